@@ -39,12 +39,12 @@ bool unitOccupiedBy(int unit, int typeInUnit0)
 std::uint16_t effectTypeAllowedInUnit(int unit, int type, int typeInUnit0)
 {
     if (!isType(type) || !isUnit(unit) || type == kNeverPlaced)
-        return kStatusEffectTypeNotAllowed;
+        return kStatusEffectNotAllowed;
     if (unitZeroOnlyIgnoringWidth(type))
-        return unit == 0 ? kEffectPlacementAllowed : kStatusEffectTypeNotAllowed;
+        return unit == 0 ? kStatusOk : kStatusEffectNotAllowed;
     if (surroundAddOn(type) && unit != 0)
-        return kStatusEffectTypeNotAllowed;
-    return unitOccupiedBy(unit, typeInUnit0) ? kStatusEffectUnitOccupied : kEffectPlacementAllowed;
+        return kStatusEffectNotAllowed;
+    return unitOccupiedBy(unit, typeInUnit0) ? kStatusUnitOccupied : kStatusOk;
 }
 
 int effectTypeUsability(int unit, int type)

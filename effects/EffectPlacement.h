@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-// May `type` be placed into `unit` while unit 0 holds `typeInUnit0`? kEffectPlacementAllowed,
-// kStatusEffectTypeNotAllowed (unknown type or unit, type 61, or a unit-0-only type elsewhere)
-// or kStatusEffectUnitOccupied (the type in unit 0 takes the unit over). An unknown
+// May `type` be placed into `unit` while unit 0 holds `typeInUnit0`? kStatusOk,
+// kStatusEffectNotAllowed (unknown type or unit, type 61, or a unit-0-only type elsewhere)
+// or kStatusUnitOccupied (the type in unit 0 takes the unit over). An unknown
 // `typeInUnit0` takes over no unit. Unit 0 is never occupied.
 std::uint16_t effectTypeAllowedInUnit(int unit, int type, int typeInUnit0);
 

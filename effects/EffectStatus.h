@@ -1,12 +1,10 @@
 #pragma once
 // Status and result codes of the effect catalogue.
 
-#include <cstdint>
+#include "memory/model/ModelStatus.h"
 
-// Placement answers, in the console memory model's 16-bit status space.
-inline constexpr std::uint16_t kEffectPlacementAllowed = 0;
-inline constexpr std::uint16_t kStatusEffectTypeNotAllowed = 0xFFF4; // the type may not run in this unit
-inline constexpr std::uint16_t kStatusEffectUnitOccupied = 0xFFF2; // the type in unit 0 takes the unit over
+// Placement answers are the memory model's statuses: kStatusOk, kStatusEffectNotAllowed (the
+// type may not run in this unit) and kStatusUnitOccupied (the type in unit 0 takes the unit over).
 
 // Usability of a unit for an editor.
 inline constexpr int kEffectUsable = 0;

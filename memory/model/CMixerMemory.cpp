@@ -196,7 +196,7 @@ void CMixerMemory::init(const uint32_t* descTable, const ParamTypeDesc* typeTabl
         auto scene = m_services->createSceneMemory(*this, m_sceneImage);
         m_sceneMemory = scene.get();
         m_ownedLibraries.push_back(std::move(scene));
-        m_libraryTable[kLibScene] = m_sceneMemory;
+        m_libraryTable[kLibraryScene] = m_sceneMemory;
         if (m_sceneMemory)
             m_sceneMemory->init();
         for (uint32_t kind = 1; kind < kLibraryCount; ++kind) {
@@ -280,7 +280,7 @@ void CMixerMemory::resetAll()
                 element->setValueCore(c, p, element->defaultValue(p), kFlagsAll);
     }
 
-    if (IMemoryLibrary* effects = library(kLibEffect)) {
+    if (IMemoryLibrary* effects = library(kLibraryEffect)) {
         for (uint32_t unit = 0; unit < 4; ++unit)
             effects->recall(0, unit, unit + 1, 0);
         effects->resetTitles();
@@ -290,13 +290,13 @@ void CMixerMemory::resetAll()
         m_sceneMemory->store(0, 0, 1, kFlagsAll);
         m_sceneMemory->setPresetsWritable(false);
     }
-    for (uint32_t kind : {kLibInputPatch, kLibOutputPatch}) {
+    for (uint32_t kind : {kLibraryInputPatch, kLibraryOutputPatch}) {
         if (IMemoryLibrary* patch = library(kind)) {
             patch->recall(0, 0, 1, 0x19);
             patch->resetTitles();
         }
     }
-    for (uint32_t kind : {kLibScene, kLibInputPatch, kLibOutputPatch})
+    for (uint32_t kind : {kLibraryScene, kLibraryInputPatch, kLibraryOutputPatch})
         if (IMemoryLibrary* lib = library(kind))
             lib->markTarget(0, 25);
 

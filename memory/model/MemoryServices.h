@@ -4,6 +4,7 @@
 // init, owns them, and calls only the operations below while it builds or resets itself;
 // everything else reaches them directly through their own classes.
 
+#include "memory/model/LibraryKind.h"
 #include "memory/model/ModelStatus.h"
 
 #include <cstdint>
@@ -13,21 +14,6 @@ class CMixerMemory;
 
 inline constexpr uint32_t kLibraryCount = 11;   // indexed by library kind 0 (scene) .. 10 (surround monitor)
 inline constexpr uint32_t kCollectionCount = 12;
-
-enum LibraryKind : uint32_t {
-    kLibScene = 0,
-    kLibChannel = 1,
-    kLibGate = 2,
-    kLibCompressor = 3,
-    kLibEqualizer = 4,
-    kLibGEQ = 5,
-    kLibEffect = 6,
-    kLibInputPatch = 7,
-    kLibOutputPatch = 8,
-    kLibBusToStereo = 9,
-    kLibSurroundMonitor = 10,
-    kLibAutomix = 11,
-};
 
 class IMemoryCollection
 {

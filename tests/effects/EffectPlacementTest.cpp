@@ -28,9 +28,9 @@ TEST(EffectPlacement, TypeUnitAndTypeInUnitZero)
         int unit, type, typeInUnit0;
         std::uint16_t status;
     };
-    constexpr std::uint16_t ok = kEffectPlacementAllowed;
-    constexpr std::uint16_t notAllowed = kStatusEffectTypeNotAllowed;
-    constexpr std::uint16_t occupied = kStatusEffectUnitOccupied;
+    constexpr std::uint16_t ok = kStatusOk;
+    constexpr std::uint16_t notAllowed = kStatusEffectNotAllowed;
+    constexpr std::uint16_t occupied = kStatusUnitOccupied;
     const Case cases[] = {
         // Units taken over by a four-unit type in unit 0.
         {2, kReverbHall, kOctaReverb, occupied},
@@ -79,7 +79,7 @@ TEST(EffectPlacement, EveryTypeInEveryUnitBesideAOneUnitType)
             const bool unitZeroOnly = (type >= 43 && type <= 48) || type == 50 || type == 51 || (type >= 62 && type <= 64);
             const bool allowed = type != kMBandComp && (unit == 0 || !unitZeroOnly);
             EXPECT_EQ(effectTypeAllowedInUnit(unit, type, kChorus),
-                      allowed ? kEffectPlacementAllowed : kStatusEffectTypeNotAllowed);
+                      allowed ? kStatusOk : kStatusEffectNotAllowed);
         }
 }
 
