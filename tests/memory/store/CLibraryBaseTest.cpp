@@ -261,6 +261,51 @@ TEST_F(LibraryTest, ResetTitlesEmptiesTheUndoSlot)
     EXPECT_TRUE(library->hasData(5));
 }
 
+TEST_F(LibraryTest, RecallViaWritesAnotherSceneImageOnly)
+{
+    setFader(100);
+    ASSERT_EQ(store(5), kStatusOk);
+    setFader(300);
+    std::vector<uint8_t> side(memory.regionData(kRegionScene), memory.regionData(kRegionScene) + kSceneImageBytes);
+    ASSERT_EQ(library->recallVia(kInputKind, kChannel, 5, side.data()), kStatusOk);
+    EXPECT_FALSE(memory.isSceneRedirected());
+    EXPECT_EQ(fader()->getValue(kChannel, 0), 300);
+    EXPECT_FALSE(library->hasData(0));
+    uint32_t offset, width, bit;
+    ASSERT_EQ(fader()->sceneImageOffset(kChannel, 0, offset, width, bit), kStatusOk);
+    EXPECT_EQ(readRunValue(side.data() + offset, fader()->storageKind(0), 0), 100);
+    EXPECT_EQ(library->recallVia(kInputKind, kChannel, 9, side.data()), kStatusNoData);
+    EXPECT_EQ(library->recallVia(kInputKind, kChannel, 201, side.data()), kStatusBadIndex);
+}
+
+TEST_F(LibraryTest, WriteCurrentRecallsAnImageWithUndo)
+{
+    setFader(100);
+    std::vector<uint8_t> image(library->itemSize());
+    ASSERT_EQ(library->readCurrent(kInputKind, kChannel, image.data(), uint32_t(image.size())), kStatusOk);
+    EXPECT_EQ(library->readCurrent(kInputKind, kChannel, image.data(), uint32_t(image.size()) - 1), kStatusBufferTooSmall);
+    std::memcpy(image.data(), "From the console", 16);
+    fixChecksum(image.data(), uint32_t(image.size()));
+    setFader(600);
+    std::vector<std::pair<uint16_t, uint16_t>> calls; // kind, index
+    library->setCallback(kCallbackAlways, [&calls](uint16_t kind, LibraryChangeRecord record) {
+        calls.emplace_back(kind, record.index);
+    });
+    // The undo slot's change, then the write itself.
+    const std::vector<std::pair<uint16_t, uint16_t>> expected = {{kChangeTitle, 0}, {kChangeRecalled, kChannel}};
+
+    ASSERT_EQ(library->writeCurrent(kInputKind, kChannel, kFlagsAll, image.data(), uint32_t(image.size()), true), kStatusOk);
+    EXPECT_EQ(fader()->getValue(kChannel, 0), 100);
+    EXPECT_EQ(slotFader(0), 600);
+    EXPECT_EQ(calls, expected);
+    char current[kTitleTextBytes];
+    library->currentTitle(current);
+    EXPECT_STREQ(current, "From the console");
+    image[60] ^= 1;
+    EXPECT_EQ(library->writeCurrent(kInputKind, kChannel, kFlagsAll, image.data(), uint32_t(image.size()), true), kStatusNoData);
+    EXPECT_EQ(calls, expected);
+}
+
 TEST(StoreServices, MemoryImageBuildsAndResetsWithThePlainObjects)
 {
     BuiltMemory built;
