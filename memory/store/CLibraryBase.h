@@ -111,6 +111,12 @@ public:
 
     virtual ModelStatus slotValueAt(uint32_t slot, uint32_t element, uint32_t param, uint32_t channel, int32_t& value);
     ModelStatus slotValue(uint32_t slot, uint32_t element, uint32_t param, int32_t& value);
+    // The memory API's name for reading one cell out of a stored item.
+    ModelStatus recallToElementsVariant(uint32_t slot, uint32_t element, uint32_t param, uint32_t channel,
+                                        int32_t& value)
+    {
+        return slotValueAt(slot, element, param, channel, value);
+    }
 
     ModelStatus storeByNumber(uint32_t kind, uint32_t index, uint32_t number);
     ModelStatus storeWithTitle(uint32_t kind, uint32_t index, uint32_t slot, const char* title, uint32_t flags);

@@ -52,7 +52,7 @@ protected:
     int32_t slotFader(uint32_t slot) const
     {
         int32_t value = -1;
-        EXPECT_EQ(library->slotValueAt(slot, kInputFader, 0, 0, value), kStatusOk);
+        EXPECT_EQ(library->recallToElementsVariant(slot, kInputFader, 0, 0, value), kStatusOk);
         return value;
     }
     std::string title(uint32_t slot) const
