@@ -350,6 +350,33 @@ TEST_F(GroupRulesTest, FaderGroupMastersAssignMembersAndTheirSoloTotals)
     EXPECT_EQ(get(kInputGroup, 8, In::kLevel), 333);
 }
 
+TEST_F(GroupRulesTest, EnablingGroupsTakesSnapshotsAndAssignsMasters)
+{
+    poke(kInputGroup, 25, In::kFader1 + 6, 1);
+    poke(kInputFader, 25, 0, 512);
+    ASSERT_EQ(edit(kSceneInputGroup, 0, SceneIn::kFaderGroup1 + 6, 1), kStatusOk);
+    EXPECT_EQ(get(kInputGroup, 25, In::kLevel), 512);
+
+    // Output fader-group masters reach the stereo channels too, whose solo cells lie outside
+    // the output solo element.
+    poke(kSceneOutputGroup, 0, SceneOut::kFaderGrpMasterEnable, 1);
+    poke(kStereoOutGroup, 1, Out::kFader1 + 2, 1);
+    poke(kAUXOutGroup, 3, Out::kFader1 + 2, 1);
+    ASSERT_EQ(edit(kSceneOutputGroup, 0, SceneOut::kFaderGroup1 + 2, 1), kStatusOk);
+    EXPECT_EQ(get(kStereoOutGroup, 1, Out::kMasterFaderAsgn), 3);
+    EXPECT_EQ(get(kAUXOutGroup, 3, Out::kMasterFaderAsgn), 3);
+
+    poke(kSceneOutputGroup, 0, SceneOut::kMuteGrpMasterEnable, 1);
+    poke(kOutMuteGrpMaster, 0, 0, 1);
+    poke(kBusOutGroup, 5, Out::kMute1, 1);
+    ASSERT_EQ(edit(kSceneOutputGroup, 0, SceneOut::kMuteGroup1, 1), kStatusOk);
+    EXPECT_EQ(get(kBusOutGroup, 5, Out::kMasterMuteAsgn), 1);
+    EXPECT_EQ(get(kBusChannelDSPOn, 5, 0), 0);
+    ASSERT_EQ(edit(kSceneOutputGroup, 0, SceneOut::kMuteGroup1, 0), kStatusOk);
+    EXPECT_EQ(get(kBusOutGroup, 5, Out::kMasterMuteAsgn), 0);
+    EXPECT_EQ(get(kBusChannelDSPOn, 5, 0), 1);
+}
+
 TEST_F(GroupRulesTest, RefreshAfterRecallRebuildsAssignmentsAndEffectiveOn)
 {
     // A recalled scene: output mute masters on, AUX 2 in mute group 2 whose master is muted.
