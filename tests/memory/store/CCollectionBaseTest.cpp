@@ -268,7 +268,8 @@ TEST_F(CollectionTest, PairSwapSendsBalanceToThePartner)
     ASSERT_EQ(stereo.recallItem(0, 0, kFlagsAll, left.data(), uint32_t(left.size())), kStatusOk);
     stereo.setPairSwap(false);
     EXPECT_EQ(balance->getValue(1, 0), balance->maxValue(0));
-    EXPECT_EQ(balance->getValue(0, 0), balance->maxValue(0));
+    // The two stereo balances always move in opposite directions (their link rule).
+    EXPECT_EQ(balance->getValue(0, 0), balance->minValue(0));
 }
 
 TEST_F(CollectionTest, RawSceneRecallSkipsEqualBlocksAndMarksTheSceneEdited)
