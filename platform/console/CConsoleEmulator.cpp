@@ -1,5 +1,6 @@
 #include "platform/console/CConsoleEmulator.h"
 
+#include "memory/api/BulkPacking.h"
 #include "memory/api/SysexCodec.h"
 #include "memory/model/CElement.h"
 
@@ -128,6 +129,80 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterRequest& request)
     std::vector<uint8_t> answer(static_cast<size_t>(NS_Sysex::parameterMessageCapacity(count)));
     send(answer.data(), NS_Sysex::buildParameterValues(answer.data(), m_device, request.cell, values.data(), count));
     return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::BulkRequest& request)
+{
+    // A request for another model is not for this console.
+    if (request.tag != NS_Sysex::kModelTag)
+        return false;
+    const auto it = m_bulkItems.find({request.type, request.wireItem});
+    const uint8_t* image = it != m_bulkItems.end() ? it->second.data() : nullptr;
+    const int length = it != m_bulkItems.end() ? static_cast<int>(it->second.size()) : 0;
+    uint8_t block[NS_Sysex::kBulkBlockCapacity];
+    for (int k = 0; k < NS_Sysex::bulkBlockCount(length); ++k)
+        send(block, NS_Sysex::buildBulkBlock(block, m_device, request.type, request.wireItem, k, image, length));
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::BulkBlock& block)
+{
+    if (block.tag != NS_Sysex::kModelTag)
+        return false;
+    const auto packedLength = static_cast<int>(block.packedData.size());
+    std::vector<uint8_t> data(static_cast<size_t>(NS_Sysex::unpackedLength(packedLength)));
+    NS_Sysex::unpack7bit(block.packedData.data(), packedLength, data.data());
+    TBulkAssembly& assembly = m_bulkAssembly[block.type];
+    const auto outcome = assembly.takeBlock(block.wireItem, block.thisBlock, block.lastBlock, data.data(),
+                                            static_cast<int>(data.size()), kLargestConsoleItem);
+    if (outcome == TBulkAssembly::Outcome::Complete) {
+        data.swap(assembly.receiveBuffer);
+        assembly.reset();
+    } else if (outcome != TBulkAssembly::Outcome::Single) {
+        return outcome != TBulkAssembly::Outcome::Dropped;
+    }
+    ++m_bulkItemsReceived;
+    if (data.empty())
+        m_bulkItems.erase({block.type, block.wireItem});
+    else
+        m_bulkItems[{block.type, block.wireItem}] = std::move(data);
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::LibraryFunction& function)
+{
+    m_libraryFunctions.push_back(function);
+    return true;
+}
+
+void CConsoleEmulator::setBulkItem(char type, int wireItem, std::vector<uint8_t> image)
+{
+    std::lock_guard lock(m_lock);
+    if (image.empty())
+        m_bulkItems.erase({type, wireItem});
+    else
+        m_bulkItems[{type, wireItem}] = std::move(image);
+}
+
+std::optional<std::vector<uint8_t>> CConsoleEmulator::bulkItem(char type, int wireItem) const
+{
+    std::lock_guard lock(m_lock);
+    const auto it = m_bulkItems.find({type, wireItem});
+    if (it == m_bulkItems.end())
+        return std::nullopt;
+    return it->second;
+}
+
+int CConsoleEmulator::bulkItemsReceived() const
+{
+    std::lock_guard lock(m_lock);
+    return m_bulkItemsReceived;
+}
+
+std::vector<NS_Sysex::LibraryFunction> CConsoleEmulator::libraryFunctions() const
+{
+    std::lock_guard lock(m_lock);
+    return m_libraryFunctions;
 }
 
 void CConsoleEmulator::send(const uint8_t* message, int length)

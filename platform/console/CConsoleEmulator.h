@@ -2,7 +2,10 @@
 // A KR7310 console on the far end of a MIDI port pair. It keeps its own console memory,
 // built from the same memory model as the editor's, applies the parameter changes it
 // receives (its own link rules run, as on the console), answers parameter requests, sends
-// its heartbeat, and reports changes made at its surface. A test can tell it to misbehave
+// its heartbeat, and reports changes made at its surface. It holds bulk items as byte images
+// by type letter and wire item number: a bulk request is answered with the item's blocks,
+// bulk blocks it receives are assembled into items, and the library functions it receives are
+// recorded. A test can tell it to misbehave
 // through its wire (drop, delay, corrupt, truncate, reorder, silence) and limit its output to
 // a wire rate.
 //
@@ -17,9 +20,15 @@
 #include "platform/console/CConsoleWire.h"
 #include "platform/console/ConsoleClock.h"
 
+#include "memory/api/TBulkAssembly.h"
+
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class CConsoleEmulator
 {
@@ -51,6 +60,16 @@ public:
     // Runs f with the console memory under the emulator's mutex; f must not call the emulator.
     void withMemory(const std::function<void(CMixerMemory&)>& f);
 
+    // The bulk item the console answers a request for (type, wireItem) with; an empty image
+    // makes the item empty (it is answered with one block without data).
+    void setBulkItem(char type, int wireItem, std::vector<uint8_t> image);
+    // The item as the console holds it; none when it is empty.
+    std::optional<std::vector<uint8_t>> bulkItem(char type, int wireItem) const;
+    // Items received complete as bulk blocks, an empty item included.
+    int bulkItemsReceived() const;
+    // Library function and attribute messages, in the order received.
+    std::vector<NS_Sysex::LibraryFunction> libraryFunctions() const;
+
     // 0 stops the heartbeat; a new period starts counting now. The first heartbeat goes
     // out at the first poll.
     void setHeartbeatPeriod(int64_t micros);
@@ -75,6 +94,9 @@ private:
     // One handler per message kind; kinds without one are counted as ignored.
     bool handle(const NS_Sysex::ParameterChange& change);
     bool handle(const NS_Sysex::ParameterRequest& request);
+    bool handle(const NS_Sysex::BulkRequest& request);
+    bool handle(const NS_Sysex::BulkBlock& block);
+    bool handle(const NS_Sysex::LibraryFunction& function);
     template <class Message>
     bool handle(const Message&)
     {
@@ -96,4 +118,8 @@ private:
     int64_t m_nextHeartbeat;
     int m_received = 0;
     int m_ignored = 0;
+    std::map<std::pair<char, int>, std::vector<uint8_t>> m_bulkItems;
+    std::map<char, TBulkAssembly> m_bulkAssembly;
+    int m_bulkItemsReceived = 0;
+    std::vector<NS_Sysex::LibraryFunction> m_libraryFunctions;
 };

@@ -1,6 +1,7 @@
 #include "platform/console/CConsoleEmulator.h"
 
 #include "memory/api/HexBytes.h"
+#include "memory/api/SysexMessage.h"
 #include "memory/model/CElement.h"
 #include "memory/model/ElementIndex.h"
 
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <variant>
 
 namespace {
 
@@ -313,6 +315,115 @@ TEST_F(ConsoleEmulatorTest, OutputKeepsToTheWireRate)
     clock.set(5760 + 4480);
     console.poll();
     EXPECT_EQ(out.take().size(), 1u);
+}
+
+std::vector<uint8_t> pattern(size_t length)
+{
+    std::vector<uint8_t> out(length);
+    for (size_t i = 0; i < length; ++i)
+        out[i] = static_cast<uint8_t>(i * 7 + i / 251);
+    return out;
+}
+
+std::vector<std::vector<uint8_t>> blocksOf(char type, int wireItem, const std::vector<uint8_t>& item,
+                                           const NS_Sysex::ModelTag& tag = NS_Sysex::kModelTag)
+{
+    std::vector<std::vector<uint8_t>> out;
+    const int length = static_cast<int>(item.size());
+    for (int k = 0; k < NS_Sysex::bulkBlockCount(length); ++k) {
+        std::vector<uint8_t> block(NS_Sysex::kBulkBlockCapacity);
+        block.resize(static_cast<size_t>(
+            NS_Sysex::buildBulkBlock(block.data(), 0, type, wireItem, k, item.data(), length, tag)));
+        out.push_back(std::move(block));
+    }
+    return out;
+}
+
+TEST_F(ConsoleEmulatorTest, AnswersABulkRequestWithTheBlocksOfTheItem)
+{
+    const std::vector<uint8_t> image = pattern(2 * 3072 + 856);
+    console.setBulkItem('H', 300, image);
+    struct Case
+    {
+        char type;
+        int wireItem;
+        std::vector<uint8_t> expected;
+        int blocks;
+    };
+    const Case kCases[] = {
+        {'H', 300, image, 3},
+        // An empty slot is answered with one block without data.
+        {'G', 4, {}, 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.type);
+        uint8_t request[NS_Sysex::kSysexShortCapacity];
+        console.receive(NS_Sysex::buildBulkRequest(request, 0, NS_Sysex::BulkRequest{c.type, c.wireItem}), request);
+        const Messages answers = out.take();
+        ASSERT_EQ(static_cast<int>(answers.size()), c.blocks);
+        std::vector<uint8_t> assembled;
+        for (int k = 0; k < c.blocks; ++k) {
+            const std::vector<uint8_t> message = bytes(answers[size_t(k)]);
+            const auto parsed = NS_Sysex::parseSysex(message.data(), static_cast<int>(message.size()), 0);
+            const auto* block = std::get_if<NS_Sysex::BulkBlock>(&parsed);
+            ASSERT_NE(block, nullptr);
+            EXPECT_EQ(block->type, c.type);
+            EXPECT_EQ(block->wireItem, c.wireItem);
+            EXPECT_EQ(block->thisBlock, k);
+            EXPECT_EQ(block->lastBlock, c.blocks - 1);
+            std::vector<uint8_t> raw(block->packedData.size());
+            raw.resize(size_t(NS_Sysex::unpack7bit(block->packedData.data(), int(raw.size()), raw.data())));
+            assembled.insert(assembled.end(), raw.begin(), raw.end());
+        }
+        EXPECT_EQ(assembled, c.expected);
+    }
+
+    // A request for another model goes unanswered.
+    NS_Sysex::BulkRequest foreign{'H', 300};
+    foreign.tag[7] = 'X';
+    uint8_t request[NS_Sysex::kSysexShortCapacity];
+    console.receive(NS_Sysex::buildBulkRequest(request, 0, foreign), request);
+    EXPECT_TRUE(out.messages.empty());
+    EXPECT_EQ(console.ignoredCount(), 1);
+}
+
+TEST_F(ConsoleEmulatorTest, AssemblesTheBulkBlocksItReceives)
+{
+    const std::vector<uint8_t> image = pattern(3 * 3072);
+    const auto blocks = blocksOf('a', 256, image);
+    ASSERT_EQ(blocks.size(), 3u);
+    // A duplicate and a block out of order are dropped; the item completes in order.
+    for (size_t k : {size_t(0), size_t(2), size_t(1), size_t(1), size_t(2)})
+        console.receive(static_cast<int>(blocks[k].size()), blocks[k].data());
+    EXPECT_EQ(console.bulkItem('a', 256), image);
+    EXPECT_EQ(console.bulkItemsReceived(), 1);
+
+    // Blocks that carry another model's tag are not taken.
+    NS_Sysex::ModelTag foreign = NS_Sysex::kModelTag;
+    foreign[0] = 'Z';
+    for (const auto& block : blocksOf('E', 70, pattern(100), foreign))
+        console.receive(static_cast<int>(block.size()), block.data());
+    EXPECT_FALSE(console.bulkItem('E', 70).has_value());
+
+    // An empty item empties the console's item.
+    for (const auto& block : blocksOf('a', 256, {}))
+        console.receive(static_cast<int>(block.size()), block.data());
+    EXPECT_FALSE(console.bulkItem('a', 256).has_value());
+    EXPECT_EQ(console.bulkItemsReceived(), 2);
+    EXPECT_TRUE(out.messages.empty());
+}
+
+TEST_F(ConsoleEmulatorTest, RecordsTheLibraryFunctionsItReceives)
+{
+    NS_Sysex::LibraryFunction store{NS_Sysex::kFunctionStore, 2, 4, 5};
+    NS_Sysex::LibraryFunction title{NS_Sysex::kFunctionTitle, 1, 9};
+    std::copy_n("Vocal Booth     ", 16, title.title.begin());
+    for (const auto& function : {store, title}) {
+        uint8_t message[NS_Sysex::kSysexShortCapacity];
+        console.receive(NS_Sysex::buildLibraryFunction(message, 0, function), message);
+    }
+    EXPECT_EQ(console.libraryFunctions(), (std::vector<NS_Sysex::LibraryFunction>{store, title}));
+    EXPECT_EQ(console.ignoredCount(), 0);
 }
 
 } // namespace
