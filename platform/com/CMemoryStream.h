@@ -1,0 +1,36 @@
+#pragma once
+// An IStream over a growable byte buffer, as a host hands one to IPersistStream::Save and
+// Load. Created with one reference; the creator releases it.
+
+#include "platform/com/IPersistStream.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+class CMemoryStream final : public IStream
+{
+public:
+    explicit CMemoryStream(std::vector<std::uint8_t> contents = {});
+
+    HRESULT QueryInterface(REFIID iid, void** object) override;
+    ULONG AddRef() override;
+    ULONG Release() override;
+
+    HRESULT Read(void* buffer, ULONG bytes, ULONG* bytesRead) override;
+    HRESULT Write(const void* buffer, ULONG bytes, ULONG* bytesWritten) override;
+    HRESULT Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* newPosition) override;
+    HRESULT SetSize(ULARGE_INTEGER size) override;
+
+    std::vector<std::uint8_t> contents() const;
+    std::uint64_t position() const;
+
+private:
+    ~CMemoryStream() = default;
+
+    std::atomic<ULONG> m_count{1};
+    mutable std::mutex m_mutex;
+    std::vector<std::uint8_t> m_bytes;
+    std::uint64_t m_position = 0;
+};
