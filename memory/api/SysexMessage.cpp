@@ -17,7 +17,6 @@ constexpr int kHeartbeatLength = 7;
 constexpr int kValueBytes = 4;
 
 // Shortest message of each form, unescaped element byte, F0 and F7 included.
-constexpr int kParameterChangeLength = 14;
 constexpr int kParameterRequestLength = 10;
 constexpr int kPairFunctionLength = 12;
 constexpr int kOrderTableLength = 8;
@@ -151,36 +150,72 @@ SysexMessage parsePairFunction(const uint8_t* m, int length)
     return PairFunction{m[kFirstFieldOffset] != 0, readWord14(m + 7), readWord14(m + 9)};
 }
 
-// 1n messages: byte 4 selects a group-addressed message (either selector for any group) or,
-// behind 0C, one of the console services.
-SysexMessage parseData(const uint8_t* m, int length)
+// Behind 0C, four select bytes name the console services; every other select byte behind 0C
+// or 7F addresses a group (either selector for any group) or a library.
+enum class Route { Service, Addressed, None };
+
+Route routeOf(const uint8_t* m)
 {
     const uint8_t selector = m[kSelectorOffset];
     const uint8_t select = m[kSelectOffset];
-    if (selector == kSelectorGroups) {
-        switch (select) {
-        case kSelectOrderTable:
-            if (length < kOrderTableLength)
-                return {};
-            return OrderTable{m[kFirstFieldOffset], std::span<const uint8_t>(m + 7, m + length - 1)};
-        case kSelectMeter:
-            if (length < kMeterDataLength)
-                return {};
-            return MeterData{m[6], m[7], m[8], std::span<const uint8_t>(m + 9, static_cast<std::size_t>(length - 10) / 2 * 2)};
-        case kSelectClock:
-            if (length < kClockDataLength)
-                return {};
-            return ClockData{m[6], {m[7], m[8], m[9], m[10]}};
-        case kSelectHeartbeat:
-            if (length != kHeartbeatLength)
-                return {};
-            return Heartbeat{};
-        default:
-            break;
-        }
-    } else if (selector != kSelectorGroup1) {
+    if (selector == kSelectorGroups
+        && (select == kSelectOrderTable || select == kSelectMeter || select == kSelectClock
+            || select == kSelectHeartbeat))
+        return Route::Service;
+    return selector == kSelectorGroups || selector == kSelectorGroup1 ? Route::Addressed : Route::None;
+}
+
+SysexMessage parseDataService(const uint8_t* m, int length)
+{
+    switch (m[kSelectOffset]) {
+    case kSelectOrderTable:
+        if (length < kOrderTableLength)
+            return {};
+        return OrderTable{m[kFirstFieldOffset], std::span<const uint8_t>(m + 7, m + length - 1)};
+    case kSelectMeter:
+        if (length < kMeterDataLength)
+            return {};
+        return MeterData{m[6], m[7], m[8], std::span<const uint8_t>(m + 9, static_cast<std::size_t>(length - 10) / 2 * 2)};
+    case kSelectClock:
+        if (length < kClockDataLength)
+            return {};
+        return ClockData{m[6], {m[7], m[8], m[9], m[10]}};
+    default:
+        if (length != kHeartbeatLength)
+            return {};
+        return Heartbeat{};
+    }
+}
+
+SysexMessage parseRequestService(const uint8_t* m, int length)
+{
+    switch (m[kSelectOffset]) {
+    case kSelectOrderTable:
+        if (length < kOrderTableLength)
+            return {};
+        return OrderTableRequest{m[kFirstFieldOffset]};
+    case kSelectMeter:
+        if (length < kMeterRequestLength)
+            return {};
+        if (m[6] == kMeterStopGroup)
+            return MeterStop{};
+        return MeterRequest{m[6], m[7], m[8], m[10]};
+    case kSelectClock:
+        if (length < kClockRequestLength || (m[6] != kClockOn && m[6] != kClockOff))
+            return {};
+        return ClockRequest{m[6] == kClockOn};
+    default:
         return {};
     }
+}
+
+// 1n messages: console services, parameter changes, library and pair functions.
+SysexMessage parseData(const uint8_t* m, int length)
+{
+    const Route route = routeOf(m);
+    if (route != Route::Addressed)
+        return route == Route::Service ? parseDataService(m, length) : SysexMessage{};
+    const uint8_t select = m[kSelectOffset];
     if (isParameterGroup(select))
         return parseParameterChange(m, length);
     if (select == kSelectLibraryFunction || select == kSelectLibraryAttribute)
@@ -190,33 +225,12 @@ SysexMessage parseData(const uint8_t* m, int length)
     return {};
 }
 
-// 3n messages: parameter requests, and behind 0C the order table, meter and clock requests.
+// 3n messages: order table, meter and clock requests, and parameter requests.
 SysexMessage parseRequest(const uint8_t* m, int length)
 {
-    const uint8_t selector = m[kSelectorOffset];
-    const uint8_t select = m[kSelectOffset];
-    if (selector == kSelectorGroups) {
-        switch (select) {
-        case kSelectOrderTable:
-            if (length < kOrderTableLength)
-                return {};
-            return OrderTableRequest{m[kFirstFieldOffset]};
-        case kSelectMeter:
-            if (length < kMeterRequestLength)
-                return {};
-            if (m[6] == kMeterStopGroup)
-                return MeterStop{};
-            return MeterRequest{m[6], m[7], m[8], m[10]};
-        case kSelectClock:
-            if (length < kClockRequestLength || (m[6] != kClockOn && m[6] != kClockOff))
-                return {};
-            return ClockRequest{m[6] == kClockOn};
-        default:
-            break;
-        }
-    } else if (selector != kSelectorGroup1) {
-        return {};
-    }
+    const Route route = routeOf(m);
+    if (route != Route::Addressed)
+        return route == Route::Service ? parseRequestService(m, length) : SysexMessage{};
     ParameterRequest request;
     if (length < kParameterRequestLength || readCellAddress(m, length, request.cell) == 0)
         return {};

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace NS_Sysex;
 
@@ -369,4 +372,20 @@ TEST(SysexMessage, ConsoleServiceFields)
     const LibraryFunction store = std::get<LibraryFunction>(parse(bytes("F0 mk 10 md 7F 10 22 00 05 7F 7F F7"), 0));
     EXPECT_EQ(store.target, kStoredOnConsole);
     EXPECT_EQ(libraryItemFromWire(store.library, store.wireItem), 5);
+}
+
+// The fuzz seeds are written by hand, independently of the builders: each is a well-formed
+// message of device 0 that the parser must recognise.
+TEST(SysexMessage, FuzzSeedsAreRecognised)
+{
+    const std::filesystem::path folder = std::filesystem::path(KR_TEST_DATA_DIR) / "fuzz" / "sysex_parser_fuzz";
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::vector<uint8_t> message{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        EXPECT_FALSE(std::holds_alternative<std::monostate>(parse(message, 0)));
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 10);
 }
