@@ -1,6 +1,6 @@
 #include "memory/api/SysexCodec.h"
 
-#include "memory/api/LibraryKind.h"
+#include "memory/model/LibraryKind.h"
 #include "memory/api/SysexConstants.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "memory/api/LibraryKind.h"
+#include "memory/model/LibraryKind.h"
 #include "memory/api/SysexCodec.h"
 #include "memory/api/SysexConstants.h"
 

@@ -1,4 +1,4 @@
-#include "memory/api/LibraryKind.h"
+#include "memory/model/LibraryKind.h"
 #include "memory/api/SysexMessage.h"
 
 #include "HexBytes.h"

@@ -2,8 +2,6 @@
 // Library kinds: one number per console library. The same numbers index the memory image's
 // library table, the library documents and the library file extensions.
 
-namespace NS_Sysex {
-
 enum ELibraryKind : int {
     kLibraryScene = 0,
     kLibraryChannel = 1,
@@ -19,5 +17,3 @@ enum ELibraryKind : int {
     kLibraryAutomix = 11,
     kLibraryKindCount = 12
 };
-
-} // namespace NS_Sysex
