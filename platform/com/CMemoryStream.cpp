@@ -12,32 +12,14 @@ namespace
 constexpr std::uint64_t kMaxBytes = std::uint64_t(1) << 31;
 }
 
-CMemoryStream::CMemoryStream(std::vector<std::uint8_t> contents) : m_bytes(std::move(contents)) {}
-
-HRESULT CMemoryStream::QueryInterface(REFIID iid, void** object)
+CMemoryStream::CMemoryStream(std::vector<std::uint8_t> contents)
+    : CComObjectRoot(nullptr), m_bytes(std::move(contents))
 {
-    if (!object)
-        return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_ISequentialStream || iid == IID_IStream) {
-        *object = static_cast<IStream*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
 }
 
-ULONG CMemoryStream::AddRef()
+IUnknown* CMemoryStream::findInterface(REFIID iid)
 {
-    return ++m_count;
-}
-
-ULONG CMemoryStream::Release()
-{
-    const ULONG count = --m_count;
-    if (count == 0)
-        delete this;
-    return count;
+    return iid == IID_ISequentialStream || iid == IID_IStream ? static_cast<IStream*>(this) : nullptr;
 }
 
 HRESULT CMemoryStream::Read(void* buffer, ULONG bytes, ULONG* bytesRead)
