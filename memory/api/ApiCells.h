@@ -15,6 +15,19 @@ inline constexpr int kKeySelectRemoteBase = 21;
 // kBackupMemoryScene (267)
 inline constexpr int kMemSceneEditFlag = 2;
 
+// kSetupPreference (128): preference n is channel n.
+inline constexpr int kPreference = 0;
+// Second copies of the scenes: the console reports what follows from it, so the editor's own
+// rule for it still runs on a value from the console.
+inline constexpr int kPreferenceSceneCopies = 17;
+
+// kSetupDIOParam (162): the word-clock source, whose codes 0-3 are sampling frequencies.
+inline constexpr int kDIOWcMaster = 0;
+inline constexpr int kDIOWcMasterLastRate = 3;
+
+// kAutomixInfo (343)
+inline constexpr int kAutomixSeqStatus = 0;
+
 // kBackupCurrentFs (293)
 inline constexpr int kCurrentFs = 0;
 inline constexpr int kCurrentFs48k = 1;

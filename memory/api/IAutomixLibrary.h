@@ -17,4 +17,32 @@ public:
     virtual bool hasData(int slot) const = 0;
     // Frees every item; the memory reset calls it.
     virtual void clearAll() = 0;
+
+    // The length of a slot's data, 0 when empty.
+    virtual uint32_t itemLength(int slot) const = 0;
+    virtual ModelStatus recall(int item) = 0;
+    // 16 title characters.
+    virtual ModelStatus setTitle(int item, const char* title) = 0;
+    // 16 characters and a terminator into out; "[   No Data!   ]" for an empty slot.
+    virtual void title(int item, char* out) const = 0;
+    virtual bool isProtected(int item) const = 0;
+    virtual ModelStatus copyEntries(int from, int to, int count, uint32_t flags) = 0;
+
+    // The current automix: its size (0 when there is none), a plain copy, a replacement.
+    virtual uint32_t capacity() const = 0;
+    virtual ModelStatus getCurrent(uint8_t* buffer, uint32_t capacity) = 0;
+    virtual ModelStatus putCurrent(const uint8_t* data, uint32_t length, int flags, bool notify) = 0;
+    // The current automix in its compressed form; length: the buffer's capacity on entry, the
+    // bytes written on return.
+    virtual ModelStatus getItemArray(uint8_t* buffer, uint32_t& length) = 0;
+    virtual ModelStatus setItemArray(const uint8_t* data, uint32_t length, int flags, bool notify) = 0;
+    virtual ModelStatus clearCurrent() = 0;
+
+    // Two bytes per automix memory.
+    virtual uint32_t orderTableSize() const = 0;
+    virtual void getOrderTable(uint8_t* out) const = 0;
+    virtual void setOrderTable(const uint8_t* table) = 0;
+
+    // Whether the console link is usable (online and the console present).
+    virtual void setConsoleOnline(bool usable) = 0;
 };

@@ -48,6 +48,8 @@ TMemAPI::TMemAPI(void* hostData)
             m_clipboard = layers.createChannelClipboard(*m_memory);
         if (layers.createAutomixLibrary)
             m_automix = layers.createAutomixLibrary(*m_memory);
+        if (layers.createSceneMemory)
+            m_scene = layers.createSceneMemory(*m_memory);
         resetMemory();
         lowerDeferralCount();
     }
@@ -55,7 +57,13 @@ TMemAPI::TMemAPI(void* hostData)
 
 TMemAPI::~TMemAPI()
 {
+    {
+        std::lock_guard lock(m_externStoreMutex);
+        m_externStoreQueue.clear();
+    }
     shutdown();
+    m_bulkTypes.reset();
+    m_scene.reset();
     m_automix.reset();
     m_effects.reset();
     m_clipboard.reset();
@@ -83,6 +91,10 @@ void TMemAPI::resetMemory()
         for (int element = elementCount() - 1; element >= 0; --element)
             m_memory->element(uint32_t(element))->clearAllFlags(allCellFlags());
         setInternalLayerValue(0);
+        {
+            std::lock_guard queueLock(m_externStoreMutex);
+            m_externStoreQueue.clear();
+        }
         lowerDeferralCount();
     }
     queueElementScan(kInvalidElement, false);

@@ -2,10 +2,14 @@
 // The memory API of the KR7310: owner of the console memory image, the library operations and
 // the effect catalogue, and the implementation of every cell operation of TMemAPIBasic.
 
+#include "memory/api/SysexMessage.h"
+#include "memory/api/TBulkDescriptor.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/store/CStoreServices.h"
 
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class CElement;
@@ -13,7 +17,9 @@ class CLibraryBase;
 class CMixerMemory;
 class IAutomixLibrary;
 class IChannelClipboard;
+class IBulkProgress;
 class IEffectCatalogue;
+class ISceneMemory;
 struct EffectParamInfo;
 
 class TMemAPI : public TMemAPIBasic
@@ -76,6 +82,39 @@ public:
     void writeCurrentDefaultsInputs();
     void writeCurrentDefaultsOutputs();
 
+    // The console link's decoder: every complete message from the console, on the host's MIDI
+    // thread. Heartbeats always count; anything else only while the user works online.
+    // Returns the length.
+    int receive(int length, const uint8_t* message) override;
+    // A parameter change (several values of one row or column included) or a library
+    // function, applied under the API mutex as one unit.
+    void decodeParameterMessage(const NS_Sysex::ParameterChange& change);
+    void decodeParameterMessage(const NS_Sysex::LibraryFunction& function);
+
+    int sendLibraryFunction(int library, int kind, int targetIndex, int item, int code) override;
+    int sendCurrentData(int library) override;
+    void updateOnlineState() override;
+
+    // The bulk type table, built on first use and kept; resetBuffers forgets every partly
+    // received item. The map and the receive buffers are used under the API mutex.
+    TBulkDescriptorMap& bulkDescriptors(bool resetBuffers);
+    // The progress of the running synchronisation, or none.
+    void setBulkProgress(IBulkProgress* progress);
+    // The two byte arrays of the plug-in effect card data; index 0 or 1.
+    std::vector<uint8_t> pluginCardData(int index);
+    void setPluginCardData(int index, const uint8_t* data, uint32_t length);
+    // The scene memory's own operations; null while the memory image has none.
+    ISceneMemory* sceneMemory() const { return m_scene.get(); }
+    IAutomixLibrary* automix() const { return m_automix.get(); }
+    // A library of the memory image by kind 0-10; null when the image has none there.
+    CLibraryBase* libraryOf(int kind) const;
+
+    // Items the console stored on its own, to be fetched: the newest subset first. Items of
+    // a store are added to the newest subset; a new subset is queued when there is none.
+    void queueExternStoreItem(int library, int item);
+    void queueExternStore(std::unique_ptr<TLibrarySubset> subset);
+    std::vector<TLibrarySubset> externStoreQueue() const;
+
 public slots:
     void setInternalLayer(int layer);
 
@@ -95,16 +134,28 @@ private:
     // One numeric field of an effect control, or fallback when the parameter maps to none.
     int effectField(int param, int unit, uint32_t mask, int fallback);
     bool transmitAllowed(int element, int param) const;
-    // A library of the memory image by kind 0-10; null when the image has none there.
-    CLibraryBase* libraryOf(int kind) const;
     int libraryPreset(int library, int item, int element, int param, int channel);
     void collectFlaggedCells(int element, const std::atomic<bool>* stop, std::vector<uint32_t>& cells);
+
+    // The decoder's parts, under the API mutex.
+    void storeFromConsole(int element, int param, int channel, int32_t value);
+    void receiveOrderTable(const NS_Sysex::OrderTable& table);
+    void receiveBulkBlock(const NS_Sysex::BulkBlock& block);
+    void storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const uint8_t* data, uint32_t length);
+    // The library operation of a received library function; its status.
+    ModelStatus runLibraryFunction(const NS_Sysex::LibraryFunction& function, bool& handled);
 
     CStoreServices m_storeServices;
     std::unique_ptr<CMixerMemory> m_memory;
     std::unique_ptr<IChannelClipboard> m_clipboard;
     std::unique_ptr<IAutomixLibrary> m_automix;
     std::unique_ptr<IEffectCatalogue> m_effects;
+    std::unique_ptr<ISceneMemory> m_scene;
+    std::unique_ptr<TBulkDescriptorMap> m_bulkTypes; // guarded by the API mutex
+    IBulkProgress* m_bulkProgress = nullptr;          // guarded by the API mutex
+    std::vector<uint8_t> m_pluginCards[2];            // guarded by the API mutex
+    mutable std::recursive_mutex m_externStoreMutex;  // after the API mutex
+    std::deque<TLibrarySubset> m_externStoreQueue;
 };
 
 // The only factory: a TMemAPI at 48 kHz whose document is not modified; null when it cannot be

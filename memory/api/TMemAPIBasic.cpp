@@ -59,6 +59,7 @@ void TMemAPIBasic::shutdown()
     stopMemAPITask();
     m_midiPort.reset();
     releaseAttachedObject();
+    m_watchdog.reset();
 }
 
 void TMemAPIBasic::resetMemory()

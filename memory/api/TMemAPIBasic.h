@@ -15,6 +15,7 @@
 // the GUI thread; other threads re-post it there with the host's TMarshallEvent.
 
 #include "memory/api/IObserverRegistry.h"
+#include "memory/api/TApiClock.h"
 #include "memory/api/TMIDIProxyInOut.h"
 #include "memory/api/TMIDIReaderRefConInterface.h"
 #include "memory/api/TOptionCache.h"
@@ -31,6 +32,7 @@
 
 class MemAPITask;
 class QWidget;
+class TParamChangeResponeHandler;
 struct ParamAddress;
 
 // Strip kind codes as channel windows use them.
@@ -63,7 +65,7 @@ inline constexpr int kSelectableStrips = 98; // inputs to remote layer 2; the ma
 // Straight and pair-interleaved order of the first 32 input channels (1, 17, 2, 18, ...).
 int mapPairChannel(int channel, bool toInterleaved, bool enabled);
 
-class TMemAPIBasic : public QObject, public IMIDIOnlineSwitch
+class TMemAPIBasic : public QObject, public TMIDIReaderRefConInterface, public IMIDIOnlineSwitch
 {
     Q_OBJECT
 
@@ -205,10 +207,45 @@ public:
     // Senders; without a port object nothing is sent. Element 415 and above never leave.
     void sendParameterChange(int element, int param, int channel, int value);
     void sendPairFunction(int pairElement, int source, int destination, bool resetBoth);
+    // One library function or attribute message for a library item; code is the selector << 8
+    // | the function (kFunctionRecall ... kFunctionPatchLink). Sends nothing when the library
+    // has no such function on the wire. Returns 0.
+    virtual int sendLibraryFunction(int library, int kind, int targetIndex, int item, int code) = 0;
+    // The order table of the scene memory (library 0) or the automix library (11). Returns 0.
+    virtual int sendCurrentData(int library) = 0;
+    // Requests of single cells; the answers arrive as parameter changes.
+    void requestAutomixInfo();
+    void requestCurrentFs();
+    // One complete message through the port object; false when it could not be sent.
+    bool sendMessage(int length, const uint8_t* message);
 
     // The user's online choice and the console's presence; read without the API mutex.
     bool isOnline() const override { return m_online.load(std::memory_order_acquire); }
     bool isConsolePresent() const { return m_consolePresent.load(std::memory_order_acquire); }
+    // Connects onlineChanged(bool) to a receiver's slot, given in SLOT() form.
+    void connectOnlineChanged(QObject* receiver, const char* slot);
+    // Announces online and console present together; TMemAPI adds the automix library's part.
+    virtual void updateOnlineState();
+    // Offline, or without the console: kCurrentFs follows the stored word-clock setting.
+    void applySyncMode();
+    // The pause after each bulk block a synchronisation sends, in ms.
+    int sysexInterval() const { return m_sysexInterval.load(std::memory_order_acquire); }
+
+    // Time of the heartbeat watchdog and the response waits; not owned. Null gives back the
+    // steady clock. Set before the first heartbeat and while no request waits.
+    void setApiClock(IApiClock* clock);
+    IApiClock& apiClock() const { return *m_clock.load(std::memory_order_acquire); }
+
+    // The response waiter: the decoder completes the current one when it waits for this answer,
+    // a cancel completes it whatever it waits for. Both under the API mutex.
+    void completeResponseWaiter(int mode, int key1, int key2, int key3, int code);
+    void cancelResponseWaiter(int code);
+
+    // While raised, host window commands from the console are dropped (the shell raises it
+    // while it creates, opens or saves a session or warns of automix playback).
+    void raiseWindowCommandBlock() { m_windowCommandBlocks.fetch_add(1, std::memory_order_acq_rel); }
+    void lowerWindowCommandBlock() { m_windowCommandBlocks.fetch_sub(1, std::memory_order_acq_rel); }
+    bool windowCommandsBlocked() const { return m_windowCommandBlocks.load(std::memory_order_acquire) > 0; }
 
     // Cached session options read by the console link and the write rules.
     TOptionCache& optionCache() { return m_options; }
@@ -229,11 +266,28 @@ public slots:
     // True when the new mode is surround.
     bool setSoundMode(int mode);
 
+    // The user's choice to work online.
+    void setOnline(bool on);
+    void toggleOnlineState();
+    // A console heartbeat: the console is present until 10 s pass without one. Both re-post
+    // themselves to the GUI thread, where the watchdog and the signals live.
+    void setHardOnline();
+    void setHardOffline();
+    // Accepted from 0 to 300 ms; other values are ignored.
+    void setSysexInterval(int ms);
+    // Announces the current sound mode again, for a window that has just opened.
+    void forceSurroundModeChange();
+
 signals:
     void channelChanged(int strip);
     void surroundModeChanged(int mode);
     void surroundModeActivated();
     void stereoModeActivated();
+    void onlineChanged(bool on);
+    // Online and console present together.
+    void onlineStateChanged(bool usable);
+    // One per heartbeat.
+    void mixerOnline();
 
 protected:
     static constexpr uint8_t kDocumentModified = 1;
@@ -253,6 +307,13 @@ protected:
 
 private:
     friend class MemAPITask;
+    friend class TParamChangeResponeHandler;
+
+    // Under the API mutex: the waiter becomes the current one; withdrawing forgets it if it is.
+    void setResponseWaiter(TParamChangeResponeHandler* waiter);
+    void withdrawResponseWaiter(TParamChangeResponeHandler* waiter);
+    static void hardOnlineCallback(QObject* api);
+    static void hardOfflineCallback(QObject* api);
 
     static void channelChangedCallback(QObject* api);
     // Under the API mutex; a count never goes below 0.
@@ -277,4 +338,9 @@ private:
     bool m_channelChangedPending = false; // guarded by the API mutex
     std::atomic<int> m_effectUnitOverride{-1};
     std::atomic<int> m_internalLayer{0};
+    std::atomic<IApiClock*> m_clock{&steadyApiClock()};
+    std::unique_ptr<IApiTimer> m_watchdog; // GUI thread only
+    std::atomic<int> m_sysexInterval{200};
+    TParamChangeResponeHandler* m_responseWaiter = nullptr; // guarded by the API mutex
+    std::atomic<int> m_windowCommandBlocks{0};
 };

@@ -1,4 +1,5 @@
 #include "ApiTestDoubles.h"
+#include "FakeAutomixLibrary.h"
 
 #include "memory/api/ApiCells.h"
 #include "memory/api/LowerLayers.h"
@@ -87,7 +88,7 @@ public:
 };
 
 // An automix library whose item 9 is read only.
-class FakeAutomix : public IAutomixLibrary
+class FakeAutomix : public FakeAutomixLibrary
 {
 public:
     ModelStatus getItem(int, uint8_t*, uint32_t) override { return kStatusOk; }

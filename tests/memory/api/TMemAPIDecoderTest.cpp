@@ -1,0 +1,322 @@
+#include "DecoderTestSupport.h"
+
+#include "memory/api/ApiCells.h"
+#include "memory/api/TParamChangeResponeHandler.h"
+#include "memory/api/TransferResult.h"
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/model/LibraryKind.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using NS_Sysex::LibraryFunction;
+
+constexpr int kAll = 0x7F;
+
+bool mirrorToPartner(CElement* const* elements, ChangeRef& change, uint32_t flags)
+{
+    elements[change.element]->setDirect(uint32_t(change.element), uint32_t(change.channel ^ 1), uint32_t(change.param),
+                                        change.value, flags);
+    return true;
+}
+
+class Decoder : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { installConsoleLinkLayers(); }
+    static void TearDownTestSuite() { installLowerLayers({}); }
+
+    int value(int element, int param, int channel) { return api.getValue(element, param, channel); }
+
+    LinkApi link;
+    TMemAPI& api = *link.api;
+};
+
+TEST_F(Decoder, ParameterRowWithFourValuesLandsInFourCells)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int32_t> values;
+        std::vector<int32_t> expected;
+    };
+    // kAutomixInfo has one channel and four parameters; a short message stores what it carries.
+    const Case kCases[] = {
+        {"four values", {3, 4000, 5000, 9000}, {3, 4000, 5000, 9000}},
+        {"two values", {7, 8}, {7, 8, 5000, 9000}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        link.receive(parameterChange(kAutomixInfo, kAll, 0, c.values));
+        for (int p = 0; p < 4; ++p)
+            EXPECT_EQ(value(kAutomixInfo, p, 0), c.expected[size_t(p)]) << p;
+    }
+    // A column: every channel of one parameter, in channel order.
+    std::vector<int32_t> faders(48);
+    for (int c = 0; c < 48; ++c)
+        faders[size_t(c)] = 10 * c;
+    link.registry->observe({kInputFader, 0, 47});
+    link.receive(parameterChange(kInputFader, 0, kAll, faders));
+    EXPECT_EQ(value(kInputFader, 0, 0), 0);
+    EXPECT_EQ(value(kInputFader, 0, 47), 470);
+    EXPECT_EQ(link.registry->count({kInputFader, 0, 47}), 1);
+    // Values from the console are shown, never sent back.
+    ASSERT_TRUE(link.settle());
+    EXPECT_TRUE(link.port->take().empty());
+    EXPECT_TRUE(api.isModified());
+}
+
+TEST_F(Decoder, BothWildcardsStoreNothingButAnswerTheRequest)
+{
+    TParamChangeResponeHandler waiter(&api, kAutomixInfo, kAll, kAll, TParamChangeResponeHandler::kWaitParameterChange);
+    link.receive(parameterChange(kAutomixInfo, kAll, kAll, {1, 2, 3, 4}));
+    EXPECT_EQ(waiter.result(), kTransferOk);
+    EXPECT_EQ(value(kAutomixInfo, 0, 0), 0);
+}
+
+TEST_F(Decoder, SelectionsAndWindowCommandsFromTheConsoleFollowTheirOptions)
+{
+    struct Case
+    {
+        const char* name;
+        int element;
+        int param;
+        int optionKey; // session option that lets it in
+    };
+    const Case kCases[] = {
+        {"layer", kBackupKeySelect, kKeySelectLayer, 5},
+        {"selected channel", kBackupKeySelect, kKeySelectSelCh, 3},
+        {"selected remote strip", kBackupKeySelect, kKeySelectSelRmt4, 3},
+        {"window command", kHlvxWindow, 2, 11},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        link.registry->observe({c.element, c.param, 0});
+        link.registry->reset();
+        api.optionCache().refresh(c.optionKey, 0);
+        link.receive(parameterChange(c.element, c.param, 0, {1}));
+        EXPECT_EQ(value(c.element, c.param, 0), 0);
+        EXPECT_EQ(link.registry->count({c.element, c.param, 0}), 0);
+        api.optionCache().refresh(c.optionKey, 1);
+        link.receive(parameterChange(c.element, c.param, 0, {1}));
+        EXPECT_EQ(value(c.element, c.param, 0), 1);
+        EXPECT_EQ(link.registry->count({c.element, c.param, 0}), 1);
+    }
+    // Window commands wait while the shell opens or saves a session.
+    api.raiseWindowCommandBlock();
+    link.receive(parameterChange(kHlvxWindow, 3, 0, {2}));
+    EXPECT_EQ(value(kHlvxWindow, 3, 0), 0);
+    api.lowerWindowCommandBlock();
+    link.receive(parameterChange(kHlvxWindow, 3, 0, {2}));
+    EXPECT_EQ(value(kHlvxWindow, 3, 0), 2);
+}
+
+TEST_F(Decoder, ConsoleValuesAreStoredWithoutTheEditorsLinkRules)
+{
+    // A rule that moves the partner channel: the console reports the partner itself.
+    api.memory()->element(kInputFader)->setLinkRule(&mirrorToPartner);
+    api.setValue(kInputFader, 0, 2, 500, TMemAPIBasic::allCellFlags(), 1);
+    ASSERT_EQ(value(kInputFader, 0, 3), 500);
+    link.receive(parameterChange(kInputFader, 0, 2, {700}));
+    EXPECT_EQ(value(kInputFader, 0, 2), 700);
+    EXPECT_EQ(value(kInputFader, 0, 3), 500);
+    EXPECT_TRUE(api.memory()->ready());
+}
+
+TEST_F(Decoder, OfflineOnlyTheHeartbeatIsTaken)
+{
+    api.setOnline(false);
+    link.receive(parameterChange(kInputFader, 0, 3, {600}));
+    link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryGate, 9, NS_Sysex::kStoredOnConsole}));
+    EXPECT_EQ(value(kInputFader, 0, 3), 0);
+    EXPECT_TRUE(api.externStoreQueue().empty());
+    EXPECT_FALSE(api.isConsolePresent());
+    link.receive("F0 mk 10 md 0C 7F F7");
+    EXPECT_TRUE(api.isConsolePresent());
+    EXPECT_FALSE(api.isModified());
+}
+
+TEST_F(Decoder, OnlyASevenByteMessageIsAHeartbeat)
+{
+    for (const char* notHeartbeat : {"F0 mk 10 md 0C 7F 00 F7", "F0 mk 11 md 0C 7F F7", "F0 mk 10 00 0C 7F F7"}) {
+        SCOPED_TRACE(notHeartbeat);
+        link.receive(notHeartbeat);
+        EXPECT_FALSE(api.isConsolePresent());
+    }
+    link.receive("F0 mk 10 md 0C 7F F7");
+    EXPECT_TRUE(api.isConsolePresent());
+}
+
+TEST_F(Decoder, AStoreOnTheConsoleQueuesAFetch)
+{
+    // Two gate stores made on the console are fetched together; the slot itself is untouched.
+    for (int wire : {9, 12})
+        link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryGate, wire, NS_Sysex::kStoredOnConsole}));
+    const std::vector<TLibrarySubset> queue = api.externStoreQueue();
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue[0], (TLibrarySubset{{QChar('G'), {{9, true}, {12, true}}}}));
+    EXPECT_TRUE(api.isModified());
+    // A store of the current channel into a library slot is repeated here, not fetched.
+    link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryChannel, 4, 0}));
+    EXPECT_EQ(api.externStoreQueue().size(), 1u);
+}
+
+TEST_F(Decoder, LibraryFunctionsReachTheAutomixLibraryAndTheSceneMemory)
+{
+    FakeAutomixLibrary& automix = link.automix();
+    automix.items[3] = {1, 2, 3};
+    LibraryFunction title{NS_Sysex::kFunctionTitle, kLibraryAutomix, 3};
+    std::copy_n("Take Three      ", 16, title.title.begin());
+    link.receive(libraryFunction(title));
+    EXPECT_EQ(automix.titles[3], "Take Three      ");
+    link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionProtect, kLibraryAutomix, 3, 1}));
+    EXPECT_TRUE(automix.protect[3]);
+    link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionRecall, kLibraryAutomix, 3, NS_Sysex::kNoLibraryTarget}));
+    EXPECT_EQ(automix.current, (Bytes{1, 2, 3}));
+    link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionMove, kLibraryAutomix, 3, 5}));
+    EXPECT_EQ(automix.copies, (std::vector<FakeAutomixLibrary::Copy>{{3, 5, 1}}));
+    // An automix store is fetched, whatever its target.
+    link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryAutomix, 4, NS_Sysex::kNoLibraryTarget}));
+    EXPECT_EQ(api.externStoreQueue().at(0), (TLibrarySubset{{QChar('a'), {{4, true}}}}));
+
+    FakeSceneMemory& scenes = link.scenes();
+    link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionPatchLink, kLibraryScene, 6, 200, 17}));
+    EXPECT_EQ(scenes.inLinks[7], 200);
+    EXPECT_EQ(scenes.outLinks[7], 17);
+    link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionMove, kLibraryScene, 6, 9}));
+    EXPECT_EQ(scenes.moves, (std::vector<std::pair<uint32_t, uint32_t>>{{6, 9}}));
+}
+
+TEST_F(Decoder, OrderTablesOfTheRightSizeReplaceTheTable)
+{
+    std::array<uint8_t, 202> table{};
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = uint8_t(200 - i);
+    Bytes message(size_t(NS_Sysex::orderTableMessageLength(202)));
+    NS_Sysex::buildOrderTable(message.data(), 0, NS_Sysex::kOrderTableScene, table.data(), 202);
+    TParamChangeResponeHandler waiter(&api, NS_Sysex::kSelectOrderTable, NS_Sysex::kOrderTableScene, 0,
+                                      TParamChangeResponeHandler::kWaitOrderTable);
+    link.receive(message);
+    EXPECT_EQ(link.scenes().order, table);
+    EXPECT_EQ(waiter.result(), kTransferOk);
+
+    // A table of another size leaves the automix order as it was, and still answers.
+    const std::array<uint8_t, 33> shortTable{};
+    link.automix().order.fill(5);
+    Bytes shortMessage(size_t(NS_Sysex::orderTableMessageLength(33)));
+    NS_Sysex::buildOrderTable(shortMessage.data(), 0, NS_Sysex::kOrderTableAutomix, shortTable.data(), 33);
+    TParamChangeResponeHandler automixWaiter(&api, NS_Sysex::kSelectOrderTable, NS_Sysex::kOrderTableAutomix, 0,
+                                             TParamChangeResponeHandler::kWaitOrderTable);
+    link.receive(shortMessage);
+    EXPECT_EQ(link.automix().order[0], 5);
+    EXPECT_EQ(automixWaiter.result(), kTransferOk);
+}
+
+// ---- bulk blocks
+
+class BulkDecoder : public Decoder
+{
+protected:
+    void feed(const std::vector<Bytes>& blocks, std::initializer_list<int> order)
+    {
+        for (int k : order)
+            link.receive(blocks[size_t(k)]);
+    }
+};
+
+TEST_F(BulkDecoder, ThreeBlockItemWithADuplicatedBlockCompletes)
+{
+    const Bytes card = pattern(2 * 3072 + 856);
+    const auto blocks = bulkBlocks('N', 0, card);
+    ASSERT_EQ(blocks.size(), 3u);
+    TParamChangeResponeHandler waiter(&api, 'N', 0, 0, TParamChangeResponeHandler::kWaitBulkItem);
+    feed(blocks, {0, 1});
+    EXPECT_EQ(waiter.result(), kTransferTimedOut);
+    feed(blocks, {1, 2});
+    EXPECT_EQ(api.pluginCardData(0), card);
+    EXPECT_EQ(waiter.result(), kTransferOk);
+}
+
+TEST_F(BulkDecoder, ABlockOutOfOrderIsDroppedAndTheItemCompletesInOrder)
+{
+    const Bytes card = pattern(3 * 3072, 7);
+    const auto blocks = bulkBlocks('N', 1, card);
+    feed(blocks, {1, 0, 1, 2});
+    EXPECT_EQ(api.pluginCardData(1), card);
+}
+
+TEST_F(BulkDecoder, AnItemThatLostABlockGivesWayToTheNextItem)
+{
+    const Bytes first = pattern(3 * 3072, 1);
+    const Bytes second = pattern(2 * 3072 + 5, 2);
+    // Block 1 of the first item is lost: nothing of it is applied.
+    feed(bulkBlocks('N', 0, first), {0, 2});
+    EXPECT_TRUE(api.pluginCardData(0).empty());
+    feed(bulkBlocks('N', 0, second), {0, 1, 2});
+    EXPECT_EQ(api.pluginCardData(0), second);
+}
+
+TEST_F(BulkDecoder, BlocksOfAnotherItemDoNotContinueAPartialItem)
+{
+    const Bytes first = pattern(2 * 3072 + 1, 3);
+    const Bytes other = pattern(2 * 3072 + 1, 4);
+    const auto firstBlocks = bulkBlocks('N', 0, first);
+    const auto otherBlocks = bulkBlocks('N', 1, other);
+    link.receive(firstBlocks[0]);
+    link.receive(otherBlocks[1]);
+    link.receive(otherBlocks[2]);
+    EXPECT_TRUE(api.pluginCardData(1).empty());
+    feed(firstBlocks, {1, 2});
+    EXPECT_EQ(api.pluginCardData(0), first);
+}
+
+TEST_F(BulkDecoder, BlocksOfAnotherModelAreIgnored)
+{
+    NS_Sysex::ModelTag foreign = NS_Sysex::kModelTag;
+    foreign[7] = 'X';
+    TParamChangeResponeHandler waiter(&api, 'N', 0, 0, TParamChangeResponeHandler::kWaitBulkItem);
+    for (const Bytes& block : bulkBlocks('N', 0, pattern(100), foreign))
+        link.receive(block);
+    EXPECT_TRUE(api.pluginCardData(0).empty());
+    EXPECT_EQ(waiter.result(), kTransferTimedOut);
+}
+
+TEST_F(BulkDecoder, EmptyItemsClearWhatTheyName)
+{
+    FakeAutomixLibrary& automix = link.automix();
+    automix.items[5] = {9, 9};
+    automix.current = {1};
+    // Automix slot 5 travels as wire item 4; the current automix as 256.
+    link.receive(bulkBlocks('a', 4, {})[0]);
+    link.receive(bulkBlocks('a', 256, {})[0]);
+    EXPECT_TRUE(automix.items[5].empty());
+    EXPECT_TRUE(automix.current.empty());
+
+    api.setPluginCardData(1, Bytes{1, 2}.data(), 2);
+    link.receive(bulkBlocks('N', 1, {})[0]);
+    EXPECT_TRUE(api.pluginCardData(1).empty());
+}
+
+TEST_F(BulkDecoder, TheCurrentSceneArrivesCompressedInTheSceneMemory)
+{
+    const Bytes scene = pattern(1500, 9);
+    TParamChangeResponeHandler waiter(&api, 'm', 256, 0, TParamChangeResponeHandler::kWaitBulkItem);
+    link.receive(bulkBlocks('m', 256, scene)[0]);
+    EXPECT_EQ(link.scenes().current, scene);
+    EXPECT_EQ(waiter.result(), kTransferOk);
+}
+
+TEST_F(BulkDecoder, ItemsNoRangeNamesAreDropped)
+{
+    // Plug-in card data has items 0 and 1 only.
+    TParamChangeResponeHandler waiter(&api, 'N', 2, 0, TParamChangeResponeHandler::kWaitBulkItem);
+    link.receive(bulkBlocks('N', 2, pattern(10))[0]);
+    EXPECT_EQ(waiter.result(), kTransferTimedOut);
+}
+
+} // namespace
