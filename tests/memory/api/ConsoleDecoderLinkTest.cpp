@@ -1,0 +1,185 @@
+// The memory API against the console emulator through the host's MIDI services: requests and
+// edits leave through the port object and the host's output; answers come back on the host's
+// MIDI thread through the event filter and the port object into the decoder.
+
+#include "DecoderTestSupport.h"
+#include "LinkTestSupport.h"
+
+#include "memory/api/CompIMPEventFilter.h"
+#include "memory/api/TInputOutput.h"
+#include "memory/api/TParamChangeResponeHandler.h"
+#include "memory/api/TransferResult.h"
+#include "memory/model/CElement.h"
+#include "memory/model/ElementIndex.h"
+#include "platform/console/CConsoleEndpoint.h"
+#include "platform/host/CMidiServices.h"
+#include "platform/host/GuidConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class DecoderLink : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { installConsoleLinkLayers(); }
+    static void TearDownTestSuite() { installLowerLayers({}); }
+
+    void SetUp() override
+    {
+        CAppServer::Instance();
+        api.reset(createMemAPI(nullptr));
+        api->setApiClock(&clock);
+        auto counting = std::make_unique<CountingRegistry>();
+        registry = counting.get();
+        api->setObserverRegistry(std::move(counting));
+        services = new CMidiServices;
+        endpoint = std::make_shared<CConsoleEndpoint>(consoleClock);
+        console().setHeartbeatPeriod(0);
+        const CMidiServices::PortPair pair = services->addPortPair("KR7310 Console", endpoint);
+        editor.host = static_cast<IMPPortEnumerator*>(services);
+        editor.api = api.get();
+        auto* port = new TInputOutput(&editor, services);
+        port->setReader(api.get(), api.get());
+        port->setPorts(toQUuid(services->port(pair.input)->id), toQUuid(services->port(pair.output)->id));
+        ASSERT_TRUE(port->isPortOpen(false) && port->isPortOpen(true));
+        api->setMidiPort(port);
+        filter = new CompIMPEventFilter(nullptr, &editor);
+        filter->init();
+        filter->setReceiver(port);
+        ASSERT_TRUE(SUCCEEDED(services->addEventFilter(filter, kMPConnectSysEx)));
+        ASSERT_TRUE(waitFor([&] {
+            QCoreApplication::processEvents();
+            return api->changeDispatcher() != nullptr;
+        }));
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(services->removeEventFilter(filter));
+        filter->setReceiver(nullptr);
+        EXPECT_EQ(filter->Release(), 0u);
+        api.reset();
+        EXPECT_EQ(services->Release(), 0u);
+        QCoreApplication::processEvents();
+        CAppServer::release();
+    }
+
+    CConsoleEmulator& console() { return endpoint->emulator(); }
+
+    // Sends the request on a thread of its own and waits for the answer on the injected clock.
+    // The console answers inside its receive, so once it has counted the request its answer is
+    // queued; once the MIDI thread has handed that on, the decoder has completed the waiter or
+    // never will, and the clock is moved past the timeout.
+    int request(const Bytes& message, int key1, int key2, int key3, int mode)
+    {
+        TParamChangeResponeHandler waiter(api.get(), key1, key2, key3, mode);
+        const int received = console().receivedCount();
+        std::future<int> result = std::async(std::launch::async, [&] {
+            return waiter.sendAndWait(message.data(), int(message.size()), kRequestTimeoutMs);
+        });
+        EXPECT_TRUE(waitFor([&] { return console().receivedCount() > received; }));
+        EXPECT_TRUE(services->waitForIdle(10s));
+        clock.advance(kRequestTimeoutMs);
+        return result.get();
+    }
+    int requestCells(int element, int param, int channel)
+    {
+        NS_Sysex::WireCell cell;
+        NS_Sysex::wireCellOf(element, param, channel, cell);
+        Bytes message(NS_Sysex::kSysexShortCapacity);
+        message.resize(size_t(NS_Sysex::buildParameterRequest(message.data(), 0, cell)));
+        return request(message, element, param, channel, TParamChangeResponeHandler::kWaitParameterChange);
+    }
+    int requestItem(char type, int wireItem)
+    {
+        Bytes message(NS_Sysex::kSysexShortCapacity);
+        message.resize(size_t(NS_Sysex::buildBulkRequest(message.data(), 0, NS_Sysex::BulkRequest{type, wireItem})));
+        return request(message, type, wireItem, 0, TParamChangeResponeHandler::kWaitBulkItem);
+    }
+
+    TManualApiClock clock;
+    CManualConsoleClock consoleClock;
+    std::unique_ptr<TMemAPI> api;
+    CountingRegistry* registry = nullptr;
+    CMidiServices* services = nullptr;
+    std::shared_ptr<CConsoleEndpoint> endpoint;
+    FakeEditorObject editor;
+    CompIMPEventFilter* filter = nullptr;
+};
+
+TEST_F(DecoderLink, RequestsForOneCellAndForARowAreAnsweredAndStored)
+{
+    console().withMemory([](CMixerMemory& memory) {
+        for (uint32_t c = 0; c < 48; ++c)
+            memory.element(kInputFader)->setValueCore(c, 0, int32_t(100 + c), kFlagsAll);
+    });
+    registry->observe({kInputFader, 0, 5});
+    EXPECT_EQ(requestCells(kInputFader, 0, 5), kTransferOk);
+    EXPECT_EQ(api->getValue(kInputFader, 0, 5), 105);
+    EXPECT_EQ(api->getValue(kInputFader, 0, 6), 0);
+    EXPECT_GE(registry->count({kInputFader, 0, 5}), 1);
+
+    EXPECT_EQ(requestCells(kInputFader, 0, NS_Sysex::kAllChannels), kTransferOk);
+    for (int c = 0; c < 48; ++c)
+        EXPECT_EQ(api->getValue(kInputFader, 0, c), 100 + c) << c;
+}
+
+TEST_F(DecoderLink, BulkItemsArriveInBlocksAndAreApplied)
+{
+    const Bytes card = pattern(2 * 3072 + 700, 3);
+    const Bytes automix = pattern(4 * 3072 + 1, 4);
+    console().setBulkItem('N', 1, card);
+    console().setBulkItem('a', 256, automix);
+    EXPECT_EQ(requestItem('N', 1), kTransferOk);
+    EXPECT_EQ(api->pluginCardData(1), card);
+    EXPECT_EQ(requestItem('a', 256), kTransferOk);
+    auto* library = static_cast<FakeAutomixLibrary*>(api->automix());
+    EXPECT_EQ(library->current, automix);
+    EXPECT_TRUE(library->currentCompressed);
+}
+
+TEST_F(DecoderLink, ACorruptedBlockIsRefusedAndTheMemoryStaysAsItWas)
+{
+    const Bytes before = pattern(50, 1);
+    api->setPluginCardData(0, before.data(), uint32_t(before.size()));
+    const Bytes card = pattern(3 * 3072, 2);
+    console().setBulkItem('N', 0, card);
+    // The checksum byte of the first block arrives altered.
+    console().corruptNext(1);
+    EXPECT_EQ(requestItem('N', 0), kTransferTimedOut);
+    EXPECT_EQ(api->pluginCardData(0), before);
+    // Asked again, the item comes whole.
+    EXPECT_EQ(requestItem('N', 0), kTransferOk);
+    EXPECT_EQ(api->pluginCardData(0), card);
+}
+
+TEST_F(DecoderLink, TheConsolesHeartbeatBringsTheLinkUpAndItsStateIsFetched)
+{
+    console().withMemory([](CMixerMemory& memory) { memory.element(kBackupCurrentFs)->setValueCore(0, 0, 3, kFlagsAll); });
+    console().setHeartbeatPeriod(1'000'000);
+    consoleClock.advance(1'000'000);
+    console().poll();
+    ASSERT_TRUE(waitFor([&] { return api->isConsolePresent(); }));
+    // On entry the editor asks for the automix status and the sampling frequency.
+    EXPECT_TRUE(waitFor([&] { return api->getValue(kBackupCurrentFs, 0, 0) == 3; }));
+}
+
+TEST_F(DecoderLink, EditsAndLibraryFunctionsReachTheConsole)
+{
+    EXPECT_EQ(api->setValue(kInputFader, 0, 3, 500, TMemAPIBasic::allCellFlags(), 1), 0);
+    EXPECT_EQ(console().value(kInputFader, 0, 3), 500u);
+    api->sendLibraryFunction(kLibraryGate, 0, 2, 9, NS_Sysex::kFunctionRecall);
+    const NS_Sysex::LibraryFunction recall{NS_Sysex::kFunctionRecall, kLibraryGate, 9, 2};
+    EXPECT_EQ(console().libraryFunctions(), (std::vector<NS_Sysex::LibraryFunction>{recall}));
+    // Offline, nothing leaves.
+    api->setOnline(false);
+    api->setValue(kInputFader, 0, 3, 600, TMemAPIBasic::allCellFlags(), 1);
+    EXPECT_EQ(console().value(kInputFader, 0, 3), 500u);
+}
+
+} // namespace

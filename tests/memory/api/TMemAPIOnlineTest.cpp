@@ -1,0 +1,275 @@
+#include "DecoderTestSupport.h"
+
+#include "memory/api/ApiCells.h"
+#include "memory/api/TParamChangeResponeHandler.h"
+#include "memory/api/TransferResult.h"
+#include "memory/model/ElementIndex.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <variant>
+
+namespace {
+
+const char* const kHeartbeat = "F0 mk 10 md 0C 7F F7";
+
+class Online : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { installConsoleLinkLayers(); }
+    static void TearDownTestSuite() { installLowerLayers({}); }
+
+    // The cells of the parameter requests sent since the last call.
+    std::vector<NS_Sysex::WireCell> requestsSent()
+    {
+        std::vector<NS_Sysex::WireCell> cells;
+        for (const Bytes& message : link.port->take()) {
+            const auto parsed = NS_Sysex::parseSysex(message.data(), int(message.size()), 0);
+            if (const auto* request = std::get_if<NS_Sysex::ParameterRequest>(&parsed))
+                cells.push_back(request->cell);
+        }
+        return cells;
+    }
+    static NS_Sysex::WireCell cellOf(int element, int param)
+    {
+        NS_Sysex::WireCell cell;
+        NS_Sysex::wireCellOf(element, param, 0, cell);
+        return cell;
+    }
+
+    LinkApi link;
+    TMemAPI& api = *link.api;
+};
+
+TEST_F(Online, ConsoleIsPresentUntilTenSecondsAfterItsLastHeartbeat)
+{
+    QSignalSpy state(&api, &TMemAPIBasic::onlineStateChanged);
+    QSignalSpy beats(&api, &TMemAPIBasic::mixerOnline);
+    const std::vector<NS_Sysex::WireCell> entryRequests{cellOf(kAutomixInfo, kAutomixSeqStatus),
+                                                        cellOf(kBackupCurrentFs, kCurrentFs)};
+
+    link.receive(kHeartbeat);
+    EXPECT_TRUE(api.isConsolePresent());
+    ASSERT_EQ(state.count(), 1);
+    EXPECT_TRUE(state.takeFirst().at(0).toBool());
+    EXPECT_EQ(requestsSent(), entryRequests);
+    EXPECT_TRUE(link.automix().consoleOnline);
+
+    // Later heartbeats only restart the watchdog.
+    link.clock.advance(6000);
+    link.receive(kHeartbeat);
+    EXPECT_EQ(beats.count(), 2);
+    EXPECT_EQ(state.count(), 0);
+    EXPECT_TRUE(requestsSent().empty());
+
+    link.clock.advance(9999);
+    EXPECT_TRUE(api.isConsolePresent());
+    link.clock.advance(1);
+    EXPECT_FALSE(api.isConsolePresent());
+    ASSERT_EQ(state.count(), 1);
+    EXPECT_FALSE(state.takeFirst().at(0).toBool());
+    EXPECT_FALSE(link.automix().consoleOnline);
+
+    // The console is back: announced and asked again.
+    link.receive(kHeartbeat);
+    ASSERT_EQ(state.count(), 1);
+    EXPECT_TRUE(state.takeFirst().at(0).toBool());
+    EXPECT_EQ(requestsSent(), entryRequests);
+}
+
+TEST_F(Online, TheUsersChoiceIsAnnouncedWhenItChanges)
+{
+    link.receive(kHeartbeat);
+    link.port->take();
+    QSignalSpy choice(&api, &TMemAPIBasic::onlineChanged);
+    QSignalSpy state(&api, &TMemAPIBasic::onlineStateChanged);
+    api.setOnline(false);
+    api.setOnline(false);
+    ASSERT_EQ(choice.count(), 1);
+    EXPECT_FALSE(choice.takeFirst().at(0).toBool());
+    ASSERT_EQ(state.count(), 1);
+    EXPECT_FALSE(state.takeFirst().at(0).toBool());
+    // Heartbeats still keep the console present while offline.
+    link.clock.advance(9000);
+    link.receive(kHeartbeat);
+    link.clock.advance(9000);
+    EXPECT_TRUE(api.isConsolePresent());
+
+    api.toggleOnlineState();
+    EXPECT_TRUE(api.isOnline());
+    ASSERT_EQ(state.count(), 1);
+    EXPECT_TRUE(state.takeFirst().at(0).toBool());
+    EXPECT_EQ(requestsSent().size(), 2u);
+}
+
+TEST_F(Online, SysexIntervalTakesZeroToThreeHundredMilliseconds)
+{
+    EXPECT_EQ(api.sysexInterval(), 200);
+    struct Case
+    {
+        int ms;
+        int expected;
+    };
+    for (const Case& c : {Case{300, 300}, Case{301, 300}, Case{-1, 300}, Case{0, 0}}) {
+        SCOPED_TRACE(c.ms);
+        api.setSysexInterval(c.ms);
+        EXPECT_EQ(api.sysexInterval(), c.expected);
+    }
+}
+
+TEST_F(Online, WithoutTheConsoleTheSamplingFrequencyFollowsTheWordClock)
+{
+    struct Case
+    {
+        int wordClock;
+        int frequency;
+    };
+    for (const Case& c : {Case{7, kCurrentFs48k}, Case{3, 3}, Case{0, 0}}) {
+        SCOPED_TRACE(c.wordClock);
+        api.setValue(kSetupDIOParam, kDIOWcMaster, 0, c.wordClock, TMemAPIBasic::allFlagsButTransmit(), 0);
+        api.applySyncMode();
+        EXPECT_EQ(api.getValue(kBackupCurrentFs, kCurrentFs, 0), c.frequency);
+    }
+    // With the console there, its own report stands.
+    link.receive(kHeartbeat);
+    api.setValue(kSetupDIOParam, kDIOWcMaster, 0, 2, TMemAPIBasic::allFlagsButTransmit(), 0);
+    api.applySyncMode();
+    EXPECT_EQ(api.getValue(kBackupCurrentFs, kCurrentFs, 0), 0);
+    EXPECT_EQ(link.port->take().size(), 2u);
+}
+
+TEST_F(Online, ForcedSurroundModeChangeAnnouncesTheCurrentMode)
+{
+    QSignalSpy mode(&api, &TMemAPIBasic::surroundModeChanged);
+    QSignalSpy stereo(&api, &TMemAPIBasic::stereoModeActivated);
+    QSignalSpy surround(&api, &TMemAPIBasic::surroundModeActivated);
+    api.forceSurroundModeChange();
+    api.setSoundMode(kSoundSurround);
+    api.forceSurroundModeChange();
+    ASSERT_EQ(mode.count(), 3);
+    EXPECT_EQ(mode.at(0).at(0).toInt(), kSoundStereo);
+    EXPECT_EQ(mode.at(2).at(0).toInt(), kSoundSurround);
+    EXPECT_EQ(stereo.count(), 1);
+    EXPECT_EQ(surround.count(), 2);
+}
+
+// ---- response waiter
+
+class ResponseWaiter : public Online
+{
+protected:
+    // Sends a request for input fader 6 on a thread of its own and answers how it ended;
+    // act runs once the request is out.
+    int requestAndWait(const std::function<void()>& act)
+    {
+        TParamChangeResponeHandler waiter(&api, kInputFader, 0, 5, TParamChangeResponeHandler::kWaitParameterChange);
+        std::promise<void> sent;
+        link.port->onSend = [&](const Bytes&) { sent.set_value(); };
+        const NS_Sysex::WireCell cell{1, kInputFader, 0, 5};
+        std::array<uint8_t, NS_Sysex::kSysexShortCapacity> request{};
+        const int length = NS_Sysex::buildParameterRequest(request.data(), 0, cell);
+        std::future<int> result =
+            std::async(std::launch::async, [&] { return waiter.sendAndWait(request.data(), length, kRequestTimeoutMs); });
+        sent.get_future().wait();
+        link.port->onSend = nullptr;
+        act();
+        if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            link.clock.advance(kAutomixRequestTimeoutMs);
+            ADD_FAILURE() << "the wait did not end";
+        }
+        return result.get();
+    }
+};
+
+TEST_F(ResponseWaiter, EndsWithTheAnswerTheCancelOrTheTimeout)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(LinkApi&)> act;
+        int expected;
+    };
+    const Case kCases[] = {
+        {"answered", [](LinkApi& l) { l.receive(parameterChange(kInputFader, 0, 5, {100})); }, kTransferOk},
+        {"cancelled", [](LinkApi& l) { l.api->cancelResponseWaiter(kTransferCancelled); }, kTransferCancelled},
+        {"timed out", [](LinkApi& l) { l.clock.advance(kRequestTimeoutMs); }, kTransferTimedOut},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(requestAndWait([&] { c.act(link); }), c.expected);
+    }
+    // Another cell's answer does not end a wait.
+    EXPECT_EQ(requestAndWait([&] {
+                  link.receive(parameterChange(kInputFader, 0, 6, {100}));
+                  link.clock.advance(kRequestTimeoutMs);
+              }),
+              kTransferTimedOut);
+}
+
+TEST_F(ResponseWaiter, AnAnswerBeforeTheWaitStartsIsNotLost)
+{
+    TParamChangeResponeHandler waiter(&api, 'N', 1, 0, TParamChangeResponeHandler::kWaitBulkItem);
+    // The console answers while the request is still being sent.
+    link.port->onSend = [&](const Bytes&) {
+        for (const Bytes& block : bulkBlocks('N', 1, pattern(40)))
+            link.receive(block);
+    };
+    std::array<uint8_t, NS_Sysex::kSysexShortCapacity> request{};
+    const int length = NS_Sysex::buildBulkRequest(request.data(), 0, NS_Sysex::BulkRequest{'N', 1});
+    std::future<int> result =
+        std::async(std::launch::async, [&] { return waiter.sendAndWait(request.data(), length, kRequestTimeoutMs); });
+    if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        link.clock.advance(kRequestTimeoutMs);
+        ADD_FAILURE() << "the answer was lost";
+    }
+    EXPECT_EQ(result.get(), kTransferOk);
+    link.port->onSend = nullptr;
+    EXPECT_EQ(api.pluginCardData(1), pattern(40));
+}
+
+// ---- senders
+
+TEST_F(Online, LibraryFunctionsCarryTheTitleProtectionAndLinksTheLibraryHolds)
+{
+    FakeAutomixLibrary& automix = link.automix();
+    automix.titles[3] = "Take Three      ";
+    automix.protect[3] = true;
+    link.scenes().inLinks[7] = 200;
+    link.scenes().outLinks[7] = 17;
+
+    api.sendLibraryFunction(kLibraryAutomix, 0, 0, 3, NS_Sysex::kFunctionTitle);
+    api.sendLibraryFunction(kLibraryAutomix, 0, 0, 3, NS_Sysex::kFunctionProtect);
+    api.sendLibraryFunction(kLibraryScene, 0, 0, 7, NS_Sysex::kFunctionPatchLink);
+    api.sendLibraryFunction(kLibraryGate, 0, 5, 7, NS_Sysex::kFunctionRecall);
+    api.sendLibraryFunction(kLibraryChannel, 2, 5, 4, NS_Sysex::kFunctionStore);
+    // No protect function names the gate library: nothing goes out.
+    api.sendLibraryFunction(kLibraryGate, 0, 0, 7, NS_Sysex::kFunctionProtect);
+    EXPECT_EQ(link.port->takeHex(), (std::vector<std::string>{
+        hex(bytes("F0 mk 10 md 7F 10 4B 00 03 54 61 6B 65 20 54 68 72 65 65 20 20 20 20 20 20 F7")),
+        hex(bytes("F0 mk 10 md 7F 14 0B 00 03 00 01 F7")),
+        hex(bytes("F0 mk 10 md 7F 14 20 00 06 01 48 00 11 F7")),
+        hex(bytes("F0 mk 10 md 7F 10 02 00 07 00 05 F7")),
+        hex(bytes("F0 mk 10 md 7F 10 26 00 03 02 05 F7")),
+    }));
+}
+
+TEST_F(Online, OrderTablesGoOutPacked)
+{
+    FakeAutomixLibrary& automix = link.automix();
+    for (size_t i = 0; i < automix.order.size(); ++i)
+        automix.order[i] = uint8_t(0x80 + i);
+    api.sendCurrentData(kLibraryAutomix);
+    api.sendCurrentData(kLibraryGate);
+    const std::vector<Bytes> sent = link.port->take();
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected(size_t(NS_Sysex::orderTableMessageLength(int(automix.order.size()))));
+    NS_Sysex::buildOrderTable(expected.data(), 0, NS_Sysex::kOrderTableAutomix, automix.order.data(),
+                              int(automix.order.size()));
+    EXPECT_EQ(sent[0], expected);
+}
+
+} // namespace
