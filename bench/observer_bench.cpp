@@ -5,9 +5,9 @@
 // bare notifications of the written cells, which is the observer path alone without the
 // stores and element scans of the writes.
 
+#include "NullPort.h"
 #include "memory/api/GuiThread.h"
 #include "memory/api/MemAPITask.h"
-#include "memory/api/TMIDIProxyInOut.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/api/TMemProxy.h"
 #include "memory/model/ElementIndex.h"
@@ -30,19 +30,6 @@ namespace {
 constexpr int kStrips = 16;
 constexpr int kControlsPerStrip = 100;
 constexpr int kWrites = 3000;
-
-class NullPort : public TMIDIProxyInOut
-{
-public:
-    int receive(int length, const uint8_t*) override { return length; }
-    bool send(int, const uint8_t* message) override
-    {
-        benchmark::DoNotOptimize(message);
-        return true;
-    }
-    QUuid selectedPort(bool) const override { return {}; }
-    void setPorts(const QUuid&, const QUuid&) override {}
-};
 
 // A bound control without a picture: shows its cell's value on the GUI thread.
 class BoundValue : public QObject, public TMemProxy
