@@ -1,10 +1,15 @@
 #include "BindingTestSupport.h"
 
 #include "memory/api/ApiCells.h"
+#include "memory/api/ValueText.h"
+#include "memory/api/EffectParamInfo.h"
 #include "memory/api/LabelList.h"
+#include "memory/api/LowerLayers.h"
 #include "memory/model/ElementIndex.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -196,6 +201,87 @@ TEST_F(ValueTextTest, FaderScaleRunsThroughTheLevelCurves)
             previous = level;
         }
     }
+}
+
+// Controls 0 and 66 read as text, 3 and 4 as pictures; parameter 20 of kEffect is control 66.
+class TextCatalogue : public IEffectCatalogue
+{
+public:
+    uint8_t getInfo(int unit, int control, EffectParamInfo* info, uint32_t) override
+    {
+        lastUnit = unit;
+        switch (control) {
+        case 0: std::strcpy(info->valueText, " 12.5  ms"); return 1;
+        case 66: std::strcpy(info->valueText, "120"); return 1;
+        case 3: return 0x40;
+        case 4: return 0x20;
+        default: return 0;
+        }
+    }
+    int32_t infoField(int, int, uint32_t) override { return 0; }
+    int setValue(int, int, int32_t, uint32_t) override { return 0; }
+    void mark(int, int, uint32_t) override {}
+    bool paramToControl(int, int element, int param, uint8_t controls[2]) override
+    {
+        controls[0] = 66;
+        controls[1] = kNoSecondControl;
+        return element == kEffect && param == 20;
+    }
+    void controlToParam(int, int, int& element, int& param) override
+    {
+        element = kEffect;
+        param = 20;
+    }
+    void refreshAllEffectUnits() override {}
+    int effectTitleText(int, char*) override { return 0; }
+    int effectTypeUsability(int, int) override { return 0; }
+    int unitConflictText(int, int, int, int, char*) override { return 0; }
+
+    inline static int lastUnit = -1;
+};
+
+class EffectTextTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TLowerLayers layers;
+        layers.createEffectCatalogue = [](CMixerMemory&) -> std::unique_ptr<IEffectCatalogue> {
+            return std::make_unique<TextCatalogue>();
+        };
+        installLowerLayers(layers);
+    }
+    static void TearDownTestSuite() { installLowerLayers({}); }
+
+    BindingFixture f;
+};
+
+TEST_F(EffectTextTest, EffectControlsReadAsTheCatalogueShowsThem)
+{
+    struct Case
+    {
+        int type;
+        int value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-101, 0, "12.5 ms"}, {-167, 0, "120 BPM"}, {4096 + 3, 5, "105.png"}, {-105, 7, "007.png"}, {-110, 0, "INF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QString text;
+        f.api->valueToText(1, c.type, text, nullptr, c.value, 0);
+        EXPECT_EQ(text, QString::fromLatin1(c.text));
+        EXPECT_EQ(TextCatalogue::lastUnit, 1);
+    }
+    QString text;
+    f.api->valueToText(kSelectedEffectUnitChannel, -101, text, nullptr, 0, 0);
+    EXPECT_EQ(TextCatalogue::lastUnit, f.api->selectedEffectUnit());
+
+    f.api->effectParamText(kEffect, 20, 2, text, nullptr, 0);
+    EXPECT_EQ(text, QStringLiteral("120 BPM"));
+    f.api->effectParamText(kEffect, 30, 2, text, nullptr, 0);
+    EXPECT_EQ(text, QStringLiteral("None"));
 }
 
 } // namespace
