@@ -3,6 +3,7 @@
 #include "memory/api/TMemChange.h"
 #include "memory/model/ElementIndex.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
 #include <QSignalSpy>
@@ -137,6 +138,18 @@ TEST_F(ParameterUndoTest, SnapshotOfSeveralControlsStopsAtTheFirstGap)
     TMemProxy* proxies[] = {&a, &b, nullptr, &c};
     std::unique_ptr<QBuffer> step(snapshotProxiesToBuffer(proxies, 4, 0));
     EXPECT_EQ(step->data().size(), 2 * TMemChange::kStreamSize);
+}
+
+TEST_F(ParameterUndoTest, GroupingEndsWhenTheTimerRunsOut)
+{
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(2);
+    TestControl knob;
+    f.api->setCurrentUndoAction(&knob);
+    f.api->restartUndoGrouping();
+    EXPECT_EQ(f.api->currentUndoAction(), &knob);
+    EXPECT_TRUE(waitFor([&] { return f.api->currentUndoAction() == nullptr; }));
+    QApplication::setCursorFlashTime(flashTime);
 }
 
 } // namespace
