@@ -82,7 +82,7 @@ void BM_SetValueDispatch(benchmark::State& state)
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["notifications_per_edit"] = double(editor.observer.calls.load()) / double(state.iterations());
 }
-BENCHMARK(BM_SetValueDispatch);
+BENCHMARK(BM_SetValueDispatch)->UseRealTime();
 
 // 10,000 edits over the 48 input faders from this thread while a second thread keeps reading.
 void BM_EditSweepWithReader(benchmark::State& state)
@@ -111,7 +111,7 @@ void BM_EditSweepWithReader(benchmark::State& state)
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["reads"] = double(reads.load());
 }
-BENCHMARK(BM_EditSweepWithReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditSweepWithReader)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -39,6 +39,8 @@ public:
         std::lock_guard lock(m_mutex);
         if (const auto* change = std::get_if<NS_Sysex::ParameterChange>(&parsed))
             m_sent.push_back({Cell{change->cell.elementIndex(), change->cell.parameter, change->cell.channel}, change->value(0)});
+        else if (const auto* pair = std::get_if<NS_Sysex::PairFunction>(&parsed))
+            m_pairs.push_back(*pair);
         else
             ++m_other;
         return true;
@@ -59,6 +61,11 @@ public:
                 values.push_back(s.value);
         return values;
     }
+    std::vector<NS_Sysex::PairFunction> pairs() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_pairs;
+    }
     int otherMessages() const
     {
         std::lock_guard lock(m_mutex);
@@ -68,12 +75,14 @@ public:
     {
         std::lock_guard lock(m_mutex);
         m_sent.clear();
+        m_pairs.clear();
         m_other = 0;
     }
 
 private:
     mutable std::mutex m_mutex;
     std::vector<Sent> m_sent;
+    std::vector<NS_Sysex::PairFunction> m_pairs;
     int m_other = 0;
 };
 

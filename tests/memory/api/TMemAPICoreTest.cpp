@@ -132,6 +132,20 @@ TEST_F(MemAPICore, RefusedWriteAnswersTheElementStatus)
                                       TMemAPIBasic::allFlagsButTransmit()), -4);
 }
 
+TEST_F(MemAPICore, PairingIsAppliedThenSentAsThePairFunction)
+{
+    EXPECT_EQ(api.pairChannels(kBusPair, 2, 3, true), 0);
+    ASSERT_TRUE(f.settle());
+    const auto pairs = f.port->pairs();
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_TRUE(pairs[0].resetBoth);
+    EXPECT_EQ(pairs[0].source, NS_Sysex::kPairBaseBus + 2);
+    EXPECT_EQ(pairs[0].destination, NS_Sysex::kPairBaseBus + 3);
+    // Pairing writes are shown, not sent: the pair function carries them.
+    EXPECT_TRUE(f.port->sent().empty());
+    EXPECT_EQ(api.pairChannels(kInputFader, 0, 1, true), -1);
+}
+
 TEST(MemAPIAddressing, ElementIndexAndItsSplit)
 {
     EXPECT_EQ(TMemAPIBasic::elementIndex(4, 8), 266);
