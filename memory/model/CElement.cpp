@@ -1,0 +1,747 @@
+#include "memory/model/CElement.h"
+
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/ElementIndex.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kDescLockBit = 1u << 26;
+constexpr uint32_t kDescSecondSetBit = 1u << 27;
+constexpr uint32_t kDescFlagKinds = 0x1FFF;
+
+// kBackupMemoryScene parameter 2: set by any edit of the current scene.
+constexpr uint32_t kMemSceneEditFlag = 2;
+// kGEQ parameters 4-34 are the 31 band gains; 35 is the limit type that ranges them.
+constexpr uint32_t kGEQGainFirst = 4;
+constexpr uint32_t kGEQGainLast = 34;
+constexpr uint32_t kGEQLimitType = 35;
+
+uint32_t widthOf(uint32_t kind) { return kind & 0x7; }
+bool isSigned(uint32_t kind) { return (kind & kStorageSigned) != 0; }
+
+uint32_t bytesFor(uint32_t kind, uint32_t channels)
+{
+    const uint32_t width = widthOf(kind);
+    return width == 0 ? (channels + 7) / 8 : width * channels;
+}
+
+} // namespace
+
+CElement::CElement(ElementDesc description, CMixerMemory* owner, uint32_t index)
+    : m_index(index),
+      m_enabledFlags(description.flags() & kDescFlagKinds),
+      m_desc(description),
+      m_owner(owner),
+      m_types(owner->typeTable()),
+      m_inScene(description.region() == kRegionScene)
+{
+    const uint32_t params = paramCount();
+    const uint32_t channels = channelCount();
+    const uint32_t regionOfValues = regionTag(m_desc.region());
+    const bool second = (description.flags() & kDescSecondSetBit) != 0;
+
+    m_valueArrays = static_cast<uint8_t**>(owner->allocate(params, kAllocPointers, regionTag(kRegionValueTables)));
+    if (second)
+        m_secondArrays = static_cast<uint8_t**>(owner->allocate(params, kAllocPointers, regionTag(kRegionValueTables)));
+
+    uint8_t* first = nullptr;
+    uint8_t* lastEnd = nullptr;
+    for (uint32_t p = 0; p < params; ++p) {
+        const uint32_t kind = storageKind(p);
+        const uint32_t width = widthOf(kind);
+        uint32_t count = channels;
+        uint32_t allocKind = kAllocBytes;
+        if (width == 0)
+            count = (channels + 7) / 8;
+        else if (width == 2)
+            allocKind = kAllocU16;
+        else if (width == 4)
+            allocKind = kAllocU32;
+        m_valueArrays[p] = static_cast<uint8_t*>(owner->allocate(count, allocKind, regionOfValues));
+        if (second)
+            m_secondArrays[p] = static_cast<uint8_t*>(owner->allocate(count, allocKind, regionTag(kRegionSecondValues)));
+        if (p == 0)
+            first = m_valueArrays[p];
+        if (p + 1 == params)
+            lastEnd = m_valueArrays[p] + bytesFor(kind, channels);
+    }
+    if (params > 0 && channels > 0 && first && lastEnd)
+        m_valueSpan = uint32_t(lastEnd - first);
+
+    m_groupBitmapBytes = (groupCount() * channels + 7) / 8;
+    m_cellBitmapBytes = (params * channels + 7) / 8;
+    const uint32_t bitmapRegion = regionTag(kRegionBitmaps);
+    if (description.flags() & 1) {
+        m_bitmaps[0] = static_cast<uint8_t*>(owner->allocate(m_groupBitmapBytes, kAllocBytes, bitmapRegion));
+        std::memset(m_bitmaps[0], 0, m_groupBitmapBytes);
+    }
+    for (uint32_t k = 1; k < kFlagKindCount; ++k) {
+        if (description.flags() & (1u << k)) {
+            m_bitmaps[k] = static_cast<uint8_t*>(owner->allocate(m_cellBitmapBytes, kAllocBytes, bitmapRegion));
+            std::memset(m_bitmaps[k], 0, m_cellBitmapBytes);
+        }
+    }
+    if (description.flags() & kDescLockBit) {
+        m_lockBitmap = static_cast<uint8_t*>(owner->allocate(m_cellBitmapBytes, kAllocBytes, bitmapRegion));
+        std::memset(m_lockBitmap, 0, m_cellBitmapBytes);
+    }
+
+    for (uint32_t g = 0; g < groupCount(); ++g) {
+        uint32_t size = 0;
+        for (uint32_t p = 0; p < params; ++p)
+            size += m_desc.paramGroup(p) == g ? 1 : 0;
+        m_maxGroupSize = std::max(m_maxGroupSize, size);
+    }
+}
+
+CElement::~CElement()
+{
+    // The hooks belong to the owner; an element going away takes them down with it.
+    m_owner->setHookA(nullptr);
+    m_owner->setHookB(nullptr);
+    m_owner->setHookC(nullptr);
+}
+
+uint32_t CElement::elementCount() const { return m_owner->elementCount(); }
+
+void CElement::name(char* out) const
+{
+    std::memset(out, ' ', 8);
+    out[8] = '\0';
+}
+
+void CElement::typeName(uint32_t, char* out) const { name(out); }
+
+const ParamTypeDesc& CElement::type(uint32_t param) const { return m_types[m_desc.paramType(param)]; }
+
+int32_t CElement::minValue(uint32_t param) const { return param < paramCount() ? type(param).min : 0; }
+int32_t CElement::maxValue(uint32_t param) const { return param < paramCount() ? type(param).max : 0; }
+int32_t CElement::defaultValue(uint32_t param) const { return param < paramCount() ? type(param).defaultValue : 0; }
+uint32_t CElement::paramType(uint32_t param) const { return param < paramCount() ? m_desc.paramType(param) : 0; }
+uint32_t CElement::storageKind(uint32_t param) const { return param < paramCount() ? type(param).storageKind : 0; }
+uint32_t CElement::storageWidth(uint32_t param) const { return widthOf(storageKind(param)); }
+uint32_t CElement::groupOf(uint32_t param) const { return param < paramCount() ? m_desc.paramGroup(param) : 0; }
+
+int32_t CElement::minValueFor(uint32_t param, uint32_t channel) const
+{
+    if (m_index == kGEQ && param >= kGEQGainFirst && param <= kGEQGainLast) {
+        if (m_owner->itemRecall())
+            return -240;
+        switch (getValue(channel, kGEQLimitType)) {
+        case 1: return -120;
+        case 2: return -60;
+        case 3: return -240;
+        default: return -150;
+        }
+    }
+    return minValue(param);
+}
+
+int32_t CElement::maxValueFor(uint32_t param, uint32_t channel) const
+{
+    if (m_index == kGEQ && param >= kGEQGainFirst && param <= kGEQGainLast) {
+        if (m_owner->itemRecall())
+            return 150;
+        switch (getValue(channel, kGEQLimitType)) {
+        case 1: return 120;
+        case 2: return 60;
+        case 3: return 0;
+        default: return 150;
+        }
+    }
+    return maxValue(param);
+}
+
+uint8_t* CElement::cellArray(uint8_t* const* arrays, uint32_t param) const
+{
+    uint8_t* array = arrays[param];
+    if (m_inScene && m_owner->isSceneRedirected())
+        array += m_owner->redirectedSceneImage() - m_owner->sceneImageStart();
+    return array;
+}
+
+uint8_t* CElement::valueArray(uint32_t param) const
+{
+    return param < paramCount() ? cellArray(m_valueArrays, param) : nullptr;
+}
+
+int32_t CElement::readCell(const uint8_t* array, uint32_t kind, uint32_t channel)
+{
+    switch (widthOf(kind)) {
+    case 0:
+        return (array[channel / 8] >> (channel % 8)) & 1;
+    case 1:
+        return isSigned(kind) ? int32_t(int8_t(array[channel])) : int32_t(array[channel]);
+    case 2: {
+        const uint8_t* p = array + 2 * channel;
+        const uint16_t v = uint16_t(p[0] << 8 | p[1]);
+        return isSigned(kind) ? int32_t(int16_t(v)) : int32_t(v);
+    }
+    default: {
+        const uint8_t* p = array + 4 * channel;
+        return int32_t(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]));
+    }
+    }
+}
+
+bool CElement::writeCell(uint8_t* array, uint32_t kind, uint32_t channel, int32_t value, bool refuseUnchanged)
+{
+    switch (widthOf(kind)) {
+    case 0: {
+        uint8_t& byte = array[channel / 8];
+        const uint8_t bit = uint8_t(1u << (channel % 8));
+        const uint8_t next = value != 0 ? uint8_t(byte | bit) : uint8_t(byte & ~bit);
+        if (refuseUnchanged && next == byte)
+            return false;
+        byte = next;
+        return true;
+    }
+    case 1: {
+        const uint8_t next = uint8_t(value);
+        if (refuseUnchanged && array[channel] == next)
+            return false;
+        array[channel] = next;
+        return true;
+    }
+    case 2: {
+        uint8_t* p = array + 2 * channel;
+        const uint8_t hi = uint8_t(uint32_t(value) >> 8), lo = uint8_t(value);
+        if (refuseUnchanged && p[0] == hi && p[1] == lo)
+            return false;
+        p[0] = hi;
+        p[1] = lo;
+        return true;
+    }
+    default: {
+        uint8_t* p = array + 4 * channel;
+        const uint32_t v = uint32_t(value);
+        const uint8_t bytes[4] = {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+        if (refuseUnchanged && std::memcmp(p, bytes, 4) == 0)
+            return false;
+        std::memcpy(p, bytes, 4);
+        return true;
+    }
+    }
+}
+
+int32_t CElement::getValue(uint32_t channel, uint32_t param) const
+{
+    if (channel >= channelCount())
+        return defaultValue(param);
+    if (param >= paramCount())
+        return 0;
+    // The console hides the touch-sense preference while touch sense is selected.
+    if (m_index == kSetupPreference && channel == 42 && param == 0) {
+        const CElement* touch = m_owner->element(kTouchSenseSel);
+        if (touch && touch->getValue(0, 0) == 1)
+            return 0;
+    }
+    const uint32_t kind = storageKind(param);
+    const int32_t value = readCell(cellArray(m_valueArrays, param), kind, channel);
+    if (kind == kStorageU32 || m_owner->rawRead())
+        return value;
+    const ParamTypeDesc& t = type(param);
+    if (value > t.max || value < t.min)
+        return t.defaultValue;
+    return value;
+}
+
+bool CElement::nameCopyAllowsUnchanged(uint32_t param) const
+{
+    uint32_t autoCopyParam;
+    switch (m_index) {
+    case kInputChannelName:
+    case kStereoInChannelName:
+        autoCopyParam = 2; // kChNameInputAutoCopy
+        break;
+    case kBusModuleName:
+    case kAUXModuleName:
+    case kMatrixModuleName:
+    case kStereoOutModuleName:
+        autoCopyParam = 3; // kChNameOutputAutoCopy
+        break;
+    case kSetupPortNameAD:
+    case kSetupPortNameSlotIn:
+    case kSetupPortNameD2TrIn:
+    case kSetupPortNameA2Tr:
+        autoCopyParam = 0; // kNameInputAutoCopy
+        break;
+    case kSetupPortNameSlotOut:
+    case kSetupPortNameOmniOut:
+    case kSetupPortNameD2TrOut:
+        autoCopyParam = 1; // kNameOutputAutoCopy
+        break;
+    default:
+        return false;
+    }
+    // The short name and the first four long-name characters copy into each other, so
+    // rewriting one of them must still reach the rule that keeps the other in step.
+    if (param > 7)
+        return false;
+    const CElement* autoCopy = m_owner->element(kSetupNameAutoCopy);
+    return autoCopy && autoCopy->getValue(0, autoCopyParam) == 1;
+}
+
+ModelStatus CElement::setValueCore(uint32_t channel, uint32_t param, int32_t value, uint32_t flags)
+{
+    if (!inRange(channel, param))
+        return kStatusBadIndex;
+    if (!m_owner->itemRecall() && isLocked(channel, param))
+        return kStatusLocked;
+    if (storageKind(param) != kStorageU32) {
+        const int32_t max = maxValueFor(param, channel);
+        const int32_t min = minValueFor(param, channel);
+        const int32_t current = getValue(channel, param);
+        if (value > max) {
+            if (current == max)
+                return kStatusUnchanged;
+            value = max;
+        } else if (value < min) {
+            if (current == min)
+                return kStatusUnchanged;
+            value = min;
+        } else if (value == current && !nameCopyAllowsUnchanged(param)) {
+            return kStatusUnchanged;
+        }
+    }
+
+    m_owner->setCurrentChangeFlags(flags);
+    int32_t recElement = int32_t(m_index), recChannel = int32_t(channel), recParam = int32_t(param), recValue = value;
+    ChangeRef change{recElement, recChannel, recParam, recValue};
+    ModelStatus status;
+    if (m_owner->ready() && m_linkRule) {
+        if (!m_linkRule(m_owner->elements(), change, flags)) {
+            status = kStatusUnchanged;
+        } else {
+            CElement* target = m_owner->element(uint32_t(recElement));
+            status = target ? target->storeRaw(uint32_t(recChannel), uint32_t(recParam), recValue, false) : kStatusBadIndex;
+            if (status == kStatusOk && m_owner->markSwitch())
+                target->markCell(uint32_t(recChannel), uint32_t(recParam), flags);
+        }
+    } else {
+        status = storeRaw(channel, param, value, false);
+        if (status == kStatusOk && m_owner->markSwitch())
+            markCell(channel, param, flags);
+    }
+    m_owner->setCurrentChangeFlags(kFlagsAll);
+    return status;
+}
+
+ModelStatus CElement::setValue(uint32_t channel, uint32_t param, int32_t value, uint32_t flags)
+{
+    // A rule may itself call setValue on another element; restoring (rather than clearing)
+    // the switch keeps the outer store marked.
+    const bool outer = m_owner->markSwitch();
+    m_owner->setMarkSwitch(true);
+    const ModelStatus status = setValueCore(channel, param, value, flags);
+    m_owner->setMarkSwitch(outer);
+    return status;
+}
+
+bool CElement::isSceneEditExempt(uint32_t param) const
+{
+    switch (m_index) {
+    case kSceneTitle:
+    case kSceneReserved:
+    case kSceneCheckSum:
+        return true;
+    case kSceneInputGroup:
+    case kInputGroup:
+        return param == 24;
+    case kSceneOutputGroup:
+    case kBusOutGroup:
+    case kAUXOutGroup:
+    case kMatrixOutGroup:
+    case kStereoOutGroup:
+        return param == 16;
+    case kGEQ:
+        return param == 3;
+    case kEffect:
+        return param <= 15;
+    case kXN520:
+        return param == 0;
+    case kRemote:
+        return param == 72;
+    default:
+        return false;
+    }
+}
+
+ModelStatus CElement::storeRaw(uint32_t channel, uint32_t param, int32_t value, bool refuseUnchanged)
+{
+    if (isWriteRefused())
+        return kStatusReadOnly;
+    // Link rules may rewrite a change to any cell; a coordinate they got wrong must not
+    // write outside the element's arrays.
+    if (!inRange(channel, param))
+        return kStatusBadIndex;
+    if (!writeCell(cellArray(m_valueArrays, param), storageKind(param), channel, value, refuseUnchanged))
+        return kStatusUnchanged;
+    if (m_inScene && !m_owner->sceneEditSuppressed() && !isSceneEditExempt(param)) {
+        CElement* memoryScene = m_owner->element(kBackupMemoryScene);
+        if (memoryScene && memoryScene->storeRaw(0, kMemSceneEditFlag, 1, true) == kStatusOk)
+            memoryScene->markCell(0, kMemSceneEditFlag, kFlagsSceneEdited);
+    }
+    return kStatusOk;
+}
+
+ModelStatus CElement::setDirect(uint32_t element, uint32_t channel, uint32_t param, int32_t value, uint32_t flags)
+{
+    CElement* target = m_owner->element(element);
+    if (!target || !target->inRange(channel, param))
+        return kStatusBadIndex;
+    const ModelStatus status = target->storeRaw(channel, param, value, true);
+    if (status != kStatusOk)
+        return status;
+    return target->markCell(channel, param, flags);
+}
+
+bool CElement::runLinkRule(uint32_t channel, uint32_t param, int32_t value, uint32_t flags)
+{
+    if (!m_linkRule)
+        return true;
+    int32_t recElement = int32_t(m_index), recChannel = int32_t(channel), recParam = int32_t(param), recValue = value;
+    ChangeRef change{recElement, recChannel, recParam, recValue};
+    return m_linkRule(m_owner->elements(), change, flags);
+}
+
+uint32_t CElement::currentChangeFlags() const { return m_owner->currentChangeFlags(); }
+
+ModelStatus CElement::readArray(uint32_t param, uint32_t bufferBytes, void* out) const
+{
+    if (param >= paramCount() || channelCount() == 0)
+        return kStatusBadIndex;
+    const uint32_t kind = storageKind(param);
+    const uint32_t width = widthOf(kind);
+    const uint32_t needed = bytesFor(kind, channelCount());
+    if (bufferBytes < needed)
+        return kStatusBufferTooSmall;
+    if (width == 0) {
+        std::memcpy(out, cellArray(m_valueArrays, param), needed);
+        return kStatusOk;
+    }
+    auto* bytes = static_cast<uint8_t*>(out);
+    for (uint32_t c = 0; c < channelCount(); ++c) {
+        const int32_t v = getValue(c, param);
+        if (width == 1) {
+            bytes[c] = uint8_t(v);
+        } else if (width == 2) {
+            const uint16_t w = uint16_t(v);
+            std::memcpy(bytes + 2 * c, &w, 2);
+        } else {
+            std::memcpy(bytes + 4 * c, &v, 4);
+        }
+    }
+    return kStatusOk;
+}
+
+uint32_t CElement::bytesPerParam(uint32_t param) const
+{
+    return param < paramCount() ? bytesFor(storageKind(param), channelCount()) : 0;
+}
+
+ModelStatus CElement::copyParams(CElement* src, uint32_t srcParam, CElement* dst, uint32_t dstParam)
+{
+    if (!src || !dst || src->channelCount() == 0 || srcParam >= src->paramCount() || dstParam >= dst->paramCount()
+        || src->channelCount() != dst->channelCount() || src->storageKind(srcParam) != dst->storageKind(dstParam))
+        return kStatusShapesDiffer;
+    std::memcpy(dst->cellArray(dst->m_valueArrays, dstParam), src->cellArray(src->m_valueArrays, srcParam),
+                src->bytesPerParam(srcParam));
+    return kStatusOk;
+}
+
+uint32_t CElement::bitmapBits(uint32_t kindSlot) const
+{
+    return kindSlot == 0 ? groupCount() * channelCount() : paramCount() * channelCount();
+}
+
+bool CElement::bitmapEmpty(uint32_t kindSlot) const
+{
+    const uint32_t bytes = kindSlot == 0 ? m_groupBitmapBytes : m_cellBitmapBytes;
+    const uint8_t* map = m_bitmaps[kindSlot];
+    return std::all_of(map, map + bytes, [](uint8_t b) { return b == 0; });
+}
+
+ModelStatus CElement::markCell(uint32_t channel, uint32_t param, uint32_t flags)
+{
+    for (uint32_t k = 0; k < kFlagKindCount; ++k) {
+        if (!(flags & (1u << k)) || !m_bitmaps[k])
+            continue;
+        const uint32_t bit = k == 0 ? groupOf(param) + channel * groupCount() : param + channel * paramCount();
+        m_bitmaps[k][bit / 8] |= uint8_t(1u << (bit % 8));
+        m_pending |= 1u << k;
+    }
+    return kStatusOk;
+}
+
+ModelStatus CElement::mark(uint32_t channel, uint32_t param, uint32_t flags)
+{
+    if (flags == 0 || !inRange(channel, param))
+        return kStatusBadIndex;
+    if (!(flags & m_enabledFlags))
+        return kStatusOk;
+    if (!m_owner->itemRecall() && isLocked(channel, param))
+        flags &= ~2u;
+    return markCell(channel, param, flags);
+}
+
+ModelStatus CElement::markUnchecked(uint32_t channel, uint32_t param, uint32_t flags)
+{
+    if (flags == 0 || !inRange(channel, param))
+        return kStatusBadIndex;
+    return (flags & m_enabledFlags) ? markCell(channel, param, flags) : kStatusOk;
+}
+
+ModelStatus CElement::markAll(uint32_t flags)
+{
+    if (flags == 0)
+        return kStatusBadIndex;
+    if (flags & m_enabledFlags)
+        setAllFlags(flags);
+    return kStatusOk;
+}
+
+void CElement::setAllFlags(uint32_t flags)
+{
+    if (channelCount() == 0)
+        return;
+    for (uint32_t k = 0; k < kFlagKindCount; ++k) {
+        if (!(flags & (1u << k)) || !m_bitmaps[k])
+            continue;
+        const uint32_t bits = bitmapBits(k);
+        std::memset(m_bitmaps[k], 0xFF, bits / 8);
+        if (bits % 8)
+            m_bitmaps[k][bits / 8] = uint8_t((1u << (bits % 8)) - 1);
+        m_pending |= 1u << k;
+    }
+}
+
+bool CElement::testFlags(uint32_t channel, uint32_t param, uint32_t flags, bool clear)
+{
+    if (flags == 0 || !inRange(channel, param))
+        return false;
+    for (uint32_t k = 0; k < kFlagKindCount; ++k) {
+        if (!(flags & (1u << k)) || !m_bitmaps[k])
+            continue;
+        const uint32_t bit = k == 0 ? groupOf(param) + channel * groupCount() : param + channel * paramCount();
+        uint8_t& byte = m_bitmaps[k][bit / 8];
+        const uint8_t mask = uint8_t(1u << (bit % 8));
+        if (!(byte & mask))
+            return false;
+        if (clear) {
+            byte &= uint8_t(~mask);
+            if (bitmapEmpty(k))
+                m_pending &= ~(1u << k);
+        }
+        return true;
+    }
+    return false;
+}
+
+ModelStatus CElement::clearFlags(uint32_t channel, uint32_t param, uint32_t flags)
+{
+    if (flags == 0 || !inRange(channel, param))
+        return kStatusBadIndex;
+    for (uint32_t k = 0; k < kFlagKindCount; ++k) {
+        if (!(flags & (1u << k)) || !m_bitmaps[k])
+            continue;
+        const uint32_t bit = k == 0 ? groupOf(param) + channel * groupCount() : param + channel * paramCount();
+        m_bitmaps[k][bit / 8] &= uint8_t(~(1u << (bit % 8)));
+        if (bitmapEmpty(k))
+            m_pending &= ~(1u << k);
+    }
+    return kStatusOk;
+}
+
+ModelStatus CElement::clearAllFlags(uint32_t flags)
+{
+    if (flags == 0 || channelCount() == 0)
+        return kStatusBadIndex;
+    for (uint32_t k = 0; k < kFlagKindCount; ++k) {
+        if (!(flags & (1u << k)) || !m_bitmaps[k])
+            continue;
+        std::memset(m_bitmaps[k], 0, k == 0 ? m_groupBitmapBytes : m_cellBitmapBytes);
+        m_pending &= ~(1u << k);
+    }
+    return kStatusOk;
+}
+
+bool CElement::hasFlags(uint32_t flags) const
+{
+    if (channelCount() == 0)
+        return false;
+    for (uint32_t k = 0; k < kFlagKindCount; ++k) {
+        if ((flags & (1u << k)) && m_bitmaps[k])
+            return (m_pending & (1u << k)) != 0;
+    }
+    return false;
+}
+
+ModelStatus CElement::groupValues(uint32_t group, uint32_t channel, uint32_t& firstParam, int32_t* out) const
+{
+    if (group >= groupCount()) {
+        std::fill(out, out + 1 + m_maxGroupSize, 0);
+        return kStatusBadIndex;
+    }
+    int32_t n = 0;
+    for (uint32_t p = 0; p < paramCount(); ++p) {
+        if (m_desc.paramGroup(p) != group)
+            continue;
+        if (n == 0)
+            firstParam = p;
+        out[1 + n++] = getValue(channel, p);
+    }
+    out[0] = n;
+    return kStatusOk;
+}
+
+void CElement::setReady(bool on) { m_owner->setReady(on); }
+bool CElement::isReady() const { return m_owner->ready(); }
+void CElement::setGroupLink(bool on) { m_owner->setGroupLink(on); }
+bool CElement::groupLink() const { return m_owner->groupLink(); }
+void CElement::setPairLink(bool on) { m_owner->setPairLink(on); }
+bool CElement::pairLink() const { return m_owner->pairLink(); }
+void CElement::setLinkSwitch3(bool on) { m_owner->setLinkSwitch3(on); }
+bool CElement::linkSwitch3() const { return m_owner->linkSwitch3(); }
+
+ModelStatus CElement::setLock(uint32_t channel, uint32_t param, bool on)
+{
+    if (!inRange(channel, param))
+        return kStatusBadIndex;
+    if (!m_lockBitmap)
+        return kStatusOk;
+    const uint32_t bit = param + channel * paramCount();
+    if (on)
+        m_lockBitmap[bit / 8] |= uint8_t(1u << (bit % 8));
+    else
+        m_lockBitmap[bit / 8] &= uint8_t(~(1u << (bit % 8)));
+    return kStatusOk;
+}
+
+bool CElement::lockBit(uint32_t channel, uint32_t param) const
+{
+    if (!inRange(channel, param))
+        return true;
+    if (!m_lockBitmap)
+        return false;
+    const uint32_t bit = param + channel * paramCount();
+    return (m_lockBitmap[bit / 8] >> (bit % 8)) & 1;
+}
+
+bool CElement::isLocked(uint32_t channel, uint32_t param) const
+{
+    if (!lockBit(channel, param))
+        return false;
+    // Locks are lifted while the console's automix sequencer runs (kAutomixSeqStatus bit 0).
+    const CElement* info = m_owner->element(kAutomixInfo);
+    return !(info && (info->getValue(0, 0) & 1));
+}
+
+ModelStatus CElement::setSecondValue(uint32_t channel, uint32_t param, int32_t value)
+{
+    if (!m_secondArrays || !inRange(channel, param))
+        return kStatusBadIndex;
+    const uint32_t kind = storageKind(param);
+    if (kind != kStorageU32)
+        value = std::clamp(value, minValueFor(param, channel), maxValueFor(param, channel));
+    if (!writeCell(m_secondArrays[param], kind, channel, value, true))
+        return kStatusUnchanged;
+    return kStatusOk;
+}
+
+int32_t CElement::secondValue(uint32_t channel, uint32_t param) const
+{
+    if (!m_secondArrays || !inRange(channel, param))
+        return 0;
+    return readCell(m_secondArrays[param], storageKind(param), channel);
+}
+
+ModelStatus CElement::snapshotChannel(uint32_t channel)
+{
+    if (!m_inScene || !m_secondArrays || channel >= channelCount())
+        return kStatusBadIndex;
+    for (uint32_t p = 0; p < paramCount(); ++p)
+        setSecondValue(channel, p, getValue(channel, p));
+    return kStatusOk;
+}
+
+ModelStatus CElement::snapshotAll()
+{
+    if (!m_inScene || !m_secondArrays || channelCount() == 0)
+        return kStatusBadIndex;
+    for (uint32_t p = 0; p < paramCount(); ++p)
+        std::memcpy(m_secondArrays[p], cellArray(m_valueArrays, p), bytesPerParam(p));
+    return kStatusOk;
+}
+
+ModelStatus CElement::cellAddress(uint32_t channel, uint32_t param, uint8_t*& address, uint32_t& width, uint32_t& bit) const
+{
+    if (!inRange(channel, param))
+        return kStatusBadIndex;
+    width = storageWidth(param);
+    bit = width == 0 ? channel % 8 : 0;
+    address = cellArray(m_valueArrays, param) + (width == 0 ? channel / 8 : width * channel);
+    return kStatusOk;
+}
+
+bool CElement::isWriteRefused() const { return !m_inScene && m_owner->isSceneRedirected(); }
+
+ModelStatus CElement::sceneImageOffset(uint32_t channel, uint32_t param, uint32_t& offset, uint32_t& width, uint32_t& bit) const
+{
+    offset = width = bit = 0;
+    if (!m_inScene || !inRange(channel, param))
+        return kStatusBadIndex;
+    width = storageWidth(param);
+    bit = width == 0 ? channel % 8 : 0;
+    offset = uint32_t(m_valueArrays[param] - m_owner->sceneImageStart()) + (width == 0 ? channel / 8 : width * channel);
+    return kStatusOk;
+}
+
+uint8_t* CElement::sceneImageBase() const { return m_owner->sceneImageStart(); }
+
+ModelStatus CElement::secondImageOffset(uint32_t channel, uint32_t param, uint32_t& offset, uint32_t& width, uint32_t& bit) const
+{
+    offset = width = bit = 0;
+    if (!m_inScene || !m_secondArrays || !inRange(channel, param))
+        return kStatusBadIndex;
+    width = storageWidth(param);
+    bit = width == 0 ? channel % 8 : 0;
+    offset = uint32_t(m_secondArrays[param] - m_owner->secondImageStart()) + (width == 0 ? channel / 8 : width * channel);
+    return kStatusOk;
+}
+
+uint8_t* CElement::secondImageBase() const { return m_owner->secondImageStart(); }
+bool CElement::isItemRecall() const { return m_owner->itemRecall(); }
+bool CElement::isSceneRecall() const { return m_owner->sceneRecall(); }
+bool CElement::isPairing() const { return m_owner->pairing(); }
+void CElement::setSceneEditSuppressed(bool on) { m_owner->setSceneEditSuppressed(on); }
+bool CElement::isSceneEditSuppressed() const { return m_owner->sceneEditSuppressed(); }
+
+void CElement::setHooksEnabled(bool on) { m_owner->setHooksEnabled(on); }
+void CElement::setHookA(void (*hook)(uint16_t)) { m_owner->setHookA(hook); }
+void CElement::setHookB(void (*hook)(uint16_t)) { m_owner->setHookB(hook); }
+void CElement::setHookC(void (*hook)(uint16_t)) { m_owner->setHookC(hook); }
+
+void CElement::callHookA(uint16_t value) const
+{
+    if (m_owner->hooksEnabled() && m_owner->hookA())
+        m_owner->hookA()(value);
+}
+
+void CElement::callHookB(uint16_t value) const
+{
+    if (m_owner->hooksEnabled() && m_owner->hookB())
+        m_owner->hookB()(value);
+}
+
+void CElement::callHookC(uint16_t value) const
+{
+    if (m_owner->hooksEnabled() && m_owner->hookC())
+        m_owner->hookC()(value);
+}
+
+IMemoryLibrary* const* CElement::libraryTable() const { return m_owner->libraryTable(); }
+CElement* const* CElement::elementTable() const { return m_owner->elements(); }

@@ -1,0 +1,6 @@
+#include "memory/model/LinkRuleTable.h"
+
+std::span<const LinkRuleEntry> channelLinkRules()
+{
+    return {};
+}

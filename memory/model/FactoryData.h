@@ -1,0 +1,10 @@
+#pragma once
+// Factory values that are not one default per parameter type (port names, bank names,
+// preference switches, program and control change tables ...).
+
+class CElement;
+
+// Once, at the end of the memory image's init.
+void initFactoryState(CElement* const* elements);
+// At the end of every reset to factory state.
+void loadFactoryData(CElement* const* elements);

@@ -1,0 +1,67 @@
+#pragma once
+// What the memory image needs of the libraries, collections, scene memory and copy buffers
+// that live in the layer above it. The memory image creates them through IMemoryServices at
+// init, owns them, and calls only the operations below while it builds or resets itself;
+// everything else reaches them directly through their own classes.
+
+#include "memory/model/LibraryKind.h"
+#include "memory/model/ModelStatus.h"
+
+#include <cstdint>
+#include <memory>
+
+class CMixerMemory;
+
+inline constexpr uint32_t kLibraryCount = 11;   // indexed by library kind 0 (scene) .. 10 (surround monitor)
+inline constexpr uint32_t kCollectionCount = 12;
+
+class IMemoryCollection
+{
+public:
+    virtual ~IMemoryCollection() = default;
+    // Takes the collection's buffers from the memory image's regions.
+    virtual void init() = 0;
+    virtual void markItemCells(uint32_t item, uint32_t flags) = 0;
+};
+
+class IMemoryLibrary : public IMemoryCollection
+{
+public:
+    virtual uint32_t slotCount() const = 0;
+    virtual ModelStatus clear(uint32_t item, uint32_t flags) = 0;
+    virtual void resetTitles() = 0;
+    virtual ModelStatus recall(uint32_t kind, uint32_t target, uint32_t item, uint32_t flags) = 0;
+    virtual ModelStatus store(uint32_t kind, uint32_t target, uint32_t item, uint32_t flags) = 0;
+    virtual void setPresetsWritable(bool on) = 0;
+    // Marks the cells of the library's current item (target 0: the whole current data).
+    virtual void markTarget(uint32_t target, uint32_t flags) = 0;
+};
+
+class IMemorySceneMemory : public IMemoryLibrary
+{
+public:
+    virtual void formatStore() = 0;
+    virtual void resetOrder() = 0;
+    virtual ModelStatus setInPatchLink(uint32_t scene, uint8_t link, uint32_t flags) = 0;
+    virtual ModelStatus setOutPatchLink(uint32_t scene, uint8_t link, uint32_t flags) = 0;
+};
+
+class IMemoryCopyBuffer
+{
+public:
+    virtual ~IMemoryCopyBuffer() = default;
+    virtual void init() = 0;
+};
+
+// Installed on the memory image before init by whoever owns the library layer.
+class IMemoryServices
+{
+public:
+    virtual ~IMemoryServices() = default;
+    virtual std::unique_ptr<IMemorySceneMemory> createSceneMemory(CMixerMemory& owner, uint8_t* sceneImage) = 0;
+    // Library kinds 1-10.
+    virtual std::unique_ptr<IMemoryLibrary> createLibrary(uint32_t kind, CMixerMemory& owner) = 0;
+    virtual std::unique_ptr<IMemoryCopyBuffer> createChannelCopy(CMixerMemory& owner) = 0;
+    virtual std::unique_ptr<IMemoryCopyBuffer> createGlobalCopy(CMixerMemory& owner) = 0;
+    virtual std::unique_ptr<IMemoryCollection> createCollection(uint32_t index, CMixerMemory& owner) = 0;
+};

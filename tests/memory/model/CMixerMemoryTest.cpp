@@ -1,0 +1,248 @@
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/ElementIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string readTitle(CElement* element, uint32_t channel, uint32_t firstParam, uint32_t count)
+{
+    std::string text;
+    for (uint32_t p = firstParam; p < firstParam + count; ++p)
+        text += char(element->getValue(channel, p));
+    return text;
+}
+
+TEST(MixerMemory, DescriptionRecordsBeyondTheCountGiveElementZero)
+{
+    const CElementDescParser parser;
+    EXPECT_EQ(parser.count(), kElementCount);
+    EXPECT_EQ(parser.record(416).words(), parser.record(0).words());
+    EXPECT_EQ(parser.record(100000).words(), parser.record(0).words());
+    EXPECT_EQ(parser.endWord() * 4, kElementDescTableBytes);
+}
+
+TEST(MixerMemory, AllocationRules)
+{
+    CMixerMemory memory;
+    const uint32_t work = regionTag(kRegionWork);
+    EXPECT_EQ(memory.allocate(4, kAllocBytes, work | 1), nullptr);
+
+    auto* first = static_cast<uint8_t*>(memory.allocate(3, kAllocBytes, work));
+    EXPECT_EQ(memory.allocate(0, kAllocU16, work), first + 3); // a zero request takes no room
+    EXPECT_EQ(memory.regionUsed(work), 3u);
+    auto* word = static_cast<uint8_t*>(memory.allocate(1, kAllocU16, work));
+    EXPECT_EQ(word, first + 4); // one padding byte before a 16-bit unit
+    EXPECT_EQ(memory.regionUsed(work), 6u);
+
+    // A request of exactly the remaining capacity goes to the heap; the used count keeps its rounding.
+    const uint32_t remaining = memory.regionCapacity(kRegionWork) - memory.regionUsed(work);
+    auto* big = static_cast<uint8_t*>(memory.allocate(remaining, kAllocBytes, work));
+    ASSERT_NE(big, nullptr);
+    EXPECT_TRUE(big < memory.regionData(kRegionWork) || big >= memory.regionData(kRegionWork) + memory.regionCapacity(kRegionWork));
+    EXPECT_EQ(memory.overflowBytes(kRegionWork), remaining);
+    EXPECT_EQ(memory.totalOverflowBytes(), remaining);
+    big[remaining - 1] = 1; // the heap block is usable to its end
+    EXPECT_EQ(memory.allocate(remaining - 1, kAllocBytes, work), memory.regionData(kRegionWork) + 6);
+}
+
+class MixerMemoryReset : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        memory.init();
+        memory.resetAll();
+    }
+    CMixerMemory memory;
+};
+
+TEST_F(MixerMemoryReset, HoldsTheFactoryScene)
+{
+    EXPECT_EQ(memory.regionUsed(regionTag(kRegionScene)), kSceneImageBytes);
+    EXPECT_EQ(readTitle(memory.element(kSceneTitle), 0, 0, 16), "Initial Data    ");
+    EXPECT_EQ(readTitle(memory.element(kEffect), 2, 0, 16), "Reverb Hall     ");
+    EXPECT_EQ(memory.element(kSceneVersion)->getValue(0, 0), 6);
+    const int32_t modules[] = {48, 8, 8, 0, 2, 0, 4, 2, 2, 4};
+    for (uint32_t p = 0; p < 10; ++p)
+        EXPECT_EQ(memory.element(kNumModules)->getValue(0, p), modules[p]) << p;
+    EXPECT_EQ(memory.element(kRemote)->getValue(0, 72), 2);
+    EXPECT_EQ(memory.element(kInputChannelOn)->getValue(47, 0), 1);
+    EXPECT_EQ(memory.element(kBusFader)->getValue(7, 0), 1023);
+    EXPECT_EQ(memory.element(kInputFader)->getValue(0, 0), 0);
+    EXPECT_TRUE(memory.ready());
+    EXPECT_TRUE(memory.isValid());
+    EXPECT_FALSE(memory.rawRead());
+    // Nothing the reset wrote is marked for the observers or the console (the scene-edited
+    // record is the factory data's to clear).
+    for (uint32_t e = 0; e < kElementCount; ++e) {
+        if (e != kBackupMemoryScene) {
+            EXPECT_FALSE(memory.element(e)->hasFlags(kFlagNotify) || memory.element(e)->hasFlags(kFlagTransmit)) << e;
+        }
+    }
+}
+
+TEST_F(MixerMemoryReset, SceneImageLayout)
+{
+    struct Case { uint32_t element; uint32_t param; uint32_t channel; uint32_t offset; };
+    const Case cases[] = {
+        {kSceneTitle, 0, 0, 0},      {kSceneTitle, 15, 0, 15},  {kSceneVersion, 0, 0, 16},
+        {kSceneAttribute, 0, 0, 18}, {kNumModules, 0, 0, 20},   {kNumModules, 9, 0, 38},
+        {kScenePairMode, 0, 0, 40},  {kInputFader, 0, 0, 608},  {kInputFader, 1, 47, 798},
+        {kEffect, 0, 0, 5854},       {kSceneReserved, 0, 0, 6648}, {kSceneReserved, 0, 137, 6785},
+        {kSceneCheckSum, 0, 0, 6786},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        uint32_t offset = 0, width = 0, bit = 0;
+        ASSERT_EQ(memory.element(c.element)->sceneImageOffset(c.channel, c.param, offset, width, bit), kStatusOk);
+        EXPECT_EQ(offset, c.offset);
+    }
+    const CElement* effect = memory.element(kEffect);
+    EXPECT_EQ(effect->valueSpan(), 6203u - 5854u);
+    uint32_t offset = 0, width = 0, bit = 0;
+    EXPECT_EQ(memory.element(kSetupPreference)->sceneImageOffset(0, 0, offset, width, bit), kStatusBadIndex);
+}
+
+TEST_F(MixerMemoryReset, RegionsFitTheirCapacities)
+{
+    for (uint32_t r : {0u, 1u, 2u, 3u, 4u, 9u, 10u, 15u}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(memory.overflowBytes(r), 0u);
+        EXPECT_LE(memory.regionUsed(regionTag(r)), memory.regionCapacity(r));
+    }
+    // The pointer tables are larger than their regions and live on the heap.
+    for (uint32_t r : {8u, 11u}) {
+        SCOPED_TRACE(r);
+        EXPECT_GT(memory.overflowBytes(r), 0u);
+    }
+}
+
+TEST_F(MixerMemoryReset, ResetRestoresEditedCells)
+{
+    memory.element(kInputFader)->setValue(3, 0, 900, kFlagsAll);
+    memory.element(kSceneTitle)->setValue(0, 0, 'Q', kFlagsAll);
+    memory.resetAll();
+    EXPECT_EQ(memory.element(kInputFader)->getValue(3, 0), 0);
+    EXPECT_EQ(readTitle(memory.element(kSceneTitle), 0, 0, 16), "Initial Data    ");
+    EXPECT_EQ(memory.element(kBackupMemoryScene)->getValue(0, 2), 0);
+}
+
+// Records what the memory image asks of the library layer, in order.
+struct CallLog
+{
+    std::vector<std::string> calls;
+};
+
+class FakeLibrary : public IMemorySceneMemory
+{
+public:
+    FakeLibrary(CallLog& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+    void init() override { add("init"); }
+    void markItemCells(uint32_t item, uint32_t flags) override { add("markItemCells " + std::to_string(item) + " " + std::to_string(flags)); }
+    uint32_t slotCount() const override { return 2; }
+    ModelStatus clear(uint32_t item, uint32_t) override { add("clear " + std::to_string(item)); return kStatusOk; }
+    void resetTitles() override { add("resetTitles"); }
+    ModelStatus recall(uint32_t, uint32_t target, uint32_t item, uint32_t flags) override
+    {
+        add("recall " + std::to_string(target) + " " + std::to_string(item) + " " + std::to_string(flags));
+        return kStatusOk;
+    }
+    ModelStatus store(uint32_t, uint32_t, uint32_t item, uint32_t) override { add("store " + std::to_string(item)); return kStatusOk; }
+    void setPresetsWritable(bool on) override { add(on ? "presetsWritable" : "presetsReadOnly"); }
+    void markTarget(uint32_t target, uint32_t flags) override { add("markTarget " + std::to_string(target) + " " + std::to_string(flags)); }
+    void formatStore() override { add("formatStore"); }
+    void resetOrder() override { add("resetOrder"); }
+    ModelStatus setInPatchLink(uint32_t, uint8_t link, uint32_t) override { add("inLink " + std::to_string(link)); return kStatusOk; }
+    ModelStatus setOutPatchLink(uint32_t, uint8_t link, uint32_t) override { add("outLink " + std::to_string(link)); return kStatusOk; }
+
+private:
+    void add(const std::string& what) { m_log.calls.push_back(m_name + " " + what); }
+    CallLog& m_log;
+    std::string m_name;
+};
+
+class FakeCopy : public IMemoryCopyBuffer, public IMemoryCollection
+{
+public:
+    FakeCopy(CallLog& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+    void init() override { m_log.calls.push_back(m_name + " init"); }
+    void markItemCells(uint32_t, uint32_t) override {}
+
+private:
+    CallLog& m_log;
+    std::string m_name;
+};
+
+class FakeServices : public IMemoryServices
+{
+public:
+    explicit FakeServices(CallLog& log) : m_log(log) {}
+    std::unique_ptr<IMemorySceneMemory> createSceneMemory(CMixerMemory& owner, uint8_t* image) override
+    {
+        EXPECT_EQ(image, owner.regionData(kRegionScene));
+        return std::make_unique<FakeLibrary>(m_log, "L0");
+    }
+    std::unique_ptr<IMemoryLibrary> createLibrary(uint32_t kind, CMixerMemory&) override
+    {
+        return std::make_unique<FakeLibrary>(m_log, "L" + std::to_string(kind));
+    }
+    std::unique_ptr<IMemoryCopyBuffer> createChannelCopy(CMixerMemory&) override { return std::make_unique<FakeCopy>(m_log, "chCopy"); }
+    std::unique_ptr<IMemoryCopyBuffer> createGlobalCopy(CMixerMemory&) override { return std::make_unique<FakeCopy>(m_log, "globalCopy"); }
+    std::unique_ptr<IMemoryCollection> createCollection(uint32_t index, CMixerMemory&) override
+    {
+        return std::make_unique<FakeCopy>(m_log, "C" + std::to_string(index));
+    }
+
+private:
+    CallLog& m_log;
+};
+
+bool contains(const std::vector<std::string>& calls, const std::string& call)
+{
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+size_t positionOf(const std::vector<std::string>& calls, const std::string& call)
+{
+    return size_t(std::find(calls.begin(), calls.end(), call) - calls.begin());
+}
+
+TEST(MixerMemory, BuildsAndResetsTheLibraryLayerInOrder)
+{
+    CallLog log;
+    FakeServices services(log);
+    CMixerMemory memory;
+    memory.setServices(&services);
+    memory.init();
+    EXPECT_EQ(memory.libraryCount(), kLibraryCount);
+    EXPECT_EQ(memory.collectionCount(), kCollectionCount);
+    EXPECT_EQ(log.calls.front(), "L0 init");
+    EXPECT_LT(positionOf(log.calls, "L10 init"), positionOf(log.calls, "chCopy init"));
+    EXPECT_LT(positionOf(log.calls, "globalCopy init"), positionOf(log.calls, "C0 init"));
+    EXPECT_EQ(log.calls.back(), "L0 markItemCells 0 25");
+
+    log.calls.clear();
+    memory.resetAll();
+    const auto& c = log.calls;
+    EXPECT_EQ(c[0], "L0 formatStore");
+    EXPECT_EQ(c[1], "L0 resetOrder");
+    EXPECT_TRUE(contains(c, "L3 clear 1"));
+    for (int unit = 0; unit < 4; ++unit)
+        EXPECT_TRUE(contains(c, "L6 recall " + std::to_string(unit) + " " + std::to_string(unit + 1) + " 0"));
+    EXPECT_LT(positionOf(c, "L0 presetsWritable"), positionOf(c, "L0 store 1"));
+    EXPECT_LT(positionOf(c, "L0 store 1"), positionOf(c, "L0 presetsReadOnly"));
+    EXPECT_TRUE(contains(c, "L7 recall 0 1 25"));
+    EXPECT_TRUE(contains(c, "L8 recall 0 1 25"));
+    EXPECT_TRUE(contains(c, "L8 markTarget 0 25"));
+    EXPECT_EQ(c[c.size() - 2], "L0 inLink 0");
+    EXPECT_EQ(c.back(), "L0 outLink 0");
+}
+
+} // namespace
