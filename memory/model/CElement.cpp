@@ -1,7 +1,9 @@
 #include "memory/model/CElement.h"
 
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ChannelParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/GroupOperations.h"
 
 #include <algorithm>
 #include <cstring>
@@ -745,3 +747,212 @@ void CElement::callHookC(uint16_t value) const
 
 IMemoryLibrary* const* CElement::libraryTable() const { return m_owner->libraryTable(); }
 CElement* const* CElement::elementTable() const { return m_owner->elements(); }
+
+void CElement::applyPairTable(PairTable table, uint32_t channelA, uint32_t channelB, bool reset, uint32_t flags)
+{
+    for (const PairTableEntry& entry : table) {
+        CElement* element = m_owner->element(entry.element);
+        for (uint32_t p = entry.firstParam; p <= entry.lastParam; ++p) {
+            const auto write = [&](uint32_t channel, int32_t value) {
+                if (entry.mode == kPairWriteThroughRule)
+                    element->setValue(channel, p, value, flags);
+                else
+                    setDirect(entry.element, channel, p, value, flags);
+            };
+            if (reset) {
+                write(channelA, element->defaultValue(p));
+                write(channelB, element->defaultValue(p));
+            } else {
+                write(channelB, element->getValue(channelA, p));
+            }
+        }
+    }
+}
+
+void CElement::pairAuxSends(uint32_t auxA, uint32_t auxB, bool reset, uint32_t flags)
+{
+    CElement* const* elements = elementTable();
+    setDirect(kAUXPair, auxA, PairParam::kPair, 1, flags);
+    // The pan of an AUX pair and its pan link are parameter k of kInputAUXPan and kScenePanLink.
+    const uint32_t k = (auxA + auxB) / 4;
+    const CElement* sends = elements[kInputAUX];
+    const CElement* auxPan = elements[kInputAUXPan];
+    const uint32_t sendA = AuxSendParam::kPerAux * auxA;
+    const uint32_t sendB = AuxSendParam::kPerAux * auxB;
+    if (reset)
+        setDirect(kScenePanLink, 0, k, 0, flags);
+    const bool panLinked = cellValue(elements, kScenePanLink, 0, k) != 0;
+    for (uint32_t i = 0; i < sends->channelCount(); ++i) {
+        for (uint32_t s = 0; s < AuxSendParam::kPerAux; ++s) {
+            if (reset) {
+                setDirect(kInputAUX, i, sendA + s, sends->defaultValue(s), flags);
+                setDirect(kInputAUX, i, sendB + s, sends->defaultValue(s), flags);
+            } else {
+                setDirect(kInputAUX, i, sendB + s, sends->getValue(i, sendA + s), flags);
+            }
+        }
+        if (reset) {
+            int32_t pan = 0;
+            if (isPaired(elements, kInputPair, i))
+                pan = i % 2 ? auxPan->maxValue(k) : auxPan->minValue(k);
+            setDirect(kInputAUXPan, i, k, pan, flags);
+        } else if (!panLinked) {
+            setDirect(kInputAUXPan, i, k, 0, flags);
+        }
+    }
+}
+
+ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint32_t channelB, bool reset, uint32_t flags)
+{
+    switch (pairElement) {
+    case kInputPair:
+    case kBusPair:
+    case kAUXPair:
+    case kMatrixPair:
+    case kStereoPair:
+        break;
+    default:
+        return kStatusBadIndex;
+    }
+    CElement* const* elements = elementTable();
+    const uint32_t even = evenChannelOf(channelA);
+    const uint32_t odd = even + 1;
+    // A fresh pair is spread hard left and right.
+    const auto spread = [&](uint32_t element, uint32_t param, uint32_t rangeElement, uint32_t rangeParam) {
+        setDirect(element, even, param, elements[rangeElement]->minValue(rangeParam), flags);
+        setDirect(element, odd, param, elements[rangeElement]->maxValue(rangeParam), flags);
+    };
+    const auto setOnBoth = [&](uint32_t element, uint32_t param, int32_t value) {
+        setDirect(element, channelA, param, value, flags);
+        setDirect(element, channelB, param, value, flags);
+    };
+    constexpr uint32_t kAuxCount = 8;
+    constexpr uint32_t kRoutingStereo = 0;
+    constexpr uint32_t kPreferencePairRouting = 46;
+
+    m_owner->setPairing(true);
+    switch (pairElement) {
+    case kInputPair: {
+        applyPairTable(inputPairTable(), channelA, channelB, reset, flags);
+        const CElement* sends = elements[kInputAUX];
+        for (uint32_t aux = 0; aux < kAuxCount; ++aux) {
+            const uint32_t on = AuxSendParam::kPerAux * aux;
+            if (cellValue(elements, kAUXType, aux, 0) == 0) {
+                if (reset)
+                    setOnBoth(kInputAUX, on, sends->defaultValue(on));
+                else
+                    setDirect(kInputAUX, channelB, on, sends->getValue(channelA, on), flags);
+            } else if (reset) {
+                setOnBoth(kInputAUX, on, 0);
+            }
+        }
+        if (reset) {
+            spread(kInputChannelPan, 0, kInputChannelPan, 0);
+            for (uint32_t aux = 0; aux < kAuxCount; ++aux) {
+                if (cellValue(elements, kAUXPair, aux, PairParam::kPair) != 1
+                    || cellValue(elements, kScenePanLink, 0, aux / 2) != 1)
+                    continue;
+                if (aux % 2 == 0)
+                    setDirect(kInputAUXPan, even, aux / 2, elements[kInputChannelPan]->minValue(0), flags);
+                else
+                    setDirect(kInputAUXPan, odd, aux / 2, elements[kInputChannelPan]->maxValue(0), flags);
+            }
+        }
+        setOnBoth(kInputGate, GateParam::kGateLink, 1);
+        setOnBoth(kInputComp, CompParam::kCompLink, 1);
+        if (cellValue(elements, kSetupPreference, kPreferencePairRouting, 0) == 1)
+            setDirect(kInputRouting, channelB, kRoutingStereo, cellValue(elements, kInputRouting, channelA, kRoutingStereo),
+                      flags);
+        break;
+    }
+    case kBusPair:
+        applyPairTable(busPairTable(), channelA, channelB, reset, flags);
+        if (reset)
+            spread(kBusBalance, 0, kBusBalance, 0);
+        setOnBoth(kBusComp, CompParam::kCompLink, 1);
+        break;
+    case kAUXPair: {
+        // The master solos of the AUX follow the buses in kSetupSoloMasterOn.
+        constexpr uint32_t kAuxSoloOffset = 8;
+        const uint32_t levelB = AuxSendParam::kPerAux * channelB + AuxSendParam::kLevel;
+        if (cellValue(elements, kAUXType, channelA, 0) == 0 && cellValue(elements, kAUXType, channelB, 0) == 1) {
+            CElement* sends = elements[kInputAUX];
+            for (uint32_t i = 0; i < sends->channelCount(); ++i)
+                if (sends->getValue(i, levelB) == AuxSendParam::kNominalLevel)
+                    sends->mark(i, levelB, kFlagsAll);
+        }
+        applyPairTable(auxPairTable(), channelA, channelB, reset, flags);
+        pairAuxSends(channelA, channelB, reset, flags);
+        CElement* solo = elements[kSetupSoloMasterOn];
+        if (reset) {
+            solo->setValue(channelA + kAuxSoloOffset, 0, solo->defaultValue(0), flags);
+            solo->setValue(channelB + kAuxSoloOffset, 0, solo->defaultValue(0), flags);
+            spread(kAUXBalance, 0, kAUXBalance, 0);
+        } else {
+            solo->setValue(channelB + kAuxSoloOffset, 0, solo->getValue(channelA + kAuxSoloOffset, 0), flags);
+        }
+        setOnBoth(kAUXComp, CompParam::kCompLink, 1);
+        break;
+    }
+    default:
+        if (reset)
+            spread(pairElement == kMatrixPair ? kMatrixBalance : kStereoBalance, 0,
+                   pairElement == kMatrixPair ? kMatrixBalance : kStereoBalance, 0);
+        break;
+    }
+    m_owner->setPairing(false);
+    return kStatusOk;
+}
+
+ModelStatus CElement::joinLinkGroup(uint32_t element, uint32_t channel, uint32_t group, uint32_t flags)
+{
+    std::optional<GroupKind> kind = findGroupKind(kDynamicsGroups, element);
+    GroupFunction function = kDynamicsGroups;
+    if (!kind) {
+        kind = findGroupKind(kEqGroups, element);
+        function = kEqGroups;
+    }
+    if (!kind || group >= groupTable(*kind, function).groupCount)
+        return kStatusBadIndex;
+    CElement* const* elements = elementTable();
+    const auto member = firstGroupMember(elements, *kind, function, group, *kind, int32_t(channel));
+    if (!member)
+        return kStatusOk;
+    // The dynamics location stays with each output channel.
+    const uint32_t first = function == kDynamicsGroups && *kind != kInputKind ? CompParam::kCompOn : 0;
+    const uint32_t last = function == kDynamicsGroups ? CompParam::kCompLast : EqParam::kEQLast;
+    CElement* target = elements[element];
+    ModelStatus status = kStatusOk;
+    for (uint32_t p = first; p <= last; ++p) {
+        status = target->setValueCore(channel, p, cellValue(elements, member->table->grouped, member->channel, p), kFlagsAll);
+        if (status == kStatusOk && flags != 0)
+            target->mark(channel, p, flags);
+    }
+    return *kind == kInputKind ? status : kStatusOk;
+}
+
+ModelStatus CElement::setValueGrouped(uint32_t channel, uint32_t param, int32_t value)
+{
+    // Every kind but 2.
+    constexpr uint32_t kGroupedOnFlags = 0x1FFD;
+    constexpr uint32_t kPluginKnobFirst = 5;
+    constexpr uint32_t kPluginKnobLast = 8;
+    if (!inRange(channel, param))
+        return kStatusBadIndex;
+    if (storageKind(param) != kStorageU32) {
+        value = std::clamp(value, minValueFor(param, channel), maxValueFor(param, channel));
+        if (value == getValue(channel, param))
+            return kStatusUnchanged;
+    }
+    if (const ChannelOnRecord* record = channelOnRecordOf(m_index); record && param == record->onParam)
+        return writeChannelOn(elementTable(), *record, channel, value, kGroupedOnFlags);
+    if (m_index == kPlugin && param >= kPluginKnobFirst && param <= kPluginKnobLast) {
+        int32_t recElement = int32_t(m_index), recChannel = int32_t(channel), recParam = int32_t(param), recValue = value;
+        ChangeRef change{recElement, recChannel, recParam, recValue};
+        if (m_owner->ready() && m_linkRule && !m_linkRule(m_owner->elements(), change, 0))
+            return kStatusUnchanged;
+        CElement* target = m_owner->element(uint32_t(recElement));
+        return target ? target->storeRaw(uint32_t(recChannel), uint32_t(recParam), recValue, false) : kStatusBadIndex;
+    }
+    return storeRaw(channel, param, value, false);
+}

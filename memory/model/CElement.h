@@ -9,6 +9,7 @@
 #include "memory/model/ElementTables.h"
 #include "memory/model/LinkRule.h"
 #include "memory/model/ModelStatus.h"
+#include "memory/model/PairTable.h"
 
 #include <cstdint>
 
@@ -120,6 +121,16 @@ public:
     bool runLinkRule(uint32_t channel, uint32_t param, int32_t value, uint32_t flags);
     uint32_t currentChangeFlags() const;
     ModelStatus storeRaw(uint32_t channel, uint32_t param, int32_t value, bool refuseUnchanged);
+
+    // Pairing and group joins: the bulk changes of making two channels a pair and of a
+    // channel joining a dynamics or EQ link group. Writes go through setDirect unless a pair
+    // table entry asks for the element's own rule.
+    ModelStatus applyPairing(uint32_t pairElement, uint32_t channelA, uint32_t channelB, bool reset, uint32_t flags);
+    void applyPairTable(PairTable table, uint32_t channelA, uint32_t channelB, bool reset, uint32_t flags);
+    void pairAuxSends(uint32_t auxA, uint32_t auxB, bool reset, uint32_t flags);
+    ModelStatus joinLinkGroup(uint32_t element, uint32_t channel, uint32_t group, uint32_t flags);
+    // A store without marking through the channel-on group records (the DSP-on cell follows).
+    ModelStatus setValueGrouped(uint32_t channel, uint32_t param, int32_t value);
 
 private:
     const ParamTypeDesc& type(uint32_t param) const;
