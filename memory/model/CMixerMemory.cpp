@@ -165,7 +165,7 @@ void CMixerMemory::init(const uint32_t* descTable, const ParamTypeDesc* typeTabl
 
     m_descTable = descTable;
     m_typeTable = typeTable;
-    m_rawRead = m_itemRecall = m_sceneRecall = false;
+    m_rawRead = m_itemRecall = m_sceneRecall = m_pairSwap = m_libraryNotify = false;
     m_currentChangeFlags = kFlagsAll;
     m_sceneImage = m_redirectedSceneImage = m_secondImage = nullptr;
     m_ready = m_markSwitch = m_pairing = m_sceneEditSuppressed = m_hooksEnabled = m_valid = false;
@@ -238,6 +238,7 @@ void CMixerMemory::init(const uint32_t* descTable, const ParamTypeDesc* typeTabl
     registerLinkRules(m_elementTable);
     initFactoryState(m_elementTable);
     m_ready = true;
+    m_libraryNotify = true;
 }
 
 void CMixerMemory::resetAll()

@@ -112,6 +112,12 @@ public:
     void setItemRecall(bool on) { m_itemRecall = on; }
     bool sceneRecall() const { return m_sceneRecall; }
     void setSceneRecall(bool on) { m_sceneRecall = on; }
+    // While on, an item unpack writes kMatrixBalance and kStereoBalance to the partner channel.
+    bool pairSwap() const { return m_pairSwap; }
+    void setPairSwap(bool on) { m_pairSwap = on; }
+    // Libraries report their changes only while on; on once the memory image is built.
+    bool libraryNotify() const { return m_libraryNotify; }
+    void setLibraryNotify(bool on) { m_libraryNotify = on; }
     uint32_t currentChangeFlags() const { return m_currentChangeFlags; }
     void setCurrentChangeFlags(uint32_t flags) { m_currentChangeFlags = flags; }
 
@@ -175,6 +181,8 @@ private:
     bool m_rawRead = false;
     bool m_itemRecall = false;
     bool m_sceneRecall = false;
+    bool m_pairSwap = false;
+    bool m_libraryNotify = false;
 
     std::unique_ptr<uint8_t[]> m_arenaA;
     std::unique_ptr<uint8_t[]> m_arenaB;

@@ -1,0 +1,23 @@
+#pragma once
+// The compiled-in item layouts the libraries and the scene memory pack with.
+
+#include "memory/store/ItemLayout.h"
+
+#include <array>
+
+// Builds one layout row in reading order: element, channels, first and last parameter, mode.
+constexpr LayoutEntry layoutEntry(uint16_t element, uint16_t channels, uint16_t firstParam, uint16_t lastParam,
+                                  uint16_t mode)
+{
+    return LayoutEntry{channels, element, lastParam, firstParam, mode, 0};
+}
+
+// Channel library: one variant table per channel kind (0 input, 1 bus, 2 AUX, 3 matrix, 4
+// stereo). Every kind's image is as long as the input kind's.
+inline constexpr uint16_t kChannelCurrentVariant = 2;
+inline constexpr uint32_t kChannelKindCount = 5;
+extern const std::array<VariantTable, kChannelKindCount> kChannelLayoutVariants;
+
+// The whole scene, laid out as the scene region itself.
+inline constexpr uint16_t kSceneCurrentVariant = 6;
+extern const VariantTable kSceneLayoutVariants;

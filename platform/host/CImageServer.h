@@ -1,0 +1,39 @@
+#pragma once
+// The host's image library: while at least one reference is held, its built-in pictures are
+// found by file name (the editor's loadPixmap asks here first, then its own folder).
+//
+// Pictures come from providers registered under a file name, or from one resolver that may
+// answer any name (a library that draws its pictures); a named provider wins. Each picture is
+// made once and kept until the last reference is released or the providers change.
+// Registration and lookups of QImage may happen on any thread; pixmap() on the GUI thread only.
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+#include <functional>
+
+class CImageServer
+{
+public:
+    using Provider = std::function<QImage()>;
+    using Resolver = std::function<QImage(const QString& fileName)>; // null image: unknown name
+
+    // Takes a reference and answers the server.
+    static CImageServer* Instance();
+    // Gives back one reference; extra calls are ignored.
+    static void release();
+    static int referenceCount();
+
+    static void registerImage(const QString& fileName, Provider provider);
+    static void unregisterImage(const QString& fileName);
+    static void setResolver(Resolver resolver);
+
+    // The built-in picture of that file name; null while no reference is held or when nobody
+    // knows the name.
+    static QImage image(const QString& fileName);
+    static QPixmap pixmap(const QString& fileName);
+
+private:
+    CImageServer() = default;
+};

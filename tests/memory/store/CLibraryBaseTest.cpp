@@ -1,0 +1,326 @@
+#include "memory/model/CElement.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/store/ItemImage.h"
+#include "memory/store/ItemLayouts.h"
+#include "memory/store/StoreStatus.h"
+#include "tests/memory/store/StoreFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kInputKind = 0;
+constexpr uint32_t kChannel = 3;
+constexpr uint32_t kNow = 0, kLast = 1, kUndoKindParam = 4, kUndoNumParam = 5;
+
+class LibraryTest : public ::testing::Test
+{
+protected:
+    LibraryTest()
+    {
+        // Two presets: the live input channel 0 under two titles.
+        LayoutCollection packer(memory, kChannelLayoutVariants[kInputKind], kChannelCurrentVariant, 48, true);
+        packer.init();
+        const uint32_t size = packer.itemSize();
+        presets.resize(2 * size);
+        for (uint32_t i = 0; i < 2; ++i) {
+            uint8_t* image = presets.data() + i * size;
+            packer.readItem(0, 0, image, false);
+            std::memcpy(image, i == 0 ? "Preset One      " : "Preset Two      ", 16);
+            fixChecksum(image, size);
+        }
+        LibrarySettings settings;
+        settings.slotCount = 201;
+        settings.presetCount = 2;
+        settings.presetData = presets.data();
+        settings.firstNumber = 1;
+        settings.backupElement = kBackupMemoryChLibrary;
+        settings.titleElement = kBackupChLibraryTitle;
+        library = std::make_unique<LayoutLibrary>(memory, kChannelLayoutVariants[kInputKind], kChannelCurrentVariant,
+                                                  settings, true);
+        library->init();
+    }
+
+    CElement* fader() const { return memory.element(kInputFader); }
+    void setFader(int32_t value) { fader()->setValueCore(kChannel, 0, value, kFlagsAll); }
+    int32_t backup(uint32_t param) const { return memory.element(kBackupMemoryChLibrary)->getValue(0, param); }
+    int32_t slotFader(uint32_t slot) const
+    {
+        int32_t value = -1;
+        EXPECT_EQ(library->recallToElementsVariant(slot, kInputFader, 0, 0, value), kStatusOk);
+        return value;
+    }
+    std::string title(uint32_t slot) const
+    {
+        char text[kTitleTextBytes];
+        library->title(slot, text);
+        return text;
+    }
+    ModelStatus store(uint32_t slot) { return library->store(kInputKind, kChannel, slot, kFlagsAll); }
+    ModelStatus recall(uint32_t slot) { return library->recall(kInputKind, kChannel, slot, kFlagsAll); }
+
+    BuiltMemory built;
+    CMixerMemory& memory = *built.memory;
+    std::vector<uint8_t> presets;
+    std::unique_ptr<LayoutLibrary> library;
+};
+
+TEST_F(LibraryTest, StoreOverAnOccupiedSlotMovesItToTheUndoSlot)
+{
+    setFader(100);
+    ASSERT_EQ(store(5), kStatusOk);
+    EXPECT_FALSE(library->hasData(0));
+    setFader(200);
+    ASSERT_EQ(store(5), kStatusOk);
+    EXPECT_EQ(slotFader(5), 200);
+    EXPECT_EQ(slotFader(0), 100);
+    EXPECT_EQ(title(0), kUndoSlotTitle);
+    EXPECT_EQ(backup(kNow), 5);
+    EXPECT_EQ(backup(kLast), 5);
+    EXPECT_EQ(backup(kUndoKindParam), kUndoStore);
+    EXPECT_EQ(backup(kUndoNumParam), 5);
+}
+
+TEST_F(LibraryTest, RecallingTheUndoSlotTwiceRedoes)
+{
+    setFader(100);
+    ASSERT_EQ(store(5), kStatusOk);
+    setFader(300);
+    ASSERT_EQ(recall(5), kStatusOk);
+    EXPECT_EQ(fader()->getValue(kChannel, 0), 100);
+    EXPECT_EQ(slotFader(0), 300);
+    EXPECT_EQ(backup(kUndoKindParam), kUndoRecall);
+    EXPECT_EQ(backup(kUndoNumParam), 5);
+
+    ASSERT_EQ(recall(0), kStatusOk);
+    EXPECT_EQ(fader()->getValue(kChannel, 0), 300);
+    EXPECT_EQ(backup(kUndoKindParam), kUndoRecallUndo);
+    EXPECT_EQ(backup(kUndoNumParam), 0);
+    ASSERT_EQ(recall(0), kStatusOk);
+    EXPECT_EQ(fader()->getValue(kChannel, 0), 100);
+    EXPECT_EQ(backup(kLast), 0);
+    // A recall marks nothing for transmission: the console hears a library function instead.
+    EXPECT_FALSE(fader()->testFlags(kChannel, 0, kFlagTransmit, false));
+    EXPECT_TRUE(fader()->testFlags(kChannel, 0, kFlagNotify, false));
+}
+
+TEST_F(LibraryTest, RefusalsChangeNothing)
+{
+    setFader(100);
+    ASSERT_EQ(store(7), kStatusOk);
+    ASSERT_EQ(library->setProtect(7, true, kFlagsAll), kStatusOk);
+    EXPECT_TRUE(library->isProtected(7));
+    setFader(400);
+    // The undo slot and the user slots lie back to back in storage.
+    const std::vector<uint8_t> slots(library->slotImage(0), library->slotImage(0) + (201 - 2) * library->itemSize());
+
+    struct Case
+    {
+        const char* name;
+        ModelStatus got;
+        ModelStatus expected;
+    };
+    const Case cases[] = {
+        {"store over a protected slot", store(7), kStatusProtected},
+        {"clear a protected slot", library->clear(7, kFlagsAll), kStatusProtected},
+        {"title a protected slot", library->setTitle(7, "Protected       ", kFlagsAll), kStatusProtected},
+        {"store into a preset", store(1), kStatusReadOnly},
+        {"store into the undo slot", store(0), kStatusReadOnly},
+        {"store beyond the slots", store(201), kStatusBadIndex},
+        {"recall an empty slot", recall(9), kStatusNoData},
+        {"recall an empty undo slot", recall(0), kStatusNotInitialised},
+        {"recall beyond the slots", recall(250), kStatusNoData},
+        {"title an empty slot", library->setTitle(9, "Empty           ", kFlagsAll), kStatusNotInitialised},
+        {"clear an empty slot", library->clear(9, kFlagsAll), kStatusNoData},
+        {"protect an empty slot", library->setProtect(9, true, kFlagsAll), kStatusNotInitialised},
+        {"put into a preset even with force", library->putItem(2, presets.data(), library->itemSize(), kFlagsAll, true), kStatusReadOnly},
+        {"put over a protected slot", library->putItem(7, presets.data(), library->itemSize(), kFlagsAll, false), kStatusProtected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.got, c.expected);
+    }
+    EXPECT_EQ(std::vector<uint8_t>(library->slotImage(0), library->slotImage(0) + slots.size()), slots);
+    EXPECT_EQ(fader()->getValue(kChannel, 0), 400);
+    EXPECT_EQ(signedStatus(kStatusProtected), -11);
+
+    CLibraryBase plain(memory);
+    plain.init();
+    EXPECT_EQ(plain.store(0, 0, 3, kFlagsAll), kStatusNotInitialised);
+    EXPECT_EQ(plain.recall(0, 0, 3, kFlagsAll), kStatusNotInitialised);
+    EXPECT_EQ(plain.clear(3, kFlagsAll), kStatusNotInitialised);
+    EXPECT_EQ(plain.slotCount(), 0u);
+}
+
+TEST_F(LibraryTest, SlotTextsAndTitles)
+{
+    char text[kSlotNumberTextBytes];
+    const std::pair<uint32_t, const char*> numbers[] = {{0, "  U."}, {1, "  1."}, {12, " 12."}, {200, "200."}};
+    for (const auto& [slot, expected] : numbers) {
+        SCOPED_TRACE(slot);
+        ASSERT_EQ(library->slotNumberText(slot, text), 0);
+        EXPECT_STREQ(text, expected);
+    }
+    EXPECT_EQ(library->slotNumberText(201, text), kSlotTextOutOfRange);
+    CLibraryBase plain(memory);
+    EXPECT_EQ(plain.slotNumberText(0, text), kSlotTextNotReady);
+
+    EXPECT_EQ(title(9), kEmptySlotTitle);
+    EXPECT_EQ(title(0), kEmptySlotTitle);
+    EXPECT_EQ(title(2), "Preset Two      ");
+    EXPECT_EQ(title(300), kEmptySlotTitle);
+}
+
+TEST_F(LibraryTest, StoreWithTitleNamesTheSlotOnlyWhenStored)
+{
+    ASSERT_EQ(library->storeWithTitle(kInputKind, kChannel, 6, "Vocals          ", kFlagsAll), kStatusOk);
+    EXPECT_EQ(title(6), "Vocals          ");
+    // Per-channel libraries also rename the current title.
+    char current[kTitleTextBytes];
+    library->currentTitle(current);
+    EXPECT_STREQ(current, "Vocals          ");
+    EXPECT_EQ(library->storeWithTitle(kInputKind, kChannel, 1, "Drums           ", kFlagsAll), kStatusReadOnly);
+    EXPECT_EQ(title(1), "Preset One      ");
+}
+
+TEST_F(LibraryTest, CorruptedChecksumCountsAsEmpty)
+{
+    ASSERT_EQ(store(8), kStatusOk);
+    library->slotImage(8)[30] ^= 0x40;
+    EXPECT_FALSE(library->hasData(8));
+    EXPECT_EQ(title(8), kEmptySlotTitle);
+    EXPECT_EQ(recall(8), kStatusNoData);
+}
+
+TEST_F(LibraryTest, PutItemValidatesBeforeItTouchesTheSlot)
+{
+    setFader(250);
+    ASSERT_EQ(store(10), kStatusOk);
+    const std::vector<uint8_t> before(library->slotImage(10), library->slotImage(10) + library->itemSize());
+    std::vector<uint8_t> bad(presets.begin(), presets.begin() + library->itemSize());
+    bad[50] ^= 1;
+    EXPECT_EQ(library->putItem(10, bad.data(), uint32_t(bad.size()), kFlagsAll, false), kStatusNoData);
+    EXPECT_EQ(std::vector<uint8_t>(library->slotImage(10), library->slotImage(10) + library->itemSize()), before);
+
+    EXPECT_EQ(library->putItem(0, presets.data(), library->itemSize(), kFlagsAll, false), kStatusOk);
+    EXPECT_EQ(title(0), kUndoSlotTitle);
+    EXPECT_EQ(library->putItem(10, presets.data(), library->itemSize(), kFlagsAll, false), kStatusOk);
+    EXPECT_EQ(title(10), "Preset One      ");
+    EXPECT_EQ(backup(kLast), 10); // put keeps the backup record as it was
+}
+
+TEST_F(LibraryTest, ClearMovesTheSlotToTheUndoSlot)
+{
+    setFader(90);
+    ASSERT_EQ(store(11), kStatusOk);
+    ASSERT_EQ(library->clear(11, kFlagsAll), kStatusOk);
+    EXPECT_FALSE(library->hasData(11));
+    EXPECT_EQ(slotFader(0), 90);
+    EXPECT_EQ(backup(kUndoKindParam), kUndoClear);
+    EXPECT_EQ(backup(kUndoNumParam), 11);
+    EXPECT_EQ(backup(kLast), 11);
+}
+
+TEST_F(LibraryTest, NotificationsFollowTheFlagsInTheirOrder)
+{
+    std::vector<std::pair<uint32_t, uint16_t>> calls;
+    for (uint32_t type : {2u, 8u, 32u, kCallbackAlways})
+        ASSERT_TRUE(library->setCallback(type, [&calls, type](uint16_t kind, LibraryChangeRecord record) {
+            calls.emplace_back(type, kind);
+            EXPECT_EQ(record.slot, 12);
+        }));
+    EXPECT_FALSE(library->setCallback(3, {}));
+
+    ASSERT_EQ(library->store(kInputKind, kChannel, 12, kFlagNotify), kStatusOk);
+    const std::vector<std::pair<uint32_t, uint16_t>> expected = {
+        {kCallbackAlways, kChangeStored}, {8u, kChangeStored}, {2u, kChangeStored}};
+    EXPECT_EQ(calls, expected);
+
+    calls.clear();
+    library->setNotifyEnabled(false);
+    ASSERT_EQ(library->store(kInputKind, kChannel, 12, kFlagsAll), kStatusOk);
+    library->setNotifyEnabled(true);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(LibraryTest, ResetTitlesEmptiesTheUndoSlot)
+{
+    ASSERT_EQ(store(5), kStatusOk);
+    ASSERT_EQ(store(5), kStatusOk);
+    ASSERT_TRUE(library->hasData(0));
+    library->resetTitles();
+    EXPECT_FALSE(library->hasData(0));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(library->slotImage(0)), 16), kEmptySlotTitle);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(library->slotImage(9)), 16), kEmptySlotTitle);
+    EXPECT_FALSE(library->hasData(9));
+    EXPECT_TRUE(library->hasData(5));
+}
+
+TEST_F(LibraryTest, RecallViaWritesAnotherSceneImageOnly)
+{
+    setFader(100);
+    ASSERT_EQ(store(5), kStatusOk);
+    setFader(300);
+    std::vector<uint8_t> side(memory.regionData(kRegionScene), memory.regionData(kRegionScene) + kSceneImageBytes);
+    ASSERT_EQ(library->recallVia(kInputKind, kChannel, 5, side.data()), kStatusOk);
+    EXPECT_FALSE(memory.isSceneRedirected());
+    EXPECT_EQ(fader()->getValue(kChannel, 0), 300);
+    EXPECT_FALSE(library->hasData(0));
+    uint32_t offset, width, bit;
+    ASSERT_EQ(fader()->sceneImageOffset(kChannel, 0, offset, width, bit), kStatusOk);
+    EXPECT_EQ(readRunValue(side.data() + offset, fader()->storageKind(0), 0), 100);
+    EXPECT_EQ(library->recallVia(kInputKind, kChannel, 9, side.data()), kStatusNoData);
+    EXPECT_EQ(library->recallVia(kInputKind, kChannel, 201, side.data()), kStatusBadIndex);
+}
+
+TEST_F(LibraryTest, WriteCurrentRecallsAnImageWithUndo)
+{
+    setFader(100);
+    std::vector<uint8_t> image(library->itemSize());
+    ASSERT_EQ(library->readCurrent(kInputKind, kChannel, image.data(), uint32_t(image.size())), kStatusOk);
+    EXPECT_EQ(library->readCurrent(kInputKind, kChannel, image.data(), uint32_t(image.size()) - 1), kStatusBufferTooSmall);
+    std::memcpy(image.data(), "From the console", 16);
+    fixChecksum(image.data(), uint32_t(image.size()));
+    setFader(600);
+    std::vector<std::pair<uint16_t, uint16_t>> calls; // kind, index
+    library->setCallback(kCallbackAlways, [&calls](uint16_t kind, LibraryChangeRecord record) {
+        calls.emplace_back(kind, record.index);
+    });
+    // The undo slot's change, then the write itself.
+    const std::vector<std::pair<uint16_t, uint16_t>> expected = {{kChangeTitle, 0}, {kChangeRecalled, kChannel}};
+
+    ASSERT_EQ(library->writeCurrent(kInputKind, kChannel, kFlagsAll, image.data(), uint32_t(image.size()), true), kStatusOk);
+    EXPECT_EQ(fader()->getValue(kChannel, 0), 100);
+    EXPECT_EQ(slotFader(0), 600);
+    EXPECT_EQ(calls, expected);
+    char current[kTitleTextBytes];
+    library->currentTitle(current);
+    EXPECT_STREQ(current, "From the console");
+    image[60] ^= 1;
+    EXPECT_EQ(library->writeCurrent(kInputKind, kChannel, kFlagsAll, image.data(), uint32_t(image.size()), true), kStatusNoData);
+    EXPECT_EQ(calls, expected);
+}
+
+TEST(StoreServices, MemoryImageBuildsAndResetsWithThePlainObjects)
+{
+    BuiltMemory built;
+    CMixerMemory& memory = *built.memory;
+    EXPECT_TRUE(memory.isValid());
+    EXPECT_EQ(memory.sceneMemory(), nullptr);
+    for (uint32_t kind = kLibraryChannel; kind < kLibraryCount; ++kind) {
+        SCOPED_TRACE(kind);
+        ASSERT_NE(memory.library(kind), nullptr);
+        EXPECT_EQ(memory.library(kind)->slotCount(), 0u);
+        EXPECT_EQ(memory.library(kind)->store(0, 0, 1, kFlagsAll), kStatusNotInitialised);
+    }
+    for (uint32_t index = 0; index < kCollectionCount; ++index)
+        EXPECT_NE(memory.collection(index), nullptr);
+    EXPECT_TRUE(memory.libraryNotify());
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#pragma once
+// Collections and libraries over a given variant table, for the tests, the fuzz target and the
+// benchmarks: the real engine with a layout chosen by the test.
+
+#include "memory/model/CMixerMemory.h"
+#include "memory/store/CLibraryBase.h"
+#include "memory/store/CStoreServices.h"
+
+#include <memory>
+
+class LayoutCollection : public CCollectionBase
+{
+public:
+    LayoutCollection(CMixerMemory& owner, VariantTable variants, uint16_t current, uint16_t items, bool direct,
+                     bool raw = false)
+        : CCollectionBase(owner), m_variants(variants), m_current(current), m_items(items), m_direct(direct), m_raw(raw)
+    {
+    }
+
+    void init() override
+    {
+        setVariants(m_variants, m_current);
+        setItemCount(m_items);
+        setDirectWriteAllowed(m_direct);
+        setRawMode(m_raw);
+        finishInit();
+    }
+
+    using CCollectionBase::workBuffer;
+
+private:
+    VariantTable m_variants;
+    uint16_t m_current;
+    uint16_t m_items;
+    bool m_direct;
+    bool m_raw;
+};
+
+class LayoutLibrary : public CLibraryBase
+{
+public:
+    LayoutLibrary(CMixerMemory& owner, VariantTable variants, uint16_t current, const LibrarySettings& settings,
+                  bool direct)
+        : CLibraryBase(owner), m_variants(variants), m_current(current), m_direct(direct)
+    {
+        configure(settings);
+    }
+
+    void init() override
+    {
+        setVariants(m_variants, m_current);
+        setItemCount(0); // per-channel: the item is the channel
+        setDirectWriteAllowed(m_direct);
+        finishInit();
+    }
+
+    using CLibraryBase::slotImage;
+
+private:
+    VariantTable m_variants;
+    uint16_t m_current;
+    bool m_direct;
+};
+
+// A memory image built and reset as the memory API does, with the library layer's factory.
+struct BuiltMemory
+{
+    CStoreServices services;
+    std::unique_ptr<CMixerMemory> memory = std::make_unique<CMixerMemory>();
+
+    BuiltMemory()
+    {
+        memory->setServices(&services);
+        memory->init();
+        memory->resetAll();
+    }
+};

@@ -1,0 +1,81 @@
+#include "platform/host/CAppServer.h"
+
+#include "platform/host/TMarshallEvent.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+TEST(CAppServer, ExistsWhileReferenced)
+{
+    ASSERT_EQ(CAppServer::referenceCount(), 0);
+    EXPECT_EQ(CAppServer::MS(), nullptr);
+
+    CAppServer* first = CAppServer::Instance();
+    CAppServer* second = CAppServer::Instance();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(CAppServer::referenceCount(), 2);
+    QPointer<QObject> target = CAppServer::MS();
+    ASSERT_TRUE(target);
+
+    CAppServer::release();
+    EXPECT_EQ(CAppServer::MS(), target.data());
+    CAppServer::release();
+    EXPECT_EQ(CAppServer::MS(), nullptr);
+    EXPECT_TRUE(target.isNull());
+    CAppServer::release();
+    EXPECT_EQ(CAppServer::referenceCount(), 0);
+}
+
+TEST(CAppServer, TargetMadeOnAWorkerLivesOnTheGuiThread)
+{
+    EXPECT_EQ(CAppServer::guiThread(), QCoreApplication::instance()->thread());
+    std::thread worker([] { CAppServer::Instance(); });
+    worker.join();
+    ASSERT_NE(CAppServer::MS(), nullptr);
+    EXPECT_EQ(CAppServer::MS()->thread(), CAppServer::guiThread());
+
+    // A release on another thread leaves the deletion to the GUI thread.
+    QPointer<QObject> target = CAppServer::MS();
+    std::thread releaser([] { CAppServer::release(); });
+    releaser.join();
+    EXPECT_EQ(CAppServer::MS(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return target.isNull(); }, 5000));
+}
+
+TEST(CAppServer, LastReleaseInsideAMarshalledCallIsSafe)
+{
+    CAppServer::Instance();
+    QPointer<QObject> target = CAppServer::MS();
+    static bool ran = false;
+    ran = false;
+    TMarshallEvent::post(nullptr, TMarshallEvent::Callback([](QObject*) {
+        CAppServer::release();
+        ran = true;
+    }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran && target.isNull(); }, 5000));
+    EXPECT_EQ(CAppServer::referenceCount(), 0);
+}
+
+TEST(CAppServer, BusyActionRunsTheHostsHandler)
+{
+    QObject starter;
+    QObject* seen = nullptr;
+    int calls = 0;
+    CAppServer::PrepareForBusyAction(&starter); // no handler: nothing happens
+    CAppServer::setBusyActionHandler([&](QObject* object) {
+        seen = object;
+        ++calls;
+    });
+    CAppServer::PrepareForBusyAction(&starter);
+    EXPECT_EQ(seen, &starter);
+    CAppServer::PrepareForBusyAction();
+    EXPECT_EQ(seen, nullptr);
+    EXPECT_EQ(calls, 2);
+    CAppServer::setBusyActionHandler(nullptr);
+}
