@@ -1,6 +1,7 @@
 #include "memory/store/CCollectionBase.h"
 
 #include "memory/model/CElement.h"
+#include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/ItemImage.h"
@@ -441,18 +442,16 @@ ModelStatus CCollectionBase::prepareRawRecall(uint32_t flags, uint8_t* image)
 {
     for (const RawSwitch& s : kRawRecallSwitches)
         applyRawParameter(s.element, s.param, flags, image);
-    if (!m_placementCheck)
-        return kStatusOk;
-    uint32_t types[kEffectUnits];
+    uint8_t types[kEffectUnits];
     for (uint32_t unit = 0; unit < kEffectUnits; ++unit) {
         int32_t type = 0;
         if (imageValue(kEffect, kEffectTypeParam, unit, type, image, m_itemSize) != kStatusOk)
             type = 0;
-        types[unit] = uint32_t(type);
+        types[unit] = uint8_t(type);
     }
     const CElement* effect = element(kEffect);
     for (uint32_t unit = 0; unit < kEffectUnits; ++unit) {
-        switch (m_placementCheck(unit, types)) {
+        switch (checkEffectTypeInImage(unit, types)) {
         case kStatusUnitOccupied:
             setImageValue(kEffect, kEffectInUseParam, unit, 0, image, m_itemSize);
             break;

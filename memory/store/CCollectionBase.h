@@ -23,10 +23,6 @@ class CMixerMemory;
 using RecallFilter = bool (*)(CElement* const* elements, uint32_t element, uint32_t param, uint32_t channel,
                               int32_t value, uint32_t flags);
 
-// The effect placement rule for a set of four effect types (types[0] is unit 0's): 0 allowed,
-// kStatusEffectNotAllowed, or kStatusUnitOccupied. Installed by the effect catalogue.
-using EffectPlacementCheck = ModelStatus (*)(uint32_t unit, const uint32_t types[4]);
-
 inline constexpr uint32_t kModuleCountCount = 10;
 
 class CCollectionBase : public IMemoryCollection
@@ -100,7 +96,6 @@ public:
     uint32_t variantSize(uint16_t variant) const;
 
     // Without a placement rule a raw recall leaves the effect units of the image as they are.
-    void setEffectPlacementCheck(EffectPlacementCheck check) { m_placementCheck = check; }
 
 protected:
     // What a derived collection sets before finishInit(): the variant table and the current
@@ -166,5 +161,4 @@ private:
     bool m_initialised = false;
     RecallFilter m_filter = nullptr;
     std::vector<RawBlock> m_rawBlocks;
-    EffectPlacementCheck m_placementCheck = nullptr;
 };

@@ -188,8 +188,7 @@ TEST_F(EqDisplayMarksTest, HighQAndModeMarkTheirDependents)
 
 TEST_F(EqDisplayMarksTest, LowQFilterPositionsMarkTheirDependents)
 {
-    if (el(kInputEQ)->maxValue(kEQLowQ) < 44)
-        GTEST_SKIP() << "the type table stops kEQLowQ below its high-pass position 44";
+    ASSERT_EQ(el(kInputEQ)->maxValue(kEQLowQ), 44);
     const MarkCase cases[] = {
         {"low Q to the high-pass position", kEQLowQ, 10, 44, {kEQHPFOn}},
         {"low Q to the low-pass position", kEQLowQ, 10, 43, {kEQLPFOn}},

@@ -1,4 +1,5 @@
 #include "memory/model/CElement.h"
+#include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/ItemImage.h"
 #include "memory/store/ItemLayouts.h"
@@ -268,7 +269,8 @@ TEST_F(CollectionTest, PairSwapSendsBalanceToThePartner)
     ASSERT_EQ(stereo.recallItem(0, 0, kFlagsAll, left.data(), uint32_t(left.size())), kStatusOk);
     stereo.setPairSwap(false);
     EXPECT_EQ(balance->getValue(1, 0), balance->maxValue(0));
-    EXPECT_EQ(balance->getValue(0, 0), balance->maxValue(0));
+    // The two stereo balances always move in opposite directions (their link rule).
+    EXPECT_EQ(balance->getValue(0, 0), balance->minValue(0));
 }
 
 TEST_F(CollectionTest, RawSceneRecallSkipsEqualBlocksAndMarksTheSceneEdited)
@@ -293,6 +295,36 @@ TEST_F(CollectionTest, RawSceneRecallSkipsEqualBlocksAndMarksTheSceneEdited)
     EXPECT_EQ(el(kInputFader)->getValue(5, 0), 600);
     EXPECT_TRUE(el(kInputFader)->testFlags(5, 0, kFlagNotify, false));
     EXPECT_EQ(sceneFlags->getValue(0, 2), 1);
+}
+
+// Unit 2 is taken over by the type in unit 0 and unit 3 may not run its type.
+ModelStatus testPlacement(uint32_t unit, uint32_t, uint32_t, uint32_t, CElement* const*)
+{
+    return unit == 2 ? kStatusUnitOccupied : unit == 3 ? kStatusEffectNotAllowed : kStatusOk;
+}
+
+TEST_F(CollectionTest, RawSceneRecallPlacesEffectUnitsByThePlacementRule)
+{
+    LayoutCollection scene(memory, kSceneLayoutVariants, kSceneCurrentVariant, 1, true, true);
+    scene.init();
+    std::vector<uint8_t> image = packed(scene, 0);
+    const auto size = uint32_t(image.size());
+    const int32_t liveType = el(kEffect)->getValue(3, 49);
+    ASSERT_EQ(scene.setImageValue(kEffect, 49, 3, liveType + 1, image.data(), size), kStatusOk);
+
+    setEffectTypeAllowedInUnit(testPlacement);
+    ASSERT_EQ(scene.prepareRawRecall(kFlagsAll, image.data()), kStatusOk);
+    setEffectTypeAllowedInUnit(nullptr);
+
+    int32_t value = -1;
+    for (uint32_t unit : {0u, 1u}) {
+        ASSERT_EQ(scene.imageValue(kEffect, 53, unit, value, image.data(), size), kStatusOk);
+        EXPECT_EQ(value, 1) << unit;
+    }
+    ASSERT_EQ(scene.imageValue(kEffect, 53, 2, value, image.data(), size), kStatusOk);
+    EXPECT_EQ(value, 0);
+    ASSERT_EQ(scene.imageValue(kEffect, 49, 3, value, image.data(), size), kStatusOk);
+    EXPECT_EQ(value, liveType); // the unit keeps what it runs
 }
 
 } // namespace

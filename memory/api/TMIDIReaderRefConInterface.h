@@ -1,0 +1,27 @@
+#pragma once
+// The reader of incoming console messages: the memory API implements it as a secondary base
+// and the MIDI port object hands it every complete system-exclusive message.
+
+#include <cstdint>
+
+class TMIDIReaderRefConInterface
+{
+public:
+    // One complete message, F0 included, exactly length bytes; returns the length taken.
+    // Called on the host's MIDI thread inside the event filter's mutex.
+    virtual int receive(int length, const uint8_t* message) = 0;
+
+protected:
+    ~TMIDIReaderRefConInterface() = default;
+};
+
+// The user's choice to work online, as the MIDI port object reads it before every send.
+// The memory API implements it; the flag is read without a lock from any sending thread.
+class IMIDIOnlineSwitch
+{
+public:
+    virtual bool isOnline() const = 0;
+
+protected:
+    ~IMIDIOnlineSwitch() = default;
+};

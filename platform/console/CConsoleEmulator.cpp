@@ -1,0 +1,294 @@
+#include "platform/console/CConsoleEmulator.h"
+
+#include "memory/api/SysexCodec.h"
+#include "memory/model/CElement.h"
+
+#include <variant>
+#include <vector>
+
+namespace {
+
+// Marks that tell which cells a change touched: every per-cell kind but transmission, which
+// link rules leave off the cells they write.
+constexpr uint32_t kChangedCellKinds = kFlagsAll & ~kFlagGroup & ~kFlagTransmit;
+
+// The wire address of any element the console reports, group 5 (the host window commands)
+// included, which the editor never sends.
+bool consoleWireCell(uint32_t element, uint32_t param, uint32_t channel, NS_Sysex::WireCell& cell)
+{
+    for (int group = 1; group <= NS_Sysex::kGroupCount; ++group) {
+        const int within = static_cast<int>(element) - NS_Sysex::groupBase(group);
+        if (within >= 0 && within < NS_Sysex::groupElementCount(group)) {
+            cell = NS_Sysex::WireCell{group, within, static_cast<int>(param), static_cast<int>(channel)};
+            return true;
+        }
+    }
+    return false;
+}
+
+// The cells a P and C byte address: a 7F byte stands for all of them when the element has
+// at most 127; otherwise the byte is the number itself.
+struct CellRange
+{
+    uint32_t first;
+    uint32_t end;
+    bool all;
+};
+
+CellRange rangeOf(int wireByte, uint32_t count)
+{
+    if (wireByte == NS_Sysex::kAllParameters && count <= static_cast<uint32_t>(NS_Sysex::kAllParameters))
+        return CellRange{0, count, true};
+    const auto one = static_cast<uint32_t>(wireByte);
+    return CellRange{one, one + 1, false};
+}
+
+} // namespace
+
+CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
+    : m_clock(clock),
+      m_nextHeartbeat(clock.nowMicros())
+{
+    m_memory.init();
+    m_memory.resetAll();
+    clearMarks();
+}
+
+CConsoleEmulator::~CConsoleEmulator() = default;
+
+void CConsoleEmulator::setOutput(IConsoleOutput* output)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.setOutput(output);
+}
+
+void CConsoleEmulator::setDeviceNumber(int device)
+{
+    std::lock_guard lock(m_lock);
+    m_device = device & NS_Sysex::kDeviceNumberMask;
+}
+
+int CConsoleEmulator::deviceNumber() const
+{
+    std::lock_guard lock(m_lock);
+    return m_device;
+}
+
+int CConsoleEmulator::receive(int length, const uint8_t* message)
+{
+    std::lock_guard lock(m_lock);
+    ++m_received;
+    const NS_Sysex::SysexMessage parsed = NS_Sysex::parseSysex(message, length, m_device);
+    const bool handled = std::visit([this](const auto& m) { return handle(m); }, parsed);
+    if (!handled)
+        ++m_ignored;
+    return length;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
+{
+    CElement* element = m_memory.element(static_cast<uint32_t>(change.cell.elementIndex()));
+    if (!element)
+        return false;
+    const CellRange params = rangeOf(change.cell.parameter, element->paramCount());
+    const CellRange channels = rangeOf(change.cell.channel, element->channelCount());
+    // One value per cell can only address one row or one column.
+    if (params.all && channels.all)
+        return true;
+    int next = 0;
+    for (uint32_t p = params.first; p < params.end; ++p) {
+        for (uint32_t c = channels.first; c < channels.end; ++c) {
+            if (next == change.valueCount())
+                return true;
+            element->setValue(c, p, change.value(next++), kFlagsAll);
+        }
+    }
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::ParameterRequest& request)
+{
+    const CElement* element = m_memory.element(static_cast<uint32_t>(request.cell.elementIndex()));
+    if (!element)
+        return false;
+    const CellRange params = rangeOf(request.cell.parameter, element->paramCount());
+    const CellRange channels = rangeOf(request.cell.channel, element->channelCount());
+    // A cell the element does not have gets no answer, as from the console.
+    if (params.end > element->paramCount() || channels.end > element->channelCount())
+        return true;
+    std::vector<int32_t> values;
+    values.reserve((params.end - params.first) * (channels.end - channels.first));
+    for (uint32_t p = params.first; p < params.end; ++p) {
+        for (uint32_t c = channels.first; c < channels.end; ++c)
+            values.push_back(element->getValue(c, p));
+    }
+    if (values.empty())
+        return true;
+    const int count = static_cast<int>(values.size());
+    std::vector<uint8_t> answer(static_cast<size_t>(NS_Sysex::parameterMessageCapacity(count)));
+    send(answer.data(), NS_Sysex::buildParameterValues(answer.data(), m_device, request.cell, values.data(), count));
+    return true;
+}
+
+void CConsoleEmulator::send(const uint8_t* message, int length)
+{
+    if (length > 0)
+        m_wire.send(CConsoleWire::Message(message, message + length), m_clock.nowMicros());
+}
+
+void CConsoleEmulator::sendCell(uint32_t element, uint32_t param, uint32_t channel)
+{
+    NS_Sysex::WireCell cell;
+    const CElement* source = m_memory.element(element);
+    if (!source || !consoleWireCell(element, param, channel, cell))
+        return;
+    const int32_t value = source->getValue(channel, param);
+    uint8_t message[NS_Sysex::parameterMessageCapacity(1)];
+    send(message, NS_Sysex::buildParameterValues(message, m_device, cell, &value, 1));
+}
+
+ModelStatus CConsoleEmulator::setValueAtConsole(uint32_t element, uint32_t param, uint32_t channel, int32_t value)
+{
+    std::lock_guard lock(m_lock);
+    CElement* target = m_memory.element(element);
+    if (!target)
+        return kStatusBadIndex;
+    clearMarks();
+    const ModelStatus status = target->setValue(channel, param, value, kFlagsAll);
+    if (status == kStatusOk) {
+        sendCell(element, param, channel);
+        reportMarkedCells(element, param, channel);
+    }
+    clearMarks();
+    return status;
+}
+
+void CConsoleEmulator::reportMarkedCells(uint32_t editedElement, uint32_t editedParam, uint32_t editedChannel)
+{
+    for (uint32_t index = 0; index < m_memory.elementCount(); ++index) {
+        CElement* element = m_memory.element(index);
+        if (!element || (element->pendingFlags() & kChangedCellKinds) == 0)
+            continue;
+        for (uint32_t p = 0; p < element->paramCount(); ++p) {
+            for (uint32_t c = 0; c < element->channelCount(); ++c) {
+                const bool edited = index == editedElement && p == editedParam && c == editedChannel;
+                if (element->testFlags(c, p, kChangedCellKinds, true) && !edited)
+                    sendCell(index, p, c);
+            }
+        }
+    }
+}
+
+void CConsoleEmulator::clearMarks()
+{
+    for (uint32_t index = 0; index < m_memory.elementCount(); ++index) {
+        CElement* element = m_memory.element(index);
+        if (element && element->pendingFlags() != 0)
+            element->clearAllFlags(kFlagsAll);
+    }
+}
+
+int32_t CConsoleEmulator::value(uint32_t element, uint32_t param, uint32_t channel) const
+{
+    std::lock_guard lock(m_lock);
+    const CElement* source = m_memory.element(element);
+    return source ? source->getValue(channel, param) : 0;
+}
+
+void CConsoleEmulator::withMemory(const std::function<void(CMixerMemory&)>& f)
+{
+    std::lock_guard lock(m_lock);
+    f(m_memory);
+}
+
+void CConsoleEmulator::poll()
+{
+    std::lock_guard lock(m_lock);
+    runTimers(m_clock.nowMicros());
+}
+
+void CConsoleEmulator::runTimers(int64_t now)
+{
+    if (m_heartbeatPeriod > 0 && now >= m_nextHeartbeat) {
+        m_nextHeartbeat = now + m_heartbeatPeriod;
+        uint8_t heartbeat[NS_Sysex::kSysexShortCapacity];
+        send(heartbeat, NS_Sysex::buildHeartbeat(heartbeat, m_device));
+    }
+    m_wire.advance(now);
+}
+
+int64_t CConsoleEmulator::nextDueMicros() const
+{
+    std::lock_guard lock(m_lock);
+    int64_t next = m_wire.nextDueMicros();
+    if (m_heartbeatPeriod > 0 && (next < 0 || m_nextHeartbeat < next))
+        next = m_nextHeartbeat;
+    return next;
+}
+
+void CConsoleEmulator::setHeartbeatPeriod(int64_t micros)
+{
+    std::lock_guard lock(m_lock);
+    m_heartbeatPeriod = micros > 0 ? micros : 0;
+    m_nextHeartbeat = m_clock.nowMicros() + m_heartbeatPeriod;
+}
+
+int64_t CConsoleEmulator::heartbeatPeriod() const
+{
+    std::lock_guard lock(m_lock);
+    return m_heartbeatPeriod;
+}
+
+void CConsoleEmulator::setWireRate(int bytesPerSecond)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.setRate(bytesPerSecond);
+}
+
+void CConsoleEmulator::dropNext(int count)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.dropNext(count);
+}
+
+void CConsoleEmulator::delayNext(int count, int64_t micros)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.delayNext(count, micros);
+}
+
+void CConsoleEmulator::corruptNext(int count, int offset, uint8_t mask)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.corruptNext(count, offset, mask);
+}
+
+void CConsoleEmulator::truncateNext(int count, int keepBytes)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.truncateNext(count, keepBytes);
+}
+
+void CConsoleEmulator::reorderNext()
+{
+    std::lock_guard lock(m_lock);
+    m_wire.reorderNext();
+}
+
+void CConsoleEmulator::setSilent(bool on)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.setSilent(on);
+}
+
+int CConsoleEmulator::receivedCount() const
+{
+    std::lock_guard lock(m_lock);
+    return m_received;
+}
+
+int CConsoleEmulator::ignoredCount() const
+{
+    std::lock_guard lock(m_lock);
+    return m_ignored;
+}

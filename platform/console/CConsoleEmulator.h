@@ -1,0 +1,99 @@
+#pragma once
+// A KR7310 console on the far end of a MIDI port pair. It keeps its own console memory,
+// built from the same memory model as the editor's, applies the parameter changes it
+// receives (its own link rules run, as on the console), answers parameter requests, sends
+// its heartbeat, and reports changes made at its surface. A test can tell it to misbehave
+// through its wire (drop, delay, corrupt, truncate, reorder, silence) and limit its output to
+// a wire rate.
+//
+// Threads: every public operation takes the emulator's mutex, and output is delivered while
+// it is held, so messages leave in order. The clock is injected; nothing here waits. Timed
+// work (heartbeat, delayed and rate-limited output) happens in poll, which the driver calls
+// (CConsoleTicker in real time, a test after advancing a manual clock).
+
+#include "memory/api/SysexMessage.h"
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/ModelStatus.h"
+#include "platform/console/CConsoleWire.h"
+#include "platform/console/ConsoleClock.h"
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+class CConsoleEmulator
+{
+public:
+    // Well inside the editor's 10 s watchdog.
+    static constexpr int64_t kDefaultHeartbeatMicros = 1'000'000;
+
+    explicit CConsoleEmulator(IConsoleClock& clock);
+    ~CConsoleEmulator();
+    CConsoleEmulator(const CConsoleEmulator&) = delete;
+    CConsoleEmulator& operator=(const CConsoleEmulator&) = delete;
+
+    void setOutput(IConsoleOutput* output);
+    // The console's device number, the low nibble of every status byte; others are ignored.
+    void setDeviceNumber(int device);
+    int deviceNumber() const;
+
+    // One complete message from the editor, exactly length bytes. Returns the length.
+    int receive(int length, const uint8_t* message);
+    // Sends the heartbeat when it is due and delivers the output whose time has come.
+    void poll();
+    // Time of the next timed work (heartbeat or output), for a driver that sleeps till then.
+    int64_t nextDueMicros() const;
+
+    // As a user at the console: change one cell, then report it and every cell the
+    // console's link rules changed with it. Returns the memory model's status.
+    ModelStatus setValueAtConsole(uint32_t element, uint32_t param, uint32_t channel, int32_t value);
+    int32_t value(uint32_t element, uint32_t param, uint32_t channel) const;
+    // Runs f with the console memory under the emulator's mutex; f must not call the emulator.
+    void withMemory(const std::function<void(CMixerMemory&)>& f);
+
+    // 0 stops the heartbeat; a new period starts counting now. The first heartbeat goes
+    // out at the first poll.
+    void setHeartbeatPeriod(int64_t micros);
+    int64_t heartbeatPeriod() const;
+
+    // Bytes per second of the output wire; 0 (the default) is unlimited.
+    void setWireRate(int bytesPerSecond);
+    // Faults for the next outgoing messages; see CConsoleWire.
+    void dropNext(int count);
+    void delayNext(int count, int64_t micros);
+    void corruptNext(int count, int offset = -2, uint8_t mask = 0x01);
+    void truncateNext(int count, int keepBytes);
+    void reorderNext();
+    void setSilent(bool on);
+
+    // Messages taken and messages not understood (for another device, malformed, or of a
+    // kind this console does not handle).
+    int receivedCount() const;
+    int ignoredCount() const;
+
+private:
+    // One handler per message kind; kinds without one are counted as ignored.
+    bool handle(const NS_Sysex::ParameterChange& change);
+    bool handle(const NS_Sysex::ParameterRequest& request);
+    template <class Message>
+    bool handle(const Message&)
+    {
+        return false;
+    }
+
+    void send(const uint8_t* message, int length);
+    void sendCell(uint32_t element, uint32_t param, uint32_t channel);
+    void reportMarkedCells(uint32_t editedElement, uint32_t editedParam, uint32_t editedChannel);
+    void clearMarks();
+    void runTimers(int64_t now);
+
+    IConsoleClock& m_clock;
+    mutable std::mutex m_lock;
+    CMixerMemory m_memory;
+    CConsoleWire m_wire;
+    int m_device = 0;
+    int64_t m_heartbeatPeriod = kDefaultHeartbeatMicros;
+    int64_t m_nextHeartbeat;
+    int m_received = 0;
+    int m_ignored = 0;
+};
