@@ -161,6 +161,9 @@ public:
     void resetOrder() override { add("resetOrder"); }
     ModelStatus setInPatchLink(uint32_t, uint8_t link, uint32_t) override { add("inLink " + std::to_string(link)); return kStatusOk; }
     ModelStatus setOutPatchLink(uint32_t, uint8_t link, uint32_t) override { add("outLink " + std::to_string(link)); return kStatusOk; }
+    int32_t freeStorePercent() override { return 100; }
+    ModelStatus copyScenesToSecondBank(bool) override { return kStatusOk; }
+    void dropSecondBank() override {}
 
 private:
     void add(const std::string& what) { m_log.calls.push_back(m_name + " " + what); }
