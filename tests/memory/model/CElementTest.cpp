@@ -204,7 +204,7 @@ TEST_F(ElementTest, RedirectedSceneImageRefusesOtherElements)
     std::unique_ptr<uint8_t[]> side(new uint8_t[kSceneImageBytes]());
     std::memcpy(side.get(), memory->sceneImageStart(), kSceneImageBytes);
     memory->setRedirectedSceneImage(side.get());
-    EXPECT_EQ(el(kSetupPreference)->setValue(1, 0, 1, kFlagsAll), kStatusReadOnly);
+    EXPECT_EQ(el(kSetupPreference)->setValue(3, 0, 1, kFlagsAll), kStatusReadOnly); // factory value 0
     EXPECT_EQ(el(kInputFader)->setValue(7, 0, 512, kFlagsAll), kStatusOk);
     memory->setRedirectedSceneImage(nullptr);
     EXPECT_NE(el(kInputFader)->getValue(7, 0), 512);

@@ -79,12 +79,14 @@ TEST_F(MixerMemoryReset, HoldsTheFactoryScene)
     EXPECT_TRUE(memory.ready());
     EXPECT_TRUE(memory.isValid());
     EXPECT_FALSE(memory.rawRead());
-    // Nothing the reset wrote is marked for the observers or the console (the scene-edited
-    // record is the factory data's to clear).
+    // Nothing the reset wrote is marked for the observers or the console, except the remote
+    // banks, user keys and program and control change tables, which the factory data writes
+    // as edits.
+    const std::vector<uint32_t> factoryEdits = {kSetupUserDefine, kSetupRemoteUDFBank, kSetupRemoteUDFBCName,
+                                                kSetupRemoteUDFBDForm, kSetupPGMChangeTable, kSetupCntrlChangeTable};
     for (uint32_t e = 0; e < kElementCount; ++e) {
-        if (e != kBackupMemoryScene) {
-            EXPECT_FALSE(memory.element(e)->hasFlags(kFlagNotify) || memory.element(e)->hasFlags(kFlagTransmit)) << e;
-        }
+        const bool marked = memory.element(e)->hasFlags(kFlagNotify) || memory.element(e)->hasFlags(kFlagTransmit);
+        EXPECT_EQ(marked, std::find(factoryEdits.begin(), factoryEdits.end(), e) != factoryEdits.end()) << e;
     }
 }
 
