@@ -248,6 +248,19 @@ public:
     std::unique_ptr<IMemoryCollection> createCollection(uint32_t, CMixerMemory&) override { return nullptr; }
 };
 
+// A memory image after a reset whose scene memory is the fake.
+struct SceneBankMemory
+{
+    SceneBankMemory()
+    {
+        memory.setServices(&services);
+        memory.init();
+        memory.resetAll();
+    }
+    SceneMemoryOnly services;
+    CMixerMemory memory;
+};
+
 TEST(SecondSceneBank, PreferenceSeventeenCopiesTheScenesWhenHalfTheStoreIsFree)
 {
     constexpr uint32_t kSecondBank = 17;
@@ -260,29 +273,21 @@ TEST(SecondSceneBank, PreferenceSeventeenCopiesTheScenesWhenHalfTheStoreIsFree)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.freePercent);
-        SceneMemoryOnly services;
-        CMixerMemory memory;
-        memory.setServices(&services);
-        memory.init();
-        memory.resetAll();
-        CElement* preference = memory.element(kSetupPreference);
+        SceneBankMemory bank;
+        CElement* preference = bank.memory.element(kSetupPreference);
         preference->storeRaw(kSecondBank, 0, 0, false);
-        services.scenes->freePercent = c.freePercent;
-        services.scenes->copyStatus = c.copyStatus;
+        bank.services.scenes->freePercent = c.freePercent;
+        bank.services.scenes->copyStatus = c.copyStatus;
         EXPECT_EQ(preference->setValue(kSecondBank, 0, 1, kEditFlags), kStatusOk);
         EXPECT_EQ(preference->getValue(kSecondBank, 0), c.stored);
-        EXPECT_EQ(services.scenes->calls, c.calls);
+        EXPECT_EQ(bank.services.scenes->calls, c.calls);
     }
 
-    SceneMemoryOnly services;
-    CMixerMemory memory;
-    memory.setServices(&services);
-    memory.init();
-    memory.resetAll();
-    CElement* preference = memory.element(kSetupPreference);
+    SceneBankMemory bank;
+    CElement* preference = bank.memory.element(kSetupPreference);
     preference->storeRaw(kSecondBank, 0, 1, false);
     EXPECT_EQ(preference->setValue(kSecondBank, 0, 0, kEditFlags), kStatusOk);
-    EXPECT_EQ(services.scenes->calls, std::vector<std::string>{"drop"});
+    EXPECT_EQ(bank.services.scenes->calls, std::vector<std::string>{"drop"});
 }
 
 TEST_F(SetupRules, NoSecondSceneBankWithoutASceneMemory)
