@@ -1,0 +1,54 @@
+#pragma once
+// Parameters of the console elements that the memory API itself reads or writes.
+
+inline constexpr int kInvalidElement = -1;
+
+// kBackupKeySelect (266): the console's selections.
+inline constexpr int kKeySelectLayer = 23;
+inline constexpr int kKeySelectSelCh = 24;
+inline constexpr int kKeySelectSelRmt1 = 25; // 25-28: selected strip of remote layers 1-4
+inline constexpr int kKeySelectSelRmt4 = 28;
+inline constexpr int kKeySelectSelStereo = 33;
+// The selection parameter of a remote layer is this base plus the internal layer (4 and up).
+inline constexpr int kKeySelectRemoteBase = 21;
+
+// kBackupMemoryScene (267)
+inline constexpr int kMemSceneEditFlag = 2;
+
+// kBackupCurrentFs (293)
+inline constexpr int kCurrentFs = 0;
+inline constexpr int kCurrentFs48k = 1;
+
+// kBackupEffect (302)
+inline constexpr int kEffectPlayFlag = 2;
+inline constexpr int kEffectRecFlag = 3;
+inline constexpr int kEffectVUAdjust = 46;
+inline constexpr int kEffectVUAdjustMax = 20;
+
+// kEffect (87): channel = effect unit 0-3.
+inline constexpr int kEffectUnitCount = 4;
+inline constexpr int kEffectFirstAlgorithmParam = 16; // 16-47: the 32 algorithm parameters
+inline constexpr int kEffectLastAlgorithmParam = 47;
+inline constexpr int kEffectType = 49;
+inline constexpr int kNoSecondControl = 255;
+
+// Compressors: kInputComp, kBusComp, kAUXComp, kMatrixComp, kStereoComp.
+inline constexpr int kCompType = 3;
+inline constexpr int kCompKnee = 8;
+inline constexpr int kCompKneeMaxHard = 5; // knee range of compressor types 0 and 1
+
+// kInputGate (29)
+inline constexpr int kGateType = 5;
+
+// kGEQ (86)
+inline constexpr int kGEQGain1 = 4;
+inline constexpr int kGEQGain31 = 34;
+inline constexpr int kGEQLimitType = 35;
+
+// Library items that hold the factory presets read for defaults.
+inline constexpr int kSceneInitialDataItem = 1;
+inline constexpr int kGateDefaultItem = 1;
+inline constexpr int kGateDuckerItem = 2;
+
+// Unity position on the 1024-step fader scale.
+inline constexpr int kNominalFaderPosition = 823;

@@ -1,0 +1,500 @@
+#include "memory/api/TMemAPI.h"
+
+#include "effects/EffectPlacement.h"
+#include "memory/api/ApiCells.h"
+#include "memory/api/LowerLayers.h"
+#include "memory/api/IAutomixLibrary.h"
+#include "memory/api/IChannelClipboard.h"
+#include "memory/api/IEffectCatalogue.h"
+#include "memory/api/MemAPITask.h"
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/EffectPlacementCheck.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/model/ParamNameRegistry.h"
+#include "memory/store/CLibraryBase.h"
+#include "platform/com/ComBase.h"
+#include "platform/host/TMarshallEvent.h"
+
+#include <new>
+
+namespace {
+
+// Answer of a console-side write to an algorithm parameter that the unit's effect type does
+// not use.
+constexpr int kEffectParamUnused = -108;
+
+bool isEffectAlgorithmParam(int param)
+{
+    return param >= kEffectFirstAlgorithmParam && param <= kEffectLastAlgorithmParam;
+}
+
+// The model asks the effect catalogue's rule; unit 1's type never decides a placement.
+ModelStatus placeEffectType(uint32_t unit, uint32_t type, uint32_t typeInUnit0, uint32_t, CElement* const*)
+{
+    return effectTypeAllowedInUnit(int(unit), int(type), int(typeInUnit0));
+}
+
+} // namespace
+
+TMemAPI::TMemAPI(void* hostData)
+    : TMemAPIBasic(hostData)
+{
+    std::lock_guard lock(m_mutex);
+    acquireParamNameRegistry();
+    setEffectTypeAllowedInUnit(placeEffectType);
+    try {
+        m_memory = std::make_unique<CMixerMemory>();
+    } catch (const std::bad_alloc&) {
+        m_memory.reset();
+    }
+    if (m_memory) {
+        raiseDeferralCount();
+        m_memory->setServices(&m_storeServices);
+        m_memory->init();
+        const TLowerLayers& layers = lowerLayers();
+        if (layers.createChannelClipboard)
+            m_clipboard = layers.createChannelClipboard(*m_memory);
+        if (layers.createAutomixLibrary)
+            m_automix = layers.createAutomixLibrary(*m_memory);
+        resetMemory();
+        lowerDeferralCount();
+    }
+}
+
+TMemAPI::~TMemAPI()
+{
+    shutdown();
+    m_automix.reset();
+    m_effects.reset();
+    m_clipboard.reset();
+    m_memory.reset();
+    releaseParamNameRegistry();
+}
+
+void TMemAPI::resetMemory()
+{
+    TMemAPIBasic::resetMemory();
+    stopMemAPITask();
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_memory)
+            return;
+        raiseDeferralCount();
+        m_memory->resetAll();
+        if (m_effects)
+            m_effects->refreshAllEffectUnits();
+        m_effects.reset();
+        if (lowerLayers().createEffectCatalogue)
+            m_effects = lowerLayers().createEffectCatalogue(*m_memory);
+        if (m_automix)
+            m_automix->clearAll();
+        for (int element = elementCount() - 1; element >= 0; --element)
+            m_memory->element(uint32_t(element))->clearAllFlags(allCellFlags());
+        setInternalLayerValue(0);
+        lowerDeferralCount();
+    }
+    queueElementScan(kInvalidElement, false);
+}
+
+CElement* TMemAPI::elementAt(int element) const
+{
+    if (!m_memory || element < 0 || element >= int(kElementCount))
+        return nullptr;
+    return m_memory->element(uint32_t(element));
+}
+
+int TMemAPI::elementCount() const
+{
+    return int(kElementCount);
+}
+
+int TMemAPI::parameterCount(int element)
+{
+    std::lock_guard lock(m_mutex);
+    const CElement* target = elementAt(element);
+    return target ? int(target->paramCount()) : 0;
+}
+
+int TMemAPI::channelCount(int element)
+{
+    std::lock_guard lock(m_mutex);
+    const CElement* target = elementAt(element);
+    return target ? int(target->channelCount()) : 0;
+}
+
+// ---- reading
+
+int TMemAPI::valueOf(int element, int param, int channel)
+{
+    const CElement* target = elementAt(element);
+    if (!target)
+        return 0;
+    const int stored = target->getValue(uint32_t(channel), uint32_t(param));
+    if (element == kEffect)
+        return effectField(param, channel, kEffectMaskValue, stored);
+    return stored;
+}
+
+int TMemAPI::getValue(int element, int param, int channel)
+{
+    std::lock_guard lock(m_mutex);
+    return valueOf(element, param, magnitude(channel));
+}
+
+int TMemAPI::getRawValue(int element, int param, int channel)
+{
+    std::lock_guard lock(m_mutex);
+    const CElement* target = elementAt(element);
+    return target ? target->getValue(uint32_t(channel), uint32_t(param)) : 0;
+}
+
+bool TMemAPI::testAndClearFlags(int element, int param, int channel, uint32_t flags, bool clear)
+{
+    std::lock_guard lock(m_mutex);
+    CElement* target = elementAt(element);
+    return target && target->testFlags(uint32_t(magnitude(channel)), uint32_t(param), flags, clear);
+}
+
+bool TMemAPI::elementHasFlags(int element, uint32_t flags)
+{
+    std::lock_guard lock(m_mutex);
+    const CElement* target = elementAt(element);
+    return target && target->hasFlags(flags);
+}
+
+// ---- writing
+
+bool TMemAPI::transmitAllowed(int element, int param) const
+{
+    if (element == kBackupKeySelect) {
+        if (param >= kKeySelectSelCh && param <= kKeySelectSelRmt4)
+            return optionCache().has(kOptionChSelectToConsole);
+        if (param == kKeySelectLayer)
+            return optionCache().has(kOptionLayerSelectToConsole);
+    }
+    return !(element == kBackupEffect && (param == kEffectPlayFlag || param == kEffectRecFlag));
+}
+
+int TMemAPI::setValue(int element, int param, int channel, int value, uint32_t flags, int sendMode)
+{
+    channel = magnitude(channel);
+    const uint32_t working = flags & ~transmitFlag();
+    int result = 0;
+    bool deferred = false;
+    {
+        std::lock_guard lock(m_mutex);
+        CElement* target = elementAt(element);
+        if (!target)
+            return statusCode(kStatusBadIndex);
+        const int before = valueOf(element, param, channel);
+        if (before == value)
+            return 0;
+        markModifiedUnlessSelection(element);
+
+        if (element == kEffect && setEffectParam(element, param, channel, value, working | transmitFlag()))
+            result = 0;
+        else if (element == kBackupEffect && (param == kEffectPlayFlag || param == kEffectRecFlag))
+            result = 0;
+        else
+            result = statusCode(target->setValue(uint32_t(channel), uint32_t(param), value, working));
+
+        // The transmit mark goes on under the same hold of the mutex as the store, so no scan
+        // can consume the notify mark in between and leave a lone transmit mark behind. Cells a
+        // link rule wrote are sent only when the rule marked them.
+        const int after = valueOf(element, param, channel);
+        if (sendMode == 1 && after != before && transmitAllowed(element, param))
+            target->mark(uint32_t(channel), uint32_t(param), working | transmitFlag());
+
+        if (batchCount() > 0)
+            return result;
+        deferred = deferralCount() > 0;
+    }
+    if (deferred)
+        TMarshallEvent::post(this, &TMemAPI::dispatchChangeCallback, element, param, channel);
+    else
+        dispatchChange(element, param, channel);
+    return result;
+}
+
+int TMemAPI::setValueFromConsole(int element, int param, int channel, int value, uint32_t flags)
+{
+    const bool raw = channel < 0;
+    if (raw)
+        channel = ~channel;
+    channel = magnitude(channel);
+    markModifiedUnlessSelection(element);
+
+    int result = 0;
+    bool mappedEffect = false;
+    EffectControl effect;
+    bool linkRulesActive = false;
+    {
+        std::lock_guard lock(m_mutex);
+        CElement* target = elementAt(element);
+        if (!target)
+            return statusCode(kStatusBadIndex);
+        if (!raw && element == kEffect && isEffectAlgorithmParam(param)) {
+            if (!effectControl(element, param, channel, effect))
+                return kEffectParamUnused;
+            mappedEffect = true;
+            if (m_effects->setValue(channel, effect.control, value, flags) == 1)
+                m_effects->mark(channel, effect.control, flags);
+        } else {
+            result = statusCode(target->setValue(uint32_t(channel), uint32_t(param), value, flags));
+        }
+        linkRulesActive = m_memory->ready();
+    }
+
+    // The same window key pressed twice on the console acts twice.
+    const bool changed = result == 0 || (result == statusCode(kStatusUnchanged) && element == kHlvxWindow);
+    if (!changed || !hasDispatcher())
+        return result;
+    if (linkRulesActive)
+        queueElementScan(element, true);
+    else if (testAndClearFlags(kBackupMemoryScene, kMemSceneEditFlag, 0, notifyFlag(), true))
+        notifyCell(kBackupMemoryScene, kMemSceneEditFlag, 0);
+
+    if (mappedEffect) {
+        notifyCell(element, effect.firstParam, channel);
+        if (effect.hasSecond)
+            notifyCell(element, effect.firstParam + 1, channel);
+    } else {
+        notifyCell(element, param, channel);
+    }
+    return result;
+}
+
+int TMemAPI::pairChannels(int element, int channelA, int channelB, bool on)
+{
+    int result = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        CElement* target = elementAt(element);
+        if (!target)
+            return statusCode(kStatusBadIndex);
+        result = statusCode(target->applyPairing(uint32_t(element), uint32_t(channelA), uint32_t(channelB), on,
+                                                 allFlagsButTransmit()));
+    }
+    sendPairFunction(element, channelA, channelB, on);
+    wakeDispatcher();
+    return result;
+}
+
+// ---- change dispatch
+
+void TMemAPI::collectFlaggedCells(int element, const std::atomic<bool>* stop, std::vector<uint32_t>& cells)
+{
+    CElement* target = elementAt(element);
+    if (!target || !(target->hasFlags(notifyFlag()) || target->hasFlags(transmitFlag())))
+        return;
+    const uint32_t params = target->paramCount();
+    const uint32_t channels = target->channelCount();
+    for (uint32_t p = 0; p < params; ++p) {
+        for (uint32_t c = 0; c < channels; ++c) {
+            if (stop && stop->load(std::memory_order_relaxed))
+                return;
+            const bool send = target->testFlags(c, p, transmitFlag(), true);
+            const bool notify = target->testFlags(c, p, notifyFlag(), true);
+            if (!send && !notify)
+                continue;
+            if (send)
+                sendParameterChange(element, int(p), int(c), target->getValue(c, p));
+            cells.push_back(p << 16 | c);
+        }
+    }
+}
+
+void TMemAPI::scanElement(int element, const std::atomic<bool>* stop)
+{
+    if (element < 0 || element >= elementCount() || isClosing())
+        return;
+    std::vector<uint32_t> cells;
+    if (!lockForScan(stop))
+        return;
+    collectFlaggedCells(element, stop, cells);
+    m_mutex.unlock();
+    for (uint32_t cell : cells)
+        notifyCell(element, int(cell >> 16), int(cell & 0xFFFF));
+}
+
+void TMemAPI::sweepElements(const std::atomic<bool>* stop)
+{
+    std::vector<int> pending;
+    if (!lockForScan(stop))
+        return;
+    if (m_memory) {
+        for (int element = 0; element < elementCount(); ++element) {
+            const CElement* target = m_memory->element(uint32_t(element));
+            if (target->hasFlags(notifyFlag()) || target->hasFlags(transmitFlag()))
+                pending.push_back(element);
+        }
+    }
+    m_mutex.unlock();
+    for (int element : pending) {
+        if (stop && stop->load(std::memory_order_acquire))
+            return;
+        scanElement(element, stop);
+    }
+}
+
+// ---- channel clipboard and library entries
+
+bool TMemAPI::canPasteChannel(int)
+{
+    std::lock_guard lock(m_mutex);
+    return m_clipboard && m_clipboard->hasData();
+}
+
+int TMemAPI::copyChannel(int strip)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_clipboard)
+        return E_FAIL;
+    return statusCode(m_clipboard->copy(strip, 0));
+}
+
+int TMemAPI::pasteChannel(int strip)
+{
+    if (!canPasteChannel(strip))
+        return E_FAIL;
+    int result = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        result = statusCode(m_clipboard->paste(strip, 0, allFlagsButTransmit()));
+    }
+    wakeDispatcher();
+    // The pasted cells are not marked for sending: the channel travels as one bulk item.
+    if (result == 0 && isOnline() && isConsolePresent()) {
+        short kind = 0;
+        short index = 0;
+        channelKindOfStrip(strip, &kind, &index);
+        syncItem(true, kLibraryChannel, kind, index, true);
+    }
+    return result;
+}
+
+CLibraryBase* TMemAPI::libraryOf(int kind) const
+{
+    if (!m_memory || kind < 0)
+        return nullptr;
+    return dynamic_cast<CLibraryBase*>(m_memory->library(uint32_t(kind)));
+}
+
+int TMemAPI::libraryRead(int library, int item, uint8_t* buffer, uint32_t size)
+{
+    std::lock_guard lock(m_mutex);
+    if (library == kLibraryAutomix)
+        return statusCode(m_automix ? m_automix->getItem(item, buffer, size) : kStatusNotInitialised);
+    CLibraryBase* target = libraryOf(library);
+    return statusCode(target ? target->copyItem(uint32_t(item), buffer, size) : kStatusBadIndex);
+}
+
+int TMemAPI::libraryWrite(int library, int item, const uint8_t* data, uint32_t size, uint32_t flags, bool notify,
+                          bool automixOption)
+{
+    std::lock_guard lock(m_mutex);
+    setModified(true);
+    if (library == kLibraryAutomix)
+        return statusCode(m_automix ? m_automix->putItem(item, data, size, !automixOption, notify) : kStatusNotInitialised);
+    CLibraryBase* target = libraryOf(library);
+    return statusCode(target ? target->putItem(uint32_t(item), data, size, flags, notify) : kStatusBadIndex);
+}
+
+int TMemAPI::libraryClear(int library, int item, uint32_t flags)
+{
+    std::lock_guard lock(m_mutex);
+    if (library == kLibraryAutomix) {
+        if (!m_automix)
+            return statusCode(kStatusNotInitialised);
+        const ModelStatus unprotect = m_automix->setProtect(item, false);
+        if (unprotect == kStatusOk)
+            m_automix->clear(item);
+        return statusCode(unprotect);
+    }
+    CLibraryBase* target = libraryOf(library);
+    if (!target)
+        return statusCode(kStatusBadIndex);
+    const ModelStatus unprotect = target->setProtect(uint32_t(item), false, flags);
+    if (unprotect != kStatusOk)
+        return statusCode(unprotect);
+    return statusCode(target->clear(uint32_t(item), flags));
+}
+
+bool TMemAPI::libraryHasData(int library, int item)
+{
+    std::lock_guard lock(m_mutex);
+    if (library == kLibraryAutomix)
+        return m_automix && m_automix->hasData(item);
+    const CLibraryBase* target = libraryOf(library);
+    return target && target->hasData(uint32_t(item));
+}
+
+// ---- selection
+
+int TMemAPI::selectedChannel()
+{
+    return getValue(kBackupKeySelect, kKeySelectSelCh, 0);
+}
+
+void TMemAPI::setSelectedChannel(int strip)
+{
+    if (strip < 0 || strip >= kSelectableStrips)
+        return;
+    if (strip == 64 || strip == 65)
+        setValue(kBackupKeySelect, kKeySelectSelStereo, 0, strip - 64, allCellFlags(), 1);
+    if (strip == selectedChannel())
+        return;
+    if (strip < kFirstRemoteStrip) {
+        setInternalLayerValue(std::min(strip / 16, 3));
+        setValue(kBackupKeySelect, kKeySelectSelCh, 0, strip, allCellFlags(), 1);
+        emit channelChanged(selectedChannel());
+    } else {
+        const int layer = 4 + (strip - kFirstRemoteStrip) / 16;
+        setInternalLayerValue(layer);
+        setValue(kBackupKeySelect, kKeySelectRemoteBase + layer, 0, (strip - kFirstRemoteStrip) % 16, allCellFlags(), 1);
+    }
+}
+
+void TMemAPI::selectNextChannel()
+{
+    const int selected = selectedChannel();
+    setSelectedChannel(selected == -3 ? 0 : (selected + 1) % kSelectableStrips);
+}
+
+void TMemAPI::selectPreviousChannel()
+{
+    const int selected = selectedChannel();
+    if (selected == -3)
+        setSelectedChannel(0);
+    else
+        setSelectedChannel(selected > 0 ? selected - 1 : kSelectableStrips - 1);
+}
+
+void TMemAPI::setInternalLayer(int layer)
+{
+    setInternalLayerValue(layer);
+}
+
+QString TMemAPI::channelDisplayName(int unit)
+{
+    char title[32] = {};
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_effects)
+            m_effects->effectTitleText(unit, title);
+    }
+    return QStringLiteral("%1 - %2").arg(unit + 1).arg(QString::fromLatin1(title).simplified());
+}
+
+// ---- factory
+
+TMemAPI* createMemAPI(void* hostData)
+{
+    TMemAPI* api = new (std::nothrow) TMemAPI(hostData);
+    if (!api)
+        return nullptr;
+    api->setValue(kBackupCurrentFs, kCurrentFs, 0, kCurrentFs48k, TMemAPIBasic::allFlagsButTransmit(), 0);
+    api->setModified(false);
+    return api;
+}

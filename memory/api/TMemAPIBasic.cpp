@@ -1,0 +1,398 @@
+#include "memory/api/TMemAPIBasic.h"
+
+#include "memory/api/ApiCells.h"
+#include "memory/api/GuiThread.h"
+#include "memory/api/MemAPITask.h"
+#include "memory/api/SysexCodec.h"
+#include "memory/api/SysexMessage.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/model/ParamNameRegistry.h"
+#include "platform/com/ComBase.h"
+#include "platform/host/TMarshallEvent.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QThread>
+#include <QWidget>
+
+#include <array>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// The worker polls its stop bit this often while it waits for the API mutex.
+constexpr std::chrono::microseconds kScanLockPoll{200};
+
+void repaintTree(QWidget* widget)
+{
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        repaintTree(child);
+    widget->update();
+}
+
+} // namespace
+
+TMemAPIBasic::TMemAPIBasic(void* hostData)
+    : m_hostData(hostData)
+{
+    setObjectName(QStringLiteral("KR7310"));
+    recordGuiThreadIfUnset(QThread::currentThread());
+    // Posted refreshes and queued signals to the API must be handled where the event loop runs.
+    if (QThread* gui = guiThread(); gui && gui != thread())
+        moveToThread(gui);
+}
+
+TMemAPIBasic::~TMemAPIBasic()
+{
+    shutdown();
+}
+
+void TMemAPIBasic::shutdown()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_closing.store(true, std::memory_order_release);
+        if (m_observers)
+            m_observers->clear();
+    }
+    stopMemAPITask();
+    m_midiPort.reset();
+    releaseAttachedObject();
+}
+
+void TMemAPIBasic::resetMemory()
+{
+    if (m_options.has(kOptionSoundMode))
+        setSoundMode(kSoundStereo);
+}
+
+void TMemAPIBasic::releaseAttachedObject()
+{
+    delete m_attachedObject;
+    m_attachedObject = nullptr;
+}
+
+void TMemAPIBasic::setAttachedObject(QObject* object)
+{
+    m_attachedObject = object;
+}
+
+void TMemAPIBasic::setWorkspace(QWidget* workspace)
+{
+    m_workspace = workspace;
+}
+
+QWidget* TMemAPIBasic::workspace() const
+{
+    return m_workspace;
+}
+
+int TMemAPIBasic::elementIndex(int group, int elementInGroup)
+{
+    return NS_Sysex::elementIndex(group, elementInGroup);
+}
+
+bool TMemAPIBasic::splitElementIndex(int element, int param, ParamAddress& out)
+{
+    int group = 0;
+    int elementInGroup = 0;
+    if (!NS_Sysex::splitElementIndex(element, group, elementInGroup))
+        return false;
+    out.element = uint16_t(elementInGroup);
+    out.param = uint8_t(param);
+    out.group = uint8_t(group);
+    return true;
+}
+
+int TMemAPIBasic::syncItem(bool, int, int, int, bool)
+{
+    return E_FAIL;
+}
+
+int TMemAPIBasic::selectedEffectUnit()
+{
+    int unit = m_effectUnitOverride.load(std::memory_order_acquire);
+    if (unit < 0) {
+        ParamAddress address;
+        unit = resolveParamName(address, "kBackupKeySelect", "kKeySelectEffUnit")
+            ? getValue(elementIndexOf(address), address.param, 0)
+            : 0;
+    }
+    return std::clamp(unit, 0, kEffectUnitCount - 1);
+}
+
+// ---- change dispatch
+
+void TMemAPIBasic::dispatchChange(int element, int param, int channel)
+{
+    if (isClosing())
+        return;
+    bool scanHere = true;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!isClosing() && !m_task) {
+            TMarshallEvent::post(this, &MemAPITask::startOrWakeCallback, element);
+            scanHere = false;
+        }
+    }
+    if (scanHere && !isClosing()) {
+        if (element >= 0)
+            scanElement(element);
+        wakeDispatcher();
+    }
+    if (hasDispatcher())
+        notifyCell(element, param, channel);
+}
+
+void TMemAPIBasic::dispatchChangeCallback(QObject* api, int element, int param, int channel)
+{
+    if (auto* memoryApi = qobject_cast<TMemAPIBasic*>(api))
+        memoryApi->dispatchChange(element, param, channel);
+}
+
+void TMemAPIBasic::queueElementScan(int element, bool direct)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (isClosing())
+            return;
+        if (!m_task && !direct) {
+            TMarshallEvent::post(this, &MemAPITask::startOrWakeCallback, element);
+            return;
+        }
+    }
+    // startOrWake re-checks under the mutex, scans and wakes.
+    MemAPITask::startOrWake(this, element);
+}
+
+void TMemAPIBasic::stopMemAPITask()
+{
+    MemAPITask* task = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        task = m_task;
+        m_task = nullptr;
+    }
+    if (!task)
+        return;
+    task->requestStop();
+    task->wait();
+    delete task;
+}
+
+MemAPITask* TMemAPIBasic::changeDispatcher()
+{
+    std::lock_guard lock(m_mutex);
+    return m_task;
+}
+
+bool TMemAPIBasic::hasDispatcher()
+{
+    std::lock_guard lock(m_mutex);
+    return m_task != nullptr;
+}
+
+void TMemAPIBasic::wakeDispatcher()
+{
+    // Under the API mutex, so the worker cannot be deleted meanwhile.
+    std::lock_guard lock(m_mutex);
+    if (m_task)
+        m_task->wake();
+}
+
+bool TMemAPIBasic::notifyCell(int element, int param, int channel)
+{
+    IObserverRegistry* registry = m_observers.get();
+    const UInt32 key = makeMemAddress(element, param, channel);
+    const bool observed = registry && registry->hasObserver(key);
+    if (observed && !notificationsHeld())
+        registry->notifyObserver(key, nullptr);
+    return observed;
+}
+
+bool TMemAPIBasic::lockForScan(const std::atomic<bool>* stop)
+{
+    if (!stop) {
+        m_mutex.lock();
+        return true;
+    }
+    while (!m_mutex.try_lock()) {
+        if (stop->load(std::memory_order_acquire))
+            return false;
+        std::this_thread::sleep_for(kScanLockPoll);
+    }
+    if (stop->load(std::memory_order_acquire)) {
+        m_mutex.unlock();
+        return false;
+    }
+    return true;
+}
+
+void TMemAPIBasic::raiseCount(std::atomic<int>& count)
+{
+    std::lock_guard lock(m_mutex);
+    count.fetch_add(1, std::memory_order_acq_rel);
+}
+
+bool TMemAPIBasic::lowerCount(std::atomic<int>& count)
+{
+    std::lock_guard lock(m_mutex);
+    if (count.load(std::memory_order_acquire) > 0)
+        count.fetch_sub(1, std::memory_order_acq_rel);
+    return !notificationsHeld();
+}
+
+void TMemAPIBasic::setObserverRegistry(std::unique_ptr<IObserverRegistry> registry)
+{
+    std::lock_guard lock(m_mutex);
+    m_observers = std::move(registry);
+}
+
+// ---- console link
+
+void TMemAPIBasic::setMidiPort(TMIDIProxyInOut* port)
+{
+    std::unique_ptr<TMIDIProxyInOut> previous;
+    {
+        std::lock_guard lock(m_mutex);
+        if (port == m_midiPort.get())
+            return;
+        previous = std::move(m_midiPort);
+        m_midiPort.reset(port);
+    }
+}
+
+void TMemAPIBasic::sendParameterChange(int element, int param, int channel, int value)
+{
+    std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
+    const int length = NS_Sysex::buildParameterChange(message.data(), m_options.deviceNumber(), element, param, channel, value);
+    std::lock_guard lock(m_mutex);
+    if (length > 0 && m_midiPort)
+        m_midiPort->send(length, message.data());
+}
+
+void TMemAPIBasic::sendPairFunction(int pairElement, int source, int destination, bool resetBoth)
+{
+    int base = 0;
+    switch (pairElement) {
+    case kInputPair: base = NS_Sysex::kPairBaseInput; break;
+    case kBusPair: base = NS_Sysex::kPairBaseBus; break;
+    case kAUXPair: base = NS_Sysex::kPairBaseAux; break;
+    case kMatrixPair: base = NS_Sysex::kPairBaseMatrix; break;
+    case kStereoPair: base = NS_Sysex::kPairBaseStereo; break;
+    default: return;
+    }
+    std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
+    const NS_Sysex::PairFunction pair{resetBoth, source + base, destination + base};
+    const int length = NS_Sysex::buildPairFunction(message.data(), m_options.deviceNumber(), pair);
+    std::lock_guard lock(m_mutex);
+    if (length > 0 && m_midiPort)
+        m_midiPort->send(length, message.data());
+}
+
+// ---- document
+
+void TMemAPIBasic::setModified(bool on)
+{
+    if (on)
+        m_documentFlags.fetch_or(kDocumentModified, std::memory_order_acq_rel);
+    else
+        m_documentFlags.fetch_and(uint8_t(~kDocumentModified), std::memory_order_acq_rel);
+}
+
+void TMemAPIBasic::markModifiedUnlessSelection(int element)
+{
+    // Selections and window commands are not edits of the session.
+    if (element != kBackupKeySelect && element != kHlvxWindow)
+        setModified(true);
+}
+
+// ---- signals and GUI
+
+void TMemAPIBasic::emitChannelChanged()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_channelChangedPending)
+            return;
+        m_channelChangedPending = true;
+    }
+    TMarshallEvent::post(this, &TMemAPIBasic::channelChangedCallback);
+}
+
+void TMemAPIBasic::channelChangedCallback(QObject* api)
+{
+    auto* memoryApi = qobject_cast<TMemAPIBasic*>(api);
+    if (!memoryApi)
+        return;
+    {
+        std::lock_guard lock(memoryApi->m_mutex);
+        memoryApi->m_channelChangedPending = false;
+    }
+    emit memoryApi->channelChanged(memoryApi->selectedChannel());
+}
+
+bool TMemAPIBasic::setSoundMode(int mode)
+{
+    const bool surround = mode == kSoundSurround;
+    if (m_options.has(kOptionSoundMode) == surround)
+        return surround;
+    m_options.refresh(kOptionKeySoundMode, mode);
+    setModified(true);
+    emit surroundModeChanged(mode);
+    if (surround)
+        emit surroundModeActivated();
+    else
+        emit stereoModeActivated();
+    return surround;
+}
+
+void TMemAPIBasic::repaintAll(QWidget* widget)
+{
+    if (!isGuiThread()) {
+        if (widget)
+            TMarshallEvent::post(this, &TMemAPIBasic::repaintWidgetCallback, static_cast<QObject*>(widget));
+        else
+            TMarshallEvent::post(this, &TMemAPIBasic::repaintAllCallback);
+        return;
+    }
+    if (widget) {
+        repaintTree(widget);
+        return;
+    }
+    QWidget* area = workspace();
+    if (!area)
+        return;
+    if (auto* mdi = qobject_cast<QMdiArea*>(area)) {
+        for (QMdiSubWindow* window : mdi->subWindowList())
+            repaintTree(window);
+    } else {
+        repaintTree(area);
+    }
+}
+
+void TMemAPIBasic::repaintAllCallback(QObject* api)
+{
+    if (auto* memoryApi = qobject_cast<TMemAPIBasic*>(api))
+        memoryApi->repaintAll(nullptr);
+}
+
+void TMemAPIBasic::repaintWidgetCallback(QObject* api, QObject* widget)
+{
+    // A widget destroyed before the call arrives as null: nothing is left to repaint.
+    auto* memoryApi = qobject_cast<TMemAPIBasic*>(api);
+    if (auto* target = qobject_cast<QWidget*>(widget); memoryApi && target)
+        memoryApi->repaintAll(target);
+}
+
+// ---- pair-interleaved channel order
+
+int mapPairChannel(int channel, bool toInterleaved, bool enabled)
+{
+    if (!enabled || channel < 0 || channel >= 32)
+        return channel;
+    if (toInterleaved)
+        return channel < 16 ? 2 * channel : 2 * channel - 31;
+    return channel % 2 == 0 ? channel / 2 : channel / 2 + 16;
+}

@@ -1,0 +1,145 @@
+#include "memory/api/DisabledOverlay.h"
+#include "memory/api/GuiThread.h"
+#include "memory/api/PixmapUtilities.h"
+#include "platform/host/CImageServer.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CountingWindow : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+QWidget* overlayOf(QWidget& window)
+{
+    return window.findChild<QWidget*>(QLatin1String(kDisabledOverlayName));
+}
+
+TEST(DisabledOverlay, TwoDisablesGrabTheWindowOnce)
+{
+    CountingWindow window;
+    window.resize(120, 80);
+    auto* label = new QLabel(QStringLiteral("gain"), &window);
+    window.show();
+    QCoreApplication::processEvents();
+    window.paints = 0;
+
+    setWidgetDisabledOverlay(true, &window, false);
+    setWidgetDisabledOverlay(true, &window, false);
+
+    EXPECT_EQ(window.paints, 1);
+    QWidget* overlay = overlayOf(window);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->geometry(), window.rect());
+    EXPECT_FALSE(overlay->isHidden());
+    EXPECT_TRUE(label->isHidden());
+
+    setWidgetDisabledOverlay(false, &window, false);
+    EXPECT_TRUE(overlay->isHidden());
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(overlayOf(window), overlay);
+}
+
+TEST(DisabledOverlay, EnablingAWindowWithoutOverlayCreatesNone)
+{
+    QWidget window;
+    auto* label = new QLabel(&window);
+    label->hide();
+    setWidgetDisabledOverlay(false, &window, false);
+    EXPECT_EQ(overlayOf(window), nullptr);
+    EXPECT_FALSE(label->isHidden());
+}
+
+TEST(DisabledOverlay, DisableAndCloseDropsTheOverlayAndDeletesTheWindow)
+{
+    QPointer<QWidget> window = new QWidget;
+    window->resize(40, 40);
+    setWidgetDisabledOverlay(true, window, false);
+    ASSERT_NE(overlayOf(*window), nullptr);
+    setWidgetDisabledOverlay(true, window, true);
+    EXPECT_EQ(overlayOf(*window), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST(Pixmaps, DimWithZeroFactorsKeepsColoursAndMakesOpaque)
+{
+    QImage image(3, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(200, 30, 90, 128));
+    image.setPixel(1, 0, qRgba(17, 250, 3, 255));
+    image.setPixel(2, 0, qRgba(0, 0, 0, 0));
+    QPixmap dimmed;
+    dimPixmap(QPixmap::fromImage(image), dimmed, 0.0f, 0.0f);
+    const QImage result = dimmed.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int x = 0; x < 3; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(qAlpha(result.pixel(x, 0)), 255);
+    }
+    EXPECT_EQ(qRgb(17, 250, 3), result.pixel(1, 0));
+}
+
+TEST(Pixmaps, DimmingGreysAndLightens)
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.fill(qRgb(200, 0, 0));
+    QPixmap dimmed;
+    dimPixmap(QPixmap::fromImage(image), dimmed, kDisabledDesaturate, kDisabledLighten);
+    int h = 0, s = 0, v = 0;
+    dimmed.toImage().pixelColor(0, 0).getHsv(&h, &s, &v);
+    EXPECT_EQ(s, 255 - int(255 * kDisabledDesaturate));
+    EXPECT_EQ(v, 200 + int(55 * kDisabledLighten));
+}
+
+TEST(Pixmaps, LoadFromImageServerThenFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage onDisk(4, 2, QImage::Format_RGB32);
+    onDisk.fill(Qt::blue);
+    ASSERT_TRUE(onDisk.save(folder.filePath(QStringLiteral("knob.png"))));
+    const QByteArray prefix = (folder.path() + QLatin1Char('/')).toLocal8Bit();
+
+    CImageServer::Instance();
+    CImageServer::registerImage(QStringLiteral("knob.png"), [] {
+        QImage served(7, 7, QImage::Format_RGB32);
+        served.fill(Qt::red);
+        return served;
+    });
+    EXPECT_EQ(loadPixmap(QStringLiteral("knob.png"), prefix.constData()).width(), 7);
+    CImageServer::unregisterImage(QStringLiteral("knob.png"));
+    EXPECT_EQ(loadPixmap(QStringLiteral("knob.png"), prefix.constData()).width(), 4);
+    EXPECT_TRUE(loadPixmap(QStringLiteral("nowhere.png"), prefix.constData()).isNull());
+    CImageServer::release();
+}
+
+TEST(Pixmaps, ScaledOncePerCacheKey)
+{
+    QPixmapCache::clear();
+    QPixmap source(10, 10);
+    source.fill(Qt::green);
+    const QPixmap reference(20, 5);
+    QPixmap out;
+    scaledPixmap(out, reference, source, QStringLiteral("scaled-test"));
+    EXPECT_EQ(out.size(), QSize(20, 5));
+    QPixmap other(3, 3);
+    scaledPixmap(out, reference, other, QStringLiteral("scaled-test"));
+    EXPECT_EQ(out.size(), QSize(20, 5)); // the cached picture, not a new scale
+    scaledPixmap(out, source, source, QStringLiteral("unused"));
+    EXPECT_EQ(out.cacheKey(), source.cacheKey());
+}
+
+} // namespace

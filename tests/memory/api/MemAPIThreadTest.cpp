@@ -1,0 +1,140 @@
+#include "ApiTestDoubles.h"
+
+#include "memory/api/GuiThread.h"
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/ElementIndex.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class Dispatch : public ::testing::Test
+{
+protected:
+    ApiFixture f;
+    TMemAPI& api = *f.api;
+};
+
+TEST_F(Dispatch, EveryFlagIsConsumedOnceUnderConcurrentWritersAndScans)
+{
+    constexpr int kWriters = 4;
+    constexpr int kCellsPerWriter = 3;
+    constexpr int kWrites = 600;
+    api.memory()->element(kInputFader)->setLinkRule(nullptr);
+    f.registry->observeAll();
+
+    std::atomic<bool> writing{true};
+    std::vector<std::thread> scanners;
+    for (int s = 0; s < 2; ++s) {
+        scanners.emplace_back([&] {
+            while (writing.load())
+                api.scanElement(kInputFader);
+        });
+    }
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([&, w] {
+            for (int value = 1; value <= kWrites; ++value)
+                for (int c = 0; c < kCellsPerWriter; ++c)
+                    api.setValue(kInputFader, 0, w * kCellsPerWriter + c, value, TMemAPIBasic::allCellFlags(), 1);
+        });
+    }
+    for (std::thread& t : writers)
+        t.join();
+    writing = false;
+    for (std::thread& t : scanners)
+        t.join();
+    ASSERT_TRUE(f.settle());
+
+    for (int channel = 0; channel < kWriters * kCellsPerWriter; ++channel) {
+        SCOPED_TRACE(channel);
+        const Cell cell{kInputFader, 0, channel};
+        const std::vector<int32_t> sent = f.port->valuesSentFor(cell);
+        ASSERT_FALSE(sent.empty());
+        EXPECT_LE(sent.size(), size_t(kWrites));
+        // Each value left once at most, in the order it was written, and the last one is there.
+        for (size_t i = 1; i < sent.size(); ++i)
+            ASSERT_LT(sent[i - 1], sent[i]);
+        EXPECT_EQ(sent.back(), kWrites);
+        EXPECT_GE(f.registry->count(cell), 1);
+        EXPECT_FALSE(api.testAndClearFlags(kInputFader, 0, channel, TMemAPIBasic::transmitFlag(), false));
+        EXPECT_FALSE(api.testAndClearFlags(kInputFader, 0, channel, TMemAPIBasic::notifyFlag(), false));
+    }
+    EXPECT_EQ(f.port->otherMessages(), 0);
+}
+
+TEST_F(Dispatch, WhileBatchedSendsGoOutAndNobodyIsNotified)
+{
+    f.registry->observeAll();
+    api.raiseBatchCount();
+    std::thread writer([&] {
+        for (int channel = 0; channel < 8; ++channel)
+            api.setValue(kInputFader, 0, channel, 100 + channel, TMemAPIBasic::allCellFlags(), 1);
+    });
+    writer.join();
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.port->sent().size(), 8u);
+    EXPECT_EQ(f.registry->total(), 0);
+    EXPECT_TRUE(api.lowerBatchCount());
+    // The batch's writer notifies its first cell itself once the counts are back at 0.
+    EXPECT_TRUE(api.changeDispatcher()->notify(kInputFader, 0, 0));
+    EXPECT_EQ(f.registry->count({kInputFader, 0, 0}), 1);
+}
+
+TEST_F(Dispatch, WorkerSweepsCellsFlaggedWithoutDispatch)
+{
+    f.registry->observeAll();
+    {
+        api.lock();
+        api.memory()->element(kBusFader)->mark(3, 0, TMemAPIBasic::allCellFlags());
+        api.unlock();
+    }
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.port->valuesSentFor({kBusFader, 0, 3}).size(), 1u);
+    EXPECT_EQ(f.registry->count({kBusFader, 0, 3}), 1);
+}
+
+TEST_F(Dispatch, StopWhileTheCallerHoldsTheApiMutex)
+{
+    api.lock();
+    api.stopMemAPITask();
+    EXPECT_EQ(api.changeDispatcher(), nullptr);
+    api.unlock();
+}
+
+TEST(ChannelChangedSignal, TenRequestsFromAnotherThreadGiveOneSignal)
+{
+    ApiFixture f;
+    QSignalSpy changed(f.api.get(), &TMemAPIBasic::channelChanged);
+    std::thread midi([&] {
+        EXPECT_FALSE(isGuiThread());
+        for (int i = 0; i < 10; ++i)
+            f.api->emitChannelChanged();
+    });
+    midi.join();
+    EXPECT_EQ(changed.count(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), f.api->selectedChannel());
+    f.api->emitChannelChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST(GuiThread, RecordedFromTheFirstApi)
+{
+    ApiFixture f;
+    EXPECT_TRUE(isGuiThread());
+    EXPECT_EQ(f.api->thread(), guiThread());
+    std::thread other([] { EXPECT_FALSE(isGuiThread()); });
+    other.join();
+}
+
+} // namespace

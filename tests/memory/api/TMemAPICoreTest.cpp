@@ -1,0 +1,251 @@
+#include "ApiTestDoubles.h"
+
+#include "memory/api/ApiCells.h"
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/EffectPlacementCheck.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/model/ParamNameRegistry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Mirrors every change onto the other channel of the stereo pair, as pair rules do.
+bool mirrorToPartner(CElement* const* elements, ChangeRef& change, uint32_t flags)
+{
+    elements[change.element]->setDirect(uint32_t(change.element), uint32_t(change.channel ^ 1), uint32_t(change.param),
+                                        change.value, flags);
+    return true;
+}
+
+class MemAPICore : public ::testing::Test
+{
+protected:
+    ApiFixture f;
+    TMemAPI& api = *f.api;
+};
+
+TEST_F(MemAPICore, FreshEditorIsAt48kHzAndUnmodified)
+{
+    EXPECT_EQ(api.getValue(kBackupCurrentFs, kCurrentFs, 0), kCurrentFs48k);
+    EXPECT_FALSE(api.isModified());
+    EXPECT_EQ(api.elementCount(), 416);
+    EXPECT_EQ(api.channelCount(kInputFader), 48);
+    EXPECT_EQ(api.parameterCount(kInputFader), 2);
+}
+
+TEST_F(MemAPICore, EffectPlacementFollowsTheCatalogueRule)
+{
+    // An eight-channel reverb in unit 0 takes units 1-3 over; its own unit stays free.
+    constexpr uint8_t octaReverbInUnit0[4] = {44, 44, 0, 0};
+    EXPECT_EQ(checkEffectTypeInImage(2, octaReverbInUnit0), kStatusUnitOccupied);
+    EXPECT_EQ(checkEffectTypeInImage(0, octaReverbInUnit0), kStatusOk);
+}
+
+TEST_F(MemAPICore, UnchangedValueStoresMarksAndNotifiesNothing)
+{
+    const Cell fader{kInputFader, 0, 5};
+    f.registry->observe(fader);
+    const int current = api.getValue(kInputFader, 0, 5);
+
+    EXPECT_EQ(api.setValue(kInputFader, 0, 5, current, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(f.settle());
+
+    EXPECT_FALSE(api.isModified());
+    EXPECT_EQ(f.registry->total(), 0);
+    EXPECT_TRUE(f.port->sent().empty());
+}
+
+TEST_F(MemAPICore, OnlyTheEditedCellIsSentItsRulePartnerIsShown)
+{
+    api.memory()->element(kInputFader)->setLinkRule(&mirrorToPartner);
+    const Cell edited{kInputFader, 0, 2};
+    const Cell partner{kInputFader, 0, 3};
+    f.registry->observe(edited);
+    f.registry->observe(partner);
+
+    EXPECT_EQ(api.setValue(kInputFader, 0, 2, 500, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(f.settle());
+
+    EXPECT_EQ(api.getValue(kInputFader, 0, 3), 500);
+    EXPECT_TRUE(api.isModified());
+    const auto sent = f.port->sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].cell, edited);
+    EXPECT_EQ(sent[0].value, 500);
+    EXPECT_GE(f.registry->count(edited), 1);
+    EXPECT_GE(f.registry->count(partner), 1);
+    for (uint32_t flag : {TMemAPIBasic::notifyFlag(), TMemAPIBasic::transmitFlag()}) {
+        EXPECT_FALSE(api.testAndClearFlags(kInputFader, 0, 2, flag, false));
+        EXPECT_FALSE(api.testAndClearFlags(kInputFader, 0, 3, flag, false));
+    }
+}
+
+TEST_F(MemAPICore, RulePartnerGetsTheNotifyFlagOnly)
+{
+    api.memory()->element(kInputFader)->setLinkRule(&mirrorToPartner);
+    // Held in a batch, the flags stay where the write left them until a scan takes them.
+    api.raiseBatchCount();
+    api.stopMemAPITask();
+    api.setValue(kInputFader, 0, 6, 300, TMemAPIBasic::allCellFlags(), 1);
+
+    EXPECT_TRUE(api.testAndClearFlags(kInputFader, 0, 6, TMemAPIBasic::transmitFlag(), false));
+    EXPECT_TRUE(api.testAndClearFlags(kInputFader, 0, 6, TMemAPIBasic::notifyFlag(), false));
+    EXPECT_FALSE(api.testAndClearFlags(kInputFader, 0, 7, TMemAPIBasic::transmitFlag(), false));
+    EXPECT_TRUE(api.testAndClearFlags(kInputFader, 0, 7, TMemAPIBasic::notifyFlag(), false));
+    EXPECT_TRUE(api.lowerBatchCount());
+}
+
+TEST_F(MemAPICore, SelectionIsSentOnlyWhileItsOptionIsOn)
+{
+    struct Case { int param; int optionKey; };
+    const Case cases[] = {{kKeySelectSelCh, 2}, {kKeySelectLayer, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.param);
+        const Cell cell{kBackupKeySelect, c.param, 0};
+        f.registry->observe(cell);
+        api.optionCache().refresh(c.optionKey, 0);
+        api.setValue(kBackupKeySelect, c.param, 0, 2, TMemAPIBasic::allCellFlags(), 1);
+        ASSERT_TRUE(f.settle());
+        EXPECT_EQ(api.getValue(kBackupKeySelect, c.param, 0), 2);
+        EXPECT_GE(f.registry->count(cell), 1);
+        EXPECT_TRUE(f.port->valuesSentFor(cell).empty());
+
+        api.optionCache().refresh(c.optionKey, 1);
+        api.setValue(kBackupKeySelect, c.param, 0, 1, TMemAPIBasic::allCellFlags(), 1);
+        ASSERT_TRUE(f.settle());
+        EXPECT_EQ(f.port->valuesSentFor(cell), std::vector<int32_t>{1});
+    }
+    // Selections are not edits of the session.
+    EXPECT_FALSE(api.isModified());
+}
+
+TEST_F(MemAPICore, EffectPlayAndRecordFlagsAreNeverWritten)
+{
+    for (int param : {kEffectPlayFlag, kEffectRecFlag}) {
+        SCOPED_TRACE(param);
+        const int before = api.getValue(kBackupEffect, param, 0);
+        EXPECT_EQ(api.setValue(kBackupEffect, param, 0, before + 1, TMemAPIBasic::allCellFlags(), 1), 0);
+        ASSERT_TRUE(f.settle());
+        EXPECT_EQ(api.getValue(kBackupEffect, param, 0), before);
+    }
+    EXPECT_TRUE(f.port->sent().empty());
+}
+
+TEST_F(MemAPICore, RefusedWriteAnswersTheElementStatus)
+{
+    EXPECT_EQ(api.setValue(kInputFader, 5, 0, 1, TMemAPIBasic::allCellFlags(), 1), -1); // no parameter 5
+    EXPECT_EQ(api.setValue(416, 0, 0, 1, TMemAPIBasic::allCellFlags(), 1), -1);
+    EXPECT_EQ(api.setValueFromConsole(kInputFader, 0, ~0, api.getValue(kInputFader, 0, 0),
+                                      TMemAPIBasic::allFlagsButTransmit()), -4);
+}
+
+TEST_F(MemAPICore, PairingIsAppliedThenSentAsThePairFunction)
+{
+    EXPECT_EQ(api.pairChannels(kBusPair, 2, 3, true), 0);
+    ASSERT_TRUE(f.settle());
+    const auto pairs = f.port->pairs();
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_TRUE(pairs[0].resetBoth);
+    EXPECT_EQ(pairs[0].source, NS_Sysex::kPairBaseBus + 2);
+    EXPECT_EQ(pairs[0].destination, NS_Sysex::kPairBaseBus + 3);
+    // Pairing writes are shown, not sent: the pair function carries them.
+    EXPECT_TRUE(f.port->sent().empty());
+    EXPECT_EQ(api.pairChannels(kInputFader, 0, 1, true), -1);
+}
+
+TEST(MemAPIAddressing, ElementIndexAndItsSplit)
+{
+    EXPECT_EQ(TMemAPIBasic::elementIndex(4, 8), 266);
+    ParamAddress address;
+    EXPECT_FALSE(TMemAPIBasic::splitElementIndex(415, 0, address));
+    EXPECT_FALSE(TMemAPIBasic::splitElementIndex(-1, 0, address));
+    ASSERT_TRUE(TMemAPIBasic::splitElementIndex(266, 24, address));
+    EXPECT_EQ(address.group, 4);
+    EXPECT_EQ(address.element, 8);
+    EXPECT_EQ(address.param, 24);
+    ASSERT_TRUE(TMemAPIBasic::splitElementIndex(414, 0, address));
+    EXPECT_EQ(address.group, 4);
+    EXPECT_EQ(address.element, 156);
+}
+
+TEST_F(MemAPICore, ConsoleWritesAreShownNotSentAndUnchangedOnesNotifyNobody)
+{
+    const Cell fader{kInputFader, 0, 9};
+    const Cell window{kHlvxWindow, 7, 0};
+    f.registry->observe(fader);
+    f.registry->observe(window);
+
+    EXPECT_EQ(api.setValueFromConsole(kInputFader, 0, ~9, 700, TMemAPIBasic::allFlagsButTransmit()), 0);
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(api.getValue(kInputFader, 0, 9), 700);
+    EXPECT_GE(f.registry->count(fader), 1);
+    EXPECT_TRUE(f.port->sent().empty());
+
+    f.registry->reset();
+    EXPECT_EQ(api.setValueFromConsole(kInputFader, 0, ~9, 700, TMemAPIBasic::allFlagsButTransmit()), -4);
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.registry->count(fader), 0);
+
+    // The same window key pressed twice on the console acts twice.
+    api.setValueFromConsole(kHlvxWindow, 7, ~0, 1, TMemAPIBasic::allFlagsButTransmit());
+    f.registry->reset();
+    api.setValueFromConsole(kHlvxWindow, 7, ~0, 1, TMemAPIBasic::allFlagsButTransmit());
+    EXPECT_EQ(f.registry->count(window), 1);
+}
+
+TEST_F(MemAPICore, ConsoleSideWriteWithTheTransmitFlagIsSent)
+{
+    api.setValueFromConsole(kInputFader, 0, 11, 250, TMemAPIBasic::allCellFlags());
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.port->valuesSentFor({kInputFader, 0, 11}), std::vector<int32_t>{250});
+}
+
+TEST_F(MemAPICore, ResetClearsFlagsLayerAndSoundMode)
+{
+    api.raiseBatchCount();
+    api.setValue(kInputFader, 0, 1, 100, TMemAPIBasic::allCellFlags(), 1);
+    api.setInternalLayer(5);
+    api.setSoundMode(kSoundSurround);
+    api.lowerBatchCount();
+
+    api.resetMemory();
+    EXPECT_EQ(api.internalLayer(), 0);
+    EXPECT_FALSE(api.optionCache().has(kOptionSoundMode));
+    for (int element = 0; element < api.elementCount(); ++element)
+        ASSERT_FALSE(api.elementHasFlags(element, TMemAPIBasic::notifyFlag()) || api.elementHasFlags(element, TMemAPIBasic::transmitFlag()))
+            << element;
+    EXPECT_EQ(api.getValue(kInputFader, 0, 1), 0);
+    ASSERT_TRUE(f.settle());
+    EXPECT_NE(api.changeDispatcher(), nullptr);
+}
+
+TEST_F(MemAPICore, NothingIsDispatchedAfterShutdown)
+{
+    f.registry->observeAll();
+    api.shutdown();
+    api.setValue(kInputFader, 0, 4, 400, TMemAPIBasic::allCellFlags(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(api.changeDispatcher(), nullptr);
+    EXPECT_EQ(api.midiPort(), nullptr);
+    EXPECT_EQ(f.registry->total(), 0);
+    EXPECT_EQ(api.getValue(kInputFader, 0, 4), 400);
+}
+
+TEST_F(MemAPICore, DeferredDispatchRunsOnTheGuiThreadAndNotifiesNobody)
+{
+    const Cell fader{kInputFader, 0, 12};
+    f.registry->observe(fader);
+    api.raiseDeferralCount();
+    api.stopMemAPITask();
+    api.setValue(kInputFader, 0, 12, 42, TMemAPIBasic::allCellFlags(), 1);
+    EXPECT_TRUE(f.port->sent().empty());
+    QCoreApplication::processEvents(); // the posted dispatch starts the worker and scans
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.port->valuesSentFor(fader), std::vector<int32_t>{42});
+    EXPECT_EQ(f.registry->count(fader), 0);
+    EXPECT_TRUE(api.lowerDeferralCount());
+}
+
+} // namespace
