@@ -3,6 +3,7 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/PatchRules.h"
 #include "memory/model/GroupOperations.h"
 
 #include <algorithm>
@@ -253,38 +254,13 @@ int32_t CElement::getValue(uint32_t channel, uint32_t param) const
 
 bool CElement::nameCopyAllowsUnchanged(uint32_t param) const
 {
-    uint32_t autoCopyParam;
-    switch (m_index) {
-    case kInputChannelName:
-    case kStereoInChannelName:
-        autoCopyParam = 2; // kChNameInputAutoCopy
-        break;
-    case kBusModuleName:
-    case kAUXModuleName:
-    case kMatrixModuleName:
-    case kStereoOutModuleName:
-        autoCopyParam = 3; // kChNameOutputAutoCopy
-        break;
-    case kSetupPortNameAD:
-    case kSetupPortNameSlotIn:
-    case kSetupPortNameD2TrIn:
-    case kSetupPortNameA2Tr:
-        autoCopyParam = 0; // kNameInputAutoCopy
-        break;
-    case kSetupPortNameSlotOut:
-    case kSetupPortNameOmniOut:
-    case kSetupPortNameD2TrOut:
-        autoCopyParam = 1; // kNameOutputAutoCopy
-        break;
-    default:
-        return false;
-    }
     // The short name and the first four long-name characters copy into each other, so
     // rewriting one of them must still reach the rule that keeps the other in step.
-    if (param > 7)
+    const int32_t autoCopyParam = nameAutoCopyParam(m_index);
+    if (autoCopyParam < 0 || param > 7)
         return false;
     const CElement* autoCopy = m_owner->element(kSetupNameAutoCopy);
-    return autoCopy && autoCopy->getValue(0, autoCopyParam) == 1;
+    return autoCopy && autoCopy->getValue(0, uint32_t(autoCopyParam)) == 1;
 }
 
 ModelStatus CElement::setValueCore(uint32_t channel, uint32_t param, int32_t value, uint32_t flags)

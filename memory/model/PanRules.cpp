@@ -278,14 +278,6 @@ int32_t mirrorDirection(int32_t pattern, int32_t direction)
     return kDirectionMirror[pattern][direction];
 }
 
-int32_t clampPartnerDelta(CElement* const* elements, uint32_t element, uint32_t param, uint32_t partner, int32_t delta)
-{
-    const int32_t value = cellValue(elements, element, partner, param);
-    const int32_t min = elements[element]->minValue(param);
-    const int32_t max = elements[element]->maxValue(param);
-    return std::clamp(value + delta, min, max) - value;
-}
-
 void auxPanFollow(CElement* const* elements, uint32_t channel, int32_t value, uint32_t flags)
 {
     for (uint32_t k = 0; k < kAuxPairsPresent; ++k)

@@ -27,8 +27,6 @@ SurroundShape mirrorShape(uint32_t channel, int32_t pattern, int32_t direction, 
 // The partner's direction for a direction of a channel under a link pattern.
 int32_t mirrorDirection(int32_t pattern, int32_t direction);
 
-// Cuts delta so that the partner's cell plus delta stays inside the parameter type's range.
-int32_t clampPartnerDelta(CElement* const* elements, uint32_t element, uint32_t param, uint32_t partner, int32_t delta);
 // Writes the pan into the AUX pans of an input that follow its channel pan.
 void auxPanFollow(CElement* const* elements, uint32_t channel, int32_t value, uint32_t flags);
 
