@@ -5,6 +5,7 @@
 #include "memory/model/ElementIndex.h"
 #include "memory/model/PatchRules.h"
 #include "memory/model/GroupOperations.h"
+#include "memory/model/ModelUtilities.h"
 
 #include <algorithm>
 #include <cstring>
@@ -110,13 +111,15 @@ CElement::~CElement()
 
 uint32_t CElement::elementCount() const { return m_owner->elementCount(); }
 
-void CElement::name(char* out) const
-{
-    std::memset(out, ' ', 8);
-    out[8] = '\0';
-}
+void CElement::name(char* out) const { blankName8(m_desc.classId(), out); }
 
-void CElement::typeName(uint32_t, char* out) const { name(out); }
+ModelStatus CElement::typeName(uint32_t param, char* out) const
+{
+    if (param >= paramCount())
+        return kStatusBadIndex;
+    blankName8(type(param).id & 0xFFFF, out);
+    return kStatusOk;
+}
 
 const ParamTypeDesc& CElement::type(uint32_t param) const { return m_types[m_desc.paramType(param)]; }
 
@@ -286,6 +289,9 @@ ModelStatus CElement::setValueCore(uint32_t channel, uint32_t param, int32_t val
         }
     }
 
+    // A rule may start a change of its own; when that ends, the outer change is again the
+    // one in progress.
+    const uint32_t outerFlags = m_owner->currentChangeFlags();
     m_owner->setCurrentChangeFlags(flags);
     int32_t recElement = int32_t(m_index), recChannel = int32_t(channel), recParam = int32_t(param), recValue = value;
     ChangeRef change{recElement, recChannel, recParam, recValue};
@@ -304,7 +310,7 @@ ModelStatus CElement::setValueCore(uint32_t channel, uint32_t param, int32_t val
         if (status == kStatusOk && m_owner->markSwitch())
             markCell(channel, param, flags);
     }
-    m_owner->setCurrentChangeFlags(kFlagsAll);
+    m_owner->setCurrentChangeFlags(outerFlags);
     return status;
 }
 
