@@ -3,8 +3,8 @@
 // sweep of edits from one thread while another reads. The change worker runs throughout, as in
 // the editor.
 
+#include "NullPort.h"
 #include "memory/api/IObserverRegistry.h"
-#include "memory/api/TMIDIProxyInOut.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/api/TMemProxyBasic.h"
 #include "memory/model/CElement.h"
@@ -21,19 +21,6 @@
 #include <thread>
 
 namespace {
-
-class NullPort : public TMIDIProxyInOut
-{
-public:
-    int receive(int length, const uint8_t*) override { return length; }
-    bool send(int, const uint8_t* message) override
-    {
-        benchmark::DoNotOptimize(message);
-        return true;
-    }
-    QUuid selectedPort(bool) const override { return {}; }
-    void setPorts(const QUuid&, const QUuid&) override {}
-};
 
 class CountingObserver : public TMemProxyBasic
 {

@@ -1,11 +1,14 @@
 #pragma once
-// The observer registry as the change dispatch sees it: whether a cell's observer key has an
-// observer proxy, and notifying that proxy. The registry of observer proxies implements it and
-// is installed on the memory API, which owns it; without one, no cell has observers.
+// The observer registry as the memory API sees it: whether a cell's observer key has an
+// observer proxy, notifying that proxy, and connecting watchers to it. TObserverRegistry is the
+// memory API's own; tests may install one that only counts notifications.
 
 #include "memory/api/ApiTypes.h"
 
 #include <cstdint>
+
+class TMemProxyBasic;
+class TObserverProxy;
 
 // Observer key of a cell: element << 20 | channel << 12 | parameter.
 constexpr UInt32 makeMemAddress(int element, int param, int channel)
@@ -24,4 +27,8 @@ public:
     virtual void notifyObserver(UInt32 key, const UINT8* data) = 0;
     // Drops every proxy; the memory API calls it while it shuts down.
     virtual void clear() = 0;
+    // A registry that only counts notifications connects no watcher.
+    virtual void addObserver(TMemProxyBasic*, UInt32, TObserverProxy*, bool) {}
+    virtual void removeObserver(TMemProxyBasic*, UInt32) {}
+    virtual TObserverProxy* findObserver(UInt32) const { return nullptr; }
 };

@@ -1,5 +1,6 @@
 #include "memory/api/TMemAPI.h"
 
+#include "effects/EffectPlacement.h"
 #include "memory/api/ApiCells.h"
 #include "memory/api/LowerLayers.h"
 #include "memory/api/IAutomixLibrary.h"
@@ -8,6 +9,7 @@
 #include "memory/api/MemAPITask.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "memory/store/CLibraryBase.h"
@@ -27,6 +29,12 @@ bool isEffectAlgorithmParam(int param)
     return param >= kEffectFirstAlgorithmParam && param <= kEffectLastAlgorithmParam;
 }
 
+// The model asks the effect catalogue's rule; unit 1's type never decides a placement.
+ModelStatus placeEffectType(uint32_t unit, uint32_t type, uint32_t typeInUnit0, uint32_t, CElement* const*)
+{
+    return effectTypeAllowedInUnit(int(unit), int(type), int(typeInUnit0));
+}
+
 } // namespace
 
 TMemAPI::TMemAPI(void* hostData)
@@ -34,6 +42,7 @@ TMemAPI::TMemAPI(void* hostData)
 {
     std::lock_guard lock(m_mutex);
     acquireParamNameRegistry();
+    setEffectTypeAllowedInUnit(placeEffectType);
     try {
         m_memory = std::make_unique<CMixerMemory>();
     } catch (const std::bad_alloc&) {

@@ -70,6 +70,12 @@ public:
     void scanElement(int element, const std::atomic<bool>* stop = nullptr) override;
     void sweepElements(const std::atomic<bool>* stop) override;
 
+    // The value text or picture of an effect control; "INF" for a control the catalogue does
+    // not know.
+    bool effectValueText(int unit, int control, QString& text, QPixmap* picture, int value) override;
+    // "None" for a parameter that is no control of the unit's effect type.
+    bool effectParamText(int element, int param, int unit, QString& text, QPixmap* picture, int value) override;
+
     // The effect element kEffect (87), channel = effect unit, through the effect catalogue.
     bool getEffectParam(EffectParamInfo& out, int element, int param, int unit, uint32_t mask);
     bool setEffectParam(int element, int param, int unit, int value, uint32_t flags);

@@ -5,6 +5,7 @@
 #include "memory/api/MemAPITask.h"
 #include "memory/api/SysexCodec.h"
 #include "memory/api/SysexMessage.h"
+#include "memory/api/TObserverRegistry.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "platform/com/ComBase.h"
@@ -34,7 +35,7 @@ void repaintTree(QWidget* widget)
 } // namespace
 
 TMemAPIBasic::TMemAPIBasic(void* hostData)
-    : m_hostData(hostData)
+    : m_hostData(hostData), m_observers(std::make_unique<TObserverRegistry>(*this))
 {
     setObjectName(QStringLiteral("KR7310"));
     recordGuiThreadIfUnset(QThread::currentThread());

@@ -21,16 +21,24 @@
 #include "memory/api/TOptionCache.h"
 #include "memory/model/ModelStatus.h"
 
+#include <QBuffer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 
 class MemAPITask;
+class QPixmap;
+class QTimer;
+class TMemProxy;
+class TMemProxyBasic;
+class TObserverProxy;
 class QWidget;
 class TParamChangeResponeHandler;
 struct ParamAddress;
@@ -197,9 +205,61 @@ public:
     int deferralCount() const { return m_deferralCount.load(std::memory_order_acquire); }
     bool notificationsHeld() const { return batchCount() > 0 || deferralCount() > 0; }
 
-    // Observers: the registry of observer proxies, owned.
+    // Observers: the registry of observer proxies, owned; a TObserverRegistry from construction.
     void setObserverRegistry(std::unique_ptr<IObserverRegistry> registry);
     IObserverRegistry* observerRegistry() const { return m_observers.get(); }
+    // Makes sure a proxy exists at the key (the first registration decides whether it is direct)
+    // and connects a Qt watcher's process() to it; nothing while closing. Any thread.
+    void addObserver(TMemProxyBasic* watcher, UInt32 key, TObserverProxy* proxy, bool direct);
+    // Disconnects the watcher; the key's proxy stays registered (but for the meter hub's key).
+    void removeObserver(TMemProxyBasic* watcher, UInt32 key);
+    TObserverProxy* findObserver(UInt32 key);
+    // One refresh of the watcher on the GUI thread (a TObserverEvent to the API): nothing while
+    // closing or while one is pending for it. Any thread.
+    void postRefresh(TMemProxyBasic* watcher);
+    // The time display of the open time-code window, refreshed after every handled refresh.
+    void setTimeDisplay(QObject* display);
+
+    // Binds every TMemProxy of a Qt object tree (the root last) at a channel, layer strip or
+    // effect unit, under the API mutex with the signals of the API and the tree blocked, then
+    // refreshes them outside it. GUI thread.
+    void attach(QObject* root, int channel);
+    enum EVisitStep { kVisitBlock = 0, kVisitUnblock = 1, kVisitAttach = 2, kVisitRefresh = 3 };
+    // Applies one step to every TMemProxy below root: children first, each child's subtree
+    // before the child.
+    void visitProxies(int step, QObject* root, int channel);
+
+    // Parameter undo: one step is the change records of the cells one gesture changed, with their
+    // values before it. GUI thread; killUndo re-posts itself there.
+    using UndoStack = std::deque<std::unique_ptr<QBuffer>>;
+    static constexpr int kUndoLimit = 1024;
+    // Takes the buffer. False when it equals the undo stack's top, which it then replaces.
+    virtual bool pushUndoBuffer(QBuffer* buffer, bool toUndo, bool flushRedo, bool redoAvailable);
+    virtual void undoRedo(bool undo);
+    virtual const UndoStack& undoStack() const { return m_undoStack; }
+    virtual const UndoStack& redoStack() const { return m_redoStack; }
+    // Key and wheel edits on one proxy are one step until the grouping timer runs out.
+    TMemProxy* currentUndoAction() const { return m_currentUndoAction; }
+    void setCurrentUndoAction(TMemProxy* proxy) { m_currentUndoAction = proxy; }
+    void restartUndoGrouping();
+
+    // Value text: the display type a widget carries picks a label list, a numeric format or an
+    // effect control.
+    virtual double samplingFrequencyKHz();
+    // The type's label list (labels, a null entry, the list's name); the pan list for a type
+    // without one.
+    virtual const char* const* labelTexts(int type);
+    // 0 for a type without a list.
+    virtual int labelCount(int type);
+    bool valueLabels(int type, QStringList& labels);
+    // Meter thresholds and count - 1; null (highestIndex 0) for a type without a scale.
+    virtual const uint16_t* scaleTable(int type, int& highestIndex);
+    virtual bool valueToText(int channel, int type, QString& text, QPixmap* picture, int value, int flag);
+    virtual bool effectValueText(int unit, int control, QString& text, QPixmap* picture, int value) = 0;
+    virtual bool effectParamText(int element, int param, int unit, QString& text, QPixmap* picture, int value) = 0;
+    // Level code and 1024-step fader position.
+    virtual int toFaderScale(int element, int param, int value);
+    virtual int fromFaderScale(int element, int param, int position);
 
     // MIDI port object, owned; a new one (or none) destroys the current one.
     virtual void setMidiPort(TMIDIProxyInOut* port);
@@ -265,6 +325,13 @@ public slots:
     void emitChannelChanged();
     // True when the new mode is surround.
     bool setSoundMode(int mode);
+    void doUndo() { undoRedo(true); }
+    void doRedo() { undoRedo(false); }
+    // Empties both undo stacks; the int form is what notifiers connect to.
+    void killUndo();
+    void killUndo(int) { killUndo(); }
+    // The next key or wheel edit starts a new undo step.
+    void newUndoAction() { m_currentUndoAction = nullptr; }
 
     // The user's choice to work online.
     void setOnline(bool on);
@@ -288,9 +355,16 @@ signals:
     void onlineStateChanged(bool usable);
     // One per heartbeat.
     void mixerOnline();
+    // A step was pushed onto the undo stack (true, whether redo is available), or an undo ran
+    // (false, false).
+    void undoStackChange(bool pushed, bool redoAvailable);
+    void undoStackRebuild();
+    void undoStackFlushRedo();
 
 protected:
     static constexpr uint8_t kDocumentModified = 1;
+
+    bool event(QEvent* e) override;
 
     static int magnitude(int channel) { return channel < 0 ? (channel == INT32_MIN ? INT32_MAX : -channel) : channel; }
     static int statusCode(ModelStatus status) { return int16_t(status); }
@@ -321,6 +395,8 @@ private:
     bool lowerCount(std::atomic<int>& count);
     static void repaintAllCallback(QObject* api);
     static void repaintWidgetCallback(QObject* api, QObject* widget);
+    static void killUndoCallback(QObject* api);
+    void visitOne(int step, TMemProxy* proxy, int channel);
 
     void* m_hostData;
     std::unique_ptr<IObserverRegistry> m_observers;
@@ -343,4 +419,9 @@ private:
     std::atomic<int> m_sysexInterval{200};
     TParamChangeResponeHandler* m_responseWaiter = nullptr; // guarded by the API mutex
     std::atomic<int> m_windowCommandBlocks{0};
+    QPointer<QObject> m_timeDisplay;
+    UndoStack m_undoStack;
+    UndoStack m_redoStack;
+    QTimer* m_undoGroupingTimer = nullptr;
+    TMemProxy* m_currentUndoAction = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "memory/api/IBulkProgress.h"
 #include "memory/api/ISceneMemory.h"
 #include "memory/api/TMemAPI.h"
+#include "memory/api/TObserverRegistry.h"
 #include "memory/api/TParamChangeResponeHandler.h"
 #include "memory/api/TransferResult.h"
 #include "memory/model/CElement.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-// The observers the meter hub and the console clock register under.
-constexpr UInt32 kMeterHubKey = 0xbeafdead;
-constexpr UInt32 kClockObserverKey = 0xdeadbeef;
 constexpr int kByteBits = 0xFF;
 
 bool isChannelSelection(int element, int param)
@@ -51,7 +49,7 @@ int TMemAPI::receive(int length, const uint8_t* message)
         receiveBulkBlock(*block);
     } else if (std::holds_alternative<MeterData>(parsed) || std::holds_alternative<ClockData>(parsed)) {
         // The meter hub and the clock observer take their own mutexes: no API mutex here.
-        const UInt32 key = std::holds_alternative<MeterData>(parsed) ? kMeterHubKey : kClockObserverKey;
+        const UInt32 key = std::holds_alternative<MeterData>(parsed) ? kMeterHubKey : kClockKey;
         if (IObserverRegistry* registry = observerRegistry(); registry && registry->hasObserver(key))
             registry->notifyObserver(key, message);
     }
@@ -159,7 +157,13 @@ ModelStatus TMemAPI::runLibraryFunction(const NS_Sysex::LibraryFunction& functio
         if (automix)
             return automix->recall(item);
         handled = lib != nullptr;
-        return lib ? lib->recall(uint32_t(kind), uint32_t(target), uint32_t(item), flags) : kStatusOk;
+        if (!lib)
+            return kStatusOk;
+        status = lib->recall(uint32_t(kind), uint32_t(target), uint32_t(item), flags);
+        // The recalled cells have no undo history of their own.
+        if (status == kStatusOk)
+            killUndo();
+        return status;
     case NS_Sysex::kFunctionStore:
         handled = lib != nullptr;
         if (!lib)

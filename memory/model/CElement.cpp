@@ -3,7 +3,9 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/PatchRules.h"
 #include "memory/model/GroupOperations.h"
+#include "memory/model/ModelUtilities.h"
 
 #include <algorithm>
 #include <cstring>
@@ -109,13 +111,15 @@ CElement::~CElement()
 
 uint32_t CElement::elementCount() const { return m_owner->elementCount(); }
 
-void CElement::name(char* out) const
-{
-    std::memset(out, ' ', 8);
-    out[8] = '\0';
-}
+void CElement::name(char* out) const { blankName8(m_desc.classId(), out); }
 
-void CElement::typeName(uint32_t, char* out) const { name(out); }
+ModelStatus CElement::typeName(uint32_t param, char* out) const
+{
+    if (param >= paramCount())
+        return kStatusBadIndex;
+    blankName8(type(param).id & 0xFFFF, out);
+    return kStatusOk;
+}
 
 const ParamTypeDesc& CElement::type(uint32_t param) const { return m_types[m_desc.paramType(param)]; }
 
@@ -253,38 +257,13 @@ int32_t CElement::getValue(uint32_t channel, uint32_t param) const
 
 bool CElement::nameCopyAllowsUnchanged(uint32_t param) const
 {
-    uint32_t autoCopyParam;
-    switch (m_index) {
-    case kInputChannelName:
-    case kStereoInChannelName:
-        autoCopyParam = 2; // kChNameInputAutoCopy
-        break;
-    case kBusModuleName:
-    case kAUXModuleName:
-    case kMatrixModuleName:
-    case kStereoOutModuleName:
-        autoCopyParam = 3; // kChNameOutputAutoCopy
-        break;
-    case kSetupPortNameAD:
-    case kSetupPortNameSlotIn:
-    case kSetupPortNameD2TrIn:
-    case kSetupPortNameA2Tr:
-        autoCopyParam = 0; // kNameInputAutoCopy
-        break;
-    case kSetupPortNameSlotOut:
-    case kSetupPortNameOmniOut:
-    case kSetupPortNameD2TrOut:
-        autoCopyParam = 1; // kNameOutputAutoCopy
-        break;
-    default:
-        return false;
-    }
     // The short name and the first four long-name characters copy into each other, so
     // rewriting one of them must still reach the rule that keeps the other in step.
-    if (param > 7)
+    const int32_t autoCopyParam = nameAutoCopyParam(m_index);
+    if (autoCopyParam < 0 || param > 7)
         return false;
     const CElement* autoCopy = m_owner->element(kSetupNameAutoCopy);
-    return autoCopy && autoCopy->getValue(0, autoCopyParam) == 1;
+    return autoCopy && autoCopy->getValue(0, uint32_t(autoCopyParam)) == 1;
 }
 
 ModelStatus CElement::setValueCore(uint32_t channel, uint32_t param, int32_t value, uint32_t flags)
@@ -310,6 +289,9 @@ ModelStatus CElement::setValueCore(uint32_t channel, uint32_t param, int32_t val
         }
     }
 
+    // A rule may start a change of its own; when that ends, the outer change is again the
+    // one in progress.
+    const uint32_t outerFlags = m_owner->currentChangeFlags();
     m_owner->setCurrentChangeFlags(flags);
     int32_t recElement = int32_t(m_index), recChannel = int32_t(channel), recParam = int32_t(param), recValue = value;
     ChangeRef change{recElement, recChannel, recParam, recValue};
@@ -328,7 +310,7 @@ ModelStatus CElement::setValueCore(uint32_t channel, uint32_t param, int32_t val
         if (status == kStatusOk && m_owner->markSwitch())
             markCell(channel, param, flags);
     }
-    m_owner->setCurrentChangeFlags(kFlagsAll);
+    m_owner->setCurrentChangeFlags(outerFlags);
     return status;
 }
 

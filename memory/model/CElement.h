@@ -28,6 +28,7 @@ public:
 
     uint32_t elementCount() const;
     uint32_t index() const { return m_index; }
+    // Kind names are eight blanks and a NUL; out must hold nine characters.
     void name(char* out) const;
     uint32_t channelCount() const { return m_desc.channelCount(); }
     uint32_t groupCount() const { return m_desc.groupCount(); }
@@ -46,7 +47,7 @@ public:
     int32_t getValue(uint32_t channel, uint32_t param) const;
     uint32_t storageWidth(uint32_t param) const;
     uint32_t storageKind(uint32_t param) const;
-    void typeName(uint32_t param, char* out) const;
+    ModelStatus typeName(uint32_t param, char* out) const;
     uint32_t groupOf(uint32_t param) const;
     ModelStatus readArray(uint32_t param, uint32_t bufferBytes, void* out) const;
     uint32_t bytesPerParam(uint32_t param) const;

@@ -168,7 +168,7 @@ void CMixerMemory::init(const uint32_t* descTable, const ParamTypeDesc* typeTabl
     m_rawRead = m_itemRecall = m_sceneRecall = m_pairSwap = m_libraryNotify = false;
     m_currentChangeFlags = kFlagsAll;
     m_sceneImage = m_redirectedSceneImage = m_secondImage = nullptr;
-    m_ready = m_markSwitch = m_pairing = m_sceneEditSuppressed = m_hooksEnabled = m_valid = false;
+    m_ready = m_markSwitch = m_pairing = m_sceneEditSuppressed = m_hooksEnabled = m_valid = m_auxSwitch = false;
     m_link[0] = m_link[1] = m_link[2] = true;
     for (uint32_t r = 0; r < kRegionCount; ++r)
         usedWord(r) = 0;
@@ -254,15 +254,22 @@ void CMixerMemory::resetAll()
     m_ready = false;
     m_rawRead = true;
 
+    // The regions were zeroed whatever the locks say; a lock must not keep a cell at that zero
+    // instead of its factory value, so these writes pass the lock test as a recall does.
+    const auto writeFactory = [this](CElement* element, uint32_t channel, uint32_t param, int32_t value) {
+        m_itemRecall = true;
+        element->setValueCore(channel, param, value, kFlagsAll);
+        m_itemRecall = false;
+    };
     for (uint32_t e = 0; e < kElementCount; ++e) {
         CElement* element = m_elementTable[e];
         for (uint32_t p = 0; p < element->paramCount(); ++p) {
             const int32_t value = element->defaultValue(p);
             for (uint32_t c = 0; c < element->channelCount(); ++c)
-                element->setValueCore(c, p, value, kFlagsAll);
+                writeFactory(element, c, p, value);
         }
     }
-    m_elementTable[kRemote]->setValueCore(0, 72, 2, kFlagsAll); // kRemoteTarget
+    writeFactory(m_elementTable[kRemote], 0, 72, 2); // kRemoteTarget
 
     for (uint32_t kind = 0; kind < m_libraryCount; ++kind) {
         IMemoryLibrary* lib = m_libraryTable[kind];
@@ -278,7 +285,7 @@ void CMixerMemory::resetAll()
         CElement* element = m_elementTable[e];
         for (uint32_t c = 0; c < element->channelCount(); ++c)
             for (uint32_t p = 0; p < 2; ++p)
-                element->setValueCore(c, p, element->defaultValue(p), kFlagsAll);
+                writeFactory(element, c, p, element->defaultValue(p));
     }
 
     if (IMemoryLibrary* effects = library(kLibraryEffect)) {

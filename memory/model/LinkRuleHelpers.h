@@ -8,6 +8,7 @@
 #include "memory/model/LinkRule.h"
 #include "memory/model/ModelStatus.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -40,6 +41,16 @@ inline ModelStatus writeCell(CElement* const* elements, uint32_t element, uint32
 inline bool isPaired(CElement* const* elements, uint32_t pairElement, uint32_t channel)
 {
     return cellValue(elements, pairElement, channel, 0) != 0;
+}
+
+// How far the partner's cell can move by delta without leaving its parameter's range.
+inline int32_t clampPartnerDelta(CElement* const* elements, uint32_t element, uint32_t param, uint32_t partner,
+                                 int32_t delta)
+{
+    const int32_t value = cellValue(elements, element, partner, param);
+    const int32_t min = elements[element]->minValue(param);
+    const int32_t max = elements[element]->maxValue(param);
+    return std::clamp(value + delta, min, max) - value;
 }
 
 inline bool isItemRecall(CElement* const* elements) { return elements[0]->isItemRecall(); }

@@ -44,6 +44,14 @@ public:
     virtual void resetOrder() = 0;
     virtual ModelStatus setInPatchLink(uint32_t scene, uint8_t link, uint32_t flags) = 0;
     virtual ModelStatus setOutPatchLink(uint32_t scene, uint8_t link, uint32_t flags) = 0;
+    // Free space of the scene store in percent of its usable size; when the store cannot be
+    // measured, the store's non-zero 16-bit status code instead.
+    virtual int32_t freeStorePercent() = 0;
+    // Copies the scene files of one half of the store into the other (reverse false: 1-100 into
+    // 101-200), stopping at the first failing copy, whose status it returns.
+    virtual ModelStatus copyScenesToSecondBank(bool reverse) = 0;
+    // Empties the second-half file of every scene 1-99 that holds data.
+    virtual void dropSecondBank() = 0;
 };
 
 class IMemoryCopyBuffer

@@ -44,11 +44,7 @@ bool movePartnerAlong(CElement* const* elements, ChangeRef& change, uint32_t fla
     const CElement* element = elements[change.element];
     const int32_t current = element->getValue(channel, param);
     const int32_t partnerValue = element->getValue(partnerOf(channel), param);
-    int32_t delta = change.value - current;
-    if (delta < 0 && partnerValue + delta < element->minValue(param))
-        delta = element->minValue(param) - partnerValue;
-    else if (delta >= 0 && partnerValue + delta > element->maxValue(param))
-        delta = element->maxValue(param) - partnerValue;
+    const int32_t delta = clampPartnerDelta(elements, uint32_t(change.element), param, partnerOf(channel), change.value - current);
     change.value = current + delta;
     if (delta == 0)
         return false;

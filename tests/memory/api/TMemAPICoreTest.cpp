@@ -3,6 +3,7 @@
 #include "memory/api/ApiCells.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 
@@ -32,6 +33,14 @@ TEST_F(MemAPICore, FreshEditorIsAt48kHzAndUnmodified)
     EXPECT_EQ(api.elementCount(), 416);
     EXPECT_EQ(api.channelCount(kInputFader), 48);
     EXPECT_EQ(api.parameterCount(kInputFader), 2);
+}
+
+TEST_F(MemAPICore, EffectPlacementFollowsTheCatalogueRule)
+{
+    // An eight-channel reverb in unit 0 takes units 1-3 over; its own unit stays free.
+    constexpr uint8_t octaReverbInUnit0[4] = {44, 44, 0, 0};
+    EXPECT_EQ(checkEffectTypeInImage(2, octaReverbInUnit0), kStatusUnitOccupied);
+    EXPECT_EQ(checkEffectTypeInImage(0, octaReverbInUnit0), kStatusOk);
 }
 
 TEST_F(MemAPICore, UnchangedValueStoresMarksAndNotifiesNothing)

@@ -1,6 +1,7 @@
 #include "DecoderTestSupport.h"
 
 #include "memory/api/ApiCells.h"
+#include "memory/api/TObserverRegistry.h"
 #include "memory/api/TParamChangeResponeHandler.h"
 #include "memory/api/TransferResult.h"
 #include "memory/model/CElement.h"
@@ -215,6 +216,42 @@ TEST_F(Decoder, OrderTablesOfTheRightSizeReplaceTheTable)
     link.receive(shortMessage);
     EXPECT_EQ(link.automix().order[0], 5);
     EXPECT_EQ(automixWaiter.result(), kTransferOk);
+}
+
+// Counts what reaches the meter hub and the clock observer, by the selector of the message.
+class ServiceRegistry : public IObserverRegistry
+{
+public:
+    bool hasObserver(UInt32 key) const override { return key == kMeterHubKey || key == kClockKey; }
+    void notifyObserver(UInt32 key, const UINT8* data) override
+    {
+        std::lock_guard lock(m_mutex);
+        received.emplace_back(key, data[0] == 0xF0 ? data[5] : 0);
+    }
+    void clear() override {}
+
+    std::vector<std::pair<UInt32, int>> received;
+
+private:
+    std::mutex m_mutex;
+};
+
+TEST_F(Decoder, MeterAndClockDataGoWholeToTheirObservers)
+{
+    auto services = std::make_unique<ServiceRegistry>();
+    ServiceRegistry& registry = *services;
+    api.setObserverRegistry(std::move(services));
+    const uint8_t pairs[4] = {1, 2, 3, 4};
+    Bytes meter(size_t(NS_Sysex::meterDataMessageLength(2)));
+    NS_Sysex::buildMeterData(meter.data(), 0, 1, 2, 0, pairs, 2);
+    Bytes clock(NS_Sysex::kSysexShortCapacity);
+    clock.resize(size_t(NS_Sysex::buildClockData(clock.data(), 0, NS_Sysex::ClockData{0, {1, 2, 3, 4}})));
+    link.receive(meter);
+    link.receive(clock);
+    api.setOnline(false);
+    link.receive(meter);
+    EXPECT_EQ(registry.received,
+              (std::vector<std::pair<UInt32, int>>{{kMeterHubKey, NS_Sysex::kSelectMeter}, {kClockKey, NS_Sysex::kSelectClock}}));
 }
 
 // ---- bulk blocks

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -20,12 +21,6 @@ protected:
     }
 
     CElement* el(uint32_t index) { return memory->element(index); }
-    uint8_t sceneByte(uint32_t element, uint32_t channel, uint32_t param, uint32_t extra = 0)
-    {
-        uint32_t offset = 0, width = 0, bit = 0;
-        EXPECT_EQ(el(element)->sceneImageOffset(channel, param, offset, width, bit), kStatusOk);
-        return memory->sceneImageStart()[offset + extra];
-    }
     bool sceneEdited() { return el(kBackupMemoryScene)->getValue(0, 2) == 1; }
     void clearSceneEdited() { el(kBackupMemoryScene)->storeRaw(0, 2, 0, false); }
 
@@ -33,30 +28,50 @@ protected:
 };
 
 // Finds the first cell of the whole memory whose parameter has the given storage kind.
-bool findCellOfKind(CMixerMemory& memory, uint32_t kind, uint32_t& element, uint32_t& param)
+// Finds the first cell of the whole memory whose parameter has the given storage kind and
+// whose type range holds the value (unsigned 32-bit types have no usable range).
+bool findCell(CMixerMemory& memory, uint32_t kind, int32_t value, uint32_t& element, uint32_t& param)
 {
     for (element = 0; element < kElementCount; ++element) {
         const CElement* e = memory.element(element);
         if (e->channelCount() == 0)
             continue;
         for (param = 0; param < e->paramCount(); ++param)
-            if (e->storageKind(param) == kind)
+            if (e->storageKind(param) == kind
+                && (kind == kStorageU32 || (e->minValue(param) <= value && value <= e->maxValue(param))))
                 return true;
     }
     return false;
 }
 
-TEST_F(ElementTest, StoresValuesInTheConsoleByteOrder)
+TEST_F(ElementTest, EveryStorageKindKeepsTheConsoleByteOrder)
 {
-    EXPECT_EQ(el(kInputChannelPan)->setValue(3, 0, -5, kFlagsAll), kStatusOk);
-    EXPECT_EQ(sceneByte(kInputChannelPan, 3, 0), 0xFB);
-    EXPECT_EQ(el(kInputChannelPan)->getValue(3, 0), -5);
+    struct Case { uint32_t kind; int32_t value; std::vector<uint8_t> bytes; };
+    const Case cases[] = {
+        {kStorageS8, -5, {0xFB}},
+        {kStorageU8, 251, {0xFB}},
+        {kStorageU16, 0x1234, {0x12, 0x34}},
+        {kStorageS16, -2, {0xFF, 0xFE}},
+        {kStorageS32, 0x012345, {0x00, 0x01, 0x23, 0x45}},
+        {kStorageU32, int32_t(0xCAFEBABE), {0xCA, 0xFE, 0xBA, 0xBE}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        uint32_t element = 0, param = 0;
+        ASSERT_TRUE(findCell(*memory, c.kind, c.value, element, param));
+        ASSERT_EQ(el(element)->storeRaw(0, param, c.value, false), kStatusOk);
+        uint8_t* address = nullptr;
+        uint32_t width = 0, bit = 0;
+        ASSERT_EQ(el(element)->cellAddress(0, param, address, width, bit), kStatusOk);
+        ASSERT_EQ(width, c.bytes.size());
+        EXPECT_EQ(std::vector<uint8_t>(address, address + width), c.bytes);
+        EXPECT_EQ(el(element)->getValue(0, param), c.value);
+    }
+}
 
-    EXPECT_EQ(el(kSceneCheckSum)->setValueCore(0, 0, 0x1234, kFlagsAll), kStatusOk);
-    EXPECT_EQ(sceneByte(kSceneCheckSum, 0, 0, 0), 0x12);
-    EXPECT_EQ(sceneByte(kSceneCheckSum, 0, 0, 1), 0x34);
-
-    // Bits are packed least significant first: channel 9 is bit 1 of the second byte.
+TEST_F(ElementTest, BitsArePackedLeastSignificantFirst)
+{
+    // Channel 9 is bit 1 of the second byte.
     uint32_t offset = 0, width = 0, bit = 0;
     ASSERT_EQ(el(kInputChannelOn)->sceneImageOffset(9, 0, offset, width, bit), kStatusOk);
     EXPECT_EQ(width, 0u);
@@ -68,19 +83,10 @@ TEST_F(ElementTest, StoresValuesInTheConsoleByteOrder)
     EXPECT_EQ(el(kInputChannelOn)->getValue(8, 0), 1);
 }
 
-TEST_F(ElementTest, UnsignedByteSharesTheSignedBytePattern)
-{
-    uint32_t element = 0, param = 0;
-    ASSERT_TRUE(findCellOfKind(*memory, kStorageU8, element, param));
-    memory->setRawRead(true);
-    ASSERT_EQ(el(element)->storeRaw(0, param, 251, false), kStatusOk);
-    EXPECT_EQ(el(element)->getValue(0, param), 251);
-}
-
 TEST_F(ElementTest, UnsignedThirtyTwoBitValuesAreNeverClamped)
 {
     uint32_t element = 0, param = 0;
-    ASSERT_TRUE(findCellOfKind(*memory, kStorageU32, element, param));
+    ASSERT_TRUE(findCell(*memory, kStorageU32, 0, element, param));
     EXPECT_EQ(el(element)->minValue(param), 0);
     EXPECT_EQ(el(element)->maxValue(param), -1);
     ASSERT_EQ(el(element)->setValueCore(0, param, -1, kFlagsAll), kStatusOk);
@@ -114,8 +120,9 @@ TEST_F(ElementTest, ClampsAndRefusesUnchangedValues)
 TEST_F(ElementTest, OutOfRangeCoordinates)
 {
     CElement* fader = el(kInputFader);
-    EXPECT_EQ(fader->getValue(48, 0), fader->defaultValue(0));
-    EXPECT_EQ(fader->getValue(0, 99), 0);
+    // Absent channels read as the default (1023 for a bus fader), absent parameters as 0.
+    EXPECT_EQ(el(kBusFader)->getValue(8, 0), 1023);
+    EXPECT_EQ(el(kBusFader)->getValue(0, 2), 0);
     EXPECT_EQ(fader->setValue(48, 0, 1, kFlagsAll), kStatusBadIndex);
     EXPECT_EQ(fader->setValue(0, fader->paramCount(), 1, kFlagsAll), kStatusBadIndex);
 
@@ -177,21 +184,22 @@ TEST_F(ElementTest, TestFlagsExaminesOnlyTheFirstKindAsked)
     EXPECT_FALSE(fader->hasFlags(kFlagTransmit));
 }
 
-TEST_F(ElementTest, SceneEditFlagIsSetOnceAndNotByTitles)
+TEST_F(ElementTest, SceneEditFlagIsSetOnceAndShownOnly)
 {
     clearSceneEdited();
-    el(kBackupMemoryScene)->clearAllFlags(kFlagsAll);
-    el(kSceneTitle)->setValue(0, 3, 'X', kFlagsAll);
-    el(kEffect)->setValue(1, 2, 'Y', kFlagsAll);
-    EXPECT_FALSE(sceneEdited());
-
+    CElement* scene = el(kBackupMemoryScene);
+    scene->clearAllFlags(kFlagsAll);
     el(kInputFader)->setValue(0, 0, 600, kFlagsAll);
     EXPECT_TRUE(sceneEdited());
-    EXPECT_TRUE(el(kBackupMemoryScene)->testFlags(0, 2, kFlagNotify, true));
-    EXPECT_FALSE(el(kBackupMemoryScene)->testFlags(0, 2, kFlagTransmit, false));
+    for (uint32_t kind = 1; kind <= 4096; kind <<= 1) {
+        if (scene->enabledFlags() & kind) {
+            EXPECT_EQ(scene->testFlags(0, 2, kind, false), (kind & kFlagsSceneEdited) != 0) << kind;
+        }
+    }
     // Already set: a second edit neither stores nor marks it again.
+    scene->clearAllFlags(kFlagsAll);
     el(kInputFader)->setValue(0, 0, 601, kFlagsAll);
-    EXPECT_FALSE(el(kBackupMemoryScene)->testFlags(0, 2, kFlagNotify, false));
+    EXPECT_FALSE(scene->testFlags(0, 2, kFlagNotify, false));
 
     clearSceneEdited();
     memory->setSceneEditSuppressed(true);
@@ -199,12 +207,31 @@ TEST_F(ElementTest, SceneEditFlagIsSetOnceAndNotByTitles)
     EXPECT_FALSE(sceneEdited());
 }
 
+TEST_F(ElementTest, TitlesChecksumsAndGroupLevelsAreNoSceneEdit)
+{
+    struct Case { uint32_t element; uint32_t param; bool exempt; };
+    const Case cases[] = {
+        {kSceneTitle, 15, true},       {kSceneReserved, 0, true},     {kSceneCheckSum, 0, true},
+        {kSceneInputGroup, 24, true},  {kSceneInputGroup, 23, false}, {kInputGroup, 24, true},
+        {kSceneOutputGroup, 16, true}, {kBusOutGroup, 16, true},      {kAUXOutGroup, 16, true},
+        {kStereoOutGroup, 16, true},   {kStereoOutGroup, 15, false},  {kEffect, 15, true},
+        {kEffect, 16, false},          {kXN520, 0, true},             {kXN520, 1, false},
+        {kRemote, 72, true},           {kRemote, 71, false},          {kSceneVersion, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.element << "/" << c.param);
+        clearSceneEdited();
+        ASSERT_EQ(el(c.element)->storeRaw(0, c.param, 1, false), kStatusOk);
+        EXPECT_EQ(sceneEdited(), !c.exempt);
+    }
+}
+
 TEST_F(ElementTest, RedirectedSceneImageRefusesOtherElements)
 {
     std::unique_ptr<uint8_t[]> side(new uint8_t[kSceneImageBytes]());
     std::memcpy(side.get(), memory->sceneImageStart(), kSceneImageBytes);
     memory->setRedirectedSceneImage(side.get());
-    EXPECT_EQ(el(kSetupPreference)->setValue(1, 0, 1, kFlagsAll), kStatusReadOnly);
+    EXPECT_EQ(el(kSetupPreference)->setValue(3, 0, 1, kFlagsAll), kStatusReadOnly); // factory value 0
     EXPECT_EQ(el(kInputFader)->setValue(7, 0, 512, kFlagsAll), kStatusOk);
     memory->setRedirectedSceneImage(nullptr);
     EXPECT_NE(el(kInputFader)->getValue(7, 0), 512);
@@ -233,21 +260,27 @@ TEST_F(ElementTest, UnchangedNameCharactersStillReachTheRuleWhileAutoCopyIsOn)
     EXPECT_EQ(g_ruleCalls, 1);
 }
 
-// A rule that edits another element through setValue, as a few console rules do.
-bool nestedEditRule(CElement* const* elements, ChangeRef&, uint32_t flags)
+// A rule that edits another element through setValue, as a few console rules do, and then
+// looks at the flags of its own change.
+uint32_t g_flagsAfterInnerEdit = 0;
+bool nestedEditRule(CElement* const* elements, ChangeRef&, uint32_t)
 {
-    elements[kBusFader]->setValue(0, 0, 100, flags);
+    elements[kBusFader]->setValue(0, 0, 100, kFlagTransmit);
+    g_flagsAfterInnerEdit = elements[kBusFader]->currentChangeFlags();
     return true;
 }
 
-TEST_F(ElementTest, NestedEditKeepsTheOuterCellMarked)
+TEST_F(ElementTest, NestedEditKeepsTheOuterChangeInProgress)
 {
     el(kInputFader)->setLinkRule(nestedEditRule);
     el(kInputFader)->clearAllFlags(kFlagsAll);
+    el(kBusFader)->clearAllFlags(kFlagsAll);
     ASSERT_EQ(el(kInputFader)->setValue(0, 0, 321, kFlagNotify), kStatusOk);
     EXPECT_TRUE(el(kInputFader)->testFlags(0, 0, kFlagNotify, false));
-    EXPECT_TRUE(el(kBusFader)->testFlags(0, 0, kFlagNotify, false));
+    EXPECT_TRUE(el(kBusFader)->testFlags(0, 0, kFlagTransmit, false));
     EXPECT_FALSE(memory->markSwitch());
+    EXPECT_EQ(g_flagsAfterInnerEdit, kFlagNotify);
+    EXPECT_EQ(memory->currentChangeFlags(), kFlagsAll);
 }
 
 bool refuseRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
@@ -291,6 +324,63 @@ TEST_F(ElementTest, SecondValueSetSnapshotsTheScene)
     EXPECT_EQ(fader->secondValue(6, 0), 1023);
     EXPECT_EQ(fader->setSecondValue(6, 0, 1023), kStatusUnchanged);
     EXPECT_EQ(el(kSetupPreference)->snapshotAll(), kStatusBadIndex);
+}
+
+TEST_F(ElementTest, KindNamesAreBlank)
+{
+    char name[9] = {};
+    el(kInputFader)->name(name);
+    EXPECT_STREQ(name, "        ");
+    char type[9] = {};
+    EXPECT_EQ(el(kInputFader)->typeName(1, type), kStatusOk);
+    EXPECT_STREQ(type, "        ");
+    EXPECT_EQ(el(kInputFader)->typeName(2, type), kStatusBadIndex);
+}
+
+// The description table with one channel for kGEQ: this console has no GEQ, but the per-cell
+// range of its gains is part of the element's contract.
+std::vector<uint32_t> tableWithGeqChannel()
+{
+    std::vector<uint32_t> table(kElementDescTable, kElementDescTable + kElementDescTableWords);
+    const CElementDescParser parser(table.data());
+    const size_t start = size_t(parser.record(kGEQ).words() - table.data());
+    table[start + 1] = (table[start + 1] & 0xFFFF0000u) | 1u;
+    return table;
+}
+
+TEST(ElementGeq, GainRangeFollowsTheLimitType)
+{
+    constexpr uint32_t kGain = 5, kLimitType = 35, kFlat = 3, kOn = 0;
+    const std::vector<uint32_t> table = tableWithGeqChannel();
+    CMixerMemory memory;
+    memory.init(table.data());
+    CElement* geq = memory.element(kGEQ);
+    ASSERT_EQ(geq->channelCount(), 1u);
+    geq->setLinkRule(nullptr);
+
+    struct Case { int32_t limitType; bool itemRecall; int32_t write; int32_t stored; };
+    const Case cases[] = {
+        {0, false, 200, 150}, {0, false, -200, -150}, {1, false, 130, 120}, {1, false, -130, -120},
+        {2, false, 61, 60},   {2, false, -61, -60},   {3, false, 50, 0},    {3, false, -240, -240},
+        {3, true, 50, 50},    {2, true, -240, -240},  {0, true, 151, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.limitType << " " << c.itemRecall << " " << c.write);
+        ASSERT_EQ(geq->storeRaw(0, kGain, 1, false), kStatusOk);
+        ASSERT_EQ(geq->storeRaw(0, kLimitType, c.limitType, false), kStatusOk);
+        memory.setItemRecall(c.itemRecall);
+        EXPECT_EQ(geq->setValue(0, kGain, c.write, kFlagsAll), kStatusOk);
+        EXPECT_EQ(geq->getValue(0, kGain), c.stored);
+        memory.setItemRecall(false);
+    }
+
+    // kGEQFlat is no scene edit, kGEQOn is.
+    CElement* scene = memory.element(kBackupMemoryScene);
+    scene->storeRaw(0, 2, 0, false);
+    geq->storeRaw(0, kFlat, 1, false);
+    EXPECT_EQ(scene->getValue(0, 2), 0);
+    geq->storeRaw(0, kOn, 1, false);
+    EXPECT_EQ(scene->getValue(0, 2), 1);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,12 +78,14 @@ TEST_F(MixerMemoryReset, HoldsTheFactoryScene)
     EXPECT_TRUE(memory.ready());
     EXPECT_TRUE(memory.isValid());
     EXPECT_FALSE(memory.rawRead());
-    // Nothing the reset wrote is marked for the observers or the console (the scene-edited
-    // record is the factory data's to clear).
+    // Nothing the reset wrote is marked for the observers or the console, except the remote
+    // banks, user keys and program and control change tables, which the factory data writes
+    // as edits.
+    const std::vector<uint32_t> factoryEdits = {kSetupUserDefine, kSetupRemoteUDFBank, kSetupRemoteUDFBCName,
+                                                kSetupRemoteUDFBDForm, kSetupPGMChangeTable, kSetupCntrlChangeTable};
     for (uint32_t e = 0; e < kElementCount; ++e) {
-        if (e != kBackupMemoryScene) {
-            EXPECT_FALSE(memory.element(e)->hasFlags(kFlagNotify) || memory.element(e)->hasFlags(kFlagTransmit)) << e;
-        }
+        const bool marked = memory.element(e)->hasFlags(kFlagNotify) || memory.element(e)->hasFlags(kFlagTransmit);
+        EXPECT_EQ(marked, std::find(factoryEdits.begin(), factoryEdits.end(), e) != factoryEdits.end()) << e;
     }
 }
 
@@ -124,6 +125,55 @@ TEST_F(MixerMemoryReset, RegionsFitTheirCapacities)
     }
 }
 
+TEST_F(MixerMemoryReset, ResetZeroesTheValueAndLibraryRegionsButNotTheSceneStore)
+{
+    struct Case { uint32_t region; uint8_t after; };
+    const Case cases[] = {
+        {kRegionScene, 0},         {kRegionInputPatch, 0}, {kRegionOutputPatch, 0}, {kRegionSetup, 0},
+        {kRegionBackup, 0},        {kRegionSceneOrder, 0}, {kRegionLibrarySlots, 0}, {kRegionSceneStore, 0xA5},
+        {kRegionWork, 0xA5},
+    };
+    // The last byte of each region lies past every value the reset writes back.
+    for (const Case& c : cases) {
+        ASSERT_LT(memory.regionUsed(regionTag(c.region)), memory.regionCapacity(c.region)) << c.region;
+        memory.regionData(c.region)[memory.regionCapacity(c.region) - 1] = 0xA5;
+    }
+    memory.resetAll();
+    for (const Case& c : cases)
+        EXPECT_EQ(memory.regionData(c.region)[memory.regionCapacity(c.region) - 1], c.after) << c.region;
+}
+
+TEST_F(MixerMemoryReset, ResetWritesFactoryValuesIntoLockedCells)
+{
+    CElement* fader = memory.element(kBusFader);
+    ASSERT_EQ(fader->setLock(3, 0, true), kStatusOk);
+    ASSERT_EQ(fader->setValue(3, 0, 10, kFlagsAll), kStatusLocked);
+    memory.resetAll();
+    EXPECT_EQ(fader->getValue(3, 0), 1023);
+    EXPECT_TRUE(fader->isLocked(3, 0));
+    EXPECT_FALSE(memory.itemRecall());
+}
+
+TEST_F(MixerMemoryReset, InitStartsFromItsOwnSwitches)
+{
+    memory.setAuxSwitch(true);
+    memory.setRawRead(true);
+    memory.setItemRecall(true);
+    memory.setSceneRecall(true);
+    memory.setSceneEditSuppressed(true);
+    memory.setPairing(true);
+    memory.setGroupLink(false);
+    memory.setCurrentChangeFlags(kFlagNotify);
+    memory.init();
+    EXPECT_FALSE(memory.auxSwitch());
+    EXPECT_FALSE(memory.rawRead() || memory.itemRecall() || memory.sceneRecall());
+    EXPECT_FALSE(memory.sceneEditSuppressed() || memory.pairing() || memory.markSwitch());
+    EXPECT_TRUE(memory.groupLink() && memory.pairLink() && memory.linkSwitch3());
+    EXPECT_EQ(memory.currentChangeFlags(), kFlagsAll);
+    EXPECT_TRUE(memory.ready() && memory.isValid() && memory.hooksEnabled());
+    EXPECT_EQ(memory.elementCount(), kElementCount);
+}
+
 TEST_F(MixerMemoryReset, ResetRestoresEditedCells)
 {
     memory.element(kInputFader)->setValue(3, 0, 900, kFlagsAll);
@@ -143,11 +193,21 @@ struct CallLog
 class FakeLibrary : public IMemorySceneMemory
 {
 public:
-    FakeLibrary(CallLog& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+    // backup: the library's Now/Last record, which a clear moves as a real library does.
+    FakeLibrary(CallLog& log, std::string name, CElement* backup = nullptr)
+        : m_log(log), m_name(std::move(name)), m_backup(backup)
+    {
+    }
     void init() override { add("init"); }
     void markItemCells(uint32_t item, uint32_t flags) override { add("markItemCells " + std::to_string(item) + " " + std::to_string(flags)); }
     uint32_t slotCount() const override { return 2; }
-    ModelStatus clear(uint32_t item, uint32_t) override { add("clear " + std::to_string(item)); return kStatusOk; }
+    ModelStatus clear(uint32_t item, uint32_t) override
+    {
+        add("clear " + std::to_string(item));
+        if (m_backup)
+            m_backup->storeRaw(0, 1, m_backup->maxValue(1), false);
+        return kStatusOk;
+    }
     void resetTitles() override { add("resetTitles"); }
     ModelStatus recall(uint32_t, uint32_t target, uint32_t item, uint32_t flags) override
     {
@@ -161,11 +221,15 @@ public:
     void resetOrder() override { add("resetOrder"); }
     ModelStatus setInPatchLink(uint32_t, uint8_t link, uint32_t) override { add("inLink " + std::to_string(link)); return kStatusOk; }
     ModelStatus setOutPatchLink(uint32_t, uint8_t link, uint32_t) override { add("outLink " + std::to_string(link)); return kStatusOk; }
+    int32_t freeStorePercent() override { return 100; }
+    ModelStatus copyScenesToSecondBank(bool) override { return kStatusOk; }
+    void dropSecondBank() override {}
 
 private:
     void add(const std::string& what) { m_log.calls.push_back(m_name + " " + what); }
     CallLog& m_log;
     std::string m_name;
+    CElement* m_backup;
 };
 
 class FakeCopy : public IMemoryCopyBuffer, public IMemoryCollection
@@ -187,7 +251,7 @@ public:
     std::unique_ptr<IMemorySceneMemory> createSceneMemory(CMixerMemory& owner, uint8_t* image) override
     {
         EXPECT_EQ(image, owner.regionData(kRegionScene));
-        return std::make_unique<FakeLibrary>(m_log, "L0");
+        return std::make_unique<FakeLibrary>(m_log, "L0", owner.element(kBackupMemoryScene));
     }
     std::unique_ptr<IMemoryLibrary> createLibrary(uint32_t kind, CMixerMemory&) override
     {
@@ -204,16 +268,6 @@ private:
     CallLog& m_log;
 };
 
-bool contains(const std::vector<std::string>& calls, const std::string& call)
-{
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
-
-size_t positionOf(const std::vector<std::string>& calls, const std::string& call)
-{
-    return size_t(std::find(calls.begin(), calls.end(), call) - calls.begin());
-}
-
 TEST(MixerMemory, BuildsAndResetsTheLibraryLayerInOrder)
 {
     CallLog log;
@@ -223,26 +277,33 @@ TEST(MixerMemory, BuildsAndResetsTheLibraryLayerInOrder)
     memory.init();
     EXPECT_EQ(memory.libraryCount(), kLibraryCount);
     EXPECT_EQ(memory.collectionCount(), kCollectionCount);
-    EXPECT_EQ(log.calls.front(), "L0 init");
-    EXPECT_LT(positionOf(log.calls, "L10 init"), positionOf(log.calls, "chCopy init"));
-    EXPECT_LT(positionOf(log.calls, "globalCopy init"), positionOf(log.calls, "C0 init"));
-    EXPECT_EQ(log.calls.back(), "L0 markItemCells 0 25");
+    std::vector<std::string> expected;
+    for (int kind = 0; kind <= 10; ++kind)
+        expected.push_back("L" + std::to_string(kind) + " init");
+    expected.insert(expected.end(), {"chCopy init", "globalCopy init"});
+    for (int i = 0; i < 12; ++i)
+        expected.push_back("C" + std::to_string(i) + " init");
+    expected.push_back("L0 markItemCells 0 25");
+    EXPECT_EQ(log.calls, expected);
 
     log.calls.clear();
     memory.resetAll();
-    const auto& c = log.calls;
-    EXPECT_EQ(c[0], "L0 formatStore");
-    EXPECT_EQ(c[1], "L0 resetOrder");
-    EXPECT_TRUE(contains(c, "L3 clear 1"));
-    for (int unit = 0; unit < 4; ++unit)
-        EXPECT_TRUE(contains(c, "L6 recall " + std::to_string(unit) + " " + std::to_string(unit + 1) + " 0"));
-    EXPECT_LT(positionOf(c, "L0 presetsWritable"), positionOf(c, "L0 store 1"));
-    EXPECT_LT(positionOf(c, "L0 store 1"), positionOf(c, "L0 presetsReadOnly"));
-    EXPECT_TRUE(contains(c, "L7 recall 0 1 25"));
-    EXPECT_TRUE(contains(c, "L8 recall 0 1 25"));
-    EXPECT_TRUE(contains(c, "L8 markTarget 0 25"));
-    EXPECT_EQ(c[c.size() - 2], "L0 inLink 0");
-    EXPECT_EQ(c.back(), "L0 outLink 0");
+    expected = {"L0 formatStore", "L0 resetOrder"};
+    for (int kind = 0; kind <= 10; ++kind) {
+        const std::string lib = "L" + std::to_string(kind);
+        expected.insert(expected.end(), {lib + " clear 0", lib + " clear 1", lib + " resetTitles"});
+    }
+    expected.insert(expected.end(), {"L6 recall 0 1 0", "L6 recall 1 2 0", "L6 recall 2 3 0", "L6 recall 3 4 0",
+                                     "L6 resetTitles", "L0 presetsWritable", "L0 store 1", "L0 presetsReadOnly",
+                                     "L7 recall 0 1 25", "L7 resetTitles", "L8 recall 0 1 25", "L8 resetTitles",
+                                     "L0 markTarget 0 25", "L7 markTarget 0 25", "L8 markTarget 0 25", "L0 inLink 0",
+                                     "L0 outLink 0"});
+    EXPECT_EQ(log.calls, expected);
+
+    // The clears moved the scene memory's Last record; the reset puts it back.
+    const CElement* backup = memory.element(kBackupMemoryScene);
+    ASSERT_NE(backup->maxValue(1), backup->defaultValue(1));
+    EXPECT_EQ(backup->getValue(0, 1), backup->defaultValue(1));
 }
 
 } // namespace

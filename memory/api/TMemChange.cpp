@@ -1,0 +1,79 @@
+#include "memory/api/TMemChange.h"
+
+#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/TMemProxy.h"
+#include "memory/model/ElementIndex.h"
+
+#include <QDataStream>
+
+namespace {
+
+// The AUX sends of kInputAUX (parameters 2-35) and the band gains of kGEQ (4-34), each shown
+// by one control, take the records of any of their parameters.
+constexpr int kAUXSendFirst = 2;
+constexpr int kAUXSendLast = 35;
+constexpr int kGEQGainFirst = 4;
+constexpr int kGEQGainLast = 34;
+
+} // namespace
+
+bool TMemChange::read(QDataStream* stream)
+{
+    if (!stream)
+        return false;
+    qint32 c = 0;
+    qint8 g = 0;
+    qint16 e = 0;
+    qint8 p = 0;
+    qint32 v = 0;
+    *stream >> c >> g >> e >> p >> v;
+    if (stream->status() != QDataStream::Ok)
+        return false;
+    channel = c;
+    group = g;
+    element = e;
+    param = uint8_t(p);
+    value = v;
+    return true;
+}
+
+void TMemChange::write(QDataStream& stream) const
+{
+    stream << qint32(channel) << qint8(group) << qint16(element) << qint8(param) << qint32(value);
+}
+
+void TMemChange::make(const TMemProxy& proxy, int newValue, QDataStream* stream, int paramOverride)
+{
+    element = proxy.elementInGroup();
+    group = int8_t(proxy.group());
+    channel = proxy.channel();
+    param = uint8_t(paramOverride >= 0 ? paramOverride : proxy.parameter());
+    value = newValue;
+    if (stream)
+        write(*stream);
+}
+
+void TMemChange::copy(const TMemChange& record, QDataStream* stream)
+{
+    *this = record;
+    if (stream)
+        write(*stream);
+}
+
+bool TMemChange::matches(int elementInGroup, int parameter) const
+{
+    if (element != elementInGroup)
+        return false;
+    if (param == parameter)
+        return true;
+    if (element == kInputAUX)
+        return parameter >= kAUXSendFirst && parameter <= kAUXSendLast;
+    if (element == kGEQ)
+        return parameter >= kGEQGainFirst && parameter <= kGEQGainLast;
+    return false;
+}
+
+int TMemChange::elementIndex() const
+{
+    return TMemAPIBasic::elementIndex(group, element);
+}

@@ -1,0 +1,121 @@
+#include "memory/api/TNameObserver.h"
+
+#include "memory/api/MemAPITask.h"
+#include "memory/api/TMemAPIBasic.h"
+#include "platform/host/TMarshallEvent.h"
+
+namespace {
+
+// Short name: 4 characters from the bound parameter; long name: 16, after the short name where
+// the element carries both.
+constexpr int kShortNameLength = 4;
+constexpr int kLongNameLength = 16;
+constexpr int kNameLength[2] = {kShortNameLength, kLongNameLength};
+constexpr int kNameOffset[2] = {0, kShortNameLength};
+constexpr int kCharacterCodes = 256;
+constexpr int kPadding = ' ';
+
+} // namespace
+
+TNameObserver::TNameObserver(QObject* parent, const QString& namedAddress, int firstParam, int lastParam)
+    : QObject(parent), m_firstParam(uint8_t(firstParam)), m_lastParam(uint8_t(lastParam))
+{
+    TMemProxy::setNamedAddress(namedAddress);
+}
+
+int TNameObserver::nameOffset(int index) const
+{
+    return hasShortName() ? kNameOffset[index] : 0;
+}
+
+void TNameObserver::registerObserver()
+{
+    if (!isResolved() || !isAttached())
+        return;
+    const int element = cellElement();
+    for (int p = m_firstParam; p <= m_lastParam; ++p)
+        m_api->addObserver(this, makeMemAddress(element, p, channel()), nullptr, false);
+}
+
+void TNameObserver::unregisterObserver()
+{
+    if (isConnected() && isResolved() && isAttached()) {
+        const int element = cellElement();
+        for (int p = m_firstParam; p <= m_lastParam; ++p)
+            m_api->removeObserver(this, makeMemAddress(element, p, channel()));
+    }
+    m_proxyFlags &= uint8_t(~kConnected);
+}
+
+void TNameObserver::process(const UINT8*, int kind, UInt32)
+{
+    if (kind != kRefresh || !isResolved() || !isAttached())
+        return;
+    std::lock_guard lock(m_mutex);
+    if (m_pendingRebuilds > 0)
+        return;
+    m_pendingRebuilds = 1;
+    // The event watches its target: a rebuild queued for a closed window is dropped.
+    TMarshallEvent::post(this, &TNameObserver::rebuildCallback);
+}
+
+void TNameObserver::rebuildCallback(QObject* observer)
+{
+    auto* self = qobject_cast<TNameObserver*>(observer);
+    if (!self)
+        return;
+    self->rebuildNames();
+    std::lock_guard lock(self->m_mutex);
+    if (self->m_pendingRebuilds > 0)
+        --self->m_pendingRebuilds;
+}
+
+void TNameObserver::rebuildNames()
+{
+    std::lock_guard lock(m_mutex);
+    if (!isResolved() || !isAttached())
+        return;
+    const int element = cellElement();
+    for (int index = hasShortName() ? 0 : 1; index < 2; ++index) {
+        QString& name = m_names[index];
+        name.clear();
+        const int first = parameter() + nameOffset(index);
+        for (int k = 0; k < kNameLength[index]; ++k)
+            name.append(QChar(m_api->getValue(element, first + k, channel()) & 0xFF));
+        emit nameChange(index == 0, name);
+    }
+}
+
+QString TNameObserver::getName(bool bShortName)
+{
+    std::lock_guard lock(m_mutex);
+    return m_names[nameIndex(bShortName)];
+}
+
+void TNameObserver::setName(bool bShortName, const QString& text)
+{
+    if (bShortName && !hasShortName())
+        return;
+    const int index = nameIndex(bShortName);
+    std::lock_guard lock(m_mutex);
+    if (text == m_names[index])
+        return;
+    m_names[index] = text;
+    if (isAttached() && isResolved()) {
+        const int element = cellElement();
+        const int first = parameter() + nameOffset(index);
+        std::lock_guard apiLock(*m_api);
+        // The single characters notify nobody; the first one's cell is notified at the end, and
+        // every observer of the name is registered there.
+        m_api->raiseDeferralCount();
+        for (int k = 0; k < kNameLength[index]; ++k) {
+            int code = kPadding;
+            if (k < text.size())
+                code = text.at(k).unicode() < kCharacterCodes ? text.at(k).unicode() : 0;
+            m_api->setValue(element, first + k, channel(), int8_t(uint8_t(code)), TMemAPIBasic::allCellFlags(), 1);
+        }
+        if (m_api->lowerDeferralCount() && m_api->changeDispatcher())
+            m_api->notifyCell(element, first, channel());
+    }
+    emit nameChange(bShortName, text);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// One per observed cell key, owned by the memory API's observer registry. Whoever changes the
+// cell calls notify() in its own thread; the proxy forwards the notification through trigger()
+// to the process() slot of every watcher connected to it.
+//
+// A direct proxy emits at once in the notifying thread: its watchers must be safe to call from
+// any thread and re-queue their widget work with TMemAPIBasic::postRefresh. Every other proxy
+// emits at once on the GUI thread and otherwise posts one refresh event to itself, so a burst
+// of notifications from other threads gives one trigger on the GUI thread. The first
+// registration at a key decides whether its proxy is direct. Lives on the GUI thread.
+
+#include "memory/api/ApiTypes.h"
+
+#include <QEvent>
+#include <QObject>
+
+#include <atomic>
+#include <cstdint>
+
+class TObserverProxy : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The type of the proxy's own refresh event and of TObserverEvent.
+    static constexpr QEvent::Type kRefreshEventType = QEvent::User;
+
+    explicit TObserverProxy(bool direct);
+
+    bool isDirect() const { return m_direct; }
+    // A refresh event of this proxy waits in the GUI thread's queue.
+    bool isPending() const { return m_pending.load(std::memory_order_acquire); }
+
+    // Any thread. Data, when given, is at least two bytes; posted refreshes carry those two.
+    virtual void notify(const UINT8* data);
+
+    bool event(QEvent* e) override;
+
+signals:
+    void trigger(const UINT8* data, int kind, UInt32 extra);
+
+private:
+    const bool m_direct;
+    std::atomic<bool> m_pending{false};
+};

@@ -1,0 +1,218 @@
+#pragma once
+// Parameter numbers of the setup, backup and patch elements that the solo, pan, patch,
+// monitor and setup rules and the factory data read and write, one namespace per element
+// (or per family of elements with the same numbering).
+
+#include <cstdint>
+
+// kSetupSolo (channel 0).
+namespace SoloParam {
+enum : uint32_t {
+    kSoloSolo = 0,
+    kSoloSel = 1,
+    kSoloListen = 2,
+    kSoloStatus = 5,
+    kSoloFollowPan = 7,
+    kSoloAUXLink = 8,
+    kSoloFaderRelease = 9,
+};
+}
+
+// kSetupSoloChOn, kSetupSoloMasterOn, kSetupGroupSoloChOn, kSetupGroupSoloMasterOn.
+namespace SoloOnParam {
+enum : uint32_t {
+    kOn = 0,     // kSoloChOn, kSoloMasterOn
+    kSafe = 1,   // kSoloChSafe of the inputs
+    kBackup = 1, // kSoloMasterOnBK of the output masters and output group masters
+    kTotal = 2,  // kSoloChTotalOn, kSoloMasterTotalOn
+};
+}
+
+// kBackupSolo (channel 0).
+namespace SoloStateParam {
+enum : uint32_t {
+    kSoloLocal = 0,
+    kSoloGlobal = 1,
+    kSoloInOutLocal = 2,
+    kSoloInOutGlobal = 3,
+    kSoloInOutGlobalBK = 4,
+};
+}
+
+// kScenePanMode and kScenePanLink (channel 0): parameter k is AUX pair k (AUX 2k+1 and 2k+2).
+namespace PanModeParam {
+enum : uint32_t {
+    kAuxPairCount = 6,
+    kPanModeChannel = 6,
+};
+inline constexpr int32_t kIndependent = 0;
+inline constexpr int32_t kGang = 1;
+inline constexpr int32_t kInverse = 2;
+}
+
+// kInputSurround.
+namespace SurroundParam {
+enum : uint32_t {
+    kSurroundDirection = 0,
+    kSurroundLink = 1,
+    kSurroundPattLink = 2,
+    kSurroundLFE = 3,
+    kSurroundDiv = 4,
+    kSurroundX = 5,
+    kSurroundY = 6,
+    kSurroundWidth = 7,
+    kSurroundDepth = 8,
+    kSurroundOffsetX = 9,
+    kSurroundOffsetY = 10,
+    kSurroundDivLink = 11,
+    kSurroundDivRear = 12,
+};
+}
+
+// kSceneSurroundMode parameter 0.
+namespace SurroundMode {
+inline constexpr int32_t kStereo = 0;
+inline constexpr int32_t k31 = 1;
+inline constexpr int32_t k51 = 2;
+inline constexpr int32_t k61 = 3;
+}
+
+// kBackupKeySelect (channel 0).
+namespace KeySelectParam {
+enum : uint32_t {
+    kKeySelectPanLink = 9,
+    kKeySelectEffLink = 10,
+    kKeySelectLayer = 23,
+    kKeySelectSelCh = 24,
+    kKeySelectSelStereo = 33,
+};
+// Layers 4 and 5 are the two remote layers.
+inline constexpr int32_t kFirstRemoteLayer = 4;
+}
+
+// kSetupSurrMonitor (channel 0).
+namespace SurrMonitorParam {
+enum : uint32_t {
+    kMonitorMatrix = 0,
+    kBassManagePattern = 13,
+    kBassManageOn = 14,
+    kBassManageHPF = 15,
+    kBassManageLPF1 = 16,
+    kBassManageLPF2 = 17,
+    kBassManageATT = 18,
+    kBassManageAMP = 19,
+    kMonitorBusSolo = 22,
+    kSurrMonitorSPL85 = 24,
+    kMonitorSurrSPL85Level = 25,
+    kSpeakerOscOn = 26,
+    kSpeakerOscRotOn = 27,
+    kBassManageHPF2 = 46,
+    kBassManageHPF3 = 47,
+    kBassManageATT2 = 48,
+    kSnapToSPL85 = 49,
+};
+}
+
+// kSetupSurrMoniBus (8 buses).
+namespace MonitorBusParam {
+enum : uint32_t {
+    kMonitorBusOn = 2,
+    kMonitorBusOnBK = 3,
+    kSpeakerOscBus = 4,
+};
+}
+
+// kBackupMonitor (channel 0).
+namespace MonitorParam {
+enum : uint32_t {
+    kMonitorStdStOut = 0,
+    kMonitorStdCr = 1,
+    kMonitorStdAUX11 = 2,
+    kMonitorStdAUX12 = 3,
+    kMonitorCrMoni = 8,
+    kMonitorCrStereo = 9,
+    kMonitorCrAssign1 = 10,
+    kMonitorCrAssign2 = 11,
+    kMonitorCrDim = 13,
+    kMonitorSelSurr = 16,
+    kMonitorTalkBack = 17,
+    kMonitorSlate = 18,
+    kMonitorSurrLevel = 19,
+    kMonitor2TrFlip1 = 22,
+    kMonitor2TrFlip2 = 23,
+    kMonitorStdStOutBak = 24,
+    kMonitorStdAUX11Bak = 25,
+    kMonitorStdAUX12Bak = 26,
+};
+}
+
+// kSetupRemote (one channel per remote).
+namespace SetupRemoteParam {
+enum : uint32_t {
+    kSetupRemoteTarget = 0,
+    kSetupRemoteBank = 1,
+    kSetupRemoteOnLearn = 4,
+    kSetupRemoteFdLearn = 5,
+    kSetupRemoteEncLearn = 6,
+    kSetupRemoteTerminal = 7,
+    kSetupRemotePortNum = 8,
+};
+// The remote drives the user-assignable layers.
+inline constexpr int32_t kTargetUserLayer = 5;
+}
+
+// kRemote (one channel per remote).
+namespace RemoteParam {
+enum : uint32_t {
+    kRemoteTarget = 72,
+    kRemoteBank = 73,
+};
+}
+
+// kSetupAutomixSetup (channel 0).
+namespace AutomixSetupParam {
+enum : uint32_t {
+    kAutomixOffset = 4,
+    kAutomixAmixEnable = 5,
+};
+}
+
+// Patch elements and kInputRouting.
+namespace PatchParam {
+enum : uint32_t {
+    kSource = 0,        // parameter 0 of every input patch, cascade, output port and direct-out cell
+    kRoutingDirect = 2, // kInputRouting
+};
+}
+
+// kSetupNameAutoCopy (channel 0).
+namespace NameAutoCopyParam {
+enum : uint32_t {
+    kNameInputAutoCopy = 0,
+    kNameOutputAutoCopy = 1,
+    kChNameInputAutoCopy = 2,
+    kChNameOutputAutoCopy = 3,
+};
+}
+
+// Name elements: the four characters of the short name, then the sixteen of the long name.
+namespace NameParam {
+enum : uint32_t {
+    kShortFirst = 0,
+    kShortLength = 4,
+    kLongFirst = 4,
+    kLongLength = 16,
+    kNameLength = 20,
+};
+inline constexpr int32_t kBlank = ' ';
+}
+
+// kSetupPreference: one switch per channel, parameter 0.
+namespace PreferenceChannel {
+enum : uint32_t {
+    kSecondSceneBank = 17,   // keep a second bank of scene memories
+    kDirectOutFollow = 20,   // direct-out routing follows the direct-out patch
+    kFirstExclusive = 23,    // on exactly when none of 24-30 is on
+    kLastExclusive = 30,
+};
+}

@@ -1,0 +1,183 @@
+#include "BindingTestSupport.h"
+
+#include "memory/api/TObserverProxy.h"
+#include "memory/api/TObserverRegistry.h"
+#include "memory/model/ElementIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+const UInt32 kKey = makeMemAddress(kInputFader, 0, 3);
+
+class ObserverRegistryTest : public ::testing::Test
+{
+protected:
+    TObserverProxy* proxyAt(UInt32 key) { return f.api->findObserver(key); }
+
+    BindingFixture f;
+};
+
+TEST_F(ObserverRegistryTest, WorkerNotificationsBeforeTheGuiRunsGiveOneTriggerThere)
+{
+    RecordingWatcher watcher;
+    f.api->addObserver(&watcher, kKey, nullptr, false);
+    TObserverProxy* proxy = proxyAt(kKey);
+    ASSERT_NE(proxy, nullptr);
+
+    std::thread worker([&] {
+        proxy->notify(nullptr);
+        proxy->notify(nullptr);
+    });
+    worker.join();
+    EXPECT_EQ(watcher.calls, 0);
+    EXPECT_TRUE(proxy->isPending());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(watcher.calls, 1);
+    EXPECT_EQ(watcher.guiCalls, 1);
+    // Posted without data: the slot still gets two bytes, both zero.
+    EXPECT_FALSE(watcher.lastDataNull);
+    EXPECT_EQ(watcher.lastBytes, 0);
+    EXPECT_FALSE(proxy->isPending());
+}
+
+TEST_F(ObserverRegistryTest, GuiNotificationEmitsAtOnceAndTheQueuedEventStillArrives)
+{
+    RecordingWatcher watcher;
+    f.api->addObserver(&watcher, kKey, nullptr, false);
+    TObserverProxy* proxy = proxyAt(kKey);
+    const UINT8 bytes[2] = {0x12, 0x34};
+    std::thread([&] { proxy->notify(bytes); }).join();
+    proxy->notify(nullptr);
+    EXPECT_EQ(watcher.calls, 1);
+    EXPECT_TRUE(watcher.lastDataNull);
+    EXPECT_FALSE(proxy->isPending());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(watcher.calls, 2);
+    EXPECT_EQ(watcher.lastBytes, 0x1234);
+}
+
+TEST_F(ObserverRegistryTest, FirstRegistrationDecidesDirect)
+{
+    RecordingWatcher fader;
+    RecordingWatcher dial;
+    const UInt32 faderFirst = makeMemAddress(kInputFader, 0, 1);
+    const UInt32 dialFirst = makeMemAddress(kInputFader, 0, 2);
+    f.api->addObserver(&fader, faderFirst, nullptr, true);
+    f.api->addObserver(&dial, faderFirst, nullptr, false);
+    f.api->addObserver(&dial, dialFirst, nullptr, false);
+    f.api->addObserver(&fader, dialFirst, nullptr, true);
+    ASSERT_TRUE(proxyAt(faderFirst)->isDirect());
+    ASSERT_FALSE(proxyAt(dialFirst)->isDirect());
+
+    // A direct proxy calls its watchers in the notifying thread, with the notifier's data.
+    std::thread([&] { proxyAt(faderFirst)->notify(nullptr); }).join();
+    EXPECT_EQ(fader.calls, 1);
+    EXPECT_EQ(dial.calls, 1);
+    EXPECT_EQ(fader.guiCalls, 0);
+    EXPECT_TRUE(fader.lastDataNull);
+}
+
+TEST_F(ObserverRegistryTest, RemovingKeepsTheProxyAndLeavesTheMeterHubAlive)
+{
+    RecordingWatcher watcher;
+    f.api->addObserver(&watcher, kKey, nullptr, false);
+    TObserverProxy* proxy = proxyAt(kKey);
+    f.api->removeObserver(&watcher, kKey);
+    EXPECT_EQ(proxyAt(kKey), proxy);
+    proxy->notify(nullptr);
+    EXPECT_EQ(watcher.calls, 0);
+
+    // A given proxy is taken only where the key is free.
+    TObserverProxy spare(false);
+    f.api->addObserver(nullptr, kKey, &spare, false);
+    EXPECT_EQ(proxyAt(kKey), proxy);
+
+    TObserverProxy hub(false);
+    f.api->addObserver(&watcher, kMeterHubKey, &hub, false);
+    EXPECT_EQ(proxyAt(kMeterHubKey), &hub);
+    f.api->removeObserver(&watcher, kMeterHubKey);
+    EXPECT_EQ(proxyAt(kMeterHubKey), nullptr);
+    hub.notify(nullptr);
+    EXPECT_EQ(watcher.calls, 0);
+}
+
+TEST_F(ObserverRegistryTest, OneRefreshPerWatcherAndNoneForADestroyedOne)
+{
+    RecordingWatcher watcher;
+    f.api->postRefresh(&watcher);
+    std::thread([&] { f.api->postRefresh(&watcher); }).join();
+    EXPECT_EQ(watcher.pendingRefreshes().load(), 1u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(watcher.calls, 1);
+    EXPECT_EQ(watcher.pendingRefreshes().load(), 0u);
+
+    std::atomic<int> callsOfTheGone{0};
+    auto* gone = new RecordingWatcher;
+    gone->outsideCalls = &callsOfTheGone;
+    f.api->postRefresh(gone);
+    delete gone;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(callsOfTheGone, 0);
+}
+
+TEST_F(ObserverRegistryTest, ClosingStopsRegistrationAndRefreshes)
+{
+    RecordingWatcher watcher;
+    f.api->shutdown();
+    f.api->addObserver(&watcher, kKey, nullptr, false);
+    EXPECT_EQ(proxyAt(kKey), nullptr);
+    f.api->postRefresh(&watcher);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(watcher.calls, 0);
+}
+
+TEST_F(ObserverRegistryTest, LookupsNeverRaceInsertionsFromAnotherThread)
+{
+    constexpr int kKeys = 2000;
+    std::atomic<bool> done{false};
+    std::thread inserter([&] {
+        for (int channel = 0; channel < kKeys; ++channel)
+            f.api->addObserver(nullptr, makeMemAddress(kRemote, channel % 256, channel / 256), nullptr, false);
+        done = true;
+    });
+    int found = 0;
+    while (!done) {
+        for (int channel = 0; channel < kKeys; channel += 97)
+            found += f.api->findObserver(makeMemAddress(kRemote, channel % 256, channel / 256)) != nullptr;
+    }
+    inserter.join();
+    EXPECT_NE(proxyAt(makeMemAddress(kRemote, (kKeys - 1) % 256, (kKeys - 1) / 256)), nullptr);
+    EXPECT_GE(found, 0);
+}
+
+TEST_F(ObserverRegistryTest, ConsoleWritesFromAWorkerRefreshEachBoundControlOnceOnTheGuiThread)
+{
+    TestControl dial;
+    dial.setNamedAddress(QStringLiteral("FEkInputChannelPan"));
+    TestControl fader(nullptr, true);
+    fader.setNamedAddress(QStringLiteral("FEkInputFader"));
+    f.api->attach(&dial, 4);
+    f.api->attach(&fader, 4);
+    const int dialRefreshes = dial.refreshes;
+    const int faderRefreshes = fader.refreshes;
+
+    std::thread console([&] {
+        for (int value = 1; value <= 20; ++value) {
+            f.api->setValueFromConsole(kInputChannelPan, 0, ~4, value, TMemAPIBasic::allFlagsButTransmit());
+            f.api->setValueFromConsole(kInputFader, 0, ~4, 500 + value, TMemAPIBasic::allFlagsButTransmit());
+        }
+    });
+    console.join();
+    ASSERT_TRUE(f.workerIdle());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dial.refreshes - dialRefreshes, 1);
+    EXPECT_EQ(fader.refreshes - faderRefreshes, 1);
+    EXPECT_GT(fader.offGuiCalls, 0);
+    EXPECT_EQ(dial.shown, 20);
+    EXPECT_EQ(fader.shown, 520);
+}
+
+} // namespace

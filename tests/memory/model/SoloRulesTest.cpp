@@ -1,0 +1,174 @@
+#include "ConsoleRuleFixture.h"
+
+#include "memory/model/ConsoleParams.h"
+
+namespace {
+
+using namespace SoloParam;
+using namespace SoloOnParam;
+using namespace SoloStateParam;
+
+class SoloRules : public ConsoleRuleTest
+{
+protected:
+    void SetUp() override
+    {
+        ConsoleRuleTest::SetUp();
+        put(kSetupSolo, 0, kSoloSolo, 1);
+        put(kSetupSolo, 0, kSoloFaderRelease, 0);
+        put(kBackupSolo, 0, kSoloInOutLocal, 2);
+        put(kBackupSolo, 0, kSoloLocal, 0);
+    }
+    int32_t state(uint32_t param) { return get(kBackupSolo, 0, param); }
+    int32_t inputSolo(uint32_t input) { return get(kSetupSoloChOn, input, kOn); }
+    int32_t inputTotal(uint32_t input) { return get(kSetupSoloChOn, input, kTotal); }
+};
+
+TEST_F(SoloRules, ExclusiveSoloCancelsTheOtherSolosOfItsKind)
+{
+    struct Case { int32_t exclusive; int32_t firstStaysSoloed; };
+    for (const Case c : {Case{1, 0}, Case{0, 1}}) {
+        SCOPED_TRACE(c.exclusive);
+        SetUp();
+        put(kSetupSolo, 0, kSoloSel, c.exclusive);
+        ASSERT_EQ(edit(kSetupSoloChOn, 0, kOn, 1), kStatusOk);
+        EXPECT_EQ(state(kSoloInOutLocal), 0);
+        EXPECT_EQ(state(kSoloLocal), 1);
+        ASSERT_EQ(edit(kSetupSoloChOn, 2, kOn, 1), kStatusOk);
+        EXPECT_EQ(inputSolo(0), c.firstStaysSoloed);
+        EXPECT_EQ(inputTotal(0), c.firstStaysSoloed);
+        EXPECT_EQ(inputSolo(2), 1);
+        EXPECT_EQ(inputTotal(2), 1);
+    }
+}
+
+TEST_F(SoloRules, NoSoloWhileTheSoloFunctionIsOff)
+{
+    put(kSetupSolo, 0, kSoloSolo, 0);
+    EXPECT_EQ(edit(kSetupSoloChOn, 4, kOn, 1), kStatusUnchanged);
+    EXPECT_EQ(inputSolo(4), 0);
+}
+
+TEST_F(SoloRules, OutputSolosWaitInTheirBackupsWhileInputsAreSoloed)
+{
+    ASSERT_EQ(edit(kSetupSoloMasterOn, 1, kOn, 1), kStatusOk); // bus 2
+    EXPECT_EQ(state(kSoloInOutLocal), 1);
+    EXPECT_EQ(get(kSetupSoloMasterOn, 1, kTotal), 1);
+
+    ASSERT_EQ(edit(kSetupSoloChOn, 5, kOn, 1), kStatusOk);
+    EXPECT_EQ(get(kSetupSoloMasterOn, 1, kOn), 0);
+    EXPECT_EQ(get(kSetupSoloMasterOn, 1, kBackup), 1);
+    EXPECT_EQ(state(kSoloInOutLocal), 0);
+
+    ASSERT_EQ(edit(kSetupSoloChOn, 5, kOn, 0), kStatusOk);
+    EXPECT_EQ(state(kSoloInOutLocal), 2);
+    EXPECT_EQ(state(kSoloLocal), 1); // a backup is waiting
+
+    // The global kind returning to the output masters restores bus 2 and empties the backup.
+    put(kBackupSolo, 0, kSoloInOutGlobal, 0);
+    EXPECT_EQ(edit(kBackupSolo, 0, kSoloInOutGlobal, 1), kStatusUnchanged);
+    EXPECT_EQ(state(kSoloInOutGlobal), 1);
+    EXPECT_EQ(get(kSetupSoloMasterOn, 1, kOn), 1);
+    EXPECT_EQ(get(kSetupSoloMasterOn, 1, kTotal), 1);
+    EXPECT_EQ(get(kSetupSoloMasterOn, 1, kBackup), 0);
+    EXPECT_EQ(state(kSoloInOutLocal), 1);
+    EXPECT_EQ(state(kSoloLocal), 1);
+}
+
+TEST_F(SoloRules, SoloingABusClearsTheInputSolos)
+{
+    ASSERT_EQ(edit(kSetupSoloChOn, 0, kOn, 1), kStatusOk);
+    ASSERT_EQ(edit(kSetupSoloMasterOn, 1, kOn, 1), kStatusOk);
+    EXPECT_EQ(inputSolo(0), 0);
+    EXPECT_EQ(inputTotal(0), 0);
+    EXPECT_EQ(state(kSoloInOutLocal), 1);
+    EXPECT_EQ(state(kSoloLocal), 1);
+}
+
+TEST_F(SoloRules, GlobalSoloStateIsWrittenByTheRuleAndRefused)
+{
+    // groupMarked -1: not looked at (the rule also writes kSoloInOutGlobalBK with the group kind).
+    struct Case { int32_t from; int32_t to; int32_t stored; int groupMarked; };
+    const Case cases[] = {
+        {1, 4, 4, -1},
+        {0, 3, 3, 0}, // between the two input kinds: no group mark
+        {3, 0, 0, 0},
+        {1, 0, 0, 1},
+        {1, 2, 1, 0}, // "none" is refused and not written
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        put(kBackupSolo, 0, kSoloInOutGlobal, c.from);
+        el(kBackupSolo)->clearAllFlags(kFlagsAll);
+        EXPECT_EQ(edit(kBackupSolo, 0, kSoloInOutGlobal, c.to, kFlagsAll), kStatusUnchanged);
+        EXPECT_EQ(state(kSoloInOutGlobal), c.stored);
+        if (c.groupMarked >= 0) {
+            EXPECT_EQ(el(kBackupSolo)->testFlags(0, kSoloInOutGlobal, kFlagGroup, false), c.groupMarked == 1);
+        }
+        EXPECT_EQ(el(kBackupSolo)->testFlags(0, kSoloInOutGlobal, kFlagTransmit, false), c.stored == c.to);
+    }
+    EXPECT_EQ(edit(kBackupSolo, 0, kSoloInOutGlobalBK, 3), kStatusUnchanged);
+}
+
+TEST_F(SoloRules, APairedInputSolosItsPartnerOnlyWithTheThirdLinkSwitch)
+{
+    put(kInputPair, 6, 0, 1);
+    put(kInputPair, 7, 0, 1);
+    ASSERT_EQ(edit(kSetupSoloChOn, 6, kOn, 1), kStatusOk);
+    EXPECT_EQ(inputSolo(7), 1);
+    ASSERT_EQ(edit(kSetupSoloChOn, 6, kOn, 0), kStatusOk);
+    EXPECT_EQ(inputSolo(7), 0);
+
+    el(0)->setLinkSwitch3(false);
+    ASSERT_EQ(edit(kSetupSoloChOn, 6, kOn, 1), kStatusOk);
+    EXPECT_EQ(inputSolo(7), 0);
+}
+
+TEST_F(SoloRules, FaderReleaseRefusesASoloAgainstARaisedFader)
+{
+    put(kSetupSolo, 0, kSoloFaderRelease, 1);
+    put(kSetupSolo, 0, kSoloStatus, 0);
+    put(kInputFader, 3, 0, 1);
+    EXPECT_EQ(edit(kSetupSoloChOn, 3, kOn, 1), kStatusUnchanged);
+    put(kInputFader, 3, 0, 0);
+    EXPECT_EQ(edit(kSetupSoloChOn, 3, kOn, 1), kStatusOk);
+}
+
+TEST_F(SoloRules, SwitchingTheSoloFunctionOffClearsEverySolo)
+{
+    ASSERT_EQ(edit(kSetupSoloChOn, 1, kOn, 1), kStatusOk);
+    put(kSetupSoloMasterOn, 9, kBackup, 1);
+    ASSERT_EQ(edit(kSetupSolo, 0, kSoloSolo, 0), kStatusOk);
+    EXPECT_EQ(inputSolo(1), 0);
+    EXPECT_EQ(inputTotal(1), 0);
+    EXPECT_EQ(get(kSetupSoloMasterOn, 9, kBackup), 0);
+    EXPECT_EQ(state(kSoloLocal), 0);
+    EXPECT_EQ(state(kSoloInOutLocal), 2);
+    EXPECT_EQ(state(kSoloInOutGlobal), 1);
+}
+
+TEST_F(SoloRules, AMasterLeavingTheUserLayersLosesItsSolo)
+{
+    constexpr int32_t kOutputMaster2 = 134;
+    for (uint32_t layer = 0; layer < 4; ++layer)
+        for (uint32_t strip = 0; strip < 16; ++strip)
+            put(kUserAssignableLayer, layer, strip, 0);
+    put(kUserAssignableLayer, 0, 3, kOutputMaster2);
+    ASSERT_EQ(edit(kSetupGroupSoloMasterOn, 1, kOn, 1), kStatusOk);
+    EXPECT_EQ(state(kSoloInOutLocal), 4);
+
+    // Moving the master to strip 5 of the same layer clears strip 3; it is still shown.
+    ASSERT_EQ(edit(kUserAssignableLayer, 0, 5, kOutputMaster2), kStatusOk);
+    EXPECT_EQ(get(kUserAssignableLayer, 0, 3), 0);
+    EXPECT_EQ(get(kSetupGroupSoloMasterOn, 1, kOn), 1);
+
+    // Replacing it on its last strip takes its solo away.
+    ASSERT_EQ(edit(kUserAssignableLayer, 0, 5, 1), kStatusOk);
+    EXPECT_EQ(get(kSetupGroupSoloMasterOn, 1, kOn), 0);
+    EXPECT_EQ(state(kSoloInOutLocal), 2);
+
+    for (int32_t refused : {49, 96, 113, 124, 137})
+        EXPECT_EQ(edit(kUserAssignableLayer, 1, 0, refused), kStatusUnchanged) << refused;
+}
+
+} // namespace
