@@ -1,0 +1,166 @@
+// A scene recall at the console: a burst of 3,000 parameter changes through the host's event
+// list, the event filter, the port object, the memory API's decoder, the memory image and the
+// notification of one observer per written cell, on a thread of its own as the host's MIDI
+// thread delivers them. Reported per message beside the 4.48 ms one 14-byte message occupies a
+// DIN MIDI cable (3,125 bytes/s).
+
+#include "CountingWatcher.h"
+#include "memory/api/CompIMPEventFilter.h"
+#include "memory/api/MemAPITask.h"
+#include "memory/api/SysexMessage.h"
+#include "memory/api/TInputOutput.h"
+#include "memory/api/TMemAPI.h"
+#include "memory/api/TMemProxyBasic.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/model/ParamNameRegistry.h"
+#include "platform/host/CAppServer.h"
+#include "platform/host/CMPEventList.h"
+#include "platform/host/CMidiServices.h"
+#include "platform/host/GuidConversion.h"
+#include "platform/host/TLoopbackEndpoint.h"
+#include "tests/memory/api/LinkTestSupport.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kMessages = 3000;
+constexpr int kInputHandle = 12;
+constexpr double kDinMicrosPerMessage = 14 * 1e6 / 3125.0;
+constexpr GUID kInputId{0x31111111, 0x2222, 0x4333, {0x84, 0x44, 0x55, 0x55, 0x66, 0x66, 0x77, 0x02}};
+
+struct Cell
+{
+    int element;
+    int param;
+    int channel;
+    int low;
+    int high;
+};
+
+// The channel parameters a scene recall reports, element by element, every channel of each.
+std::vector<Cell> sceneCells(TMemAPI& api)
+{
+    std::vector<Cell> cells;
+    for (int element = int(kInputPhase); element < 105 && int(cells.size()) < kMessages; ++element) {
+        if (element == kEffect)
+            continue;
+        for (int param = 0; param < api.parameterCount(element) && int(cells.size()) < kMessages; ++param) {
+            for (int channel = 0; channel < api.channelCount(element) && int(cells.size()) < kMessages; ++channel) {
+                const int low = api.getMin(element, param, channel);
+                const int high = api.getMax(element, param, channel);
+                if (low < high)
+                    cells.push_back({element, param, channel, low, high});
+            }
+        }
+    }
+    return cells;
+}
+
+// One host event list carrying the burst, each message behind its F0 as the host hands it.
+CMPEventList* burst(const std::vector<Cell>& cells, bool high)
+{
+    std::vector<MPEventRecord> records(cells.size());
+    uint8_t message[NS_Sysex::parameterMessageCapacity(1)];
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Cell& c = cells[i];
+        const int length = NS_Sysex::buildParameterChange(message, 0, c.element, c.param, c.channel, high ? c.high : c.low);
+        MPEventRecord& record = records[i];
+        record.type = kMPEventSysEx;
+        record.portHandle = kInputHandle;
+        record.count = 1;
+        record.payloadLength = DWORD(length - 1);
+        record.payload = static_cast<BYTE*>(CoTaskMemAlloc(size_t(length - 1)));
+        std::memcpy(record.payload, message + 1, size_t(length - 1));
+    }
+    return new CMPEventList(std::move(records));
+}
+
+void BM_SceneRecallAtTheConsole(benchmark::State& state)
+{
+    CAppServer::Instance();
+    auto* services = new CMidiServices;
+    services->addPort(kMPDirectionInput, "KR7310 In", std::make_shared<TLoopbackEndpoint>(false), kInputHandle, kInputId);
+    std::unique_ptr<TMemAPI> api(createMemAPI(nullptr));
+    FakeEditorObject editor;
+    editor.host = static_cast<IMPPortEnumerator*>(services);
+    editor.api = api.get();
+    auto* port = new TInputOutput(&editor, nullptr);
+    port->setReader(api.get(), api.get());
+    port->selectPort(toQUuid(kInputId), false);
+    api->setMidiPort(port);
+    auto* filter = new CompIMPEventFilter(nullptr, &editor);
+    filter->init();
+    filter->setReceiver(port);
+    QCoreApplication::processEvents();
+
+    const std::vector<Cell> cells = sceneCells(*api);
+    std::vector<std::unique_ptr<CountingWatcher>> watchers;
+    for (const Cell& c : cells) {
+        watchers.push_back(std::make_unique<CountingWatcher>());
+        api->addObserver(watchers.back().get(), makeMemAddress(c.element, c.param, c.channel), nullptr, false);
+    }
+
+    MPBatchContext context{};
+    context.flags = kMPConnectSysEx;
+    bool high = true;
+    const int64_t refreshesBefore = CountingWatcher::refreshes.load();
+    double totalSeconds = 0;
+    for (auto _ : state) {
+        CMPEventList* list = burst(cells, high);
+        high = !high;
+        std::chrono::steady_clock::duration taken{};
+        std::thread midi([&] {
+            const auto start = std::chrono::steady_clock::now();
+            filter->filterEvents(list, &context);
+            taken = std::chrono::steady_clock::now() - start;
+        });
+        midi.join();
+        list->Release();
+        const double seconds = std::chrono::duration<double>(taken).count();
+        state.SetIterationTime(seconds);
+        totalSeconds += seconds;
+        // The GUI thread refreshes the bound controls, off the clock.
+        QCoreApplication::processEvents();
+    }
+    const double bursts = double(state.iterations());
+    const double usPerMessage = totalSeconds * 1e6 / (bursts * double(cells.size()));
+    state.counters["messages"] = double(cells.size());
+    state.counters["us_per_message"] = usPerMessage;
+    // How many DIN cables' worth of parameter changes one MIDI thread keeps up with.
+    state.counters["din_ratio"] = kDinMicrosPerMessage / usPerMessage;
+    state.counters["refreshes_per_burst"] = double(CountingWatcher::refreshes.load() - refreshesBefore) / bursts;
+
+    filter->setReceiver(nullptr);
+    filter->Release();
+    api.reset();
+    watchers.clear();
+    services->Release();
+    QCoreApplication::processEvents();
+    CAppServer::release();
+}
+BENCHMARK(BM_SceneRecallAtTheConsole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    acquireParamNameRegistry();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("DIN MIDI wire: %.0f us per 14-byte message\n", kDinMicrosPerMessage);
+    return 0;
+}
