@@ -5,6 +5,7 @@
 // DIN MIDI cable (3,125 bytes/s).
 
 #include "CountingWatcher.h"
+#include "QtBenchMain.h"
 #include "memory/api/CompIMPEventFilter.h"
 #include "memory/api/MemAPITask.h"
 #include "memory/api/SysexMessage.h"
@@ -12,7 +13,6 @@
 #include "memory/api/TMemAPI.h"
 #include "memory/api/TMemProxyBasic.h"
 #include "memory/model/ElementIndex.h"
-#include "memory/model/ParamNameRegistry.h"
 #include "platform/host/CAppServer.h"
 #include "platform/host/CMPEventList.h"
 #include "platform/host/CMidiServices.h"
@@ -26,7 +26,6 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <cstdio>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -138,6 +137,7 @@ void BM_SceneRecallAtTheConsole(benchmark::State& state)
     const double usPerMessage = totalSeconds * 1e6 / (bursts * double(cells.size()));
     state.counters["messages"] = double(cells.size());
     state.counters["us_per_message"] = usPerMessage;
+    state.counters["din_us_per_message"] = kDinMicrosPerMessage;
     // How many DIN cables' worth of parameter changes one MIDI thread keeps up with.
     state.counters["din_ratio"] = kDinMicrosPerMessage / usPerMessage;
     state.counters["refreshes_per_burst"] = double(CountingWatcher::refreshes.load() - refreshesBefore) / bursts;
@@ -156,11 +156,5 @@ BENCHMARK(BM_SceneRecallAtTheConsole)->UseManualTime()->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    acquireParamNameRegistry();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("DIN MIDI wire: %.0f us per 14-byte message\n", kDinMicrosPerMessage);
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }

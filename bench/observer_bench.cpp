@@ -6,6 +6,7 @@
 // stores and element scans of the writes.
 
 #include "NullPort.h"
+#include "QtBenchMain.h"
 #include "memory/api/GuiThread.h"
 #include "memory/api/MemAPITask.h"
 #include "memory/api/TMemAPI.h"
@@ -167,12 +168,7 @@ BENCHMARK(BM_LayerRefreshAfterConsoleBurst)->ArgName("notifyOnly")->Arg(0)->Arg(
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    acquireParamNameRegistry();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }
 
 #include "observer_bench.moc"

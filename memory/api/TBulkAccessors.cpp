@@ -20,6 +20,14 @@ int16_t status16(ModelStatus status)
     return static_cast<int16_t>(status);
 }
 
+// The length of the image a library slot holds; 0 when it holds none or cannot be read.
+uint32_t storedLength(CLibraryBase& library, uint16_t slot)
+{
+    const uint8_t* data = nullptr;
+    uint32_t length = 0;
+    return library.getItem(slot, data, length) == kStatusOk ? length : 0;
+}
+
 } // namespace
 
 // ---- collections
@@ -83,11 +91,7 @@ uint32_t TNCAccessor<Library>::dataSize(bool current, uint16_t index)
         return 0;
     if (current)
         return m_target->itemSize();
-    const uint8_t* data = nullptr;
-    uint32_t length = 0;
-    if (!m_target->hasData(index) || m_target->getItem(index, data, length) != kStatusOk)
-        return 0;
-    return length;
+    return m_target->hasData(index) ? storedLength(*m_target, index) : 0;
 }
 
 template <class Library>
@@ -138,11 +142,7 @@ uint32_t TSceneMemoryAccessor::dataSize(bool current, uint16_t index)
     std::lock_guard lock(m_api);
     if (!m_library)
         return 0;
-    if (current)
-        return m_library->itemSize();
-    const uint8_t* data = nullptr;
-    uint32_t length = 0;
-    return m_library->getItem(index, data, length) == kStatusOk ? length : 0;
+    return current ? m_library->itemSize() : storedLength(*m_library, index);
 }
 
 int16_t TSceneMemoryAccessor::setData(bool current, uint16_t index, uint16_t sub, const uint8_t* data,

@@ -268,10 +268,8 @@ void TMemAPIBasic::setMidiPort(TMIDIProxyInOut* port)
 void TMemAPIBasic::sendParameterChange(int element, int param, int channel, int value)
 {
     std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
-    const int length = NS_Sysex::buildParameterChange(message.data(), m_options.deviceNumber(), element, param, channel, value);
-    std::lock_guard lock(m_mutex);
-    if (length > 0 && m_midiPort)
-        m_midiPort->send(length, message.data());
+    sendMessage(NS_Sysex::buildParameterChange(message.data(), m_options.deviceNumber(), element, param, channel, value),
+                message.data());
 }
 
 void TMemAPIBasic::sendPairFunction(int pairElement, int source, int destination, bool resetBoth)
@@ -287,10 +285,7 @@ void TMemAPIBasic::sendPairFunction(int pairElement, int source, int destination
     }
     std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
     const NS_Sysex::PairFunction pair{resetBoth, source + base, destination + base};
-    const int length = NS_Sysex::buildPairFunction(message.data(), m_options.deviceNumber(), pair);
-    std::lock_guard lock(m_mutex);
-    if (length > 0 && m_midiPort)
-        m_midiPort->send(length, message.data());
+    sendMessage(NS_Sysex::buildPairFunction(message.data(), m_options.deviceNumber(), pair), message.data());
 }
 
 // ---- document

@@ -7,6 +7,7 @@
 #include "memory/api/SysexMessage.h"
 #include "memory/api/TMIDIProxyInOut.h"
 #include "memory/api/TMemAPI.h"
+#include "memory/model/CElement.h"
 #include "platform/host/CAppServer.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,14 @@
 #include <vector>
 
 using Cell = std::tuple<int, int, int>; // element, parameter, channel
+
+// Mirrors every change onto the other channel of the stereo pair, as pair rules do.
+inline bool mirrorToPartner(CElement* const* elements, ChangeRef& change, uint32_t flags)
+{
+    elements[change.element]->setDirect(uint32_t(change.element), uint32_t(change.channel ^ 1), uint32_t(change.param),
+                                        change.value, flags);
+    return true;
+}
 
 // Keeps every parameter change it is asked to send, decoded back from the wire bytes.
 class RecordingPort : public TMIDIProxyInOut

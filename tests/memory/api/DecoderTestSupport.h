@@ -138,41 +138,20 @@ inline void installConsoleLinkLayers()
     installLowerLayers(layers);
 }
 
-// A memory API on a manual clock with a capturing port and a counting registry, its change
-// worker running.
-class LinkApi
+// The memory API of ApiFixture on a manual clock, with a port that keeps every message as bytes.
+class LinkApi : public ApiFixture
 {
 public:
     LinkApi()
     {
-        CAppServer::Instance();
-        api.reset(createMemAPI(nullptr));
         api->setApiClock(&clock);
-        port = new CapturePort;
-        api->setMidiPort(port);
-        auto counting = std::make_unique<CountingRegistry>();
-        registry = counting.get();
-        api->setObserverRegistry(std::move(counting));
-        settle();
-        port->take();
-        registry->reset();
+        wire = new CapturePort;
+        api->setMidiPort(wire);
+        port = nullptr;
     }
-    ~LinkApi()
-    {
-        api.reset();
-        QCoreApplication::processEvents();
-        CAppServer::release();
-    }
+    // The memory API goes first: its watchdog runs on the clock.
+    ~LinkApi() { api.reset(); }
 
-    bool settle()
-    {
-        QCoreApplication::processEvents();
-        MemAPITask* task = api->changeDispatcher();
-        if (!task)
-            return true;
-        api->wakeDispatcher();
-        return waitFor([&] { return api->changeDispatcher()->isIdle(); });
-    }
     // Hands the memory API one message as the port object does, from an exact-size copy.
     void receive(const Bytes& message)
     {
@@ -186,9 +165,7 @@ public:
     FakeSceneMemory& scenes() { return *static_cast<FakeSceneMemory*>(api->sceneMemory()); }
 
     TManualApiClock clock;
-    std::unique_ptr<TMemAPI> api;
-    CapturePort* port = nullptr;
-    CountingRegistry* registry = nullptr;
+    CapturePort* wire = nullptr;
 };
 
 // The messages the console sends, built with the codec.

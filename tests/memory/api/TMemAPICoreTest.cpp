@@ -11,14 +11,6 @@
 
 namespace {
 
-// Mirrors every change onto the other channel of the stereo pair, as pair rules do.
-bool mirrorToPartner(CElement* const* elements, ChangeRef& change, uint32_t flags)
-{
-    elements[change.element]->setDirect(uint32_t(change.element), uint32_t(change.channel ^ 1), uint32_t(change.param),
-                                        change.value, flags);
-    return true;
-}
-
 class MemAPICore : public ::testing::Test
 {
 protected:

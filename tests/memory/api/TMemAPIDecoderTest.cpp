@@ -19,13 +19,6 @@ using NS_Sysex::LibraryFunction;
 
 constexpr int kAll = 0x7F;
 
-bool mirrorToPartner(CElement* const* elements, ChangeRef& change, uint32_t flags)
-{
-    elements[change.element]->setDirect(uint32_t(change.element), uint32_t(change.channel ^ 1), uint32_t(change.param),
-                                        change.value, flags);
-    return true;
-}
-
 class Decoder : public ::testing::Test
 {
 protected:
@@ -68,7 +61,7 @@ TEST_F(Decoder, ParameterRowWithFourValuesLandsInFourCells)
     EXPECT_GE(link.registry->count({kInputFader, 0, 47}), 1);
     // Values from the console are shown, never sent back.
     ASSERT_TRUE(link.settle());
-    EXPECT_TRUE(link.port->take().empty());
+    EXPECT_TRUE(link.wire->take().empty());
     EXPECT_TRUE(api.isModified());
 }
 

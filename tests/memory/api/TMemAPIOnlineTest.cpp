@@ -27,7 +27,7 @@ protected:
     std::vector<NS_Sysex::WireCell> requestsSent()
     {
         std::vector<NS_Sysex::WireCell> cells;
-        for (const Bytes& message : link.port->take()) {
+        for (const Bytes& message : link.wire->take()) {
             const auto parsed = NS_Sysex::parseSysex(message.data(), int(message.size()), 0);
             if (const auto* request = std::get_if<NS_Sysex::ParameterRequest>(&parsed))
                 cells.push_back(request->cell);
@@ -84,7 +84,7 @@ TEST_F(Online, ConsoleIsPresentUntilTenSecondsAfterItsLastHeartbeat)
 TEST_F(Online, TheUsersChoiceIsAnnouncedWhenItChanges)
 {
     link.receive(kHeartbeat);
-    link.port->take();
+    link.wire->take();
     QSignalSpy choice(&api, &TMemAPIBasic::onlineChanged);
     QSignalSpy state(&api, &TMemAPIBasic::onlineStateChanged);
     api.setOnline(false);
@@ -139,7 +139,7 @@ TEST_F(Online, WithoutTheConsoleTheSamplingFrequencyFollowsTheWordClock)
     api.setValue(kSetupDIOParam, kDIOWcMaster, 0, 2, TMemAPIBasic::allFlagsButTransmit(), 0);
     api.applySyncMode();
     EXPECT_EQ(api.getValue(kBackupCurrentFs, kCurrentFs, 0), 0);
-    EXPECT_EQ(link.port->take().size(), 2u);
+    EXPECT_EQ(link.wire->take().size(), 2u);
 }
 
 TEST_F(Online, ForcedSurroundModeChangeAnnouncesTheCurrentMode)
@@ -168,14 +168,14 @@ protected:
     {
         TParamChangeResponeHandler waiter(&api, kInputFader, 0, 5, TParamChangeResponeHandler::kWaitParameterChange);
         std::promise<void> sent;
-        link.port->onSend = [&](const Bytes&) { sent.set_value(); };
+        link.wire->onSend = [&](const Bytes&) { sent.set_value(); };
         const NS_Sysex::WireCell cell{1, kInputFader, 0, 5};
         std::array<uint8_t, NS_Sysex::kSysexShortCapacity> request{};
         const int length = NS_Sysex::buildParameterRequest(request.data(), 0, cell);
         std::future<int> result =
             std::async(std::launch::async, [&] { return waiter.sendAndWait(request.data(), length, kRequestTimeoutMs); });
         sent.get_future().wait();
-        link.port->onSend = nullptr;
+        link.wire->onSend = nullptr;
         act();
         if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
             link.clock.advance(kAutomixRequestTimeoutMs);
@@ -214,7 +214,7 @@ TEST_F(ResponseWaiter, AnAnswerBeforeTheWaitStartsIsNotLost)
 {
     TParamChangeResponeHandler waiter(&api, 'N', 1, 0, TParamChangeResponeHandler::kWaitBulkItem);
     // The console answers while the request is still being sent.
-    link.port->onSend = [&](const Bytes&) {
+    link.wire->onSend = [&](const Bytes&) {
         for (const Bytes& block : bulkBlocks('N', 1, pattern(40)))
             link.receive(block);
     };
@@ -227,7 +227,7 @@ TEST_F(ResponseWaiter, AnAnswerBeforeTheWaitStartsIsNotLost)
         ADD_FAILURE() << "the answer was lost";
     }
     EXPECT_EQ(result.get(), kTransferOk);
-    link.port->onSend = nullptr;
+    link.wire->onSend = nullptr;
     EXPECT_EQ(api.pluginCardData(1), pattern(40));
 }
 
@@ -248,7 +248,7 @@ TEST_F(Online, LibraryFunctionsCarryTheTitleProtectionAndLinksTheLibraryHolds)
     api.sendLibraryFunction(kLibraryChannel, 2, 5, 4, NS_Sysex::kFunctionStore);
     // No protect function names the gate library: nothing goes out.
     api.sendLibraryFunction(kLibraryGate, 0, 0, 7, NS_Sysex::kFunctionProtect);
-    EXPECT_EQ(link.port->takeHex(), (std::vector<std::string>{
+    EXPECT_EQ(link.wire->takeHex(), (std::vector<std::string>{
         hex(bytes("F0 mk 10 md 7F 10 4B 00 03 54 61 6B 65 20 54 68 72 65 65 20 20 20 20 20 20 F7")),
         hex(bytes("F0 mk 10 md 7F 14 0B 00 03 00 01 F7")),
         hex(bytes("F0 mk 10 md 7F 14 20 00 06 01 48 00 11 F7")),
@@ -264,7 +264,7 @@ TEST_F(Online, OrderTablesGoOutPacked)
         automix.order[i] = uint8_t(0x80 + i);
     api.sendCurrentData(kLibraryAutomix);
     api.sendCurrentData(kLibraryGate);
-    const std::vector<Bytes> sent = link.port->take();
+    const std::vector<Bytes> sent = link.wire->take();
     ASSERT_EQ(sent.size(), 1u);
     Bytes expected(size_t(NS_Sysex::orderTableMessageLength(int(automix.order.size()))));
     NS_Sysex::buildOrderTable(expected.data(), 0, NS_Sysex::kOrderTableAutomix, automix.order.data(),

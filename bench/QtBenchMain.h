@@ -1,0 +1,19 @@
+#pragma once
+// The main of a benchmark that runs the memory API: a Qt application around Google Benchmark,
+// with the parameter-name registry held for the whole run.
+
+#include "memory/model/ParamNameRegistry.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+inline int runQtBenchmarks(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    acquireParamNameRegistry();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
