@@ -1,6 +1,7 @@
 #include "DecoderTestSupport.h"
 
 #include "memory/api/ApiCells.h"
+#include "memory/api/IBulkProgress.h"
 #include "memory/api/TObserverRegistry.h"
 #include "memory/api/TParamChangeResponeHandler.h"
 #include "memory/api/TransferResult.h"
@@ -63,6 +64,15 @@ TEST_F(Decoder, ParameterRowWithFourValuesLandsInFourCells)
     ASSERT_TRUE(link.settle());
     EXPECT_TRUE(link.wire->take().empty());
     EXPECT_TRUE(api.isModified());
+}
+
+TEST_F(Decoder, EitherSelectorServesEveryGroup)
+{
+    link.receive("F0 mk 10 md 0C 01 1C 00 06 00 00 00 0A F7");
+    EXPECT_EQ(value(kInputFader, 0, 6), 10);
+    // A message for another device number is not for this editor.
+    link.receive("F0 mk 11 md 7F 01 1C 00 06 00 00 00 0B F7");
+    EXPECT_EQ(value(kInputFader, 0, 6), 10);
 }
 
 TEST_F(Decoder, BothWildcardsStoreNothingButAnswerTheRequest)
@@ -270,6 +280,27 @@ TEST_F(BulkDecoder, ThreeBlockItemWithADuplicatedBlockCompletes)
     feed(blocks, {1, 2});
     EXPECT_EQ(api.pluginCardData(0), card);
     EXPECT_EQ(waiter.result(), kTransferOk);
+}
+
+// The counts of a running synchronisation.
+class ProgressCounts : public IBulkProgress
+{
+public:
+    void addToTotal(int count) override { total += count; }
+    void addDone(int count) override { done += count; }
+    int total = 0;
+    int done = 0;
+};
+
+TEST_F(BulkDecoder, BlocksOfAMultiBlockItemCountAsProgress)
+{
+    ProgressCounts progress;
+    api.setBulkProgress(&progress);
+    feed(bulkBlocks('N', 0, pattern(2 * 3072 + 1)), {0, 1, 1, 2});
+    link.receive(bulkBlocks('N', 1, pattern(5))[0]);
+    api.setBulkProgress(nullptr);
+    EXPECT_EQ(progress.total, 3);
+    EXPECT_EQ(progress.done, 3);
 }
 
 TEST_F(BulkDecoder, ABlockOutOfOrderIsDroppedAndTheItemCompletesInOrder)

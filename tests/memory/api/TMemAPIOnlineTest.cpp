@@ -157,6 +157,35 @@ TEST_F(Online, ForcedSurroundModeChangeAnnouncesTheCurrentMode)
     EXPECT_EQ(surround.count(), 2);
 }
 
+// A port object that says when it is destroyed.
+class WatchedPort : public CapturePort
+{
+public:
+    explicit WatchedPort(bool& destroyed) : m_destroyed(destroyed) {}
+    ~WatchedPort() override { m_destroyed = true; }
+
+private:
+    bool& m_destroyed;
+};
+
+TEST_F(Online, ANewPortObjectReplacesAndDestroysTheOldOne)
+{
+    bool firstGone = false;
+    bool secondGone = false;
+    auto* first = new WatchedPort(firstGone);
+    api.setMidiPort(first);
+    api.setMidiPort(first);
+    EXPECT_FALSE(firstGone);
+    EXPECT_EQ(api.midiPort(), first);
+    api.setMidiPort(new WatchedPort(secondGone));
+    EXPECT_TRUE(firstGone);
+    api.setMidiPort(nullptr);
+    EXPECT_TRUE(secondGone);
+    // Without a port object nothing can be sent.
+    api.requestCurrentFs();
+    EXPECT_FALSE(api.sendMessage(7, bytes("F0 mk 10 md 0C 7F F7").data()));
+}
+
 // ---- response waiter
 
 class ResponseWaiter : public Online
