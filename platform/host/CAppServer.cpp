@@ -1,6 +1,7 @@
 #include "platform/host/CAppServer.h"
 
 #include "platform/host/TMarshallEvent.h"
+#include "platform/host/ThreadSanitizer.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -16,6 +17,7 @@ public:
 
     bool event(QEvent* e) override
     {
+        markTakeOver(e);
         if (e->type() == TMarshallEvent::eventType()) {
             ++m_running;
             static_cast<TMarshallEvent*>(e)->run();

@@ -1,6 +1,7 @@
 #include "platform/host/TMarshallEvent.h"
 
 #include "platform/host/CAppServer.h"
+#include "platform/host/ThreadSanitizer.h"
 
 #include <QCoreApplication>
 
@@ -49,16 +50,9 @@ void TMarshallEvent::run()
 
 void TMarshallEvent::postToServer(TMarshallEvent* event)
 {
+    markHandOver(event);
     QCoreApplication::postEvent(CAppServer::MS(), event);
 }
-
-#if defined(__SANITIZE_THREAD__)
-#define KR_THREAD_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define KR_THREAD_SANITIZER 1
-#endif
-#endif
 
 #ifdef KR_THREAD_SANITIZER
 // Qt is not instrumented and its locks are futexes, so ThreadSanitizer sees the event queue

@@ -1,0 +1,31 @@
+#pragma once
+// Hand-overs ThreadSanitizer cannot see: Qt is not instrumented, so an object one thread posts
+// through a Qt event queue and another thread takes out looks unguarded. The poster marks the
+// hand-over, the taker marks the take-over; outside a ThreadSanitizer build both do nothing.
+
+#if defined(__SANITIZE_THREAD__)
+#define KR_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define KR_THREAD_SANITIZER 1
+#endif
+#endif
+
+#ifdef KR_THREAD_SANITIZER
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+#endif
+
+inline void markHandOver([[maybe_unused]] void* object)
+{
+#ifdef KR_THREAD_SANITIZER
+    __tsan_release(object);
+#endif
+}
+
+inline void markTakeOver([[maybe_unused]] void* object)
+{
+#ifdef KR_THREAD_SANITIZER
+    __tsan_acquire(object);
+#endif
+}
