@@ -153,20 +153,35 @@ TEST_F(PairMirrorRulesTest, AttenuatorsMoveTogetherWithinRange)
     }
 }
 
-TEST_F(PairMirrorRulesTest, DelayTimesFollowOnlyInLinkedDelayMode)
+TEST_F(PairMirrorRulesTest, DelayTimesFollowOnlyInLinkedDelayModeAndNotDuringRecall)
 {
-    for (int32_t delayMode : {0, 1}) {
-        SCOPED_TRACE(delayMode);
+    struct Case
+    {
+        const char* what;
+        int32_t delayMode;
+        bool itemRecall;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"delay mode off", 0, false, false},
+        {"delay mode on", 1, false, true},
+        {"delay mode on during an item recall", 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         SetUp();
-        poke(kSceneDelayMode, 0, 0, delayMode);
+        poke(kSceneDelayMode, 0, 0, c.delayMode);
         poke(kInputPair, 0, 0, 1);
         poke(kBusPair, 4, 0, 1);
         poke(kInputDelay, 1, 3, 100);
         poke(kBusDelay, 5, 1, 100);
+        memory->setItemRecall(c.itemRecall);
         ASSERT_EQ(edit(kInputDelay, 0, 3, 40), kStatusOk);
         ASSERT_EQ(edit(kBusDelay, 4, 1, 40), kStatusOk);
-        EXPECT_EQ(get(kInputDelay, 1, 3), delayMode ? 140 : 100);
-        EXPECT_EQ(get(kBusDelay, 5, 1), delayMode ? 140 : 100);
+        memory->setItemRecall(false);
+        EXPECT_EQ(get(kInputDelay, 0, 3), 40);
+        EXPECT_EQ(get(kInputDelay, 1, 3), c.follows ? 140 : 100);
+        EXPECT_EQ(get(kBusDelay, 5, 1), c.follows ? 140 : 100);
         // The delay on switch is not a relative parameter.
         ASSERT_EQ(edit(kInputDelay, 0, 0, 1), kStatusOk);
         EXPECT_EQ(get(kInputDelay, 1, 0), 0);
