@@ -1,5 +1,6 @@
 #include "LinkRuleFixture.h"
 
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/LinkRuleTable.h"
 
 #include <set>
@@ -67,6 +68,22 @@ TEST_F(PairMirrorRulesTest, LinkedCellsAreSentOnlyWhenTheChangeIsSent)
     ASSERT_EQ(el(kInputInsert)->setValue(4, 0, 0, kFlagsAll), kStatusOk);
     EXPECT_TRUE(notified(kInputInsert, 5, 0));
     EXPECT_TRUE(transmitted(kInputInsert, 5, 0));
+
+    // The surround pad writes its coordinates with every kind, so the linked partner's
+    // position is sent as well.
+    using namespace SurroundParam;
+    for (uint32_t c : {8u, 9u}) {
+        poke(kInputSurround, c, kSurroundLink, 1);
+        poke(kInputSurround, c, kSurroundPattLink, 6);
+    }
+    poke(kInputSurround, 8, kSurroundY, -10);
+    clearMarks();
+    ASSERT_EQ(el(kInputSurround)->setValue(8, kSurroundX, 20, kFlagsAll), kStatusOk);
+    for (uint32_t param : {kSurroundX, kSurroundY}) {
+        SCOPED_TRACE(param);
+        EXPECT_TRUE(notified(kInputSurround, 9, param));
+        EXPECT_TRUE(transmitted(kInputSurround, 9, param));
+    }
 }
 
 TEST_F(PairMirrorRulesTest, ChangesFromTheConsoleAreStoredAsTheyCome)
