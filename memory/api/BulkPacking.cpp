@@ -21,6 +21,7 @@ constexpr int kBlockFieldsOffset = 17;
 constexpr int kShortHeaderLength = 19;
 constexpr int kAutomixHeaderLength = 21;
 constexpr int kPluginCardHeaderLength = 25;
+constexpr int kWord14Count = 1 << 14;
 
 bool hasWideBlockNumbers(char type)
 {
@@ -121,7 +122,10 @@ int buildBulkBlock(uint8_t* out, int device, char type, int wireItem, int block,
     const ModelTag& tag)
 {
     const int blocks = bulkBlockCount(itemLength);
-    if (block < 0 || block >= blocks)
+    // Block numbers are 7 bits wide (14 for 'a' and 'N'): an item needing more blocks cannot be
+    // numbered without the receiver assembling it wrongly.
+    const int numberable = hasWideBlockNumbers(type) ? kWord14Count : kDataBits + 1;
+    if (block < 0 || block >= blocks || blocks > numberable)
         return 0;
     const int offset = block * kBulkBlockRawMax;
     const int rawLength = std::max(0, std::min(kBulkBlockRawMax, itemLength - offset));

@@ -33,7 +33,7 @@ int makeBulkHeader(uint8_t* out, int device, char type, int wireItem, int thisBl
     const ModelTag& tag = kModelTag);
 // Writes block `block` of an item as one complete message into out (kBulkBlockCapacity bytes
 // suffice); block k carries the item's raw bytes from k * 3072 on. Returns the message length,
-// 0 when the item has no such block.
+// 0 when the item has no such block or needs more blocks than the header can number.
 int buildBulkBlock(uint8_t* out, int device, char type, int wireItem, int block, const uint8_t* item, int itemLength,
     const ModelTag& tag = kModelTag);
 

@@ -274,6 +274,8 @@ bool splitLibraryTargetChannel(int library, int& kind, int& target)
     if (isChannelLibrary(library)) {
         kind = target >> 7;
         target &= kDataBits;
+    } else if (!isUnitLibrary(library)) {
+        target = kNoLibraryTarget;
     }
     return true;
 }

@@ -60,8 +60,9 @@ int libraryItemFromWire(int library, int wire);
 // Target channel of a recall or store. kind is the channel kind (0 input, 1 bus, 2 AUX,
 // 4 stereo); libraries without a target give kNoLibraryTarget.
 int libraryTargetChannel(int library, int kind, int index);
-// In: target = the received 14-bit target; out: kind and target index. False for a library
-// above 11; kind is set to 0 first.
+// In: target = the received 14-bit target; out: kind and target index, kNoLibraryTarget for the
+// libraries without a target whatever was received. False for a library above 11; kind is set
+// to 0 first.
 bool splitLibraryTargetChannel(int library, int& kind, int& target);
 
 // Bulk types.

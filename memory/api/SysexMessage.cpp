@@ -65,6 +65,13 @@ bool isAddressable(const WireCell& cell)
         && cell.elementInGroup < groupElementCount(cell.group);
 }
 
+// P and C travel as one 7-bit byte each: a larger or negative number would name another cell
+// (127 itself is the wildcard, or the cell 127 of an element with more than 127).
+bool fitsWireBytes(const WireCell& cell)
+{
+    return cell.parameter >= 0 && cell.parameter <= kDataBits && cell.channel >= 0 && cell.channel <= kDataBits;
+}
+
 uint8_t bits7(int value)
 {
     return static_cast<uint8_t>(value & kDataBits);
@@ -301,7 +308,7 @@ int buildParameterChange(uint8_t* out, int device, int element, int parameter, i
 
 int buildParameterValues(uint8_t* out, int device, const WireCell& cell, const int32_t* values, int count)
 {
-    if (count < 1 || !isAddressable(cell))
+    if (count < 1 || !isAddressable(cell) || !fitsWireBytes(cell))
         return 0;
     writeHeader(out, kStatusData, device, kModelByte);
     int n = kSelectorOffset + writeCellAddress(out + kSelectorOffset, cell);
@@ -313,7 +320,7 @@ int buildParameterValues(uint8_t* out, int device, const WireCell& cell, const i
 
 int buildParameterRequest(uint8_t* out, int device, const WireCell& cell)
 {
-    if (!isAddressable(cell))
+    if (!isAddressable(cell) || !fitsWireBytes(cell))
         return 0;
     writeHeader(out, kStatusRequest, device, kModelByte);
     int n = kSelectorOffset + writeCellAddress(out + kSelectorOffset, cell);

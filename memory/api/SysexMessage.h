@@ -153,7 +153,8 @@ using SysexMessage = std::variant<std::monostate, ParameterChange, ParameterRequ
 SysexMessage parseSysex(const uint8_t* message, int length, int device);
 
 // Editor-side parameter change of one cell: 14 bytes, 16 with the escape; 0 for element 415 and
-// above.
+// above. Parameter and channel must lie in 0-127 (the P and C bytes); a cell beyond has no wire
+// form and builds nothing, here and in the two builders below.
 int buildParameterChange(uint8_t* out, int device, int element, int parameter, int channel, int32_t value);
 // Parameter change of a wire cell with count values (count >= 1).
 int buildParameterValues(uint8_t* out, int device, const WireCell& cell, const int32_t* values, int count);

@@ -16,6 +16,7 @@
 #include "platform/com/ComBase.h"
 #include "platform/host/TMarshallEvent.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -300,21 +301,30 @@ void TMemAPI::collectFlaggedCells(int element, const std::atomic<bool>* stop, st
     CElement* target = elementAt(element);
     if (!target || !(target->hasFlags(notifyFlag()) || target->hasFlags(transmitFlag())))
         return;
+    // Only the marked cells are visited, then taken parameter by parameter, channel by channel.
     const uint32_t params = target->paramCount();
-    const uint32_t channels = target->channelCount();
-    for (uint32_t p = 0; p < params; ++p) {
-        for (uint32_t c = 0; c < channels; ++c) {
-            if (stop && stop->load(std::memory_order_relaxed))
-                return;
-            const bool send = target->testFlags(c, p, transmitFlag(), true);
-            const bool notify = target->testFlags(c, p, notifyFlag(), true);
-            if (!send && !notify)
-                continue;
-            if (send)
-                sendParameterChange(element, int(p), int(c), target->getValue(c, p));
-            cells.push_back(p << 16 | c);
+    const uint32_t flags = uint32_t(notifyFlag() | transmitFlag());
+    const size_t first = cells.size();
+    for (uint32_t bit = target->nextFlaggedCell(flags, 0); bit != CElement::kNoFlaggedCell;
+         bit = target->nextFlaggedCell(flags, bit + 1))
+        cells.push_back((bit % params) << 16 | bit / params);
+    std::sort(cells.begin() + std::ptrdiff_t(first), cells.end());
+    size_t kept = first;
+    for (size_t i = first; i < cells.size(); ++i) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            cells.resize(kept);
+            return;
         }
+        const uint32_t p = cells[i] >> 16, c = cells[i] & 0xFFFF;
+        const bool send = target->testFlags(c, p, transmitFlag(), true);
+        const bool notify = target->testFlags(c, p, notifyFlag(), true);
+        if (!send && !notify)
+            continue;
+        if (send)
+            sendParameterChange(element, int(p), int(c), target->getValue(c, p));
+        cells[kept++] = cells[i];
     }
+    cells.resize(kept);
 }
 
 void TMemAPI::scanElement(int element, const std::atomic<bool>* stop)

@@ -8,6 +8,7 @@
 #include "memory/model/ModelUtilities.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -562,6 +563,26 @@ bool CElement::hasFlags(uint32_t flags) const
             return (m_pending & (1u << k)) != 0;
     }
     return false;
+}
+
+uint32_t CElement::nextFlaggedCell(uint32_t flags, uint32_t from) const
+{
+    const uint32_t bits = paramCount() * channelCount();
+    const uint8_t* maps[kFlagKindCount];
+    uint32_t mapCount = 0;
+    for (uint32_t k = 1; k < kFlagKindCount; ++k)
+        if ((flags & (1u << k)) && m_bitmaps[k])
+            maps[mapCount++] = m_bitmaps[k];
+    for (uint32_t byte = from / 8; mapCount > 0 && byte * 8 < bits; ++byte) {
+        uint32_t marks = 0;
+        for (uint32_t m = 0; m < mapCount; ++m)
+            marks |= maps[m][byte];
+        if (byte == from / 8)
+            marks &= 0xFFu << (from % 8);
+        if (marks)
+            return byte * 8 + uint32_t(std::countr_zero(marks));
+    }
+    return kNoFlaggedCell;
 }
 
 ModelStatus CElement::groupValues(uint32_t group, uint32_t channel, uint32_t& firstParam, int32_t* out) const

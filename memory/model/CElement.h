@@ -78,6 +78,11 @@ public:
     bool lockBit(uint32_t channel, uint32_t param) const;
     bool isLocked(uint32_t channel, uint32_t param) const;
     bool hasFlags(uint32_t flags) const;
+    // The cell bit (param + channel * paramCount) of the first cell at or after `from` that
+    // carries any of the asked cell kinds (not the group kind), or kNoFlaggedCell. Lets a scan
+    // skip the unmarked cells of a large element a byte at a time.
+    static constexpr uint32_t kNoFlaggedCell = 0xFFFFFFFF;
+    uint32_t nextFlaggedCell(uint32_t flags, uint32_t from) const;
     void setAllFlags(uint32_t flags);
     uint32_t pendingFlags() const { return m_pending; }
 

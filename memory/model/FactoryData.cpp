@@ -7,8 +7,8 @@
 #include "memory/model/FactoryLockPassword.h"
 #include "memory/model/MonitorRules.h"
 
+#include <array>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -74,21 +74,27 @@ constexpr int32_t kSysexEnd = 0xF7;
 
 void writeTemplate(CElement* form, uint32_t channel, uint32_t firstParam, RemoteTemplate spec, uint32_t midiChannel)
 {
-    std::vector<int32_t> values;
+    std::array<int32_t, kTemplateLength> values;
+    values.fill(kTemplateEmpty);
+    uint32_t length = 0;
+    const auto append = [&](std::initializer_list<int32_t> bytes) {
+        for (int32_t b : bytes)
+            values[length++] = b;
+    };
     switch (spec.message) {
     case RemoteMessage::ControlChange:
-        values = {kControlChange + int32_t(midiChannel), spec.number, kTemplateValue};
+        append({kControlChange + int32_t(midiChannel), spec.number, kTemplateValue});
         break;
     case RemoteMessage::ParameterChange:
-        values = {kSysexStart, kParameterChangeMaker};
-        values.insert(values.end(), std::begin(kParameterChangePrefix), std::end(kParameterChangePrefix));
-        values.insert(values.end(), {int32_t(midiChannel), spec.number, kTemplateValue, kSysexEnd});
+        append({kSysexStart, kParameterChangeMaker});
+        for (int32_t b : kParameterChangePrefix)
+            append({b});
+        append({int32_t(midiChannel), spec.number, kTemplateValue, kSysexEnd});
         break;
     case RemoteMessage::None:
         break;
     }
-    values.push_back(kTemplateEnd);
-    values.resize(kTemplateLength, kTemplateEmpty);
+    append({kTemplateEnd});
     for (uint32_t i = 0; i < kTemplateLength; ++i)
         write(form, channel, firstParam + i, values[i], Mark::Yes);
 }

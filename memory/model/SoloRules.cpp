@@ -237,9 +237,10 @@ void resetSoloState(CElement* const* elements, uint32_t param, int32_t value)
 
 bool isMasterCode(int32_t code) { return code >= kFirstInputMasterCode && code <= kLastOutputMasterCode; }
 
+// The cell's type also holds negative numbers, which name no channel.
 bool isRefusedLayerCode(int32_t code)
 {
-    return (code >= 49 && code <= 96) || (code >= 113 && code <= 124) || code > kLastOutputMasterCode;
+    return code < 0 || (code >= 49 && code <= 96) || (code >= 113 && code <= 124) || code > kLastOutputMasterCode;
 }
 
 bool codeShownElsewhere(CElement* const* elements, int32_t code, uint32_t layer, uint32_t strip)

@@ -631,11 +631,13 @@ ModelStatus CLibraryBase::clear(uint32_t slot, uint32_t flags)
         return kStatusReadOnly;
     if (isProtected(slot))
         return kStatusProtected;
+    // A preset (reachable while presets are writable) cannot be emptied; refused before the
+    // undo slot and the backup record are touched.
+    if (isPresetSlot(slot))
+        return kStatusNotInitialised;
     copySlot(slot, 0);
     setUndoInfo(0, kUndoClear, int32_t(slot));
-    const ModelStatus status = clearSlot(slot);
-    if (status != kStatusOk)
-        return status;
+    clearSlot(slot);
     notifyChange(kChangeCleared, LibraryChangeRecord{nullptr, 0, uint16_t(slot), 0, 0}, flags);
     return kStatusOk;
 }

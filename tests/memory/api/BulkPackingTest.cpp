@@ -134,6 +134,15 @@ TEST(BulkPacking, ItemsTravelInBlocksOf3072RawBytes)
         EXPECT_EQ(received, item);
         EXPECT_EQ(buildBulkBlock(message.data(), 5, c.type, 40, blocks, item.data(), c.itemLength), 0);
     }
+
+    // Seven-bit block numbers end at block 127; the two-byte ones of 'a' go on.
+    const std::vector<uint8_t> large(128 * 3072 + 1);
+    const int largeLength = static_cast<int>(large.size());
+    EXPECT_GT(buildBulkBlock(message.data(), 5, 'G', 40, 0, large.data(), largeLength - 1), 0);
+    EXPECT_EQ(buildBulkBlock(message.data(), 5, 'G', 40, 0, large.data(), largeLength), 0);
+    const int n = buildBulkBlock(message.data(), 5, 'a', 40, 128, large.data(), largeLength);
+    ASSERT_EQ(n, 21 + 2 + 2);
+    EXPECT_EQ(hex(message.data() + 17, 4), "01 00 01 00");
 }
 
 TEST(BulkPacking, DamagedBlocksAreRefused)

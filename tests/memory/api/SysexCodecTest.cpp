@@ -123,6 +123,23 @@ TEST(SysexCodec, LibraryTargetChannels)
         EXPECT_EQ(kind, c.splitKind);
         EXPECT_EQ(target, c.splitIndex);
     }
+    // Received targets: libraries without one read "no target" whatever the bytes say.
+    struct Received { int library; int wire; int kind; int index; };
+    const Received received[] = {
+        {kLibraryGate, 0x0185, 3, 5},
+        {kLibraryEffect, 0x0185, 0, 0x0185},
+        {kLibraryScene, 0x0005, 0, 256},
+        {kLibraryOutputPatch, 0x3FFF, 0, 256},
+        {kLibraryAutomix, 0x0000, 0, 256},
+    };
+    for (const Received& r : received) {
+        SCOPED_TRACE(testing::Message() << r.library << "/" << r.wire);
+        int kind = -1;
+        int target = r.wire;
+        EXPECT_TRUE(splitLibraryTargetChannel(r.library, kind, target));
+        EXPECT_EQ(kind, r.kind);
+        EXPECT_EQ(target, r.index);
+    }
     int kind = -1;
     int target = 261;
     EXPECT_FALSE(splitLibraryTargetChannel(12, kind, target));

@@ -1,3 +1,4 @@
+#include "memory/model/ElementIndex.h"
 #include "memory/model/LibraryKind.h"
 #include "memory/api/SysexMessage.h"
 
@@ -175,6 +176,26 @@ TEST(SysexMessage, ElementsWithoutWireFormAreNotBuilt)
     EXPECT_EQ(buildParameterRequest(out, 0, WireCell{6, 0, 0, 0}), 0);
     EXPECT_EQ(buildLibraryFunction(out, 0, libraryFunction(kFunctionProtect, kLibraryGate, 5)), 0);
     EXPECT_EQ(buildLibraryFunction(out, 0, libraryFunction(kFunctionPatchLink, kLibraryAutomix, 5)), 0);
+
+    // P and C are one 7-bit byte each: cells beyond 127 of the elements that have them (512 LCD
+    // cursor positions, 140 HUI panel parameters) would land on another cell, and a negative
+    // number on the wildcard. Cell 127 of the 128-channel program change table travels as 7F.
+    struct Cell { int element; int parameter; int channel; const char* bytes; };
+    const Cell cells[] = {
+        {kBackupLCDCursorPos, 0, 130, ""},
+        {kHuiPanel, 128, 0, ""},
+        {kInputFader, 0, -1, ""},
+        {kInputFader, -1, 0, ""},
+        {kSetupPGMChangeTable, 0, 127, "F0 mk 10 md 0C 03 5A 00 7F 00 00 00 05 F7"},
+    };
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(testing::Message() << c.element << "/" << c.parameter << "/" << c.channel);
+        EXPECT_EQ(hex(built([&](uint8_t* o) { return buildParameterChange(o, 0, c.element, c.parameter, c.channel, 5); })),
+            hex(bytes(c.bytes)));
+        WireCell cell;
+        ASSERT_TRUE(wireCellOf(c.element, c.parameter, c.channel, cell));
+        EXPECT_EQ(buildParameterRequest(out, 0, cell) > 0, *c.bytes != 0);
+    }
 }
 
 TEST(SysexMessage, ParameterChangesOfEveryElementRoundTrip)

@@ -184,6 +184,31 @@ TEST_F(ElementTest, TestFlagsExaminesOnlyTheFirstKindAsked)
     EXPECT_FALSE(fader->hasFlags(kFlagTransmit));
 }
 
+TEST_F(ElementTest, NextFlaggedCellSkipsUnmarkedCells)
+{
+    CElement* aux = el(kInputAUX);
+    aux->clearAllFlags(kFlagsAll);
+    const uint32_t params = aux->paramCount();
+    aux->markCell(4, 1, kFlagTransmit);
+    aux->markCell(40, 0, kFlagNotify);
+    aux->markCell(47, params - 1, kFlagGroup);
+    const uint32_t first = 1 + 4 * params, second = 40 * params;
+    struct Case { uint32_t flags; uint32_t from; uint32_t next; };
+    const Case cases[] = {
+        {kFlagNotify | kFlagTransmit, 0, first},
+        {kFlagNotify | kFlagTransmit, first, first},
+        {kFlagNotify | kFlagTransmit, first + 1, second},
+        {kFlagNotify | kFlagTransmit, second + 1, CElement::kNoFlaggedCell},
+        {kFlagNotify, 0, second},
+        {kFlagTransmit, first + 1, CElement::kNoFlaggedCell},
+        {kFlagGroup, 0, CElement::kNoFlaggedCell}, // group marks are not cells
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        EXPECT_EQ(aux->nextFlaggedCell(c.flags, c.from), c.next);
+    }
+}
+
 TEST_F(ElementTest, SceneEditFlagIsSetOnceAndShownOnly)
 {
     clearSceneEdited();

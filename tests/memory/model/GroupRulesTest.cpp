@@ -231,6 +231,39 @@ TEST_F(GroupRulesTest, MuteGroupsToggleTheirMembers)
     EXPECT_EQ(get(kStereoChannelOn, 0, 0), 1);
 }
 
+TEST_F(GroupRulesTest, OutputMuteGroupMoverOfAnyKindIsNotToggledItself)
+{
+    struct Member
+    {
+        uint32_t on;
+        uint32_t dspOn;
+        uint32_t group;
+        uint32_t channel;
+    };
+    const Member members[] = {
+        {kBusChannelOn, kBusChannelDSPOn, kBusOutGroup, 3},
+        {kAUXChannelOn, kAUXChannelDSPOn, kAUXOutGroup, 5},
+        {kStereoChannelOn, kStereoChannelDSPOn, kStereoOutGroup, 1},
+    };
+    for (const Member& mover : members) {
+        SCOPED_TRACE(mover.on);
+        SetUp();
+        poke(kSceneOutputGroup, 0, SceneOut::kMuteGroup1 + 1, 1);
+        for (const Member& m : members) {
+            poke(m.group, m.channel, Out::kMute1 + 1, 1);
+            poke(m.on, m.channel, 0, 1);
+            poke(m.dspOn, m.channel, 0, 1);
+        }
+        ASSERT_EQ(edit(mover.on, mover.channel, 0, 0), kStatusOk);
+        // Every member goes off with the mover, and each effective state matches its switch.
+        for (const Member& m : members) {
+            SCOPED_TRACE(m.channel);
+            EXPECT_EQ(get(m.on, m.channel, 0), 0);
+            EXPECT_EQ(get(m.dspOn, m.channel, 0), 0);
+        }
+    }
+}
+
 TEST_F(GroupRulesTest, MuteMasterSetsTheEffectiveOnStateOnly)
 {
     poke(kSceneInputGroup, 0, SceneIn::kMuteGrpMasterEnable, 1);
@@ -422,6 +455,15 @@ TEST_F(GroupRulesTest, GroupedChannelOnStoreKeepsTheMasterMute)
     EXPECT_EQ(get(kInputFader, 3, 0), 1023);
     EXPECT_FALSE(notified(kInputFader, 3, 0));
     EXPECT_EQ(el(kInputFader)->setValueGrouped(48, 0, 1), kStatusBadIndex);
+
+    // Plug-in knob data passes the plug-in rule first, which keeps it inside the knob's range
+    // (0 to 0 here: this console has no user-defined knob ranges).
+    constexpr uint32_t kPluginKnobData2 = 6;
+    el(kPlugin)->setValueGrouped(1, kPluginKnobData2, 50);
+    EXPECT_EQ(get(kPlugin, 1, kPluginKnobData2), 0);
+    EXPECT_EQ(el(kPlugin)->setValueGrouped(1, 0, 7), kStatusOk);
+    EXPECT_EQ(get(kPlugin, 1, 0), 7);
+    EXPECT_FALSE(notified(kPlugin, 1, 0));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "LinkRuleFixture.h"
 
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/LinkRuleTable.h"
 
 #include <set>
@@ -67,6 +68,22 @@ TEST_F(PairMirrorRulesTest, LinkedCellsAreSentOnlyWhenTheChangeIsSent)
     ASSERT_EQ(el(kInputInsert)->setValue(4, 0, 0, kFlagsAll), kStatusOk);
     EXPECT_TRUE(notified(kInputInsert, 5, 0));
     EXPECT_TRUE(transmitted(kInputInsert, 5, 0));
+
+    // The surround pad writes its coordinates with every kind, so the linked partner's
+    // position is sent as well.
+    using namespace SurroundParam;
+    for (uint32_t c : {8u, 9u}) {
+        poke(kInputSurround, c, kSurroundLink, 1);
+        poke(kInputSurround, c, kSurroundPattLink, 6);
+    }
+    poke(kInputSurround, 8, kSurroundY, -10);
+    clearMarks();
+    ASSERT_EQ(el(kInputSurround)->setValue(8, kSurroundX, 20, kFlagsAll), kStatusOk);
+    for (uint32_t param : {kSurroundX, kSurroundY}) {
+        SCOPED_TRACE(param);
+        EXPECT_TRUE(notified(kInputSurround, 9, param));
+        EXPECT_TRUE(transmitted(kInputSurround, 9, param));
+    }
 }
 
 TEST_F(PairMirrorRulesTest, ChangesFromTheConsoleAreStoredAsTheyCome)
@@ -153,20 +170,35 @@ TEST_F(PairMirrorRulesTest, AttenuatorsMoveTogetherWithinRange)
     }
 }
 
-TEST_F(PairMirrorRulesTest, DelayTimesFollowOnlyInLinkedDelayMode)
+TEST_F(PairMirrorRulesTest, DelayTimesFollowOnlyInLinkedDelayModeAndNotDuringRecall)
 {
-    for (int32_t delayMode : {0, 1}) {
-        SCOPED_TRACE(delayMode);
+    struct Case
+    {
+        const char* what;
+        int32_t delayMode;
+        bool itemRecall;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"delay mode off", 0, false, false},
+        {"delay mode on", 1, false, true},
+        {"delay mode on during an item recall", 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         SetUp();
-        poke(kSceneDelayMode, 0, 0, delayMode);
+        poke(kSceneDelayMode, 0, 0, c.delayMode);
         poke(kInputPair, 0, 0, 1);
         poke(kBusPair, 4, 0, 1);
         poke(kInputDelay, 1, 3, 100);
         poke(kBusDelay, 5, 1, 100);
+        memory->setItemRecall(c.itemRecall);
         ASSERT_EQ(edit(kInputDelay, 0, 3, 40), kStatusOk);
         ASSERT_EQ(edit(kBusDelay, 4, 1, 40), kStatusOk);
-        EXPECT_EQ(get(kInputDelay, 1, 3), delayMode ? 140 : 100);
-        EXPECT_EQ(get(kBusDelay, 5, 1), delayMode ? 140 : 100);
+        memory->setItemRecall(false);
+        EXPECT_EQ(get(kInputDelay, 0, 3), 40);
+        EXPECT_EQ(get(kInputDelay, 1, 3), c.follows ? 140 : 100);
+        EXPECT_EQ(get(kBusDelay, 5, 1), c.follows ? 140 : 100);
         // The delay on switch is not a relative parameter.
         ASSERT_EQ(edit(kInputDelay, 0, 0, 1), kStatusOk);
         EXPECT_EQ(get(kInputDelay, 1, 0), 0);

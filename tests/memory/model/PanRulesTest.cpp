@@ -68,6 +68,50 @@ TEST_F(PanRules, LinkPatternSixMirrorsByTheParityOfTheChannel)
     }
 }
 
+TEST_F(PanRules, ALinkedPartnersPositionIsSentOnlyWhenTheChangeIsSent)
+{
+    struct Case { uint32_t flags; bool partnerSent; };
+    for (const Case c : {Case{kEditFlags, false}, Case{kFlagsAll, true}}) {
+        SCOPED_TRACE(c.flags);
+        for (uint32_t ch : {2u, 3u}) {
+            put(kInputSurround, ch, kSurroundLink, 1);
+            put(kInputSurround, ch, kSurroundPattLink, 0);
+            put(kInputSurround, ch, kSurroundX, 0);
+            put(kInputSurround, ch, kSurroundY, ch == 2 ? -10 : 0);
+        }
+        el(kInputSurround)->clearAllFlags(kFlagsAll);
+        ASSERT_EQ(edit(kInputSurround, 2, kSurroundX, 20, c.flags), kStatusOk);
+        EXPECT_EQ(get(kInputSurround, 3, kSurroundX), 20);
+        EXPECT_EQ(get(kInputSurround, 3, kSurroundY), -10);
+        for (uint32_t param : {kSurroundX, kSurroundY}) {
+            EXPECT_TRUE(el(kInputSurround)->testFlags(3, param, kFlagNotify, false)) << param;
+            EXPECT_EQ(el(kInputSurround)->testFlags(3, param, kFlagTransmit, false), c.partnerSent) << param;
+        }
+    }
+}
+
+TEST_F(PanRules, APatternChangeMovesThePartnersPanOnlyWhenLinked)
+{
+    put(kSceneSurroundMode, 0, 0, SurroundMode::k51);
+    put(kBackupKeySelect, 0, kKeySelectPanLink, 1);
+    put(kBackupKeySelect, 0, kKeySelectEffLink, 0);
+    put(kBackupKeySelect, 0, kKeySelectSelCh, 8);
+    put(kInputPair, 8, PairParam::kPair, 0);
+    struct Case { int32_t linked; int32_t partnerPan; };
+    for (const Case c : {Case{1, -20}, Case{0, 0}}) {
+        SCOPED_TRACE(c.linked);
+        for (uint32_t ch : {8u, 9u}) {
+            put(kInputSurround, ch, kSurroundLink, c.linked);
+            put(kInputSurround, ch, kSurroundPattLink, 0);
+            put(kInputChannelPan, ch, 0, 0);
+        }
+        put(kInputSurround, 8, kSurroundX, 20);
+        ASSERT_EQ(edit(kInputSurround, 8, kSurroundPattLink, 2), kStatusOk);
+        EXPECT_EQ(get(kInputSurround, 9, kSurroundPattLink), 2);
+        EXPECT_EQ(pan(9), c.partnerPan);
+    }
+}
+
 TEST_F(PanRules, MirrorTransformsOfEveryPattern)
 {
     struct Case { int32_t pattern; uint32_t channel; SurroundPoint position; SurroundShape shape; };

@@ -150,6 +150,31 @@ TEST_F(SetupRules, PreferenceTwentyThreeIsOnExactlyWhenNoneOf24To30Is)
     EXPECT_EQ(get(kSetupPreference, 25, 0), 0);
 }
 
+TEST_F(SetupRules, MovingToOrFromTimeReferenceTwoResetsTheAutomixOffset)
+{
+    constexpr uint32_t kEditCpToTime = 8;
+    struct Case { uint32_t flags; bool recall; int32_t from; int32_t to; bool stored; bool reset; };
+    const Case cases[] = {
+        {kEditFlags, false, 0, 2, false, false}, // an editor edit never changes the reference
+        {kFlagsAll, false, 0, 2, true, true},    // the console's report
+        {kFlagsAll, false, 2, 3, true, true},
+        {kFlagsAll, false, 1, 3, true, false},
+        {kEditFlags, true, 0, 2, true, true},    // a recall moves it too, and resets the offset as well
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to) + (c.recall ? " recalled" : ""));
+        put(kSetupTimeReference, 0, 0, c.from);
+        put(kSetupAutomixSetup, 0, AutomixSetupParam::kAutomixOffset, 5000);
+        put(kAutomixEdit, 0, kEditCpToTime, 7000);
+        memory.setItemRecall(c.recall);
+        EXPECT_EQ(edit(kSetupTimeReference, 0, 0, c.to, c.flags), c.stored ? kStatusOk : kStatusUnchanged);
+        memory.setItemRecall(false);
+        EXPECT_EQ(get(kSetupTimeReference, 0, 0), c.stored ? c.to : c.from);
+        EXPECT_EQ(get(kSetupAutomixSetup, 0, AutomixSetupParam::kAutomixOffset), c.reset ? 0 : 5000);
+        EXPECT_EQ(get(kAutomixEdit, 0, kEditCpToTime), c.reset ? 0 : 7000);
+    }
+}
+
 TEST_F(SetupRules, OutputTrimInitIsAOneShot)
 {
     for (uint32_t port = 0; port < 48; ++port)
@@ -199,6 +224,9 @@ TEST_F(SetupRules, SmallerGuards)
     put(kPlugin, 1, 4, 0);
     ASSERT_EQ(edit(kPlugin, 1, 4, 1), kStatusOk);
     EXPECT_EQ(get(kPlugin, 1, 6), 0);
+    put(kPlugin, 1, 8, 30);
+    ASSERT_EQ(edit(kPlugin, 1, 8, 50), kStatusOk);
+    EXPECT_EQ(get(kPlugin, 1, 8), 0);
 }
 
 // The scene memory as the second scene bank needs it: free space, copy and drop.

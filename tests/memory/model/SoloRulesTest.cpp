@@ -1,5 +1,6 @@
 #include "ConsoleRuleFixture.h"
 
+#include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 
 namespace {
@@ -87,24 +88,24 @@ TEST_F(SoloRules, SoloingABusClearsTheInputSolos)
 
 TEST_F(SoloRules, GlobalSoloStateIsWrittenByTheRuleAndRefused)
 {
-    // groupMarked -1: not looked at (the rule also writes kSoloInOutGlobalBK with the group kind).
-    struct Case { int32_t from; int32_t to; int32_t stored; int groupMarked; };
+    struct Case { int32_t from; int32_t to; int32_t stored; bool groupMarked; };
     const Case cases[] = {
-        {1, 4, 4, -1},
-        {0, 3, 3, 0}, // between the two input kinds: no group mark
-        {3, 0, 0, 0},
-        {1, 0, 0, 1},
-        {1, 2, 1, 0}, // "none" is refused and not written
+        {1, 4, 4, false}, // between the two output kinds: no group mark
+        {0, 3, 3, false}, // between the two input kinds
+        {3, 0, 0, false},
+        {1, 0, 0, true},
+        {1, 2, 1, false}, // "none" is refused and not written
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
         put(kBackupSolo, 0, kSoloInOutGlobal, c.from);
+        // The state cells share one group: with the backup already at 4 only the final write
+        // can set the group mark.
+        put(kBackupSolo, 0, kSoloInOutGlobalBK, 4);
         el(kBackupSolo)->clearAllFlags(kFlagsAll);
         EXPECT_EQ(edit(kBackupSolo, 0, kSoloInOutGlobal, c.to, kFlagsAll), kStatusUnchanged);
         EXPECT_EQ(state(kSoloInOutGlobal), c.stored);
-        if (c.groupMarked >= 0) {
-            EXPECT_EQ(el(kBackupSolo)->testFlags(0, kSoloInOutGlobal, kFlagGroup, false), c.groupMarked == 1);
-        }
+        EXPECT_EQ(el(kBackupSolo)->testFlags(0, kSoloInOutGlobal, kFlagGroup, false), c.groupMarked);
         EXPECT_EQ(el(kBackupSolo)->testFlags(0, kSoloInOutGlobal, kFlagTransmit, false), c.stored == c.to);
     }
     EXPECT_EQ(edit(kBackupSolo, 0, kSoloInOutGlobalBK, 3), kStatusUnchanged);
@@ -147,6 +148,24 @@ TEST_F(SoloRules, SwitchingTheSoloFunctionOffClearsEverySolo)
     EXPECT_EQ(state(kSoloInOutGlobal), 1);
 }
 
+TEST_F(SoloRules, AnInputGroupMasterSolosTheInputsAssignedToIt)
+{
+    constexpr uint32_t kMaster = 2;
+    for (uint32_t input = 0; input < 48; ++input)
+        put(kInputGroup, input, InGroupParam::kMasterFaderAsgn, input == 4 || input == 11 ? kMaster + 1 : 0);
+    ASSERT_EQ(edit(kSetupGroupSoloChOn, kMaster, kOn, 1), kStatusOk);
+    EXPECT_EQ(state(kSoloInOutLocal), 3);
+    for (uint32_t input : {4u, 11u, 5u}) {
+        SCOPED_TRACE(input);
+        EXPECT_EQ(inputTotal(input), input == 5 ? 0 : 1);
+        EXPECT_EQ(inputSolo(input), 0); // the input's own solo stays off
+    }
+    ASSERT_EQ(edit(kSetupGroupSoloChOn, kMaster, kOn, 0), kStatusOk);
+    EXPECT_EQ(inputTotal(4), 0);
+    EXPECT_EQ(inputTotal(11), 0);
+    EXPECT_EQ(state(kSoloInOutLocal), 2);
+}
+
 TEST_F(SoloRules, AMasterLeavingTheUserLayersLosesItsSolo)
 {
     constexpr int32_t kOutputMaster2 = 134;
@@ -167,7 +186,7 @@ TEST_F(SoloRules, AMasterLeavingTheUserLayersLosesItsSolo)
     EXPECT_EQ(get(kSetupGroupSoloMasterOn, 1, kOn), 0);
     EXPECT_EQ(state(kSoloInOutLocal), 2);
 
-    for (int32_t refused : {49, 96, 113, 124, 137})
+    for (int32_t refused : {-1, 49, 96, 113, 124, 137})
         EXPECT_EQ(edit(kUserAssignableLayer, 1, 0, refused), kStatusUnchanged) << refused;
 }
 

@@ -123,6 +123,32 @@ TEST_F(CollectionTest, RefusedImagesWriteNothing)
     EXPECT_EQ(input.putItem(48, image.data(), uint32_t(image.size()), kFlagsAll, false), kStatusBadIndex);
 }
 
+TEST_F(CollectionTest, PackedOnlyEntriesAreNotRecalledExceptTheModuleCounts)
+{
+    const std::array<LayoutEntry, 5> entries = {
+        layoutEntry(kSceneTitle, 1, 0, 15, 0x1000),
+        layoutEntry(kSceneVersion, 1, 0, 0, kModePacked),
+        layoutEntry(kSceneAttribute, 1, 0, 0, kModePacked),
+        layoutEntry(kNumModules, 1, 0, 9, kModePacked),
+        layoutEntry(kSceneCheckSum, 1, 0, 0, 0x1000),
+    };
+    const ItemLayout layout{entries};
+    const LayoutVariant variants[] = {{&layout, nullptr}};
+    LayoutCollection collection(memory, variants, 0, 1, true);
+    collection.init();
+    std::vector<uint8_t> image = packed(collection, 0);
+    const auto length = uint32_t(image.size());
+    const int32_t attribute = el(kSceneAttribute)->getValue(0, 0);
+    ASSERT_EQ(collection.setImageValue(kSceneAttribute, 0, 0, attribute + 1, image.data(), length), kStatusOk);
+    ASSERT_EQ(collection.setImageValue(kNumModules, 0, 0, 47, image.data(), length), kStatusOk);
+    fixChecksum(image.data(), length);
+
+    ASSERT_EQ(collection.putItem(0, image.data(), length, kFlagsAll, false), kStatusOk);
+    EXPECT_EQ(el(kSceneAttribute)->getValue(0, 0), attribute);
+    EXPECT_EQ(readRunValue(el(kNumModules)->valueArray(0), kStorageU16, 0), 47);
+    EXPECT_EQ(collection.moduleCount(0), 48); // the image's counts hold only while it is unpacked
+}
+
 TEST_F(CollectionTest, PlainCollectionIsNotInitialised)
 {
     CCollectionBase plain(memory);

@@ -84,6 +84,10 @@ TEST_F(LibraryTest, StoreOverAnOccupiedSlotMovesItToTheUndoSlot)
     EXPECT_EQ(backup(kLast), 5);
     EXPECT_EQ(backup(kUndoKindParam), kUndoStore);
     EXPECT_EQ(backup(kUndoNumParam), 5);
+    // Recalling the undo slot brings the overwritten content back and keeps the state it replaced.
+    ASSERT_EQ(recall(0), kStatusOk);
+    EXPECT_EQ(fader()->getValue(kChannel, 0), 100);
+    EXPECT_EQ(slotFader(0), 200);
 }
 
 TEST_F(LibraryTest, RecallingTheUndoSlotTwiceRedoes)
@@ -118,6 +122,14 @@ TEST_F(LibraryTest, RefusalsChangeNothing)
     setFader(400);
     // The undo slot and the user slots lie back to back in storage.
     const std::vector<uint8_t> slots(library->slotImage(0), library->slotImage(0) + (201 - 2) * library->itemSize());
+    const int32_t undoKind = backup(kUndoKindParam), undoNum = backup(kUndoNumParam);
+    const auto whilePresetsWritable = [this](auto operation) {
+        library->setPresetsWritable(true);
+        const ModelStatus status = operation();
+        library->setPresetsWritable(false);
+        return status;
+    };
+    int32_t value = 0;
 
     struct Case
     {
@@ -140,6 +152,9 @@ TEST_F(LibraryTest, RefusalsChangeNothing)
         {"protect an empty slot", library->setProtect(9, true, kFlagsAll), kStatusNotInitialised},
         {"put into a preset even with force", library->putItem(2, presets.data(), library->itemSize(), kFlagsAll, true), kStatusReadOnly},
         {"put over a protected slot", library->putItem(7, presets.data(), library->itemSize(), kFlagsAll, false), kStatusProtected},
+        {"value out of an empty slot", library->recallToElementsVariant(9, kInputFader, 0, 0, value), kStatusNoData},
+        {"clear a writable preset", whilePresetsWritable([this] { return library->clear(1, kFlagsAll); }), kStatusNotInitialised},
+        {"store into a writable preset", whilePresetsWritable([this] { return store(2); }), kStatusReadOnly},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,6 +162,10 @@ TEST_F(LibraryTest, RefusalsChangeNothing)
     }
     EXPECT_EQ(std::vector<uint8_t>(library->slotImage(0), library->slotImage(0) + slots.size()), slots);
     EXPECT_EQ(fader()->getValue(kChannel, 0), 400);
+    EXPECT_EQ(backup(kUndoKindParam), undoKind);
+    EXPECT_EQ(backup(kUndoNumParam), undoNum);
+    EXPECT_TRUE(library->hasData(1));
+    EXPECT_TRUE(library->isProtected(201)); // beyond the slots nothing may be written
     EXPECT_EQ(signedStatus(kStatusProtected), -11);
 
     CLibraryBase plain(memory);
@@ -191,10 +210,15 @@ TEST_F(LibraryTest, StoreWithTitleNamesTheSlotOnlyWhenStored)
 TEST_F(LibraryTest, CorruptedChecksumCountsAsEmpty)
 {
     ASSERT_EQ(store(8), kStatusOk);
+    ASSERT_EQ(library->setProtect(8, true, kFlagsAll), kStatusOk);
     library->slotImage(8)[30] ^= 0x40;
     EXPECT_FALSE(library->hasData(8));
     EXPECT_EQ(title(8), kEmptySlotTitle);
     EXPECT_EQ(recall(8), kStatusNoData);
+    // Protection counts only for a slot that holds data.
+    EXPECT_FALSE(library->isProtected(8));
+    EXPECT_EQ(store(8), kStatusOk);
+    EXPECT_TRUE(library->hasData(8));
 }
 
 TEST_F(LibraryTest, PutItemValidatesBeforeItTouchesTheSlot)
@@ -242,7 +266,17 @@ TEST_F(LibraryTest, NotificationsFollowTheFlagsInTheirOrder)
     EXPECT_EQ(calls, expected);
 
     calls.clear();
+    uint16_t protectSwitch = 0;
+    library->setCallback(2, [&protectSwitch](uint16_t kind, LibraryChangeRecord record) {
+        if (kind == kChangeProtect)
+            protectSwitch = record.kind;
+    });
+    ASSERT_EQ(library->setProtect(12, true, kFlagNotify), kStatusOk);
+    EXPECT_EQ(protectSwitch, 1);
+
+    calls.clear();
     library->setNotifyEnabled(false);
+    ASSERT_EQ(library->setProtect(12, false, kFlagsAll), kStatusOk);
     ASSERT_EQ(library->store(kInputKind, kChannel, 12, kFlagsAll), kStatusOk);
     library->setNotifyEnabled(true);
     EXPECT_TRUE(calls.empty());
@@ -304,6 +338,105 @@ TEST_F(LibraryTest, WriteCurrentRecallsAnImageWithUndo)
     image[60] ^= 1;
     EXPECT_EQ(library->writeCurrent(kInputKind, kChannel, kFlagsAll, image.data(), uint32_t(image.size()), true), kStatusNoData);
     EXPECT_EQ(calls, expected);
+}
+
+TEST_F(LibraryTest, RenamingFollowsTheCurrentTitleByItemCount)
+{
+    struct Case
+    {
+        uint16_t items;
+        uint32_t slot;
+        const char* current;
+    };
+    // Slot 6 was stored last. A per-channel library always renames the current title; a
+    // library of one item only when the renamed slot is the last one.
+    const Case cases[] = {
+        {0, 5, "Renamed         "}, {0, 6, "Renamed         "},
+        {1, 5, "Before          "}, {1, 6, "Renamed         "},
+    };
+    LibrarySettings settings;
+    settings.slotCount = 10;
+    settings.backupElement = kBackupMemoryChLibrary;
+    settings.titleElement = kBackupChLibraryTitle;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "items " << c.items << " slot " << c.slot);
+        LayoutLibrary lib(memory, kChannelLayoutVariants[kInputKind], kChannelCurrentVariant, settings, true, c.items);
+        lib.init();
+        ASSERT_EQ(lib.store(kInputKind, 0, 5, kFlagsAll), kStatusOk);
+        ASSERT_EQ(lib.store(kInputKind, 0, 6, kFlagsAll), kStatusOk);
+        lib.setCurrentTitle(kInputKind, 0, "Before          ", kFlagsAll);
+        ASSERT_EQ(lib.setTitle(c.slot, "Renamed         ", kFlagsAll), kStatusOk);
+        char current[kTitleTextBytes];
+        lib.currentTitle(current);
+        EXPECT_STREQ(current, c.current);
+    }
+}
+
+TEST_F(LibraryTest, OlderImagesConvertOverPresetOneOrTheInitialData)
+{
+    constexpr uint32_t kAux = 2, kAuxChannel = 1;
+    LayoutCollection packer(memory, kChannelLayoutVariants[kAux], kChannelCurrentVariant, 8, true);
+    packer.init();
+    const uint32_t size = packer.itemSize();
+    CElement* prePoint = memory.element(kAuxSendPrePoint);
+    const int32_t presetPre = 7, defaultPre = prePoint->defaultValue(0);
+    ASSERT_NE(defaultPre, presetPre);
+    prePoint->setValueCore(kAuxChannel, 0, presetPre, kFlagsAll);
+    std::vector<uint8_t> preset(size);
+    packer.readItem(0, kAuxChannel, preset.data(), true);
+
+    // A variant 1 image: today's cells without the send pre point, which it had not yet.
+    prePoint->setValueCore(kAuxChannel, 0, 3, kFlagsAll);
+    memory.element(kAUXFader)->setValueCore(kAuxChannel, 0, 321, kFlagsAll);
+    std::vector<uint8_t> old(packer.variantSize(1));
+    std::vector<uint8_t> today(size);
+    packer.readItem(0, kAuxChannel, today.data(), false);
+    uint32_t preOffset, bit, channels;
+    ASSERT_EQ(packer.locate(kChannelCurrentVariant, kAuxSendPrePoint, 0, 0, preOffset, bit, channels), kStatusOk);
+    std::memcpy(old.data(), today.data(), preOffset);
+    writeWord(old.data() + kImageVariantOffset, 1);
+    fixChecksum(old.data(), uint32_t(old.size()));
+
+    struct Case
+    {
+        uint32_t presets;
+        int32_t pre;
+    };
+    for (const Case& c : {Case{1, presetPre}, Case{0, defaultPre}}) {
+        SCOPED_TRACE(c.presets);
+        LibrarySettings settings;
+        settings.slotCount = 4;
+        settings.presetCount = c.presets;
+        settings.presetData = preset.data();
+        LayoutLibrary lib(memory, kChannelLayoutVariants[kAux], kChannelCurrentVariant, settings, true);
+        lib.init();
+        ASSERT_EQ(lib.putItem(2, old.data(), uint32_t(old.size()), kFlagsAll, false), kStatusOk);
+        int32_t value = -1;
+        ASSERT_EQ(lib.slotValue(2, kAuxSendPrePoint, 0, value), kStatusOk);
+        EXPECT_EQ(value, c.pre);
+        ASSERT_EQ(lib.slotValue(2, kAUXFader, 0, value), kStatusOk);
+        EXPECT_EQ(value, 321);
+        uint16_t variant = 0;
+        ASSERT_EQ(lib.slotVariant(2, variant), kStatusOk);
+        EXPECT_EQ(variant, kChannelCurrentVariant);
+    }
+}
+
+TEST_F(LibraryTest, InitialDataHoldsTheDefaultsWithoutAChecksum)
+{
+    setFader(5);
+    ASSERT_EQ(store(20), kStatusOk);
+    ASSERT_EQ(library->resetToInitial(20), kStatusOk);
+    const uint8_t* image = library->slotImage(20);
+    EXPECT_FALSE(library->hasData(20));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(image), 16), std::string(16, ' '));
+    EXPECT_EQ(readWord(image + kImageVariantOffset), memory.element(kSceneVersion)->defaultValue(0));
+    uint32_t offset, bit, channels;
+    ASSERT_EQ(library->locate(kChannelCurrentVariant, kInputFader, 0, 0, offset, bit, channels), kStatusOk);
+    EXPECT_EQ(readRunValue(image + offset, kStorageU16, 0), fader()->defaultValue(0));
+    EXPECT_EQ(storedChecksum(image, library->itemSize()), 0);
+    EXPECT_EQ(library->resetToInitial(1), kStatusNotInitialised);
+    EXPECT_EQ(library->resetToInitial(201), kStatusBadIndex);
 }
 
 TEST(StoreServices, MemoryImageBuildsAndResetsWithThePlainObjects)

@@ -39,9 +39,10 @@ private:
 class LayoutLibrary : public CLibraryBase
 {
 public:
+    // Item count 0: a per-channel library, whose item is the channel; 1: one current item.
     LayoutLibrary(CMixerMemory& owner, VariantTable variants, uint16_t current, const LibrarySettings& settings,
-                  bool direct)
-        : CLibraryBase(owner), m_variants(variants), m_current(current), m_direct(direct)
+                  bool direct, uint16_t items = 0)
+        : CLibraryBase(owner), m_variants(variants), m_current(current), m_direct(direct), m_items(items)
     {
         configure(settings);
     }
@@ -49,7 +50,7 @@ public:
     void init() override
     {
         setVariants(m_variants, m_current);
-        setItemCount(0); // per-channel: the item is the channel
+        setItemCount(m_items);
         setDirectWriteAllowed(m_direct);
         finishInit();
     }
@@ -60,6 +61,7 @@ private:
     VariantTable m_variants;
     uint16_t m_current;
     bool m_direct;
+    uint16_t m_items;
 };
 
 // A memory image built and reset as the memory API does, with the library layer's factory.
