@@ -136,6 +136,7 @@ TEST_F(WidgetBindingTest, ChannelRemapsAndFixedAddresses)
         {"FEkSetupSoloMasterOn", 16, kSetupSoloMasterOn, -3, false},
         // One part only: the main entry covers the element's channels.
         {"FEkEffect/kEffectTitle1", 3, kEffect, 3, true},
+        {"FEkEffect/kEffectTitle1", 4, kEffect, -3, false},
         // Fixed addresses ignore the attach channel.
         {"00kMeterStereoRaw/kMeterChannel", 30, kMeterStereoRaw, 0, true},
         {"40kBackupKeySelect/kKeySelectSelCh", 12, kBackupKeySelect, 0, true},
