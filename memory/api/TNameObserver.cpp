@@ -72,18 +72,25 @@ void TNameObserver::rebuildCallback(QObject* observer)
 
 void TNameObserver::rebuildNames()
 {
-    std::lock_guard lock(m_mutex);
-    if (!isResolved() || !isAttached())
-        return;
-    const int element = cellElement();
-    for (int index = hasShortName() ? 0 : 1; index < 2; ++index) {
-        QString& name = m_names[index];
-        name.clear();
-        const int first = parameter() + nameOffset(index);
-        for (int k = 0; k < kNameLength[index]; ++k)
-            name.append(QChar(m_api->getValue(element, first + k, channel()) & 0xFF));
-        emit nameChange(index == 0, name);
+    QString names[2];
+    const int firstIndex = hasShortName() ? 0 : 1;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!isResolved() || !isAttached())
+            return;
+        const int element = cellElement();
+        for (int index = firstIndex; index < 2; ++index) {
+            QString& name = m_names[index];
+            name.clear();
+            const int first = parameter() + nameOffset(index);
+            for (int k = 0; k < kNameLength[index]; ++k)
+                name.append(QChar(m_api->getValue(element, first + k, channel()) & 0xFF));
+            names[index] = name;
+        }
     }
+    // Emitted outside the mutex: a receiver may write another observer's name.
+    for (int index = firstIndex; index < 2; ++index)
+        emit nameChange(index == 0, names[index]);
 }
 
 QString TNameObserver::getName(bool bShortName)
@@ -97,25 +104,33 @@ void TNameObserver::setName(bool bShortName, const QString& text)
     if (bShortName && !hasShortName())
         return;
     const int index = nameIndex(bShortName);
-    std::lock_guard lock(m_mutex);
-    if (text == m_names[index])
-        return;
-    m_names[index] = text;
-    if (isAttached() && isResolved()) {
-        const int element = cellElement();
-        const int first = parameter() + nameOffset(index);
-        std::lock_guard apiLock(*m_api);
-        // The single characters notify nobody; the first one's cell is notified at the end, and
-        // every observer of the name is registered there.
-        m_api->raiseDeferralCount();
-        for (int k = 0; k < kNameLength[index]; ++k) {
-            int code = kPadding;
-            if (k < text.size())
-                code = text.at(k).unicode() < kCharacterCodes ? text.at(k).unicode() : 0;
-            m_api->setValue(element, first + k, channel(), int8_t(uint8_t(code)), TMemAPIBasic::allCellFlags(), 1);
+    bool notify = false;
+    int element = 0;
+    int first = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        if (text == m_names[index])
+            return;
+        m_names[index] = text;
+        if (isAttached() && isResolved()) {
+            element = cellElement();
+            first = parameter() + nameOffset(index);
+            std::lock_guard apiLock(*m_api);
+            // The single characters notify nobody; the first one's cell is notified at the end,
+            // and every observer of the name is registered there.
+            m_api->raiseDeferralCount();
+            for (int k = 0; k < kNameLength[index]; ++k) {
+                int code = kPadding;
+                if (k < text.size())
+                    code = text.at(k).unicode() < kCharacterCodes ? text.at(k).unicode() : 0;
+                m_api->setValue(element, first + k, channel(), int8_t(uint8_t(code)), TMemAPIBasic::allCellFlags(), 1);
+            }
+            notify = m_api->lowerDeferralCount() && m_api->changeDispatcher();
         }
-        if (m_api->lowerDeferralCount() && m_api->changeDispatcher())
-            m_api->notifyCell(element, first, channel());
     }
+    // Told after both mutexes are released: every other observer of the name takes its own
+    // mutex when told, and no observer's mutex may follow the API mutex.
+    if (notify)
+        m_api->notifyCell(element, first, channel());
     emit nameChange(bShortName, text);
 }

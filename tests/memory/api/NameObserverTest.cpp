@@ -58,6 +58,27 @@ TEST_F(NameObserverTest, SetNameWritesSixteenPaddedCharactersAndNotifiesOnce)
     EXPECT_EQ(name->getName(true).size(), 4);
 }
 
+TEST_F(NameObserverTest, EveryObserverOfTheNameRebuildsOnceAfterAWrite)
+{
+    TNameObserver* channelWindow = observe(kChannelName, 0, 19, 2);
+    Receiver layerWindow;
+    auto* layerName = new TNameObserver(&layerWindow, kChannelName, 0, 19);
+    QObject::connect(layerName, &TNameObserver::nameChange, &layerWindow, &Receiver::nameChanged);
+    f.api->attach(&layerWindow, 2);
+    ASSERT_TRUE(f.settle());
+    layerWindow.names.clear();
+
+    channelWindow->setName(false, QStringLiteral("Bass"));
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(longNameEmissions(), 2);
+    ASSERT_EQ(layerWindow.names.size(), 2u);
+    EXPECT_EQ(layerWindow.names.back(), std::make_pair(false, QStringLiteral("Bass") + QString(12, QChar(' '))));
+
+    layerName->setName(true, QStringLiteral("Gtr"));
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(channelWindow->getName(true), QStringLiteral("Gtr "));
+}
+
 // Keeps the values of every editor-side write.
 class WriteSpyApi : public TMemAPI
 {

@@ -136,6 +136,7 @@ TEST_F(WidgetBindingTest, ChannelRemapsAndFixedAddresses)
         {"FEkSetupSoloMasterOn", 16, kSetupSoloMasterOn, -3, false},
         // One part only: the main entry covers the element's channels.
         {"FEkEffect/kEffectTitle1", 3, kEffect, 3, true},
+        {"FEkEffect/kEffectTitle1", 4, kEffect, -3, false},
         // Fixed addresses ignore the attach channel.
         {"00kMeterStereoRaw/kMeterChannel", 30, kMeterStereoRaw, 0, true},
         {"40kBackupKeySelect/kKeySelectSelCh", 12, kBackupKeySelect, 0, true},
@@ -159,6 +160,55 @@ TEST_F(WidgetBindingTest, ChannelRemapsAndFixedAddresses)
     TestControl keySelect;
     keySelect.setNamedAddress(QStringLiteral("40kBackupKeySelect/kKeySelectSelCh"));
     EXPECT_EQ(keySelect.base(), 64);
+}
+
+TEST_F(WidgetBindingTest, SegmentModesCountsAndFailedLookups)
+{
+    // After the forms' five kinds: a doubled pair segment, a 16-wide odd-parameter segment, a
+    // 96-wide even-parameter segment (only the fifth segment's 96 becomes 32) and a fixed
+    // channel; a final ";" is allowed.
+    const char* const modes = "FEkInputFader;08FEkBusFader;0CFEkAUXFader;08FEkMatrixFader;01FE=kStereoFader;"
+                              "FDFE@kInputAUX;60FE^kInputAUX;0205kInFaderGrpMaster/kFader;";
+    constexpr int kHidden = -1;
+    struct Case
+    {
+        const char* address;
+        int attachAt;
+        int element;
+        int param;
+        int channel;
+    };
+    const Case cases[] = {
+        {modes, 64, kStereoFader, 0, 0},
+        {modes, 65, kStereoFader, 0, 1},
+        {modes, 70, kInputAUX, 9, 4},
+        {modes, 81, kInputAUX, 31, 15},
+        {modes, 82, kInputAUX, 0, 0},
+        {modes, 100, kInputAUX, 36, 18},
+        {modes, 178, kInFaderGrpMaster, paramOf("kInFaderGrpMaster", "kFader"), 5},
+        {modes, 180, kHidden, 0, 0},
+        // A name that does not resolve leaves its own entry unbound and the others as they were.
+        {"FEkInputFader/kNoSuchParam;08FEkBusFader", 0, kHidden, 0, 0},
+        {"FEkInputFader/kNoSuchParam;08FEkBusFader", 48, kBusFader, 0, 0},
+        {"FEkInputFader;08FEkBusFader/kNoSuchParam", 48, kHidden, 0, 0},
+        {"FEkInputFader;08FEkBusFader/kNoSuchParam", 7, kInputFader, 0, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.address) + " at " + std::to_string(c.attachAt));
+        TestControl control;
+        control.setNamedAddress(QString::fromLatin1(c.address));
+        control.show();
+        f.api->attach(&control, c.attachAt);
+        if (c.element == kHidden) {
+            EXPECT_TRUE(control.isHidden());
+            EXPECT_FALSE(control.isResolved());
+            continue;
+        }
+        EXPECT_FALSE(control.isHidden());
+        EXPECT_EQ(control.cellElement(), c.element);
+        EXPECT_EQ(control.parameter(), c.param);
+        EXPECT_EQ(control.channel(), c.channel);
+    }
 }
 
 TEST_F(WidgetBindingTest, UnreadableAddressBindsNothingAndWarnsOnce)
