@@ -335,9 +335,18 @@ void TMemAPI::scanElement(int element, const std::atomic<bool>* stop)
     if (!lockForScan(stop))
         return;
     collectFlaggedCells(element, stop, cells);
-    m_mutex.unlock();
-    for (uint32_t cell : cells)
+    // A writer notifies without the mutex. The worker keeps the hold it polled for: the
+    // registry takes the API mutex for every look-up, and a thread that holds it may be
+    // stopping the worker. Watchers called in the worker's thread only post their work.
+    if (!stop)
+        m_mutex.unlock();
+    for (uint32_t cell : cells) {
+        if (stop && stop->load(std::memory_order_acquire))
+            break;
         notifyCell(element, int(cell >> 16), int(cell & 0xFFFF));
+    }
+    if (stop)
+        m_mutex.unlock();
 }
 
 void TMemAPI::sweepElements(const std::atomic<bool>* stop)

@@ -184,9 +184,10 @@ public:
     void wakeDispatcher();
     // Consumes the transmit and notify flags of every cell of the element: a cell flagged for
     // sending is sent (under the API mutex, so one cell's values leave in the order they were
-    // consumed) and every consumed cell's observers are notified after the mutex is released.
-    // A scan for the worker passes its stop bit: it stops as soon as the bit is set, and never
-    // waits for the API mutex without looking at it.
+    // consumed) and every consumed cell's observers are notified: by a writer after the mutex
+    // is released, by the worker within the hold it took for the scan. A scan for the worker
+    // passes its stop bit: it stops as soon as the bit is set, and never waits for the API
+    // mutex without looking at it.
     virtual void scanElement(int element, const std::atomic<bool>* stop = nullptr) = 0;
     // Scans every element that has cells flagged for notifying or sending.
     virtual void sweepElements(const std::atomic<bool>* stop) = 0;
