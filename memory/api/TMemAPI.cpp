@@ -63,6 +63,7 @@ TMemAPI::TMemAPI(void* hostData)
         resetMemory();
         lowerDeferralCount();
     }
+    hookInternalLayer();
 }
 
 TMemAPI::~TMemAPI()
@@ -91,11 +92,13 @@ void TMemAPI::resetMemory()
             return;
         raiseDeferralCount();
         m_memory->resetAll();
-        if (m_effects)
-            m_effects->refreshAllEffectUnits();
+        // The units are recomputed from the element and library tables alone, so the new
+        // catalogue does it; the very first reset has no old one.
         m_effects.reset();
         if (lowerLayers().createEffectCatalogue)
             m_effects = lowerLayers().createEffectCatalogue(*m_memory);
+        if (m_effects)
+            m_effects->refreshAllEffectUnits();
         if (m_automix)
             m_automix->clearAll();
         for (int element = elementCount() - 1; element >= 0; --element)
@@ -108,6 +111,8 @@ void TMemAPI::resetMemory()
         lowerDeferralCount();
     }
     queueElementScan(kInvalidElement, false);
+    // The reset dropped the API's own notifiers; the internal layer keeps following the console.
+    hookInternalLayer();
 }
 
 CElement* TMemAPI::elementAt(int element) const
@@ -335,9 +340,18 @@ void TMemAPI::scanElement(int element, const std::atomic<bool>* stop)
     if (!lockForScan(stop))
         return;
     collectFlaggedCells(element, stop, cells);
-    m_mutex.unlock();
-    for (uint32_t cell : cells)
+    // A writer notifies without the mutex. The worker keeps the hold it polled for: the
+    // registry takes the API mutex for every look-up, and a thread that holds it may be
+    // stopping the worker. Watchers called in the worker's thread only post their work.
+    if (!stop)
+        m_mutex.unlock();
+    for (uint32_t cell : cells) {
+        if (stop && stop->load(std::memory_order_acquire))
+            break;
         notifyCell(element, int(cell >> 16), int(cell & 0xFFFF));
+    }
+    if (stop)
+        m_mutex.unlock();
 }
 
 void TMemAPI::sweepElements(const std::atomic<bool>* stop)

@@ -1,6 +1,7 @@
 #include "memory/api/TMemAPIBasic.h"
 
 #include "memory/api/ApiCells.h"
+#include "memory/api/CSimpleNotifier.h"
 #include "memory/api/GuiThread.h"
 #include "memory/api/MemAPITask.h"
 #include "memory/api/SysexCodec.h"
@@ -24,6 +25,23 @@ namespace {
 
 // The worker polls its stop bit this often while it waits for the API mutex.
 constexpr std::chrono::microseconds kScanLockPoll{200};
+
+const char* const kLayerAddress = "00kBackupKeySelect/kKeySelectLayer";
+const char* const kSampleRateAddress = "00kBackupCurrentFs/kCurrentFs";
+// An undo step recorded under another sampling frequency or scene mode would restore values
+// that no longer mean what they meant, so a change of any of these empties the undo stacks.
+const char* const kSceneModeAddresses[] = {
+    "00kSceneSurroundMode/kSurroundMode",
+    "00kScenePairMode/kPairMode",
+    "00kScenePanMode/kPanModeAUX0102",
+    "00kScenePanMode/kPanModeAUX0304",
+    "00kScenePanMode/kPanModeAUX0506",
+    "00kScenePanMode/kPanModeAUX0708",
+    "00kScenePanMode/kPanModeAUX0910",
+    "00kScenePanMode/kPanModeAUX1112",
+    "00kScenePanMode/kPanModeChannel",
+    "00kSceneDelayMode/kDelayMode",
+};
 
 void repaintTree(QWidget* widget)
 {
@@ -59,12 +77,18 @@ void TMemAPIBasic::shutdown()
     }
     stopMemAPITask();
     m_midiPort.reset();
+    // The notifiers unregister from the API when they go, so they must go while it is whole
+    // rather than with the API's other children.
+    deleteInternalNotifiers();
     releaseAttachedObject();
+    if (!m_undoStack.empty() || !m_redoStack.empty())
+        killUndo();
     m_watchdog.reset();
 }
 
 void TMemAPIBasic::resetMemory()
 {
+    deleteInternalNotifiers();
     if (m_options.has(kOptionSoundMode))
         setSoundMode(kSoundStereo);
 }
@@ -361,6 +385,7 @@ void TMemAPIBasic::repaintAll(QWidget* widget)
     QWidget* area = workspace();
     if (!area)
         return;
+    visitProxies(kVisitRefresh, area, 0);
     if (auto* mdi = qobject_cast<QMdiArea*>(area)) {
         for (QMdiSubWindow* window : mdi->subWindowList())
             repaintTree(window);
@@ -381,6 +406,77 @@ void TMemAPIBasic::repaintWidgetCallback(QObject* api, QObject* widget)
     auto* memoryApi = qobject_cast<TMemAPIBasic*>(api);
     if (auto* target = qobject_cast<QWidget*>(widget); memoryApi && target)
         memoryApi->repaintAll(target);
+}
+
+// ---- the API's own notifiers
+
+CSimpleNotifier* TMemAPIBasic::makeInternalNotifier(const char* namedAddress)
+{
+    auto* notifier = new CSimpleNotifier(this);
+    notifier->setNamedAddress(QString::fromLatin1(namedAddress));
+    attach(notifier, 0);
+    return notifier;
+}
+
+QObject* TMemAPIBasic::keySelectLayerNotifier()
+{
+    std::lock_guard lock(m_mutex);
+    if (isClosing())
+        return nullptr;
+    if (!m_layerNotifier)
+        m_layerNotifier = makeInternalNotifier(kLayerAddress);
+    return m_layerNotifier;
+}
+
+QObject* TMemAPIBasic::createInternalNotifiers()
+{
+    std::lock_guard lock(m_mutex);
+    if (isClosing())
+        return nullptr;
+    // Connected once attached: the first refresh reports the current value, which is no change.
+    const auto killUndoOnChange = [this](CSimpleNotifier* notifier) {
+        connect(notifier, &CSimpleNotifier::valueChanged, this, qOverload<int>(&TMemAPIBasic::killUndo));
+        return notifier;
+    };
+    if (!m_sampleRateNotifier)
+        m_sampleRateNotifier = killUndoOnChange(makeInternalNotifier(kSampleRateAddress));
+    if (m_sceneModeNotifiers.empty()) {
+        for (const char* address : kSceneModeAddresses)
+            m_sceneModeNotifiers.push_back(killUndoOnChange(makeInternalNotifier(address)));
+    }
+    return m_sampleRateNotifier;
+}
+
+void TMemAPIBasic::hookInternalLayer()
+{
+    if (!isGuiThread()) {
+        TMarshallEvent::post(this, &TMemAPIBasic::hookInternalLayerCallback);
+        return;
+    }
+    std::lock_guard lock(m_mutex);
+    auto* layer = static_cast<CSimpleNotifier*>(keySelectLayerNotifier());
+    if (!layer)
+        return;
+    connect(layer, SIGNAL(valueChanged(int)), this, SLOT(setInternalLayer(int)), Qt::UniqueConnection);
+    setInternalLayerValue(layer->value());
+    createInternalNotifiers();
+}
+
+void TMemAPIBasic::hookInternalLayerCallback(QObject* api)
+{
+    if (auto* memoryApi = qobject_cast<TMemAPIBasic*>(api))
+        memoryApi->hookInternalLayer();
+}
+
+void TMemAPIBasic::deleteInternalNotifiers()
+{
+    delete m_layerNotifier;
+    m_layerNotifier = nullptr;
+    delete m_sampleRateNotifier;
+    m_sampleRateNotifier = nullptr;
+    for (CSimpleNotifier* notifier : m_sceneModeNotifiers)
+        delete notifier;
+    m_sceneModeNotifiers.clear();
 }
 
 // ---- pair-interleaved channel order

@@ -32,7 +32,9 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <vector>
 
+class CSimpleNotifier;
 class MemAPITask;
 class QPixmap;
 class QTimer;
@@ -95,8 +97,8 @@ public:
     // call twice; must not be called with the API mutex held (it joins the change worker).
     void shutdown();
     bool isClosing() const { return m_closing.load(std::memory_order_acquire); }
-    // Back to factory state; called at construction and when the session is erased. Must not be
-    // called with the API mutex held.
+    // Back to factory state; called at construction and when the session is erased (GUI
+    // thread: the API's own notifiers are rebuilt). Must not be called with the API mutex held.
     virtual void resetMemory();
     virtual void releaseAttachedObject();
     // Stores an owned object; a previous one is not deleted.
@@ -184,9 +186,10 @@ public:
     void wakeDispatcher();
     // Consumes the transmit and notify flags of every cell of the element: a cell flagged for
     // sending is sent (under the API mutex, so one cell's values leave in the order they were
-    // consumed) and every consumed cell's observers are notified after the mutex is released.
-    // A scan for the worker passes its stop bit: it stops as soon as the bit is set, and never
-    // waits for the API mutex without looking at it.
+    // consumed) and every consumed cell's observers are notified: by a writer after the mutex
+    // is released, by the worker within the hold it took for the scan. A scan for the worker
+    // passes its stop bit: it stops as soon as the bit is set, and never waits for the API
+    // mutex without looking at it.
     virtual void scanElement(int element, const std::atomic<bool>* stop = nullptr) = 0;
     // Scans every element that has cells flagged for notifying or sending.
     virtual void sweepElements(const std::atomic<bool>* stop) = 0;
@@ -315,9 +318,22 @@ public:
     bool isModified() const { return (m_documentFlags.load(std::memory_order_acquire) & kDocumentModified) != 0; }
     void setModified(bool on);
 
-    // Repaints a widget and its children, depth first; without a widget every window of the
-    // workspace. Re-posts itself when called off the GUI thread.
+    // Repaints a widget and its children, depth first; without a widget every bound object of
+    // the workspace is refreshed from memory and every window repainted. Re-posts itself when
+    // called off the GUI thread.
     void repaintAll(QWidget* widget);
+
+    // The API's own notifiers: children of the API bound at channel 0, created on the GUI
+    // thread. The notifier of kKeySelectLayer (mixer layer windows connect to it too), created
+    // once; null while closing.
+    QObject* keySelectLayerNotifier();
+    // Creates once the notifier of kCurrentFs and the notifiers of the scene modes; a change of
+    // any of them empties both undo stacks. Returns the sample-rate notifier, null while closing.
+    QObject* createInternalNotifiers();
+    // Lets the internal layer follow kKeySelectLayer and creates the internal notifiers; from
+    // another thread it re-posts itself to the GUI thread. Runs at construction and after every
+    // reset.
+    void hookInternalLayer();
 
 public slots:
     // Coalesced: any number of calls from any thread before the GUI thread runs give one
@@ -396,6 +412,9 @@ private:
     static void repaintAllCallback(QObject* api);
     static void repaintWidgetCallback(QObject* api, QObject* widget);
     static void killUndoCallback(QObject* api);
+    static void hookInternalLayerCallback(QObject* api);
+    CSimpleNotifier* makeInternalNotifier(const char* namedAddress);
+    void deleteInternalNotifiers();
     void visitOne(int step, TMemProxy* proxy, int channel);
 
     void* m_hostData;
@@ -424,4 +443,8 @@ private:
     UndoStack m_redoStack;
     QTimer* m_undoGroupingTimer = nullptr;
     TMemProxy* m_currentUndoAction = nullptr;
+    // Children of the API, GUI thread only; deleted by a reset and by shutdown.
+    CSimpleNotifier* m_layerNotifier = nullptr;
+    CSimpleNotifier* m_sampleRateNotifier = nullptr;
+    std::vector<CSimpleNotifier*> m_sceneModeNotifiers;
 };

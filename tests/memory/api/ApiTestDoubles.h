@@ -164,23 +164,27 @@ bool waitFor(Cond cond)
     return true;
 }
 
-// A memory API with a recording port and a counting registry, its change worker running.
+// A memory API with a recording port and a counting registry (or its own registry, when
+// countingRegistry is false), its change worker running.
 class ApiFixture
 {
 public:
-    ApiFixture()
+    explicit ApiFixture(bool countingRegistry = true)
     {
         CAppServer::Instance();
         api.reset(createMemAPI(nullptr));
         auto* recording = new RecordingPort;
         port = recording;
         api->setMidiPort(recording);
-        auto counting = std::make_unique<CountingRegistry>();
-        registry = counting.get();
-        api->setObserverRegistry(std::move(counting));
+        if (countingRegistry) {
+            auto counting = std::make_unique<CountingRegistry>();
+            registry = counting.get();
+            api->setObserverRegistry(std::move(counting));
+        }
         settle();
         port->clear();
-        registry->reset();
+        if (registry)
+            registry->reset();
     }
     ~ApiFixture()
     {

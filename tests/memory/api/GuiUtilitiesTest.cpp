@@ -4,6 +4,7 @@
 #include "platform/host/CImageServer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPixmapCache>
@@ -123,6 +124,15 @@ TEST(Pixmaps, LoadFromImageServerThenFolder)
     CImageServer::unregisterImage(QStringLiteral("knob.png"));
     EXPECT_EQ(loadPixmap(QStringLiteral("knob.png"), prefix.constData()).width(), 4);
     EXPECT_TRUE(loadPixmap(QStringLiteral("nowhere.png"), prefix.constData()).isNull());
+
+    // Without a folder the picture comes from "./images/".
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("images")));
+    ASSERT_TRUE(onDisk.save(folder.filePath(QStringLiteral("images/fader.png"))));
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const QPixmap fromImages = loadPixmap(QStringLiteral("fader.png"));
+    QDir::setCurrent(working);
+    EXPECT_EQ(fromImages.size(), QSize(4, 2));
     CImageServer::release();
 }
 

@@ -109,6 +109,104 @@ TEST_F(Dispatch, StopWhileTheCallerHoldsTheApiMutex)
     api.unlock();
 }
 
+// Reaches the API mutex, which only the API's own classes see.
+struct ApiMutex : TMemAPIBasic
+{
+    static std::recursive_mutex& of(TMemAPIBasic& api) { return api.*(&ApiMutex::m_mutex); }
+};
+
+// Counts like CountingRegistry and, for every notification made on the worker, asks from
+// another thread whether the API mutex could be taken just then.
+class ProbingRegistry : public CountingRegistry
+{
+public:
+    explicit ProbingRegistry(TMemAPIBasic& api) : m_api(api) {}
+
+    void notifyObserver(UInt32 key, const UINT8* data) override
+    {
+        if (!isGuiThread()) {
+            ++workerNotifications;
+            std::thread([this] {
+                std::recursive_mutex& mutex = ApiMutex::of(m_api);
+                for (int attempt = 0; attempt < 100 && !mutexWasFree; ++attempt) {
+                    if (mutex.try_lock()) {
+                        mutex.unlock();
+                        mutexWasFree = true;
+                    }
+                    std::this_thread::yield();
+                }
+            }).join();
+        }
+        CountingRegistry::notifyObserver(key, data);
+    }
+
+    std::atomic<int> workerNotifications{0};
+    std::atomic<bool> mutexWasFree{false};
+
+private:
+    TMemAPIBasic& m_api;
+};
+
+TEST_F(Dispatch, TheWorkerNotifiesWithinItsOwnHoldOfTheApiMutex)
+{
+    // A thread that holds the API mutex may be stopping the worker: a worker that waited for
+    // the mutex to notify an observer would never end, and the stop would wait for it forever.
+    auto probing = std::make_unique<ProbingRegistry>(api);
+    ProbingRegistry& registry = *probing;
+    api.setObserverRegistry(std::move(probing));
+    registry.observeAll();
+    api.lock();
+    api.memory()->element(kBusFader)->mark(5, 0, TMemAPIBasic::notifyFlag());
+    api.unlock();
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(registry.count({kBusFader, 0, 5}), 1);
+    EXPECT_EQ(registry.workerNotifications, 1);
+    EXPECT_FALSE(registry.mutexWasFree);
+}
+
+// Counts the worker's sweeps; the sweep numbered gate waits until it is let go.
+class SweepCountingApi : public TMemAPI
+{
+public:
+    using TMemAPI::TMemAPI;
+
+    void sweepElements(const std::atomic<bool>* stop) override
+    {
+        const int number = ++sweeps;
+        if (number == gate.load()) {
+            inGate = true;
+            while (!released.load() && !stop->load())
+                std::this_thread::yield();
+        }
+        TMemAPI::sweepElements(stop);
+    }
+
+    std::atomic<int> sweeps{0};
+    std::atomic<int> gate{-1};
+    std::atomic<bool> inGate{false};
+    std::atomic<bool> released{false};
+};
+
+TEST(Worker, AWakeDuringASweepGivesExactlyOneFurtherDoubleSweep)
+{
+    CAppServer::Instance();
+    {
+        SweepCountingApi api(nullptr);
+        ASSERT_TRUE(waitFor([&] { return api.changeDispatcher() && api.changeDispatcher()->isIdle(); }));
+        const int before = api.sweeps;
+        api.gate = before + 1;
+        api.wakeDispatcher();
+        ASSERT_TRUE(waitFor([&] { return api.inGate.load(); }));
+        api.wakeDispatcher();
+        api.wakeDispatcher();
+        api.released = true;
+        ASSERT_TRUE(waitFor([&] { return api.changeDispatcher()->isIdle(); }));
+        EXPECT_EQ(api.sweeps, before + 4);
+    }
+    QCoreApplication::processEvents();
+    CAppServer::release();
+}
+
 TEST(ChannelChangedSignal, TenRequestsFromAnotherThreadGiveOneSignal)
 {
     ApiFixture f;

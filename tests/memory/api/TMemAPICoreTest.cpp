@@ -1,11 +1,16 @@
 #include "ApiTestDoubles.h"
 
 #include "memory/api/ApiCells.h"
+#include "memory/api/CSimpleNotifier.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +216,29 @@ TEST_F(MemAPICore, ResetClearsFlagsLayerAndSoundMode)
     EXPECT_EQ(api.getValue(kInputFader, 0, 1), 0);
     ASSERT_TRUE(f.settle());
     EXPECT_NE(api.changeDispatcher(), nullptr);
+
+    api.queueExternStoreItem(kLibraryChannel, 3);
+    ASSERT_FALSE(api.externStoreQueue().empty());
+    api.resetMemory();
+    EXPECT_TRUE(api.externStoreQueue().empty());
+}
+
+TEST_F(MemAPICore, AWriteBeforeTheWorkerExistsIsScannedWhenItsCreationRuns)
+{
+    const Cell fader{kInputFader, 0, 13};
+    f.registry->observe(fader);
+    api.stopMemAPITask();
+    api.setValue(kInputFader, 0, 13, 321, TMemAPIBasic::allCellFlags(), 1);
+    EXPECT_EQ(api.changeDispatcher(), nullptr);
+    EXPECT_TRUE(f.port->sent().empty());
+    EXPECT_EQ(f.registry->count(fader), 0);
+
+    QCoreApplication::processEvents(); // the posted creation scans the written element
+    ASSERT_NE(api.changeDispatcher(), nullptr);
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.port->valuesSentFor(fader), std::vector<int32_t>{321});
+    // Notified by the scan only: the write's own notification of its cell was skipped.
+    EXPECT_EQ(f.registry->count(fader), 1);
 }
 
 TEST_F(MemAPICore, NothingIsDispatchedAfterShutdown)
@@ -238,6 +266,90 @@ TEST_F(MemAPICore, DeferredDispatchRunsOnTheGuiThreadAndNotifiesNobody)
     EXPECT_EQ(f.port->valuesSentFor(fader), std::vector<int32_t>{42});
     EXPECT_EQ(f.registry->count(fader), 0);
     EXPECT_TRUE(api.lowerDeferralCount());
+}
+
+// ---- the API's own notifiers
+
+QBuffer* undoStep()
+{
+    auto* buffer = new QBuffer;
+    buffer->setData(QByteArray(12, '\x01'));
+    return buffer;
+}
+
+class InternalNotifiers : public ::testing::Test
+{
+protected:
+    ApiFixture f{false};
+    TMemAPI& api = *f.api;
+
+    void fromConsole(int element, int param, int value)
+    {
+        api.setValueFromConsole(element, param, ~0, value, TMemAPIBasic::allFlagsButTransmit());
+        ASSERT_TRUE(f.settle());
+        QCoreApplication::processEvents(); // refreshes the worker posted
+    }
+};
+
+TEST_F(InternalNotifiers, InternalLayerFollowsTheConsolesLayerAcrossAReset)
+{
+    fromConsole(kBackupKeySelect, kKeySelectLayer, 2);
+    EXPECT_EQ(api.internalLayer(), 2);
+    api.resetMemory();
+    EXPECT_EQ(api.internalLayer(), 0);
+    fromConsole(kBackupKeySelect, kKeySelectLayer, 3);
+    EXPECT_EQ(api.internalLayer(), 3);
+    EXPECT_EQ(api.keySelectLayerNotifier(), api.keySelectLayerNotifier());
+}
+
+TEST_F(InternalNotifiers, SamplingFrequencyAndSceneModeChangesEmptyTheUndoStacks)
+{
+    struct Case { const char* element; const char* param; bool empties; };
+    const Case cases[] = {
+        {"kBackupCurrentFs", "kCurrentFs", true},       {"kSceneSurroundMode", "kSurroundMode", true},
+        {"kScenePairMode", "kPairMode", true},          {"kScenePanMode", "kPanModeAUX0102", true},
+        {"kScenePanMode", "kPanModeAUX1112", true},     {"kScenePanMode", "kPanModeChannel", true},
+        {"kSceneDelayMode", "kDelayMode", true},        {"kInputFader", "kFader", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.param);
+        ParamAddress address;
+        ASSERT_TRUE(resolveParamName(address, c.element, c.param));
+        const int element = elementIndexOf(address);
+        api.pushUndoBuffer(undoStep(), true, true, false);
+        const int value = api.getValue(element, address.param, 0) == 0 ? 1 : 0;
+        fromConsole(element, address.param, value);
+        ASSERT_EQ(api.getValue(element, address.param, 0), value);
+        EXPECT_EQ(api.undoStack().empty(), c.empties);
+        api.killUndo();
+    }
+}
+
+TEST_F(InternalNotifiers, ShutdownEmptiesTheUndoStacksAndCreatesNoMoreNotifiers)
+{
+    EXPECT_NE(api.createInternalNotifiers(), nullptr);
+    api.pushUndoBuffer(undoStep(), true, true, false);
+    api.shutdown();
+    EXPECT_TRUE(api.undoStack().empty());
+    EXPECT_EQ(api.keySelectLayerNotifier(), nullptr);
+    EXPECT_EQ(api.createInternalNotifiers(), nullptr);
+}
+
+TEST_F(InternalNotifiers, RepaintWithoutAWidgetRefreshesEveryBoundObjectFromMemory)
+{
+    QWidget workspace;
+    CSimpleNotifier* notifier = createNotifier(&api, &workspace, QStringLiteral("00kInputFader/kFader"), 0, nullptr);
+    QSignalSpy shown(notifier, &CSimpleNotifier::valueChanged);
+    api.lock();
+    api.memory()->element(kInputFader)->storeRaw(0, 0, 777, false); // stored, nobody told
+    api.unlock();
+
+    api.repaintAll(nullptr);
+    EXPECT_EQ(shown.count(), 0); // no workspace yet
+    api.setWorkspace(&workspace);
+    api.repaintAll(nullptr);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toInt(), 777);
 }
 
 } // namespace

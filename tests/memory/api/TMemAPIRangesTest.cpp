@@ -59,7 +59,7 @@ public:
         element = kEffect;
         param = control == 0 ? 16 : 17;
     }
-    void refreshAllEffectUnits() override {}
+    void refreshAllEffectUnits() override { ++refreshes; }
     int effectTitleText(int, char* text) override
     {
         std::strcpy(text, "Reverb  Hall");
@@ -70,6 +70,7 @@ public:
 
     struct Write { int unit, control, value; };
     inline static std::vector<Write> writes;
+    inline static int refreshes = 0;
 };
 
 // A clipboard whose strip 3 is protected.
@@ -208,15 +209,55 @@ TEST_F(Ranges, FactoryInputPatch)
     EXPECT_EQ(api.getValue(kDigital2trOut, 0, 3), 30);
 }
 
+TEST_F(Ranges, EffectUnitsAreRecomputedByEveryReset)
+{
+    FakeCatalogue::refreshes = 0;
+    std::unique_ptr<TMemAPI> fresh(createMemAPI(nullptr));
+    EXPECT_EQ(FakeCatalogue::refreshes, 1);
+    fresh->resetMemory();
+    EXPECT_EQ(FakeCatalogue::refreshes, 2);
+}
+
+// Records the channel items a paste transfers instead of starting a transfer.
+class SyncRecordingApi : public TMemAPI
+{
+public:
+    using TMemAPI::TMemAPI;
+
+    int syncItem(bool transmit, int library, int channelKind, int index, bool current) override
+    {
+        items.push_back({transmit, library, channelKind, index, current});
+        return 0;
+    }
+
+    struct Item
+    {
+        bool transmit;
+        int library, kind, index;
+        bool current;
+        bool operator==(const Item&) const = default;
+    };
+    std::vector<Item> items;
+};
+
 TEST_F(Ranges, ChannelClipboard)
 {
     FakeClipboard::hasCopy = false;
-    EXPECT_FALSE(api.canPasteChannel(0));
-    EXPECT_EQ(api.pasteChannel(0), E_FAIL);
-    EXPECT_EQ(api.copyChannel(0), 0);
-    EXPECT_TRUE(api.canPasteChannel(0));
-    EXPECT_EQ(api.pasteChannel(3), -11);
-    EXPECT_EQ(api.pasteChannel(4), 0);
+    SyncRecordingApi clipboardApi(nullptr);
+    clipboardApi.setHardOnline();
+    ASSERT_TRUE(clipboardApi.isConsolePresent());
+    EXPECT_FALSE(clipboardApi.canPasteChannel(0));
+    EXPECT_EQ(clipboardApi.pasteChannel(0), E_FAIL);
+    EXPECT_EQ(clipboardApi.copyChannel(0), 0);
+    EXPECT_TRUE(clipboardApi.canPasteChannel(0));
+    EXPECT_EQ(clipboardApi.pasteChannel(3), -11);
+    EXPECT_TRUE(clipboardApi.items.empty());
+    // The pasted channel travels as one item of the channel library: AUX 3 is kind 2, index 2.
+    EXPECT_EQ(clipboardApi.pasteChannel(50), 0);
+    EXPECT_EQ(clipboardApi.items, (std::vector<SyncRecordingApi::Item>{{true, kLibraryChannel, 2, 2, true}}));
+    clipboardApi.setOnline(false);
+    EXPECT_EQ(clipboardApi.pasteChannel(4), 0);
+    EXPECT_EQ(clipboardApi.items.size(), 1u);
 }
 
 TEST_F(Ranges, LibraryEntries)
