@@ -357,6 +357,9 @@ TEST_F(BulkDecoder, EmptyItemsClearWhatTheyName)
     link.receive(bulkBlocks('a', 256, {})[0]);
     EXPECT_TRUE(automix.items[5].empty());
     EXPECT_TRUE(automix.current.empty());
+    // The console's own clear is not sent back to it.
+    ASSERT_TRUE(link.settle());
+    EXPECT_TRUE(link.wire->take().empty());
 
     api.setPluginCardData(1, Bytes{1, 2}.data(), 2);
     link.receive(bulkBlocks('N', 1, {})[0]);
@@ -365,11 +368,16 @@ TEST_F(BulkDecoder, EmptyItemsClearWhatTheyName)
 
 TEST_F(BulkDecoder, TheCurrentSceneArrivesCompressedInTheSceneMemory)
 {
-    const Bytes scene = pattern(1500, 9);
-    TParamChangeResponeHandler waiter(&api, 'm', 256, 0, TParamChangeResponeHandler::kWaitBulkItem);
-    link.receive(bulkBlocks('m', 256, scene)[0]);
-    EXPECT_EQ(link.scenes().current, scene);
-    EXPECT_EQ(waiter.result(), kTransferOk);
+    // A compressed scene that hardly compresses needs a second block.
+    for (const size_t length : {size_t(1500), size_t(kSceneImageBytes)}) {
+        SCOPED_TRACE(length);
+        const Bytes scene = pattern(length, 9);
+        TParamChangeResponeHandler waiter(&api, 'm', 256, 0, TParamChangeResponeHandler::kWaitBulkItem);
+        for (const Bytes& block : bulkBlocks('m', 256, scene))
+            link.receive(block);
+        EXPECT_EQ(link.scenes().current, scene);
+        EXPECT_EQ(waiter.result(), kTransferOk);
+    }
 }
 
 TEST_F(BulkDecoder, ItemsNoRangeNamesAreDropped)
