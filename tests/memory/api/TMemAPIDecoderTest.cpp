@@ -73,6 +73,12 @@ TEST_F(Decoder, EitherSelectorServesEveryGroup)
     // A message for another device number is not for this editor.
     link.receive("F0 mk 11 md 7F 01 1C 00 06 00 00 00 0B F7");
     EXPECT_EQ(value(kInputFader, 0, 6), 10);
+    // Once the session names that device number, the editor listens to it alone.
+    api.optionCache().refresh(kOptionKeyDeviceNumber, 1);
+    link.receive("F0 mk 11 md 7F 01 1C 00 06 00 00 00 0B F7");
+    EXPECT_EQ(value(kInputFader, 0, 6), 11);
+    link.receive("F0 mk 10 md 7F 01 1C 00 06 00 00 00 0C F7");
+    EXPECT_EQ(value(kInputFader, 0, 6), 11);
 }
 
 TEST_F(Decoder, BothWildcardsStoreNothingButAnswerTheRequest)
@@ -129,6 +135,14 @@ TEST_F(Decoder, ConsoleValuesAreStoredWithoutTheEditorsLinkRules)
     link.receive(parameterChange(kInputFader, 0, 2, {700}));
     EXPECT_EQ(value(kInputFader, 0, 2), 700);
     EXPECT_EQ(value(kInputFader, 0, 3), 500);
+    EXPECT_TRUE(api.memory()->ready());
+
+    // The scene-copies preference (channel 17) keeps editor-only state: its rule runs.
+    api.memory()->element(kSetupPreference)->setLinkRule(&mirrorToPartner);
+    link.receive(parameterChange(kSetupPreference, kPreference, 20, {1}));
+    EXPECT_EQ(value(kSetupPreference, kPreference, 21), 0);
+    link.receive(parameterChange(kSetupPreference, kPreference, kPreferenceSceneCopies, {1}));
+    EXPECT_EQ(value(kSetupPreference, kPreference, kPreferenceSceneCopies ^ 1), 1);
     EXPECT_TRUE(api.memory()->ready());
 }
 
