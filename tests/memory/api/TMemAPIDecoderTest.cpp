@@ -97,25 +97,31 @@ TEST_F(Decoder, SelectionsAndWindowCommandsFromTheConsoleFollowTheirOptions)
         int element;
         int param;
         int optionKey; // session option that lets it in
+        bool announced; // a stored selection is announced as channelChanged
     };
     const Case kCases[] = {
-        {"layer", kBackupKeySelect, kKeySelectLayer, 5},
-        {"selected channel", kBackupKeySelect, kKeySelectSelCh, 3},
-        {"selected remote strip", kBackupKeySelect, kKeySelectSelRmt4, 3},
-        {"window command", kHlvxWindow, 2, 11},
+        {"layer", kBackupKeySelect, kKeySelectLayer, 5, false},
+        {"selected channel", kBackupKeySelect, kKeySelectSelCh, 3, true},
+        {"selected remote strip", kBackupKeySelect, kKeySelectSelRmt4, 3, true},
+        {"window command", kHlvxWindow, 2, 11, false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
+        QSignalSpy selection(&api, &TMemAPIBasic::channelChanged);
         link.registry->observe({c.element, c.param, 0});
         link.registry->reset();
         api.optionCache().refresh(c.optionKey, 0);
         link.receive(parameterChange(c.element, c.param, 0, {1}));
         EXPECT_EQ(value(c.element, c.param, 0), 0);
         EXPECT_EQ(link.registry->count({c.element, c.param, 0}), 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(selection.count(), 0);
         api.optionCache().refresh(c.optionKey, 1);
         link.receive(parameterChange(c.element, c.param, 0, {1}));
         EXPECT_EQ(value(c.element, c.param, 0), 1);
         EXPECT_GE(link.registry->count({c.element, c.param, 0}), 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(selection.count(), c.announced ? 1 : 0);
     }
     // Window commands wait while the shell opens or saves a session.
     api.raiseWindowCommandBlock();
