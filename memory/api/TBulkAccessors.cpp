@@ -164,8 +164,10 @@ int16_t TSceneMemoryAccessor::setData(bool current, uint16_t index, uint16_t sub
 uint32_t TSceneMemoryAccessor::largestItem()
 {
     std::lock_guard lock(m_api);
-    // Scenes travel compressed, and an image that does not compress comes out longer.
-    return m_library ? 2 * m_library->maxItemSize() : 0;
+    // Scenes travel compressed, and an image that does not compress comes out longer. The
+    // current scene goes to the scene memory, not the library: the scene image bounds it too.
+    const uint32_t item = m_library ? std::max(m_library->maxItemSize(), kSceneImageBytes) : kSceneImageBytes;
+    return 2 * item;
 }
 
 // ---- automix library

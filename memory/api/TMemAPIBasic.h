@@ -35,6 +35,7 @@
 #include <vector>
 
 class CSimpleNotifier;
+class IEditorShell;
 class MemAPITask;
 class QPixmap;
 class QTimer;
@@ -309,6 +310,9 @@ public:
     void raiseWindowCommandBlock() { m_windowCommandBlocks.fetch_add(1, std::memory_order_acq_rel); }
     void lowerWindowCommandBlock() { m_windowCommandBlocks.fetch_sub(1, std::memory_order_acq_rel); }
     bool windowCommandsBlocked() const { return m_windowCommandBlocks.load(std::memory_order_acquire) > 0; }
+    // The editor shell, not owned; none until the shell installs itself (null again before it goes).
+    void setEditorShell(IEditorShell* shell) { m_editorShell.store(shell, std::memory_order_release); }
+    IEditorShell* editorShell() const { return m_editorShell.load(std::memory_order_acquire); }
 
     // Cached session options read by the console link and the write rules.
     TOptionCache& optionCache() { return m_options; }
@@ -438,6 +442,7 @@ private:
     std::atomic<int> m_sysexInterval{200};
     TParamChangeResponeHandler* m_responseWaiter = nullptr; // guarded by the API mutex
     std::atomic<int> m_windowCommandBlocks{0};
+    std::atomic<IEditorShell*> m_editorShell{nullptr};
     QPointer<QObject> m_timeDisplay;
     UndoStack m_undoStack;
     UndoStack m_redoStack;

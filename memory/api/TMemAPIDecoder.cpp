@@ -5,6 +5,7 @@
 #include "memory/api/BulkPacking.h"
 #include "memory/api/IAutomixLibrary.h"
 #include "memory/api/IBulkProgress.h"
+#include "memory/api/IEditorShell.h"
 #include "memory/api/ISceneMemory.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/api/TObserverRegistry.h"
@@ -160,9 +161,13 @@ ModelStatus TMemAPI::runLibraryFunction(const NS_Sysex::LibraryFunction& functio
         if (!lib)
             return kStatusOk;
         status = lib->recall(uint32_t(kind), uint32_t(target), uint32_t(item), flags);
+        if (status != kStatusOk)
+            return status;
         // The recalled cells have no undo history of their own.
-        if (status == kStatusOk)
-            killUndo();
+        killUndo();
+        // The console shows the effect it loaded: so does the editor, in its dedicated editor.
+        if (IEditorShell* shell = editorShell(); shell && library == kLibraryEffect)
+            shell->openEffectEditor(true, target);
         return status;
     case NS_Sysex::kFunctionStore:
         handled = lib != nullptr;

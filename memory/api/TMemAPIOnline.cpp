@@ -4,6 +4,7 @@
 
 #include "memory/api/ApiCells.h"
 #include "memory/api/GuiThread.h"
+#include "memory/api/IEditorShell.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/api/TParamChangeResponeHandler.h"
 #include "memory/model/ElementIndex.h"
@@ -52,6 +53,8 @@ void TMemAPIBasic::setHardOnline()
     m_watchdog->stop();
     emit mixerOnline();
     m_watchdog->start(kHeartbeatWatchdogMs);
+    if (IEditorShell* shell = editorShell())
+        shell->startAutomixBlink();
     if (!m_consolePresent.exchange(true, std::memory_order_acq_rel))
         updateOnlineState();
 }
@@ -88,6 +91,8 @@ void TMemAPIBasic::updateOnlineState()
         requestAutomixInfo();
         requestCurrentFs();
     }
+    if (IEditorShell* shell = editorShell())
+        shell->toggleAutomixOnOffState();
 }
 
 void TMemAPIBasic::applySyncMode()
@@ -108,6 +113,8 @@ void TMemAPIBasic::setSysexInterval(int ms)
 
 void TMemAPIBasic::forceSurroundModeChange()
 {
+    if (isClosing())
+        return;
     const bool surround = m_options.has(kOptionSoundMode);
     emit surroundModeChanged(surround ? kSoundSurround : kSoundStereo);
     if (surround)

@@ -73,6 +73,12 @@ TEST_F(Decoder, EitherSelectorServesEveryGroup)
     // A message for another device number is not for this editor.
     link.receive("F0 mk 11 md 7F 01 1C 00 06 00 00 00 0B F7");
     EXPECT_EQ(value(kInputFader, 0, 6), 10);
+    // Once the session names that device number, the editor listens to it alone.
+    api.optionCache().refresh(kOptionKeyDeviceNumber, 1);
+    link.receive("F0 mk 11 md 7F 01 1C 00 06 00 00 00 0B F7");
+    EXPECT_EQ(value(kInputFader, 0, 6), 11);
+    link.receive("F0 mk 10 md 7F 01 1C 00 06 00 00 00 0C F7");
+    EXPECT_EQ(value(kInputFader, 0, 6), 11);
 }
 
 TEST_F(Decoder, BothWildcardsStoreNothingButAnswerTheRequest)
@@ -91,25 +97,31 @@ TEST_F(Decoder, SelectionsAndWindowCommandsFromTheConsoleFollowTheirOptions)
         int element;
         int param;
         int optionKey; // session option that lets it in
+        bool announced; // a stored selection is announced as channelChanged
     };
     const Case kCases[] = {
-        {"layer", kBackupKeySelect, kKeySelectLayer, 5},
-        {"selected channel", kBackupKeySelect, kKeySelectSelCh, 3},
-        {"selected remote strip", kBackupKeySelect, kKeySelectSelRmt4, 3},
-        {"window command", kHlvxWindow, 2, 11},
+        {"layer", kBackupKeySelect, kKeySelectLayer, 5, false},
+        {"selected channel", kBackupKeySelect, kKeySelectSelCh, 3, true},
+        {"selected remote strip", kBackupKeySelect, kKeySelectSelRmt4, 3, true},
+        {"window command", kHlvxWindow, 2, 11, false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
+        QSignalSpy selection(&api, &TMemAPIBasic::channelChanged);
         link.registry->observe({c.element, c.param, 0});
         link.registry->reset();
         api.optionCache().refresh(c.optionKey, 0);
         link.receive(parameterChange(c.element, c.param, 0, {1}));
         EXPECT_EQ(value(c.element, c.param, 0), 0);
         EXPECT_EQ(link.registry->count({c.element, c.param, 0}), 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(selection.count(), 0);
         api.optionCache().refresh(c.optionKey, 1);
         link.receive(parameterChange(c.element, c.param, 0, {1}));
         EXPECT_EQ(value(c.element, c.param, 0), 1);
         EXPECT_GE(link.registry->count({c.element, c.param, 0}), 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(selection.count(), c.announced ? 1 : 0);
     }
     // Window commands wait while the shell opens or saves a session.
     api.raiseWindowCommandBlock();
@@ -129,6 +141,14 @@ TEST_F(Decoder, ConsoleValuesAreStoredWithoutTheEditorsLinkRules)
     link.receive(parameterChange(kInputFader, 0, 2, {700}));
     EXPECT_EQ(value(kInputFader, 0, 2), 700);
     EXPECT_EQ(value(kInputFader, 0, 3), 500);
+    EXPECT_TRUE(api.memory()->ready());
+
+    // The scene-copies preference (channel 17) keeps editor-only state: its rule runs.
+    api.memory()->element(kSetupPreference)->setLinkRule(&mirrorToPartner);
+    link.receive(parameterChange(kSetupPreference, kPreference, 20, {1}));
+    EXPECT_EQ(value(kSetupPreference, kPreference, 21), 0);
+    link.receive(parameterChange(kSetupPreference, kPreference, kPreferenceSceneCopies, {1}));
+    EXPECT_EQ(value(kSetupPreference, kPreference, kPreferenceSceneCopies ^ 1), 1);
     EXPECT_TRUE(api.memory()->ready());
 }
 
@@ -357,6 +377,9 @@ TEST_F(BulkDecoder, EmptyItemsClearWhatTheyName)
     link.receive(bulkBlocks('a', 256, {})[0]);
     EXPECT_TRUE(automix.items[5].empty());
     EXPECT_TRUE(automix.current.empty());
+    // The console's own clear is not sent back to it.
+    ASSERT_TRUE(link.settle());
+    EXPECT_TRUE(link.wire->take().empty());
 
     api.setPluginCardData(1, Bytes{1, 2}.data(), 2);
     link.receive(bulkBlocks('N', 1, {})[0]);
@@ -365,11 +388,16 @@ TEST_F(BulkDecoder, EmptyItemsClearWhatTheyName)
 
 TEST_F(BulkDecoder, TheCurrentSceneArrivesCompressedInTheSceneMemory)
 {
-    const Bytes scene = pattern(1500, 9);
-    TParamChangeResponeHandler waiter(&api, 'm', 256, 0, TParamChangeResponeHandler::kWaitBulkItem);
-    link.receive(bulkBlocks('m', 256, scene)[0]);
-    EXPECT_EQ(link.scenes().current, scene);
-    EXPECT_EQ(waiter.result(), kTransferOk);
+    // A compressed scene that hardly compresses needs a second block.
+    for (const size_t length : {size_t(1500), size_t(kSceneImageBytes)}) {
+        SCOPED_TRACE(length);
+        const Bytes scene = pattern(length, 9);
+        TParamChangeResponeHandler waiter(&api, 'm', 256, 0, TParamChangeResponeHandler::kWaitBulkItem);
+        for (const Bytes& block : bulkBlocks('m', 256, scene))
+            link.receive(block);
+        EXPECT_EQ(link.scenes().current, scene);
+        EXPECT_EQ(waiter.result(), kTransferOk);
+    }
 }
 
 TEST_F(BulkDecoder, ItemsNoRangeNamesAreDropped)

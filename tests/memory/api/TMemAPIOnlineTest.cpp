@@ -1,9 +1,11 @@
 #include "DecoderTestSupport.h"
 
 #include "memory/api/ApiCells.h"
+#include "memory/api/IEditorShell.h"
 #include "memory/api/TParamChangeResponeHandler.h"
 #include "memory/api/TransferResult.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/LibraryKind.h"
 
 #include <QSignalSpy>
 
@@ -155,6 +157,48 @@ TEST_F(Online, ForcedSurroundModeChangeAnnouncesTheCurrentMode)
     EXPECT_EQ(mode.at(2).at(0).toInt(), kSoundSurround);
     EXPECT_EQ(stereo.count(), 1);
     EXPECT_EQ(surround.count(), 2);
+    // A closing memory API announces nothing.
+    api.shutdown();
+    api.forceSurroundModeChange();
+    EXPECT_EQ(mode.count(), 3);
+    EXPECT_EQ(surround.count(), 2);
+}
+
+// Counts what the console link asks of the editor shell.
+class RecordingShell : public IEditorShell
+{
+public:
+    void openEffectEditor(bool specialOnly, int unit) override { opened.emplace_back(specialOnly, unit); }
+    void startAutomixBlink() override { ++blinks; }
+    void toggleAutomixOnOffState() override { ++retitles; }
+
+    std::vector<std::pair<bool, int>> opened;
+    int blinks = 0;
+    int retitles = 0;
+};
+
+TEST_F(Online, TheShellBlinksWithEveryHeartbeatAndRetitlesOnEveryAnnouncement)
+{
+    RecordingShell shell;
+    api.setEditorShell(&shell);
+    link.receive(kHeartbeat);
+    link.receive(kHeartbeat);
+    EXPECT_EQ(shell.blinks, 2);
+    EXPECT_EQ(shell.retitles, 1);
+    link.clock.advance(10000);
+    EXPECT_EQ(shell.retitles, 2);
+    // An effect recall the library refuses (slot 5 holds nothing) loads no effect to show.
+    link.receive(libraryFunction(NS_Sysex::LibraryFunction{NS_Sysex::kFunctionRecall, kLibraryEffect, 5, 2}));
+    EXPECT_TRUE(shell.opened.empty());
+    api.setOnline(false);
+    EXPECT_EQ(shell.retitles, 3);
+    // A closing memory API leaves the shell alone.
+    api.shutdown();
+    link.receive(kHeartbeat);
+    api.setOnline(true);
+    EXPECT_EQ(shell.blinks, 2);
+    EXPECT_EQ(shell.retitles, 3);
+    api.setEditorShell(nullptr);
 }
 
 // A port object that says when it is destroyed.
