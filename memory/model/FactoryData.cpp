@@ -72,7 +72,7 @@ constexpr int32_t kControlChange = 0xB0;
 constexpr int32_t kSysexStart = 0xF0;
 constexpr int32_t kSysexEnd = 0xF7;
 
-void writeTemplate(CElement* form, uint32_t channel, uint32_t firstParam, RemoteTemplate spec, uint32_t midiChannel)
+void writeTemplate(CElement* form, uint32_t channel, uint32_t firstParam, RemoteTemplate remote, uint32_t midiChannel)
 {
     std::array<int32_t, kTemplateLength> values;
     values.fill(kTemplateEmpty);
@@ -81,15 +81,15 @@ void writeTemplate(CElement* form, uint32_t channel, uint32_t firstParam, Remote
         for (int32_t b : bytes)
             values[length++] = b;
     };
-    switch (spec.message) {
+    switch (remote.message) {
     case RemoteMessage::ControlChange:
-        append({kControlChange + int32_t(midiChannel), spec.number, kTemplateValue});
+        append({kControlChange + int32_t(midiChannel), remote.number, kTemplateValue});
         break;
     case RemoteMessage::ParameterChange:
         append({kSysexStart, kParameterChangeMaker});
         for (int32_t b : kParameterChangePrefix)
             append({b});
-        append({int32_t(midiChannel), spec.number, kTemplateValue, kSysexEnd});
+        append({int32_t(midiChannel), remote.number, kTemplateValue, kSysexEnd});
         break;
     case RemoteMessage::None:
         break;
