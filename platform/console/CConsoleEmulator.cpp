@@ -139,9 +139,17 @@ bool CConsoleEmulator::handle(const NS_Sysex::BulkRequest& request)
     const auto it = m_bulkItems.find({request.type, request.wireItem});
     const uint8_t* image = it != m_bulkItems.end() ? it->second.data() : nullptr;
     const int length = it != m_bulkItems.end() ? static_cast<int>(it->second.size()) : 0;
+    const bool badChecksum = m_badBulkChecksums > 0;
+    if (badChecksum)
+        --m_badBulkChecksums;
     uint8_t block[NS_Sysex::kBulkBlockCapacity];
-    for (int k = 0; k < NS_Sysex::bulkBlockCount(length); ++k)
-        send(block, NS_Sysex::buildBulkBlock(block, m_device, request.type, request.wireItem, k, image, length));
+    for (int k = 0; k < NS_Sysex::bulkBlockCount(length); ++k) {
+        const int blockLength = NS_Sysex::buildBulkBlock(block, m_device, request.type, request.wireItem, k, image, length);
+        // The checksum sits before F7; flipping its low bit keeps it a 7-bit data byte.
+        if (badChecksum && k == 0 && blockLength >= 2)
+            block[blockLength - 2] ^= 0x01;
+        send(block, blockLength);
+    }
     return true;
 }
 
@@ -354,6 +362,12 @@ void CConsoleEmulator::setSilent(bool on)
 {
     std::lock_guard lock(m_lock);
     m_wire.setSilent(on);
+}
+
+void CConsoleEmulator::badBulkChecksumNext(int count)
+{
+    std::lock_guard lock(m_lock);
+    m_badBulkChecksums += count > 0 ? count : 0;
 }
 
 int CConsoleEmulator::receivedCount() const

@@ -6,8 +6,8 @@
 // by type letter and wire item number: a bulk request is answered with the item's blocks,
 // bulk blocks it receives are assembled into items, and the library functions it receives are
 // recorded. A test can tell it to misbehave
-// through its wire (drop, delay, corrupt, truncate, reorder, silence) and limit its output to
-// a wire rate.
+// through its wire (drop, delay, corrupt, truncate, reorder, silence), answer bulk requests
+// with a bad checksum, and limit its output to a wire rate.
 //
 // Threads: every public operation takes the emulator's mutex, and output is delivered while
 // it is held, so messages leave in order. The clock is injected; nothing here waits. Timed
@@ -84,6 +84,9 @@ public:
     void truncateNext(int count, int keepBytes);
     void reorderNext();
     void setSilent(bool on);
+    // The next `count` bulk answers go out with a wrong checksum in their first block, still
+    // well-formed messages; apart from the wire faults, which heartbeats also take.
+    void badBulkChecksumNext(int count);
 
     // Messages taken and messages not understood (for another device, malformed, or of a
     // kind this console does not handle).
@@ -121,5 +124,6 @@ private:
     std::map<std::pair<char, int>, std::vector<uint8_t>> m_bulkItems;
     std::map<char, TBulkAssembly> m_bulkAssembly;
     int m_bulkItemsReceived = 0;
+    int m_badBulkChecksums = 0;
     std::vector<NS_Sysex::LibraryFunction> m_libraryFunctions;
 };

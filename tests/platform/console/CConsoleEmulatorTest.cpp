@@ -1,5 +1,6 @@
 #include "platform/console/CConsoleEmulator.h"
 
+#include "memory/api/BulkPacking.h"
 #include "memory/api/HexBytes.h"
 #include "memory/api/SysexMessage.h"
 #include "memory/model/CElement.h"
@@ -385,6 +386,29 @@ TEST_F(ConsoleEmulatorTest, AnswersABulkRequestWithTheBlocksOfTheItem)
     console.receive(NS_Sysex::buildBulkRequest(request, 0, foreign), request);
     EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(console.ignoredCount(), 1);
+}
+
+TEST_F(ConsoleEmulatorTest, AnswersABulkWithABadChecksumOnRequest)
+{
+    console.setBulkItem('H', 7, pattern(3072 + 10));
+    console.badBulkChecksumNext(1);
+    uint8_t request[NS_Sysex::kSysexShortCapacity];
+    const int requestLength = NS_Sysex::buildBulkRequest(request, 0, NS_Sysex::BulkRequest{'H', 7});
+    // The first answer's first block fails its checksum and nothing else does; the next
+    // answer is whole again.
+    const std::vector<bool> kChecksumOk[] = {{false, true}, {true, true}};
+    for (const std::vector<bool>& expected : kChecksumOk) {
+        console.receive(requestLength, request);
+        const Messages answers = out.take();
+        ASSERT_EQ(answers.size(), expected.size());
+        for (size_t k = 0; k < answers.size(); ++k) {
+            SCOPED_TRACE(k);
+            const std::vector<uint8_t> message = bytes(answers[k]);
+            ASSERT_LT(message[message.size() - 2], 0x80);
+            NS_Sysex::BulkBlock block;
+            EXPECT_EQ(NS_Sysex::readBulkBlock(message.data(), static_cast<int>(message.size()), block), expected[k]);
+        }
+    }
 }
 
 TEST_F(ConsoleEmulatorTest, AssemblesTheBulkBlocksItReceives)
