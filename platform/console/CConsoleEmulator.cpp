@@ -183,6 +183,39 @@ bool CConsoleEmulator::handle(const NS_Sysex::LibraryFunction& function)
     return true;
 }
 
+bool CConsoleEmulator::handle(const NS_Sysex::OrderTableRequest& request)
+{
+    const auto it = m_orderTables.find(request.table);
+    const std::vector<uint8_t> none;
+    const std::vector<uint8_t>& raw = it != m_orderTables.end() ? it->second : none;
+    const int rawLength = static_cast<int>(raw.size());
+    std::vector<uint8_t> answer(static_cast<size_t>(NS_Sysex::orderTableMessageLength(rawLength)));
+    send(answer.data(), NS_Sysex::buildOrderTable(answer.data(), m_device, request.table, raw.data(), rawLength));
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::OrderTable& table)
+{
+    const auto packedLength = static_cast<int>(table.packedData.size());
+    std::vector<uint8_t> raw(static_cast<size_t>(NS_Sysex::unpackedLength(packedLength)));
+    raw.resize(static_cast<size_t>(NS_Sysex::unpack7bit(table.packedData.data(), packedLength, raw.data())));
+    m_orderTables[table.table] = std::move(raw);
+    return true;
+}
+
+void CConsoleEmulator::setOrderTable(int table, std::vector<uint8_t> raw)
+{
+    std::lock_guard lock(m_lock);
+    m_orderTables[table] = std::move(raw);
+}
+
+std::vector<uint8_t> CConsoleEmulator::orderTable(int table) const
+{
+    std::lock_guard lock(m_lock);
+    const auto it = m_orderTables.find(table);
+    return it != m_orderTables.end() ? it->second : std::vector<uint8_t>{};
+}
+
 void CConsoleEmulator::setBulkItem(char type, int wireItem, std::vector<uint8_t> image)
 {
     std::lock_guard lock(m_lock);

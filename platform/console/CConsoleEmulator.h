@@ -4,8 +4,8 @@
 // receives (its own link rules run, as on the console), answers parameter requests, sends
 // its heartbeat, and reports changes made at its surface. It holds bulk items as byte images
 // by type letter and wire item number: a bulk request is answered with the item's blocks,
-// bulk blocks it receives are assembled into items, and the library functions it receives are
-// recorded. A test can tell it to misbehave
+// bulk blocks it receives are assembled into items, order tables are answered and kept the same
+// way, and the library functions it receives are recorded. A test can tell it to misbehave
 // through its wire (drop, delay, corrupt, truncate, reorder, silence), answer bulk requests
 // with a bad checksum, and limit its output to a wire rate.
 //
@@ -67,6 +67,11 @@ public:
     std::optional<std::vector<uint8_t>> bulkItem(char type, int wireItem) const;
     // Items received complete as bulk blocks, an empty item included.
     int bulkItemsReceived() const;
+    // The order table (kOrderTableScene, kOrderTableAutomix) as raw bytes: what an order table
+    // request is answered with, replaced by every order table received. An unknown table is
+    // answered empty, which the editor takes as an answer without taking the table.
+    void setOrderTable(int table, std::vector<uint8_t> raw);
+    std::vector<uint8_t> orderTable(int table) const;
     // Library function and attribute messages, in the order received.
     std::vector<NS_Sysex::LibraryFunction> libraryFunctions() const;
 
@@ -100,6 +105,8 @@ private:
     bool handle(const NS_Sysex::BulkRequest& request);
     bool handle(const NS_Sysex::BulkBlock& block);
     bool handle(const NS_Sysex::LibraryFunction& function);
+    bool handle(const NS_Sysex::OrderTableRequest& request);
+    bool handle(const NS_Sysex::OrderTable& table);
     template <class Message>
     bool handle(const Message&)
     {
@@ -126,4 +133,5 @@ private:
     int m_bulkItemsReceived = 0;
     int m_badBulkChecksums = 0;
     std::vector<NS_Sysex::LibraryFunction> m_libraryFunctions;
+    std::map<int, std::vector<uint8_t>> m_orderTables;
 };

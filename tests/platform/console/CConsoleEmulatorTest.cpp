@@ -411,6 +411,46 @@ TEST_F(ConsoleEmulatorTest, AnswersABulkWithABadChecksumOnRequest)
     }
 }
 
+TEST_F(ConsoleEmulatorTest, AnswersAndKeepsOrderTables)
+{
+    const std::vector<uint8_t> scene = pattern(202);
+    const std::vector<uint8_t> automix = pattern(40);
+    console.setOrderTable(NS_Sysex::kOrderTableScene, scene);
+    // The editor sends the automix table; the console answers with what it holds.
+    std::vector<uint8_t> sent(static_cast<size_t>(NS_Sysex::orderTableMessageLength(int(automix.size()))));
+    console.receive(NS_Sysex::buildOrderTable(sent.data(), 0, NS_Sysex::kOrderTableAutomix, automix.data(),
+                        int(automix.size())),
+        sent.data());
+    EXPECT_EQ(console.orderTable(NS_Sysex::kOrderTableAutomix), automix);
+    struct Case
+    {
+        int table;
+        std::vector<uint8_t> expected;
+    };
+    const Case kCases[] = {
+        {NS_Sysex::kOrderTableScene, scene},
+        {NS_Sysex::kOrderTableAutomix, automix},
+        // A table the console does not hold is still answered, without data.
+        {0x05, {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.table);
+        uint8_t request[NS_Sysex::kSysexShortCapacity];
+        console.receive(NS_Sysex::buildOrderTableRequest(request, 0, NS_Sysex::OrderTableRequest{c.table}), request);
+        const Messages answers = out.take();
+        ASSERT_EQ(answers.size(), 1u);
+        const std::vector<uint8_t> message = bytes(answers[0]);
+        const auto parsed = NS_Sysex::parseSysex(message.data(), static_cast<int>(message.size()), 0);
+        const auto* table = std::get_if<NS_Sysex::OrderTable>(&parsed);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->table, c.table);
+        std::vector<uint8_t> raw(table->packedData.size());
+        raw.resize(size_t(NS_Sysex::unpack7bit(table->packedData.data(), int(raw.size()), raw.data())));
+        EXPECT_EQ(raw, c.expected);
+    }
+    EXPECT_EQ(console.ignoredCount(), 0);
+}
+
 TEST_F(ConsoleEmulatorTest, AssemblesTheBulkBlocksItReceives)
 {
     const std::vector<uint8_t> image = pattern(3 * 3072);
