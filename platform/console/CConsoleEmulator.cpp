@@ -4,6 +4,7 @@
 #include "memory/api/SysexCodec.h"
 #include "memory/model/CElement.h"
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -203,6 +204,74 @@ bool CConsoleEmulator::handle(const NS_Sysex::OrderTable& table)
     return true;
 }
 
+bool CConsoleEmulator::handle(const NS_Sysex::MeterRequest& request)
+{
+    const int64_t now = m_clock.nowMicros();
+    Stream& stream = m_meterStreams[{request.group, request.point, request.firstChannel, request.count}];
+    if (stream.until <= now)
+        stream.next = now;
+    stream.until = now + kStreamHoldMicros;
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::MeterStop&)
+{
+    m_meterStreams.clear();
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::ClockRequest& request)
+{
+    if (!request.on) {
+        m_clockStream.reset();
+        return true;
+    }
+    const int64_t now = m_clock.nowMicros();
+    if (!m_clockStream)
+        m_clockStream = Stream{now, 0};
+    m_clockStream->until = now + kStreamHoldMicros;
+    return true;
+}
+
+void CConsoleEmulator::sendMeterData(const NS_Sysex::MeterRequest& request)
+{
+    if (request.count <= 0)
+        return;
+    std::vector<uint8_t> pairs;
+    pairs.reserve(2 * static_cast<size_t>(request.count));
+    for (int k = 0; k < request.count; ++k) {
+        const auto it = m_meterLevels.find({request.group, request.point, request.firstChannel + k});
+        const std::pair<uint8_t, uint8_t> level = it != m_meterLevels.end() ? it->second : std::pair<uint8_t, uint8_t>{};
+        pairs.push_back(level.first);
+        pairs.push_back(level.second);
+    }
+    std::vector<uint8_t> message(static_cast<size_t>(NS_Sysex::meterDataMessageLength(request.count)));
+    send(message.data(), NS_Sysex::buildMeterData(message.data(), m_device, request.group, request.point,
+                             request.firstChannel, pairs.data(), request.count));
+}
+
+void CConsoleEmulator::sendClockData()
+{
+    NS_Sysex::ClockData data;
+    data.flag = m_clockTime ? 0 : 1;
+    if (m_clockTime)
+        data.time = *m_clockTime;
+    uint8_t message[NS_Sysex::kSysexShortCapacity];
+    send(message, NS_Sysex::buildClockData(message, m_device, data));
+}
+
+void CConsoleEmulator::setMeterLevel(int group, int point, int channel, uint8_t m1, uint8_t m2)
+{
+    std::lock_guard lock(m_lock);
+    m_meterLevels[{group, point, channel}] = {m1, m2};
+}
+
+void CConsoleEmulator::setClockTime(std::optional<std::array<uint8_t, 4>> time)
+{
+    std::lock_guard lock(m_lock);
+    m_clockTime = time;
+}
+
 void CConsoleEmulator::setOrderTable(int table, std::vector<uint8_t> raw)
 {
     std::lock_guard lock(m_lock);
@@ -330,6 +399,24 @@ void CConsoleEmulator::runTimers(int64_t now)
         uint8_t heartbeat[NS_Sysex::kSysexShortCapacity];
         send(heartbeat, NS_Sysex::buildHeartbeat(heartbeat, m_device));
     }
+    for (auto it = m_meterStreams.begin(); it != m_meterStreams.end();) {
+        if (it->second.until <= now) {
+            it = m_meterStreams.erase(it);
+            continue;
+        }
+        if (now >= it->second.next) {
+            it->second.next = now + kMeterPeriodMicros;
+            const auto& [group, point, first, count] = it->first;
+            sendMeterData(NS_Sysex::MeterRequest{group, point, first, count});
+        }
+        ++it;
+    }
+    if (m_clockStream && m_clockStream->until <= now)
+        m_clockStream.reset();
+    if (m_clockStream && now >= m_clockStream->next) {
+        m_clockStream->next = now + kClockPeriodMicros;
+        sendClockData();
+    }
     m_wire.advance(now);
 }
 
@@ -337,8 +424,16 @@ int64_t CConsoleEmulator::nextDueMicros() const
 {
     std::lock_guard lock(m_lock);
     int64_t next = m_wire.nextDueMicros();
-    if (m_heartbeatPeriod > 0 && (next < 0 || m_nextHeartbeat < next))
-        next = m_nextHeartbeat;
+    const auto earlier = [&next](int64_t at) {
+        if (next < 0 || at < next)
+            next = at;
+    };
+    if (m_heartbeatPeriod > 0)
+        earlier(m_nextHeartbeat);
+    for (const auto& [key, stream] : m_meterStreams)
+        earlier(std::min(stream.next, stream.until));
+    if (m_clockStream)
+        earlier(std::min(m_clockStream->next, m_clockStream->until));
     return next;
 }
 

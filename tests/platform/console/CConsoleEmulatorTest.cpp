@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <variant>
@@ -447,6 +448,70 @@ TEST_F(ConsoleEmulatorTest, AnswersAndKeepsOrderTables)
         std::vector<uint8_t> raw(table->packedData.size());
         raw.resize(size_t(NS_Sysex::unpack7bit(table->packedData.data(), int(raw.size()), raw.data())));
         EXPECT_EQ(raw, c.expected);
+    }
+    EXPECT_EQ(console.ignoredCount(), 0);
+}
+
+TEST_F(ConsoleEmulatorTest, MeterAndClockDataFlowWhileTheEditorAsks)
+{
+    console.setMeterLevel(1, 2, 3, 0x40, 0x05);
+    console.setClockTime(std::array<uint8_t, 4>{1, 2, 3, 4});
+    const NS_Sysex::MeterRequest meters{1, 2, 0, 8};
+    uint8_t message[NS_Sysex::kSysexShortCapacity];
+    const auto ask = [&] {
+        console.receive(NS_Sysex::buildMeterRequest(message, 0, meters), message);
+        console.receive(NS_Sysex::buildClockRequest(message, 0, NS_Sysex::ClockRequest{true}), message);
+    };
+    ask();
+    console.poll();
+    uint8_t pairs[16] = {};
+    pairs[6] = 0x40;
+    pairs[7] = 0x05;
+    uint8_t meterData[NS_Sysex::meterDataMessageLength(8)];
+    const int meterLength = NS_Sysex::buildMeterData(meterData, 0, 1, 2, 0, pairs, 8);
+    NS_Sysex::ClockData clockData;
+    clockData.time = {1, 2, 3, 4};
+    const int clockLength = NS_Sysex::buildClockData(message, 0, clockData);
+    EXPECT_EQ(out.take(), (Messages{hex(meterData, size_t(meterLength)), hex(message, size_t(clockLength))}));
+
+    // Counts of meter and clock messages while polling every 20 ms up to a time.
+    const auto runUntil = [&](int64_t until) {
+        std::pair<int, int> counts;
+        while (clock.nowMicros() < until) {
+            clock.advance(20'000);
+            console.poll();
+            for (const std::string& text : out.take()) {
+                const std::vector<uint8_t> m = bytes(text);
+                const auto parsed = NS_Sysex::parseSysex(m.data(), static_cast<int>(m.size()), 0);
+                counts.first += std::holds_alternative<NS_Sysex::MeterData>(parsed);
+                counts.second += std::holds_alternative<NS_Sysex::ClockData>(parsed);
+            }
+        }
+        return counts;
+    };
+    struct Phase
+    {
+        const char* what;
+        std::function<void()> action;
+        int64_t until;
+        std::pair<int, int> counts;
+    };
+    const Phase kPhases[] = {
+        {"flowing", [] {}, 1'000'000, {10, 25}},
+        {"asked again before the hold ends", ask, 10'500'000, {95, 237}},
+        {"the hold ends", [] {}, 12'000'000, {4, 12}},
+        {"asked once more", ask, 12'100'000, {1, 3}},
+        {"stopped by the editor",
+            [&] {
+                console.receive(NS_Sysex::buildMeterStop(message, 0), message);
+                console.receive(NS_Sysex::buildClockRequest(message, 0, NS_Sysex::ClockRequest{false}), message);
+            },
+            13'000'000, {0, 0}},
+    };
+    for (const Phase& phase : kPhases) {
+        SCOPED_TRACE(phase.what);
+        phase.action();
+        EXPECT_EQ(runUntil(phase.until), phase.counts);
     }
     EXPECT_EQ(console.ignoredCount(), 0);
 }
