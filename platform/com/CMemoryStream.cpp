@@ -76,7 +76,9 @@ HRESULT CMemoryStream::Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* ne
     default:
         return STG_E_INVALIDFUNCTION;
     }
-    if ((move.QuadPart < 0 && base < -move.QuadPart)
+    // base is never negative, so base + move cannot overflow for a negative move (the most
+    // negative one included, which has no positive counterpart to compare with).
+    if ((move.QuadPart < 0 && base + move.QuadPart < 0)
         || (move.QuadPart > 0 && base > std::numeric_limits<std::int64_t>::max() - move.QuadPart))
         return STG_E_INVALIDFUNCTION;
     m_position = static_cast<std::uint64_t>(base + move.QuadPart);

@@ -4,6 +4,7 @@
 #include "memory/api/SysexCodec.h"
 #include "memory/model/CElement.h"
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -139,9 +140,17 @@ bool CConsoleEmulator::handle(const NS_Sysex::BulkRequest& request)
     const auto it = m_bulkItems.find({request.type, request.wireItem});
     const uint8_t* image = it != m_bulkItems.end() ? it->second.data() : nullptr;
     const int length = it != m_bulkItems.end() ? static_cast<int>(it->second.size()) : 0;
+    const bool badChecksum = m_badBulkChecksums > 0;
+    if (badChecksum)
+        --m_badBulkChecksums;
     uint8_t block[NS_Sysex::kBulkBlockCapacity];
-    for (int k = 0; k < NS_Sysex::bulkBlockCount(length); ++k)
-        send(block, NS_Sysex::buildBulkBlock(block, m_device, request.type, request.wireItem, k, image, length));
+    for (int k = 0; k < NS_Sysex::bulkBlockCount(length); ++k) {
+        const int blockLength = NS_Sysex::buildBulkBlock(block, m_device, request.type, request.wireItem, k, image, length);
+        // The checksum sits before F7; flipping its low bit keeps it a 7-bit data byte.
+        if (badChecksum && k == 0 && blockLength >= 2)
+            block[blockLength - 2] ^= 0x01;
+        send(block, blockLength);
+    }
     return true;
 }
 
@@ -173,6 +182,107 @@ bool CConsoleEmulator::handle(const NS_Sysex::LibraryFunction& function)
 {
     m_libraryFunctions.push_back(function);
     return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::OrderTableRequest& request)
+{
+    const auto it = m_orderTables.find(request.table);
+    const std::vector<uint8_t> none;
+    const std::vector<uint8_t>& raw = it != m_orderTables.end() ? it->second : none;
+    const int rawLength = static_cast<int>(raw.size());
+    std::vector<uint8_t> answer(static_cast<size_t>(NS_Sysex::orderTableMessageLength(rawLength)));
+    send(answer.data(), NS_Sysex::buildOrderTable(answer.data(), m_device, request.table, raw.data(), rawLength));
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::OrderTable& table)
+{
+    const auto packedLength = static_cast<int>(table.packedData.size());
+    std::vector<uint8_t> raw(static_cast<size_t>(NS_Sysex::unpackedLength(packedLength)));
+    raw.resize(static_cast<size_t>(NS_Sysex::unpack7bit(table.packedData.data(), packedLength, raw.data())));
+    m_orderTables[table.table] = std::move(raw);
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::MeterRequest& request)
+{
+    const int64_t now = m_clock.nowMicros();
+    Stream& stream = m_meterStreams[{request.group, request.point, request.firstChannel, request.count}];
+    if (stream.until <= now)
+        stream.next = now;
+    stream.until = now + kStreamHoldMicros;
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::MeterStop&)
+{
+    m_meterStreams.clear();
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::ClockRequest& request)
+{
+    if (!request.on) {
+        m_clockStream.reset();
+        return true;
+    }
+    const int64_t now = m_clock.nowMicros();
+    if (!m_clockStream)
+        m_clockStream = Stream{now, 0};
+    m_clockStream->until = now + kStreamHoldMicros;
+    return true;
+}
+
+void CConsoleEmulator::sendMeterData(const NS_Sysex::MeterRequest& request)
+{
+    if (request.count <= 0)
+        return;
+    std::vector<uint8_t> pairs;
+    pairs.reserve(2 * static_cast<size_t>(request.count));
+    for (int k = 0; k < request.count; ++k) {
+        const auto it = m_meterLevels.find({request.group, request.point, request.firstChannel + k});
+        const std::pair<uint8_t, uint8_t> level = it != m_meterLevels.end() ? it->second : std::pair<uint8_t, uint8_t>{};
+        pairs.push_back(level.first);
+        pairs.push_back(level.second);
+    }
+    std::vector<uint8_t> message(static_cast<size_t>(NS_Sysex::meterDataMessageLength(request.count)));
+    send(message.data(), NS_Sysex::buildMeterData(message.data(), m_device, request.group, request.point,
+                             request.firstChannel, pairs.data(), request.count));
+}
+
+void CConsoleEmulator::sendClockData()
+{
+    NS_Sysex::ClockData data;
+    data.flag = m_clockTime ? 0 : 1;
+    if (m_clockTime)
+        data.time = *m_clockTime;
+    uint8_t message[NS_Sysex::kSysexShortCapacity];
+    send(message, NS_Sysex::buildClockData(message, m_device, data));
+}
+
+void CConsoleEmulator::setMeterLevel(int group, int point, int channel, uint8_t m1, uint8_t m2)
+{
+    std::lock_guard lock(m_lock);
+    m_meterLevels[{group, point, channel}] = {m1, m2};
+}
+
+void CConsoleEmulator::setClockTime(std::optional<std::array<uint8_t, 4>> time)
+{
+    std::lock_guard lock(m_lock);
+    m_clockTime = time;
+}
+
+void CConsoleEmulator::setOrderTable(int table, std::vector<uint8_t> raw)
+{
+    std::lock_guard lock(m_lock);
+    m_orderTables[table] = std::move(raw);
+}
+
+std::vector<uint8_t> CConsoleEmulator::orderTable(int table) const
+{
+    std::lock_guard lock(m_lock);
+    const auto it = m_orderTables.find(table);
+    return it != m_orderTables.end() ? it->second : std::vector<uint8_t>{};
 }
 
 void CConsoleEmulator::setBulkItem(char type, int wireItem, std::vector<uint8_t> image)
@@ -289,6 +399,24 @@ void CConsoleEmulator::runTimers(int64_t now)
         uint8_t heartbeat[NS_Sysex::kSysexShortCapacity];
         send(heartbeat, NS_Sysex::buildHeartbeat(heartbeat, m_device));
     }
+    for (auto it = m_meterStreams.begin(); it != m_meterStreams.end();) {
+        if (it->second.until <= now) {
+            it = m_meterStreams.erase(it);
+            continue;
+        }
+        if (now >= it->second.next) {
+            it->second.next = now + kMeterPeriodMicros;
+            const auto& [group, point, first, count] = it->first;
+            sendMeterData(NS_Sysex::MeterRequest{group, point, first, count});
+        }
+        ++it;
+    }
+    if (m_clockStream && m_clockStream->until <= now)
+        m_clockStream.reset();
+    if (m_clockStream && now >= m_clockStream->next) {
+        m_clockStream->next = now + kClockPeriodMicros;
+        sendClockData();
+    }
     m_wire.advance(now);
 }
 
@@ -296,8 +424,16 @@ int64_t CConsoleEmulator::nextDueMicros() const
 {
     std::lock_guard lock(m_lock);
     int64_t next = m_wire.nextDueMicros();
-    if (m_heartbeatPeriod > 0 && (next < 0 || m_nextHeartbeat < next))
-        next = m_nextHeartbeat;
+    const auto earlier = [&next](int64_t at) {
+        if (next < 0 || at < next)
+            next = at;
+    };
+    if (m_heartbeatPeriod > 0)
+        earlier(m_nextHeartbeat);
+    for (const auto& [key, stream] : m_meterStreams)
+        earlier(std::min(stream.next, stream.until));
+    if (m_clockStream)
+        earlier(std::min(m_clockStream->next, m_clockStream->until));
     return next;
 }
 
@@ -354,6 +490,12 @@ void CConsoleEmulator::setSilent(bool on)
 {
     std::lock_guard lock(m_lock);
     m_wire.setSilent(on);
+}
+
+void CConsoleEmulator::badBulkChecksumNext(int count)
+{
+    std::lock_guard lock(m_lock);
+    m_badBulkChecksums += count > 0 ? count : 0;
 }
 
 int CConsoleEmulator::receivedCount() const

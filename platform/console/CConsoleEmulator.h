@@ -4,10 +4,10 @@
 // receives (its own link rules run, as on the console), answers parameter requests, sends
 // its heartbeat, and reports changes made at its surface. It holds bulk items as byte images
 // by type letter and wire item number: a bulk request is answered with the item's blocks,
-// bulk blocks it receives are assembled into items, and the library functions it receives are
-// recorded. A test can tell it to misbehave
-// through its wire (drop, delay, corrupt, truncate, reorder, silence) and limit its output to
-// a wire rate.
+// bulk blocks it receives are assembled into items, order tables are answered and kept the same
+// way, and the library functions it receives are recorded. A test can tell it to misbehave
+// through its wire (drop, delay, corrupt, truncate, reorder, silence), answer bulk requests
+// with a bad checksum, and limit its output to a wire rate.
 //
 // Threads: every public operation takes the emulator's mutex, and output is delivered while
 // it is held, so messages leave in order. The clock is injected; nothing here waits. Timed
@@ -22,11 +22,13 @@
 
 #include "memory/api/TBulkAssembly.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,12 @@ class CConsoleEmulator
 public:
     // Well inside the editor's 10 s watchdog.
     static constexpr int64_t kDefaultHeartbeatMicros = 1'000'000;
+
+    // Meter and clock data flow at these periods once asked for, and stop when the request
+    // has not been repeated for kStreamHoldMicros (the editor repeats its requests every 8 s).
+    static constexpr int64_t kMeterPeriodMicros = 100'000;
+    static constexpr int64_t kClockPeriodMicros = 40'000;
+    static constexpr int64_t kStreamHoldMicros = 10'000'000;
 
     explicit CConsoleEmulator(IConsoleClock& clock);
     ~CConsoleEmulator();
@@ -67,6 +75,16 @@ public:
     std::optional<std::vector<uint8_t>> bulkItem(char type, int wireItem) const;
     // Items received complete as bulk blocks, an empty item included.
     int bulkItemsReceived() const;
+    // The order table (kOrderTableScene, kOrderTableAutomix) as raw bytes: what an order table
+    // request is answered with, replaced by every order table received. An unknown table is
+    // answered empty, which the editor takes as an answer without taking the table.
+    void setOrderTable(int table, std::vector<uint8_t> raw);
+    std::vector<uint8_t> orderTable(int table) const;
+    // The level the console meters at one channel of a meter group and point, as the pair
+    // (m1, m2) of 7-bit bytes; 00 00 until set.
+    void setMeterLevel(int group, int point, int channel, uint8_t m1, uint8_t m2);
+    // The time the clock data carries; none sends the "no time" flag.
+    void setClockTime(std::optional<std::array<uint8_t, 4>> time);
     // Library function and attribute messages, in the order received.
     std::vector<NS_Sysex::LibraryFunction> libraryFunctions() const;
 
@@ -84,6 +102,9 @@ public:
     void truncateNext(int count, int keepBytes);
     void reorderNext();
     void setSilent(bool on);
+    // The next `count` bulk answers go out with a wrong checksum in their first block, still
+    // well-formed messages; apart from the wire faults, which heartbeats also take.
+    void badBulkChecksumNext(int count);
 
     // Messages taken and messages not understood (for another device, malformed, or of a
     // kind this console does not handle).
@@ -97,6 +118,11 @@ private:
     bool handle(const NS_Sysex::BulkRequest& request);
     bool handle(const NS_Sysex::BulkBlock& block);
     bool handle(const NS_Sysex::LibraryFunction& function);
+    bool handle(const NS_Sysex::OrderTableRequest& request);
+    bool handle(const NS_Sysex::OrderTable& table);
+    bool handle(const NS_Sysex::MeterRequest& request);
+    bool handle(const NS_Sysex::MeterStop& stop);
+    bool handle(const NS_Sysex::ClockRequest& request);
     template <class Message>
     bool handle(const Message&)
     {
@@ -108,6 +134,15 @@ private:
     void reportMarkedCells(uint32_t editedElement, uint32_t editedParam, uint32_t editedChannel);
     void clearMarks();
     void runTimers(int64_t now);
+    void sendMeterData(const NS_Sysex::MeterRequest& request);
+    void sendClockData();
+
+    // A data flow the editor asked for: next message due, and the end unless asked again.
+    struct Stream
+    {
+        int64_t next = 0;
+        int64_t until = 0;
+    };
 
     IConsoleClock& m_clock;
     mutable std::mutex m_lock;
@@ -121,5 +156,11 @@ private:
     std::map<std::pair<char, int>, std::vector<uint8_t>> m_bulkItems;
     std::map<char, TBulkAssembly> m_bulkAssembly;
     int m_bulkItemsReceived = 0;
+    int m_badBulkChecksums = 0;
     std::vector<NS_Sysex::LibraryFunction> m_libraryFunctions;
+    std::map<int, std::vector<uint8_t>> m_orderTables;
+    std::map<std::tuple<int, int, int, int>, Stream> m_meterStreams; // by group, point, first, count
+    std::map<std::tuple<int, int, int>, std::pair<uint8_t, uint8_t>> m_meterLevels;
+    std::optional<Stream> m_clockStream;
+    std::optional<std::array<uint8_t, 4>> m_clockTime = std::array<uint8_t, 4>{};
 };

@@ -94,6 +94,17 @@ QObject* CAppServer::MS()
     return g_target.load();
 }
 
+void CAppServer::postToMS(QEvent* event)
+{
+    // The lock keeps the target from being deleted between reading and posting; once the
+    // server is gone a target still awaiting deletion is no longer found.
+    std::lock_guard lock(g_mutex);
+    if (QObject* target = g_target.load())
+        QCoreApplication::postEvent(target, event);
+    else
+        delete event;
+}
+
 QThread* CAppServer::guiThread()
 {
     QCoreApplication* app = QCoreApplication::instance();

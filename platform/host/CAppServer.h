@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QEvent;
 class QThread;
 class TMarshallTarget;
 
@@ -26,6 +27,9 @@ public:
     // The object that receives TMarshallEvents and runs them on the GUI thread; null while
     // no reference is held.
     static QObject* MS();
+    // Posts event to MS(), or deletes it while no reference is held. Safe against a last
+    // release on another thread, which a bare postEvent to MS() is not.
+    static void postToMS(QEvent* event);
     // The thread that runs the application's event loop (the host's GUI thread).
     static QThread* guiThread();
 

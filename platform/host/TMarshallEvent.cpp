@@ -3,7 +3,6 @@
 #include "platform/host/CAppServer.h"
 #include "platform/host/ThreadSanitizer.h"
 
-#include <QCoreApplication>
 
 TMarshallEvent::TMarshallEvent(QObject* target, Callback callback)
     : QEvent(eventType()), m_target(target), m_hasTarget(target != nullptr), m_callback(callback)
@@ -51,7 +50,7 @@ void TMarshallEvent::run()
 void TMarshallEvent::postToServer(TMarshallEvent* event)
 {
     markHandOver(event);
-    QCoreApplication::postEvent(CAppServer::MS(), event);
+    CAppServer::postToMS(event);
 }
 
 #ifdef KR_THREAD_SANITIZER

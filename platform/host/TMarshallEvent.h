@@ -1,7 +1,8 @@
 #pragma once
 // A posted event that calls a function with its target object, on the GUI thread.
 //
-// Post it to CAppServer::MS(), as every user does (post() does both steps):
+// Post it to CAppServer::MS(), as every user does (post() does both steps, and unlike a bare
+// postEvent cannot race a last CAppServer::release on another thread):
 //   QCoreApplication::postEvent(CAppServer::MS(), new TMarshallEvent(api, &dispatchCallback, e, p, c));
 // The callback runs once, later, on the GUI thread, with the target and the arguments the
 // event was built with. The target and a second object are watched: a target destroyed before

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 TEST(CMemoryStream, WritesAndReadsBackAndReportsAShortRead)
 {
     CMemoryStream* stream = new CMemoryStream;
@@ -36,8 +38,21 @@ TEST(CMemoryStream, SeekAndSizeFollowTheStreamRules)
     ULARGE_INTEGER position{};
     EXPECT_EQ(stream->Seek(LARGE_INTEGER{-1}, STREAM_SEEK_END, &position), S_OK);
     EXPECT_EQ(position.QuadPart, 3u);
-    EXPECT_EQ(stream->Seek(LARGE_INTEGER{-4}, STREAM_SEEK_CUR, &position), STG_E_INVALIDFUNCTION);
-    EXPECT_EQ(stream->position(), 3u);
+    const struct
+    {
+        std::int64_t move;
+        DWORD origin;
+    } kBeforeTheStart[] = {
+        {-4, STREAM_SEEK_CUR},
+        {-5, STREAM_SEEK_END},
+        {INT64_MIN, STREAM_SEEK_SET},
+        {INT64_MIN, STREAM_SEEK_CUR},
+    };
+    for (const auto& c : kBeforeTheStart) {
+        SCOPED_TRACE(c.move);
+        EXPECT_EQ(stream->Seek(LARGE_INTEGER{c.move}, c.origin, &position), STG_E_INVALIDFUNCTION);
+        EXPECT_EQ(stream->position(), 3u);
+    }
     EXPECT_EQ(stream->Seek(LARGE_INTEGER{0}, 7, nullptr), STG_E_INVALIDFUNCTION);
 
     // Writing past the end fills the gap with zeros.

@@ -1,5 +1,6 @@
 #include "platform/console/CConsoleEmulator.h"
 
+#include "memory/api/BulkPacking.h"
 #include "memory/api/HexBytes.h"
 #include "memory/api/SysexMessage.h"
 #include "memory/model/CElement.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <variant>
@@ -385,6 +387,133 @@ TEST_F(ConsoleEmulatorTest, AnswersABulkRequestWithTheBlocksOfTheItem)
     console.receive(NS_Sysex::buildBulkRequest(request, 0, foreign), request);
     EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(console.ignoredCount(), 1);
+}
+
+TEST_F(ConsoleEmulatorTest, AnswersABulkWithABadChecksumOnRequest)
+{
+    console.setBulkItem('H', 7, pattern(3072 + 10));
+    console.badBulkChecksumNext(1);
+    uint8_t request[NS_Sysex::kSysexShortCapacity];
+    const int requestLength = NS_Sysex::buildBulkRequest(request, 0, NS_Sysex::BulkRequest{'H', 7});
+    // The first answer's first block fails its checksum and nothing else does; the next
+    // answer is whole again.
+    const std::vector<bool> kChecksumOk[] = {{false, true}, {true, true}};
+    for (const std::vector<bool>& expected : kChecksumOk) {
+        console.receive(requestLength, request);
+        const Messages answers = out.take();
+        ASSERT_EQ(answers.size(), expected.size());
+        for (size_t k = 0; k < answers.size(); ++k) {
+            SCOPED_TRACE(k);
+            const std::vector<uint8_t> message = bytes(answers[k]);
+            ASSERT_LT(message[message.size() - 2], 0x80);
+            NS_Sysex::BulkBlock block;
+            EXPECT_EQ(NS_Sysex::readBulkBlock(message.data(), static_cast<int>(message.size()), block), expected[k]);
+        }
+    }
+}
+
+TEST_F(ConsoleEmulatorTest, AnswersAndKeepsOrderTables)
+{
+    const std::vector<uint8_t> scene = pattern(202);
+    const std::vector<uint8_t> automix = pattern(40);
+    console.setOrderTable(NS_Sysex::kOrderTableScene, scene);
+    // The editor sends the automix table; the console answers with what it holds.
+    std::vector<uint8_t> sent(static_cast<size_t>(NS_Sysex::orderTableMessageLength(int(automix.size()))));
+    console.receive(NS_Sysex::buildOrderTable(sent.data(), 0, NS_Sysex::kOrderTableAutomix, automix.data(),
+                        int(automix.size())),
+        sent.data());
+    EXPECT_EQ(console.orderTable(NS_Sysex::kOrderTableAutomix), automix);
+    struct Case
+    {
+        int table;
+        std::vector<uint8_t> expected;
+    };
+    const Case kCases[] = {
+        {NS_Sysex::kOrderTableScene, scene},
+        {NS_Sysex::kOrderTableAutomix, automix},
+        // A table the console does not hold is still answered, without data.
+        {0x05, {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.table);
+        uint8_t request[NS_Sysex::kSysexShortCapacity];
+        console.receive(NS_Sysex::buildOrderTableRequest(request, 0, NS_Sysex::OrderTableRequest{c.table}), request);
+        const Messages answers = out.take();
+        ASSERT_EQ(answers.size(), 1u);
+        const std::vector<uint8_t> message = bytes(answers[0]);
+        const auto parsed = NS_Sysex::parseSysex(message.data(), static_cast<int>(message.size()), 0);
+        const auto* table = std::get_if<NS_Sysex::OrderTable>(&parsed);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->table, c.table);
+        std::vector<uint8_t> raw(table->packedData.size());
+        raw.resize(size_t(NS_Sysex::unpack7bit(table->packedData.data(), int(raw.size()), raw.data())));
+        EXPECT_EQ(raw, c.expected);
+    }
+    EXPECT_EQ(console.ignoredCount(), 0);
+}
+
+TEST_F(ConsoleEmulatorTest, MeterAndClockDataFlowWhileTheEditorAsks)
+{
+    console.setMeterLevel(1, 2, 3, 0x40, 0x05);
+    console.setClockTime(std::array<uint8_t, 4>{1, 2, 3, 4});
+    const NS_Sysex::MeterRequest meters{1, 2, 0, 8};
+    uint8_t message[NS_Sysex::kSysexShortCapacity];
+    const auto ask = [&] {
+        console.receive(NS_Sysex::buildMeterRequest(message, 0, meters), message);
+        console.receive(NS_Sysex::buildClockRequest(message, 0, NS_Sysex::ClockRequest{true}), message);
+    };
+    ask();
+    console.poll();
+    uint8_t pairs[16] = {};
+    pairs[6] = 0x40;
+    pairs[7] = 0x05;
+    uint8_t meterData[NS_Sysex::meterDataMessageLength(8)];
+    const int meterLength = NS_Sysex::buildMeterData(meterData, 0, 1, 2, 0, pairs, 8);
+    NS_Sysex::ClockData clockData;
+    clockData.time = {1, 2, 3, 4};
+    const int clockLength = NS_Sysex::buildClockData(message, 0, clockData);
+    EXPECT_EQ(out.take(), (Messages{hex(meterData, size_t(meterLength)), hex(message, size_t(clockLength))}));
+
+    // Counts of meter and clock messages while polling every 20 ms up to a time.
+    const auto runUntil = [&](int64_t until) {
+        std::pair<int, int> counts;
+        while (clock.nowMicros() < until) {
+            clock.advance(20'000);
+            console.poll();
+            for (const std::string& text : out.take()) {
+                const std::vector<uint8_t> m = bytes(text);
+                const auto parsed = NS_Sysex::parseSysex(m.data(), static_cast<int>(m.size()), 0);
+                counts.first += std::holds_alternative<NS_Sysex::MeterData>(parsed);
+                counts.second += std::holds_alternative<NS_Sysex::ClockData>(parsed);
+            }
+        }
+        return counts;
+    };
+    struct Phase
+    {
+        const char* what;
+        std::function<void()> action;
+        int64_t until;
+        std::pair<int, int> counts;
+    };
+    const Phase kPhases[] = {
+        {"flowing", [] {}, 1'000'000, {10, 25}},
+        {"asked again before the hold ends", ask, 10'500'000, {95, 237}},
+        {"the hold ends", [] {}, 12'000'000, {4, 12}},
+        {"asked once more", ask, 12'100'000, {1, 3}},
+        {"stopped by the editor",
+            [&] {
+                console.receive(NS_Sysex::buildMeterStop(message, 0), message);
+                console.receive(NS_Sysex::buildClockRequest(message, 0, NS_Sysex::ClockRequest{false}), message);
+            },
+            13'000'000, {0, 0}},
+    };
+    for (const Phase& phase : kPhases) {
+        SCOPED_TRACE(phase.what);
+        phase.action();
+        EXPECT_EQ(runUntil(phase.until), phase.counts);
+    }
+    EXPECT_EQ(console.ignoredCount(), 0);
 }
 
 TEST_F(ConsoleEmulatorTest, AssemblesTheBulkBlocksItReceives)

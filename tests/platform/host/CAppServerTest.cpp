@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 TEST(CAppServer, ExistsWhileReferenced)
@@ -60,6 +61,31 @@ TEST(CAppServer, LastReleaseInsideAMarshalledCallIsSafe)
     }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ran && target.isNull(); }, 5000));
     EXPECT_EQ(CAppServer::referenceCount(), 0);
+}
+
+TEST(CAppServer, PostingRacesTheLastReleaseSafely)
+{
+    // A worker posts while the GUI thread keeps ending and restarting the server: each event
+    // either reaches a live target or is dropped, never posted to a deleted one.
+    static std::atomic<int> ran{0};
+    ran = 0;
+    std::atomic<bool> stop{false};
+    std::thread poster([&] {
+        while (!stop)
+            TMarshallEvent::post(nullptr, TMarshallEvent::Callback([](QObject*) { ++ran; }));
+    });
+    for (int round = 0; round < 300; ++round) {
+        CAppServer::Instance();
+        QCoreApplication::processEvents();
+        CAppServer::release();
+    }
+    stop = true;
+    poster.join();
+    EXPECT_EQ(CAppServer::referenceCount(), 0);
+    CAppServer::Instance();
+    TMarshallEvent::post(nullptr, TMarshallEvent::Callback([](QObject*) { ran = -1; }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return ran == -1; }, 5000));
+    CAppServer::release();
 }
 
 TEST(CAppServer, BusyActionRunsTheHostsHandler)
