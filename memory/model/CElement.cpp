@@ -443,6 +443,11 @@ uint32_t CElement::bitmapBits(uint32_t kindSlot) const
     return kindSlot == 0 ? groupCount() * channelCount() : paramCount() * channelCount();
 }
 
+uint32_t CElement::flagBit(uint32_t kindSlot, uint32_t channel, uint32_t param) const
+{
+    return kindSlot == 0 ? groupOf(param) + channel * groupCount() : param + channel * paramCount();
+}
+
 bool CElement::bitmapEmpty(uint32_t kindSlot) const
 {
     const uint32_t bytes = kindSlot == 0 ? m_groupBitmapBytes : m_cellBitmapBytes;
@@ -455,7 +460,7 @@ ModelStatus CElement::markCell(uint32_t channel, uint32_t param, uint32_t flags)
     for (uint32_t k = 0; k < kFlagKindCount; ++k) {
         if (!(flags & (1u << k)) || !m_bitmaps[k])
             continue;
-        const uint32_t bit = k == 0 ? groupOf(param) + channel * groupCount() : param + channel * paramCount();
+        const uint32_t bit = flagBit(k, channel, param);
         m_bitmaps[k][bit / 8] |= uint8_t(1u << (bit % 8));
         m_pending |= 1u << k;
     }
@@ -511,14 +516,14 @@ bool CElement::testFlags(uint32_t channel, uint32_t param, uint32_t flags, bool 
     for (uint32_t k = 0; k < kFlagKindCount; ++k) {
         if (!(flags & (1u << k)) || !m_bitmaps[k])
             continue;
-        const uint32_t bit = k == 0 ? groupOf(param) + channel * groupCount() : param + channel * paramCount();
+        const uint32_t bit = flagBit(k, channel, param);
         uint8_t& byte = m_bitmaps[k][bit / 8];
         const uint8_t mask = uint8_t(1u << (bit % 8));
         if (!(byte & mask))
             return false;
         if (clear) {
             byte &= uint8_t(~mask);
-            if (bitmapEmpty(k))
+            if (byte == 0 && bitmapEmpty(k))
                 m_pending &= ~(1u << k);
         }
         return true;
@@ -533,9 +538,10 @@ ModelStatus CElement::clearFlags(uint32_t channel, uint32_t param, uint32_t flag
     for (uint32_t k = 0; k < kFlagKindCount; ++k) {
         if (!(flags & (1u << k)) || !m_bitmaps[k])
             continue;
-        const uint32_t bit = k == 0 ? groupOf(param) + channel * groupCount() : param + channel * paramCount();
-        m_bitmaps[k][bit / 8] &= uint8_t(~(1u << (bit % 8)));
-        if (bitmapEmpty(k))
+        const uint32_t bit = flagBit(k, channel, param);
+        uint8_t& byte = m_bitmaps[k][bit / 8];
+        byte &= uint8_t(~(1u << (bit % 8)));
+        if (byte == 0 && bitmapEmpty(k))
             m_pending &= ~(1u << k);
     }
     return kStatusOk;

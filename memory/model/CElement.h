@@ -148,6 +148,8 @@ private:
     bool isSceneEditExempt(uint32_t param) const;
     uint32_t bitmapBits(uint32_t kindSlot) const;
     bool bitmapEmpty(uint32_t kindSlot) const;
+    // Bit index of a cell in a kind's bitmap: its group's bit for the group kind (slot 0).
+    uint32_t flagBit(uint32_t kindSlot, uint32_t channel, uint32_t param) const;
 
     uint8_t** m_valueArrays = nullptr;
     uint32_t m_index;
