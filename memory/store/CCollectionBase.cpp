@@ -594,16 +594,25 @@ ModelStatus CCollectionBase::locate(uint16_t variant, uint32_t elementIndex, uin
     return kStatusOk;
 }
 
-ModelStatus CCollectionBase::imageValue(uint32_t elementIndex, uint32_t param, uint32_t channel, int32_t& value,
-                                        const uint8_t* image, uint32_t length) const
+ModelStatus CCollectionBase::findCell(uint32_t elementIndex, uint32_t param, uint32_t channel, const uint8_t* image,
+                                      uint32_t length, RunPlace& place) const
 {
     uint16_t variant;
     const ModelStatus checked = checkImage(image, length, variant);
     if (checked != kStatusOk)
         return checked;
-    RunPlace place;
     if (findRun(variant, elementIndex, param, place) != kStatusOk || channel >= place.channelCount)
         return kStatusBadIndex;
+    return kStatusOk;
+}
+
+ModelStatus CCollectionBase::imageValue(uint32_t elementIndex, uint32_t param, uint32_t channel, int32_t& value,
+                                        const uint8_t* image, uint32_t length) const
+{
+    RunPlace place;
+    const ModelStatus found = findCell(elementIndex, param, channel, image, length, place);
+    if (found != kStatusOk)
+        return found;
     value = readRunValue(image + place.offset, place.storageKind, channel);
     return kStatusOk;
 }
@@ -611,13 +620,10 @@ ModelStatus CCollectionBase::imageValue(uint32_t elementIndex, uint32_t param, u
 ModelStatus CCollectionBase::setImageValue(uint32_t elementIndex, uint32_t param, uint32_t channel, int32_t value,
                                            uint8_t* image, uint32_t length) const
 {
-    uint16_t variant;
-    const ModelStatus checked = checkImage(image, length, variant);
-    if (checked != kStatusOk)
-        return checked;
     RunPlace place;
-    if (findRun(variant, elementIndex, param, place) != kStatusOk || channel >= place.channelCount)
-        return kStatusBadIndex;
+    const ModelStatus found = findCell(elementIndex, param, channel, image, length, place);
+    if (found != kStatusOk)
+        return found;
     // Compare what the cell would read after the write, so truncation counts as unchanged.
     uint8_t cell[4] = {};
     writeRunValue(cell, place.storageKind, 0, value);

@@ -129,6 +129,9 @@ private:
     ModelStatus findRun(uint16_t variant, uint32_t element, uint32_t param, RunPlace& place) const;
     // Checks an image's variant and length against its layout.
     ModelStatus checkImage(const uint8_t* image, uint32_t length, uint16_t& variant) const;
+    // Where one cell lies in a checked image: the image's status, or 0xFFFF for a cell its layout lacks.
+    ModelStatus findCell(uint32_t element, uint32_t param, uint32_t channel, const uint8_t* image, uint32_t length,
+                         RunPlace& place) const;
     // Walks a layout as packing places it: `onEntry`(entry, element, first channel) says whether
     // the entry's runs are wanted; `onRun`(entry, element, param, storage kind, byte offset,
     // first channel) sees each parameter run. Returns the packed size.
