@@ -10,11 +10,14 @@
 
 #include <algorithm>
 
-QPixmap loadPixmap(const QString& name, const char* folder)
+QPixmap loadPixmap(const QString& name, const char* folder, QSize requested)
 {
     QPixmap picture = CImageServer::pixmap(name);
     if (picture.isNull())
         picture.load(QString::fromLatin1(folder ? folder : "./images/") + name);
+    // A name nobody has shows as a marked placeholder instead of leaving its control blank.
+    if (picture.isNull() && !name.isEmpty())
+        picture = CImageServer::placeholderPixmap(name, requested);
     return picture;
 }
 

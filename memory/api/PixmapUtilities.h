@@ -2,6 +2,7 @@
 // Pictures by file name, scaled through the shared pixmap cache, and dimmed. GUI thread only.
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -11,8 +12,10 @@ inline constexpr float kDisabledDesaturate = 0.85f;
 inline constexpr float kDisabledLighten = 0.65f;
 
 // The picture from the host's image resources, else from folder + name ("./images/" when no
-// folder is given); null when neither has it.
-QPixmap loadPixmap(const QString& name, const char* folder = nullptr);
+// folder is given). When neither has it, the host's image library answers with a marked
+// placeholder of the requested size (and warns once per name); null when no image library is
+// referenced.
+QPixmap loadPixmap(const QString& name, const char* folder = nullptr, QSize requested = QSize());
 
 // out becomes source scaled to the reference's size (a null reference keeps the source's size);
 // each scaled picture is kept in QPixmapCache under cacheKey, so it is scaled once per key.

@@ -1,14 +1,17 @@
 #pragma once
 // The host's image library: while at least one reference is held, its built-in pictures are
-// found by file name (the editor's loadPixmap asks here first, then its own folder).
+// found by file name (the editor's loadPixmap asks here first, then its own folder, then for a
+// placeholder).
 //
-// Pictures come from providers registered under a file name, or from one resolver that may
-// answer any name (a library that draws its pictures); a named provider wins. Each picture is
-// made once and kept until the last reference is released or the providers change.
-// Registration and lookups of QImage may happen on any thread; pixmap() on the GUI thread only.
+// Pictures come from providers registered under a file name, from one resolver that may answer
+// any name, and last from the built-in manifest of CImageLibrary; a named provider wins. Each
+// picture is made once and kept until the last reference is released or the providers change.
+// Registration and lookups of QImage may happen on any thread; pixmap() and placeholderPixmap()
+// on the GUI thread only.
 
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -33,6 +36,12 @@ public:
     // knows the name.
     static QImage image(const QString& fileName);
     static QPixmap pixmap(const QString& fileName);
+
+    // What the library answers for a name nobody has: a clearly marked picture of the size asked
+    // for (a small square when none is), and one warning per name. Null while no reference is
+    // held.
+    static QImage placeholder(const QString& fileName, QSize size = QSize());
+    static QPixmap placeholderPixmap(const QString& fileName, QSize size = QSize());
 
 private:
     CImageServer() = default;

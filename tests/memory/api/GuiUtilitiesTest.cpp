@@ -105,7 +105,7 @@ TEST(Pixmaps, DimmingGreysAndLightens)
     EXPECT_EQ(v, 200 + int(55 * kDisabledLighten));
 }
 
-TEST(Pixmaps, LoadFromImageServerThenFolder)
+TEST(Pixmaps, LoadFromImageServerThenFolderThenPlaceholder)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -123,7 +123,8 @@ TEST(Pixmaps, LoadFromImageServerThenFolder)
     EXPECT_EQ(loadPixmap(QStringLiteral("knob.png"), prefix.constData()).width(), 7);
     CImageServer::unregisterImage(QStringLiteral("knob.png"));
     EXPECT_EQ(loadPixmap(QStringLiteral("knob.png"), prefix.constData()).width(), 4);
-    EXPECT_TRUE(loadPixmap(QStringLiteral("nowhere.png"), prefix.constData()).isNull());
+    // Nobody has it: the image library's marked placeholder, of the size asked for.
+    EXPECT_EQ(loadPixmap(QStringLiteral("nowhere.png"), prefix.constData(), QSize(9, 5)).size(), QSize(9, 5));
 
     // Without a folder the picture comes from "./images/".
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("images")));
@@ -134,6 +135,8 @@ TEST(Pixmaps, LoadFromImageServerThenFolder)
     QDir::setCurrent(working);
     EXPECT_EQ(fromImages.size(), QSize(4, 2));
     CImageServer::release();
+    // Without the host's image library neither the picture nor a placeholder is there.
+    EXPECT_TRUE(loadPixmap(QStringLiteral("nowhere.png"), prefix.constData()).isNull());
 }
 
 TEST(Pixmaps, ScaledOncePerCacheKey)

@@ -1,0 +1,394 @@
+#include "platform/host/CImageLibrary.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The look of the console's panels: dark grey metal, pale text, lit parts in the row's colour.
+constexpr QRgb kGround = 0xFF2E3138;
+constexpr QRgb kGroundDark = 0xFF1C1E22;
+constexpr QRgb kBevelLight = 0xFF6A6F7A;
+constexpr QRgb kBevelDark = 0xFF0E0F11;
+constexpr QRgb kText = 0xFFD2D6DE;
+constexpr QRgb kKeyLit = 0xFF3CD070;
+constexpr QRgb kLampLit = 0xFFFF3A30;
+constexpr QRgb kPointer = 0xFFF4F4F4;
+constexpr QRgb kDigitLit = 0xFFFFC040;
+constexpr QRgb kPanelGround = 0xFF30343C;
+constexpr QRgb kLabelGround = 0xFF313277;
+
+QColor colourOf(const TImageSpec& spec, QRgb fallback)
+{
+    return spec.colour ? QColor::fromRgb(QRgb(0xFF000000u | spec.colour)) : QColor::fromRgba(fallback);
+}
+
+QColor mix(const QColor& a, const QColor& b, double t)
+{
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+// The largest pixel size up to the rectangle's height that fits the text's width, down to 5.
+QFont fittedFont(const QString& text, const QRect& rect, bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    int size = std::clamp(rect.height() * 7 / 10, 5, 14);
+    for (; size > 5; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= rect.width() - 2)
+            break;
+    }
+    font.setPixelSize(size);
+    return font;
+}
+
+void drawCaption(QPainter& p, const QRect& rect, const QString& text, const QColor& colour,
+                 Qt::Alignment align = Qt::AlignCenter, bool bold = true)
+{
+    if (text.isEmpty() || rect.height() < 5)
+        return;
+    p.setFont(fittedFont(text, rect, bold));
+    p.setPen(colour);
+    p.drawText(rect, int(align) | Qt::TextSingleLine, text);
+}
+
+void bevel(QPainter& p, const QRect& r, bool sunken)
+{
+    const QColor light = QColor::fromRgba(kBevelLight);
+    const QColor dark = QColor::fromRgba(kBevelDark);
+    p.setPen(sunken ? dark : light);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(sunken ? light : dark);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+// lit 0: unlit; 1: fully lit; between: the frames of a strip on their way.
+void drawKey(QPainter& p, const QRect& r, const QString& caption, const QColor& lit, double level, bool pressed)
+{
+    const QColor off = QColor::fromRgba(kGround).lighter(135);
+    QLinearGradient face(r.topLeft(), r.bottomLeft());
+    if (pressed) {
+        face.setColorAt(0, QColor::fromRgba(kGroundDark));
+        face.setColorAt(1, mix(QColor::fromRgba(kGroundDark), lit, 0.25 + 0.35 * level));
+    } else {
+        const QColor top = mix(off.lighter(120), lit.lighter(135), level);
+        const QColor bottom = mix(off.darker(115), lit, level);
+        face.setColorAt(0, top);
+        face.setColorAt(1, bottom);
+    }
+    p.fillRect(r, face);
+    bevel(p, r, pressed);
+    if (pressed && r.width() > 4 && r.height() > 4) {
+        p.setPen(lit);
+        p.drawRect(r.adjusted(1, 1, -2, -2));
+    }
+    const QColor text = pressed ? lit.lighter(130) : mix(QColor::fromRgba(kText), QColor(Qt::black), level);
+    drawCaption(p, r.adjusted(1, 0, -1, 0), caption, text);
+}
+
+// The look of frame f of an n-frame key strip: 0 unlit, 1 lit, and whether it is held down.
+void keyStripLook(int f, int n, double& level, bool& pressed)
+{
+    pressed = false;
+    if (n <= 1) {
+        level = 0;
+        return;
+    }
+    if (n % 2 == 1) {
+        level = f == n - 1 ? 1 : 0;
+        pressed = f != 0 && f != n - 1;
+        return;
+    }
+    const int h = n / 2;
+    const int q = h / 2;
+    if (f == 0 || f == h) {
+        level = f == h ? 1 : 0;
+        return;
+    }
+    if (f == q || f == h + q) {
+        level = f == q ? 1 : 0;
+        pressed = true;
+        return;
+    }
+    level = 0.5;
+}
+
+void drawCircleKey(QPainter& p, const QRect& r, int f, int n, const QString& caption, const QColor& lit)
+{
+    const QRectF disc = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPointF c = disc.center();
+    QRadialGradient ground(c, disc.width() / 2);
+    ground.setColorAt(0, QColor::fromRgba(kGround).lighter(150));
+    ground.setColorAt(1, QColor::fromRgba(kGroundDark));
+    p.setPen(QColor::fromRgba(kBevelDark));
+    p.setBrush(ground);
+    p.drawEllipse(disc);
+    const int parts = n - 1;
+    if (f > 0) {
+        // Angles in Qt's sense: 0 at three o'clock, counter-clockwise, in 1/16 degree.
+        int start = 0;
+        int span = 360;
+        if (parts == 2) {
+            start = f == 1 ? 0 : 180;
+            span = 180;
+        } else if (parts == 4) {
+            static constexpr int kStart[4] = {45, 225, 135, -45}; // top, bottom, left, right
+            start = kStart[(f - 1) % 4];
+            span = 90;
+        }
+        p.setBrush(lit);
+        p.setPen(Qt::NoPen);
+        p.drawPie(disc.adjusted(1.5, 1.5, -1.5, -1.5), start * 16, span * 16);
+    }
+    p.setPen(QPen(QColor::fromRgba(kBevelDark), 1));
+    if (parts == 2) {
+        p.drawLine(QPointF(disc.left(), c.y()), QPointF(disc.right(), c.y()));
+    } else if (parts == 4) {
+        const double d = disc.width() / 2 * std::sqrt(0.5);
+        p.drawLine(QPointF(c.x() - d, c.y() - d), QPointF(c.x() + d, c.y() + d));
+        p.drawLine(QPointF(c.x() - d, c.y() + d), QPointF(c.x() + d, c.y() - d));
+    }
+    p.setBrush(Qt::NoBrush);
+    const QRect inner =
+        QRectF(c.x() - disc.width() / 4, c.y() - disc.height() / 4, disc.width() / 2, disc.height() / 2).toRect();
+    drawCaption(p, inner, caption, QColor::fromRgba(kText));
+}
+
+void drawKnob(QPainter& p, const QRect& r, int f, int n, const QColor& pointer)
+{
+    const double side = std::min(r.width(), r.height());
+    const QPointF c = QRectF(r).center();
+    const double radius = side / 2 - 1;
+    // The scale: a dim arc under the knob, from -135 to +135 degrees.
+    p.setPen(QPen(QColor::fromRgba(kBevelLight), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), -45 * 16, 270 * 16);
+    const double body = radius - 2;
+    QRadialGradient cap(c - QPointF(body / 3, body / 3), body * 1.4);
+    cap.setColorAt(0, QColor::fromRgba(kBevelLight));
+    cap.setColorAt(1, QColor::fromRgba(kGroundDark));
+    p.setPen(QColor::fromRgba(kBevelDark));
+    p.setBrush(cap);
+    p.drawEllipse(c, body, body);
+    const double t = n > 1 ? double(f) / (n - 1) : 0.5;
+    const double angle = (-135 + 270 * t) * M_PI / 180; // 0 points up, clockwise
+    const QPointF tip(c.x() + std::sin(angle) * (body - 1), c.y() - std::cos(angle) * (body - 1));
+    const QPointF root(c.x() + std::sin(angle) * body * 0.25, c.y() - std::cos(angle) * body * 0.25);
+    p.setPen(QPen(pointer, std::max(1.0, side / 14), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(root, tip);
+    p.setBrush(Qt::NoBrush);
+}
+
+void drawSwitch(QPainter& p, const QRect& r, int f, int n, const QColor& lit)
+{
+    const bool horizontal = r.width() >= r.height();
+    const double t = n > 1 ? double(f) / (n - 1) : 0;
+    p.fillRect(r, QColor::fromRgba(kGroundDark));
+    bevel(p, r, true);
+    const int across = horizontal ? r.height() : r.width();
+    const int along = horizontal ? r.width() : r.height();
+    const int lever = std::max(3, std::min(along / 3, across));
+    const int travel = along - lever;
+    const int at = int(std::lround(t * travel));
+    const QRect knob = horizontal ? QRect(r.left() + at, r.top() + 1, lever, r.height() - 2)
+                                  : QRect(r.left() + 1, r.bottom() - at - lever + 1, r.width() - 2, lever);
+    drawKey(p, knob, QString(), lit, t, false);
+}
+
+void drawLamp(QPainter& p, const QRect& r, int f, int n, const QColor& lit)
+{
+    const double t = n > 1 ? double(f) / (n - 1) : 1;
+    const QPointF c = QRectF(r).center();
+    const double radius = std::min(r.width(), r.height()) / 2.0 - 0.5;
+    QRadialGradient glass(c - QPointF(radius / 3, radius / 3), radius * 1.5);
+    const QColor base = mix(QColor::fromRgba(kGroundDark).lighter(130), lit, t);
+    glass.setColorAt(0, base.lighter(100 + int(60 * t)));
+    glass.setColorAt(1, base.darker(160));
+    p.setPen(QColor::fromRgba(kBevelDark));
+    p.setBrush(glass);
+    p.drawEllipse(c, radius, radius);
+    p.setBrush(Qt::NoBrush);
+}
+
+void drawFaderThumb(QPainter& p, const QRect& r, const QString& caption, const QColor& line)
+{
+    QLinearGradient face(r.topLeft(), r.bottomLeft());
+    face.setColorAt(0, QColor::fromRgba(kBevelLight));
+    face.setColorAt(0.45, QColor::fromRgba(kGround));
+    face.setColorAt(0.55, QColor::fromRgba(kGroundDark));
+    face.setColorAt(1, QColor::fromRgba(kGround));
+    p.fillRect(r, face);
+    bevel(p, r, false);
+    p.setPen(QColor::fromRgba(kBevelDark));
+    for (int y = r.top() + 3; y < r.bottom() - 1; y += 3)
+        if (std::abs(y - r.center().y()) > 1)
+            p.drawLine(r.left() + 2, y, r.right() - 2, y);
+    p.setPen(line);
+    p.drawLine(r.left() + 1, r.center().y(), r.right() - 1, r.center().y());
+    if (r.height() >= 20)
+        drawCaption(p, QRect(r.left(), r.top(), r.width(), r.height() / 3), caption, QColor::fromRgba(kText));
+}
+
+void drawMeter(QPainter& p, const QRect& r, int f, int n)
+{
+    const bool vertical = r.height() >= r.width();
+    const int length = vertical ? r.height() : r.width();
+    const int segments = std::max(1, length / 3);
+    const double level = n > 1 ? double(f) / (n - 1) : 1;
+    p.fillRect(r, QColor::fromRgba(kGroundDark));
+    for (int s = 0; s < segments; ++s) {
+        const double at = double(s) / segments;
+        QColor colour = at < 0.7 ? QColor(60, 210, 90) : at < 0.88 ? QColor(240, 210, 40) : QColor(250, 60, 40);
+        if (at >= level)
+            colour = colour.darker(400);
+        const int from = length * s / segments;
+        const int to = length * (s + 1) / segments - 1;
+        const QRect cell = vertical ? QRect(r.left() + 1, r.bottom() - to, r.width() - 2, to - from)
+                                    : QRect(r.left() + from, r.top() + 1, to - from, r.height() - 2);
+        p.fillRect(cell, colour);
+    }
+}
+
+void drawPanel(QPainter& p, const QRect& r, const QString& caption, const QColor& ground)
+{
+    QLinearGradient face(r.topLeft(), r.bottomLeft());
+    face.setColorAt(0, ground.lighter(118));
+    face.setColorAt(1, ground.darker(125));
+    p.fillRect(r, face);
+    // A faint brushed-metal grain keeps large panels from looking flat.
+    p.setPen(QColor(255, 255, 255, 10));
+    for (int y = r.top() + 2; y < r.bottom(); y += 4)
+        p.drawLine(r.left(), y, r.right(), y);
+    p.setPen(ground.lighter(160));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const int band = std::clamp(r.height() / 6, 8, 14);
+    drawCaption(p, QRect(r.left() + 4, r.top() + 2, r.width() - 8, band), caption, QColor::fromRgba(kText),
+                Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void drawPicture(QPainter& p, const QRect& r, const QString& caption, const QColor& ground)
+{
+    QLinearGradient face(r.topLeft(), r.bottomRight());
+    face.setColorAt(0, ground.lighter(130));
+    face.setColorAt(1, ground.darker(140));
+    p.fillRect(r, face);
+    p.setPen(ground.lighter(170));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    drawCaption(p, r.adjusted(2, 2, -2, -2), caption, QColor::fromRgba(kText));
+}
+
+void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
+{
+    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
+    const int n = std::max<int>(1, spec.frames);
+    switch (spec.kind) {
+    case EImageKind::kKeyOff: drawKey(p, r, caption, colourOf(spec, kKeyLit), 0, false); break;
+    case EImageKind::kKeyPressed: drawKey(p, r, caption, colourOf(spec, kKeyLit), 0, true); break;
+    case EImageKind::kKeyOn: drawKey(p, r, caption, colourOf(spec, kKeyLit), 1, false); break;
+    case EImageKind::kKeyStrip:
+    case EImageKind::kKeyStripReversed: {
+        double level = 0;
+        bool pressed = false;
+        int look = f;
+        if (spec.kind == EImageKind::kKeyStripReversed)
+            look = n % 2 == 0 ? (f + n / 2) % n : n - 1 - f;
+        keyStripLook(look, n, level, pressed);
+        drawKey(p, r, caption, colourOf(spec, kKeyLit), level, pressed);
+        break;
+    }
+    case EImageKind::kCircleStrip: drawCircleKey(p, r, f, n, caption, colourOf(spec, kKeyLit)); break;
+    case EImageKind::kKnobStrip: drawKnob(p, r, f, n, colourOf(spec, kPointer)); break;
+    case EImageKind::kSwitchStrip: drawSwitch(p, r, f, n, colourOf(spec, kKeyLit)); break;
+    case EImageKind::kLampStrip: drawLamp(p, r, f, n, colourOf(spec, kLampLit)); break;
+    case EImageKind::kFaderThumb: drawFaderThumb(p, r, caption, colourOf(spec, kPointer)); break;
+    case EImageKind::kMeter: drawMeter(p, r, f, n); break;
+    case EImageKind::kDigits:
+        drawCaption(p, r, QString::number(f % 10), colourOf(spec, kDigitLit), Qt::AlignCenter, true);
+        break;
+    case EImageKind::kPanel: drawPanel(p, r, caption, colourOf(spec, kPanelGround)); break;
+    case EImageKind::kLabel:
+        p.fillRect(r, colourOf(spec, kLabelGround));
+        drawCaption(p, r, caption, QColor::fromRgba(kText), Qt::AlignCenter, false);
+        break;
+    case EImageKind::kPicture: drawPicture(p, r, caption, colourOf(spec, kPanelGround)); break;
+    }
+}
+
+} // namespace
+
+CImageLibrary::CImageLibrary(std::span<const TImageSpec> rows) : m_rows(rows)
+{
+    m_index.reserve(qsizetype(rows.size()));
+    for (const TImageSpec& row : rows) {
+        const QString name = QString::fromLatin1(row.name);
+        if (!m_index.contains(name))
+            m_index.insert(name, &row);
+    }
+}
+
+const CImageLibrary& CImageLibrary::builtIn()
+{
+    static const CImageLibrary library(builtInManifest());
+    return library;
+}
+
+const TImageSpec* CImageLibrary::find(const QString& fileName) const { return m_index.value(fileName, nullptr); }
+
+QImage CImageLibrary::image(const QString& fileName) const
+{
+    const TImageSpec* spec = find(fileName);
+    return spec ? draw(*spec) : QImage();
+}
+
+QImage CImageLibrary::draw(const TImageSpec& spec)
+{
+    const int frames = std::max<int>(1, spec.frames);
+    if (spec.width <= 0 || spec.height <= 0)
+        return {};
+    QImage picture(spec.width, spec.height * frames, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    for (int f = 0; f < frames; ++f) {
+        p.save();
+        p.translate(0, f * spec.height);
+        p.setClipRect(0, 0, spec.width, spec.height);
+        drawFrame(p, spec, QRect(0, 0, spec.width, spec.height), f);
+        p.restore();
+    }
+    return picture;
+}
+
+QImage CImageLibrary::placeholder(const QString& fileName, QSize size)
+{
+    if (!size.isValid() || size.isEmpty())
+        size = kPlaceholderSize;
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(255, 0, 255));
+    QPainter p(&picture);
+    const QRect r = picture.rect();
+    p.setPen(QPen(QColor(0, 0, 0), 1));
+    for (int d = -r.height(); d < r.width(); d += 6)
+        p.drawLine(d, r.height(), d + r.height(), 0);
+    p.setPen(QPen(QColor(255, 0, 0), 1));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.drawLine(r.topLeft(), r.bottomRight());
+    p.drawLine(r.bottomLeft(), r.topRight());
+    if (r.height() >= 12)
+        drawCaption(p, r.adjusted(2, 2, -2, -2), fileName, Qt::black, Qt::AlignCenter, true);
+    return picture;
+}

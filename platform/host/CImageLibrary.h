@@ -1,0 +1,85 @@
+#pragma once
+// The stand-in for the host's image library: every picture the editor asks for by file name is
+// drawn here with QPainter from one row of a manifest (kind, frame size, frame count, caption,
+// colour), so every window is complete and readable without outside artwork. CImageServer asks
+// the built-in library after its registered providers and its resolver, and keeps each drawn
+// picture until its last reference is released.
+//
+// Threads: drawing and look-ups are re-entrant (QImage only, no pixmaps); any thread may call
+// them while the application object exists.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <QHash>
+
+#include <cstdint>
+#include <span>
+
+// What a manifest row looks like when drawn. Strips stack their frames from the top, each frame
+// of the row's size.
+enum class EImageKind : uint8_t {
+    kKeyOff,     // one key picture: unlit, raised
+    kKeyPressed, // one key picture: held down (dark, sunken, with the lit colour as an outline)
+    kKeyOn,      // one key picture: lit
+    // A key drawn as a strip in the order the on/off buttons read it: with 3 or any odd number
+    // of frames off, pressed..., on; with an even number n off (0), on (n / 2), pressed while on
+    // (n / 4) and pressed while off (n / 2 + n / 4), the frames between drawn half lit.
+    kKeyStrip,
+    // The same key strip for a button with reverse set: off and on change places.
+    kKeyStripReversed,
+    // A round key: frame 0 unlit, frame k with part k lit (halves for 3 frames: 1 top, 2 bottom;
+    // quadrants for 5: 1 top, 2 bottom, 3 left, 4 right).
+    kCircleStrip,
+    kKnobStrip,   // a rotary knob, its pointer turning from -135 to +135 degrees over the frames
+    kSwitchStrip, // a lever from its off end (first frame) to its on end (last frame)
+    kLampStrip,   // a lamp: off, then brighter frames up to fully on
+    kFaderThumb,  // a fader cap
+    kMeter,       // a lit level column, green to red from the bottom
+    kDigits,      // glyphs 0 to 9, one per frame from the top
+    kPanel,       // the background of a panel or window, its caption in the top left corner
+    kLabel,       // a caption on a plain ground
+    kPicture,     // any other picture: a framed field with its caption
+};
+
+struct TImageSpec
+{
+    const char* name;
+    EImageKind kind;
+    int16_t width; // of one frame
+    int16_t height;
+    int16_t frames; // 1 for a single picture
+    const char* caption;
+    uint32_t colour; // 0xRRGGBB of the lit parts (keys, lamps, knob pointers) or the ground; 0: the kind's own
+};
+
+class CImageLibrary
+{
+public:
+    // The editor's manifest (ImageManifestTable.cpp).
+    static const CImageLibrary& builtIn();
+    static std::span<const TImageSpec> builtInManifest();
+
+    // A library over other rows (tests and benchmarks); the rows must outlive it. A name given
+    // twice keeps its first row.
+    explicit CImageLibrary(std::span<const TImageSpec> rows);
+
+    const TImageSpec* find(const QString& fileName) const;
+    bool contains(const QString& fileName) const { return find(fileName) != nullptr; }
+    std::span<const TImageSpec> rows() const { return m_rows; }
+
+    // The whole picture of the name (all frames stacked), drawn anew; null for a name the
+    // manifest does not know.
+    QImage image(const QString& fileName) const;
+    static QImage draw(const TImageSpec& spec);
+
+    // What stands in for a picture nobody has: a red-hatched field with a cross and the name,
+    // of the size asked for (kPlaceholderSize when none is given).
+    static constexpr QSize kPlaceholderSize{24, 24};
+    static QImage placeholder(const QString& fileName, QSize size);
+
+private:
+    std::span<const TImageSpec> m_rows;
+    QHash<QString, const TImageSpec*> m_index;
+};

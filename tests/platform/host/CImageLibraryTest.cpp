@@ -1,0 +1,178 @@
+// The stand-in image library: every manifest row draws a picture of its size and frame count,
+// strips differ frame by frame where the controls tell their states apart, and a name nobody
+// has yields a marked placeholder of the requested size with one warning.
+
+#include "platform/host/CImageLibrary.h"
+#include "platform/host/CImageServer.h"
+#include "tests/support/Gallery.h"
+
+#include <QPixmapCache>
+#include <QSet>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Collects the warnings the toolkit prints while it lives.
+class WarningCatcher
+{
+public:
+    WarningCatcher()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&WarningCatcher::handle);
+    }
+    ~WarningCatcher()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    QStringList warnings;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (s_current && type == QtWarningMsg)
+            s_current->warnings << text;
+    }
+    static inline WarningCatcher* s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+};
+
+QImage frameOf(const QImage& strip, int frames, int frame)
+{
+    const int h = strip.height() / frames;
+    return strip.copy(0, frame * h, strip.width(), h);
+}
+
+class ImageLibrary : public ::testing::Test
+{
+protected:
+    void SetUp() override { CImageServer::Instance(); }
+    void TearDown() override
+    {
+        while (CImageServer::referenceCount() > 0)
+            CImageServer::release();
+        QPixmapCache::clear();
+    }
+};
+
+} // namespace
+
+TEST_F(ImageLibrary, EveryManifestRowDrawsItsSizeAndFramesAndNamesAreUnique)
+{
+    QSet<QString> names;
+    CGallerySheet sheet(QStringLiteral("platform/image-library"), 10);
+    for (const TImageSpec& row : CImageLibrary::builtInManifest()) {
+        const QString name = QString::fromLatin1(row.name);
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(names.contains(name)) << "named twice";
+        names.insert(name);
+        ASSERT_GT(row.frames, 0);
+        const QImage picture = CImageServer::image(name);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), QSize(row.width, row.height * row.frames));
+        // Nothing drawn is a fault of the drawing, not a look.
+        const QImage first = frameOf(picture, row.frames, 0);
+        bool anyPixel = false;
+        for (int y = 0; y < first.height() && !anyPixel; ++y)
+            for (int x = 0; x < first.width() && !anyPixel; ++x)
+                anyPixel = qAlpha(first.pixel(x, y)) != 0;
+        EXPECT_TRUE(anyPixel);
+        sheet.add(name, picture);
+    }
+    EXPECT_FALSE(sheet.save().isEmpty());
+}
+
+// The frames a control shows for different states must look different, or the user cannot
+// tell the states apart.
+TEST_F(ImageLibrary, StripFramesDifferWhereTheControlsTellStatesApart)
+{
+    static constexpr TImageSpec kRows[] = {
+        {"three.png", EImageKind::kKeyStrip, 32, 18, 3, "K", 0},
+        {"four.png", EImageKind::kKeyStrip, 32, 18, 4, "K", 0},
+        {"four_reversed.png", EImageKind::kKeyStripReversed, 32, 18, 4, "K", 0},
+        {"circle.png", EImageKind::kCircleStrip, 40, 40, 5, "", 0},
+        {"knob.png", EImageKind::kKnobStrip, 27, 27, 31, "", 0},
+        {"lamp.png", EImageKind::kLampStrip, 12, 12, 2, "", 0},
+        {"lever.png", EImageKind::kSwitchStrip, 30, 12, 5, "", 0},
+        {"digits.png", EImageKind::kDigits, 8, 12, 10, "", 0},
+    };
+    const CImageLibrary library(kRows);
+    for (const TImageSpec& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const QImage strip = library.image(QString::fromLatin1(row.name));
+        ASSERT_EQ(strip.height(), row.height * row.frames);
+        for (int a = 0; a < row.frames; ++a)
+            for (int b = a + 1; b < row.frames; ++b)
+                EXPECT_NE(frameOf(strip, row.frames, a), frameOf(strip, row.frames, b)) << a << " vs " << b;
+    }
+    // A reversed strip holds the same looks with off and on swapped: its on frame (0) is the
+    // plain strip's on frame (2), and its off frame (2) the plain off frame (0).
+    const QImage plain = library.image(QStringLiteral("four.png"));
+    const QImage reversed = library.image(QStringLiteral("four_reversed.png"));
+    EXPECT_EQ(frameOf(reversed, 4, 0), frameOf(plain, 4, 2));
+    EXPECT_EQ(frameOf(reversed, 4, 2), frameOf(plain, 4, 0));
+}
+
+TEST_F(ImageLibrary, UnknownNameGivesAMarkedPlaceholderOfTheRequestedSizeAndOneWarning)
+{
+    WarningCatcher catcher;
+    const QString name = QStringLiteral("no_such_picture.png");
+    // The library does not have it, so the editor may still find it in its own folder ...
+    EXPECT_TRUE(CImageServer::pixmap(name).isNull());
+    // ... and then asks for the placeholder.
+    const QPixmap first = CImageServer::placeholderPixmap(name, QSize(38, 14));
+    const QPixmap again = CImageServer::placeholderPixmap(name, QSize(38, 14));
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.size(), QSize(38, 14));
+    EXPECT_EQ(again.size(), QSize(38, 14));
+    EXPECT_EQ(CImageServer::placeholderPixmap(name).size(), CImageLibrary::kPlaceholderSize);
+    EXPECT_EQ(CImageServer::placeholder(name, QSize(5, 6)).size(), QSize(5, 6));
+    ASSERT_EQ(catcher.warnings.size(), 1);
+    EXPECT_TRUE(catcher.warnings[0].contains(QStringLiteral("no_such_picture.png")));
+    // Marked: the magenta ground shows, which no manifest picture uses.
+    const QImage shown = first.toImage();
+    int marked = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            marked += shown.pixelColor(x, y) == QColor(255, 0, 255);
+    EXPECT_GT(marked, shown.width() * shown.height() / 5);
+
+    // A known name is drawn, and warns of nothing.
+    EXPECT_EQ(CImageServer::pixmap(QStringLiteral("CS_SelectOn.png")).size(), QSize(27, 9));
+    EXPECT_EQ(catcher.warnings.size(), 1);
+
+    // Without the host's image library there is nothing at all, as on a host without one.
+    CImageServer::release();
+    EXPECT_TRUE(CImageServer::placeholderPixmap(name).isNull());
+    EXPECT_TRUE(CImageServer::pixmap(QStringLiteral("CS_SelectOn.png")).isNull());
+    EXPECT_EQ(catcher.warnings.size(), 1);
+}
+
+TEST_F(ImageLibrary, ProvidersAndTheResolverStillWinOverTheManifest)
+{
+    QImage red(3, 3, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    CImageServer::setResolver(
+        [&](const QString& name) { return name == QLatin1String("CS_SoloOn.png") ? red : QImage(); });
+    EXPECT_EQ(CImageServer::image(QStringLiteral("CS_SoloOn.png")).size(), QSize(3, 3));
+    EXPECT_EQ(CImageServer::image(QStringLiteral("CS_SoloOff.png")).size(), QSize(27, 9));
+    CImageServer::registerImage(QStringLiteral("CS_SoloOff.png"), [] { return QImage(); });
+    // A provider that draws nothing hides the manifest's picture: the host has the name.
+    EXPECT_TRUE(CImageServer::image(QStringLiteral("CS_SoloOff.png")).isNull());
+    CImageServer::unregisterImage(QStringLiteral("CS_SoloOff.png"));
+    CImageServer::setResolver(nullptr);
+    EXPECT_EQ(CImageServer::image(QStringLiteral("CS_SoloOn.png")).size(), QSize(27, 9));
+}
+
+TEST_F(ImageLibrary, CachedPixmapIsTheSamePictureUntilTheLibraryIsReleased)
+{
+    const QPixmap a = CImageServer::pixmap(QStringLiteral("CHgt_8_strip.png"));
+    const QPixmap b = CImageServer::pixmap(QStringLiteral("CHgt_8_strip.png"));
+    EXPECT_EQ(a.cacheKey(), b.cacheKey());
+    EXPECT_EQ(a.size(), QSize(27, 27 * 31));
+    CImageServer::release();
+    EXPECT_TRUE(CImageServer::pixmap(QStringLiteral("CHgt_8_strip.png")).isNull());
+}
