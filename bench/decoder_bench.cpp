@@ -74,7 +74,8 @@ CMPEventList* burst(const std::vector<Cell>& cells, bool high)
     uint8_t message[NS_Sysex::parameterMessageCapacity(1)];
     for (size_t i = 0; i < cells.size(); ++i) {
         const Cell& c = cells[i];
-        const int length = NS_Sysex::buildParameterChange(message, 0, c.element, c.param, c.channel, high ? c.high : c.low);
+        const int length =
+            NS_Sysex::buildParameterChange(message, 0, c.element, c.param, c.channel, high ? c.high : c.low);
         MPEventRecord& record = records[i];
         record.type = kMPEventSysEx;
         record.portHandle = kInputHandle;
@@ -90,7 +91,8 @@ void BM_SceneRecallAtTheConsole(benchmark::State& state)
 {
     CAppServer::Instance();
     auto* services = new CMidiServices;
-    services->addPort(kMPDirectionInput, "KR7310 In", std::make_shared<TLoopbackEndpoint>(false), kInputHandle, kInputId);
+    services->addPort(kMPDirectionInput, "KR7310 In", std::make_shared<TLoopbackEndpoint>(false), kInputHandle,
+                      kInputId);
     std::unique_ptr<TMemAPI> api(createMemAPI(nullptr));
     FakeEditorObject editor;
     editor.host = static_cast<IMPPortEnumerator*>(services);
@@ -154,7 +156,4 @@ BENCHMARK(BM_SceneRecallAtTheConsole)->UseManualTime()->Unit(benchmark::kMillise
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return runQtBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }

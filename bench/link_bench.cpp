@@ -27,9 +27,9 @@ constexpr int kParameterChangeBytes = 14;
 
 void reportWire(benchmark::State& state, double wireBytesPerIteration)
 {
-    state.counters["wire_ratio"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * wireBytesPerIteration / kDinWireBytesPerSecond,
-        benchmark::Counter::kIsRate);
+    state.counters["wire_ratio"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * wireBytesPerIteration / kDinWireBytesPerSecond,
+                           benchmark::Counter::kIsRate);
 }
 
 class CountingReader final : public TMIDIReaderRefConInterface, public IMIDIOnlineSwitch

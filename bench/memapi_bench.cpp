@@ -49,10 +49,7 @@ private:
 };
 
 // Accepts every change unaltered: the rule call without a rule's own work.
-bool acceptChange(CElement* const*, ChangeRef&, uint32_t)
-{
-    return true;
-}
+bool acceptChange(CElement* const*, ChangeRef&, uint32_t) { return true; }
 
 constexpr int kChannel = 4;
 
@@ -62,7 +59,8 @@ struct Editor
     {
         api.reset(createMemAPI(nullptr));
         api->setMidiPort(new NullPort);
-        api->setObserverRegistry(std::make_unique<OneObserverRegistry>(makeMemAddress(kInputFader, 0, kChannel), &observer));
+        api->setObserverRegistry(
+            std::make_unique<OneObserverRegistry>(makeMemAddress(kInputFader, 0, kChannel), &observer));
         api->memory()->element(kInputFader)->setLinkRule(&acceptChange);
         QCoreApplication::processEvents(); // starts the change worker
     }
@@ -76,10 +74,11 @@ void BM_SetValueDispatch(benchmark::State& state)
     int value = 0;
     for (auto _ : state) {
         value = value == 600 ? 601 : 600;
-        benchmark::DoNotOptimize(editor.api->setValue(kInputFader, 0, kChannel, value, TMemAPIBasic::allCellFlags(), 1));
+        benchmark::DoNotOptimize(
+            editor.api->setValue(kInputFader, 0, kChannel, value, TMemAPIBasic::allCellFlags(), 1));
     }
-    state.counters["ns_per_edit"] = benchmark::Counter(double(state.iterations()),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_edit"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["notifications_per_edit"] = double(editor.observer.calls.load()) / double(state.iterations());
 }
 BENCHMARK(BM_SetValueDispatch)->UseRealTime();

@@ -38,7 +38,10 @@ class BoundValue : public QObject, public TMemProxy
     Q_OBJECT
 
 public:
-    explicit BoundValue(QObject* parent, const QString& address) : QObject(parent) { TMemProxy::setNamedAddress(address); }
+    explicit BoundValue(QObject* parent, const QString& address) : QObject(parent)
+    {
+        TMemProxy::setNamedAddress(address);
+    }
     void registerObserver() override { addSelfObserver(false); }
 
     int shown = 0;
@@ -70,7 +73,8 @@ struct Control
 std::vector<Control> inputStripControls(TMemAPI& api, std::vector<QString>& addresses)
 {
     std::vector<Control> controls;
-    for (int element = int(kInputPhase); element <= int(kInputGroup) && int(controls.size()) < kControlsPerStrip; ++element) {
+    for (int element = int(kInputPhase); element <= int(kInputGroup) && int(controls.size()) < kControlsPerStrip;
+         ++element) {
         for (int param = 0; param < api.parameterCount(element) && int(controls.size()) < kControlsPerStrip; ++param) {
             ParamAddress address{uint16_t(element), uint8_t(param), 1};
             const char* elementName = nullptr;
@@ -162,13 +166,16 @@ void BM_LayerRefreshAfterConsoleBurst(benchmark::State& state)
     QCoreApplication::processEvents();
     CAppServer::release();
 }
-BENCHMARK(BM_LayerRefreshAfterConsoleBurst)->ArgName("notifyOnly")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_LayerRefreshAfterConsoleBurst)
+    ->ArgName("notifyOnly")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(50);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return runQtBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }
 
 #include "observer_bench.moc"

@@ -24,9 +24,9 @@ std::vector<uint8_t> randomBytes(std::size_t n)
 
 void reportWire(benchmark::State& state, double wireBytesPerIteration)
 {
-    state.counters["wire_ratio"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * wireBytesPerIteration / kDinWireBytesPerSecond,
-        benchmark::Counter::kIsRate);
+    state.counters["wire_ratio"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * wireBytesPerIteration / kDinWireBytesPerSecond,
+                           benchmark::Counter::kIsRate);
 }
 
 void BM_Pack7bit(benchmark::State& state)

@@ -2,6 +2,9 @@
 
 #include "effects/PaddedRow.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 namespace {
 
 // The low half of the wide parameter before it has no descriptor of its own.

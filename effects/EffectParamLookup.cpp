@@ -6,10 +6,7 @@
 
 namespace {
 
-bool isLowHalf(std::uint16_t descriptor)
-{
-    return descriptor == kNoDescriptor || descriptor == kSampleCountDescriptor;
-}
+bool isLowHalf(std::uint16_t descriptor) { return descriptor == kNoDescriptor || descriptor == kSampleCountDescriptor; }
 
 // The descriptors that speak for one parameter: `own` is the parameter's entry, `named` the
 // one that gives its name and range (the high half's for a low half). Null `named` means the

@@ -1,5 +1,8 @@
 #include "effects/EffectTables.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 // name, unit, max, offset, format, value table; the index is fixed, other code names some rows
 constexpr std::array<EffectParamDesc, kParamDescCount> paramDescTable = {{
     {"REV TIME", "s ", 83, 0, 0x168, 0}, // 0

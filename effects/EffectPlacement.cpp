@@ -7,27 +7,15 @@ namespace {
 
 constexpr int kNeverPlaced = 61; // its algorithm has no parameters
 
-bool isUnit(int unit)
-{
-    return unit >= 0 && unit < kEffectUnitCount;
-}
+bool isUnit(int unit) { return unit >= 0 && unit < kEffectUnitCount; }
 
-bool isType(int type)
-{
-    return type >= 0 && type < kEffectTypeCount;
-}
+bool isType(int type) { return type >= 0 && type < kEffectTypeCount; }
 
 // Surround and multi-unit types that run in unit 0 only, whatever unit 0 holds now.
-bool unitZeroOnlyIgnoringWidth(int type)
-{
-    return (type >= 43 && type <= 48) || type == 50 || type == 51;
-}
+bool unitZeroOnlyIgnoringWidth(int type) { return (type >= 43 && type <= 48) || type == 50 || type == 51; }
 
 // Surround add-ons: unit 0 only, and still subject to the width of the type in unit 0.
-bool surroundAddOn(int type)
-{
-    return type >= 62 && type <= 64;
-}
+bool surroundAddOn(int type) { return type >= 62 && type <= 64; }
 
 } // namespace
 

@@ -2,6 +2,9 @@
 
 #include "effects/PaddedRow.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 namespace {
 
 constexpr std::uint8_t kNone = kEmptySlot;

@@ -2,22 +2,13 @@
 
 namespace {
 
-bool isEffectType(int type)
-{
-    return type >= 0 && type < kEffectTypeCount;
-}
+bool isEffectType(int type) { return type >= 0 && type < kEffectTypeCount; }
 
-bool isAlgorithmParam(int param)
-{
-    return param >= 0 && param < kAlgorithmParamCount;
-}
+bool isAlgorithmParam(int param) { return param >= 0 && param < kAlgorithmParamCount; }
 
 } // namespace
 
-const EffectTypeDesc* effectTypeDesc(int type)
-{
-    return isEffectType(type) ? &effectTypeTable[type] : nullptr;
-}
+const EffectTypeDesc* effectTypeDesc(int type) { return isEffectType(type) ? &effectTypeTable[type] : nullptr; }
 
 const EffectParamDesc* paramDesc(int index)
 {
@@ -50,16 +41,10 @@ int unitWidthClass(int type)
     if (!isEffectType(type))
         return 0;
     switch (effectTypeTable[type].unitWidth) {
-    case 2:
-        return 1;
-    case 4:
-        return 2;
-    default:
-        return 0;
+    case 2: return 1;
+    case 4: return 2;
+    default: return 0;
     }
 }
 
-bool isAddOnEffectType(int type)
-{
-    return (type >= 52 && type <= 60) || (type >= 62 && type <= 67);
-}
+bool isAddOnEffectType(int type) { return (type >= 52 && type <= 60) || (type >= 62 && type <= 67); }

@@ -31,10 +31,10 @@ inline constexpr std::uint16_t kParamMask = 0x3FFF;
 
 struct EffectTypeDesc
 {
-    char name[17]; // blank padded; displays use the first 12 characters
-    std::uint8_t algorithm; // row of algorithmParamTable
+    char name[17];           // blank padded; displays use the first 12 characters
+    std::uint8_t algorithm;  // row of algorithmParamTable
     std::uint8_t paramCount; // parameters used, counted from parameter 0
-    std::uint8_t tempoRow; // row of the tempo synchronisation map, or kNoTempoRow
+    std::uint8_t tempoRow;   // row of the tempo synchronisation map, or kNoTempoRow
     // Channel configuration: low nibble the channel count; high nibble 0 stereo pair or fixed
     // surround layout, 1 numbered channels, 0xE the scene's surround layout, 0xD the same
     // without the LFE.
@@ -45,9 +45,9 @@ struct EffectTypeDesc
 
 struct EffectParamDesc
 {
-    char name[9]; // blank padded
-    char unit[3]; // two characters appended to value texts
-    std::int32_t max; // stored values run from 0 to max
+    char name[9];        // blank padded
+    char unit[3];        // two characters appended to value texts
+    std::int32_t max;    // stored values run from 0 to max
     std::int16_t offset; // added to the stored value before display
     // Bits 0-2 value kind, bit 3 valueTable used, bits 4-7 text width, bits 8-11 decimals.
     std::uint16_t format;
@@ -58,11 +58,11 @@ struct EffectParamDesc
 struct EffectRecord
 {
     std::array<std::uint16_t, kAlgorithmParamCount> params{}; // kEffect parameters 16-47
-    std::uint8_t type = 0; // parameter 49
-    std::uint8_t bypass = 0; // parameter 52
-    std::uint8_t mix = 0; // parameter 48
-    std::uint8_t utility = 0; // parameter 53, the unit is usable
-    std::uint16_t bpm = 0; // parameter 50
+    std::uint8_t type = 0;                                    // parameter 49
+    std::uint8_t bypass = 0;                                  // parameter 52
+    std::uint8_t mix = 0;                                     // parameter 48
+    std::uint8_t utility = 0;                                 // parameter 53, the unit is usable
+    std::uint16_t bpm = 0;                                    // parameter 50
 };
 
 using AlgorithmParamRow = std::array<std::uint16_t, kAlgorithmParamCount>;

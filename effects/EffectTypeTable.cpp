@@ -1,5 +1,8 @@
 #include "effects/EffectTables.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 // name, algorithm, parameter count, tempo row, input and output configuration, unit width
 constexpr std::array<EffectTypeDesc, kEffectTypeCount> effectTypeTable = {{
     {"REVERB HALL     ", 0, 14, kNoTempoRow, 0x11, 0x02, 1}, // 0

@@ -51,7 +51,8 @@ struct Harness
         settings.slotCount = 8;
         settings.backupElement = kBackupMemoryChLibrary;
         settings.titleElement = kBackupChLibraryTitle;
-        aux = std::make_unique<LayoutLibrary>(memory, kChannelLayoutVariants[2], kChannelCurrentVariant, settings, true);
+        aux =
+            std::make_unique<LayoutLibrary>(memory, kChannelLayoutVariants[2], kChannelCurrentVariant, settings, true);
         aux->init();
     }
 
@@ -60,7 +61,8 @@ struct Harness
     {
         before.clear();
         for (uint32_t region = kRegionScene; region <= kRegionLibrarySlots; ++region)
-            before.insert(before.end(), memory.regionData(region), memory.regionData(region) + memory.regionCapacity(region));
+            before.insert(before.end(), memory.regionData(region),
+                          memory.regionData(region) + memory.regionCapacity(region));
     }
 
     void expectUnchanged() const
@@ -98,15 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     h.snapshot();
     ModelStatus status = kStatusOk;
     switch (operation & 7) {
-    case 0:
-        status = h.input->putItem(target % 48, image.data(), length, kFlagsAll, false);
-        break;
-    case 1:
-        status = h.aux->putItem(target % 8, image.data(), length, kFlagsAll, false);
-        break;
-    case 2:
-        status = h.aux->writeCurrent(2, target % 8, kFlagsAll, image.data(), length, target & 1);
-        break;
+    case 0: status = h.input->putItem(target % 48, image.data(), length, kFlagsAll, false); break;
+    case 1: status = h.aux->putItem(target % 8, image.data(), length, kFlagsAll, false); break;
+    case 2: status = h.aux->writeCurrent(2, target % 8, kFlagsAll, image.data(), length, target & 1); break;
     case 3: {
         std::vector<uint8_t> out(h.input->itemSize());
         status = h.input->convertVariant(image.data(), length, out.data(), uint32_t(out.size()), target % 48);
@@ -117,9 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         status = h.input->imageValue(kInputAUX, target % 40, 0, value, image.data(), length);
         break;
     }
-    case 5:
-        status = h.input->setImageValue(kInputGate, target % 12, 0, target, image.data(), length);
-        break;
+    case 5: status = h.input->setImageValue(kInputGate, target % 12, 0, target, image.data(), length); break;
     default: {
         std::vector<uint8_t> out(h.input->itemSize());
         bool converted = false;

@@ -23,17 +23,11 @@ constexpr int kAutomixHeaderLength = 21;
 constexpr int kPluginCardHeaderLength = 25;
 constexpr int kWord14Count = 1 << 14;
 
-bool hasWideBlockNumbers(char type)
-{
-    return type == kBulkTypeAutomix || type == kBulkTypePluginCard;
-}
+bool hasWideBlockNumbers(char type) { return type == kBulkTypeAutomix || type == kBulkTypePluginCard; }
 
 } // namespace
 
-int packedLength(int rawLength)
-{
-    return rawLength + (rawLength + kGroupRaw - 1) / kGroupRaw;
-}
+int packedLength(int rawLength) { return rawLength + (rawLength + kGroupRaw - 1) / kGroupRaw; }
 
 int unpackedLength(int packedLength)
 {
@@ -94,7 +88,7 @@ int bulkBlockCount(int itemLength)
 }
 
 int makeBulkHeader(uint8_t* out, int device, char type, int wireItem, int thisBlock, int lastBlock, int count,
-    const ModelTag& tag)
+                   const ModelTag& tag)
 {
     out[0] = kSysexStart;
     out[1] = kMakerByte;
@@ -119,7 +113,7 @@ int makeBulkHeader(uint8_t* out, int device, char type, int wireItem, int thisBl
 }
 
 int buildBulkBlock(uint8_t* out, int device, char type, int wireItem, int block, const uint8_t* item, int itemLength,
-    const ModelTag& tag)
+                   const ModelTag& tag)
 {
     const int blocks = bulkBlockCount(itemLength);
     // Block numbers are 7 bits wide (14 for 'a' and 'N'): an item needing more blocks cannot be

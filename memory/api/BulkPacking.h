@@ -30,12 +30,12 @@ int bulkBlockCount(int itemLength);
 // Writes the header up to the first data byte; count is the number of bytes from the model
 // tag to the last data byte. Returns the header length.
 int makeBulkHeader(uint8_t* out, int device, char type, int wireItem, int thisBlock, int lastBlock, int count,
-    const ModelTag& tag = kModelTag);
+                   const ModelTag& tag = kModelTag);
 // Writes block `block` of an item as one complete message into out (kBulkBlockCapacity bytes
 // suffice); block k carries the item's raw bytes from k * 3072 on. Returns the message length,
 // 0 when the item has no such block or needs more blocks than the header can number.
 int buildBulkBlock(uint8_t* out, int device, char type, int wireItem, int block, const uint8_t* item, int itemLength,
-    const ModelTag& tag = kModelTag);
+                   const ModelTag& tag = kModelTag);
 
 // A received bulk block; packedData points into the message.
 struct BulkBlock

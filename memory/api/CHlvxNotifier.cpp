@@ -3,10 +3,7 @@
 #include "memory/api/GuiThread.h"
 #include "memory/api/TMemAPIBasic.h"
 
-CHlvxNotifier::CHlvxNotifier(QObject* parent, const char* name)
-    : CSimpleNotifier(parent, name)
-{
-}
+CHlvxNotifier::CHlvxNotifier(QObject* parent, const char* name) : CSimpleNotifier(parent, name) {}
 
 void CHlvxNotifier::setValue(int value)
 {

@@ -3,8 +3,7 @@
 #include "memory/api/GuiThread.h"
 #include "memory/api/TMemAPIBasic.h"
 
-CSimpleNotifier::CSimpleNotifier(QObject* parent, const char* name)
-    : QObject(parent)
+CSimpleNotifier::CSimpleNotifier(QObject* parent, const char* name) : QObject(parent)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
@@ -17,10 +16,7 @@ int CSimpleNotifier::value()
     return m_value;
 }
 
-void CSimpleNotifier::registerObserver()
-{
-    addSelfObserver(false);
-}
+void CSimpleNotifier::registerObserver() { addSelfObserver(false); }
 
 void CSimpleNotifier::setValue(int value)
 {
@@ -59,14 +55,13 @@ void CSimpleNotifier::process(const UINT8* data, int kind, UInt32)
 }
 
 CSimpleNotifierRange::CSimpleNotifierRange(QObject* parent, const char* name, int channelCount)
-    : CSimpleNotifier(parent, name), m_channelCount(channelCount)
-{
-}
+    : CSimpleNotifier(parent, name),
+      m_channelCount(channelCount)
+{}
 
 CProxyNotifier::CProxyNotifier(QObject* parent, const char* name, int channelCount)
     : CSimpleNotifierRange(parent, name, channelCount)
-{
-}
+{}
 
 void CProxyNotifier::registerObserver()
 {

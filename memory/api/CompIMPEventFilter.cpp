@@ -19,8 +19,7 @@ constexpr DWORD kClassesAccepted = kMPClassChannel | kMPClassSystem | kMPClassSy
 CompIMPEventFilter::CompIMPEventFilter(IUnknown* outer, IMIDIEditorObject* editor)
     : CComObjectRoot(outer),
       m_editor(editor)
-{
-}
+{}
 
 CompIMPEventFilter::~CompIMPEventFilter() = default;
 
@@ -59,10 +58,7 @@ HRESULT CompIMPEventFilter::eventClasses(DWORD* first, DWORD* second, DWORD* thi
     return S_OK;
 }
 
-HRESULT CompIMPEventFilter::acceptsClasses(DWORD mask)
-{
-    return (mask & kClassesAccepted) != 0 ? S_OK : E_FAIL;
-}
+HRESULT CompIMPEventFilter::acceptsClasses(DWORD mask) { return (mask & kClassesAccepted) != 0 ? S_OK : E_FAIL; }
 
 HRESULT CompIMPEventFilter::filterEvents(IMPEventList* events, const MPBatchContext* context)
 {

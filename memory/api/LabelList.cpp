@@ -13,12 +13,6 @@ auto findRow(const Table& table, int type) -> decltype(table.data())
 
 } // namespace
 
-const LabelList* findLabelList(int type)
-{
-    return findRow(kLabelLists, type);
-}
+const LabelList* findLabelList(int type) { return findRow(kLabelLists, type); }
 
-const MeterScale* findMeterScale(int type)
-{
-    return findRow(kMeterScales, type);
-}
+const MeterScale* findMeterScale(int type) { return findRow(kMeterScales, type); }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+// A table keeps one row per line.
+// clang-format off
+
 // Label lists by display type. Each list is its labels, a null entry and the list's own name,
 // which an out-of-range value shows. The keys 6xxx and 7xxx are the time lists of display types
 // 6 and 7 per sampling frequency (type * 1000 + tenths of a kHz).

@@ -6,12 +6,6 @@ TLowerLayers g_layers;
 
 } // namespace
 
-void installLowerLayers(const TLowerLayers& layers)
-{
-    g_layers = layers;
-}
+void installLowerLayers(const TLowerLayers& layers) { g_layers = layers; }
 
-const TLowerLayers& lowerLayers()
-{
-    return g_layers;
-}
+const TLowerLayers& lowerLayers() { return g_layers; }

@@ -8,14 +8,9 @@ MemAPITask::~MemAPITask()
     wait();
 }
 
-void MemAPITask::attach(TMemAPIBasic* api, int)
-{
-    m_api = api;
-}
+void MemAPITask::attach(TMemAPIBasic* api, int) { m_api = api; }
 
-void MemAPITask::process(const UINT8*, int, UInt32)
-{
-}
+void MemAPITask::process(const UINT8*, int, UInt32) {}
 
 void MemAPITask::startOrWake(TMemAPIBasic* api, int element)
 {

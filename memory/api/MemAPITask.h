@@ -44,7 +44,10 @@ public:
     void requestStop();
     bool isStopping() const { return m_stop.load(std::memory_order_acquire); }
     // Asleep with no wake pending: every wake so far has been swept for.
-    bool isIdle() const { return m_sleeping.load(std::memory_order_acquire) && !m_woken.load(std::memory_order_acquire); }
+    bool isIdle() const
+    {
+        return m_sleeping.load(std::memory_order_acquire) && !m_woken.load(std::memory_order_acquire);
+    }
 
 protected:
     void run() override;

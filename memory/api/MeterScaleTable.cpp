@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+// A table keeps one row per line.
+// clang-format off
+
 // Meter segment thresholds on the 12-bit meter scale (0-4095), ended by 8191 and/or 65535;
 // the end markers count as entries.
 

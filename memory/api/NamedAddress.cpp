@@ -120,8 +120,7 @@ EAddressParse readAddress(const QByteArray& address, TSegmentTable& table)
         return EAddressParse::missingElementName;
     ParamAddress found;
     switch (lookUp(element, param, found)) {
-    case ELookup::unknownElement:
-        return EAddressParse::unknownElementName;
+    case ELookup::unknownElement: return EAddressParse::unknownElementName;
     case ELookup::unknownParameter:
         // Never matches at attach, and a fixed address stays unresolved.
         main.element = 0;
@@ -157,8 +156,7 @@ EAddressParse readAddress(const QByteArray& address, TSegmentTable& table)
         if (element.empty())
             return EAddressParse::missingElementName;
         switch (lookUp(element, param, found)) {
-        case ELookup::unknownElement:
-            return EAddressParse::unknownElementName;
+        case ELookup::unknownElement: return EAddressParse::unknownElementName;
         case ELookup::unknownParameter:
             segment.element = 0;
             segment.parameter = 0;

@@ -15,13 +15,13 @@
 #include <cstdint>
 
 // Channel codes.
-inline constexpr int kChannelRelative = -2;  // "FE": the channel comes from the attach channel
-inline constexpr int kChannelBase64 = 0x40;  // "40" in the main part: base 64, channel 0
-inline constexpr int kCountSixteen = -3;     // "FD" as a count
+inline constexpr int kChannelRelative = -2; // "FE": the channel comes from the attach channel
+inline constexpr int kChannelBase64 = 0x40; // "40" in the main part: base 64, channel 0
+inline constexpr int kCountSixteen = -3;    // "FD" as a count
 // Parameter mode codes of a segment.
-inline constexpr int kModePairHalf = -2;     // "=": parameter = offset / 2, count doubled
-inline constexpr int kModePairOdd = -3;      // "@": parameter = 2 * offset + 1
-inline constexpr int kModePairEven = -4;     // "^": parameter = 2 * offset
+inline constexpr int kModePairHalf = -2;      // "=": parameter = offset / 2, count doubled
+inline constexpr int kModePairOdd = -3;       // "@": parameter = 2 * offset + 1
+inline constexpr int kModePairEven = -4;      // "^": parameter = 2 * offset
 inline constexpr int kModeRemoteBase = -1000; // "#": -1000 - p, parameter = p + offset mod 16
 
 struct TAddressSegment
@@ -46,9 +46,9 @@ struct TSegmentTable
 
 enum class EAddressParse {
     ok,
-    tooShort,            // fewer than two characters: binds nothing, by design
-    tooManySegments,     // more segments than the table holds
-    runsPastEnd,         // a count or channel pair cut off by the end of the string
+    tooShort,        // fewer than two characters: binds nothing, by design
+    tooManySegments, // more segments than the table holds
+    runsPastEnd,     // a count or channel pair cut off by the end of the string
     missingElementName,
     unknownElementName,
 };

@@ -3,6 +3,9 @@
 #include "memory/api/ApiCells.h"
 #include "memory/model/ElementIndex.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 constexpr std::array<NominalRow, 37> kNominalTable = {{
     {kInputFader, 0, kNominalFaderPosition},
     {kInputAUX, 2, kNominalFaderPosition},

@@ -1,5 +1,8 @@
 #include "memory/api/ApiTables.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 // Channels 0-15 AD1-AD16, 16-23 slot 1, 24-31 slot 2, 32-39 the effect returns FX1-1 to FX4-2,
 // 40-43 the digital two-track inputs, 44-47 OMNI-1 to OMNI-4.
 constexpr std::array<uint8_t, 48> kDefaultInputPatch = {

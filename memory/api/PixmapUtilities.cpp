@@ -34,8 +34,8 @@ void scaledPixmap(QPixmap& out, const QPixmap& reference, const QPixmap& source,
         return;
     }
     const QSize target = reference.width() == 0 ? source.size() : reference.size();
-    const QTransform scale = QTransform::fromScale(qreal(target.width()) / source.width(),
-                                                   qreal(target.height()) / source.height());
+    const QTransform scale =
+        QTransform::fromScale(qreal(target.width()) / source.width(), qreal(target.height()) / source.height());
     out = source.transformed(scale);
     QPixmapCache::insert(cacheKey, out);
 }
@@ -51,7 +51,8 @@ void dimPixmap(const QPixmap& source, QPixmap& destination, float desaturate, fl
             const int dimmedS = std::clamp(s - int(s * desaturate), 0, 255);
             const int dimmedV = std::clamp(v + int((255 - v) * lighten), 0, 255);
             // An unchanged pixel keeps its exact colour: the integer HSV round trip may not.
-            line[x] = dimmedS == s && dimmedV == v ? (line[x] | 0xFF000000u) : QColor::fromHsv(h, dimmedS, dimmedV).rgb();
+            line[x] =
+                dimmedS == s && dimmedV == v ? (line[x] | 0xFF000000u) : QColor::fromHsv(h, dimmedS, dimmedV).rgb();
         }
     }
     destination = QPixmap::fromImage(image);

@@ -1,7 +1,7 @@
 #include "memory/api/SysexCodec.h"
 
-#include "memory/model/LibraryKind.h"
 #include "memory/api/SysexConstants.h"
+#include "memory/model/LibraryKind.h"
 
 #include <array>
 
@@ -34,10 +34,7 @@ constexpr int kCurrentChannelOffset = 8192;
 // The element byte counts from 1 so that 00 can open the escape.
 constexpr int kEscapeOffset = 127;
 
-bool isLibrary(int library)
-{
-    return library >= 0 && library < kLibraryKindCount;
-}
+bool isLibrary(int library) { return library >= 0 && library < kLibraryKindCount; }
 
 // Libraries whose items belong to one channel kind and index of the console.
 bool isChannelLibrary(int library)
@@ -47,16 +44,10 @@ bool isChannelLibrary(int library)
 }
 
 // Libraries whose items belong to one unit (a GEQ or an effect processor).
-bool isUnitLibrary(int library)
-{
-    return library == kLibraryGEQ || library == kLibraryEffect;
-}
+bool isUnitLibrary(int library) { return library == kLibraryGEQ || library == kLibraryEffect; }
 
 // Channel kinds 0-4 (input, bus, AUX, matrix, stereo) own a block of 128 numbers each.
-int channelKindOffset(int kind)
-{
-    return kind >= 0 && kind <= 4 ? kind * 128 : 0;
-}
+int channelKindOffset(int kind) { return kind >= 0 && kind <= 4 ? kind * 128 : 0; }
 
 // Wire numbering of library items: slot numbers as they are, one lower, or (automix)
 // including slot 0 as it is.
@@ -68,18 +59,15 @@ ItemNumbering itemNumbering(int library)
     case kLibraryGate:
     case kLibraryCompressor:
     case kLibraryEqualizer:
-    case kLibraryEffect:
-        return ItemNumbering::Direct;
+    case kLibraryEffect: return ItemNumbering::Direct;
     case kLibraryScene:
     case kLibraryChannel:
     case kLibraryGEQ:
     case kLibraryInputPatch:
     case kLibraryOutputPatch:
     case kLibraryBusToStereo:
-    case kLibrarySurroundMonitor:
-        return ItemNumbering::OneLower;
-    default:
-        return ItemNumbering::Plain;
+    case kLibrarySurroundMonitor: return ItemNumbering::OneLower;
+    default: return ItemNumbering::Plain;
     }
 }
 
@@ -88,31 +76,19 @@ bool attributeServes(int functionCode, int library)
 {
     switch (functionCode) {
     case kFunctionProtect:
-    case kFunctionMove:
-        return library == kLibraryScene || library == kLibraryAutomix;
-    case kFunctionPatchLink:
-        return library == kLibraryScene;
-    default:
-        return false;
+    case kFunctionMove: return library == kLibraryScene || library == kLibraryAutomix;
+    case kFunctionPatchLink: return library == kLibraryScene;
+    default: return false;
     }
 }
 
 } // namespace
 
-int groupBase(int group)
-{
-    return group >= 1 && group <= kGroupCount ? kGroupBases[group - 1] : -1;
-}
+int groupBase(int group) { return group >= 1 && group <= kGroupCount ? kGroupBases[group - 1] : -1; }
 
-int groupElementCount(int group)
-{
-    return group >= 1 && group <= kGroupCount ? kGroupSizes[group - 1] : 0;
-}
+int groupElementCount(int group) { return group >= 1 && group <= kGroupCount ? kGroupSizes[group - 1] : 0; }
 
-int elementIndex(int group, int elementInGroup)
-{
-    return groupBase(group) + elementInGroup;
-}
+int elementIndex(int group, int elementInGroup) { return groupBase(group) + elementInGroup; }
 
 bool splitElementIndex(int element, int& group, int& elementInGroup)
 {
@@ -172,10 +148,7 @@ void writeWord14(uint8_t* out, int value)
     out[1] = static_cast<uint8_t>(value & kDataBits);
 }
 
-int readWord14(const uint8_t* in)
-{
-    return (in[0] & kDataBits) << 7 | (in[1] & kDataBits);
-}
+int readWord14(const uint8_t* in) { return (in[0] & kDataBits) << 7 | (in[1] & kDataBits); }
 
 void encodeValue28(int32_t value, uint8_t* out)
 {
@@ -195,10 +168,7 @@ int32_t decodeValue28(const uint8_t* in)
     return static_cast<int32_t>(bits);
 }
 
-int libraryCode(int library)
-{
-    return isLibrary(library) ? kLibraryCodes[library] : -1;
-}
+int libraryCode(int library) { return isLibrary(library) ? kLibraryCodes[library] : -1; }
 
 int libraryOfCode(int code)
 {
@@ -217,7 +187,8 @@ int libraryFunctionByte(int functionCode, int library)
     const int bits = functionCode & 0xFF;
     if ((bits & ~kFunctionBitsMask) != 0)
         return -1;
-    if (selector == kSelectLibraryFunction || (selector == kSelectLibraryAttribute && attributeServes(functionCode, library)))
+    if (selector == kSelectLibraryFunction
+        || (selector == kSelectLibraryAttribute && attributeServes(functionCode, library)))
         return bits + kLibraryCodes[library];
     return -1;
 }
@@ -234,12 +205,9 @@ int libraryOfFunctionByte(int selector, int fn)
 int libraryItemToWire(int library, int item)
 {
     switch (itemNumbering(library)) {
-    case ItemNumbering::Direct:
-        return item == 0 ? kWireUndoItem : item;
-    case ItemNumbering::OneLower:
-        return item == 0 ? kWireUndoItem : item - 1;
-    case ItemNumbering::Plain:
-        break;
+    case ItemNumbering::Direct: return item == 0 ? kWireUndoItem : item;
+    case ItemNumbering::OneLower: return item == 0 ? kWireUndoItem : item - 1;
+    case ItemNumbering::Plain: break;
     }
     return item;
 }
@@ -247,12 +215,9 @@ int libraryItemToWire(int library, int item)
 int libraryItemFromWire(int library, int wire)
 {
     switch (itemNumbering(library)) {
-    case ItemNumbering::Direct:
-        return wire == kWireUndoItem ? 0 : wire;
-    case ItemNumbering::OneLower:
-        return wire == kWireUndoItem ? 0 : wire + 1;
-    case ItemNumbering::Plain:
-        break;
+    case ItemNumbering::Direct: return wire == kWireUndoItem ? 0 : wire;
+    case ItemNumbering::OneLower: return wire == kWireUndoItem ? 0 : wire + 1;
+    case ItemNumbering::Plain: break;
     }
     return wire;
 }
@@ -283,28 +248,17 @@ bool splitLibraryTargetChannel(int library, int& kind, int& target)
 char bulkTypeOfLibrary(int library)
 {
     switch (library) {
-    case kLibraryChannel:
-        return 'H';
-    case kLibraryGate:
-        return 'G';
-    case kLibraryCompressor:
-        return 'Y';
-    case kLibraryEqualizer:
-        return 'Q';
-    case kLibraryEffect:
-        return 'E';
-    case kLibraryInputPatch:
-        return 'R';
-    case kLibraryOutputPatch:
-        return 'O';
-    case kLibraryBusToStereo:
-        return 'J';
-    case kLibrarySurroundMonitor:
-        return 'K';
-    case kLibraryAutomix:
-        return kBulkTypeAutomix;
-    default:
-        return kBulkTypeScene;
+    case kLibraryChannel: return 'H';
+    case kLibraryGate: return 'G';
+    case kLibraryCompressor: return 'Y';
+    case kLibraryEqualizer: return 'Q';
+    case kLibraryEffect: return 'E';
+    case kLibraryInputPatch: return 'R';
+    case kLibraryOutputPatch: return 'O';
+    case kLibraryBusToStereo: return 'J';
+    case kLibrarySurroundMonitor: return 'K';
+    case kLibraryAutomix: return kBulkTypeAutomix;
+    default: return kBulkTypeScene;
     }
 }
 
@@ -321,22 +275,14 @@ bool isLibraryBulkType(char type)
     case 'R':
     case 'Y':
     case kBulkTypeAutomix:
-    case kBulkTypeScene:
-        return true;
-    default:
-        return false;
+    case kBulkTypeScene: return true;
+    default: return false;
     }
 }
 
-int bulkWireItem(char type, int item)
-{
-    return isLibraryBulkType(type) && item <= 255 ? item - 1 : item;
-}
+int bulkWireItem(char type, int item) { return isLibraryBulkType(type) && item <= 255 ? item - 1 : item; }
 
-int bulkItemFromWire(char type, int wire)
-{
-    return isLibraryBulkType(type) && wire < 256 ? wire + 1 : wire;
-}
+int bulkItemFromWire(char type, int wire) { return isLibraryBulkType(type) && wire < 256 ? wire + 1 : wire; }
 
 int bulkItemForChannel(int library, int kind, int index, bool current)
 {

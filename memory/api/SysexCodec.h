@@ -11,7 +11,7 @@ namespace NS_Sysex {
 // group-5 element (415, the host window commands) is received from the console but never sent.
 inline constexpr int kGroupCount = 5;
 inline constexpr int kElementCount = 416;
-int groupBase(int group); // -1 outside 1-5
+int groupBase(int group);         // -1 outside 1-5
 int groupElementCount(int group); // 0 outside 1-5
 int elementIndex(int group, int elementInGroup);
 // False for a negative index and for 415 and above, which have no wire form.
@@ -47,7 +47,7 @@ int32_t decodeValue28(const uint8_t* in);
 
 // Library codes of library function messages (library kind -> low five bits of fn).
 int libraryCode(int library); // -1 for no library
-int libraryOfCode(int code); // -1 for a code that names no library
+int libraryOfCode(int code);  // -1 for a code that names no library
 // fn byte of a library function code (kFunctionRecall ... kFunctionMove) for a library;
 // -1 when that function has no wire form for the library.
 int libraryFunctionByte(int functionCode, int library);

@@ -36,12 +36,12 @@ inline constexpr uint8_t kSelectorGroups = 0x0C;
 // Offset 5 behind the selector: a group number 1-5, or one of these message selectors.
 inline constexpr uint8_t kSelectLibraryFunction = 0x10; // recall, store, title, clear
 inline constexpr uint8_t kSelectPairFunction = 0x11;
-inline constexpr uint8_t kSelectOrderTable = 0x13; // behind 0C only
+inline constexpr uint8_t kSelectOrderTable = 0x13;       // behind 0C only
 inline constexpr uint8_t kSelectLibraryAttribute = 0x14; // protect, scene patch link, move
-inline constexpr uint8_t kSelectIgnored = 0x1E; // recognised and never acted on
-inline constexpr uint8_t kSelectMeter = 0x21; // behind 0C only
-inline constexpr uint8_t kSelectClock = 0x22; // behind 0C only
-inline constexpr uint8_t kSelectHeartbeat = 0x7F; // behind 0C only
+inline constexpr uint8_t kSelectIgnored = 0x1E;          // recognised and never acted on
+inline constexpr uint8_t kSelectMeter = 0x21;            // behind 0C only
+inline constexpr uint8_t kSelectClock = 0x22;            // behind 0C only
+inline constexpr uint8_t kSelectHeartbeat = 0x7F;        // behind 0C only
 
 // A P or C byte of 7F addresses every parameter or channel of an element of at most 127.
 inline constexpr int kAllParameters = 0x7F;

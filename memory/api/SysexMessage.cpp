@@ -38,26 +38,16 @@ constexpr int kLibraryOutLinkOffset = 11;
 int libraryFunctionLength(int code)
 {
     switch (code) {
-    case kFunctionClear:
-        return 10;
-    case kFunctionPatchLink:
-        return 14;
-    case kFunctionTitle:
-        return 10 + kLibraryTitleLength;
-    default:
-        return 12;
+    case kFunctionClear: return 10;
+    case kFunctionPatchLink: return 14;
+    case kFunctionTitle: return 10 + kLibraryTitleLength;
+    default: return 12;
     }
 }
 
-bool hasTarget(int code)
-{
-    return code != kFunctionClear && code != kFunctionTitle;
-}
+bool hasTarget(int code) { return code != kFunctionClear && code != kFunctionTitle; }
 
-bool isParameterGroup(int group)
-{
-    return group >= 1 && group <= kGroupCount;
-}
+bool isParameterGroup(int group) { return group >= 1 && group <= kGroupCount; }
 
 bool isAddressable(const WireCell& cell)
 {
@@ -72,10 +62,7 @@ bool fitsWireBytes(const WireCell& cell)
     return cell.parameter >= 0 && cell.parameter <= kDataBits && cell.channel >= 0 && cell.channel <= kDataBits;
 }
 
-uint8_t bits7(int value)
-{
-    return static_cast<uint8_t>(value & kDataBits);
-}
+uint8_t bits7(int value) { return static_cast<uint8_t>(value & kDataBits); }
 
 int writeHeader(uint8_t* out, uint8_t statusClass, int device, uint8_t modelByte)
 {
@@ -182,7 +169,8 @@ SysexMessage parseDataService(const uint8_t* m, int length)
     case kSelectMeter:
         if (length < kMeterDataLength)
             return {};
-        return MeterData{m[6], m[7], m[8], std::span<const uint8_t>(m + 9, static_cast<std::size_t>(length - 10) / 2 * 2)};
+        return MeterData{m[6], m[7], m[8],
+                         std::span<const uint8_t>(m + 9, static_cast<std::size_t>(length - 10) / 2 * 2)};
     case kSelectClock:
         if (length < kClockDataLength)
             return {};
@@ -211,8 +199,7 @@ SysexMessage parseRequestService(const uint8_t* m, int length)
         if (length < kClockRequestLength || (m[6] != kClockOn && m[6] != kClockOff))
             return {};
         return ClockRequest{m[6] == kClockOn};
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -265,10 +252,7 @@ SysexMessage parseBulkBlock(const uint8_t* m, int length)
 
 } // namespace
 
-int orderTableMessageLength(int rawLength)
-{
-    return kOrderTableLength + packedLength(rawLength);
-}
+int orderTableMessageLength(int rawLength) { return kOrderTableLength + packedLength(rawLength); }
 
 SysexMessage parseSysex(const uint8_t* message, int length, int device)
 {
@@ -285,16 +269,11 @@ SysexMessage parseSysex(const uint8_t* message, int length, int device)
         return {};
     const uint8_t identity = message[kModelOffset];
     switch (status & kStatusClassMask) {
-    case kStatusData:
-        return identity == kModelByte ? parseData(message, length) : SysexMessage{};
-    case kStatusRequest:
-        return identity == kModelByte ? parseRequest(message, length) : SysexMessage{};
-    case kStatusBulkRequest:
-        return identity == kBulkMarker ? parseBulkRequest(message, length) : SysexMessage{};
-    case kStatusBulkBlock:
-        return identity == kBulkMarker ? parseBulkBlock(message, length) : SysexMessage{};
-    default:
-        return {};
+    case kStatusData: return identity == kModelByte ? parseData(message, length) : SysexMessage{};
+    case kStatusRequest: return identity == kModelByte ? parseRequest(message, length) : SysexMessage{};
+    case kStatusBulkRequest: return identity == kBulkMarker ? parseBulkRequest(message, length) : SysexMessage{};
+    case kStatusBulkBlock: return identity == kBulkMarker ? parseBulkBlock(message, length) : SysexMessage{};
+    default: return {};
     }
 }
 
@@ -398,7 +377,8 @@ int buildMeterStop(uint8_t* out, int device)
     return buildMeterRequest(out, device, MeterRequest{kMeterStopGroup, 0, 0, 0});
 }
 
-int buildMeterData(uint8_t* out, int device, int group, int point, int firstChannel, const uint8_t* pairs, int pairCount)
+int buildMeterData(uint8_t* out, int device, int group, int point, int firstChannel, const uint8_t* pairs,
+                   int pairCount)
 {
     int n = writeSelected(out, kStatusData, device, kSelectorGroups, kSelectMeter);
     out[n++] = bits7(group);

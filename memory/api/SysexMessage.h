@@ -22,17 +22,11 @@ namespace NS_Sysex {
 
 inline constexpr int kSysexShortCapacity = 26;
 // Room for a parameter change carrying valueCount values, escaped element byte included.
-constexpr int parameterMessageCapacity(int valueCount)
-{
-    return 12 + 4 * valueCount;
-}
+constexpr int parameterMessageCapacity(int valueCount) { return 12 + 4 * valueCount; }
 // Length of the order table message that carries rawLength bytes.
 int orderTableMessageLength(int rawLength);
 // Length of the meter data message that carries pairCount value pairs.
-constexpr int meterDataMessageLength(int pairCount)
-{
-    return 10 + 2 * pairCount;
-}
+constexpr int meterDataMessageLength(int pairCount) { return 10 + 2 * pairCount; }
 
 // Parameter change, single or several values (1n sel G E P C values F7).
 struct ParameterChange
@@ -54,12 +48,12 @@ struct ParameterRequest
 struct LibraryFunction
 {
     int code = kFunctionRecall; // kFunctionRecall ... kFunctionMove
-    int library = 0; // ELibraryKind
-    int wireItem = 0; // libraryItemToWire of the item
+    int library = 0;            // ELibraryKind
+    int wireItem = 0;           // libraryItemToWire of the item
     // Bytes 9-10 as a 14-bit number: the target channel of a recall or store, 1 or 0 for
     // protect, the destination wire item of a move, the input patch link of a patch link.
     int target = 0;
-    int outPatchLink = 0; // patch link only: bytes 11-12
+    int outPatchLink = 0;                             // patch link only: bytes 11-12
     std::array<uint8_t, kLibraryTitleLength> title{}; // title only
     bool operator==(const LibraryFunction&) const = default;
 };
@@ -146,8 +140,8 @@ struct BulkRequest
 
 // monostate: not for this console and device, or ignored.
 using SysexMessage = std::variant<std::monostate, ParameterChange, ParameterRequest, LibraryFunction, PairFunction,
-    OrderTableRequest, OrderTable, MeterRequest, MeterStop, MeterData, ClockRequest, ClockData, Heartbeat, BulkRequest,
-    BulkBlock>;
+                                  OrderTableRequest, OrderTable, MeterRequest, MeterStop, MeterData, ClockRequest,
+                                  ClockData, Heartbeat, BulkRequest, BulkBlock>;
 
 // Reads one complete message, F0 included, addressed to the device number.
 SysexMessage parseSysex(const uint8_t* message, int length, int device);
@@ -165,7 +159,8 @@ int buildOrderTableRequest(uint8_t* out, int device, const OrderTableRequest& re
 int buildOrderTable(uint8_t* out, int device, int table, const uint8_t* raw, int rawLength);
 int buildMeterRequest(uint8_t* out, int device, const MeterRequest& request);
 int buildMeterStop(uint8_t* out, int device);
-int buildMeterData(uint8_t* out, int device, int group, int point, int firstChannel, const uint8_t* pairs, int pairCount);
+int buildMeterData(uint8_t* out, int device, int group, int point, int firstChannel, const uint8_t* pairs,
+                   int pairCount);
 int buildClockRequest(uint8_t* out, int device, const ClockRequest& request);
 int buildClockData(uint8_t* out, int device, const ClockData& data);
 int buildHeartbeat(uint8_t* out, int device);

@@ -15,10 +15,7 @@ namespace {
 constexpr uint32_t kFromConsole = kFlagsAllButTransmit;
 constexpr int kPluginCardCount = 2;
 
-int16_t status16(ModelStatus status)
-{
-    return static_cast<int16_t>(status);
-}
+int16_t status16(ModelStatus status) { return static_cast<int16_t>(status); }
 
 // The length of the image a library slot holds; 0 when it holds none or cannot be read.
 uint32_t storedLength(CLibraryBase& library, uint16_t slot)
@@ -145,8 +142,8 @@ uint32_t TSceneMemoryAccessor::dataSize(bool current, uint16_t index)
     return current ? m_library->itemSize() : storedLength(*m_library, index);
 }
 
-int16_t TSceneMemoryAccessor::setData(bool current, uint16_t index, uint16_t sub, const uint8_t* data,
-                                      uint32_t length, bool compressed)
+int16_t TSceneMemoryAccessor::setData(bool current, uint16_t index, uint16_t sub, const uint8_t* data, uint32_t length,
+                                      bool compressed)
 {
     std::lock_guard lock(m_api);
     if (current && compressed) {
@@ -258,14 +255,11 @@ std::unique_ptr<TGetSetDataInterface> createBulkAccessor(TMemAPI& api, const TBu
     case EBulkAccessor::Collection:
         return std::make_unique<TCollectionAccessor<CCollectionBase>>(
             api, memory ? dynamic_cast<CCollectionBase*>(memory->collection(row.id)) : nullptr);
-    case EBulkAccessor::Library:
-        return std::make_unique<TNCAccessor<CLibraryBase>>(api, api.libraryOf(int(row.id)));
+    case EBulkAccessor::Library: return std::make_unique<TNCAccessor<CLibraryBase>>(api, api.libraryOf(int(row.id)));
     case EBulkAccessor::Scene:
         return std::make_unique<TSceneMemoryAccessor>(api, api.libraryOf(int(row.id)), api.sceneMemory());
-    case EBulkAccessor::Automix:
-        return std::make_unique<TAutomixAccessor>(api);
-    case EBulkAccessor::PluginCard:
-        return std::make_unique<TPluginEffectCardAccessor>(api);
+    case EBulkAccessor::Automix: return std::make_unique<TAutomixAccessor>(api);
+    case EBulkAccessor::PluginCard: return std::make_unique<TPluginEffectCardAccessor>(api);
     }
     return nullptr;
 }

@@ -61,9 +61,10 @@ class TSceneMemoryAccessor final : public TGetSetDataInterface
 {
 public:
     TSceneMemoryAccessor(TMemAPI& api, CLibraryBase* library, ISceneMemory* scenes)
-        : m_api(api), m_library(library), m_scenes(scenes)
-    {
-    }
+        : m_api(api),
+          m_library(library),
+          m_scenes(scenes)
+    {}
 
     int16_t getData(bool current, uint16_t index, uint16_t sub, uint8_t* buffer, uint32_t& length,
                     bool compressed) override;

@@ -21,8 +21,7 @@ TBulkDescriptor::TBulkDescriptor(const TBulkTypeRow& row, std::unique_ptr<TGetSe
       name(QString::fromLatin1(row.name)),
       letter(static_cast<uint16_t>(row.letter)),
       timeoutMs(row.timeoutMs)
-{
-}
+{}
 
 const TBulkItemRange* TBulkDescriptor::rangeOf(int item) const
 {

@@ -2,6 +2,9 @@
 
 #include "memory/api/TransferResult.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 namespace {
 
 using R = TBulkItemRange;

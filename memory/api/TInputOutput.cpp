@@ -9,10 +9,7 @@ std::atomic<UINT64> g_sendSequence{0};
 
 const QString kUnknownPortName = QStringLiteral("<unknown port name>");
 
-QString portNameText(const WCHAR* name)
-{
-    return name ? QString::fromUtf16(name) : QString();
-}
+QString portNameText(const WCHAR* name) { return name ? QString::fromUtf16(name) : QString(); }
 
 template <class Interface>
 void releaseInterface(Interface*& object)
@@ -24,9 +21,7 @@ void releaseInterface(Interface*& object)
 
 } // namespace
 
-TInputOutput::TInputOutput(IMIDIEditorObject* editor, IMPMidiOutput* output)
-    : m_editor(editor),
-      m_output(output)
+TInputOutput::TInputOutput(IMIDIEditorObject* editor, IMPMidiOutput* output) : m_editor(editor), m_output(output)
 {
     rescanPorts();
 }
@@ -88,7 +83,8 @@ void TInputOutput::rescanPorts()
     for (int d = 0; d < 2; ++d) {
         const MPPortList& list = m_ports[d];
         for (ULONG i = 0; list.entries && i < list.count; ++i)
-            m_names[d].insert(toQUuid(list.entries[i].id), displayName(list.entries[i].handle, portNameText(list.entries[i].name)));
+            m_names[d].insert(toQUuid(list.entries[i].id),
+                              displayName(list.entries[i].handle, portNameText(list.entries[i].name)));
     }
 }
 
@@ -132,26 +128,20 @@ void TInputOutput::setPorts(const QUuid& input, const QUuid& output)
     selectPort(output, true);
 }
 
-QUuid TInputOutput::selectedPort(bool output) const
-{
-    return m_selection[direction(output)].id;
-}
+QUuid TInputOutput::selectedPort(bool output) const { return m_selection[direction(output)].id; }
 
 UINT64 TInputOutput::selectedHandle(bool output) const
 {
     return m_selection[direction(output)].handle.load(std::memory_order_acquire);
 }
 
-bool TInputOutput::isPortOpen(bool output) const
-{
-    return m_selection[direction(output)].open;
-}
+bool TInputOutput::isPortOpen(bool output) const { return m_selection[direction(output)].open; }
 
 void TInputOutput::closePorts(Selection& selection)
 {
     if (m_manager && selection.open) {
         m_manager->portOperation(kMPPortClose, toGuid(selection.id), 0, m_editor ? m_editor->clientId() : CLSID_NULL,
-            m_editor ? m_editor->clientUnknown() : nullptr, 0);
+                                 m_editor ? m_editor->clientUnknown() : nullptr, 0);
     }
     selection.id = QUuid();
     selection.handle.store(0, std::memory_order_release);
@@ -209,12 +199,6 @@ QString TInputOutput::portName(const QUuid& id) const
     return kUnknownPortName;
 }
 
-int TInputOutput::portCount(bool output) const
-{
-    return static_cast<int>(m_names[direction(output)].size());
-}
+int TInputOutput::portCount(bool output) const { return static_cast<int>(m_names[direction(output)].size()); }
 
-const MIDIPortMap& TInputOutput::portMap(bool output) const
-{
-    return m_names[direction(output)];
-}
+const MIDIPortMap& TInputOutput::portMap(bool output) const { return m_names[direction(output)]; }

@@ -2,10 +2,10 @@
 
 #include "effects/EffectPlacement.h"
 #include "memory/api/ApiCells.h"
-#include "memory/api/LowerLayers.h"
 #include "memory/api/IAutomixLibrary.h"
 #include "memory/api/IChannelClipboard.h"
 #include "memory/api/IEffectCatalogue.h"
+#include "memory/api/LowerLayers.h"
 #include "memory/api/MemAPITask.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
@@ -38,8 +38,7 @@ ModelStatus placeEffectType(uint32_t unit, uint32_t type, uint32_t typeInUnit0, 
 
 } // namespace
 
-TMemAPI::TMemAPI(void* hostData)
-    : TMemAPIBasic(hostData)
+TMemAPI::TMemAPI(void* hostData) : TMemAPIBasic(hostData)
 {
     std::lock_guard lock(m_mutex);
     acquireParamNameRegistry();
@@ -122,10 +121,7 @@ CElement* TMemAPI::elementAt(int element) const
     return m_memory->element(uint32_t(element));
 }
 
-int TMemAPI::elementCount() const
-{
-    return int(kElementCount);
-}
+int TMemAPI::elementCount() const { return int(kElementCount); }
 
 int TMemAPI::parameterCount(int element)
 {
@@ -291,8 +287,8 @@ int TMemAPI::pairChannels(int element, int channelA, int channelB, bool on)
         CElement* target = elementAt(element);
         if (!target)
             return statusCode(kStatusBadIndex);
-        result = statusCode(target->applyPairing(uint32_t(element), uint32_t(channelA), uint32_t(channelB), on,
-                                                 allFlagsButTransmit()));
+        result = statusCode(
+            target->applyPairing(uint32_t(element), uint32_t(channelA), uint32_t(channelB), on, allFlagsButTransmit()));
     }
     sendPairFunction(element, channelA, channelB, on);
     wakeDispatcher();
@@ -432,7 +428,8 @@ int TMemAPI::libraryWrite(int library, int item, const uint8_t* data, uint32_t s
     std::lock_guard lock(m_mutex);
     setModified(true);
     if (library == kLibraryAutomix)
-        return statusCode(m_automix ? m_automix->putItem(item, data, size, !automixOption, notify) : kStatusNotInitialised);
+        return statusCode(m_automix ? m_automix->putItem(item, data, size, !automixOption, notify)
+                                    : kStatusNotInitialised);
     CLibraryBase* target = libraryOf(library);
     return statusCode(target ? target->putItem(uint32_t(item), data, size, flags, notify) : kStatusBadIndex);
 }
@@ -468,10 +465,7 @@ bool TMemAPI::libraryHasData(int library, int item)
 
 // ---- selection
 
-int TMemAPI::selectedChannel()
-{
-    return getValue(kBackupKeySelect, kKeySelectSelCh, 0);
-}
+int TMemAPI::selectedChannel() { return getValue(kBackupKeySelect, kKeySelectSelCh, 0); }
 
 void TMemAPI::setSelectedChannel(int strip)
 {
@@ -488,7 +482,8 @@ void TMemAPI::setSelectedChannel(int strip)
     } else {
         const int layer = 4 + (strip - kFirstRemoteStrip) / 16;
         setInternalLayerValue(layer);
-        setValue(kBackupKeySelect, kKeySelectRemoteBase + layer, 0, (strip - kFirstRemoteStrip) % 16, allCellFlags(), 1);
+        setValue(kBackupKeySelect, kKeySelectRemoteBase + layer, 0, (strip - kFirstRemoteStrip) % 16, allCellFlags(),
+                 1);
     }
 }
 
@@ -507,10 +502,7 @@ void TMemAPI::selectPreviousChannel()
         setSelectedChannel(selected > 0 ? selected - 1 : kSelectableStrips - 1);
 }
 
-void TMemAPI::setInternalLayer(int layer)
-{
-    setInternalLayerValue(layer);
-}
+void TMemAPI::setInternalLayer(int layer) { setInternalLayerValue(layer); }
 
 QString TMemAPI::channelDisplayName(int unit)
 {

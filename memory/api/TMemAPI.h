@@ -158,9 +158,9 @@ private:
     std::unique_ptr<IEffectCatalogue> m_effects;
     std::unique_ptr<ISceneMemory> m_scene;
     std::unique_ptr<TBulkDescriptorMap> m_bulkTypes; // guarded by the API mutex
-    IBulkProgress* m_bulkProgress = nullptr;          // guarded by the API mutex
-    std::vector<uint8_t> m_pluginCards[2];            // guarded by the API mutex
-    mutable std::recursive_mutex m_externStoreMutex;  // after the API mutex
+    IBulkProgress* m_bulkProgress = nullptr;         // guarded by the API mutex
+    std::vector<uint8_t> m_pluginCards[2];           // guarded by the API mutex
+    mutable std::recursive_mutex m_externStoreMutex; // after the API mutex
     std::deque<TLibrarySubset> m_externStoreQueue;
 };
 

@@ -31,15 +31,9 @@ const char* const kSampleRateAddress = "00kBackupCurrentFs/kCurrentFs";
 // An undo step recorded under another sampling frequency or scene mode would restore values
 // that no longer mean what they meant, so a change of any of these empties the undo stacks.
 const char* const kSceneModeAddresses[] = {
-    "00kSceneSurroundMode/kSurroundMode",
-    "00kScenePairMode/kPairMode",
-    "00kScenePanMode/kPanModeAUX0102",
-    "00kScenePanMode/kPanModeAUX0304",
-    "00kScenePanMode/kPanModeAUX0506",
-    "00kScenePanMode/kPanModeAUX0708",
-    "00kScenePanMode/kPanModeAUX0910",
-    "00kScenePanMode/kPanModeAUX1112",
-    "00kScenePanMode/kPanModeChannel",
+    "00kSceneSurroundMode/kSurroundMode", "00kScenePairMode/kPairMode",      "00kScenePanMode/kPanModeAUX0102",
+    "00kScenePanMode/kPanModeAUX0304",    "00kScenePanMode/kPanModeAUX0506", "00kScenePanMode/kPanModeAUX0708",
+    "00kScenePanMode/kPanModeAUX0910",    "00kScenePanMode/kPanModeAUX1112", "00kScenePanMode/kPanModeChannel",
     "00kSceneDelayMode/kDelayMode",
 };
 
@@ -53,7 +47,8 @@ void repaintTree(QWidget* widget)
 } // namespace
 
 TMemAPIBasic::TMemAPIBasic(void* hostData)
-    : m_hostData(hostData), m_observers(std::make_unique<TObserverRegistry>(*this))
+    : m_hostData(hostData),
+      m_observers(std::make_unique<TObserverRegistry>(*this))
 {
     setObjectName(QStringLiteral("KR7310"));
     recordGuiThreadIfUnset(QThread::currentThread());
@@ -62,10 +57,7 @@ TMemAPIBasic::TMemAPIBasic(void* hostData)
         moveToThread(gui);
 }
 
-TMemAPIBasic::~TMemAPIBasic()
-{
-    shutdown();
-}
+TMemAPIBasic::~TMemAPIBasic() { shutdown(); }
 
 void TMemAPIBasic::shutdown()
 {
@@ -99,25 +91,13 @@ void TMemAPIBasic::releaseAttachedObject()
     m_attachedObject = nullptr;
 }
 
-void TMemAPIBasic::setAttachedObject(QObject* object)
-{
-    m_attachedObject = object;
-}
+void TMemAPIBasic::setAttachedObject(QObject* object) { m_attachedObject = object; }
 
-void TMemAPIBasic::setWorkspace(QWidget* workspace)
-{
-    m_workspace = workspace;
-}
+void TMemAPIBasic::setWorkspace(QWidget* workspace) { m_workspace = workspace; }
 
-QWidget* TMemAPIBasic::workspace() const
-{
-    return m_workspace;
-}
+QWidget* TMemAPIBasic::workspace() const { return m_workspace; }
 
-int TMemAPIBasic::elementIndex(int group, int elementInGroup)
-{
-    return NS_Sysex::elementIndex(group, elementInGroup);
-}
+int TMemAPIBasic::elementIndex(int group, int elementInGroup) { return NS_Sysex::elementIndex(group, elementInGroup); }
 
 bool TMemAPIBasic::splitElementIndex(int element, int param, ParamAddress& out)
 {
@@ -131,10 +111,7 @@ bool TMemAPIBasic::splitElementIndex(int element, int param, ParamAddress& out)
     return true;
 }
 
-int TMemAPIBasic::syncItem(bool, int, int, int, bool)
-{
-    return E_FAIL;
-}
+int TMemAPIBasic::syncItem(bool, int, int, int, bool) { return E_FAIL; }
 
 int TMemAPIBasic::selectedEffectUnit()
 {
@@ -292,8 +269,9 @@ void TMemAPIBasic::setMidiPort(TMIDIProxyInOut* port)
 void TMemAPIBasic::sendParameterChange(int element, int param, int channel, int value)
 {
     std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
-    sendMessage(NS_Sysex::buildParameterChange(message.data(), m_options.deviceNumber(), element, param, channel, value),
-                message.data());
+    sendMessage(
+        NS_Sysex::buildParameterChange(message.data(), m_options.deviceNumber(), element, param, channel, value),
+        message.data());
 }
 
 void TMemAPIBasic::sendPairFunction(int pairElement, int source, int destination, bool resetBoth)

@@ -39,10 +39,7 @@ void TMemAPIBasic::postRefresh(TMemProxyBasic* watcher)
     QCoreApplication::postEvent(this, new TObserverEvent(watcher));
 }
 
-void TMemAPIBasic::setTimeDisplay(QObject* display)
-{
-    m_timeDisplay = display;
-}
+void TMemAPIBasic::setTimeDisplay(QObject* display) { m_timeDisplay = display; }
 
 bool TMemAPIBasic::event(QEvent* e)
 {
@@ -71,16 +68,14 @@ void TMemAPIBasic::visitOne(int step, TMemProxy* proxy, int channel)
         break;
     case kVisitAttach:
         proxy->attach(this, channel);
-        if (auto* widget = dynamic_cast<QWidget*>(proxy); widget && !(proxy->proxyFlags() & TMemProxyBasic::kEventFilterInstalled)) {
+        if (auto* widget = dynamic_cast<QWidget*>(proxy);
+            widget && !(proxy->proxyFlags() & TMemProxyBasic::kEventFilterInstalled)) {
             proxy->markEventFilterInstalled();
             widget->installEventFilter(this);
         }
         break;
-    case kVisitRefresh:
-        proxy->process(nullptr, 0, 0);
-        break;
-    default:
-        break;
+    case kVisitRefresh: proxy->process(nullptr, 0, 0); break;
+    default: break;
     }
 }
 

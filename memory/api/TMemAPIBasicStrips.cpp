@@ -19,7 +19,7 @@ constexpr int kMasterChannelOffset = 32;
 constexpr int kStripsPerLayer = 16;
 constexpr int kMasterLayer = 3; // AUX 1-8 then buses 1-8
 
-template<typename T>
+template <typename T>
 void put(T* out, int value)
 {
     if (out)
@@ -30,11 +30,18 @@ void put(T* out, int value)
 
 EStripKind TMemAPIBasic::stripKind(int strip, int* index)
 {
-    struct Run { int first; EStripKind kind; };
+    struct Run
+    {
+        int first;
+        EStripKind kind;
+    };
     static constexpr Run kRuns[] = {
-        {kFirstMasterStrip, kStripFaderGroupMaster}, {kFirstRemoteStrip, kStripRemote},
-        {kFirstStereoStrip, kStripStereo},           {kFirstBusStrip, kStripBus},
-        {kFirstAUXStrip, kStripAUX},                 {0, kStripInput},
+        {kFirstMasterStrip, kStripFaderGroupMaster},
+        {kFirstRemoteStrip, kStripRemote},
+        {kFirstStereoStrip, kStripStereo},
+        {kFirstBusStrip, kStripBus},
+        {kFirstAUXStrip, kStripAUX},
+        {0, kStripInput},
     };
     if (strip >= 0 && strip <= kLastStrip) {
         for (const Run& run : kRuns) {

@@ -11,15 +11,9 @@ double TMemAPIBasic::samplingFrequencyKHz()
     return samplingFrequencyFromCode(getValue(kBackupCurrentFs, kCurrentFs, 0));
 }
 
-const char* const* TMemAPIBasic::labelTexts(int type)
-{
-    return labelListOrPan(type, samplingFrequencyKHz())->labels;
-}
+const char* const* TMemAPIBasic::labelTexts(int type) { return labelListOrPan(type, samplingFrequencyKHz())->labels; }
 
-int TMemAPIBasic::labelCount(int type)
-{
-    return labelCountOf(type, samplingFrequencyKHz());
-}
+int TMemAPIBasic::labelCount(int type) { return labelCountOf(type, samplingFrequencyKHz()); }
 
 bool TMemAPIBasic::valueLabels(int type, QStringList& labels)
 {
@@ -51,22 +45,12 @@ bool TMemAPIBasic::valueToText(int channel, int type, QString& text, QPixmap* pi
         const int unit = channel == kSelectedEffectUnitChannel ? selectedEffectUnit() : channel;
         return effectValueText(unit, effectControlOfType(type), text, picture, value);
     }
-    case EDisplayKind::numericFormat:
-        text = numericValueText(type, value, flag, samplingFrequencyKHz());
-        return true;
-    case EDisplayKind::labelList:
-        text = labelValueText(channel, type, value, samplingFrequencyKHz());
-        return true;
+    case EDisplayKind::numericFormat: text = numericValueText(type, value, flag, samplingFrequencyKHz()); return true;
+    case EDisplayKind::labelList: text = labelValueText(channel, type, value, samplingFrequencyKHz()); return true;
     }
     return true;
 }
 
-int TMemAPIBasic::toFaderScale(int element, int, int value)
-{
-    return levelToFaderPosition(element, value);
-}
+int TMemAPIBasic::toFaderScale(int element, int, int value) { return levelToFaderPosition(element, value); }
 
-int TMemAPIBasic::fromFaderScale(int element, int, int position)
-{
-    return faderPositionToLevel(element, position);
-}
+int TMemAPIBasic::fromFaderScale(int element, int, int position) { return faderPositionToLevel(element, position); }

@@ -178,7 +178,8 @@ ModelStatus TMemAPI::runLibraryFunction(const NS_Sysex::LibraryFunction& functio
     case NS_Sysex::kFunctionTitle:
         handled = automix || lib;
         status = automix ? automix->setTitle(item, title.data())
-                         : lib ? lib->setTitle(uint32_t(item), title.data(), flags) : kStatusOk;
+            : lib        ? lib->setTitle(uint32_t(item), title.data(), flags)
+                         : kStatusOk;
         break;
     case NS_Sysex::kFunctionClear:
         handled = automix || lib;
@@ -200,12 +201,10 @@ ModelStatus TMemAPI::runLibraryFunction(const NS_Sysex::LibraryFunction& functio
         // Moves name their wire numbers as they are.
         handled = automix || scenes;
         status = automix ? automix->copyEntries(function.wireItem, function.target, 1, flags)
-                 : scenes ? scenes->moveScene(uint32_t(function.wireItem), uint32_t(function.target), flags)
-                          : kStatusOk;
+            : scenes     ? scenes->moveScene(uint32_t(function.wireItem), uint32_t(function.target), flags)
+                         : kStatusOk;
         break;
-    default:
-        handled = false;
-        return kStatusOk;
+    default: handled = false; return kStatusOk;
     }
     if (handled)
         repaintAll(nullptr);
@@ -270,8 +269,7 @@ void TMemAPI::receiveBulkBlock(const NS_Sysex::BulkBlock& block)
         storeBulkItem(type, block.wireItem, item, type.receiveBuffer.data(), uint32_t(type.receiveBuffer.size()));
         type.reset();
         break;
-    case TBulkAssembly::Outcome::Dropped:
-        break;
+    case TBulkAssembly::Outcome::Dropped: break;
     }
 }
 

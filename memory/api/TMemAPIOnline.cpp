@@ -27,10 +27,7 @@ void TMemAPIBasic::setOnline(bool on)
     updateOnlineState();
 }
 
-void TMemAPIBasic::toggleOnlineState()
-{
-    setOnline(!isOnline());
-}
+void TMemAPIBasic::toggleOnlineState() { setOnline(!isOnline()); }
 
 void TMemAPIBasic::connectOnlineChanged(QObject* receiver, const char* slot)
 {

@@ -20,13 +20,13 @@ bool isCompressor(int element)
         || element == kStereoComp;
 }
 
-bool isGEQGain(int element, int param)
-{
-    return element == kGEQ && param >= kGEQGain1 && param <= kGEQGain31;
-}
+bool isGEQGain(int element, int param) { return element == kGEQ && param >= kGEQGain1 && param <= kGEQGain31; }
 
 // Gain range of the GEQ bands by kGEQLimitType 0-3.
-struct GainRange { int min, max; };
+struct GainRange
+{
+    int min, max;
+};
 constexpr GainRange kGEQGainRange[] = {{-150, 150}, {-120, 120}, {-60, 60}, {-240, 0}};
 
 const GainRange* geqGainRange(const CElement* geq, int channel)
@@ -149,7 +149,8 @@ int TMemAPI::libraryPreset(int library, int item, int element, int param, int ch
     int32_t value = 0;
     CLibraryBase* presets = libraryOf(library);
     if (presets
-        && presets->recallToElementsVariant(uint32_t(item), uint32_t(element), uint32_t(param), uint32_t(channel), value)
+        && presets->recallToElementsVariant(uint32_t(item), uint32_t(element), uint32_t(param), uint32_t(channel),
+                                            value)
             == kStatusOk)
         return value;
     return elementAt(element)->defaultValue(uint32_t(param));
@@ -182,9 +183,8 @@ int TMemAPI::getDefault(int element, int param, int channel)
 
 bool TMemAPI::getNominal(int element, int param, int, int& value)
 {
-    const auto row = std::find_if(kNominalTable.begin(), kNominalTable.end(), [&](const NominalRow& r) {
-        return r.element == element && r.param == param;
-    });
+    const auto row = std::find_if(kNominalTable.begin(), kNominalTable.end(),
+                                  [&](const NominalRow& r) { return r.element == element && r.param == param; });
     value = row == kNominalTable.end() ? 0 : row->value;
     return row != kNominalTable.end();
 }

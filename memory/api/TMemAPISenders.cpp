@@ -36,15 +36,9 @@ bool TMemAPIBasic::sendMessage(int length, const uint8_t* message)
     return m_midiPort && m_midiPort->send(length, message);
 }
 
-void TMemAPIBasic::requestAutomixInfo()
-{
-    sendRequest(*this, kAutomixInfo, kAutomixSeqStatus, 0);
-}
+void TMemAPIBasic::requestAutomixInfo() { sendRequest(*this, kAutomixInfo, kAutomixSeqStatus, 0); }
 
-void TMemAPIBasic::requestCurrentFs()
-{
-    sendRequest(*this, kBackupCurrentFs, kCurrentFs, 0);
-}
+void TMemAPIBasic::requestCurrentFs() { sendRequest(*this, kBackupCurrentFs, kCurrentFs, 0); }
 
 int TMemAPI::sendLibraryFunction(int library, int kind, int targetIndex, int item, int code)
 {
@@ -100,9 +94,9 @@ int TMemAPI::sendCurrentData(int library)
         }
     }
     std::vector<uint8_t> message(static_cast<size_t>(NS_Sysex::orderTableMessageLength(int(table.size()))));
-    sendMessage(NS_Sysex::buildOrderTable(message.data(), optionCache().deviceNumber(), k, table.data(),
-                                          int(table.size())),
-                message.data());
+    sendMessage(
+        NS_Sysex::buildOrderTable(message.data(), optionCache().deviceNumber(), k, table.data(), int(table.size())),
+        message.data());
     return 0;
 }
 

@@ -73,7 +73,4 @@ bool TMemChange::matches(int elementInGroup, int parameter) const
     return false;
 }
 
-int TMemChange::elementIndex() const
-{
-    return TMemAPIBasic::elementIndex(group, element);
-}
+int TMemChange::elementIndex() const { return TMemAPIBasic::elementIndex(group, element); }

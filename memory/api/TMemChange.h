@@ -14,7 +14,7 @@ struct TMemChange
 
     int16_t element = 0; // within its group
     uint8_t param = 0;
-    int8_t group = 0;    // 1-5
+    int8_t group = 0; // 1-5
     int32_t channel = 0;
     int32_t value = 0;
 

@@ -46,15 +46,9 @@ void warnUnreadable(const QString& address, EAddressParse result)
 
 } // namespace
 
-int TMemProxy::cellElement() const
-{
-    return TMemAPIBasic::elementIndex(m_group, m_element);
-}
+int TMemProxy::cellElement() const { return TMemAPIBasic::elementIndex(m_group, m_element); }
 
-UInt32 TMemProxy::observerKey() const
-{
-    return makeMemAddress(cellElement(), m_parameter, m_channel);
-}
+UInt32 TMemProxy::observerKey() const { return makeMemAddress(cellElement(), m_parameter, m_channel); }
 
 void TMemProxy::resolveAddress()
 {
@@ -202,15 +196,9 @@ void TMemProxy::addSelfObserver(bool direct)
     m_api->addObserver(this, observerKey(), nullptr, direct);
 }
 
-void TMemProxy::removeSelfObserver()
-{
-    m_api->removeObserver(this, observerKey());
-}
+void TMemProxy::removeSelfObserver() { m_api->removeObserver(this, observerKey()); }
 
-TMemProxy* TMemProxy::proxyAt(QMouseEvent*)
-{
-    return this;
-}
+TMemProxy* TMemProxy::proxyAt(QMouseEvent*) { return this; }
 
 void TMemProxy::saveToStream(QDataStream& stream, UInt32 extra)
 {
@@ -222,15 +210,9 @@ void TMemProxy::restoreFromStream(QDataStream& stream, UInt32 extra)
     process(reinterpret_cast<const UINT8*>(&stream), kRestore, extra);
 }
 
-void TMemProxy::setToDefault(UInt32 extra)
-{
-    process(nullptr, kSetDefault, extra);
-}
+void TMemProxy::setToDefault(UInt32 extra) { process(nullptr, kSetDefault, extra); }
 
-void TMemProxy::setToNominal(UInt32 extra)
-{
-    process(nullptr, kSetNominal, extra);
-}
+void TMemProxy::setToNominal(UInt32 extra) { process(nullptr, kSetNominal, extra); }
 
 bool TMemProxy::valueRange(double* value, double* min, double* max, bool* ok)
 {
@@ -263,9 +245,7 @@ bool TMemProxy::valueForKind(const UINT8* data, int kind, int& value)
     value = m_api->getValue(element, m_parameter, m_channel);
     auto* stream = reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
     switch (kind) {
-    case kSetDefault:
-        value = m_api->getDefault(element, m_parameter, m_channel);
-        return true;
+    case kSetDefault: value = m_api->getDefault(element, m_parameter, m_channel); return true;
     case kRestore: {
         TMemChange record;
         if (!record.read(stream) || !record.matches(m_element, m_parameter))
@@ -273,55 +253,27 @@ bool TMemProxy::valueForKind(const UINT8* data, int kind, int& value)
         value = record.value;
         return true;
     }
-    case kSave:
-        TMemChange().make(*this, value, stream);
-        return false;
-    case kSetNominal:
-        return m_api->getNominal(element, m_parameter, m_channel, value);
-    default:
-        return true;
+    case kSave: TMemChange().make(*this, value, stream); return false;
+    case kSetNominal: return m_api->getNominal(element, m_parameter, m_channel, value);
+    default: return true;
     }
 }
 
-bool TMemProxy::disableAutoHide() const
-{
-    return false;
-}
+bool TMemProxy::disableAutoHide() const { return false; }
 
-QString TMemProxy::namedAddress() const
-{
-    return m_address;
-}
+QString TMemProxy::namedAddress() const { return m_address; }
 
-bool TMemProxy::undoEnable() const
-{
-    return m_undoEnable;
-}
+bool TMemProxy::undoEnable() const { return m_undoEnable; }
 
-void TMemProxy::setUndoEnable(bool on)
-{
-    m_undoEnable = on;
-}
+void TMemProxy::setUndoEnable(bool on) { m_undoEnable = on; }
 
-int TMemProxy::numDefaultKind() const
-{
-    return m_defaultKind;
-}
+int TMemProxy::numDefaultKind() const { return m_defaultKind; }
 
-void TMemProxy::setNumDefaultKind(int kind)
-{
-    m_defaultKind = kind;
-}
+void TMemProxy::setNumDefaultKind(int kind) { m_defaultKind = kind; }
 
-bool TMemProxy::disabledUI() const
-{
-    return m_disabledUI;
-}
+bool TMemProxy::disabledUI() const { return m_disabledUI; }
 
-void TMemProxy::setDisabledUI(bool on)
-{
-    m_disabledUI = on;
-}
+void TMemProxy::setDisabledUI(bool on) { m_disabledUI = on; }
 
 QBuffer* TMemProxy::snapshotToBuffer(TMemProxy* proxy, UInt32 param)
 {

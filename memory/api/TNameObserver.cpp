@@ -18,15 +18,14 @@ constexpr int kPadding = ' ';
 } // namespace
 
 TNameObserver::TNameObserver(QObject* parent, const QString& namedAddress, int firstParam, int lastParam)
-    : QObject(parent), m_firstParam(uint8_t(firstParam)), m_lastParam(uint8_t(lastParam))
+    : QObject(parent),
+      m_firstParam(uint8_t(firstParam)),
+      m_lastParam(uint8_t(lastParam))
 {
     TMemProxy::setNamedAddress(namedAddress);
 }
 
-int TNameObserver::nameOffset(int index) const
-{
-    return hasShortName() ? kNameOffset[index] : 0;
-}
+int TNameObserver::nameOffset(int index) const { return hasShortName() ? kNameOffset[index] : 0; }
 
 void TNameObserver::registerObserver()
 {

@@ -3,7 +3,8 @@
 #include "memory/api/TMemProxyBasic.h"
 
 TObserverEvent::TObserverEvent(TMemProxyBasic* watcher)
-    : QEvent(TObserverProxy::kRefreshEventType), m_watcher(watcher), m_object(dynamic_cast<QObject*>(watcher)),
+    : QEvent(TObserverProxy::kRefreshEventType),
+      m_watcher(watcher),
+      m_object(dynamic_cast<QObject*>(watcher)),
       m_isQtObject(!m_object.isNull())
-{
-}
+{}

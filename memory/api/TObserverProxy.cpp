@@ -13,8 +13,7 @@ namespace {
 class TProxyRefreshEvent : public QEvent
 {
 public:
-    explicit TProxyRefreshEvent(const UINT8* data)
-        : QEvent(TObserverProxy::kRefreshEventType)
+    explicit TProxyRefreshEvent(const UINT8* data) : QEvent(TObserverProxy::kRefreshEventType)
     {
         if (data)
             m_bytes = {data[0], data[1]};
@@ -25,8 +24,7 @@ public:
 
 } // namespace
 
-TObserverProxy::TObserverProxy(bool direct)
-    : m_direct(direct)
+TObserverProxy::TObserverProxy(bool direct) : m_direct(direct)
 {
     // Posted refreshes must arrive where the widgets live, whichever thread registered first.
     if (QThread* gui = guiThread(); gui && gui != thread())

@@ -31,24 +31,16 @@ void destroyProxy(TObserverProxy* proxy)
         proxy->deleteLater();
 }
 
-void keepProxy(TObserverProxy*)
-{
-}
+void keepProxy(TObserverProxy*) {}
 
 const char* const kTriggerSignal = SIGNAL(trigger(const UINT8*, int, UInt32));
 const char* const kProcessSlot = SLOT(process(const UINT8*, int, UInt32));
 
 } // namespace
 
-TObserverRegistry::TObserverRegistry(TMemAPIBasic& api)
-    : m_api(api)
-{
-}
+TObserverRegistry::TObserverRegistry(TMemAPIBasic& api) : m_api(api) {}
 
-TObserverRegistry::~TObserverRegistry()
-{
-    clear();
-}
+TObserverRegistry::~TObserverRegistry() { clear(); }
 
 TObserverRegistry::ProxyRef TObserverRegistry::find(UInt32 key) const
 {
@@ -56,15 +48,9 @@ TObserverRegistry::ProxyRef TObserverRegistry::find(UInt32 key) const
     return m_proxies.value(key);
 }
 
-bool TObserverRegistry::hasObserver(UInt32 key) const
-{
-    return find(key) != nullptr;
-}
+bool TObserverRegistry::hasObserver(UInt32 key) const { return find(key) != nullptr; }
 
-TObserverProxy* TObserverRegistry::findObserver(UInt32 key) const
-{
-    return find(key).get();
-}
+TObserverProxy* TObserverRegistry::findObserver(UInt32 key) const { return find(key).get(); }
 
 int TObserverRegistry::proxyCount() const
 {

@@ -3,8 +3,8 @@
 // Failures of the host connection are the COM codes E_FAIL and E_UNEXPECTED.
 
 inline constexpr int kTransferOk = 0;
-inline constexpr int kTransferCancelled = 1223; // the user cancelled while a request waited
-inline constexpr int kTransferTimedOut = 1460;  // the console's answer did not come in time
+inline constexpr int kTransferCancelled = 1223;    // the user cancelled while a request waited
+inline constexpr int kTransferTimedOut = 1460;     // the console's answer did not come in time
 inline constexpr int kTransferNoAutomixRoom = -15; // the automix data would not fit the console
 
 // How long a request waits for the console's answer.

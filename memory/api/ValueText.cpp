@@ -28,24 +28,16 @@ bool curveOf(int element, LevelCurve& curve)
     switch (element) {
     case kInputFader:
     case kInFaderGrpMaster:
-    case kOutFaderGrpMaster:
-        curve = {levelCurveB10to8, levelCurveB8to10};
-        return true;
+    case kOutFaderGrpMaster: curve = {levelCurveB10to8, levelCurveB8to10}; return true;
     case kBusFader:
     case kAUXFader:
     case kMatrixFader:
-    case kStereoFader:
-        curve = {levelCurveA10to8, levelCurveA8to10};
-        return true;
-    default:
-        return false;
+    case kStereoFader: curve = {levelCurveA10to8, levelCurveA8to10}; return true;
+    default: return false;
     }
 }
 
-QString signedPercent(int value)
-{
-    return QString::asprintf("%s%d%%", value > 0 ? "+" : "", value);
-}
+QString signedPercent(int value) { return QString::asprintf("%s%d%%", value > 0 ? "+" : "", value); }
 
 } // namespace
 
@@ -99,29 +91,20 @@ int labelCountOf(int type, double frequencyKHz)
 QString numericValueText(int type, int value, int flag, double frequencyKHz)
 {
     switch (type) {
-    case kFormatInteger:
-        return QString::number(value);
-    case kFormatTenths:
-        return QString::number(value / 10.0, 'f', 1);
+    case kFormatInteger: return QString::number(value);
+    case kFormatTenths: return QString::number(value / 10.0, 'f', 1);
     case kFormatPercent:
-    case kFormatPercentAlt:
-        return signedPercent(value);
-    case kFormatSamplesAsMs:
-        return QString::asprintf("%0.1fms", value / frequencyKHz);
-    case kFormatSamplesAsTenthMs:
-        return QString::asprintf("%0.1f", value / (frequencyKHz / 10.0));
-    case kFormatDecibel:
-        return QString::asprintf("%ddB", value);
+    case kFormatPercentAlt: return signedPercent(value);
+    case kFormatSamplesAsMs: return QString::asprintf("%0.1fms", value / frequencyKHz);
+    case kFormatSamplesAsTenthMs: return QString::asprintf("%0.1f", value / (frequencyKHz / 10.0));
+    case kFormatDecibel: return QString::asprintf("%ddB", value);
     case kFormatRatioOrHard:
         if (flag & kFlagRatio)
             return value == 0 ? QStringLiteral("HARD") : QString::number(value);
         return QString::asprintf("%ddB", value + 1);
-    case kFormatMilliseconds:
-        return QString::asprintf("%dms", value);
-    case kFormatTenthDecibel:
-        return QString::number(value / 10.0, 'f', 1) + QStringLiteral("dB");
-    default:
-        return QString();
+    case kFormatMilliseconds: return QString::asprintf("%dms", value);
+    case kFormatTenthDecibel: return QString::number(value / 10.0, 'f', 1) + QStringLiteral("dB");
+    default: return QString();
     }
 }
 

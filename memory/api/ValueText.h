@@ -7,11 +7,11 @@
 struct LabelList;
 
 // Display types with a meaning of their own.
-inline constexpr int kDisplayPan = 4;                // the list shown for a type without one
-inline constexpr int kDisplayFaderLevel = 5;         // +10 dB fader scale
-inline constexpr int kDisplayShortTime = 6;          // per sampling frequency
-inline constexpr int kDisplayLongTime = 7;           // per sampling frequency
-inline constexpr int kDisplayFaderLevelOutput = 15;  // 0 dB fader scale of AUX, buses and stereo
+inline constexpr int kDisplayPan = 4;               // the list shown for a type without one
+inline constexpr int kDisplayFaderLevel = 5;        // +10 dB fader scale
+inline constexpr int kDisplayShortTime = 6;         // per sampling frequency
+inline constexpr int kDisplayLongTime = 7;          // per sampling frequency
+inline constexpr int kDisplayFaderLevelOutput = 15; // 0 dB fader scale of AUX, buses and stereo
 
 // Numeric formats, -10 to -1.
 inline constexpr int kFormatInteger = -10;

@@ -3,9 +3,9 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ElementIndex.h"
-#include "memory/model/PatchRules.h"
 #include "memory/model/GroupOperations.h"
 #include "memory/model/ModelUtilities.h"
+#include "memory/model/PatchRules.h"
 
 #include <algorithm>
 #include <bit>
@@ -67,7 +67,8 @@ CElement::CElement(ElementDesc description, CMixerMemory* owner, uint32_t index)
             allocKind = kAllocU32;
         m_valueArrays[p] = static_cast<uint8_t*>(owner->allocate(count, allocKind, regionOfValues));
         if (second)
-            m_secondArrays[p] = static_cast<uint8_t*>(owner->allocate(count, allocKind, regionTag(kRegionSecondValues)));
+            m_secondArrays[p] =
+                static_cast<uint8_t*>(owner->allocate(count, allocKind, regionTag(kRegionSecondValues)));
         if (p == 0)
             first = m_valueArrays[p];
         if (p + 1 == params)
@@ -178,10 +179,8 @@ uint8_t* CElement::valueArray(uint32_t param) const
 int32_t CElement::readCell(const uint8_t* array, uint32_t kind, uint32_t channel)
 {
     switch (widthOf(kind)) {
-    case 0:
-        return (array[channel / 8] >> (channel % 8)) & 1;
-    case 1:
-        return isSigned(kind) ? int32_t(int8_t(array[channel])) : int32_t(array[channel]);
+    case 0: return (array[channel / 8] >> (channel % 8)) & 1;
+    case 1: return isSigned(kind) ? int32_t(int8_t(array[channel])) : int32_t(array[channel]);
     case 2: {
         const uint8_t* p = array + 2 * channel;
         const uint16_t v = uint16_t(p[0] << 8 | p[1]);
@@ -302,7 +301,8 @@ ModelStatus CElement::setValueCore(uint32_t channel, uint32_t param, int32_t val
             status = kStatusUnchanged;
         } else {
             CElement* target = m_owner->element(uint32_t(recElement));
-            status = target ? target->storeRaw(uint32_t(recChannel), uint32_t(recParam), recValue, false) : kStatusBadIndex;
+            status =
+                target ? target->storeRaw(uint32_t(recChannel), uint32_t(recParam), recValue, false) : kStatusBadIndex;
             if (status == kStatusOk && m_owner->markSwitch())
                 target->markCell(uint32_t(recChannel), uint32_t(recParam), flags);
         }
@@ -331,27 +331,19 @@ bool CElement::isSceneEditExempt(uint32_t param) const
     switch (m_index) {
     case kSceneTitle:
     case kSceneReserved:
-    case kSceneCheckSum:
-        return true;
+    case kSceneCheckSum: return true;
     case kSceneInputGroup:
-    case kInputGroup:
-        return param == 24;
+    case kInputGroup: return param == 24;
     case kSceneOutputGroup:
     case kBusOutGroup:
     case kAUXOutGroup:
     case kMatrixOutGroup:
-    case kStereoOutGroup:
-        return param == 16;
-    case kGEQ:
-        return param == 3;
-    case kEffect:
-        return param <= 15;
-    case kXN520:
-        return param == 0;
-    case kRemote:
-        return param == 72;
-    default:
-        return false;
+    case kStereoOutGroup: return param == 16;
+    case kGEQ: return param == 3;
+    case kEffect: return param <= 15;
+    case kXN520: return param == 0;
+    case kRemote: return param == 72;
+    default: return false;
     }
 }
 
@@ -688,7 +680,8 @@ ModelStatus CElement::snapshotAll()
     return kStatusOk;
 }
 
-ModelStatus CElement::cellAddress(uint32_t channel, uint32_t param, uint8_t*& address, uint32_t& width, uint32_t& bit) const
+ModelStatus CElement::cellAddress(uint32_t channel, uint32_t param, uint8_t*& address, uint32_t& width,
+                                  uint32_t& bit) const
 {
     if (!inRange(channel, param))
         return kStatusBadIndex;
@@ -700,7 +693,8 @@ ModelStatus CElement::cellAddress(uint32_t channel, uint32_t param, uint8_t*& ad
 
 bool CElement::isWriteRefused() const { return !m_inScene && m_owner->isSceneRedirected(); }
 
-ModelStatus CElement::sceneImageOffset(uint32_t channel, uint32_t param, uint32_t& offset, uint32_t& width, uint32_t& bit) const
+ModelStatus CElement::sceneImageOffset(uint32_t channel, uint32_t param, uint32_t& offset, uint32_t& width,
+                                       uint32_t& bit) const
 {
     offset = width = bit = 0;
     if (!m_inScene || !inRange(channel, param))
@@ -713,14 +707,16 @@ ModelStatus CElement::sceneImageOffset(uint32_t channel, uint32_t param, uint32_
 
 uint8_t* CElement::sceneImageBase() const { return m_owner->sceneImageStart(); }
 
-ModelStatus CElement::secondImageOffset(uint32_t channel, uint32_t param, uint32_t& offset, uint32_t& width, uint32_t& bit) const
+ModelStatus CElement::secondImageOffset(uint32_t channel, uint32_t param, uint32_t& offset, uint32_t& width,
+                                        uint32_t& bit) const
 {
     offset = width = bit = 0;
     if (!m_inScene || !m_secondArrays || !inRange(channel, param))
         return kStatusBadIndex;
     width = storageWidth(param);
     bit = width == 0 ? channel % 8 : 0;
-    offset = uint32_t(m_secondArrays[param] - m_owner->secondImageStart()) + (width == 0 ? channel / 8 : width * channel);
+    offset =
+        uint32_t(m_secondArrays[param] - m_owner->secondImageStart()) + (width == 0 ? channel / 8 : width * channel);
     return kStatusOk;
 }
 
@@ -811,17 +807,16 @@ void CElement::pairAuxSends(uint32_t auxA, uint32_t auxB, bool reset, uint32_t f
     }
 }
 
-ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint32_t channelB, bool reset, uint32_t flags)
+ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint32_t channelB, bool reset,
+                                   uint32_t flags)
 {
     switch (pairElement) {
     case kInputPair:
     case kBusPair:
     case kAUXPair:
     case kMatrixPair:
-    case kStereoPair:
-        break;
-    default:
-        return kStatusBadIndex;
+    case kStereoPair: break;
+    default: return kStatusBadIndex;
     }
     CElement* const* elements = elementTable();
     const uint32_t even = evenChannelOf(channelA);
@@ -870,8 +865,8 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
         setOnBoth(kInputGate, GateParam::kGateLink, 1);
         setOnBoth(kInputComp, CompParam::kCompLink, 1);
         if (cellValue(elements, kSetupPreference, kPreferencePairRouting, 0) == 1)
-            setDirect(kInputRouting, channelB, kRoutingStereo, cellValue(elements, kInputRouting, channelA, kRoutingStereo),
-                      flags);
+            setDirect(kInputRouting, channelB, kRoutingStereo,
+                      cellValue(elements, kInputRouting, channelA, kRoutingStereo), flags);
         break;
     }
     case kBusPair:
@@ -933,7 +928,8 @@ ModelStatus CElement::joinLinkGroup(uint32_t element, uint32_t channel, uint32_t
     CElement* target = elements[element];
     ModelStatus status = kStatusOk;
     for (uint32_t p = first; p <= last; ++p) {
-        status = target->setValueCore(channel, p, cellValue(elements, member->table->grouped, member->channel, p), kFlagsAll);
+        status = target->setValueCore(channel, p, cellValue(elements, member->table->grouped, member->channel, p),
+                                      kFlagsAll);
         if (status == kStatusOk && flags != 0)
             target->mark(channel, p, flags);
     }
@@ -956,7 +952,8 @@ ModelStatus CElement::setValueGrouped(uint32_t channel, uint32_t param, int32_t 
     if (const ChannelOnRecord* record = channelOnRecordOf(m_index); record && param == record->onParam)
         return writeChannelOn(elementTable(), *record, channel, value, kGroupedOnFlags);
     if (m_index == kPlugin && param >= kPluginKnobFirst && param <= kPluginKnobLast) {
-        int32_t recElement = int32_t(m_index), recChannel = int32_t(channel), recParam = int32_t(param), recValue = value;
+        int32_t recElement = int32_t(m_index), recChannel = int32_t(channel), recParam = int32_t(param),
+                recValue = value;
         ChangeRef change{recElement, recChannel, recParam, recValue};
         if (m_owner->ready() && m_linkRule && !m_linkRule(m_owner->elements(), change, 0))
             return kStatusUnchanged;

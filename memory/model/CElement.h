@@ -96,9 +96,11 @@ public:
     uint8_t* valueArray(uint32_t param) const;
     bool isWriteRefused() const;
     ModelStatus markCell(uint32_t channel, uint32_t param, uint32_t flags);
-    ModelStatus sceneImageOffset(uint32_t channel, uint32_t param, uint32_t& offset, uint32_t& width, uint32_t& bit) const;
+    ModelStatus sceneImageOffset(uint32_t channel, uint32_t param, uint32_t& offset, uint32_t& width,
+                                 uint32_t& bit) const;
     uint8_t* sceneImageBase() const;
-    ModelStatus secondImageOffset(uint32_t channel, uint32_t param, uint32_t& offset, uint32_t& width, uint32_t& bit) const;
+    ModelStatus secondImageOffset(uint32_t channel, uint32_t param, uint32_t& offset, uint32_t& width,
+                                  uint32_t& bit) const;
     uint8_t* secondImageBase() const;
     bool isItemRecall() const;
     bool isSceneRecall() const;

@@ -1,7 +1,6 @@
 #include "memory/model/CElementDescParser.h"
 
-CElementDescParser::CElementDescParser(const uint32_t* table)
-    : m_table(table), m_count(table[0]), m_end(1)
+CElementDescParser::CElementDescParser(const uint32_t* table) : m_table(table), m_count(table[0]), m_end(1)
 {
     m_starts.reserve(m_count);
     for (uint32_t i = 0; i < m_count; ++i) {

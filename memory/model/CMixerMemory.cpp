@@ -19,22 +19,22 @@ struct RegionLayout
 
 // Descriptor word (bytes used) followed by the data area, back to back in two arenas.
 constexpr RegionLayout kRegionLayout[kRegionCount] = {
-    {false, 0, 7040},       // 0 scene image
-    {false, 7044, 1536},    // 1 input patch
-    {false, 8584, 768},     // 2 output patch
-    {false, 9356, 18944},   // 3 setup
-    {false, 28304, 2912},   // 4 backup
-    {false, 31220, 512},    // 5 scene order table
-    {false, 31736, 534784}, // 6 scene store blocks
-    {false, 566524, 175104},// 7 library slots
-    {true, 0, 14752},       // 8 value-array tables
-    {true, 14756, 4352},    // 9 second value sets
-    {true, 19112, 3312},    // 10 run-time status
-    {true, 22428, 1696},    // 11 element table
-    {true, 24128, 64},      // 12 library table
-    {true, 24196, 64},      // 13 collection table
-    {true, 24264, 81664},   // 14 work buffers
-    {true, 105932, 13184},  // 15 flag and lock bitmaps
+    {false, 0, 7040},        // 0 scene image
+    {false, 7044, 1536},     // 1 input patch
+    {false, 8584, 768},      // 2 output patch
+    {false, 9356, 18944},    // 3 setup
+    {false, 28304, 2912},    // 4 backup
+    {false, 31220, 512},     // 5 scene order table
+    {false, 31736, 534784},  // 6 scene store blocks
+    {false, 566524, 175104}, // 7 library slots
+    {true, 0, 14752},        // 8 value-array tables
+    {true, 14756, 4352},     // 9 second value sets
+    {true, 19112, 3312},     // 10 run-time status
+    {true, 22428, 1696},     // 11 element table
+    {true, 24128, 64},       // 12 library table
+    {true, 24196, 64},       // 13 collection table
+    {true, 24264, 81664},    // 14 work buffers
+    {true, 105932, 13184},   // 15 flag and lock bitmaps
 };
 // Arena B ends with the total of all bytes that went to the heap.
 constexpr uint32_t kTotalOverflowOffset = kArenaBBytes - 4;
@@ -44,8 +44,8 @@ constexpr std::array<uint16_t, kElementCount> makeCreationOrder()
     // Ranges of element indices in creation order; this order is the layout of every region
     // image, and so part of the scene data format.
     constexpr uint16_t ranges[][2] = {
-        {0, 13}, {96, 102}, {14, 21}, {51, 51}, {54, 54}, {37, 37}, {22, 36}, {50, 50}, {38, 49}, {63, 63},
-        {52, 53}, {55, 62}, {73, 73}, {64, 72}, {85, 85}, {74, 84}, {86, 95}, {103, 415},
+        {0, 13},  {96, 102}, {14, 21}, {51, 51}, {54, 54}, {37, 37}, {22, 36}, {50, 50}, {38, 49},
+        {63, 63}, {52, 53},  {55, 62}, {73, 73}, {64, 72}, {85, 85}, {74, 84}, {86, 95}, {103, 415},
     };
     std::array<uint16_t, kElementCount> order{};
     uint32_t n = 0;
@@ -64,8 +64,7 @@ constexpr int32_t kModuleCounts[10] = {48, 8, 8, 0, 2, 0, 4, 2, 2, 4};
 
 const std::array<uint16_t, kElementCount>& CMixerMemory::creationOrder() { return kCreationOrder; }
 
-CMixerMemory::CMixerMemory()
-    : m_arenaA(new uint8_t[kArenaABytes]()), m_arenaB(new uint8_t[kArenaBBytes]())
+CMixerMemory::CMixerMemory() : m_arenaA(new uint8_t[kArenaABytes]()), m_arenaB(new uint8_t[kArenaBBytes]())
 {
     for (uint32_t r = 0; r < kRegionCount; ++r) {
         const RegionLayout& l = kRegionLayout[r];
@@ -177,8 +176,10 @@ void CMixerMemory::init(const uint32_t* descTable, const ParamTypeDesc* typeTabl
 
     {
         const CElementDescParser parser(descTable);
-        m_elementTable = static_cast<CElement**>(allocate(kElementCount, kAllocPointers, regionTag(kRegionElementTable)));
-        m_libraryTable = static_cast<IMemoryLibrary**>(allocate(kLibraryCount, kAllocPointers, regionTag(kRegionLibraryTable)));
+        m_elementTable =
+            static_cast<CElement**>(allocate(kElementCount, kAllocPointers, regionTag(kRegionElementTable)));
+        m_libraryTable =
+            static_cast<IMemoryLibrary**>(allocate(kLibraryCount, kAllocPointers, regionTag(kRegionLibraryTable)));
         std::fill(m_elementTable, m_elementTable + kElementCount, nullptr);
         std::fill(m_libraryTable, m_libraryTable + kLibraryCount, nullptr);
         m_ownedElements.reserve(kElementCount);

@@ -72,12 +72,18 @@ public:
 
     // Element, library and collection tables.
     CElement* const* elements() const { return m_elementTable; }
-    CElement* element(uint32_t index) const { return index < kElementCount && m_elementTable ? m_elementTable[index] : nullptr; }
+    CElement* element(uint32_t index) const
+    {
+        return index < kElementCount && m_elementTable ? m_elementTable[index] : nullptr;
+    }
     uint32_t elementCount() const { return m_elementCount; }
     IMemoryLibrary* const* libraryTable() const { return m_libraryTable; }
     IMemoryLibrary* library(uint32_t kind) const { return kind < m_libraryCount ? m_libraryTable[kind] : nullptr; }
     IMemorySceneMemory* sceneMemory() const { return m_sceneMemory; }
-    IMemoryCollection* collection(uint32_t index) const { return index < m_collectionCount ? m_collectionTable[index] : nullptr; }
+    IMemoryCollection* collection(uint32_t index) const
+    {
+        return index < m_collectionCount ? m_collectionTable[index] : nullptr;
+    }
     IMemoryCopyBuffer* channelCopy() const { return m_channelCopy.get(); }
     IMemoryCopyBuffer* globalCopy() const { return m_globalCopy.get(); }
     uint32_t libraryCount() const { return m_libraryCount; }

@@ -8,6 +8,9 @@
 
 #include <iterator>
 
+// A table keeps one row per line.
+// clang-format off
+
 namespace {
 
 // Pair mirroring, pairing, linked channel modules, fader and mute groups.

@@ -9,13 +9,13 @@ namespace PairParam {
 inline constexpr uint32_t kPair = 0;
 inline constexpr uint32_t kPairMS = 1; // kInputPair: mid-side
 inline constexpr uint32_t kPairFS = 1; // kAUXPair: front-surround
-}
+} // namespace PairParam
 
 namespace GateParam {
 inline constexpr uint32_t kGateOn = 0;
 inline constexpr uint32_t kGateLink = 1;
 inline constexpr uint32_t kGateLast = 10; // kGateThreshold
-}
+} // namespace GateParam
 
 namespace CompParam {
 inline constexpr uint32_t kCompLocComp = 0;
@@ -25,7 +25,7 @@ inline constexpr uint32_t kCompType = 3;
 inline constexpr uint32_t kCompRatio = 6;
 inline constexpr uint32_t kCompKnee = 8;
 inline constexpr uint32_t kCompLast = 9; // kCompThreshold
-}
+} // namespace CompParam
 
 namespace EqParam {
 inline constexpr uint32_t kEQMode = 0;
@@ -38,7 +38,7 @@ inline constexpr uint32_t kEQHiQ = 11;
 inline constexpr uint32_t kEQHiG = 13;
 inline constexpr uint32_t kEQLPFOn = 14;
 inline constexpr uint32_t kEQLast = 15; // kEQOn
-}
+} // namespace EqParam
 
 // kInputAUX: On, Pre and Level of AUX k + 1 are parameters 3k, 3k + 1 and 3k + 2.
 namespace AuxSendParam {
@@ -47,7 +47,7 @@ inline constexpr uint32_t kPre = 1;
 inline constexpr uint32_t kLevel = 2;
 inline constexpr uint32_t kPerAux = 3;
 inline constexpr int32_t kNominalLevel = 823; // 0 dB on the fader scale
-}
+} // namespace AuxSendParam
 
 // kInputGroup.
 namespace InGroupParam {
@@ -58,7 +58,7 @@ inline constexpr uint32_t kEQ1 = 20;
 inline constexpr uint32_t kLevel = 24;
 inline constexpr uint32_t kMasterFaderAsgn = 25;
 inline constexpr uint32_t kMasterMuteAsgn = 26;
-}
+} // namespace InGroupParam
 
 // kBusOutGroup, kAUXOutGroup, kMatrixOutGroup, kStereoOutGroup.
 namespace OutGroupParam {
@@ -69,7 +69,7 @@ inline constexpr uint32_t kEQ1 = 12;
 inline constexpr uint32_t kLevel = 16;
 inline constexpr uint32_t kMasterFaderAsgn = 17;
 inline constexpr uint32_t kMasterMuteAsgn = 18;
-}
+} // namespace OutGroupParam
 
 // kSceneInputGroup (channel 0).
 namespace SceneInGroupParam {
@@ -79,7 +79,7 @@ inline constexpr uint32_t kDynamicsGroup1 = 16;
 inline constexpr uint32_t kEQGroup1 = 20;
 inline constexpr uint32_t kFaderGrpMasterEnable = 25;
 inline constexpr uint32_t kMuteGrpMasterEnable = 26;
-}
+} // namespace SceneInGroupParam
 
 // kSceneOutputGroup (channel 0).
 namespace SceneOutGroupParam {
@@ -89,12 +89,12 @@ inline constexpr uint32_t kDynamicsGroup1 = 8;
 inline constexpr uint32_t kEQGroup1 = 12;
 inline constexpr uint32_t kFaderGrpMasterEnable = 17;
 inline constexpr uint32_t kMuteGrpMasterEnable = 18;
-}
+} // namespace SceneOutGroupParam
 
 namespace FaderParam {
 inline constexpr uint32_t kFader = 0;
 inline constexpr uint32_t kFadeTime = 1;
-}
+} // namespace FaderParam
 
 // kSetupRemoteFunc parameter 0 (kRemoteFunction): the function that takes over the solo and
 // fader-group masters.

@@ -7,6 +7,9 @@
 #include "memory/model/SetupRules.h"
 #include "memory/model/SoloRules.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 namespace {
 
 // Elements without channels on this console (kStereoInChannelName, kMatrixModuleName,

@@ -48,7 +48,7 @@ enum : uint32_t {
 inline constexpr int32_t kIndependent = 0;
 inline constexpr int32_t kGang = 1;
 inline constexpr int32_t kInverse = 2;
-}
+} // namespace PanModeParam
 
 // kInputSurround.
 namespace SurroundParam {
@@ -75,7 +75,7 @@ inline constexpr int32_t kStereo = 0;
 inline constexpr int32_t k31 = 1;
 inline constexpr int32_t k51 = 2;
 inline constexpr int32_t k61 = 3;
-}
+} // namespace SurroundMode
 
 // kBackupKeySelect (channel 0).
 namespace KeySelectParam {
@@ -88,7 +88,7 @@ enum : uint32_t {
 };
 // Layers 4 and 5 are the two remote layers.
 inline constexpr int32_t kFirstRemoteLayer = 4;
-}
+} // namespace KeySelectParam
 
 // kSetupSurrMonitor (channel 0).
 namespace SurrMonitorParam {
@@ -159,7 +159,7 @@ enum : uint32_t {
 };
 // The remote drives the user-assignable layers.
 inline constexpr int32_t kTargetUserLayer = 5;
-}
+} // namespace SetupRemoteParam
 
 // kRemote (one channel per remote).
 namespace RemoteParam {
@@ -205,14 +205,14 @@ enum : uint32_t {
     kNameLength = 20,
 };
 inline constexpr int32_t kBlank = ' ';
-}
+} // namespace NameParam
 
 // kSetupPreference: one switch per channel, parameter 0.
 namespace PreferenceChannel {
 enum : uint32_t {
-    kSecondSceneBank = 17,   // keep a second bank of scene memories
-    kDirectOutFollow = 20,   // direct-out routing follows the direct-out patch
-    kFirstExclusive = 23,    // on exactly when none of 24-30 is on
+    kSecondSceneBank = 17, // keep a second bank of scene memories
+    kDirectOutFollow = 20, // direct-out routing follows the direct-out patch
+    kFirstExclusive = 23,  // on exactly when none of 24-30 is on
     kLastExclusive = 30,
 };
 }

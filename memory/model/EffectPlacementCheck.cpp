@@ -21,10 +21,7 @@ ModelStatus ask(uint32_t unit, uint32_t effectType, uint32_t typeInUnit0, uint32
 
 } // namespace
 
-void setEffectTypeAllowedInUnit(EffectTypeAllowedInUnit rule)
-{
-    g_rule.store(rule, std::memory_order_release);
-}
+void setEffectTypeAllowedInUnit(EffectTypeAllowedInUnit rule) { g_rule.store(rule, std::memory_order_release); }
 
 ModelStatus checkEffectTypeInUnit(uint32_t unit, uint32_t effectType, CElement* const* elements)
 {

@@ -4,6 +4,9 @@
 
 #include "memory/model/ElementTables.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 namespace {
 constexpr uint32_t w(uint32_t low, uint32_t high) { return low | high << 16; }
 } // namespace

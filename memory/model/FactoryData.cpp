@@ -91,8 +91,7 @@ void writeTemplate(CElement* form, uint32_t channel, uint32_t firstParam, Remote
             append({b});
         append({int32_t(midiChannel), remote.number, kTemplateValue, kSysexEnd});
         break;
-    case RemoteMessage::None:
-        break;
+    case RemoteMessage::None: break;
     }
     append({kTemplateEnd});
     for (uint32_t i = 0; i < kTemplateLength; ++i)
@@ -130,8 +129,8 @@ void writeRemoteBank(CElement* const* elements, uint32_t bank)
 constexpr uint32_t kMemSceneEditFlag = 2;
 
 constexpr uint32_t kLibraryTitles[] = {
-    kBackupInPatchTitle,    kBackupOutPatchTitle,   kBackupChLibraryTitle,  kBackupEQLibraryTitle,
-    kBackupGtLibraryTitle,  kBackupCoLibraryTitle,  kBackupEfLibraryTitle,  kBackupGEQLibraryTitle,
+    kBackupInPatchTitle,    kBackupOutPatchTitle,   kBackupChLibraryTitle, kBackupEQLibraryTitle,
+    kBackupGtLibraryTitle,  kBackupCoLibraryTitle,  kBackupEfLibraryTitle, kBackupGEQLibraryTitle,
     kBackupB2SLibraryTitle, kBackupMonLibraryTitle,
 };
 

@@ -4,6 +4,9 @@
 
 #include <iterator>
 
+// A table keeps one row per line.
+// clang-format off
+
 // Channel 0 is switched on first and off again by the last two rows, as the console's own list
 // does; channels 46 and 47 keep their type default.
 const PreferenceDefault kPreferenceDefaults[kPreferenceDefaultCount] = {

@@ -48,8 +48,8 @@ struct RemoteTemplate
 struct RemoteBankDefaults
 {
     char name[17];
-    char shortPrefix[4];      // channel short name: prefix + channel number
-    char longPrefix[7];       // channel long name: prefix + number left-aligned in two places + suffix
+    char shortPrefix[4]; // channel short name: prefix + channel number
+    char longPrefix[7];  // channel long name: prefix + number left-aligned in two places + suffix
     char longSuffix[10];
     RemoteTemplate onSwitch;
     RemoteTemplate fader;
@@ -83,8 +83,8 @@ extern const char kDefaultLibraryTitle[17];
 inline constexpr uint32_t kControlChangeBanks = 16;
 inline constexpr uint32_t kControlChangeRows = 114;
 inline constexpr uint32_t kControlChangeBytes = 3;
-using ControlChangeTable = std::array<std::array<std::array<uint8_t, kControlChangeBytes>, kControlChangeRows>,
-                                      kControlChangeBanks>;
+using ControlChangeTable =
+    std::array<std::array<std::array<uint8_t, kControlChangeBytes>, kControlChangeRows>, kControlChangeBanks>;
 extern const ControlChangeTable kControlChangeTable;
 
 // The operation-lock password of a console fresh from the factory, four digits.

@@ -2,6 +2,9 @@
 
 #include <array>
 
+// A table keeps one row per line.
+// clang-format off
+
 namespace {
 
 // A run of equal steps: from step first (at level start) up to step last.

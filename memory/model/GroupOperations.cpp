@@ -113,7 +113,8 @@ ModelStatus writeChannelOn(CElement* const* elements, const ChannelOnRecord& rec
     if (status != kStatusOk)
         return status;
     const int32_t master = cellValue(elements, record.membershipElement, channel, record.masterAssignParam);
-    if (master != 0 && cellValue(elements, record.master->masterElement, uint32_t(master - 1), record.master->masterParam) != 0)
+    if (master != 0
+        && cellValue(elements, record.master->masterElement, uint32_t(master - 1), record.master->masterParam) != 0)
         return status;
     writeCell(elements, record.dspOnElement, channel, record.dspOnParam, value, flags);
     return status;
@@ -127,7 +128,8 @@ void masterMuteChanged(CElement* const* elements, const MuteMasterRecord& master
     for (const ChannelOnRecord* record : master.members) {
         const uint32_t channels = elements[record->onElement]->channelCount();
         for (uint32_t c = 0; c < channels; ++c) {
-            if (cellValue(elements, record->membershipElement, c, record->masterAssignParam) != int32_t(masterIndex + 1))
+            if (cellValue(elements, record->membershipElement, c, record->masterAssignParam)
+                != int32_t(masterIndex + 1))
                 continue;
             const int32_t dspOn = value != 0 ? 0 : cellValue(elements, record->onElement, c, record->onParam);
             writeCell(elements, record->dspOnElement, c, record->dspOnParam, dspOn, flags);

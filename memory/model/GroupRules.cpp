@@ -43,7 +43,8 @@ bool faderRule(CElement* const* elements, ChangeRef& change, uint32_t flags, Gro
         const int32_t level = cellValue(elements, table.membershipElement, channel, table.levelParam);
         forEachGroupMember(elements, kind, kFaderGroups, uint32_t(group), kind, int32_t(channel),
                            [&](const GroupTable& member, uint32_t c) {
-                               const int32_t memberLevel = cellValue(elements, member.membershipElement, c, member.levelParam);
+                               const int32_t memberLevel =
+                                   cellValue(elements, member.membershipElement, c, member.levelParam);
                                const int32_t step = groupLevel(level, change.value, memberLevel, levelTableOf(kind));
                                writeCell(elements, member.grouped, c, kFader, step, flags);
                                if (step != 0 && release)
@@ -150,8 +151,8 @@ void faderMembership(CElement* const* elements, const ChangeRef& change, uint32_
     const bool joined = change.value != 0 && enabled;
     const auto join = [&](uint32_t c) {
         if (joined)
-            writeCell(elements, table.membershipElement, c, table.levelParam, cellValue(elements, table.grouped, c, kFader),
-                      flags);
+            writeCell(elements, table.membershipElement, c, table.levelParam,
+                      cellValue(elements, table.grouped, c, kFader), flags);
         assignFaderMaster(elements, *table.faderSolo->master, *table.faderSolo, joined, c, group, flags);
     };
     join(channel);
@@ -190,7 +191,8 @@ void moduleMembership(CElement* const* elements, const ChangeRef& change, uint32
     const int32_t skipped = dynamics ? int32_t(CompParam::kCompLink) : -1;
     if (change.value == 1) {
         if (const auto first = firstGroupMember(elements, kind, function, group, kind, int32_t(channel)))
-            copyCells(elements, first->table->grouped, first->channel, table.grouped, channel, 0, last, {skipped}, flags);
+            copyCells(elements, first->table->grouped, first->channel, table.grouped, channel, 0, last, {skipped},
+                      flags);
         clearOtherMemberships(elements, table, channel, group, flags);
         if (linked) {
             clearOtherMemberships(elements, table, partner, group, flags);
@@ -270,7 +272,8 @@ bool groupMembershipRule(CElement* const* elements, ChangeRef& change, uint32_t 
     const auto param = uint32_t(change.param);
     const GroupTable& faders = groupTable(kind, kFaderGroups);
     // The master assignments follow from the groups; only the rules write them.
-    if (param == faders.faderSolo->masterAssignParam || param == groupTable(kind, kMuteGroups).channelOn->masterAssignParam)
+    if (param == faders.faderSolo->masterAssignParam
+        || param == groupTable(kind, kMuteGroups).channelOn->masterAssignParam)
         return false;
     for (uint32_t f = 0; f < kGroupFunctionCount; ++f) {
         const auto function = GroupFunction(f);
@@ -290,9 +293,7 @@ bool groupMembershipRule(CElement* const* elements, ChangeRef& change, uint32_t 
             moduleMembership(elements, change, flags, kind, function, group,
                              paired || cellValue(elements, table.grouped, channel, CompParam::kCompLink) != 0);
             return true;
-        default:
-            moduleMembership(elements, change, flags, kind, function, group, paired);
-            return true;
+        default: moduleMembership(elements, change, flags, kind, function, group, paired); return true;
         }
     }
     return true;

@@ -3,6 +3,9 @@
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ElementIndex.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 // The records refer to each other (a channel to its master, the master to its channels), so
 // the masters are declared in the header and defined after the channel records.
 

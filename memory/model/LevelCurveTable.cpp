@@ -5,6 +5,9 @@
 
 #include "memory/model/LevelCurves.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 constexpr uint16_t kLevelCurveA[kLevelSteps8] = {
     0, 0, 7, 17, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60, 64, // 0
     68, 72, 76, 80, 84, 88, 92, 96, 100, 104, 108, 112, 116, 120, 124, 128, // 16

@@ -108,8 +108,7 @@ void compTypeConstraint(CElement* const* elements, ChangeRef& change, uint32_t f
         if (isSoftType(type) && change.value > kSoftTypeKneeMax)
             change.value = kSoftTypeKneeMax;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -136,8 +135,7 @@ void markEqDependents(CElement* const* elements, uint32_t eqElement, uint32_t ch
         for (uint32_t gain : {kEQLowG, kEQLowMidG, kEQHiMidG, kEQHiG})
             markNotify(gain);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

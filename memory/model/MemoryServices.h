@@ -12,7 +12,7 @@
 
 class CMixerMemory;
 
-inline constexpr uint32_t kLibraryCount = 11;   // indexed by library kind 0 (scene) .. 10 (surround monitor)
+inline constexpr uint32_t kLibraryCount = 11; // indexed by library kind 0 (scene) .. 10 (surround monitor)
 inline constexpr uint32_t kCollectionCount = 12;
 
 class IMemoryCollection

@@ -8,13 +8,13 @@
 using ModelStatus = uint16_t;
 
 inline constexpr ModelStatus kStatusOk = 0;
-inline constexpr ModelStatus kStatusBadIndex = 0xFFFF;       // channel, parameter, element or flag mask out of range
+inline constexpr ModelStatus kStatusBadIndex = 0xFFFF; // channel, parameter, element or flag mask out of range
 inline constexpr ModelStatus kStatusNoData = 0xFFFE;
 inline constexpr ModelStatus kStatusNotInitialised = 0xFFFD; // also: shapes differ
 inline constexpr ModelStatus kStatusShapesDiffer = 0xFFFD;
-inline constexpr ModelStatus kStatusUnchanged = 0xFFFC;      // also: refused by a link rule
+inline constexpr ModelStatus kStatusUnchanged = 0xFFFC; // also: refused by a link rule
 inline constexpr ModelStatus kStatusReadOnly = 0xFFFB;
-inline constexpr ModelStatus kStatusBadImage = 0xFFFA;       // wrong kind or length of an item image
+inline constexpr ModelStatus kStatusBadImage = 0xFFFA; // wrong kind or length of an item image
 inline constexpr ModelStatus kStatusBadLayout = 0xFFF7;
 inline constexpr ModelStatus kStatusLocked = 0xFFF6;
 inline constexpr ModelStatus kStatusProtected = 0xFFF5;
@@ -24,9 +24,9 @@ inline constexpr ModelStatus kStatusBufferTooSmall = 0xFFF0;
 inline constexpr ModelStatus kStatusNoItem = 0xFFEF;
 
 // Cell flag kinds: the 13 bits of a 16-bit mask.
-inline constexpr uint32_t kFlagGroup = 1;      // one bit per parameter group and channel
-inline constexpr uint32_t kFlagNotify = 8;     // observers must be notified
-inline constexpr uint32_t kFlagTransmit = 32;  // value must be sent to the console
+inline constexpr uint32_t kFlagGroup = 1;     // one bit per parameter group and channel
+inline constexpr uint32_t kFlagNotify = 8;    // observers must be notified
+inline constexpr uint32_t kFlagTransmit = 32; // value must be sent to the console
 inline constexpr uint32_t kFlagsAll = 0x1FFF;
 inline constexpr uint32_t kFlagsAllButTransmit = kFlagsAll & ~kFlagTransmit; // 8159
 // The scene-edited mark is shown but neither sent nor counted as an edit (every kind but 4, 32, 64).

@@ -19,20 +19,11 @@ void memFill(void* destination, std::size_t bytes, uint8_t value)
         std::memset(destination, value, bytes);
 }
 
-void memZero(void* destination, std::size_t bytes)
-{
-    memFill(destination, bytes, 0);
-}
+void memZero(void* destination, std::size_t bytes) { memFill(destination, bytes, 0); }
 
-bool memEqual(const void* a, const void* b, std::size_t bytes)
-{
-    return bytes != 0 && std::memcmp(a, b, bytes) == 0;
-}
+bool memEqual(const void* a, const void* b, std::size_t bytes) { return bytes != 0 && std::memcmp(a, b, bytes) == 0; }
 
-uint16_t byteSwap16(uint16_t value)
-{
-    return static_cast<uint16_t>(value << 8 | value >> 8);
-}
+uint16_t byteSwap16(uint16_t value) { return static_cast<uint16_t>(value << 8 | value >> 8); }
 
 uint32_t byteSwap32(uint32_t value)
 {
@@ -49,15 +40,9 @@ uint16_t itemChecksum(const uint8_t* image, std::size_t bytes)
     return std::endian::native == std::endian::big ? checksum : byteSwap16(checksum);
 }
 
-void blankName8(uint32_t, char* out)
-{
-    std::memcpy(out, "        ", 9);
-}
+void blankName8(uint32_t, char* out) { std::memcpy(out, "        ", 9); }
 
-void* heapAlloc(std::size_t bytes)
-{
-    return std::malloc(bytes);
-}
+void* heapAlloc(std::size_t bytes) { return std::malloc(bytes); }
 
 int heapFree(void* block)
 {

@@ -21,14 +21,8 @@ struct BassPreset
 };
 
 constexpr BassPreset kBassPresets[] = {
-    {1, 1, 1, 0, 10},
-    {1, 3, 1, 0, 10},
-    {1, 1, 1, -3, 10},
-    {1, 3, 1, -3, 10},
-    {0, 0, 3, 0, 0},
-    {1, 3, 2, 0, 10},
-    {1, 3, 2, -3, 10},
-    {1, 3, 2, 0, 10},
+    {1, 1, 1, 0, 10}, {1, 3, 1, 0, 10}, {1, 1, 1, -3, 10}, {1, 3, 1, -3, 10},
+    {0, 0, 3, 0, 0},  {1, 3, 2, 0, 10}, {1, 3, 2, -3, 10}, {1, 3, 2, 0, 10},
 };
 constexpr int32_t kFirstFixedPreset = 5;
 constexpr int32_t kLastFixedPreset = 7;
@@ -48,7 +42,10 @@ constexpr uint32_t kFlagKind4 = 4;
 constexpr uint32_t kStdSources[] = {kMonitorStdStOut, kMonitorStdAUX11, kMonitorStdAUX12};
 constexpr uint32_t kStdBackups[] = {kMonitorStdStOutBak, kMonitorStdAUX11Bak, kMonitorStdAUX12Bak};
 
-int32_t surrMonitor(CElement* const* elements, uint32_t param) { return cellValue(elements, kSetupSurrMonitor, 0, param); }
+int32_t surrMonitor(CElement* const* elements, uint32_t param)
+{
+    return cellValue(elements, kSetupSurrMonitor, 0, param);
+}
 int32_t monitor(CElement* const* elements, uint32_t param) { return cellValue(elements, kBackupMonitor, 0, param); }
 void writeSurrMonitor(CElement* const* elements, uint32_t param, int32_t value, uint32_t flags)
 {
@@ -137,7 +134,10 @@ bool monitorBusSoloChanged(CElement* const* elements, ChangeRef& change, uint32_
 }
 
 int32_t dimCount(CElement* const* elements) { return cellValue(elements, kBackupDimmBack, 0, 0); }
-void setDimCount(CElement* const* elements, int32_t count) { elements[kBackupDimmBack]->setValueCore(0, 0, count, kFlagsAll); }
+void setDimCount(CElement* const* elements, int32_t count)
+{
+    elements[kBackupDimmBack]->setValueCore(0, 0, count, kFlagsAll);
+}
 
 bool oscillatorOn(CElement* const* elements) { return cellValue(elements, kBackupOscSetting, 0, 0) == 1; }
 
@@ -206,10 +206,8 @@ bool crMoniAllowed(CElement* const* elements, int32_t source)
             && monitor(elements, kMonitor2TrFlip1 + input) != 1;
     }
     case 3:
-    case 4:
-        return monitor(elements, kMonitor2TrFlip1 + uint32_t(source - 1 - kCrMoniFlipOffset)) != 0;
-    default:
-        return true;
+    case 4: return monitor(elements, kMonitor2TrFlip1 + uint32_t(source - 1 - kCrMoniFlipOffset)) != 0;
+    default: return true;
     }
 }
 
@@ -243,9 +241,7 @@ bool surroundMonitorRule(CElement* const* elements, ChangeRef& change, uint32_t 
     const bool recall = isItemRecall(elements);
     const int32_t value = change.value;
     switch (change.param) {
-    case kMonitorMatrix:
-        change.value = allowedMonitorMatrix(surroundMode(elements), value);
-        return true;
+    case kMonitorMatrix: change.value = allowedMonitorMatrix(surroundMode(elements), value); return true;
     case kBassManagePattern:
         if (!recall)
             applyBassManagePreset(elements, value, flags, false);
@@ -260,8 +256,7 @@ bool surroundMonitorRule(CElement* const* elements, ChangeRef& change, uint32_t 
     case kBassManageATT:
     case kBassManageHPF2:
     case kBassManageHPF3:
-    case kBassManageATT2:
-        return recall || !bassSettingsLocked(elements);
+    case kBassManageATT2: return recall || !bassSettingsLocked(elements);
     case kBassManageAMP: {
         if (recall || surrMonitor(elements, kBassManageOn) != 1)
             return true;
@@ -315,8 +310,7 @@ bool surroundMonitorRule(CElement* const* elements, ChangeRef& change, uint32_t 
         if (value == 1)
             return surrMonitor(elements, kSurrMonitorSPL85) != 0;
         return !splLevelsMatch(monitor(elements, kMonitorSurrLevel), surrMonitor(elements, kMonitorSurrSPL85Level));
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -326,12 +320,12 @@ bool monitorBusRule(CElement* const* elements, ChangeRef& change, uint32_t flags
         return true;
     if (change.param == int32_t(MonitorBusParam::kMonitorBusOnBK))
         return monitorBusSoloChanged(elements, change, flags);
-    if (change.param == int32_t(MonitorBusParam::kSpeakerOscBus)
-        && surrMonitor(elements, kSpeakerOscRotOn) == 1) {
+    if (change.param == int32_t(MonitorBusParam::kSpeakerOscBus) && surrMonitor(elements, kSpeakerOscRotOn) == 1) {
         // Assigning a bus stops the rotating oscillator instead of moving it.
         writeSurrMonitor(elements, kSpeakerOscRotOn, 0, flags);
         writeSurrMonitor(elements, kSpeakerOscOn, 0, flags);
-        change.value = cellValue(elements, kSetupSurrMoniBus, uint32_t(change.channel), MonitorBusParam::kSpeakerOscBus);
+        change.value =
+            cellValue(elements, kSetupSurrMoniBus, uint32_t(change.channel), MonitorBusParam::kSpeakerOscBus);
     }
     return true;
 }
@@ -369,8 +363,7 @@ bool monitorRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
             writeMonitor(elements, change.param == int32_t(kMonitorStdAUX11) ? kMonitorStdAUX12 : kMonitorStdAUX11,
                          value, flags);
         return true;
-    case kMonitorCrMoni:
-        return crMoniAllowed(elements, value);
+    case kMonitorCrMoni: return crMoniAllowed(elements, value);
     case kMonitor2TrFlip1:
     case kMonitor2TrFlip2: {
         const int32_t input = change.param - int32_t(kMonitor2TrFlip1) + 1;
@@ -379,8 +372,7 @@ bool monitorRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
             writeMonitor(elements, kMonitorCrMoni, 0, flags);
         return true;
     }
-    case kMonitorCrDim:
-        return crDimChanged(elements, change);
+    case kMonitorCrDim: return crDimChanged(elements, change);
     case kMonitorTalkBack:
     case kMonitorSlate:
         dimSourceChanged(elements, value, true, monitor(elements, uint32_t(change.param)), flags);
@@ -391,8 +383,7 @@ bool monitorRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
         if (surrMonitor(elements, kSurrMonitorSPL85) == 1)
             writeSnapToSpl85(elements, value, surrMonitor(elements, kMonitorSurrSPL85Level), flags);
         return true;
-    default:
-        return true;
+    default: return true;
     }
 }
 

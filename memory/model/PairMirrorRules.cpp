@@ -18,18 +18,13 @@ uint32_t pairElementOf(uint32_t element)
 {
     switch (element) {
     case kInputAttenuator:
-    case kInputDelay:
-        return kInputPair;
+    case kInputDelay: return kInputPair;
     case kBusAttenuator:
-    case kBusDelay:
-        return kBusPair;
+    case kBusDelay: return kBusPair;
     case kAUXAttenuator:
-    case kAUXDelay:
-        return kAUXPair;
-    case kMatrixDelay:
-        return kMatrixPair;
-    default:
-        return kStereoPair;
+    case kAUXDelay: return kAUXPair;
+    case kMatrixDelay: return kMatrixPair;
+    default: return kStereoPair;
     }
 }
 
@@ -44,7 +39,8 @@ bool movePartnerAlong(CElement* const* elements, ChangeRef& change, uint32_t fla
     const CElement* element = elements[change.element];
     const int32_t current = element->getValue(channel, param);
     const int32_t partnerValue = element->getValue(partnerOf(channel), param);
-    const int32_t delta = clampPartnerDelta(elements, uint32_t(change.element), param, partnerOf(channel), change.value - current);
+    const int32_t delta =
+        clampPartnerDelta(elements, uint32_t(change.element), param, partnerOf(channel), change.value - current);
     change.value = current + delta;
     if (delta == 0)
         return false;

@@ -4,6 +4,9 @@
 
 #include <iterator>
 
+// A table keeps one row per line.
+// clang-format off
+
 namespace {
 
 // element, first parameter, last parameter, mode

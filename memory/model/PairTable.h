@@ -7,7 +7,7 @@
 #include <span>
 
 enum PairWriteMode : uint16_t {
-    kPairWriteDirect = 0,   // store and mark, no rule
+    kPairWriteDirect = 0,      // store and mark, no rule
     kPairWriteThroughRule = 1, // the element's own setValue, so its rule runs
 };
 

@@ -44,10 +44,7 @@ void resetSendsToAux(CElement* const* elements, uint32_t aux, bool fixed, uint32
 
 } // namespace
 
-bool scenePairModeRule(CElement* const*, ChangeRef& change, uint32_t)
-{
-    return change.channel == 0;
-}
+bool scenePairModeRule(CElement* const*, ChangeRef& change, uint32_t) { return change.channel == 0; }
 
 bool inputPairRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
 {

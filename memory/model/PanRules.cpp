@@ -23,14 +23,8 @@ constexpr uint32_t kAuxBusCount = 8;
 
 // The partner's direction, by link pattern and direction.
 constexpr int8_t kDirectionMirror[kPatternCount][kDirectionCount] = {
-    {0, 1, 2, 3, 4, 5, 6},
-    {0, 1, 3, 2, 4, 5, 6},
-    {0, 1, 3, 2, 4, 5, 6},
-    {1, 0, 2, 3, 5, 4, 6},
-    {1, 0, 2, 3, 5, 4, 6},
-    {0, 1, 2, 3, 4, 5, 6},
-    {1, 0, 3, 2, 5, 4, 6},
-    {1, 0, 3, 2, 5, 4, 6},
+    {0, 1, 2, 3, 4, 5, 6}, {0, 1, 3, 2, 4, 5, 6}, {0, 1, 3, 2, 4, 5, 6}, {1, 0, 2, 3, 5, 4, 6},
+    {1, 0, 2, 3, 5, 4, 6}, {0, 1, 2, 3, 4, 5, 6}, {1, 0, 3, 2, 5, 4, 6}, {1, 0, 3, 2, 5, 4, 6},
 };
 
 // kMonitorMatrix that each surround mode sets, and the first AUX whose front/surround pairing
@@ -47,7 +41,10 @@ int32_t surroundCell(CElement* const* elements, uint32_t channel, uint32_t param
     return cellValue(elements, kInputSurround, channel, param);
 }
 
-bool isLinked(CElement* const* elements, uint32_t channel) { return surroundCell(elements, channel, kSurroundLink) == 1; }
+bool isLinked(CElement* const* elements, uint32_t channel)
+{
+    return surroundCell(elements, channel, kSurroundLink) == 1;
+}
 
 void writeUnlessLocked(CElement* const* elements, uint32_t element, uint32_t channel, uint32_t param, int32_t value,
                        uint32_t flags)
@@ -149,7 +146,8 @@ int32_t writeMirroredState(CElement* const* elements, uint32_t channel, int32_t 
 }
 
 // The partner's pan follows its new surround X when the channel pan drives the panner.
-void panFollowsPartner(CElement* const* elements, uint32_t channel, int32_t partnerX, bool acceptPartner, uint32_t flags)
+void panFollowsPartner(CElement* const* elements, uint32_t channel, int32_t partnerX, bool acceptPartner,
+                       uint32_t flags)
 {
     if (isItemRecall(elements) || !surroundFollowsPan(elements, channel, acceptPartner, false))
         return;
@@ -253,9 +251,7 @@ SurroundShape mirrorShape(uint32_t channel, int32_t pattern, int32_t direction, 
         if (direction == kDirectionDepthSigned)
             shape.depth = -depth;
         break;
-    case 3:
-        shape = {depth, width};
-        break;
+    case 3: shape = {depth, width}; break;
     case 4:
     case 6:
     case 7: {
@@ -265,8 +261,7 @@ SurroundShape mirrorShape(uint32_t channel, int32_t pattern, int32_t direction, 
         shape.depth = flipDepth && direction == kDirectionWidthSigned ? -width : width;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return {signed8(shape.width), signed8(shape.depth)};
 }
@@ -345,8 +340,8 @@ bool channelPanRule(CElement* const* elements, ChangeRef& change, uint32_t flags
             writeUnlessLocked(elements, kInputSurround, channel, kSurroundX, change.value, flags);
             if (linked) {
                 const SurroundState state = readSurround(elements, channel);
-                const SurroundPoint mirrored = mirrorPosition(channel, surroundCell(elements, channel, kSurroundPattLink),
-                                                              state.position.x, state.position.y);
+                const SurroundPoint mirrored = mirrorPosition(
+                    channel, surroundCell(elements, channel, kSurroundPattLink), state.position.x, state.position.y);
                 writeUnlessLocked(elements, kInputSurround, partner, kSurroundX, mirrored.x, flags);
                 writeUnlessLocked(elements, kInputChannelPan, partner, 0, mirrored.x, flags);
                 writeUnlessLocked(elements, kInputSurround, partner, kSurroundY, mirrored.y, flags);
@@ -394,9 +389,7 @@ bool surroundPanRule(CElement* const* elements, ChangeRef& change, uint32_t flag
     const uint32_t partner = partnerOf(channel);
     const int32_t value = change.value;
     switch (change.param) {
-    case kSurroundDirection:
-        directionChanged(elements, channel, value, flags);
-        break;
+    case kSurroundDirection: directionChanged(elements, channel, value, flags); break;
     case kSurroundLink:
         writeCell(elements, kInputSurround, partner, kSurroundLink, value, flags);
         if (value == 1) {
@@ -420,21 +413,16 @@ bool surroundPanRule(CElement* const* elements, ChangeRef& change, uint32_t flag
         break;
     case kSurroundDivLink:
         if (value == 1)
-            writeCell(elements, kInputSurround, channel, kSurroundDivRear, surroundCell(elements, channel, kSurroundDiv),
-                      flags);
+            writeCell(elements, kInputSurround, channel, kSurroundDivRear,
+                      surroundCell(elements, channel, kSurroundDiv), flags);
         break;
     case kSurroundX:
-    case kSurroundY:
-        positionChanged(elements, channel, uint32_t(change.param), value, flags);
-        break;
+    case kSurroundY: positionChanged(elements, channel, uint32_t(change.param), value, flags); break;
     case kSurroundWidth:
     case kSurroundDepth:
     case kSurroundOffsetX:
-    case kSurroundOffsetY:
-        shapeChanged(elements, change, flags);
-        break;
-    default:
-        break;
+    case kSurroundOffsetY: shapeChanged(elements, change, flags); break;
+    default: break;
     }
     return true;
 }
@@ -469,8 +457,7 @@ bool keySelectRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
         if (value == 64 || value == 65)
             writeCell(elements, kBackupKeySelect, 0, kKeySelectSelStereo, value & 1, flags);
         return true;
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -483,8 +470,8 @@ bool surroundBusAssignRule(CElement* const* elements, ChangeRef& change, uint32_
     for (uint32_t other = 0; other < kFormatBusCount[format]; ++other) {
         if (other != bus && cellValue(elements, kSetupSurrBusAssign, other, format) == change.value) {
             // The two buses swap their surround channels.
-            writeCell(elements, kSetupSurrBusAssign, other, format, cellValue(elements, kSetupSurrBusAssign, bus, format),
-                      flags);
+            writeCell(elements, kSetupSurrBusAssign, other, format,
+                      cellValue(elements, kSetupSurrBusAssign, bus, format), flags);
             return true;
         }
     }

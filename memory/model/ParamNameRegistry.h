@@ -10,7 +10,7 @@ struct ParamAddress
 {
     uint16_t element = 0; // element number within its group
     uint8_t param = 0;
-    uint8_t group = 0;    // 1-5
+    uint8_t group = 0; // 1-5
 };
 
 // Each returns the new use count. The first use binds the map (rebuilding it from the

@@ -4,6 +4,9 @@
 
 #include "memory/model/ParamNameTable.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 constexpr ParamNameRow kParamNameRows[kParamNameRowCount] = {
     {"kTitle1", 0, 0, 1},
     {"kTitle2", 0, 1, 1},

@@ -9,16 +9,16 @@
 
 struct ParamNameRow
 {
-    const char* name;   // null in a terminator row
-    uint16_t element;   // element number within its group
+    const char* name; // null in a terminator row
+    uint16_t element; // element number within its group
     uint16_t param;
-    uint32_t group;     // 1-5
+    uint32_t group; // 1-5
 };
 static_assert(sizeof(ParamNameRow) == 16);
 
 struct ElementNameEntry
 {
-    const char* name;   // null for the unnamed run-time element
+    const char* name; // null for the unnamed run-time element
     const ParamNameRow* firstRow;
 };
 

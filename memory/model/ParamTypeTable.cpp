@@ -4,6 +4,9 @@
 
 #include "memory/model/ElementTables.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageS8, 32, 122, 73, 0x0040}, // 0 kSceneTitle/kTitle1
     {kStorageS8, 32, 122, 110, 0x0040}, // 1 kSceneTitle/kTitle2

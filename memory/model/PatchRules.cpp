@@ -29,7 +29,7 @@ constexpr CodeRange kDirectOutSources2Tr{159, 178};
 // Direct-out destination codes of the output ports.
 constexpr int32_t kSlotOutputsPerSlot = 16;
 constexpr CodeRange kDestSlot{1, 32};
-constexpr CodeRange kDestOmniLow{97, 104};  // OMNI outputs 1-8
+constexpr CodeRange kDestOmniLow{97, 104};   // OMNI outputs 1-8
 constexpr CodeRange kDestOmniHigh{111, 114}; // OMNI outputs 9-12
 constexpr CodeRange kDest2Tr{105, 108};
 constexpr uint32_t kOmniLowCount = 8;
@@ -80,24 +80,17 @@ bool inAny(int32_t code, std::span<const CodeRange> ranges)
 std::span<const CodeRange> refusedCodes(uint32_t element, uint32_t param)
 {
     switch (element) {
-    case kChannelInput:
-        return param == kSource ? kChannelInputRefused : std::span<const CodeRange>{};
+    case kChannelInput: return param == kSource ? kChannelInputRefused : std::span<const CodeRange>{};
     case kChannelInsertInput:
     case kBusInsertInput:
     case kAUXInsertInput:
-    case kStereoInsertInput:
-        return param == kSource ? kInsertInputRefused : std::span<const CodeRange>{};
-    case kEffectInput:
-        return kEffectInputRefused;
-    case kSlotOutput:
-        return kOutputPortRefused;
+    case kStereoInsertInput: return param == kSource ? kInsertInputRefused : std::span<const CodeRange>{};
+    case kEffectInput: return kEffectInputRefused;
+    case kSlotOutput: return kOutputPortRefused;
     case kOmniOutput:
-    case kDigital2trOut:
-        return param == kSource ? kOutputPortRefused : std::span<const CodeRange>{};
-    case kDirectOut:
-        return param == kSource ? kDirectOutRefused : std::span<const CodeRange>{};
-    default:
-        return {};
+    case kDigital2trOut: return param == kSource ? kOutputPortRefused : std::span<const CodeRange>{};
+    case kDirectOut: return param == kSource ? kDirectOutRefused : std::span<const CodeRange>{};
+    default: return {};
     }
 }
 
@@ -157,15 +150,12 @@ void releaseDirectOut(CElement* const* elements, int32_t destination, int32_t sk
 int32_t portDestination(uint32_t element, uint32_t channel, uint32_t param)
 {
     switch (element) {
-    case kSlotOutput:
-        return int32_t(channel) * kSlotOutputsPerSlot + int32_t(param) + kDestSlot.first;
+    case kSlotOutput: return int32_t(channel) * kSlotOutputsPerSlot + int32_t(param) + kDestSlot.first;
     case kOmniOutput:
         return channel < kOmniLowCount ? kDestOmniLow.first + int32_t(channel)
                                        : kDestOmniHigh.first + int32_t(channel - kOmniLowCount);
-    case kDigital2trOut:
-        return kDest2Tr.first + int32_t(channel);
-    default:
-        return 0;
+    case kDigital2trOut: return kDest2Tr.first + int32_t(channel);
+    default: return 0;
     }
 }
 

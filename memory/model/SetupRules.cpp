@@ -169,7 +169,8 @@ bool portEditAllowed(CElement* const* elements, uint32_t flags)
 
 bool recallSafeEnableRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
 {
-    if (isItemRecall(elements) || (change.param != int32_t(kRecallSafeMode) && change.param != int32_t(kRecallSafeIndMode)))
+    if (isItemRecall(elements)
+        || (change.param != int32_t(kRecallSafeMode) && change.param != int32_t(kRecallSafeIndMode)))
         return true;
     return exclusiveModes(elements, change, kRecallSafeMode, kRecallSafeIndMode, flags);
 }
@@ -179,8 +180,7 @@ bool globalPasteEnableRule(CElement* const* elements, ChangeRef& change, uint32_
     const int32_t value = change.value;
     switch (change.param) {
     case kGlobalPasteMode:
-    case kGlobalPasteIndMode:
-        return exclusiveModes(elements, change, kGlobalPasteMode, kGlobalPasteIndMode, flags);
+    case kGlobalPasteIndMode: return exclusiveModes(elements, change, kGlobalPasteMode, kGlobalPasteIndMode, flags);
     case kGlobalPasteDstMin: {
         // The destination range stays ordered and at most ten channels wide.
         const int32_t max = cellValue(elements, kGlobalPasteEnable, 0, kGlobalPasteDstMax);
@@ -198,8 +198,7 @@ bool globalPasteEnableRule(CElement* const* elements, ChangeRef& change, uint32_
             writeCell(elements, kGlobalPasteEnable, 0, kGlobalPasteDstMin, value - kGlobalPasteMaxSpan, flags);
         return true;
     }
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -216,10 +215,7 @@ bool effectRule(CElement* const* elements, ChangeRef& change, uint32_t)
     return true;
 }
 
-bool geqRule(CElement* const*, ChangeRef& change, uint32_t)
-{
-    return change.param == int32_t(kGEQAcceptedParam);
-}
+bool geqRule(CElement* const*, ChangeRef& change, uint32_t) { return change.param == int32_t(kGEQAcceptedParam); }
 
 bool pluginRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
 {
@@ -279,14 +275,10 @@ bool pluginPortRule(CElement* const* elements, ChangeRef& change, uint32_t flags
 bool machineConfigRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
 {
     switch (change.param) {
-    case kMachineConfigType:
-        writeThrough(elements, change, flags);
-        return true;
+    case kMachineConfigType: writeThrough(elements, change, flags); return true;
     case kMachineConfigPortTerminal:
-    case kMachineConfigPortPortNum:
-        return portCell(elements, change, flags);
-    default:
-        return true;
+    case kMachineConfigPortPortNum: return portCell(elements, change, flags);
+    default: return true;
     }
 }
 
@@ -319,9 +311,7 @@ bool remoteRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
         writeThrough(elements, change, flags);
         return true;
     }
-    case kSetupRemoteBank:
-        writeCell(elements, kRemote, remote, RemoteParam::kRemoteBank, value, flags);
-        return true;
+    case kSetupRemoteBank: writeCell(elements, kRemote, remote, RemoteParam::kRemoteBank, value, flags); return true;
     case kSetupRemoteOnLearn:
     case kSetupRemoteFdLearn:
     case kSetupRemoteEncLearn:
@@ -332,10 +322,8 @@ bool remoteRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
                     writeCell(elements, kSetupRemote, remote, p, 0, flags);
         return true;
     case kSetupRemoteTerminal:
-    case kSetupRemotePortNum:
-        return portCell(elements, change, flags);
-    default:
-        return true;
+    case kSetupRemotePortNum: return portCell(elements, change, flags);
+    default: return true;
     }
 }
 
@@ -479,8 +467,8 @@ bool lcdRule(CElement* const* elements, ChangeRef& change, uint32_t)
     const int32_t layer = cellValue(elements, kBackupKeySelect, 0, kKeySelectLayer);
     if (layer < kFirstRemoteLayer)
         return true;
-    return !isExclusiveTarget(cellValue(elements, kSetupRemote, uint32_t(layer - kFirstRemoteLayer),
-                                        SetupRemoteParam::kSetupRemoteTarget));
+    return !isExclusiveTarget(
+        cellValue(elements, kSetupRemote, uint32_t(layer - kFirstRemoteLayer), SetupRemoteParam::kSetupRemoteTarget));
 }
 
 bool lcdCursorRule(CElement* const*, ChangeRef& change, uint32_t)
@@ -494,8 +482,8 @@ bool unitCopyRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
 {
     const auto element = uint32_t(change.element);
     const auto param = uint32_t(change.param);
-    const bool copied = element == kBackupEffect ? param == kEffectMeterPos
-                                                 : param >= kMemEfLibUndoFirst && param <= kMemEfLibUndoLast;
+    const bool copied =
+        element == kBackupEffect ? param == kEffectMeterPos : param >= kMemEfLibUndoFirst && param <= kMemEfLibUndoLast;
     if (!copied)
         return true;
     for (uint32_t unit = 0; unit < elements[element]->channelCount(); ++unit)

@@ -52,9 +52,7 @@ void setSoloAndTotal(CElement* const* elements, const SoloKind& kind, uint32_t c
         writeCell(elements, kind.element, channel, kind.totalParam, value, flags);
 }
 
-void setNothing(CElement* const*, const SoloKind&, uint32_t, int32_t, uint32_t)
-{
-}
+void setNothing(CElement* const*, const SoloKind&, uint32_t, int32_t, uint32_t) {}
 
 // An input's total solo follows the solo of the fader-group master it is assigned to.
 void setInputMasterSolo(CElement* const* elements, const SoloKind& kind, uint32_t channel, int32_t value,
@@ -299,9 +297,7 @@ bool soloSetupRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
         if (change.value == 0)
             clearAllSolos(elements, flags);
         return true;
-    case kSoloSel:
-        clearAllSolos(elements, flags);
-        return true;
+    case kSoloSel: clearAllSolos(elements, flags); return true;
     case kSoloAUXLink:
         if (change.value == 1)
             clearAllSolos(elements, flags);
@@ -319,8 +315,7 @@ bool soloSetupRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
         if (change.value == 1)
             clearAllSolos(elements, flags);
         return true;
-    default:
-        return true;
+    default: return true;
     }
 }
 

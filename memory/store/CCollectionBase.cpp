@@ -1,8 +1,8 @@
 #include "memory/store/CCollectionBase.h"
 
 #include "memory/model/CElement.h"
-#include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/ItemImage.h"
 
@@ -15,8 +15,8 @@ namespace {
 // remote and converter units.
 constexpr std::array<uint16_t, kModuleCountCount> kDefaultModuleCounts = {48, 8, 8, 0, 2, 0, 4, 2, 2, 4};
 
-constexpr uint32_t kMemSceneEditFlag = 2;      // kBackupMemoryScene
-constexpr uint32_t kEffectTypeParam = 49;      // kEffect
+constexpr uint32_t kMemSceneEditFlag = 2; // kBackupMemoryScene
+constexpr uint32_t kEffectTypeParam = 49; // kEffect
 constexpr uint32_t kEffectInUseParam = 53;
 constexpr uint32_t kEffectLastParam = 54;
 constexpr uint32_t kEffectUnits = 4;
@@ -31,7 +31,7 @@ struct RawSwitch
     uint32_t param;
 };
 constexpr RawSwitch kRawRecallSwitches[] = {
-    {kInputPair, 0}, {kBusPair, 0}, {kAUXPair, 0}, {kInputGate, 1},
+    {kInputPair, 0}, {kBusPair, 0},       {kAUXPair, 0}, {kInputGate, 1},
     {kInputComp, 2}, {kInputSurround, 1}, {kBusComp, 2}, {kAUXComp, 2},
 };
 
@@ -121,13 +121,15 @@ uint32_t CCollectionBase::walk(uint16_t variant, uint32_t item, OnEntry&& onEntr
 template <class OnRun>
 uint32_t CCollectionBase::walk(uint16_t variant, uint32_t item, OnRun&& onRun) const
 {
-    return walk(variant, item, [](const LayoutEntry&, CElement*, uint32_t) { return true; }, onRun);
+    return walk(
+        variant, item, [](const LayoutEntry&, CElement*, uint32_t) { return true; }, onRun);
 }
 
 uint32_t CCollectionBase::variantSize(uint16_t variant) const
 {
-    return walk(variant, 0, [](const LayoutEntry&, CElement*, uint32_t) { return false; },
-                [](const LayoutEntry&, CElement*, uint32_t, uint32_t, uint32_t, uint32_t) {});
+    return walk(
+        variant, 0, [](const LayoutEntry&, CElement*, uint32_t) { return false; },
+        [](const LayoutEntry&, CElement*, uint32_t, uint32_t, uint32_t, uint32_t) {});
 }
 
 uint32_t CCollectionBase::layoutSize(const ItemLayout& layout) const
@@ -193,30 +195,30 @@ ModelStatus CCollectionBase::pack(uint32_t item, uint8_t* out)
     if (!currentLayout())
         return kStatusBadIndex;
     std::memset(out, 0, m_itemSize);
-    walk(m_currentVariant, item, [&](const LayoutEntry& entry, CElement* el, uint32_t param, uint32_t kind,
-                                     uint32_t position, uint32_t base) {
-        uint8_t* run = out + position;
-        const uint32_t width = kind & 7;
-        const uint32_t channels = entry.channelCount;
-        if (width == 2 && entry.element == kSceneVersion) {
-            for (uint32_t c = 0; c < channels; ++c)
-                writeWord(run + 2 * c, m_currentVariant);
-            return;
-        }
-        if (!el || !(entry.mode & kModeHasValues)) {
-            if (width == 1 && entry.element == kSceneTitle && (kind & kStorageSigned))
-                std::memset(run, ' ', channels);
-            return;
-        }
-        uint32_t first = 0;
-        if (m_rawMode && width != 0 && base < el->channelCount()) {
-            // The stored bytes are already in image order.
-            first = std::min(channels, el->channelCount() - base);
-            std::memcpy(run, el->valueArray(param) + base * width, first * width);
-        }
-        for (uint32_t c = first; c < channels; ++c)
-            writeRunValue(run, kind, c, el->getValue(base + c, param));
-    });
+    walk(m_currentVariant, item,
+         [&](const LayoutEntry& entry, CElement* el, uint32_t param, uint32_t kind, uint32_t position, uint32_t base) {
+             uint8_t* run = out + position;
+             const uint32_t width = kind & 7;
+             const uint32_t channels = entry.channelCount;
+             if (width == 2 && entry.element == kSceneVersion) {
+                 for (uint32_t c = 0; c < channels; ++c)
+                     writeWord(run + 2 * c, m_currentVariant);
+                 return;
+             }
+             if (!el || !(entry.mode & kModeHasValues)) {
+                 if (width == 1 && entry.element == kSceneTitle && (kind & kStorageSigned))
+                     std::memset(run, ' ', channels);
+                 return;
+             }
+             uint32_t first = 0;
+             if (m_rawMode && width != 0 && base < el->channelCount()) {
+                 // The stored bytes are already in image order.
+                 first = std::min(channels, el->channelCount() - base);
+                 std::memcpy(run, el->valueArray(param) + base * width, first * width);
+             }
+             for (uint32_t c = first; c < channels; ++c)
+                 writeRunValue(run, kind, c, el->getValue(base + c, param));
+         });
     return kStatusOk;
 }
 
@@ -225,14 +227,14 @@ ModelStatus CCollectionBase::packDefaults(uint32_t item, uint8_t* out) const
     if (!currentLayout())
         return kStatusBadIndex;
     std::memset(out, 0, m_itemSize);
-    walk(m_currentVariant, item, [&](const LayoutEntry& entry, CElement* el, uint32_t param, uint32_t kind,
-                                     uint32_t position, uint32_t) {
-        if (!el || !(entry.mode & kModeHasValues))
-            return;
-        const int32_t value = el->defaultValue(param);
-        for (uint32_t c = 0; c < entry.channelCount; ++c)
-            writeRunValue(out + position, kind, c, value);
-    });
+    walk(m_currentVariant, item,
+         [&](const LayoutEntry& entry, CElement* el, uint32_t param, uint32_t kind, uint32_t position, uint32_t) {
+             if (!el || !(entry.mode & kModeHasValues))
+                 return;
+             const int32_t value = el->defaultValue(param);
+             for (uint32_t c = 0; c < entry.channelCount; ++c)
+                 writeRunValue(out + position, kind, c, value);
+         });
     return kStatusOk;
 }
 
@@ -377,7 +379,8 @@ ModelStatus CCollectionBase::unpack(uint32_t item, uint32_t flags, bool apply, c
     walk(
         variant, item,
         [&](const LayoutEntry& entry, CElement* el, uint32_t) {
-            const bool used = (entry.mode & kModeValues) || (entry.element == kNumModules && (entry.mode & kModePacked));
+            const bool used =
+                (entry.mode & kModeValues) || (entry.element == kNumModules && (entry.mode & kModePacked));
             if (!used || !el || el->isWriteRefused())
                 return false;
             if (m_rawMode) {
@@ -431,7 +434,8 @@ ModelStatus CCollectionBase::applyRawParameter(uint32_t elementIndex, uint32_t p
             continue;
         if (m_filter && !m_filter(elements(), elementIndex, param, c, value, flags))
             continue;
-        const ModelStatus status = direct ? el->storeRaw(c, param, value, false) : el->setValueCore(c, param, value, kFlagsAll);
+        const ModelStatus status =
+            direct ? el->storeRaw(c, param, value, false) : el->setValueCore(c, param, value, kFlagsAll);
         if (status == kStatusOk)
             el->mark(c, param, flags);
     }
@@ -452,17 +456,13 @@ ModelStatus CCollectionBase::prepareRawRecall(uint32_t flags, uint8_t* image)
     const CElement* effect = element(kEffect);
     for (uint32_t unit = 0; unit < kEffectUnits; ++unit) {
         switch (checkEffectTypeInImage(unit, types)) {
-        case kStatusUnitOccupied:
-            setImageValue(kEffect, kEffectInUseParam, unit, 0, image, m_itemSize);
-            break;
+        case kStatusUnitOccupied: setImageValue(kEffect, kEffectInUseParam, unit, 0, image, m_itemSize); break;
         case kStatusEffectNotAllowed:
             // The type may not run here: the unit keeps what it has.
             for (uint32_t p = 0; p <= kEffectLastParam; ++p)
                 setImageValue(kEffect, p, unit, effect->getValue(unit, p), image, m_itemSize);
             break;
-        default:
-            setImageValue(kEffect, kEffectInUseParam, unit, 1, image, m_itemSize);
-            break;
+        default: setImageValue(kEffect, kEffectInUseParam, unit, 1, image, m_itemSize); break;
         }
     }
     return kStatusOk;
@@ -511,27 +511,29 @@ ModelStatus CCollectionBase::convertVariant(const uint8_t* image, uint32_t lengt
     const ModelStatus base = conversionBase(out, m_itemSize, item);
     if (base != kStatusOk)
         return base;
-    walk(variant, item, [&](const LayoutEntry& entry, CElement*, uint32_t param, uint32_t kind, uint32_t position,
-                            uint32_t) {
-        RunPlace target;
-        if (findRun(m_currentVariant, entry.element, param, target) != kStatusOk)
-            return;
-        uint32_t oldKind;
-        ValueConverter convert = nullptr;
-        if (variant == m_currentVariant || findConversion(entry.element, param, variant, oldKind, convert) != kStatusOk)
-            convert = nullptr;
-        if (convert) {
-            const uint32_t channels = std::min<uint32_t>(entry.channelCount, target.channelCount);
-            for (uint32_t c = 0; c < channels; ++c) {
-                int32_t value;
-                if (convert(readRunValue(image + position, kind, c), value) == 0)
-                    writeRunValue(out + target.offset, target.storageKind, c, value);
-            }
-            return;
-        }
-        std::memcpy(out + target.offset, image + position,
-                    std::min(runBytes(kind, entry.channelCount), runBytes(target.storageKind, target.channelCount)));
-    });
+    walk(variant, item,
+         [&](const LayoutEntry& entry, CElement*, uint32_t param, uint32_t kind, uint32_t position, uint32_t) {
+             RunPlace target;
+             if (findRun(m_currentVariant, entry.element, param, target) != kStatusOk)
+                 return;
+             uint32_t oldKind;
+             ValueConverter convert = nullptr;
+             if (variant == m_currentVariant
+                 || findConversion(entry.element, param, variant, oldKind, convert) != kStatusOk)
+                 convert = nullptr;
+             if (convert) {
+                 const uint32_t channels = std::min<uint32_t>(entry.channelCount, target.channelCount);
+                 for (uint32_t c = 0; c < channels; ++c) {
+                     int32_t value;
+                     if (convert(readRunValue(image + position, kind, c), value) == 0)
+                         writeRunValue(out + target.offset, target.storageKind, c, value);
+                 }
+                 return;
+             }
+             std::memcpy(
+                 out + target.offset, image + position,
+                 std::min(runBytes(kind, entry.channelCount), runBytes(target.storageKind, target.channelCount)));
+         });
     writeWord(out + kImageVariantOffset, m_currentVariant);
     fixChecksum(out, m_itemSize);
     return kStatusOk;

@@ -49,8 +49,8 @@ public:
     virtual ModelStatus putItem(uint32_t item, const uint8_t* image, uint32_t length, uint32_t flags, bool force);
 
     // One value at its place in the image's own layout variant; the checksum is not touched.
-    virtual ModelStatus setImageValue(uint32_t element, uint32_t param, uint32_t channel, int32_t value,
-                                      uint8_t* image, uint32_t length) const;
+    virtual ModelStatus setImageValue(uint32_t element, uint32_t param, uint32_t channel, int32_t value, uint8_t* image,
+                                      uint32_t length) const;
     virtual ModelStatus imageValue(uint32_t element, uint32_t param, uint32_t channel, int32_t& value,
                                    const uint8_t* image, uint32_t length) const;
 

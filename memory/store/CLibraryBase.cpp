@@ -42,7 +42,8 @@ void CLibraryBase::allocBuffers()
 {
     const uint32_t items = m_settings.storageOffset + m_settings.slotCount - m_settings.presetCount;
     const uint32_t storageBytes = items * itemSize();
-    m_storage = static_cast<uint8_t*>(owner().allocate((storageBytes + 3) / 4, kAllocU32, regionTag(kRegionLibrarySlots)));
+    m_storage =
+        static_cast<uint8_t*>(owner().allocate((storageBytes + 3) / 4, kAllocU32, regionTag(kRegionLibrarySlots)));
     std::memset(m_storage, 0, storageBytes);
     m_undoBuffer = static_cast<uint8_t*>(owner().allocate((itemSize() + 3) / 4, kAllocU32, regionTag(kRegionWork)));
     CCollectionBase::allocBuffers();
@@ -293,8 +294,7 @@ ModelStatus CLibraryBase::putItem(uint32_t slot, const uint8_t* image, uint32_t 
     return kStatusOk;
 }
 
-ModelStatus CLibraryBase::slotValueAt(uint32_t slot, uint32_t element, uint32_t param, uint32_t channel,
-                                      int32_t& value)
+ModelStatus CLibraryBase::slotValueAt(uint32_t slot, uint32_t element, uint32_t param, uint32_t channel, int32_t& value)
 {
     if (!isInitialised())
         return kStatusNotInitialised;
@@ -422,9 +422,15 @@ int32_t CLibraryBase::readBackup(uint32_t index, uint32_t param) const
     return el ? el->getValue(backupChannel(index), param) : 0;
 }
 
-void CLibraryBase::setNowNumber(uint32_t index, uint32_t slot) { writeBackup(index, m_settings.backupParam - 1, int32_t(slot)); }
+void CLibraryBase::setNowNumber(uint32_t index, uint32_t slot)
+{
+    writeBackup(index, m_settings.backupParam - 1, int32_t(slot));
+}
 
-void CLibraryBase::setLastNumber(uint32_t index, uint32_t slot) { writeBackup(index, m_settings.backupParam, int32_t(slot)); }
+void CLibraryBase::setLastNumber(uint32_t index, uint32_t slot)
+{
+    writeBackup(index, m_settings.backupParam, int32_t(slot));
+}
 
 int32_t CLibraryBase::nowNumber(uint32_t index) const { return readBackup(index, m_settings.backupParam - 1); }
 
@@ -461,8 +467,8 @@ void CLibraryBase::notifyChange(uint16_t kind, LibraryChangeRecord record, uint3
         uint32_t condition; // 0: always
     };
     static constexpr Call kOrder[] = {
-        {4, 4}, {32, 0x20}, {64, 0x40}, {128, 0x80}, {512, 0x200}, {1024, 0x400},
-        {1, 1}, {kCallbackAlways, 0}, {16, 0x10}, {8, 8}, {2, 0},
+        {4, 4}, {32, 0x20},           {64, 0x40}, {128, 0x80}, {512, 0x200}, {1024, 0x400},
+        {1, 1}, {kCallbackAlways, 0}, {16, 0x10}, {8, 8},      {2, 0},
     };
     for (const Call& call : kOrder) {
         if (call.condition && !(flags & call.condition))
@@ -521,7 +527,8 @@ ModelStatus CLibraryBase::store(uint32_t kind, uint32_t index, uint32_t slot, ui
     const ModelStatus status = readItem(kind, index, image, true);
     if (status != kStatusOk)
         return status;
-    notifyChange(kChangeStored, LibraryChangeRecord{nullptr, 0, uint16_t(slot), uint16_t(kind), uint16_t(index)}, flags);
+    notifyChange(kChangeStored, LibraryChangeRecord{nullptr, 0, uint16_t(slot), uint16_t(kind), uint16_t(index)},
+                 flags);
     setLastNumber(index, slot);
     return kStatusOk;
 }
@@ -588,7 +595,8 @@ ModelStatus CLibraryBase::recall(uint32_t kind, uint32_t index, uint32_t slot, u
     char text[kTitleTextBytes];
     titleOfImage(data, text);
     setCurrentTitle(kind, index, text, flags & ~kTitleDropFlags);
-    notifyChange(kChangeRecalled, LibraryChangeRecord{nullptr, 0, uint16_t(slot), uint16_t(kind), uint16_t(index)}, flags);
+    notifyChange(kChangeRecalled, LibraryChangeRecord{nullptr, 0, uint16_t(slot), uint16_t(kind), uint16_t(index)},
+                 flags);
 
     // Recalling the undo slot swaps it with the current state, so a second recall redoes.
     setUndoInfo(index, slot == 0 ? kUndoRecallUndo : kUndoRecall, 0);

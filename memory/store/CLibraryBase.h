@@ -39,7 +39,7 @@ enum LibraryChangeKind : uint16_t {
     kChangeStored = 0,
     kChangeRecalled = 1, // also: current data written
     kChangeCleared = 2,
-    kChangeTitle = 3,    // also: the undo slot changed
+    kChangeTitle = 3, // also: the undo slot changed
     kChangeProtect = 5,
     kChangeItemPut = 8,
 };
@@ -97,7 +97,8 @@ public:
     // Validates an image into a slot; no backup record, no undo. Slot 0 may be written.
     ModelStatus putItem(uint32_t slot, const uint8_t* image, uint32_t length, uint32_t flags, bool force) override;
     ModelStatus readItem(uint32_t kind, uint32_t index, uint8_t* out, bool withChecksum) override;
-    ModelStatus recallItem(uint32_t kind, uint32_t index, uint32_t flags, const uint8_t* image, uint32_t length) override;
+    ModelStatus recallItem(uint32_t kind, uint32_t index, uint32_t flags, const uint8_t* image,
+                           uint32_t length) override;
     ModelStatus conversionBase(uint8_t* out, uint32_t length, uint32_t item) override;
 
     void setNotifyEnabled(bool on);

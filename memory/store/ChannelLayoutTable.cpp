@@ -1,6 +1,9 @@
 #include "memory/model/ElementIndex.h"
 #include "memory/store/ItemLayouts.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 namespace {
 
 constexpr uint16_t kTitle = 0xC000;      // packed and recalled, first channel 0

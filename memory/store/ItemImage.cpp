@@ -53,10 +53,8 @@ void fixChecksum(uint8_t* image, uint32_t length) { storeChecksum(computeChecksu
 int32_t readRunValue(const uint8_t* run, uint32_t storageKind, uint32_t channel)
 {
     switch (widthOf(storageKind)) {
-    case 0:
-        return (run[channel / 8] >> (channel % 8)) & 1;
-    case 1:
-        return isSigned(storageKind) ? int32_t(int8_t(run[channel])) : int32_t(run[channel]);
+    case 0: return (run[channel / 8] >> (channel % 8)) & 1;
+    case 1: return isSigned(storageKind) ? int32_t(int8_t(run[channel])) : int32_t(run[channel]);
     case 2: {
         const uint16_t v = readWord(run + 2 * channel);
         return isSigned(storageKind) ? int32_t(int16_t(v)) : int32_t(v);
@@ -76,12 +74,8 @@ void writeRunValue(uint8_t* run, uint32_t storageKind, uint32_t channel, int32_t
         run[channel / 8] = uint8_t(value ? run[channel / 8] | bit : run[channel / 8] & ~bit);
         break;
     }
-    case 1:
-        run[channel] = uint8_t(value);
-        break;
-    case 2:
-        writeWord(run + 2 * channel, uint16_t(value));
-        break;
+    case 1: run[channel] = uint8_t(value); break;
+    case 2: writeWord(run + 2 * channel, uint16_t(value)); break;
     default: {
         uint8_t* p = run + 4 * channel;
         const uint32_t v = uint32_t(value);

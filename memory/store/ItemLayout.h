@@ -8,19 +8,19 @@
 #include <span>
 
 // Mode bits of a layout entry.
-inline constexpr uint16_t kModeChannelBase = 0x3000;  // how the item index chooses the first channel
-inline constexpr uint16_t kModeBaseItem = 0x2000;     // first channel = item
-inline constexpr uint16_t kModeBaseItemRun = 0x3000;  // first channel = item x channelCount
-inline constexpr uint16_t kModeValues = 0x4000;       // packed from the cells and unpacked into them
-inline constexpr uint16_t kModePacked = 0x8000;       // packed, not unpacked
-inline constexpr uint16_t kModeChecked = 0x0800;      // unpacked through the checked setter only
+inline constexpr uint16_t kModeChannelBase = 0x3000; // how the item index chooses the first channel
+inline constexpr uint16_t kModeBaseItem = 0x2000;    // first channel = item
+inline constexpr uint16_t kModeBaseItemRun = 0x3000; // first channel = item x channelCount
+inline constexpr uint16_t kModeValues = 0x4000;      // packed from the cells and unpacked into them
+inline constexpr uint16_t kModePacked = 0x8000;      // packed, not unpacked
+inline constexpr uint16_t kModeChecked = 0x0800;     // unpacked through the checked setter only
 inline constexpr uint16_t kModeHasValues = kModeValues | kModePacked;
 
 struct LayoutEntry
 {
     uint16_t channelCount; // consecutive channels packed per parameter
     uint16_t element;
-    uint16_t lastParam;    // inclusive
+    uint16_t lastParam; // inclusive
     uint16_t firstParam;
     uint16_t mode;
     uint16_t reserved;

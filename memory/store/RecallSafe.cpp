@@ -39,8 +39,7 @@ bool holdsLinkedGroups(uint32_t element)
 
 // Copies one cell's current value to another channel of the same element, through the checked
 // store, as the recall would have written it.
-void copyCell(CElement* const* elements, uint32_t element, uint32_t param, uint32_t from, uint32_t to,
-              uint32_t flags)
+void copyCell(CElement* const* elements, uint32_t element, uint32_t param, uint32_t from, uint32_t to, uint32_t flags)
 {
     CElement* el = elements[element];
     if (!el || from >= el->channelCount() || to >= el->channelCount())
@@ -62,10 +61,8 @@ const RecallSafeRow* findRecallSafeRow(uint32_t element, uint32_t param)
 bool recallSafePaired(CElement* const* elements, EPairTest test, uint32_t channel)
 {
     switch (test) {
-    case EPairTest::None:
-        return false;
-    case EPairTest::InputPair:
-        return pairedIn(elements, kInputPair, channel);
+    case EPairTest::None: return false;
+    case EPairTest::InputPair: return pairedIn(elements, kInputPair, channel);
     case EPairTest::InputPairOrGateLink:
         return pairedIn(elements, kInputPair, channel) || linkOn(elements, kInputGate, GateParam::kGateLink, channel);
     case EPairTest::InputPairOrCompLink:
@@ -73,20 +70,17 @@ bool recallSafePaired(CElement* const* elements, EPairTest test, uint32_t channe
     case EPairTest::InputPairOrSurroundLink:
         return pairedIn(elements, kInputPair, channel)
             || linkOn(elements, kInputSurround, SurroundParam::kSurroundLink, channel);
-    case EPairTest::BusPair:
-        return pairedIn(elements, kBusPair, channel);
+    case EPairTest::BusPair: return pairedIn(elements, kBusPair, channel);
     case EPairTest::BusPairOrCompLink:
         return pairedIn(elements, kBusPair, channel) || linkOn(elements, kBusComp, CompParam::kCompLink, channel);
-    case EPairTest::AuxPair:
-        return pairedIn(elements, kAUXPair, channel);
+    case EPairTest::AuxPair: return pairedIn(elements, kAUXPair, channel);
     case EPairTest::AuxPairOrCompLink:
         return pairedIn(elements, kAUXPair, channel) || linkOn(elements, kAUXComp, CompParam::kCompLink, channel);
     }
     return false;
 }
 
-bool recallSafeSelects(CElement* const* elements, const RecallSafeSet& set, const RecallSafeRow& row,
-                       uint32_t channel)
+bool recallSafeSelects(CElement* const* elements, const RecallSafeSet& set, const RecallSafeRow& row, uint32_t channel)
 {
     const bool wholeChannel = cell(elements, set.switchElement, set.modeParam, 0) != 0;
     if (row.group != RecallSafeGroup::kFlagOnly && !wholeChannel) {
@@ -113,7 +107,7 @@ bool recallSafeSelects(CElement* const* elements, const RecallSafeSet& set, cons
 const RecallSafeSet& activeRecallSafeSet(CElement* const* elements)
 {
     return cell(elements, kSetupPreference, 0, kPreferenceGlobalRecallSafe) != 0 ? kGlobalRecallSafeSet
-                                                                                : kSceneRecallSafeSet;
+                                                                                 : kSceneRecallSafeSet;
 }
 
 bool recallSafeFilter(CElement* const* elements, uint32_t element, uint32_t param, uint32_t channel, int32_t,

@@ -106,8 +106,7 @@ extern const RecallSafeSet kGlobalPasteSet;
 const RecallSafeRow* findRecallSafeRow(uint32_t element, uint32_t param);
 // Whether the set selects channel `channel` of a row: its group test (skipped for group 0x00,
 // and for every group row in whole-channel mode) and its channel flag.
-bool recallSafeSelects(CElement* const* elements, const RecallSafeSet& set, const RecallSafeRow& row,
-                       uint32_t channel);
+bool recallSafeSelects(CElement* const* elements, const RecallSafeSet& set, const RecallSafeRow& row, uint32_t channel);
 bool recallSafePaired(CElement* const* elements, EPairTest test, uint32_t channel);
 // The set a scene recall obeys: the global one while console preference 43 is on.
 const RecallSafeSet& activeRecallSafeSet(CElement* const* elements);

@@ -1,6 +1,9 @@
 #include "memory/model/ElementIndex.h"
 #include "memory/store/RecallSafe.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 namespace {
 
 using namespace RecallSafeGroup;

@@ -1,6 +1,9 @@
 #include "memory/model/ElementIndex.h"
 #include "memory/store/ItemLayouts.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 namespace {
 
 constexpr uint16_t kValues = 0xD000;  // packed and recalled

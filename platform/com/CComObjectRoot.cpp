@@ -19,10 +19,7 @@ HRESULT CComObjectRoot::Inner::QueryInterface(REFIID iid, void** object)
     return S_OK;
 }
 
-ULONG CComObjectRoot::Inner::AddRef()
-{
-    return ++m_owner.m_count;
-}
+ULONG CComObjectRoot::Inner::AddRef() { return ++m_owner.m_count; }
 
 ULONG CComObjectRoot::Inner::Release()
 {

@@ -35,7 +35,10 @@ protected:
     explicit CComObjectRoot(IUnknown* outer);
     virtual ~CComObjectRoot() = default;
 
-    HRESULT delegatingQueryInterface(REFIID iid, void** object) { return controllingUnknown()->QueryInterface(iid, object); }
+    HRESULT delegatingQueryInterface(REFIID iid, void** object)
+    {
+        return controllingUnknown()->QueryInterface(iid, object);
+    }
     ULONG delegatingAddRef() { return controllingUnknown()->AddRef(); }
     ULONG delegatingRelease() { return controllingUnknown()->Release(); }
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 CConnectionPoint::CConnectionPoint(IConnectionPointContainer& container, REFIID sinkInterface)
-    : m_container(container), m_iid(sinkInterface)
-{
-}
+    : m_container(container),
+      m_iid(sinkInterface)
+{}
 
 CConnectionPoint::~CConnectionPoint()
 {
@@ -28,15 +28,9 @@ HRESULT CConnectionPoint::QueryInterface(REFIID iid, void** object)
     return E_NOINTERFACE;
 }
 
-ULONG CConnectionPoint::AddRef()
-{
-    return m_container.AddRef();
-}
+ULONG CConnectionPoint::AddRef() { return m_container.AddRef(); }
 
-ULONG CConnectionPoint::Release()
-{
-    return m_container.Release();
-}
+ULONG CConnectionPoint::Release() { return m_container.Release(); }
 
 HRESULT CConnectionPoint::GetConnectionInterface(IID* iid)
 {

@@ -5,17 +5,14 @@
 #include <limits>
 #include <new>
 
-namespace
-{
+namespace {
 // Far beyond any project stream, and small enough that a seek far out cannot ask for the
 // whole address space.
 constexpr std::uint64_t kMaxBytes = std::uint64_t(1) << 31;
-}
+} // namespace
 
-CMemoryStream::CMemoryStream(std::vector<std::uint8_t> contents)
-    : CComObjectRoot(nullptr), m_bytes(std::move(contents))
-{
-}
+CMemoryStream::CMemoryStream(std::vector<std::uint8_t> contents) : CComObjectRoot(nullptr), m_bytes(std::move(contents))
+{}
 
 IUnknown* CMemoryStream::findInterface(REFIID iid)
 {
@@ -65,16 +62,10 @@ HRESULT CMemoryStream::Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* ne
     std::lock_guard lock(m_mutex);
     std::int64_t base = 0;
     switch (origin) {
-    case STREAM_SEEK_SET:
-        break;
-    case STREAM_SEEK_CUR:
-        base = static_cast<std::int64_t>(m_position);
-        break;
-    case STREAM_SEEK_END:
-        base = static_cast<std::int64_t>(m_bytes.size());
-        break;
-    default:
-        return STG_E_INVALIDFUNCTION;
+    case STREAM_SEEK_SET: break;
+    case STREAM_SEEK_CUR: base = static_cast<std::int64_t>(m_position); break;
+    case STREAM_SEEK_END: base = static_cast<std::int64_t>(m_bytes.size()); break;
+    default: return STG_E_INVALIDFUNCTION;
     }
     // base is never negative, so base + move cannot overflow for a negative move (the most
     // negative one included, which has no positive counterpart to compare with).

@@ -3,8 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 std::atomic<long> g_blocksInUse{0};
 std::atomic<int> g_failCountdown{-1};
 
@@ -15,10 +14,7 @@ constexpr int kGuidTextLength = 38; // without the terminating 0
 constexpr int kBytePositions[16] = {1, 3, 5, 7, 10, 12, 15, 17, 20, 22, 25, 27, 29, 31, 33, 35};
 constexpr int kDashPositions[4] = {9, 14, 19, 24};
 
-char16_t hexDigit(unsigned value)
-{
-    return static_cast<char16_t>(value < 10 ? u'0' + value : u'A' + value - 10);
-}
+char16_t hexDigit(unsigned value) { return static_cast<char16_t>(value < 10 ? u'0' + value : u'A' + value - 10); }
 
 int hexValue(char16_t c)
 {
@@ -55,7 +51,7 @@ GUID guidFromBytes(const std::uint8_t in[16])
         guid.Data4[i] = in[8 + i];
     return guid;
 }
-}
+} // namespace
 
 HRESULT StringFromCLSID(REFCLSID clsid, LPOLESTR* text)
 {
@@ -108,8 +104,7 @@ HRESULT CLSIDFromString(LPCOLESTR text, CLSID* clsid)
 void* CoTaskMemAlloc(SIZE_T bytes)
 {
     int countdown = g_failCountdown.load();
-    while (countdown >= 0 && !g_failCountdown.compare_exchange_weak(countdown, countdown - 1)) {
-    }
+    while (countdown >= 0 && !g_failCountdown.compare_exchange_weak(countdown, countdown - 1)) {}
     if (countdown == 0)
         return nullptr;
     void* block = std::malloc(bytes ? bytes : 1);
@@ -126,12 +121,6 @@ void CoTaskMemFree(void* block)
     std::free(block);
 }
 
-long TaskMem::blocksInUse()
-{
-    return g_blocksInUse.load();
-}
+long TaskMem::blocksInUse() { return g_blocksInUse.load(); }
 
-void TaskMem::failAfter(int n)
-{
-    g_failCountdown.store(n);
-}
+void TaskMem::failAfter(int n) { g_failCountdown.store(n); }

@@ -106,13 +106,12 @@ void* CoTaskMemAlloc(SIZE_T bytes);
 void CoTaskMemFree(void* block); // null is ignored
 
 // Test seams of the task allocator, not part of COM.
-namespace TaskMem
-{
+namespace TaskMem {
 // Blocks handed out by CoTaskMemAlloc and not yet freed, process-wide.
 long blocksInUse();
 // The next n allocations succeed, the one after them fails (returns null) once; -1 disarms.
 void failAfter(int n);
-}
+} // namespace TaskMem
 
 // ---- IUnknown ------------------------------------------------------------------------------
 inline constexpr IID IID_IUnknown{0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};

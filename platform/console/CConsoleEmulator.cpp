@@ -47,9 +47,7 @@ CellRange rangeOf(int wireByte, uint32_t count)
 
 } // namespace
 
-CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
-    : m_clock(clock),
-      m_nextHeartbeat(clock.nowMicros())
+CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock) : m_clock(clock), m_nextHeartbeat(clock.nowMicros())
 {
     m_memory.init();
     m_memory.resetAll();
@@ -145,7 +143,8 @@ bool CConsoleEmulator::handle(const NS_Sysex::BulkRequest& request)
         --m_badBulkChecksums;
     uint8_t block[NS_Sysex::kBulkBlockCapacity];
     for (int k = 0; k < NS_Sysex::bulkBlockCount(length); ++k) {
-        const int blockLength = NS_Sysex::buildBulkBlock(block, m_device, request.type, request.wireItem, k, image, length);
+        const int blockLength =
+            NS_Sysex::buildBulkBlock(block, m_device, request.type, request.wireItem, k, image, length);
         // The checksum sits before F7; flipping its low bit keeps it a 7-bit data byte.
         if (badChecksum && k == 0 && blockLength >= 2)
             block[blockLength - 2] ^= 0x01;
@@ -241,13 +240,15 @@ void CConsoleEmulator::sendMeterData(const NS_Sysex::MeterRequest& request)
     pairs.reserve(2 * static_cast<size_t>(request.count));
     for (int k = 0; k < request.count; ++k) {
         const auto it = m_meterLevels.find({request.group, request.point, request.firstChannel + k});
-        const std::pair<uint8_t, uint8_t> level = it != m_meterLevels.end() ? it->second : std::pair<uint8_t, uint8_t>{};
+        const std::pair<uint8_t, uint8_t> level =
+            it != m_meterLevels.end() ? it->second : std::pair<uint8_t, uint8_t>{};
         pairs.push_back(level.first);
         pairs.push_back(level.second);
     }
     std::vector<uint8_t> message(static_cast<size_t>(NS_Sysex::meterDataMessageLength(request.count)));
-    send(message.data(), NS_Sysex::buildMeterData(message.data(), m_device, request.group, request.point,
-                             request.firstChannel, pairs.data(), request.count));
+    send(message.data(),
+         NS_Sysex::buildMeterData(message.data(), m_device, request.group, request.point, request.firstChannel,
+                                  pairs.data(), request.count));
 }
 
 void CConsoleEmulator::sendClockData()

@@ -1,15 +1,8 @@
 #include "platform/console/CConsoleEndpoint.h"
 
-CConsoleEndpoint::CConsoleEndpoint(IConsoleClock& clock)
-    : m_emulator(clock)
-{
-    m_emulator.setOutput(this);
-}
+CConsoleEndpoint::CConsoleEndpoint(IConsoleClock& clock) : m_emulator(clock) { m_emulator.setOutput(this); }
 
-CConsoleEndpoint::~CConsoleEndpoint()
-{
-    m_emulator.setOutput(nullptr);
-}
+CConsoleEndpoint::~CConsoleEndpoint() { m_emulator.setOutput(nullptr); }
 
 void CConsoleEndpoint::send(std::span<const std::uint8_t> message)
 {

@@ -6,8 +6,7 @@ CConsoleTicker::CConsoleTicker(CConsoleEmulator& emulator, std::chrono::microsec
     : m_emulator(emulator),
       m_period(period),
       m_thread([this] { run(); })
-{
-}
+{}
 
 CConsoleTicker::~CConsoleTicker()
 {

@@ -16,10 +16,7 @@ void CConsoleWire::pushFaults(int count, const Fault& fault)
         m_faults.push_back(fault);
 }
 
-void CConsoleWire::dropNext(int count)
-{
-    pushFaults(count, Fault{FaultKind::Drop});
-}
+void CConsoleWire::dropNext(int count) { pushFaults(count, Fault{FaultKind::Drop}); }
 
 void CConsoleWire::delayNext(int count, int64_t micros)
 {
@@ -43,10 +40,7 @@ void CConsoleWire::truncateNext(int count, int keepBytes)
     pushFaults(count, fault);
 }
 
-void CConsoleWire::reorderNext()
-{
-    pushFaults(1, Fault{FaultKind::Reorder});
-}
+void CConsoleWire::reorderNext() { pushFaults(1, Fault{FaultKind::Reorder}); }
 
 void CConsoleWire::send(Message message, int64_t now)
 {
@@ -58,21 +52,15 @@ void CConsoleWire::send(Message message, int64_t now)
         m_faults.pop_front();
         const int length = static_cast<int>(message.size());
         switch (fault.kind) {
-        case FaultKind::Drop:
-            advance(now);
-            return;
-        case FaultKind::Delay:
-            readyAt = now + fault.micros;
-            break;
+        case FaultKind::Drop: advance(now); return;
+        case FaultKind::Delay: readyAt = now + fault.micros; break;
         case FaultKind::Corrupt: {
             const int at = fault.offset < 0 ? length + fault.offset : fault.offset;
             if (at >= 0 && at < length)
                 message[static_cast<size_t>(at)] ^= fault.mask;
             break;
         }
-        case FaultKind::Truncate:
-            message.resize(static_cast<size_t>(std::min(fault.keepBytes, length)));
-            break;
+        case FaultKind::Truncate: message.resize(static_cast<size_t>(std::min(fault.keepBytes, length))); break;
         case FaultKind::Reorder:
             if (!m_held) {
                 m_held = std::move(message);
@@ -95,7 +83,7 @@ void CConsoleWire::schedule(Message message, int64_t readyAt, int64_t now)
 {
     if (readyAt > now) {
         const auto behind = std::upper_bound(m_delayed.begin(), m_delayed.end(), readyAt,
-            [](int64_t at, const Timed& t) { return at < t.at; });
+                                             [](int64_t at, const Timed& t) { return at < t.at; });
         m_delayed.insert(behind, Timed{readyAt, std::move(message)});
         return;
     }

@@ -77,6 +77,6 @@ private:
     std::deque<Fault> m_faults;
     std::optional<Message> m_held;
     std::vector<Timed> m_delayed; // by ready time, first asked first
-    std::deque<Timed> m_onWire; // by arrival time
+    std::deque<Timed> m_onWire;   // by arrival time
     int64_t m_wireFreeAt = 0;
 };

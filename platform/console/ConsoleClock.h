@@ -20,7 +20,8 @@ public:
     int64_t nowMicros() const override
     {
         return std::chrono::duration_cast<std::chrono::microseconds>(
-            std::chrono::steady_clock::now().time_since_epoch()).count();
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     }
 };
 

@@ -41,14 +41,13 @@ private:
     int m_running = 0; // touched on the target's own thread only
 };
 
-namespace
-{
+namespace {
 std::mutex g_mutex;
 CAppServer* g_server = nullptr;
 int g_references = 0;
 std::atomic<QObject*> g_target{nullptr};
 std::function<void(QObject*)> g_busyHandler;
-}
+} // namespace
 
 CAppServer::CAppServer() : m_target(new TMarshallTarget)
 {
@@ -89,10 +88,7 @@ int CAppServer::referenceCount()
     return g_references;
 }
 
-QObject* CAppServer::MS()
-{
-    return g_target.load();
-}
+QObject* CAppServer::MS() { return g_target.load(); }
 
 void CAppServer::postToMS(QEvent* event)
 {

@@ -33,7 +33,8 @@ private:
 
     ~CMPEventList() override;
     IUnknown* findInterface(REFIID iid) override;
-    HRESULT produceFrom(std::size_t index, MPEVENT* event, MPEventRecord** record, MPPOSITION* position, DWORD typeMask);
+    HRESULT produceFrom(std::size_t index, MPEVENT* event, MPEventRecord** record, MPPOSITION* position,
+                        DWORD typeMask);
 
     std::vector<Entry> m_entries; // never resized after construction: handles point into it
 };

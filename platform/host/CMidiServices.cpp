@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
+namespace {
 constexpr BYTE kSysExStart = 0xF0;
 constexpr BYTE kSysExEnd = 0xF7;
 
@@ -23,12 +22,9 @@ int shortMessageLength(BYTE status)
     }
     switch (status) {
     case 0xF1:
-    case 0xF3:
-        return 2;
-    case 0xF2:
-        return 3;
-    default:
-        return 1;
+    case 0xF3: return 2;
+    case 0xF2: return 3;
+    default: return 1;
     }
 }
 
@@ -59,12 +55,13 @@ void freePortList(MPPortList& list)
     CoTaskMemFree(list.entries);
     list = {0, nullptr};
 }
-}
+} // namespace
 
 CMidiServices::CMidiServices()
-    : CComObjectRoot(nullptr), m_notifications(*this, IID_IMPNotificationSink), m_thread([this] { run(); })
-{
-}
+    : CComObjectRoot(nullptr),
+      m_notifications(*this, IID_IMPNotificationSink),
+      m_thread([this] { run(); })
+{}
 
 CMidiServices::~CMidiServices()
 {
@@ -150,15 +147,13 @@ HRESULT CMidiServices::portOperation(DWORD code, REFGUID portId, DWORD, REFCLSID
     if (!port)
         return code == kMPPortClose ? S_FALSE : MP_E_UNKNOWNPORT;
     switch (code) {
-    case kMPPortClose:
-        return port->openers.erase(client) ? S_OK : S_FALSE;
+    case kMPPortClose: return port->openers.erase(client) ? S_OK : S_FALSE;
     case kMPPortChange:
         for (const auto& [handle, other] : m_ports)
             if (other->info.direction == port->info.direction)
                 other->openers.erase(client);
         break;
-    default:
-        break;
+    default: break;
     }
     port->openers.insert(client);
     return S_OK;
@@ -210,10 +205,7 @@ HRESULT CMidiServices::getOptions(DWORD* options)
     return S_OK;
 }
 
-void CMidiServices::setOptions(DWORD options)
-{
-    m_options.store(options);
-}
+void CMidiServices::setOptions(DWORD options) { m_options.store(options); }
 
 void CMidiServices::setInterfaceWithheld(REFIID iid, bool withheld)
 {
@@ -245,9 +237,8 @@ HRESULT CMidiServices::FindConnectionPoint(REFIID iid, IConnectionPoint** point)
 
 void CMidiServices::notifyPortsChanged()
 {
-    m_notifications.forEachSink([](IUnknown* sink) {
-        static_cast<IMPNotificationSink*>(sink)->OnNotify(MPNOTIFY_MidiPortsChanged, 0, 0);
-    });
+    m_notifications.forEachSink(
+        [](IUnknown* sink) { static_cast<IMPNotificationSink*>(sink)->OnNotify(MPNOTIFY_MidiPortsChanged, 0, 0); });
 }
 
 // ---- Ports -------------------------------------------------------------------------------
@@ -276,7 +267,8 @@ UINT64 CMidiServices::addPort(DWORD direction, const QString& name, std::shared_
     }
     if (direction == kMPDirectionInput) {
         const UINT64 chosen = port->info.handle;
-        port->endpoint->setReceiver([this, chosen](std::span<const std::uint8_t> message) { enqueue(chosen, message); });
+        port->endpoint->setReceiver(
+            [this, chosen](std::span<const std::uint8_t> message) { enqueue(chosen, message); });
     }
     notifyPortsChanged();
     return port->info.handle;
@@ -424,8 +416,8 @@ void CMidiServices::deliver(std::deque<Incoming>& batch)
             for (int b = 0; b < length; ++b)
                 record.data |= DWORD(message.bytes[b]) << (8 * b);
         }
-        events.push_back({record, record.type == kMPEventSysEx ? &message.bytes : nullptr,
-                          connectFlagOf(record.type, status)});
+        events.push_back(
+            {record, record.type == kMPEventSysEx ? &message.bytes : nullptr, connectFlagOf(record.type, status)});
     }
     if (events.empty())
         return;

@@ -5,6 +5,9 @@
 
 #include "platform/host/CImageLibrary.h"
 
+// A table keeps one row per line.
+// clang-format off
+
 namespace {
 
 using enum EImageKind;

@@ -54,15 +54,15 @@ inline constexpr DWORD kMPOptionMidiThru = 0x1; // the host echoes its input to 
 // portHandle, sequence, count = 1, payloadLength and payload and leaves the rest 0.
 struct MPEventRecord
 {
-    DWORD type;          // kMPEvent*
+    DWORD type; // kMPEvent*
     DWORD flags;
-    UINT64 time;         // host time stamp in microseconds since the services started
-    UINT64 portHandle;   // the port the event came from or goes to
-    DWORD data;          // short messages: status | first data byte << 8 | second << 16
+    UINT64 time;       // host time stamp in microseconds since the services started
+    UINT64 portHandle; // the port the event came from or goes to
+    DWORD data;        // short messages: status | first data byte << 8 | second << 16
     DWORD reserved28;
     UINT64 duration;
-    UINT64 sequence;     // ordering number, counted per sender
-    DWORD count;         // 1
+    UINT64 sequence; // ordering number, counted per sender
+    DWORD count;     // 1
     DWORD reserved52;
     DWORD payloadLength; // bytes at payload
     DWORD reserved60;
@@ -115,17 +115,21 @@ using MPPOSITION = MPPositionHandle*;
 // ---- Identifiers ---------------------------------------------------------------------------
 inline constexpr IID IID_IMPInitialise{0x57B3014D, 0x31F5, 0x4E4D, {0xB0, 0xCB, 0xFA, 0xE1, 0xAE, 0xBB, 0xD9, 0xB3}};
 inline constexpr IID IID_IMPServices{0xC8BC514B, 0xD5C5, 0x4B9D, {0xA0, 0xD6, 0xF9, 0x91, 0x35, 0x63, 0x3A, 0xDC}};
-inline constexpr IID IID_IMPNotificationSink{0x77033C5A, 0x691B, 0x4DDB, {0xBC, 0x15, 0xE7, 0x95, 0x2D, 0xDD, 0x07, 0x4F}};
+inline constexpr IID IID_IMPNotificationSink{
+    0x77033C5A, 0x691B, 0x4DDB, {0xBC, 0x15, 0xE7, 0x95, 0x2D, 0xDD, 0x07, 0x4F}};
 inline constexpr IID IID_IMPEventFilter{0x77DF2DA2, 0xDB38, 0x4FEC, {0x87, 0x66, 0xA7, 0x61, 0x24, 0x0D, 0x03, 0x34}};
 inline constexpr IID IID_IMPEventList{0xC0552F05, 0xCF6E, 0x411F, {0x80, 0x96, 0xB5, 0xF2, 0x41, 0xE1, 0xB3, 0x30}};
-inline constexpr IID IID_IMPPortEnumerator{0x42E84B41, 0x2F2B, 0x4753, {0x97, 0x70, 0xF0, 0x30, 0x44, 0x9B, 0x27, 0x5B}};
+inline constexpr IID IID_IMPPortEnumerator{
+    0x42E84B41, 0x2F2B, 0x4753, {0x97, 0x70, 0xF0, 0x30, 0x44, 0x9B, 0x27, 0x5B}};
 inline constexpr IID IID_IMPPortManager{0x9B23ACA9, 0x0ACD, 0x431D, {0xBD, 0x97, 0x03, 0xD8, 0x24, 0x7F, 0xDD, 0xE8}};
 inline constexpr IID IID_IMPMidiOutput{0x54EC9814, 0xE915, 0x4A09, {0xBB, 0x1C, 0x05, 0xF2, 0xFC, 0x00, 0x72, 0x10}};
 inline constexpr IID IID_IMPOptions{0x43DAD73A, 0x810A, 0x4570, {0xBF, 0x11, 0xE2, 0xC7, 0x6D, 0x69, 0xB3, 0x9E}};
-inline constexpr IID IID_IMPClientProgressHandler{0xC0E2D9D3, 0xB0A7, 0x45E6, {0x8F, 0xF7, 0xC9, 0x2C, 0x9D, 0xDC, 0xB7, 0x06}};
+inline constexpr IID IID_IMPClientProgressHandler{
+    0xC0E2D9D3, 0xB0A7, 0x45E6, {0x8F, 0xF7, 0xC9, 0x2C, 0x9D, 0xDC, 0xB7, 0x06}};
 
 // The notification the host sends to IMPNotificationSink when its MIDI ports changed.
-inline constexpr GUID MPNOTIFY_MidiPortsChanged{0x17372969, 0xC76E, 0x4170, {0x95, 0x11, 0xB2, 0xB3, 0x3F, 0xFC, 0xED, 0x99}};
+inline constexpr GUID MPNOTIFY_MidiPortsChanged{
+    0x17372969, 0xC76E, 0x4170, {0x95, 0x11, 0xB2, 0xB3, 0x3F, 0xFC, 0xED, 0x99}};
 
 // ---- Interfaces the host calls on the plug-in ----------------------------------------------
 struct IMPClientProgressHandler;

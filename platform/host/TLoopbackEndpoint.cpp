@@ -15,10 +15,7 @@ void TLoopbackEndpoint::send(std::span<const std::uint8_t> message)
         deliver(message);
 }
 
-bool TLoopbackEndpoint::inject(std::span<const std::uint8_t> message)
-{
-    return deliver(message);
-}
+bool TLoopbackEndpoint::inject(std::span<const std::uint8_t> message) { return deliver(message); }
 
 void TLoopbackEndpoint::setEcho(bool echo)
 {

@@ -3,27 +3,36 @@
 #include "platform/host/CAppServer.h"
 #include "platform/host/ThreadSanitizer.h"
 
-
 TMarshallEvent::TMarshallEvent(QObject* target, Callback callback)
-    : QEvent(eventType()), m_target(target), m_hasTarget(target != nullptr), m_callback(callback)
-{
-}
+    : QEvent(eventType()),
+      m_target(target),
+      m_hasTarget(target != nullptr),
+      m_callback(callback)
+{}
 
 TMarshallEvent::TMarshallEvent(QObject* target, IntCallback callback, int value)
-    : QEvent(eventType()), m_target(target), m_hasTarget(target != nullptr), m_callback(callback), m_values{value, 0, 0}
-{
-}
+    : QEvent(eventType()),
+      m_target(target),
+      m_hasTarget(target != nullptr),
+      m_callback(callback),
+      m_values{value, 0, 0}
+{}
 
 TMarshallEvent::TMarshallEvent(QObject* target, Int3Callback callback, int first, int second, int third)
-    : QEvent(eventType()), m_target(target), m_hasTarget(target != nullptr), m_callback(callback),
+    : QEvent(eventType()),
+      m_target(target),
+      m_hasTarget(target != nullptr),
+      m_callback(callback),
       m_values{first, second, third}
-{
-}
+{}
 
 TMarshallEvent::TMarshallEvent(QObject* target, ObjectCallback callback, QObject* other)
-    : QEvent(eventType()), m_target(target), m_hasTarget(target != nullptr), m_other(other), m_callback(callback)
-{
-}
+    : QEvent(eventType()),
+      m_target(target),
+      m_hasTarget(target != nullptr),
+      m_other(other),
+      m_callback(callback)
+{}
 
 QEvent::Type TMarshallEvent::eventType()
 {
@@ -56,8 +65,5 @@ void TMarshallEvent::postToServer(TMarshallEvent* event)
 #ifdef KR_THREAD_SANITIZER
 // Qt is not instrumented and its locks are futexes, so ThreadSanitizer sees the event queue
 // that many threads post to as unguarded: reports whose frames lie inside Qt Core are Qt's own.
-extern "C" const char* __tsan_default_suppressions()
-{
-    return "race:libQt6Core.so\n";
-}
+extern "C" const char* __tsan_default_suppressions() { return "race:libQt6Core.so\n"; }
 #endif

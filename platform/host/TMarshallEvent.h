@@ -28,7 +28,7 @@ public:
     TMarshallEvent(QObject* target, ObjectCallback callback, QObject* other);
 
     // Builds the event with these constructor arguments and posts it to CAppServer::MS().
-    template<typename... Args>
+    template <typename... Args>
     static void post(Args&&... args)
     {
         postToServer(new TMarshallEvent(std::forward<Args>(args)...));

@@ -53,8 +53,8 @@ TEST(EffectParamLookup, BothHalvesOfAWideDelayAreOneParameter)
 TEST(EffectParamLookup, SampleCountHalfKeepsItsNameButSharesTheTimesRange)
 {
     EffectRecord r = recordOf(41); // FREEZE
-    r.params[5] = 2; // start, high half
-    r.params[6] = 16000; // sample count, low half; bits above the 14th are not part of it
+    r.params[5] = 2;               // start, high half
+    r.params[6] = 16000;           // sample count, low half; bits above the 14th are not part of it
     EXPECT_EQ(nameOf(41, 6), "[SAMPLE]");
     EXPECT_EQ(maxOf(41, 6), 262000);
     EXPECT_EQ(nameOf(41, 5), "START   ");
@@ -81,9 +81,9 @@ TEST(EffectParamLookup, FailuresLeaveTheOutputAlone)
         int result;
     };
     const Case cases[] = {
-        {68, 0, kEffectResultBadType},  {255, 0, kEffectResultBadType}, {0, 14, kEffectResultNotUsed},
-        {7, 8, kEffectResultNotUsed},   {0, -1, kEffectResultNotUsed},  {0, 32, kEffectResultNotUsed},
-        {61, 0, kEffectResultNotUsed},  {61, 15, kEffectResultNotUsed},
+        {68, 0, kEffectResultBadType}, {255, 0, kEffectResultBadType}, {0, 14, kEffectResultNotUsed},
+        {7, 8, kEffectResultNotUsed},  {0, -1, kEffectResultNotUsed},  {0, 32, kEffectResultNotUsed},
+        {61, 0, kEffectResultNotUsed}, {61, 15, kEffectResultNotUsed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " parameter " << c.param);

@@ -76,10 +76,10 @@ TEST(EffectPlacement, EveryTypeInEveryUnitBesideAOneUnitType)
     for (int type = 0; type < 68; ++type)
         for (int unit = 0; unit < 4; ++unit) {
             SCOPED_TRACE(testing::Message() << "unit " << unit << " type " << type);
-            const bool unitZeroOnly = (type >= 43 && type <= 48) || type == 50 || type == 51 || (type >= 62 && type <= 64);
+            const bool unitZeroOnly =
+                (type >= 43 && type <= 48) || type == 50 || type == 51 || (type >= 62 && type <= 64);
             const bool allowed = type != kMBandComp && (unit == 0 || !unitZeroOnly);
-            EXPECT_EQ(effectTypeAllowedInUnit(unit, type, kChorus),
-                      allowed ? kStatusOk : kStatusEffectNotAllowed);
+            EXPECT_EQ(effectTypeAllowedInUnit(unit, type, kChorus), allowed ? kStatusOk : kStatusEffectNotAllowed);
         }
 }
 
@@ -90,18 +90,30 @@ TEST(EffectPlacement, UsabilityForTheEditors)
         int unit, type, usability;
     };
     const Case cases[] = {
-        {0, kReverbHall, kEffectUsable},        {3, kReverbHall, kEffectUsable},
-        {2, kMBandDyna, kEffectUsable},         {1, 52, kEffectUsable},
-        {3, 60, kEffectUsable},                 {2, kZintel9, kEffectUsable},
-        {3, kTandrel, kEffectUsable},           {0, kAutoPan51, kEffectUsable},
-        {1, kAutoPan51, kEffectNotUsable},      {0, 48, kEffectUsable},
-        {3, 48, kEffectNotUsable},              {0, kPelorum, kEffectUsable},
-        {2, kTurnsonde, kEffectNotUsable},      {0, kReverb51, kEffectUsableAllUnits},
-        {0, kOctaReverb, kEffectUsableAllUnits}, {0, kComp51, kEffectUsableAllUnits},
-        {0, kCompand51, kEffectUsableAllUnits}, {1, kOctaReverb, kEffectNotUsable},
-        {3, kCompand51, kEffectNotUsable},      {0, kMBandComp, kEffectNotUsable},
-        {0, 68, kEffectNotUsable},              {0, -1, kEffectNotUsable},
-        {4, kReverbHall, kEffectNotUsable},     {-1, kReverbHall, kEffectNotUsable},
+        {0, kReverbHall, kEffectUsable},
+        {3, kReverbHall, kEffectUsable},
+        {2, kMBandDyna, kEffectUsable},
+        {1, 52, kEffectUsable},
+        {3, 60, kEffectUsable},
+        {2, kZintel9, kEffectUsable},
+        {3, kTandrel, kEffectUsable},
+        {0, kAutoPan51, kEffectUsable},
+        {1, kAutoPan51, kEffectNotUsable},
+        {0, 48, kEffectUsable},
+        {3, 48, kEffectNotUsable},
+        {0, kPelorum, kEffectUsable},
+        {2, kTurnsonde, kEffectNotUsable},
+        {0, kReverb51, kEffectUsableAllUnits},
+        {0, kOctaReverb, kEffectUsableAllUnits},
+        {0, kComp51, kEffectUsableAllUnits},
+        {0, kCompand51, kEffectUsableAllUnits},
+        {1, kOctaReverb, kEffectNotUsable},
+        {3, kCompand51, kEffectNotUsable},
+        {0, kMBandComp, kEffectNotUsable},
+        {0, 68, kEffectNotUsable},
+        {0, -1, kEffectNotUsable},
+        {4, kReverbHall, kEffectNotUsable},
+        {-1, kReverbHall, kEffectNotUsable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "unit " << c.unit << " type " << c.type);

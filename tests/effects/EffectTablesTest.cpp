@@ -8,15 +8,9 @@
 
 namespace {
 
-std::string typeName(int type)
-{
-    return effectTypeTable[type].name;
-}
+std::string typeName(int type) { return effectTypeTable[type].name; }
 
-std::string descName(int index)
-{
-    return paramDescTable[index].name;
-}
+std::string descName(int index) { return paramDescTable[index].name; }
 
 bool isWide(std::uint16_t descriptor)
 {
@@ -244,8 +238,8 @@ TEST(AlgorithmParamTable, WideValuesSpanTwoParametersWhereTheConsoleHasThem)
 
 TEST(AlgorithmParamTable, SampleCountHalvesFollowTheFreezeTimes)
 {
-    EXPECT_EQ(row(41), (std::vector<int>{134, 135, 136, 137, 138, 139, 142, 140, 142, 141, 142, 143, 74, 77, 144,
-                                         L, L, L, L, L, L, L, L, L, L, L, L, L, L, L, L, L}));
+    EXPECT_EQ(row(41), (std::vector<int>{134, 135, 136, 137, 138, 139, 142, 140, 142, 141, 142, 143, 74, 77, 144, L,
+                                         L,   L,   L,   L,   L,   L,   L,   L,   L,   L,   L,   L,   L,  L,  L,   L}));
     for (int type = 0; type < kEffectTypeCount; ++type)
         for (int p = 0; p < kAlgorithmParamCount; ++p)
             if (algorithmDescriptor(type, p) == kSampleCountDescriptor) {
@@ -279,16 +273,14 @@ TEST(AlgorithmParamTable, ParametersOtherRulesAddressByPosition)
         const char* name;
     };
     const Case cases[] = {
-        {7, 6, "SYNC    "},     {41, 5, "START   "},   {41, 7, "END     "},   {41, 9, "LOOP    "},
-        {43, 9, "POS L/R "},    {43, 10, "POS F/R "}, {43, 12, "ER L/R  "}, {43, 13, "ER F/R  "},
-        {43, 16, "REV L/R "},   {43, 17, "REV F/R "}, {49, 8, "CMP.THRE"},  {49, 14, "LIM.THRE"},
-        {49, 20, "L-M XOVR"},   {49, 21, "M-H XOVR"}, {50, 11, "L-M XOVR"}, {50, 12, "M-H XOVR"},
-        {51, 12, "L-M XOVR"},   {51, 13, "M-H XOVR"}, {54, 12, "ST LINK "}, {56, 1, "LO   F  "},
-        {56, 21, "HI   F  "},   {56, 20, "HI  TYPE"}, {56, 26, "ALGOTYPE"}, {57, 1, "REC LVL "},
-        {57, 5, "REPR LVL"},    {57, 10, "MAKE UP "}, {58, 5, "ROOMSIZE"},  {62, 9, "ASPECT  "},
-        {62, 16, "AUTO STA"},   {62, 20, "FRM LEN "}, {62, 26, "F/R LINK"}, {63, 4, "INFL L/R"},
-        {63, 8, "AUTO STA"},    {63, 14, "F/R LINK"}, {64, 1, "DEG STEP"},  {64, 8, "AUTO STA"},
-        {64, 28, "F/R LINK"},
+        {7, 6, "SYNC    "},   {41, 5, "START   "},  {41, 7, "END     "},  {41, 9, "LOOP    "},  {43, 9, "POS L/R "},
+        {43, 10, "POS F/R "}, {43, 12, "ER L/R  "}, {43, 13, "ER F/R  "}, {43, 16, "REV L/R "}, {43, 17, "REV F/R "},
+        {49, 8, "CMP.THRE"},  {49, 14, "LIM.THRE"}, {49, 20, "L-M XOVR"}, {49, 21, "M-H XOVR"}, {50, 11, "L-M XOVR"},
+        {50, 12, "M-H XOVR"}, {51, 12, "L-M XOVR"}, {51, 13, "M-H XOVR"}, {54, 12, "ST LINK "}, {56, 1, "LO   F  "},
+        {56, 21, "HI   F  "}, {56, 20, "HI  TYPE"}, {56, 26, "ALGOTYPE"}, {57, 1, "REC LVL "},  {57, 5, "REPR LVL"},
+        {57, 10, "MAKE UP "}, {58, 5, "ROOMSIZE"},  {62, 9, "ASPECT  "},  {62, 16, "AUTO STA"}, {62, 20, "FRM LEN "},
+        {62, 26, "F/R LINK"}, {63, 4, "INFL L/R"},  {63, 8, "AUTO STA"},  {63, 14, "F/R LINK"}, {64, 1, "DEG STEP"},
+        {64, 8, "AUTO STA"},  {64, 28, "F/R LINK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " parameter " << c.param);
@@ -330,7 +322,8 @@ TEST(SlotParamMap, RowsAsTheConsoleDefinesThem)
         {41, {0, 1, 2, 3, 4, 5, 7, 9, 11, 6, 8, 10, 12, 13, 14}},
         {49, {0, 1, 2, 3, 8, 9, 11, 10, 12, E, 19, 13, 20, 21, 22, 23, 4, 5, 6, 7, 14, 16, 15, 18, 17}},
         {61, {}},
-        {64, {0, 1, 2, 3, 4, 5, 6, 7, 8, E, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, E, 25, 26, 27, 28}},
+        {64, {0,  1,  2,  3,  4,  5,  6,  7,  8,  E,  9, 10, 11, 12, 13, 14,
+              15, 16, 17, 18, 19, 20, 21, 22, 23, 24, E, 25, 26, 27, 28}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -353,12 +346,9 @@ TEST(ParamControlMap, InverseOfTheSlotsPlusTheControlsOfCellsWithoutSlot)
         int type, param, control;
     };
     const Extra extras[] = {
-        {10, 20, 16}, {10, 21, 17}, {10, 22, 18}, {10, 23, 19},
-        {41, 6, 5},   {41, 8, 6},   {41, 10, 7},
-        {49, 29, 81}, {49, 30, 82}, {49, 31, 83},
-        {50, 29, 81}, {50, 30, 82}, {50, 31, 83},
-        {51, 29, 81}, {51, 30, 82}, {51, 31, 83},
-        {56, 26, 87},
+        {10, 20, 16}, {10, 21, 17}, {10, 22, 18}, {10, 23, 19}, {41, 6, 5},   {41, 8, 6},
+        {41, 10, 7},  {49, 29, 81}, {49, 30, 82}, {49, 31, 83}, {50, 29, 81}, {50, 30, 82},
+        {50, 31, 83}, {51, 29, 81}, {51, 30, 82}, {51, 31, 83}, {56, 26, 87},
     };
     for (int type = 0; type < kEffectTypeCount; ++type) {
         std::array<int, kAlgorithmParamCount> expected;

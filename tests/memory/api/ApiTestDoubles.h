@@ -47,7 +47,8 @@ public:
         const NS_Sysex::SysexMessage parsed = NS_Sysex::parseSysex(message, length, 0);
         std::lock_guard lock(m_mutex);
         if (const auto* change = std::get_if<NS_Sysex::ParameterChange>(&parsed))
-            m_sent.push_back({Cell{change->cell.elementIndex(), change->cell.parameter, change->cell.channel}, change->value(0)});
+            m_sent.push_back(
+                {Cell{change->cell.elementIndex(), change->cell.parameter, change->cell.channel}, change->value(0)});
         else if (const auto* pair = std::get_if<NS_Sysex::PairFunction>(&parsed))
             m_pairs.push_back(*pair);
         else
@@ -150,7 +151,7 @@ private:
 
 // Waits, on the GUI thread, until cond holds; gives up after a generous bound so a failing
 // test ends instead of hanging.
-template<typename Cond>
+template <typename Cond>
 bool waitFor(Cond cond)
 {
     QElapsedTimer timer;

@@ -180,7 +180,11 @@ public:
 class WarningCounter
 {
 public:
-    WarningCounter() { s_count = 0; s_previous = qInstallMessageHandler(&handler); }
+    WarningCounter()
+    {
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&handler);
+    }
     ~WarningCounter() { qInstallMessageHandler(s_previous); }
     int count() const { return s_count; }
     QString last() const { return s_last; }

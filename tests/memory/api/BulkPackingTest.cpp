@@ -31,7 +31,11 @@ std::vector<uint8_t> unpacked(std::span<const uint8_t> packed)
 
 TEST(BulkPacking, SevenRawBytesBecomeEightWireBytes)
 {
-    struct Case { const char* raw; const char* packed; };
+    struct Case
+    {
+        const char* raw;
+        const char* packed;
+    };
     const Case cases[] = {
         {"80 01 02 03 04 05 86", "41 00 01 02 03 04 05 06"},
         {"FF", "40 7F"},
@@ -69,7 +73,11 @@ TEST(BulkPacking, UnpackingInPlaceGivesTheRawBytes)
 
 TEST(BulkPacking, ChecksumIsTheNegatedSumInSevenBits)
 {
-    struct Case { const char* data; int sum; };
+    struct Case
+    {
+        const char* data;
+        int sum;
+    };
     const Case cases[] = {{"01 02 03", 0x7A}, {"", 0x00}, {"7F 01", 0x00}, {"40", 0x40}, {"FF FF", 0x02}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
@@ -80,7 +88,13 @@ TEST(BulkPacking, ChecksumIsTheNegatedSumInSevenBits)
 
 TEST(BulkPacking, HeaderLayoutByType)
 {
-    struct Case { char type; int thisBlock; int lastBlock; const char* header; };
+    struct Case
+    {
+        char type;
+        int thisBlock;
+        int lastBlock;
+        const char* header;
+    };
     const Case cases[] = {
         {'G', 1, 2, "F0 mk 03 7E 00 64 tag 47 00 38 02 01"},
         {'a', 130, 199, "F0 mk 03 7E 00 64 tag 61 00 38 01 02 01 47"},
@@ -102,7 +116,12 @@ TEST(BulkPacking, ItemsTravelInBlocksOf3072RawBytes)
     EXPECT_EQ(bulkBlockCount(3073), 2);
     EXPECT_EQ(bulkBlockCount(2 * 3072 + 856), 3);
 
-    struct Case { char type; int itemLength; std::vector<int> blockLengths; };
+    struct Case
+    {
+        char type;
+        int itemLength;
+        std::vector<int> blockLengths;
+    };
     const Case cases[] = {
         {'Q', 3072, {19 + 3511 + 2}},
         {'Q', 3073, {19 + 3511 + 2, 19 + 2 + 2}},

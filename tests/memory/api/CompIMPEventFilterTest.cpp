@@ -147,7 +147,8 @@ TEST_F(CompIMPEventFilterTest, RefusesUntilTheMemoryAPIExistsWithoutWalking)
 
 TEST_F(CompIMPEventFilterTest, PassesNothingWithoutReceiverListOrSystemExclusiveBatch)
 {
-    EXPECT_EQ(filterBatch({event(kMPEventSysEx, kInput, bytes("mk 10 md 0C 7F F7"))}, context(kMPConnectChannel)), S_OK);
+    EXPECT_EQ(filterBatch({event(kMPEventSysEx, kInput, bytes("mk 10 md 0C 7F F7"))}, context(kMPConnectChannel)),
+              S_OK);
     const MPBatchContext batch = context();
     EXPECT_EQ(filter->filterEvents(nullptr, &batch), S_OK);
     filter->setReceiver(nullptr);
@@ -166,14 +167,15 @@ TEST_F(CompIMPEventFilterTest, ShortAndCutPayloadsArriveExactlyAsLongAsTheyAre)
 {
     // The decoder reads only the bytes it is given: a cut message is not a heartbeat.
     reader.decode = [](const Message& m) {
-        EXPECT_TRUE(std::holds_alternative<std::monostate>(NS_Sysex::parseSysex(m.data(), static_cast<int>(m.size()), 0)));
+        EXPECT_TRUE(
+            std::holds_alternative<std::monostate>(NS_Sysex::parseSysex(m.data(), static_cast<int>(m.size()), 0)));
     };
     EXPECT_EQ(filterBatch({
                   event(kMPEventSysEx, kInput, {}),
                   event(kMPEventSysEx, kInput, bytes("mk 10")),
                   event(kMPEventSysEx, kInput, bytes("mk 10 md 0C 7F")),
               }),
-        S_OK);
+              S_OK);
     const auto messages = reader.messages();
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(hex(messages[0]), "F0");
@@ -195,7 +197,8 @@ TEST_F(CompIMPEventFilterTest, DescribesItsClassesToTheHost)
         DWORD mask;
         HRESULT result;
     };
-    for (const Case& k : {Case{0, E_FAIL}, Case{1, S_OK}, Case{2, S_OK}, Case{4, S_OK}, Case{8, E_FAIL}, Case{0xF8, E_FAIL}}) {
+    for (const Case& k :
+         {Case{0, E_FAIL}, Case{1, S_OK}, Case{2, S_OK}, Case{4, S_OK}, Case{8, E_FAIL}, Case{0xF8, E_FAIL}}) {
         SCOPED_TRACE(k.mask);
         EXPECT_EQ(filter->acceptsClasses(k.mask), k.result);
     }

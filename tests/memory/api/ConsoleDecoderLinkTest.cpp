@@ -160,7 +160,8 @@ TEST_F(DecoderLink, ACorruptedBlockIsRefusedAndTheMemoryStaysAsItWas)
 
 TEST_F(DecoderLink, TheConsolesHeartbeatBringsTheLinkUpAndItsStateIsFetched)
 {
-    console().withMemory([](CMixerMemory& memory) { memory.element(kBackupCurrentFs)->setValueCore(0, 0, 3, kFlagsAll); });
+    console().withMemory(
+        [](CMixerMemory& memory) { memory.element(kBackupCurrentFs)->setValueCore(0, 0, 3, kFlagsAll); });
     console().setHeartbeatPeriod(1'000'000);
     consoleClock.advance(1'000'000);
     console().poll();

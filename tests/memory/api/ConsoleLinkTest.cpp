@@ -101,7 +101,7 @@ protected:
             if (target->setValue(channel, param, value, kFlagsAll) != kStatusOk)
                 return false;
             length = NS_Sysex::buildParameterChange(message, 0, int(element), int(param), int(channel),
-                target->getValue(channel, param));
+                                                    target->getValue(channel, param));
         }
         return port->send(length, message);
     }
@@ -157,7 +157,8 @@ TEST_F(ConsoleLinkTest, ARequestIsAnsweredWithSeveralValues)
         editorMemory.element(kStereoFader)->setValue(1, 0, 0, kFlagsAll);
     }
     uint8_t request[NS_Sysex::kSysexShortCapacity];
-    const int length = NS_Sysex::buildParameterRequest(request, 0, NS_Sysex::WireCell{1, kStereoFader, 0, NS_Sysex::kAllChannels});
+    const int length =
+        NS_Sysex::buildParameterRequest(request, 0, NS_Sysex::WireCell{1, kStereoFader, 0, NS_Sysex::kAllChannels});
     ASSERT_TRUE(port->send(length, request));
     ASSERT_TRUE(reader.waitFor(1));
     EXPECT_EQ(hex(reader.messages().front()), hex(bytes("F0 mk 10 md 7F 01 4F 00 7F 00 00 00 6F 00 00 01 5E F7")));

@@ -78,8 +78,14 @@ public:
     uint32_t orderTableSize() const override { return uint32_t(order.size()); }
     void getOrderTable(uint8_t* out) const override { std::memcpy(out, order.data(), order.size()); }
     void setOrderTable(const uint8_t* table) override { std::memcpy(order.data(), table, order.size()); }
-    ModelStatus setInPatchLink(uint32_t scene, uint8_t link, uint32_t) override { return setLink(inLinks, scene, link); }
-    ModelStatus setOutPatchLink(uint32_t scene, uint8_t link, uint32_t) override { return setLink(outLinks, scene, link); }
+    ModelStatus setInPatchLink(uint32_t scene, uint8_t link, uint32_t) override
+    {
+        return setLink(inLinks, scene, link);
+    }
+    ModelStatus setOutPatchLink(uint32_t scene, uint8_t link, uint32_t) override
+    {
+        return setLink(outLinks, scene, link);
+    }
     ModelStatus inPatchLink(uint32_t scene, uint8_t& link) const override { return getLink(inLinks, scene, link); }
     ModelStatus outPatchLink(uint32_t scene, uint8_t& link) const override { return getLink(outLinks, scene, link); }
     ModelStatus moveScene(uint32_t from, uint32_t to, uint32_t) override

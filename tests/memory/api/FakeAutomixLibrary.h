@@ -71,7 +71,8 @@ public:
     }
     void title(int item, char* out) const override
     {
-        const std::string text = valid(item) && !titles[size_t(item)].empty() ? titles[size_t(item)] : "[   No Data!   ]";
+        const std::string text =
+            valid(item) && !titles[size_t(item)].empty() ? titles[size_t(item)] : "[   No Data!   ]";
         std::memcpy(out, text.c_str(), 17);
     }
     bool isProtected(int item) const override { return valid(item) && protect[size_t(item)]; }

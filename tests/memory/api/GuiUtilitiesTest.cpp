@@ -25,10 +25,7 @@ protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
 };
 
-QWidget* overlayOf(QWidget& window)
-{
-    return window.findChild<QWidget*>(QLatin1String(kDisabledOverlayName));
-}
+QWidget* overlayOf(QWidget& window) { return window.findChild<QWidget*>(QLatin1String(kDisabledOverlayName)); }
 
 TEST(DisabledOverlay, TwoDisablesGrabTheWindowOnce)
 {

@@ -39,10 +39,7 @@ inline std::string hex(const uint8_t* data, std::size_t length)
     return out;
 }
 
-inline std::string hex(const std::vector<uint8_t>& data)
-{
-    return hex(data.data(), data.size());
-}
+inline std::string hex(const std::vector<uint8_t>& data) { return hex(data.data(), data.size()); }
 
 // The bytes a builder writes: build(out) returns the length it wrote.
 template <class Build>

@@ -102,8 +102,10 @@ TEST(NameObserverWriteTest, CharacterCode200IsWrittenAsMinus56)
         api.attach(&window, 0);
         api.writes.clear();
         name->setShortName(QString(QChar(200)) + QStringLiteral("a") + QString(QChar(0x2026)));
-        const std::vector<std::array<int, 4>> expected = {
-            {kInputChannelName, 0, 0, -56}, {kInputChannelName, 1, 0, 'a'}, {kInputChannelName, 2, 0, 0}, {kInputChannelName, 3, 0, ' '}};
+        const std::vector<std::array<int, 4>> expected = {{kInputChannelName, 0, 0, -56},
+                                                          {kInputChannelName, 1, 0, 'a'},
+                                                          {kInputChannelName, 2, 0, 0},
+                                                          {kInputChannelName, 3, 0, ' '}};
         EXPECT_EQ(api.writes, expected);
         // The console keeps name characters in 32-122: what it cannot show reads as a space.
         EXPECT_EQ(api.getValue(kInputChannelName, 0, 0), ' ');
@@ -130,7 +132,8 @@ TEST_F(NameObserverTest, TenCharacterChangesFromTheConsoleGiveOneRebuild)
     observe(kChannelName, 0, 19, 5);
     std::thread console([&] {
         for (int k = 0; k < 10; ++k)
-            f.api->setValueFromConsole(kInputChannelName, kLongNameFirst + k, ~5, 'a' + k, TMemAPIBasic::allFlagsButTransmit());
+            f.api->setValueFromConsole(kInputChannelName, kLongNameFirst + k, ~5, 'a' + k,
+                                       TMemAPIBasic::allFlagsButTransmit());
     });
     console.join();
     ASSERT_TRUE(f.workerIdle());

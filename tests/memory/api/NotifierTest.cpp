@@ -41,7 +41,8 @@ TEST_F(NotifierTest, UnattachedNotifierWaitsForItsWindowThenEmitsOnce)
 
 TEST_F(NotifierTest, SimpleNotifierEmitsOnChangeOnlyAndTheHostCommandNotifierOnEveryRefresh)
 {
-    CSimpleNotifier* simple = createNotifier(f.api.get(), &receiver, QStringLiteral("00kInputFader"), 0, SLOT(changed(int)));
+    CSimpleNotifier* simple =
+        createNotifier(f.api.get(), &receiver, QStringLiteral("00kInputFader"), 0, SLOT(changed(int)));
     simple->reloadMemoryAPIValues();
     simple->reloadMemoryAPIValues();
     EXPECT_EQ(receiver.values.size(), 1u);
@@ -72,7 +73,8 @@ TEST_F(NotifierTest, SimpleNotifierEmitsOnChangeOnlyAndTheHostCommandNotifierOnE
 
 TEST_F(NotifierTest, SetValueWritesLikeAUserEditAndARefreshNeverWritesBack)
 {
-    CSimpleNotifier* notifier = createNotifier(f.api.get(), &receiver, QStringLiteral("00kInputFader"), 0, SLOT(changed(int)));
+    CSimpleNotifier* notifier =
+        createNotifier(f.api.get(), &receiver, QStringLiteral("00kInputFader"), 0, SLOT(changed(int)));
     const size_t before = receiver.values.size();
     notifier->setValue(notifier->value());
     EXPECT_EQ(receiver.values.size(), before);
@@ -100,7 +102,8 @@ TEST_F(NotifierTest, SetValueWritesLikeAUserEditAndARefreshNeverWritesBack)
 
 TEST_F(NotifierTest, SaveAppendsOneRecordAndRestoreWritesAMatchingOne)
 {
-    CSimpleNotifier* notifier = createNotifier(f.api.get(), &receiver, QStringLiteral("00kInputFader"), 0, SLOT(changed(int)));
+    CSimpleNotifier* notifier =
+        createNotifier(f.api.get(), &receiver, QStringLiteral("00kInputFader"), 0, SLOT(changed(int)));
     const size_t before = receiver.values.size();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

@@ -1,6 +1,6 @@
-#include "memory/model/LibraryKind.h"
 #include "memory/api/SysexCodec.h"
 #include "memory/api/SysexConstants.h"
+#include "memory/model/LibraryKind.h"
 
 #include "HexBytes.h"
 
@@ -12,16 +12,15 @@ using namespace NS_Sysex;
 
 TEST(SysexCodec, ElementAddressEscapesFromElementNumber127)
 {
-    struct Case { int group; int elementInGroup; const char* bytes; };
+    struct Case
+    {
+        int group;
+        int elementInGroup;
+        const char* bytes;
+    };
     const Case cases[] = {
-        {1, 0, "7F 01 01"},
-        {1, 104, "7F 01 69"},
-        {2, 0, "0C 02 01"},
-        {3, 126, "0C 03 7F"},
-        {3, 127, "0C 03 00 00 01"},
-        {3, 129, "0C 03 00 00 03"},
-        {4, 156, "0C 04 00 00 1E"},
-        {5, 0, "0C 05 01"},
+        {1, 0, "7F 01 01"},         {1, 104, "7F 01 69"},       {2, 0, "0C 02 01"},         {3, 126, "0C 03 7F"},
+        {3, 127, "0C 03 00 00 01"}, {3, 129, "0C 03 00 00 03"}, {4, 156, "0C 04 00 00 1E"}, {5, 0, "0C 05 01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -39,10 +38,15 @@ TEST(SysexCodec, ElementAddressEscapesFromElementNumber127)
 
 TEST(SysexCodec, ElementIndexSplitsAtTheGroupBases)
 {
-    struct Case { int element; int group; int elementInGroup; };
+    struct Case
+    {
+        int element;
+        int group;
+        int elementInGroup;
+    };
     const Case cases[] = {
-        {0, 1, 0}, {87, 1, 87}, {104, 1, 104}, {105, 2, 0}, {127, 2, 22},
-        {128, 3, 0}, {257, 3, 129}, {258, 4, 0}, {266, 4, 8}, {414, 4, 156},
+        {0, 1, 0},   {87, 1, 87},   {104, 1, 104}, {105, 2, 0}, {127, 2, 22},
+        {128, 3, 0}, {257, 3, 129}, {258, 4, 0},   {266, 4, 8}, {414, 4, 156},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
@@ -66,7 +70,12 @@ TEST(SysexCodec, ElementIndexSplitsAtTheGroupBases)
 
 TEST(SysexCodec, ValuesTravelAs28BitTwosComplement)
 {
-    struct Case { int32_t value; const char* bytes; int32_t received; };
+    struct Case
+    {
+        int32_t value;
+        const char* bytes;
+        int32_t received;
+    };
     const Case cases[] = {
         {-1, "7F 7F 7F 7F", -1},
         {100, "00 00 00 64", 100},
@@ -88,11 +97,17 @@ TEST(SysexCodec, ValuesTravelAs28BitTwosComplement)
 
 TEST(SysexCodec, LibraryItemsAndTheirWireNumbers)
 {
-    struct Case { int library; int item; int wire; };
+    struct Case
+    {
+        int library;
+        int item;
+        int wire;
+    };
     const Case cases[] = {
-        {kLibraryChannel, 1, 0}, {kLibraryChannel, 0, 8192}, {kLibraryScene, 2, 1}, {kLibraryGEQ, 7, 6},
-        {kLibrarySurroundMonitor, 33, 32}, {kLibraryGate, 0, 8192}, {kLibraryGate, 5, 5},
-        {kLibraryEqualizer, 41, 41}, {kLibraryEffect, 68, 68}, {kLibraryAutomix, 0, 0}, {kLibraryAutomix, 16, 16},
+        {kLibraryChannel, 1, 0}, {kLibraryChannel, 0, 8192},        {kLibraryScene, 2, 1},
+        {kLibraryGEQ, 7, 6},     {kLibrarySurroundMonitor, 33, 32}, {kLibraryGate, 0, 8192},
+        {kLibraryGate, 5, 5},    {kLibraryEqualizer, 41, 41},       {kLibraryEffect, 68, 68},
+        {kLibraryAutomix, 0, 0}, {kLibraryAutomix, 16, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.library << "/" << c.item);
@@ -103,16 +118,20 @@ TEST(SysexCodec, LibraryItemsAndTheirWireNumbers)
 
 TEST(SysexCodec, LibraryTargetChannels)
 {
-    struct Case { int library; int kind; int index; int target; int splitKind; int splitIndex; };
+    struct Case
+    {
+        int library;
+        int kind;
+        int index;
+        int target;
+        int splitKind;
+        int splitIndex;
+    };
     const Case cases[] = {
-        {kLibraryChannel, 2, 5, 261, 2, 5},
-        {kLibraryChannel, 5, 5, 5, 0, 5},
-        {kLibraryEqualizer, 4, 1, 513, 4, 1},
-        {kLibraryGate, 0, 47, 47, 0, 47},
-        {kLibraryEffect, 0, 3, 3, 0, 3},
-        {kLibraryGEQ, 1, 2, 2, 0, 2},
-        {kLibraryInputPatch, 0, 3, 256, 0, 256},
-        {kLibraryAutomix, 0, 0, 256, 0, 256},
+        {kLibraryChannel, 2, 5, 261, 2, 5},      {kLibraryChannel, 5, 5, 5, 0, 5},
+        {kLibraryEqualizer, 4, 1, 513, 4, 1},    {kLibraryGate, 0, 47, 47, 0, 47},
+        {kLibraryEffect, 0, 3, 3, 0, 3},         {kLibraryGEQ, 1, 2, 2, 0, 2},
+        {kLibraryInputPatch, 0, 3, 256, 0, 256}, {kLibraryAutomix, 0, 0, 256, 0, 256},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.library << "/" << c.kind << "/" << c.index);
@@ -124,13 +143,16 @@ TEST(SysexCodec, LibraryTargetChannels)
         EXPECT_EQ(target, c.splitIndex);
     }
     // Received targets: libraries without one read "no target" whatever the bytes say.
-    struct Received { int library; int wire; int kind; int index; };
+    struct Received
+    {
+        int library;
+        int wire;
+        int kind;
+        int index;
+    };
     const Received received[] = {
-        {kLibraryGate, 0x0185, 3, 5},
-        {kLibraryEffect, 0x0185, 0, 0x0185},
-        {kLibraryScene, 0x0005, 0, 256},
-        {kLibraryOutputPatch, 0x3FFF, 0, 256},
-        {kLibraryAutomix, 0x0000, 0, 256},
+        {kLibraryGate, 0x0185, 3, 5},          {kLibraryEffect, 0x0185, 0, 0x0185}, {kLibraryScene, 0x0005, 0, 256},
+        {kLibraryOutputPatch, 0x3FFF, 0, 256}, {kLibraryAutomix, 0x0000, 0, 256},
     };
     for (const Received& r : received) {
         SCOPED_TRACE(testing::Message() << r.library << "/" << r.wire);
@@ -153,25 +175,33 @@ TEST(SysexCodec, BulkItemsOfLibrariesAndChannels)
         letters += bulkTypeOfLibrary(library);
     EXPECT_EQ(letters, "mHGYQmEROJKa");
 
-    struct Case { int library; int kind; int index; bool current; int item; };
+    struct Case
+    {
+        int library;
+        int kind;
+        int index;
+        bool current;
+        int item;
+    };
     const Case cases[] = {
-        {kLibraryGate, 0, 10, true, 8458},
-        {kLibraryAutomix, 0, 0, true, 256},
-        {kLibraryChannel, 1, 4, false, 388},
-        {kLibraryEqualizer, 4, 1, true, 8961},
-        {kLibraryCompressor, 7, 3, false, 259},
-        {kLibraryEffect, 0, 3, true, 8451},
-        {kLibraryScene, 0, 0, true, 8448},
-        {kLibraryInputPatch, 2, 5, false, 256},
+        {kLibraryGate, 0, 10, true, 8458},      {kLibraryAutomix, 0, 0, true, 256},
+        {kLibraryChannel, 1, 4, false, 388},    {kLibraryEqualizer, 4, 1, true, 8961},
+        {kLibraryCompressor, 7, 3, false, 259}, {kLibraryEffect, 0, 3, true, 8451},
+        {kLibraryScene, 0, 0, true, 8448},      {kLibraryInputPatch, 2, 5, false, 256},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         EXPECT_EQ(bulkItemForChannel(c.library, c.kind, c.index, c.current), c.item);
     }
 
-    struct Wire { char type; int item; int wire; };
+    struct Wire
+    {
+        char type;
+        int item;
+        int wire;
+    };
     const Wire wires[] = {
-        {'Q', 57, 56}, {'m', 2, 1}, {'a', 1, 0}, {'H', 129, 128}, {'m', 256, 256},
+        {'Q', 57, 56},     {'m', 2, 1},     {'a', 1, 0}, {'H', 129, 128}, {'m', 256, 256},
         {'G', 8192, 8192}, {'S', 256, 256}, {'L', 3, 3}, {'N', 0, 0},
     };
     for (const Wire& w : wires) {
@@ -183,15 +213,28 @@ TEST(SysexCodec, BulkItemsOfLibrariesAndChannels)
 
 TEST(SysexCodec, LibraryFunctionBytesNameOnlyTheirLibraries)
 {
-    struct Case { int code; int library; int fn; };
+    struct Case
+    {
+        int code;
+        int library;
+        int fn;
+    };
     const Case cases[] = {
-        {kFunctionRecall, kLibraryScene, 0x00}, {kFunctionRecall, kLibraryChannel, 0x06},
-        {kFunctionStore, kLibraryEqualizer, 0x21}, {kFunctionTitle, kLibraryEffect, 0x44},
-        {kFunctionClear, kLibraryAutomix, 0x6B}, {kFunctionProtect, kLibraryScene, 0x00},
-        {kFunctionProtect, kLibraryAutomix, 0x0B}, {kFunctionProtect, kLibraryGate, -1},
-        {kFunctionPatchLink, kLibraryScene, 0x20}, {kFunctionPatchLink, kLibraryAutomix, -1},
-        {kFunctionMove, kLibraryScene, 0x40}, {kFunctionMove, kLibraryAutomix, 0x4B},
-        {kFunctionMove, kLibraryChannel, -1}, {kFunctionRecall, 12, -1}, {0x1460, kLibraryScene, -1},
+        {kFunctionRecall, kLibraryScene, 0x00},
+        {kFunctionRecall, kLibraryChannel, 0x06},
+        {kFunctionStore, kLibraryEqualizer, 0x21},
+        {kFunctionTitle, kLibraryEffect, 0x44},
+        {kFunctionClear, kLibraryAutomix, 0x6B},
+        {kFunctionProtect, kLibraryScene, 0x00},
+        {kFunctionProtect, kLibraryAutomix, 0x0B},
+        {kFunctionProtect, kLibraryGate, -1},
+        {kFunctionPatchLink, kLibraryScene, 0x20},
+        {kFunctionPatchLink, kLibraryAutomix, -1},
+        {kFunctionMove, kLibraryScene, 0x40},
+        {kFunctionMove, kLibraryAutomix, 0x4B},
+        {kFunctionMove, kLibraryChannel, -1},
+        {kFunctionRecall, 12, -1},
+        {0x1460, kLibraryScene, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.code << "/" << c.library);

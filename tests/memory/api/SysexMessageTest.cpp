@@ -1,6 +1,6 @@
+#include "memory/api/SysexMessage.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/LibraryKind.h"
-#include "memory/api/SysexMessage.h"
 
 #include "HexBytes.h"
 
@@ -48,10 +48,7 @@ std::vector<int32_t> valuesOf(const ParameterChange& change)
     return values;
 }
 
-std::vector<uint8_t> toVector(std::span<const uint8_t> view)
-{
-    return {view.begin(), view.end()};
-}
+std::vector<uint8_t> toVector(std::span<const uint8_t> view) { return {view.begin(), view.end()}; }
 
 const int32_t kTwoValues[] = {1, 2};
 const uint8_t kTwoPairs[] = {0x01, 0x02, 0x03, 0x04};
@@ -70,62 +67,72 @@ std::vector<Sample> samples()
 {
     return {
         {"parameter change", built([](uint8_t* o) { return buildParameterChange(o, kDevice, 0, 2, 3, -1); }), 14},
-        {"escaped parameter change",
-            built([](uint8_t* o) { return buildParameterChange(o, kDevice, 255, 0, 1, 100); }), 16},
+        {"escaped parameter change", built([](uint8_t* o) { return buildParameterChange(o, kDevice, 255, 0, 1, 100); }),
+         16},
         {"several values", built([](uint8_t* o) {
              return buildParameterValues(o, kDevice, WireCell{2, 4, kAllParameters, 0}, kTwoValues, 2);
-         }), 14},
-        {"parameter request",
-            built([](uint8_t* o) { return buildParameterRequest(o, kDevice, WireCell{1, 87, 0, 0}); }), 10},
+         }),
+         14},
+        {"parameter request", built([](uint8_t* o) {
+             return buildParameterRequest(o, kDevice, WireCell{1, 87, 0, 0});
+         }),
+         10},
         {"recall", built([](uint8_t* o) {
              return buildLibraryFunction(o, kDevice, libraryFunction(kFunctionRecall, kLibraryChannel, 0, 261));
-         }), 12},
+         }),
+         12},
         {"store", built([](uint8_t* o) {
-             return buildLibraryFunction(o, kDevice, libraryFunction(kFunctionStore, kLibraryGate, 5, kStoredOnConsole));
-         }), 12},
+             return buildLibraryFunction(o, kDevice,
+                                         libraryFunction(kFunctionStore, kLibraryGate, 5, kStoredOnConsole));
+         }),
+         12},
         {"title", built([](uint8_t* o) {
              return buildLibraryFunction(o, kDevice, titleFunction(kLibraryEqualizer, 57, "Hall Vocal EQ   "));
-         }), 26},
+         }),
+         26},
         {"clear", built([](uint8_t* o) {
              return buildLibraryFunction(o, kDevice, libraryFunction(kFunctionClear, kLibraryScene, 1));
-         }), 10},
+         }),
+         10},
         {"protect", built([](uint8_t* o) {
              return buildLibraryFunction(o, kDevice, libraryFunction(kFunctionProtect, kLibraryAutomix, 3, 1));
-         }), 12},
+         }),
+         12},
         {"patch link", built([](uint8_t* o) {
              return buildLibraryFunction(o, kDevice, libraryFunction(kFunctionPatchLink, kLibraryScene, 5, 200, 3));
-         }), 14},
+         }),
+         14},
         {"move", built([](uint8_t* o) {
              return buildLibraryFunction(o, kDevice, libraryFunction(kFunctionMove, kLibraryScene, 4, 9));
-         }), 12},
+         }),
+         12},
         {"pair", built([](uint8_t* o) {
              return buildPairFunction(o, kDevice, PairFunction{true, kPairBaseAux + 3, kPairBaseAux + 4});
-         }), 12},
-        {"order table request", built([](uint8_t* o) {
-             return buildOrderTableRequest(o, kDevice, OrderTableRequest{kOrderTableAutomix});
-         }), 8},
-        {"order table", built([](uint8_t* o) {
-             return buildOrderTable(o, kDevice, kOrderTableScene, kOrderData, 2);
-         }), 8},
+         }),
+         12},
+        {"order table request",
+         built([](uint8_t* o) { return buildOrderTableRequest(o, kDevice, OrderTableRequest{kOrderTableAutomix}); }),
+         8},
+        {"order table", built([](uint8_t* o) { return buildOrderTable(o, kDevice, kOrderTableScene, kOrderData, 2); }),
+         8},
         {"meter request", built([](uint8_t* o) {
              return buildMeterRequest(o, kDevice, MeterRequest{0, 2, 16, 16});
-         }), 12},
+         }),
+         12},
         {"meter stop", built([](uint8_t* o) { return buildMeterStop(o, kDevice); }), 12},
-        {"meter data", built([](uint8_t* o) {
-             return buildMeterData(o, kDevice, 0, 2, 16, kTwoPairs, 2);
-         }), 10},
+        {"meter data", built([](uint8_t* o) { return buildMeterData(o, kDevice, 0, 2, 16, kTwoPairs, 2); }), 10},
         {"clock on", built([](uint8_t* o) { return buildClockRequest(o, kDevice, ClockRequest{true}); }), 8},
         {"clock off", built([](uint8_t* o) { return buildClockRequest(o, kDevice, ClockRequest{false}); }), 8},
         {"clock data", built([](uint8_t* o) {
              return buildClockData(o, kDevice, ClockData{0, {0x01, 0x02, 0x03, 0x04}});
-         }), 12},
+         }),
+         12},
         {"heartbeat", built([](uint8_t* o) { return buildHeartbeat(o, kDevice); }), 7},
         {"bulk request", built([](uint8_t* o) {
              return buildBulkRequest(o, kDevice, BulkRequest{'G', 56});
-         }), 16},
-        {"bulk block", built([](uint8_t* o) {
-             return buildBulkBlock(o, kDevice, 'a', 0, 0, kBulkItem, 3);
-         }), 21},
+         }),
+         16},
+        {"bulk block", built([](uint8_t* o) { return buildBulkBlock(o, kDevice, 'a', 0, 0, kBulkItem, 3); }), 21},
     };
 }
 
@@ -180,7 +187,13 @@ TEST(SysexMessage, ElementsWithoutWireFormAreNotBuilt)
     // P and C are one 7-bit byte each: cells beyond 127 of the elements that have them (512 LCD
     // cursor positions, 140 HUI panel parameters) would land on another cell, and a negative
     // number on the wildcard. Cell 127 of the 128-channel program change table travels as 7F.
-    struct Cell { int element; int parameter; int channel; const char* bytes; };
+    struct Cell
+    {
+        int element;
+        int parameter;
+        int channel;
+        const char* bytes;
+    };
     const Cell cells[] = {
         {kBackupLCDCursorPos, 0, 130, ""},
         {kHuiPanel, 128, 0, ""},
@@ -190,7 +203,8 @@ TEST(SysexMessage, ElementsWithoutWireFormAreNotBuilt)
     };
     for (const Cell& c : cells) {
         SCOPED_TRACE(testing::Message() << c.element << "/" << c.parameter << "/" << c.channel);
-        EXPECT_EQ(hex(built([&](uint8_t* o) { return buildParameterChange(o, 0, c.element, c.parameter, c.channel, 5); })),
+        EXPECT_EQ(
+            hex(built([&](uint8_t* o) { return buildParameterChange(o, 0, c.element, c.parameter, c.channel, 5); })),
             hex(bytes(c.bytes)));
         WireCell cell;
         ASSERT_TRUE(wireCellOf(c.element, c.parameter, c.channel, cell));
@@ -263,8 +277,8 @@ TEST(SysexMessage, EveryFormRoundTrips)
     EXPECT_EQ(hex(toVector(block.packedData)), "20 10 10 20");
 
     // Every function of every library it exists for.
-    const int codes[] = {kFunctionRecall, kFunctionStore, kFunctionTitle, kFunctionClear, kFunctionProtect,
-        kFunctionPatchLink, kFunctionMove};
+    const int codes[] = {kFunctionRecall,  kFunctionStore,     kFunctionTitle, kFunctionClear,
+                         kFunctionProtect, kFunctionPatchLink, kFunctionMove};
     int forms = 0;
     for (int code : codes) {
         for (int library = 0; library < kLibraryKindCount; ++library) {
@@ -326,7 +340,11 @@ TEST(SysexMessage, MalformedMessagesAreIgnoredWhateverTheirSelector)
 
 TEST(SysexMessage, SelectorRules)
 {
-    struct Case { const char* message; bool recognised; };
+    struct Case
+    {
+        const char* message;
+        bool recognised;
+    };
     const Case cases[] = {
         {"F0 mk 13 md 0C 7F F7", true},
         {"F0 mk 13 md 0C 7F 00 F7", false}, // a heartbeat is exactly seven bytes
@@ -359,7 +377,11 @@ TEST(SysexMessage, SelectorRules)
 
 TEST(SysexMessage, ValuesOfAWildcardChangeEndAtF7)
 {
-    struct Case { const char* message; std::vector<int32_t> values; };
+    struct Case
+    {
+        const char* message;
+        std::vector<int32_t> values;
+    };
     const Case cases[] = {
         {"F0 mk 10 md 7F 01 05 7F 02 00 00 00 01 00 00 00 02 00 00 00 03 7F 7F 7F 7F F7", {1, 2, 3, -1}},
         {"F0 mk 10 md 7F 01 05 7F 02 00 00 00 01 00 00 00 02 F7", {1, 2}},

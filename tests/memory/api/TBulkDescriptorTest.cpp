@@ -34,14 +34,13 @@ TEST(BulkTypes, ItemNumbersGiveTheAccessorsArguments)
         int wire;
     };
     const Case kCases[] = {
-        {'H', 300, true, true, 0, 44, 300},   // input channel 45's current data
-        {'Q', 8580, true, true, 1, 4, 8580},  // bus 5
-        {'R', 256, true, true, 0, 0, 256},    // the current input patch
+        {'H', 300, true, true, 0, 44, 300},      // input channel 45's current data
+        {'Q', 8580, true, true, 1, 4, 8580},     // bus 5
+        {'R', 256, true, true, 0, 0, 256},       // the current input patch
         {'G', 8192, true, false, 0, 8192, 8192}, // the undo buffer: library slot 0
-        {'Q', 57, true, false, 57, 57, 56},   // a slot, one lower on the wire
-        {'a', 1, true, false, 1, 1, 0},
-        {'S', 256, true, true, 0, 0, 256},
-        {'V', 7, true, false, 7, 7, 7},       // collection items keep their number
+        {'Q', 57, true, false, 57, 57, 56},      // a slot, one lower on the wire
+        {'a', 1, true, false, 1, 1, 0},          {'S', 256, true, true, 0, 0, 256},
+        {'V', 7, true, false, 7, 7, 7},          // collection items keep their number
         {'H', 640, false, false, 640, 640, 640}, // the matrix has no channels here
         {'H', 200, false, false, 200, 200, 199}, // between ranges
     };

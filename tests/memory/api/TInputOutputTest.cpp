@@ -41,7 +41,7 @@ public:
     ULONG AddRef() override { return 1; }
     ULONG Release() override { return 1; }
     HRESULT portOperation(DWORD code, REFGUID portId, DWORD reserved1, REFCLSID clientId, IUnknown* client,
-        DWORD_PTR reserved2) override
+                          DWORD_PTR reserved2) override
     {
         calls.push_back({code, toQUuid(portId)});
         return m_services->portOperation(code, portId, reserved1, clientId, client, reserved2);

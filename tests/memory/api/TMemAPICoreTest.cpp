@@ -96,7 +96,11 @@ TEST_F(MemAPICore, RulePartnerGetsTheNotifyFlagOnly)
 
 TEST_F(MemAPICore, SelectionIsSentOnlyWhileItsOptionIsOn)
 {
-    struct Case { int param; int optionKey; };
+    struct Case
+    {
+        int param;
+        int optionKey;
+    };
     const Case cases[] = {{kKeySelectSelCh, 2}, {kKeySelectLayer, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.param);
@@ -135,7 +139,8 @@ TEST_F(MemAPICore, RefusedWriteAnswersTheElementStatus)
     EXPECT_EQ(api.setValue(kInputFader, 5, 0, 1, TMemAPIBasic::allCellFlags(), 1), -1); // no parameter 5
     EXPECT_EQ(api.setValue(416, 0, 0, 1, TMemAPIBasic::allCellFlags(), 1), -1);
     EXPECT_EQ(api.setValueFromConsole(kInputFader, 0, ~0, api.getValue(kInputFader, 0, 0),
-                                      TMemAPIBasic::allFlagsButTransmit()), -4);
+                                      TMemAPIBasic::allFlagsButTransmit()),
+              -4);
 }
 
 TEST_F(MemAPICore, PairingIsAppliedThenSentAsThePairFunction)
@@ -211,7 +216,8 @@ TEST_F(MemAPICore, ResetClearsFlagsLayerAndSoundMode)
     EXPECT_EQ(api.internalLayer(), 0);
     EXPECT_FALSE(api.optionCache().has(kOptionSoundMode));
     for (int element = 0; element < api.elementCount(); ++element)
-        ASSERT_FALSE(api.elementHasFlags(element, TMemAPIBasic::notifyFlag()) || api.elementHasFlags(element, TMemAPIBasic::transmitFlag()))
+        ASSERT_FALSE(api.elementHasFlags(element, TMemAPIBasic::notifyFlag())
+                     || api.elementHasFlags(element, TMemAPIBasic::transmitFlag()))
             << element;
     EXPECT_EQ(api.getValue(kInputFader, 0, 1), 0);
     ASSERT_TRUE(f.settle());
@@ -304,12 +310,17 @@ TEST_F(InternalNotifiers, InternalLayerFollowsTheConsolesLayerAcrossAReset)
 
 TEST_F(InternalNotifiers, SamplingFrequencyAndSceneModeChangesEmptyTheUndoStacks)
 {
-    struct Case { const char* element; const char* param; bool empties; };
+    struct Case
+    {
+        const char* element;
+        const char* param;
+        bool empties;
+    };
     const Case cases[] = {
-        {"kBackupCurrentFs", "kCurrentFs", true},       {"kSceneSurroundMode", "kSurroundMode", true},
-        {"kScenePairMode", "kPairMode", true},          {"kScenePanMode", "kPanModeAUX0102", true},
-        {"kScenePanMode", "kPanModeAUX1112", true},     {"kScenePanMode", "kPanModeChannel", true},
-        {"kSceneDelayMode", "kDelayMode", true},        {"kInputFader", "kFader", false},
+        {"kBackupCurrentFs", "kCurrentFs", true},   {"kSceneSurroundMode", "kSurroundMode", true},
+        {"kScenePairMode", "kPairMode", true},      {"kScenePanMode", "kPanModeAUX0102", true},
+        {"kScenePanMode", "kPanModeAUX1112", true}, {"kScenePanMode", "kPanModeChannel", true},
+        {"kSceneDelayMode", "kDelayMode", true},    {"kInputFader", "kFader", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.param);

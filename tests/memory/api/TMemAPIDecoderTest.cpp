@@ -96,7 +96,7 @@ TEST_F(Decoder, SelectionsAndWindowCommandsFromTheConsoleFollowTheirOptions)
         const char* name;
         int element;
         int param;
-        int optionKey; // session option that lets it in
+        int optionKey;  // session option that lets it in
         bool announced; // a stored selection is announced as channelChanged
     };
     const Case kCases[] = {
@@ -156,7 +156,8 @@ TEST_F(Decoder, OfflineOnlyTheHeartbeatIsTaken)
 {
     api.setOnline(false);
     link.receive(parameterChange(kInputFader, 0, 3, {600}));
-    link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryGate, 9, NS_Sysex::kStoredOnConsole}));
+    link.receive(
+        libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryGate, 9, NS_Sysex::kStoredOnConsole}));
     EXPECT_EQ(value(kInputFader, 0, 3), 0);
     EXPECT_TRUE(api.externStoreQueue().empty());
     EXPECT_FALSE(api.isConsolePresent());
@@ -180,7 +181,8 @@ TEST_F(Decoder, AStoreOnTheConsoleQueuesAFetch)
 {
     // Two gate stores made on the console are fetched together; the slot itself is untouched.
     for (int wire : {9, 12})
-        link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryGate, wire, NS_Sysex::kStoredOnConsole}));
+        link.receive(
+            libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryGate, wire, NS_Sysex::kStoredOnConsole}));
     const std::vector<TLibrarySubset> queue = api.externStoreQueue();
     ASSERT_EQ(queue.size(), 1u);
     EXPECT_EQ(queue[0], (TLibrarySubset{{QChar('G'), {{9, true}, {12, true}}}}));
@@ -200,12 +202,14 @@ TEST_F(Decoder, LibraryFunctionsReachTheAutomixLibraryAndTheSceneMemory)
     EXPECT_EQ(automix.titles[3], "Take Three      ");
     link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionProtect, kLibraryAutomix, 3, 1}));
     EXPECT_TRUE(automix.protect[3]);
-    link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionRecall, kLibraryAutomix, 3, NS_Sysex::kNoLibraryTarget}));
+    link.receive(
+        libraryFunction(LibraryFunction{NS_Sysex::kFunctionRecall, kLibraryAutomix, 3, NS_Sysex::kNoLibraryTarget}));
     EXPECT_EQ(automix.current, (Bytes{1, 2, 3}));
     link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionMove, kLibraryAutomix, 3, 5}));
     EXPECT_EQ(automix.copies, (std::vector<FakeAutomixLibrary::Copy>{{3, 5, 1}}));
     // An automix store is fetched, whatever its target.
-    link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryAutomix, 4, NS_Sysex::kNoLibraryTarget}));
+    link.receive(
+        libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryAutomix, 4, NS_Sysex::kNoLibraryTarget}));
     EXPECT_EQ(api.externStoreQueue().at(0), (TLibrarySubset{{QChar('a'), {{4, true}}}}));
 
     FakeSceneMemory& scenes = link.scenes();
@@ -274,7 +278,8 @@ TEST_F(Decoder, MeterAndClockDataGoWholeToTheirObservers)
     api.setOnline(false);
     link.receive(meter);
     EXPECT_EQ(registry.received,
-              (std::vector<std::pair<UInt32, int>>{{kMeterHubKey, NS_Sysex::kSelectMeter}, {kClockKey, NS_Sysex::kSelectClock}}));
+              (std::vector<std::pair<UInt32, int>>{{kMeterHubKey, NS_Sysex::kSelectMeter},
+                                                   {kClockKey, NS_Sysex::kSelectClock}}));
 }
 
 // ---- bulk blocks

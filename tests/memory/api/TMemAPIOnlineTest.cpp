@@ -245,8 +245,8 @@ protected:
         const NS_Sysex::WireCell cell{1, kInputFader, 0, 5};
         std::array<uint8_t, NS_Sysex::kSysexShortCapacity> request{};
         const int length = NS_Sysex::buildParameterRequest(request.data(), 0, cell);
-        std::future<int> result =
-            std::async(std::launch::async, [&] { return waiter.sendAndWait(request.data(), length, kRequestTimeoutMs); });
+        std::future<int> result = std::async(
+            std::launch::async, [&] { return waiter.sendAndWait(request.data(), length, kRequestTimeoutMs); });
         sent.get_future().wait();
         link.wire->onSend = nullptr;
         act();
@@ -321,13 +321,14 @@ TEST_F(Online, LibraryFunctionsCarryTheTitleProtectionAndLinksTheLibraryHolds)
     api.sendLibraryFunction(kLibraryChannel, 2, 5, 4, NS_Sysex::kFunctionStore);
     // No protect function names the gate library: nothing goes out.
     api.sendLibraryFunction(kLibraryGate, 0, 0, 7, NS_Sysex::kFunctionProtect);
-    EXPECT_EQ(link.wire->takeHex(), (std::vector<std::string>{
-        hex(bytes("F0 mk 10 md 7F 10 4B 00 03 54 61 6B 65 20 54 68 72 65 65 20 20 20 20 20 20 F7")),
-        hex(bytes("F0 mk 10 md 7F 14 0B 00 03 00 01 F7")),
-        hex(bytes("F0 mk 10 md 7F 14 20 00 06 01 48 00 11 F7")),
-        hex(bytes("F0 mk 10 md 7F 10 02 00 07 00 05 F7")),
-        hex(bytes("F0 mk 10 md 7F 10 26 00 03 02 05 F7")),
-    }));
+    EXPECT_EQ(link.wire->takeHex(),
+              (std::vector<std::string>{
+                  hex(bytes("F0 mk 10 md 7F 10 4B 00 03 54 61 6B 65 20 54 68 72 65 65 20 20 20 20 20 20 F7")),
+                  hex(bytes("F0 mk 10 md 7F 14 0B 00 03 00 01 F7")),
+                  hex(bytes("F0 mk 10 md 7F 14 20 00 06 01 48 00 11 F7")),
+                  hex(bytes("F0 mk 10 md 7F 10 02 00 07 00 05 F7")),
+                  hex(bytes("F0 mk 10 md 7F 10 26 00 03 02 05 F7")),
+              }));
 }
 
 TEST_F(Online, OrderTablesGoOutPacked)

@@ -15,10 +15,7 @@
 
 namespace {
 
-int statusOf(ModelStatus status)
-{
-    return int16_t(status);
-}
+int statusOf(ModelStatus status) { return int16_t(status); }
 
 // A catalogue for one effect type: parameter 16 is control 0, parameters 17 and 18 share
 // control 1 (17 its own) and control 2; every other parameter belongs to no control.
@@ -68,7 +65,10 @@ public:
     int effectTypeUsability(int unit, int) override { return unit == 3 ? 1 : 0; }
     int unitConflictText(int, int, int, int, char*) override { return 0; }
 
-    struct Write { int unit, control, value; };
+    struct Write
+    {
+        int unit, control, value;
+    };
     inline static std::vector<Write> writes;
     inline static int refreshes = 0;
 };
@@ -148,10 +148,14 @@ TEST_F(Ranges, FixedMaxima)
 
 TEST_F(Ranges, NominalPositions)
 {
-    struct Case { int element, param; bool has; };
+    struct Case
+    {
+        int element, param;
+        bool has;
+    };
     const Case cases[] = {
-        {kInputFader, 0, true}, {kInputFader, 1, false}, {kInputAUX, 2, true}, {kInputAUX, 35, true},
-        {kInputAUX, 3, false}, {kBusToMatrix, 15, true}, {kAUXToMatrix, 1, true}, {kStereoToMatrix, 2, false},
+        {kInputFader, 0, true}, {kInputFader, 1, false},  {kInputAUX, 2, true},    {kInputAUX, 35, true},
+        {kInputAUX, 3, false},  {kBusToMatrix, 15, true}, {kAUXToMatrix, 1, true}, {kStereoToMatrix, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element * 100 + c.param);
@@ -200,7 +204,7 @@ TEST_F(Ranges, EffectElementGoesThroughTheCatalogue)
 TEST_F(Ranges, FactoryInputPatch)
 {
     api.writeCurrentDefaultsInputs();
-    EXPECT_EQ(api.getValue(kChannelInput, 0, 0), 1);   // AD1
+    EXPECT_EQ(api.getValue(kChannelInput, 0, 0), 1);    // AD1
     EXPECT_EQ(api.getValue(kChannelInput, 0, 32), 121); // FX1-1
     EXPECT_EQ(api.getValue(kChannelInput, 0, 44), 17);  // OMNI-1
     api.writeCurrentDefaultsOutputs();

@@ -15,7 +15,7 @@ TEST(StripNumbering, ConversionsByRange)
     struct Case
     {
         int strip;
-        int kind, index;           // stripKind
+        int kind, index; // stripKind
         int indexInKind;
         short channelKind, channelIndex;
         int channelId;
@@ -23,18 +23,12 @@ TEST(StripNumbering, ConversionsByRange)
         int position, layerKind, layer; // layerPositionOfStrip
     };
     const Case cases[] = {
-        {0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0},
-        {47, 1, 47, 47, 0, 47, 47, 47, 15, 1, 2},
-        {48, 4, 0, 0, 2, 0, 48, 56, 0, 4, 3},
-        {56, 3, 0, 0, 1, 0, 56, 48, 8, 3, 3},
-        {63, 3, 7, 7, 1, 7, 63, 55, 15, 3, 3},
-        {65, 6, 1, 1, 4, 1, 65, 65, 0, 0, 0},
-        {70, 7, 4, 4, 0, 0, 70, 0, 0, 0, 0},
-        {82, 7, 16, 0, 0, 0, 82, 0, 0, 0, 0},
-        {98, 8, 0, 0, 0, 0, 130, 0, 0, 0, 0},
-        {106, 8, 8, 0, 0, 0, 138, 0, 0, 0, 0},
-        {109, 8, 11, 3, 0, 0, 141, 0, 0, 0, 0},
-        {-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0},      {47, 1, 47, 47, 0, 47, 47, 47, 15, 1, 2},
+        {48, 4, 0, 0, 2, 0, 48, 56, 0, 4, 3},   {56, 3, 0, 0, 1, 0, 56, 48, 8, 3, 3},
+        {63, 3, 7, 7, 1, 7, 63, 55, 15, 3, 3},  {65, 6, 1, 1, 4, 1, 65, 65, 0, 0, 0},
+        {70, 7, 4, 4, 0, 0, 70, 0, 0, 0, 0},    {82, 7, 16, 0, 0, 0, 82, 0, 0, 0, 0},
+        {98, 8, 0, 0, 0, 0, 130, 0, 0, 0, 0},   {106, 8, 8, 0, 0, 0, 138, 0, 0, 0, 0},
+        {109, 8, 11, 3, 0, 0, 141, 0, 0, 0, 0}, {-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
         {200, 0, 0, 3, 0, 0, 141, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -62,10 +56,13 @@ TEST(StripNumbering, ConversionsByRange)
 
 TEST(StripNumbering, StripFromLayerPosition)
 {
-    struct Case { int layer, position, strip, kind, index; };
+    struct Case
+    {
+        int layer, position, strip, kind, index;
+    };
     const Case cases[] = {
-        {0, 3, 3, 1, 3}, {2, 15, 47, 1, 47}, {3, 0, 48, 4, 0}, {3, 8, 56, 3, 0},
-        {4, 0, 66, 7, 0}, {5, 15, 97, 7, 31}, {6, 0, 0, 0, 0}, {-1, 4, 0, 0, 0},
+        {0, 3, 3, 1, 3},  {2, 15, 47, 1, 47}, {3, 0, 48, 4, 0}, {3, 8, 56, 3, 0},
+        {4, 0, 66, 7, 0}, {5, 15, 97, 7, 31}, {6, 0, 0, 0, 0},  {-1, 4, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layer * 100 + c.position);

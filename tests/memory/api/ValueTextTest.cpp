@@ -1,10 +1,10 @@
 #include "BindingTestSupport.h"
 
 #include "memory/api/ApiCells.h"
-#include "memory/api/ValueText.h"
 #include "memory/api/EffectParamInfo.h"
 #include "memory/api/LabelList.h"
 #include "memory/api/LowerLayers.h"
+#include "memory/api/ValueText.h"
 #include "memory/model/ElementIndex.h"
 
 #include <gtest/gtest.h>
@@ -46,57 +46,23 @@ TEST_F(ValueTextTest, ValuesReadAsTheConsoleShowsThem)
         const char* text;
     };
     const Case cases[] = {
-        {k48, 0, 5, 823, 0, "0.00dB"},
-        {k48, 50, 5, 823, 0, "-10.00dB"},
-        {k48, 0, 5, 1024, 0, "Table 5"},
-        {k48, 0, 5, 0, 0, "-INF"},
-        {k48, 0, 5, 1, 0, "-138.0dB"},
-        {k48, 0, 5, 1023, 0, "10.00dB"},
-        {k48, 0, 5, 34, 0, "-77.80dB"},
-        {k48, 0, 509, 424, 0, "-19.95dB"},
-        {k48, 0, 15, 36, 0, "-101.5dB"},
-        {k48, 0, 15, 1023, 0, "0.00dB"},
-        {k48, 0, 508, 216, 0, "1.87dB"},
-        {k48, 0, 508, 1, 0, "-INF"},
-        {k48, 0, 508, 255, 0, "10.00dB"},
-        {k48, 0, 8, -1, 0, "Table 8"},
-        {k48, 0, 8, 15, 0, "INF:1"},
-        {k48, 0, 4, 63, 0, "Center"},
-        {k48, 0, 4, 0, 0, "L63"},
-        {k48, 0, 9, 180, 0, "0.0dB"},
-        {k48, 0, 9, 0, 0, "-18.0dB"},
-        {k48, 0, 12, 127, 0, "23.6kHz"},
-        {k48, 0, 12, 128, 0, "Table 12 "},
-        {k48, 0, 19, 121, 0, "FX1-1"},
-        {k48, 0, 21, 14, 0, "INSCH25"},
-        {k48, 0, 2101, 2, 0, "CH17"},
-        {k48, 0, 38, 48, 0, "BUS1"},
-        {k48, 0, 1012, 9, 0, "CH33"},
-        {k48, 0, 3, 0, 0, "Table 4"},
-        {k48, 0, -3, 0, 1, "HARD"},
-        {k48, 0, -3, 4, 1, "4"},
-        {k48, 0, -3, 0, 0, "1dB"},
-        {k48, 0, -8, 0, 0, "0%"},
-        {k48, 0, -8, 12, 0, "+12%"},
-        {k48, 0, -5, -3, 0, "-3%"},
-        {k48, 0, -1, -125, 0, "-12.5dB"},
-        {k48, 0, -9, 5, 0, "0.5"},
-        {k48, 0, -10, 42, 0, "42"},
-        {k48, 0, -4, -3, 0, "-3dB"},
-        {k48, 0, -2, 20, 0, "20ms"},
-        {k48, 0, -7, 48, 0, "1.0ms"},
-        {k48, 0, -6, 48, 0, "10.0"},
-        {k48, 0, -101, 0, 0, "INF"},
-        {k441, 0, 6, 0, 0, "0.02ms"},
-        {k441, 0, 6, 1, 0, "0.05ms"},
-        {k441, 0, 6, 215, 0, "2.13 s"},
-        {k441, 0, 7, 0, 0, "6ms"},
-        {k441, 0, 7, 159, 0, "46.0s"},
-        {k48, 0, 6, 1, 0, "0.04ms"},
-        {k48, 0, 6, 215, 0, "1.96s"},
-        {k48, 0, 6, 216, 0, "s_tbl6_48_0"},
-        {k96, 0, 7, 159, 0, "21.1s"},
-        {k96, 0, 6, 2, 0, "0.03ms"},
+        {k48, 0, 5, 823, 0, "0.00dB"},      {k48, 50, 5, 823, 0, "-10.00dB"},  {k48, 0, 5, 1024, 0, "Table 5"},
+        {k48, 0, 5, 0, 0, "-INF"},          {k48, 0, 5, 1, 0, "-138.0dB"},     {k48, 0, 5, 1023, 0, "10.00dB"},
+        {k48, 0, 5, 34, 0, "-77.80dB"},     {k48, 0, 509, 424, 0, "-19.95dB"}, {k48, 0, 15, 36, 0, "-101.5dB"},
+        {k48, 0, 15, 1023, 0, "0.00dB"},    {k48, 0, 508, 216, 0, "1.87dB"},   {k48, 0, 508, 1, 0, "-INF"},
+        {k48, 0, 508, 255, 0, "10.00dB"},   {k48, 0, 8, -1, 0, "Table 8"},     {k48, 0, 8, 15, 0, "INF:1"},
+        {k48, 0, 4, 63, 0, "Center"},       {k48, 0, 4, 0, 0, "L63"},          {k48, 0, 9, 180, 0, "0.0dB"},
+        {k48, 0, 9, 0, 0, "-18.0dB"},       {k48, 0, 12, 127, 0, "23.6kHz"},   {k48, 0, 12, 128, 0, "Table 12 "},
+        {k48, 0, 19, 121, 0, "FX1-1"},      {k48, 0, 21, 14, 0, "INSCH25"},    {k48, 0, 2101, 2, 0, "CH17"},
+        {k48, 0, 38, 48, 0, "BUS1"},        {k48, 0, 1012, 9, 0, "CH33"},      {k48, 0, 3, 0, 0, "Table 4"},
+        {k48, 0, -3, 0, 1, "HARD"},         {k48, 0, -3, 4, 1, "4"},           {k48, 0, -3, 0, 0, "1dB"},
+        {k48, 0, -8, 0, 0, "0%"},           {k48, 0, -8, 12, 0, "+12%"},       {k48, 0, -5, -3, 0, "-3%"},
+        {k48, 0, -1, -125, 0, "-12.5dB"},   {k48, 0, -9, 5, 0, "0.5"},         {k48, 0, -10, 42, 0, "42"},
+        {k48, 0, -4, -3, 0, "-3dB"},        {k48, 0, -2, 20, 0, "20ms"},       {k48, 0, -7, 48, 0, "1.0ms"},
+        {k48, 0, -6, 48, 0, "10.0"},        {k48, 0, -101, 0, 0, "INF"},       {k441, 0, 6, 0, 0, "0.02ms"},
+        {k441, 0, 6, 1, 0, "0.05ms"},       {k441, 0, 6, 215, 0, "2.13 s"},    {k441, 0, 7, 0, 0, "6ms"},
+        {k441, 0, 7, 159, 0, "46.0s"},      {k48, 0, 6, 1, 0, "0.04ms"},       {k48, 0, 6, 215, 0, "1.96s"},
+        {k48, 0, 6, 216, 0, "s_tbl6_48_0"}, {k96, 0, 7, 159, 0, "21.1s"},      {k96, 0, 6, 2, 0, "0.03ms"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.value) + " " + c.text);
@@ -114,16 +80,16 @@ TEST_F(ValueTextTest, EveryRegisteredListHasItsCountAndName)
         const char* name;
     };
     const Case cases[] = {
-        {4, 127, "Table 4"},      {5, 1024, "Table 5"},       {509, 1024, "Table 5"},    {15, 1024, "s_tbl15_2"},
+        {4, 127, "Table 4"},         {5, 1024, "Table 5"},       {509, 1024, "Table 5"},     {15, 1024, "s_tbl15_2"},
         {508, 256, "Table 5 8bits"}, {6441, 216, "s_tbl6_44_1"}, {6960, 216, "s_tbl6_96_0"}, {7480, 160, "s_tbl7_48_0"},
-        {7882, 160, "s_tbl7_88_2"}, {8, 16, "Table 8"},       {9, 361, "Table 9"},       {11, 45, "Table 11"},
-        {12, 128, "Table 12 "},    {19, 179, "Table 19"},      {20, 155, "Table 20"},     {23, 155, "Table 23"},
-        {24, 111, "Table 24"},     {2100, 251, "Table2100"},   {2103, 251, "Table2103"},  {50, 66, "Table50"},
-        {51, 66, "Table51"},       {37, 98, "Table37"},        {38, 98, "Table37"},       {39, 8, "Table39"},
-        {40, 12, "Table40"},       {41, 12, "Table41"},        {42, 8, "Table42"},        {130, 48, "Table130"},
-        {131, 48, "Table131"},     {138, 56, "Table138"},      {90, 28, "Table148"},      {148, 28, "Table148"},
-        {1000, 21, "Table 1000"},  {1013, 21, "Table 1013"},   {140, 5, "Table140"},      {143, 4, "Table142"},
-        {144, 1, "Table144"},      {154, 5, "Table151"},       {160, 13, "Table160"},     {162, 17, "Table162"},
+        {7882, 160, "s_tbl7_88_2"},  {8, 16, "Table 8"},         {9, 361, "Table 9"},        {11, 45, "Table 11"},
+        {12, 128, "Table 12 "},      {19, 179, "Table 19"},      {20, 155, "Table 20"},      {23, 155, "Table 23"},
+        {24, 111, "Table 24"},       {2100, 251, "Table2100"},   {2103, 251, "Table2103"},   {50, 66, "Table50"},
+        {51, 66, "Table51"},         {37, 98, "Table37"},        {38, 98, "Table37"},        {39, 8, "Table39"},
+        {40, 12, "Table40"},         {41, 12, "Table41"},        {42, 8, "Table42"},         {130, 48, "Table130"},
+        {131, 48, "Table131"},       {138, 56, "Table138"},      {90, 28, "Table148"},       {148, 28, "Table148"},
+        {1000, 21, "Table 1000"},    {1013, 21, "Table 1013"},   {140, 5, "Table140"},       {143, 4, "Table142"},
+        {144, 1, "Table144"},        {154, 5, "Table151"},       {160, 13, "Table160"},      {162, 17, "Table162"},
         {164, 5, "Table164"},
     };
     EXPECT_EQ(kLabelLists.size(), 64u);
@@ -158,8 +124,9 @@ TEST_F(ValueTextTest, MeterScalesAndSamplingFrequency)
         int highestIndex;
         int first;
     };
-    const Case cases[] = {{1, 98, 132}, {2, 98, 132}, {11, 12, 3331}, {12, 12, 2052}, {32, 32, 1031}, {1100, 40, 2595},
-                          {1101, 51, 2339}, {1110, 19, 1797}, {1120, 17, 2715}, {1121, 59, 959}, {1130, 11, 2818}, {1140, 50, 2001}};
+    const Case cases[] = {{1, 98, 132},     {2, 98, 132},     {11, 12, 3331},   {12, 12, 2052},
+                          {32, 32, 1031},   {1100, 40, 2595}, {1101, 51, 2339}, {1110, 19, 1797},
+                          {1120, 17, 2715}, {1121, 59, 959},  {1130, 11, 2818}, {1140, 50, 2001}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         int highest = -1;
@@ -190,7 +157,8 @@ TEST_F(ValueTextTest, FaderScaleRunsThroughTheLevelCurves)
     EXPECT_EQ(f.api->fromFaderScale(kRemote, 0, 517), 517);
     // Out of the curves' range reads as the nearest end.
     EXPECT_EQ(f.api->toFaderScale(kStereoFader, 0, 5000), 1023);
-    for (int element : {kInputFader, kInFaderGrpMaster, kOutFaderGrpMaster, kBusFader, kAUXFader, kMatrixFader, kStereoFader}) {
+    for (int element :
+         {kInputFader, kInFaderGrpMaster, kOutFaderGrpMaster, kBusFader, kAUXFader, kMatrixFader, kStereoFader}) {
         SCOPED_TRACE(element);
         int previous = 0;
         // Level 1 is the first the curves tell apart from 0.

@@ -33,7 +33,7 @@ protected:
         const int channel = control.channel();
         const int current = f.api->getValue(element, param, channel);
         const int value = current != f.api->getMax(element, param, channel) ? f.api->getMax(element, param, channel)
-                                                                           : f.api->getMin(element, param, channel);
+                                                                            : f.api->getMin(element, param, channel);
         f.api->setValueFromConsole(element, param, ~channel, value, TMemAPIBasic::allFlagsButTransmit());
         ASSERT_TRUE(f.settle());
         EXPECT_EQ(control.shown, value);
@@ -103,8 +103,9 @@ TEST_F(WidgetBindingTest, SegmentTableOfTheCanonicalFaderAddress)
         int count;
         int element;
     };
-    const Row rows[] = {{0, 48, kInputFader}, {48, 8, kAUXFader}, {56, 8, kBusFader}, {64, 2, kStereoFader},
-                        {66, 32, kRemote}, {98, 8, kInFaderGrpMaster}, {106, 4, kOutFaderGrpMaster}};
+    const Row rows[] = {{0, 48, kInputFader},        {48, 8, kAUXFader}, {56, 8, kBusFader},
+                        {64, 2, kStereoFader},       {66, 32, kRemote},  {98, 8, kInFaderGrpMaster},
+                        {106, 4, kOutFaderGrpMaster}};
     ASSERT_EQ(table.size, 7);
     for (int i = 0; i < table.size; ++i) {
         SCOPED_TRACE(i);
@@ -345,8 +346,12 @@ TEST(TMemChangeTest, MatchesWholeBlockControls)
         bool matches;
     };
     const Case cases[] = {
-        {kGEQ, 10, kGEQ, 4, true},   {kGEQ, 10, kGEQ, 35, false},        {kInputAUX, 5, kInputAUX, 2, true},
-        {kInputAUX, 5, kInputAUX, 36, false}, {kInputFader, 0, kInputFader, 1, false}, {kInputFader, 0, kBusFader, 0, false},
+        {kGEQ, 10, kGEQ, 4, true},
+        {kGEQ, 10, kGEQ, 35, false},
+        {kInputAUX, 5, kInputAUX, 2, true},
+        {kInputAUX, 5, kInputAUX, 36, false},
+        {kInputFader, 0, kInputFader, 1, false},
+        {kInputFader, 0, kBusFader, 0, false},
         {kBusFader, 3, kBusFader, 3, true},
     };
     for (const Case& c : cases) {

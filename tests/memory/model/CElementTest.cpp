@@ -46,7 +46,12 @@ bool findCell(CMixerMemory& memory, uint32_t kind, int32_t value, uint32_t& elem
 
 TEST_F(ElementTest, EveryStorageKindKeepsTheConsoleByteOrder)
 {
-    struct Case { uint32_t kind; int32_t value; std::vector<uint8_t> bytes; };
+    struct Case
+    {
+        uint32_t kind;
+        int32_t value;
+        std::vector<uint8_t> bytes;
+    };
     const Case cases[] = {
         {kStorageS8, -5, {0xFB}},
         {kStorageU8, 251, {0xFB}},
@@ -98,14 +103,17 @@ TEST_F(ElementTest, UnsignedThirtyTwoBitValuesAreNeverClamped)
 TEST_F(ElementTest, ClampsAndRefusesUnchangedValues)
 {
     CElement* fader = el(kInputFader);
-    struct Case { int32_t start; int32_t write; ModelStatus status; int32_t stored; };
+    struct Case
+    {
+        int32_t start;
+        int32_t write;
+        ModelStatus status;
+        int32_t stored;
+    };
     const Case cases[] = {
-        {1023, 1023, kStatusUnchanged, 1023},
-        {1023, 2000, kStatusUnchanged, 1023},
-        {500, 2000, kStatusOk, 1023},
-        {500, -7, kStatusOk, 0},
-        {0, -7, kStatusUnchanged, 0},
-        {500, 700, kStatusOk, 700},
+        {1023, 1023, kStatusUnchanged, 1023}, {1023, 2000, kStatusUnchanged, 1023},
+        {500, 2000, kStatusOk, 1023},         {500, -7, kStatusOk, 0},
+        {0, -7, kStatusUnchanged, 0},         {500, 700, kStatusOk, 700},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.write);
@@ -193,7 +201,12 @@ TEST_F(ElementTest, NextFlaggedCellSkipsUnmarkedCells)
     aux->markCell(40, 0, kFlagNotify);
     aux->markCell(47, params - 1, kFlagGroup);
     const uint32_t first = 1 + 4 * params, second = 40 * params;
-    struct Case { uint32_t flags; uint32_t from; uint32_t next; };
+    struct Case
+    {
+        uint32_t flags;
+        uint32_t from;
+        uint32_t next;
+    };
     const Case cases[] = {
         {kFlagNotify | kFlagTransmit, 0, first},
         {kFlagNotify | kFlagTransmit, first, first},
@@ -234,14 +247,31 @@ TEST_F(ElementTest, SceneEditFlagIsSetOnceAndShownOnly)
 
 TEST_F(ElementTest, TitlesChecksumsAndGroupLevelsAreNoSceneEdit)
 {
-    struct Case { uint32_t element; uint32_t param; bool exempt; };
+    struct Case
+    {
+        uint32_t element;
+        uint32_t param;
+        bool exempt;
+    };
     const Case cases[] = {
-        {kSceneTitle, 15, true},       {kSceneReserved, 0, true},     {kSceneCheckSum, 0, true},
-        {kSceneInputGroup, 24, true},  {kSceneInputGroup, 23, false}, {kInputGroup, 24, true},
-        {kSceneOutputGroup, 16, true}, {kBusOutGroup, 16, true},      {kAUXOutGroup, 16, true},
-        {kStereoOutGroup, 16, true},   {kStereoOutGroup, 15, false},  {kEffect, 15, true},
-        {kEffect, 16, false},          {kXN520, 0, true},             {kXN520, 1, false},
-        {kRemote, 72, true},           {kRemote, 71, false},          {kSceneVersion, 0, false},
+        {kSceneTitle, 15, true},
+        {kSceneReserved, 0, true},
+        {kSceneCheckSum, 0, true},
+        {kSceneInputGroup, 24, true},
+        {kSceneInputGroup, 23, false},
+        {kInputGroup, 24, true},
+        {kSceneOutputGroup, 16, true},
+        {kBusOutGroup, 16, true},
+        {kAUXOutGroup, 16, true},
+        {kStereoOutGroup, 16, true},
+        {kStereoOutGroup, 15, false},
+        {kEffect, 15, true},
+        {kEffect, 16, false},
+        {kXN520, 0, true},
+        {kXN520, 1, false},
+        {kRemote, 72, true},
+        {kRemote, 71, false},
+        {kSceneVersion, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.element << "/" << c.param);
@@ -383,7 +413,13 @@ TEST(ElementGeq, GainRangeFollowsTheLimitType)
     ASSERT_EQ(geq->channelCount(), 1u);
     geq->setLinkRule(nullptr);
 
-    struct Case { int32_t limitType; bool itemRecall; int32_t write; int32_t stored; };
+    struct Case
+    {
+        int32_t limitType;
+        bool itemRecall;
+        int32_t write;
+        int32_t stored;
+    };
     const Case cases[] = {
         {0, false, 200, 150}, {0, false, -200, -150}, {1, false, 130, 120}, {1, false, -130, -120},
         {2, false, 61, 60},   {2, false, -61, -60},   {3, false, 50, 0},    {3, false, -240, -240},

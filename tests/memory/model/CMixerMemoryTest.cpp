@@ -44,7 +44,8 @@ TEST(MixerMemory, AllocationRules)
     const uint32_t remaining = memory.regionCapacity(kRegionWork) - memory.regionUsed(work);
     auto* big = static_cast<uint8_t*>(memory.allocate(remaining, kAllocBytes, work));
     ASSERT_NE(big, nullptr);
-    EXPECT_TRUE(big < memory.regionData(kRegionWork) || big >= memory.regionData(kRegionWork) + memory.regionCapacity(kRegionWork));
+    EXPECT_TRUE(big < memory.regionData(kRegionWork)
+                || big >= memory.regionData(kRegionWork) + memory.regionCapacity(kRegionWork));
     EXPECT_EQ(memory.overflowBytes(kRegionWork), remaining);
     EXPECT_EQ(memory.totalOverflowBytes(), remaining);
     big[remaining - 1] = 1; // the heap block is usable to its end
@@ -81,7 +82,7 @@ TEST_F(MixerMemoryReset, HoldsTheFactoryScene)
     // Nothing the reset wrote is marked for the observers or the console, except the remote
     // banks, user keys and program and control change tables, which the factory data writes
     // as edits.
-    const std::vector<uint32_t> factoryEdits = {kSetupUserDefine, kSetupRemoteUDFBank, kSetupRemoteUDFBCName,
+    const std::vector<uint32_t> factoryEdits = {kSetupUserDefine,      kSetupRemoteUDFBank,  kSetupRemoteUDFBCName,
                                                 kSetupRemoteUDFBDForm, kSetupPGMChangeTable, kSetupCntrlChangeTable};
     for (uint32_t e = 0; e < kElementCount; ++e) {
         const bool marked = memory.element(e)->hasFlags(kFlagNotify) || memory.element(e)->hasFlags(kFlagTransmit);
@@ -91,12 +92,18 @@ TEST_F(MixerMemoryReset, HoldsTheFactoryScene)
 
 TEST_F(MixerMemoryReset, SceneImageLayout)
 {
-    struct Case { uint32_t element; uint32_t param; uint32_t channel; uint32_t offset; };
+    struct Case
+    {
+        uint32_t element;
+        uint32_t param;
+        uint32_t channel;
+        uint32_t offset;
+    };
     const Case cases[] = {
-        {kSceneTitle, 0, 0, 0},      {kSceneTitle, 15, 0, 15},  {kSceneVersion, 0, 0, 16},
-        {kSceneAttribute, 0, 0, 18}, {kNumModules, 0, 0, 20},   {kNumModules, 9, 0, 38},
-        {kScenePairMode, 0, 0, 40},  {kInputFader, 0, 0, 608},  {kInputFader, 1, 47, 798},
-        {kEffect, 0, 0, 5854},       {kSceneReserved, 0, 0, 6648}, {kSceneReserved, 0, 137, 6785},
+        {kSceneTitle, 0, 0, 0},       {kSceneTitle, 15, 0, 15},     {kSceneVersion, 0, 0, 16},
+        {kSceneAttribute, 0, 0, 18},  {kNumModules, 0, 0, 20},      {kNumModules, 9, 0, 38},
+        {kScenePairMode, 0, 0, 40},   {kInputFader, 0, 0, 608},     {kInputFader, 1, 47, 798},
+        {kEffect, 0, 0, 5854},        {kSceneReserved, 0, 0, 6648}, {kSceneReserved, 0, 137, 6785},
         {kSceneCheckSum, 0, 0, 6786},
     };
     for (const Case& c : cases) {
@@ -127,11 +134,15 @@ TEST_F(MixerMemoryReset, RegionsFitTheirCapacities)
 
 TEST_F(MixerMemoryReset, ResetZeroesTheValueAndLibraryRegionsButNotTheSceneStore)
 {
-    struct Case { uint32_t region; uint8_t after; };
+    struct Case
+    {
+        uint32_t region;
+        uint8_t after;
+    };
     const Case cases[] = {
-        {kRegionScene, 0},         {kRegionInputPatch, 0}, {kRegionOutputPatch, 0}, {kRegionSetup, 0},
-        {kRegionBackup, 0},        {kRegionSceneOrder, 0}, {kRegionLibrarySlots, 0}, {kRegionSceneStore, 0xA5},
-        {kRegionWork, 0xA5},
+        {kRegionScene, 0},        {kRegionInputPatch, 0},    {kRegionOutputPatch, 0},
+        {kRegionSetup, 0},        {kRegionBackup, 0},        {kRegionSceneOrder, 0},
+        {kRegionLibrarySlots, 0}, {kRegionSceneStore, 0xA5}, {kRegionWork, 0xA5},
     };
     // The last byte of each region lies past every value the reset writes back.
     for (const Case& c : cases) {
@@ -195,11 +206,15 @@ class FakeLibrary : public IMemorySceneMemory
 public:
     // backup: the library's Now/Last record, which a clear moves as a real library does.
     FakeLibrary(CallLog& log, std::string name, CElement* backup = nullptr)
-        : m_log(log), m_name(std::move(name)), m_backup(backup)
-    {
-    }
+        : m_log(log),
+          m_name(std::move(name)),
+          m_backup(backup)
+    {}
     void init() override { add("init"); }
-    void markItemCells(uint32_t item, uint32_t flags) override { add("markItemCells " + std::to_string(item) + " " + std::to_string(flags)); }
+    void markItemCells(uint32_t item, uint32_t flags) override
+    {
+        add("markItemCells " + std::to_string(item) + " " + std::to_string(flags));
+    }
     uint32_t slotCount() const override { return 2; }
     ModelStatus clear(uint32_t item, uint32_t) override
     {
@@ -214,13 +229,28 @@ public:
         add("recall " + std::to_string(target) + " " + std::to_string(item) + " " + std::to_string(flags));
         return kStatusOk;
     }
-    ModelStatus store(uint32_t, uint32_t, uint32_t item, uint32_t) override { add("store " + std::to_string(item)); return kStatusOk; }
+    ModelStatus store(uint32_t, uint32_t, uint32_t item, uint32_t) override
+    {
+        add("store " + std::to_string(item));
+        return kStatusOk;
+    }
     void setPresetsWritable(bool on) override { add(on ? "presetsWritable" : "presetsReadOnly"); }
-    void markTarget(uint32_t target, uint32_t flags) override { add("markTarget " + std::to_string(target) + " " + std::to_string(flags)); }
+    void markTarget(uint32_t target, uint32_t flags) override
+    {
+        add("markTarget " + std::to_string(target) + " " + std::to_string(flags));
+    }
     void formatStore() override { add("formatStore"); }
     void resetOrder() override { add("resetOrder"); }
-    ModelStatus setInPatchLink(uint32_t, uint8_t link, uint32_t) override { add("inLink " + std::to_string(link)); return kStatusOk; }
-    ModelStatus setOutPatchLink(uint32_t, uint8_t link, uint32_t) override { add("outLink " + std::to_string(link)); return kStatusOk; }
+    ModelStatus setInPatchLink(uint32_t, uint8_t link, uint32_t) override
+    {
+        add("inLink " + std::to_string(link));
+        return kStatusOk;
+    }
+    ModelStatus setOutPatchLink(uint32_t, uint8_t link, uint32_t) override
+    {
+        add("outLink " + std::to_string(link));
+        return kStatusOk;
+    }
     int32_t freeStorePercent() override { return 100; }
     ModelStatus copyScenesToSecondBank(bool) override { return kStatusOk; }
     void dropSecondBank() override {}
@@ -257,8 +287,14 @@ public:
     {
         return std::make_unique<FakeLibrary>(m_log, "L" + std::to_string(kind));
     }
-    std::unique_ptr<IMemoryCopyBuffer> createChannelCopy(CMixerMemory&) override { return std::make_unique<FakeCopy>(m_log, "chCopy"); }
-    std::unique_ptr<IMemoryCopyBuffer> createGlobalCopy(CMixerMemory&) override { return std::make_unique<FakeCopy>(m_log, "globalCopy"); }
+    std::unique_ptr<IMemoryCopyBuffer> createChannelCopy(CMixerMemory&) override
+    {
+        return std::make_unique<FakeCopy>(m_log, "chCopy");
+    }
+    std::unique_ptr<IMemoryCopyBuffer> createGlobalCopy(CMixerMemory&) override
+    {
+        return std::make_unique<FakeCopy>(m_log, "globalCopy");
+    }
     std::unique_ptr<IMemoryCollection> createCollection(uint32_t index, CMixerMemory&) override
     {
         return std::make_unique<FakeCopy>(m_log, "C" + std::to_string(index));
@@ -293,11 +329,11 @@ TEST(MixerMemory, BuildsAndResetsTheLibraryLayerInOrder)
         const std::string lib = "L" + std::to_string(kind);
         expected.insert(expected.end(), {lib + " clear 0", lib + " clear 1", lib + " resetTitles"});
     }
-    expected.insert(expected.end(), {"L6 recall 0 1 0", "L6 recall 1 2 0", "L6 recall 2 3 0", "L6 recall 3 4 0",
-                                     "L6 resetTitles", "L0 presetsWritable", "L0 store 1", "L0 presetsReadOnly",
-                                     "L7 recall 0 1 25", "L7 resetTitles", "L8 recall 0 1 25", "L8 resetTitles",
-                                     "L0 markTarget 0 25", "L7 markTarget 0 25", "L8 markTarget 0 25", "L0 inLink 0",
-                                     "L0 outLink 0"});
+    expected.insert(expected.end(),
+                    {"L6 recall 0 1 0", "L6 recall 1 2 0", "L6 recall 2 3 0", "L6 recall 3 4 0", "L6 resetTitles",
+                     "L0 presetsWritable", "L0 store 1", "L0 presetsReadOnly", "L7 recall 0 1 25", "L7 resetTitles",
+                     "L8 recall 0 1 25", "L8 resetTitles", "L0 markTarget 0 25", "L7 markTarget 0 25",
+                     "L8 markTarget 0 25", "L0 inLink 0", "L0 outLink 0"});
     EXPECT_EQ(log.calls, expected);
 
     // The clears moved the scene memory's Last record; the reset puts it back.

@@ -8,8 +8,7 @@ using CompParam::kCompLink;
 using GateParam::kGateLink;
 
 class ChannelPairingTest : public LinkRuleFixture
-{
-};
+{};
 
 TEST_F(ChannelPairingTest, ResetSpreadsThePairHardLeftAndRight)
 {
@@ -19,7 +18,8 @@ TEST_F(ChannelPairingTest, ResetSpreadsThePairHardLeftAndRight)
         poke(kInputChannelPan, 2, 0, 10);
         poke(kInputChannelPan, 3, 0, 10);
         poke(kInputEQ, 2, 12, 90);
-        ASSERT_EQ(el(kInputPair)->applyPairing(kInputPair, channelA, channelA ^ 1, true, kFlagsAllButTransmit), kStatusOk);
+        ASSERT_EQ(el(kInputPair)->applyPairing(kInputPair, channelA, channelA ^ 1, true, kFlagsAllButTransmit),
+                  kStatusOk);
         EXPECT_EQ(get(kInputChannelPan, 2, 0), -63);
         EXPECT_EQ(get(kInputChannelPan, 3, 0), 63);
         EXPECT_EQ(get(kInputEQ, 2, 12), el(kInputEQ)->defaultValue(12));
@@ -99,8 +99,9 @@ TEST_F(ChannelPairingTest, OutputPairsResetTheirBalances)
         SCOPED_TRACE(c.pairElement);
         SetUp();
         const uint32_t even = c.channelA & ~1u;
-        ASSERT_EQ(el(c.pairElement)->applyPairing(c.pairElement, c.channelA, c.channelA ^ 1, true, kFlagsAllButTransmit),
-                  kStatusOk);
+        ASSERT_EQ(
+            el(c.pairElement)->applyPairing(c.pairElement, c.channelA, c.channelA ^ 1, true, kFlagsAllButTransmit),
+            kStatusOk);
         EXPECT_EQ(get(c.balance, even, 0), el(c.balance)->minValue(0));
         EXPECT_EQ(get(c.balance, even + 1, 0), el(c.balance)->maxValue(0));
     }

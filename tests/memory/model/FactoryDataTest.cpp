@@ -11,23 +11,23 @@
 namespace {
 
 class FactoryData : public ConsoleRuleTest
-{
-};
+{};
 
 TEST_F(FactoryData, PortNamesCountUp)
 {
-    struct Case { uint32_t element; uint32_t channel; const char* shortName; const char* longName; };
+    struct Case
+    {
+        uint32_t element;
+        uint32_t channel;
+        const char* shortName;
+        const char* longName;
+    };
     const Case cases[] = {
-        {kSetupPortNameSlotIn, 9, "S110", "Slot1 CH10 IN   "},
-        {kSetupPortNameSlotIn, 8, "S1-9", "Slot1 CH9 IN    "},
-        {kSetupPortNameSlotIn, 16, "S2-1", "Slot2 CH1 IN    "},
-        {kSetupPortNameAD, 0, "AD1 ", "AD IN 1         "},
-        {kSetupPortNameAD, 15, "AD16", "AD IN 16        "},
-        {kSetupPortNameAD, 19, "OMN4", "OMNI IN 4       "},
-        {kSetupPortNameD2TrIn, 3, "2D2R", "2TR IN Dig2 R   "},
-        {kSetupPortNameSlotOut, 31, "S216", "Slot2 CH16 OUT  "},
-        {kSetupPortNameOmniOut, 8, "OMN9", "OMNI OUT 9      "},
-        {kSetupPortNameOmniOut, 11, "OM12", "OMNI OUT 12     "},
+        {kSetupPortNameSlotIn, 9, "S110", "Slot1 CH10 IN   "},  {kSetupPortNameSlotIn, 8, "S1-9", "Slot1 CH9 IN    "},
+        {kSetupPortNameSlotIn, 16, "S2-1", "Slot2 CH1 IN    "}, {kSetupPortNameAD, 0, "AD1 ", "AD IN 1         "},
+        {kSetupPortNameAD, 15, "AD16", "AD IN 16        "},     {kSetupPortNameAD, 19, "OMN4", "OMNI IN 4       "},
+        {kSetupPortNameD2TrIn, 3, "2D2R", "2TR IN Dig2 R   "},  {kSetupPortNameSlotOut, 31, "S216", "Slot2 CH16 OUT  "},
+        {kSetupPortNameOmniOut, 8, "OMN9", "OMNI OUT 9      "}, {kSetupPortNameOmniOut, 11, "OM12", "OMNI OUT 12     "},
         {kSetupPortNameD2TrOut, 1, "2D1R", "2TR OUT Dig 1R  "},
     };
     for (const Case& c : cases) {
@@ -39,7 +39,11 @@ TEST_F(FactoryData, PortNamesCountUp)
 
 TEST_F(FactoryData, ProgramChangeTableRecallsScenes)
 {
-    struct Case { uint32_t program; int32_t scene; };
+    struct Case
+    {
+        uint32_t program;
+        int32_t scene;
+    };
     for (const Case c : {Case{0, 1}, Case{98, 99}, Case{99, 0}, Case{100, 100}, Case{127, 100}}) {
         SCOPED_TRACE(c.program);
         EXPECT_EQ(get(kSetupPGMChangeTable, c.program, 0), c.scene);
@@ -53,14 +57,19 @@ TEST_F(FactoryData, RemoteBanksHoldTheirMessageTemplates)
     EXPECT_EQ(text(kSetupRemoteUDFBCName, 0, 0, 20), "GM1 GM-CH1  VOL&PAN ");
     EXPECT_EQ(text(kSetupRemoteUDFBCName, 31, 0, 20), "GM16GM-CH16 VOL&EFF1");
 
-    struct Case { uint32_t channel; uint32_t firstParam; std::vector<int32_t> head; };
+    struct Case
+    {
+        uint32_t channel;
+        uint32_t firstParam;
+        std::vector<int32_t> head;
+    };
     const Case cases[] = {
-        {0, 16, {0xB0, 7, 256, 258, 257}},           // bank 0 fader, MIDI channel 1
+        {0, 16, {0xB0, 7, 256, 258, 257}}, // bank 0 fader, MIDI channel 1
         {5, 16, {0xB5, 7, 256, 258, 257}},
-        {5, 32, {0xB5, 10, 256, 258, 257}},          // bank 0 encoder: pan
-        {21, 32, {0xB5, 91, 256, 258, 257}},         // bank 1 encoder: effect send
-        {5, 0, {258, 257, 257}},                     // banks 0-2 have no switch message
-        {53, 0, {0xB5, 64, 256, 258, 257}},          // bank 3 switch
+        {5, 32, {0xB5, 10, 256, 258, 257}},  // bank 0 encoder: pan
+        {21, 32, {0xB5, 91, 256, 258, 257}}, // bank 1 encoder: effect send
+        {5, 0, {258, 257, 257}},             // banks 0-2 have no switch message
+        {53, 0, {0xB5, 64, 256, 258, 257}},  // bank 3 switch
         {37, 16, {0xF0, 0x3B, 0x10, 0x4C, 0x08, 5, 0x0B, 256, 0xF7, 258, 257}},
         {37, 32, {0xF0, 0x3B, 0x10, 0x4C, 0x08, 5, 0x0E, 256, 0xF7, 258, 257}},
     };
@@ -143,13 +152,14 @@ private:
 
 TEST(FactoryLockPassword, ComesFromTheSettingOrTheFactoryValue)
 {
-    struct Case { const char* setting; const char* password; };
+    struct Case
+    {
+        const char* setting;
+        const char* password;
+    };
     const Case cases[] = {
-        {nullptr, "1234"},
-        {"4711", "4711"},
-        {"0000", "0000"},
-        {"12a4", "1234"},   // digits only
-        {"12345", "1234"},  // four of them
+        {nullptr, "1234"}, {"4711", "4711"}, {"0000", "0000"}, {"12a4", "1234"}, // digits only
+        {"12345", "1234"},                                                       // four of them
         {"", "1234"},
     };
     for (const Case& c : cases) {

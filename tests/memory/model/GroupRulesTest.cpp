@@ -39,15 +39,15 @@ TEST(FaderLevelSearch, FindsTheNearestStep)
         uint32_t step;
     };
     const Case cases[] = {
-        {0, 823},         // exact
-        {1000, 1023},     // top
-        {5000, 1023},     // above the top
-        {-2, 823},        // 0.00 dB is nearer than -0.05 dB
-        {-3, 822},        // -0.05 dB is nearer
-        {-13800, 1},      // lowest finite level
-        {-20000, 1},      // below it, still nearer than minus infinity
-        {-32000, 0},      // next to minus infinity
-        {-9750, 15},      // a tie between two 3 dB steps takes the higher one
+        {0, 823},     // exact
+        {1000, 1023}, // top
+        {5000, 1023}, // above the top
+        {-2, 823},    // 0.00 dB is nearer than -0.05 dB
+        {-3, 822},    // -0.05 dB is nearer
+        {-13800, 1},  // lowest finite level
+        {-20000, 1},  // below it, still nearer than minus infinity
+        {-32000, 0},  // next to minus infinity
+        {-9750, 15},  // a tie between two 3 dB steps takes the higher one
         {-9700, 15},
     };
     for (const Case& c : cases) {

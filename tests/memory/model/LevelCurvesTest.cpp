@@ -6,7 +6,13 @@ namespace {
 
 TEST(LevelCurves, EndPointsAndRefusals)
 {
-    struct Case { LevelConverter convert; int32_t in; int status; int32_t out; };
+    struct Case
+    {
+        LevelConverter convert;
+        int32_t in;
+        int status;
+        int32_t out;
+    };
     const Case cases[] = {
         {levelCurveA8to10, 0, 0, 0},      {levelCurveA8to10, 1, 0, 0},      {levelCurveA8to10, 2, 0, 7},
         {levelCurveA8to10, 3, 0, 17},     {levelCurveA8to10, 4, 0, 20},     {levelCurveA8to10, 254, 0, 1018},
@@ -28,7 +34,11 @@ TEST(LevelCurves, EndPointsAndRefusals)
 
 TEST(LevelCurves, EveryLevelSurvivesTheRoundTrip)
 {
-    struct Curve { LevelConverter up; LevelConverter down; };
+    struct Curve
+    {
+        LevelConverter up;
+        LevelConverter down;
+    };
     for (const Curve& curve : {Curve{levelCurveA8to10, levelCurveA10to8}, Curve{levelCurveB8to10, levelCurveB10to8}}) {
         for (int32_t level = 1; level < kLevelSteps8; ++level) {
             int32_t position = -1, back = -1;

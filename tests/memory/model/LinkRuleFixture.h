@@ -23,7 +23,10 @@ protected:
 
     CElement* el(uint32_t element) const { return memory->element(element); }
     CElement* const* elements() const { return memory->elements(); }
-    int32_t get(uint32_t element, uint32_t channel, uint32_t param) const { return el(element)->getValue(channel, param); }
+    int32_t get(uint32_t element, uint32_t channel, uint32_t param) const
+    {
+        return el(element)->getValue(channel, param);
+    }
 
     // An edit as the memory API makes it: the element's rule runs, nothing is marked for sending.
     ModelStatus edit(uint32_t element, uint32_t channel, uint32_t param, int32_t value)

@@ -11,8 +11,7 @@ using namespace CompParam;
 using namespace EqParam;
 
 class LinkedModuleRulesTest : public LinkRuleFixture
-{
-};
+{};
 
 TEST_F(LinkedModuleRulesTest, CompressorTypeLimitsRatioAndKnee)
 {

@@ -14,7 +14,12 @@ namespace {
 
 TEST(ModelUtilities, ItemChecksumIsStoredAsTheLastWord)
 {
-    struct Case { std::vector<uint8_t> image; uint8_t high; uint8_t low; };
+    struct Case
+    {
+        std::vector<uint8_t> image;
+        uint8_t high;
+        uint8_t low;
+    };
     const Case cases[] = {
         {{0x00, 0x01, 0x00, 0x00}, 0xFF, 0xFE},
         {{0x01, 0x02, 0x03, 0x04, 0x00, 0x00}, 0xFB, 0xF9},
@@ -70,7 +75,11 @@ protected:
 
 TEST_F(ModelUtilitiesOnMemory, AutomixIdle)
 {
-    struct Case { int32_t status; bool idle; };
+    struct Case
+    {
+        int32_t status;
+        bool idle;
+    };
     for (const Case& c : {Case{1, false}, Case{0x81, true}, Case{0, true}, Case{0x03, false}, Case{0x80, true}}) {
         SCOPED_TRACE(c.status);
         memory.element(kAutomixInfo)->storeRaw(0, 0, c.status, false);

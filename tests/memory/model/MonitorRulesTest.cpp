@@ -26,8 +26,8 @@ TEST_F(MonitorRules, BassManagementPatternWritesItsPreset)
     put(kSetupSurrMonitor, 0, kBassManagePattern, 0);
     put(kSetupSurrMonitor, 0, kBassManageAMP, 10);
     ASSERT_EQ(edit(kSetupSurrMonitor, 0, kBassManagePattern, 4), kStatusOk);
-    const uint32_t params[] = {kBassManageHPF, kBassManageLPF1, kBassManageLPF2, kBassManageATT, kBassManageAMP,
-                               kBassManageHPF2, kBassManageHPF3, kBassManageATT2};
+    const uint32_t params[] = {kBassManageHPF, kBassManageLPF1, kBassManageLPF2, kBassManageATT,
+                               kBassManageAMP, kBassManageHPF2, kBassManageHPF3, kBassManageATT2};
     const int32_t expected[] = {0, 0, 3, 0, 0, 0, 0, 0};
     for (uint32_t i = 0; i < std::size(params); ++i)
         EXPECT_EQ(surr(params[i]), expected[i]) << params[i];
@@ -60,15 +60,17 @@ TEST_F(MonitorRules, DimCountsTheSourcesHoldingIt)
     put(kBackupMonitor, 0, kMonitorSlate, 0);
     put(kBackupMonitor, 0, kMonitorCrDim, 0);
     put(kBackupDimmBack, 0, 0, 0);
-    struct Step { uint32_t param; int32_t value; int32_t count; int32_t dim; };
+    struct Step
+    {
+        uint32_t param;
+        int32_t value;
+        int32_t count;
+        int32_t dim;
+    };
     const Step steps[] = {
-        {kMonitorSlate, 1, 1, 1},
-        {kMonitorTalkBack, 1, 2, 1},
-        {kMonitorSlate, 0, 1, 1},
+        {kMonitorSlate, 1, 1, 1},    {kMonitorTalkBack, 1, 2, 1}, {kMonitorSlate, 0, 1, 1},
         {kMonitorCrDim, 0, 1, 1}, // talkback still holds the dim on
-        {kMonitorTalkBack, 0, 0, 0},
-        {kMonitorCrDim, 1, 1, 1},
-        {kMonitorCrDim, 0, 0, 0},
+        {kMonitorTalkBack, 0, 0, 0}, {kMonitorCrDim, 1, 1, 1},    {kMonitorCrDim, 0, 0, 0},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::to_string(s.param) + " := " + std::to_string(s.value));
@@ -87,9 +89,17 @@ TEST_F(MonitorRules, DimCountsTheSourcesHoldingIt)
 
 TEST_F(MonitorRules, TheSurroundFormatLimitsTheMonitorMatrix)
 {
-    struct Case { int32_t mode; int32_t written; int32_t stored; };
-    const Case cases[] = {{SurroundMode::kStereo, 0, 2}, {SurroundMode::k31, 3, 1}, {SurroundMode::k31, 2, 2},
-                          {SurroundMode::k51, 3, 0}, {SurroundMode::k61, 3, 3}};
+    struct Case
+    {
+        int32_t mode;
+        int32_t written;
+        int32_t stored;
+    };
+    const Case cases[] = {{SurroundMode::kStereo, 0, 2},
+                          {SurroundMode::k31, 3, 1},
+                          {SurroundMode::k31, 2, 2},
+                          {SurroundMode::k51, 3, 0},
+                          {SurroundMode::k61, 3, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         put(kSceneSurroundMode, 0, 0, c.mode);

@@ -8,8 +8,7 @@
 namespace {
 
 class PairMirrorRulesTest : public LinkRuleFixture
-{
-};
+{};
 
 TEST_F(PairMirrorRulesTest, EveryChannelRuleIsInstalledOncePerElement)
 {
@@ -32,14 +31,10 @@ TEST_F(PairMirrorRulesTest, PairedChannelsMirrorWholeElements)
         uint32_t param;
     };
     const Case cases[] = {
-        {kInputInsert, kInputPair, 4, 0},
-        {kSceneRecallSafeIn, kInputPair, 7, 0},
-        {kGlobalInputFadeTime, kInputPair, 10, 0},
-        {kBusInsert, kBusPair, 2, 2},
-        {kGlobalPasteBus, kBusPair, 5, 0},
-        {kAUXInsert, kAUXPair, 1, 1},
-        {kAuxSendPrePoint, kAUXPair, 6, 0},
-        {kStereoAttenuator, kStereoPair, 0, 0},
+        {kInputInsert, kInputPair, 4, 0},           {kSceneRecallSafeIn, kInputPair, 7, 0},
+        {kGlobalInputFadeTime, kInputPair, 10, 0},  {kBusInsert, kBusPair, 2, 2},
+        {kGlobalPasteBus, kBusPair, 5, 0},          {kAUXInsert, kAUXPair, 1, 1},
+        {kAuxSendPrePoint, kAUXPair, 6, 0},         {kStereoAttenuator, kStereoPair, 0, 0},
         {kGlobalStereoFadeTime, kStereoPair, 1, 0},
     };
     for (const Case& c : cases) {
@@ -152,7 +147,8 @@ TEST_F(PairMirrorRulesTest, AttenuatorsMoveTogetherWithinRange)
         {"+10 with the partner 4 below max", min, max - 4, min + 10, true, false, kStatusOk, min + 4, max},
         {"partner at max refuses", min + 5, max, min + 15, true, false, kStatusUnchanged, min + 5, max},
         {"-10 with the partner 3 above min", max, min + 3, max - 10, true, false, kStatusOk, max - 3, min},
-        {"in range moves both by the same amount", min + 2, min + 8, min + 7, true, false, kStatusOk, min + 7, min + 13},
+        {"in range moves both by the same amount", min + 2, min + 8, min + 7, true, false, kStatusOk, min + 7,
+         min + 13},
         {"single channel moves alone", min, max, min + 10, false, false, kStatusOk, min + 10, max},
         {"recall stores as it comes", min, max, min + 10, true, true, kStatusOk, min + 10, max},
     };

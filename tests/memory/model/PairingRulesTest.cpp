@@ -7,8 +7,8 @@
 namespace {
 
 using namespace PairParam;
-using GateParam::kGateLink;
 using CompParam::kCompLink;
+using GateParam::kGateLink;
 
 std::vector<uint16_t> g_hookCalls;
 void recordHook(uint16_t value) { g_hookCalls.push_back(value); }

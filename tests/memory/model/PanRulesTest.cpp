@@ -22,9 +22,17 @@ protected:
 
 TEST_F(PanRules, PairedPansMoveByGangOrInverseWithinRange)
 {
-    struct Case { int32_t mode; int32_t own; int32_t partner; int32_t edit; int32_t ownAfter; int32_t partnerAfter; };
+    struct Case
+    {
+        int32_t mode;
+        int32_t own;
+        int32_t partner;
+        int32_t edit;
+        int32_t ownAfter;
+        int32_t partnerAfter;
+    };
     const Case cases[] = {
-        {PanModeParam::kGang, 0, 50, 20, 13, 63},   // the partner stops at +63 and holds the own move back
+        {PanModeParam::kGang, 0, 50, 20, 13, 63}, // the partner stops at +63 and holds the own move back
         {PanModeParam::kInverse, 0, 0, 10, 10, -10},
         {PanModeParam::kInverse, 0, -60, 10, 3, -63},
         {PanModeParam::kIndependent, 0, 50, 20, 20, 50},
@@ -49,7 +57,12 @@ TEST_F(PanRules, PairedPansMoveByGangOrInverseWithinRange)
 
 TEST_F(PanRules, LinkPatternSixMirrorsByTheParityOfTheChannel)
 {
-    struct Case { uint32_t channel; int32_t partnerX; int32_t partnerY; };
+    struct Case
+    {
+        uint32_t channel;
+        int32_t partnerX;
+        int32_t partnerY;
+    };
     for (const Case c : {Case{3, 10, 20}, Case{2, -10, -20}}) {
         SCOPED_TRACE(c.channel);
         const uint32_t partner = c.channel ^ 1;
@@ -70,7 +83,11 @@ TEST_F(PanRules, LinkPatternSixMirrorsByTheParityOfTheChannel)
 
 TEST_F(PanRules, ALinkedPartnersPositionIsSentOnlyWhenTheChangeIsSent)
 {
-    struct Case { uint32_t flags; bool partnerSent; };
+    struct Case
+    {
+        uint32_t flags;
+        bool partnerSent;
+    };
     for (const Case c : {Case{kEditFlags, false}, Case{kFlagsAll, true}}) {
         SCOPED_TRACE(c.flags);
         for (uint32_t ch : {2u, 3u}) {
@@ -97,7 +114,11 @@ TEST_F(PanRules, APatternChangeMovesThePartnersPanOnlyWhenLinked)
     put(kBackupKeySelect, 0, kKeySelectEffLink, 0);
     put(kBackupKeySelect, 0, kKeySelectSelCh, 8);
     put(kInputPair, 8, PairParam::kPair, 0);
-    struct Case { int32_t linked; int32_t partnerPan; };
+    struct Case
+    {
+        int32_t linked;
+        int32_t partnerPan;
+    };
     for (const Case c : {Case{1, -20}, Case{0, 0}}) {
         SCOPED_TRACE(c.linked);
         for (uint32_t ch : {8u, 9u}) {
@@ -114,11 +135,17 @@ TEST_F(PanRules, APatternChangeMovesThePartnersPanOnlyWhenLinked)
 
 TEST_F(PanRules, MirrorTransformsOfEveryPattern)
 {
-    struct Case { int32_t pattern; uint32_t channel; SurroundPoint position; SurroundShape shape; };
+    struct Case
+    {
+        int32_t pattern;
+        uint32_t channel;
+        SurroundPoint position;
+        SurroundShape shape;
+    };
     // (x, y) = (20, -10), direction 4, width 30, depth -40.
     const Case cases[] = {
-        {0, 1, {20, -10}, {30, -40}}, {1, 1, {20, 10}, {30, 40}},   {2, 1, {-20, -10}, {30, -40}},
-        {3, 1, {-10, 20}, {-40, 30}}, {4, 1, {10, -20}, {40, 30}},  {5, 1, {-20, 10}, {30, 40}},
+        {0, 1, {20, -10}, {30, -40}}, {1, 1, {20, 10}, {30, 40}},    {2, 1, {-20, -10}, {30, -40}},
+        {3, 1, {-10, 20}, {-40, 30}}, {4, 1, {10, -20}, {40, 30}},   {5, 1, {-20, 10}, {30, 40}},
         {6, 1, {10, 20}, {40, 30}},   {6, 0, {-10, -20}, {-40, 30}}, {7, 0, {10, 20}, {40, 30}},
     };
     for (const Case& c : cases) {
@@ -136,7 +163,12 @@ TEST_F(PanRules, MirrorTransformsOfEveryPattern)
 
 TEST_F(PanRules, SurroundModeSetsTheMonitorMatrixAndTheFrontSurroundPairs)
 {
-    struct Case { int32_t mode; int32_t matrix; uint32_t firstClearedAux; };
+    struct Case
+    {
+        int32_t mode;
+        int32_t matrix;
+        uint32_t firstClearedAux;
+    };
     const Case cases[] = {{2, 0, 6}, {1, 1, 4}, {3, 3, 8}, {0, 2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);

@@ -20,12 +20,23 @@ protected:
 
 TEST_F(ParamNameRegistry, ResolvesNamesToAddresses)
 {
-    struct Case { const char* elementName; const char* paramName; int group; int element; int param; };
+    struct Case
+    {
+        const char* elementName;
+        const char* paramName;
+        int group;
+        int element;
+        int param;
+    };
     const Case cases[] = {
-        {"kInputPair", "kPairMS", 1, 23, 1},       {"kInputPair", nullptr, 1, 23, 0},
-        {"kHlvxWindow", "kHlvxWinMeter", 5, 0, 7}, {"kGEQ", "kGEQLimitType", 1, 86, 35},
-        {"kInputFader", "kFader", 1, 27, 0},       {"kSetupPreference", "kPreference", 3, 0, 0},
-        {"kMCSPanner", "kMcsTakeOver", 4, 156, 9}, {"kChannelInput", "kChannelIn", 2, 0, 0},
+        {"kInputPair", "kPairMS", 1, 23, 1},
+        {"kInputPair", nullptr, 1, 23, 0},
+        {"kHlvxWindow", "kHlvxWinMeter", 5, 0, 7},
+        {"kGEQ", "kGEQLimitType", 1, 86, 35},
+        {"kInputFader", "kFader", 1, 27, 0},
+        {"kSetupPreference", "kPreference", 3, 0, 0},
+        {"kMCSPanner", "kMcsTakeOver", 4, 156, 9},
+        {"kChannelInput", "kChannelIn", 2, 0, 0},
         // A name that only the registry knows: this console's kSetupTalkback has four parameters.
         {"kSetupTalkback", "kTalkbackStdMon", 3, 8, 4},
     };
@@ -41,10 +52,18 @@ TEST_F(ParamNameRegistry, ResolvesNamesToAddresses)
 
 TEST_F(ParamNameRegistry, UnknownNamesLeaveTheAddressAlone)
 {
-    struct Case { const char* element; const char* param; };
+    struct Case
+    {
+        const char* element;
+        const char* param;
+    };
     const Case cases[] = {
-        {"kInputFader", "kNoSuchParameter"}, {"kNoSuchElement", "kFader"}, {"kInputFader", "kfader"},
-        {"kInputFader", "kEQOn"}, {"", nullptr}, {nullptr, "kFader"},
+        {"kInputFader", "kNoSuchParameter"},
+        {"kNoSuchElement", "kFader"},
+        {"kInputFader", "kfader"},
+        {"kInputFader", "kEQOn"},
+        {"", nullptr},
+        {nullptr, "kFader"},
     };
     for (const Case& c : cases) {
         ParamAddress address{7, 7, 7};
@@ -63,7 +82,10 @@ TEST_F(ParamNameRegistry, NamesAddresses)
     EXPECT_STREQ(element, "kSetupPreference");
     EXPECT_STREQ(param, "kPreference");
 
-    struct Case { ParamAddress address; };
+    struct Case
+    {
+        ParamAddress address;
+    };
     const Case unnamed[] = {
         {{131, 15, 4}}, // kMeterEffect12H has one name fewer than parameters
         {{88, 0, 4}},   // the unnamed run-time element

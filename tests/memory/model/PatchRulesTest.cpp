@@ -23,23 +23,22 @@ protected:
 
 TEST_F(PatchRules, CodesOfHardwareTheConsoleLacksAreRefused)
 {
-    struct Case { uint32_t element; uint32_t param; int32_t code; bool accepted; };
+    struct Case
+    {
+        uint32_t element;
+        uint32_t param;
+        int32_t code;
+        bool accepted;
+    };
     const Case cases[] = {
-        {kChannelInput, 0, 155, false},       // 2TA1L
-        {kChannelInsertInput, 0, 155, true},
-        {kChannelInput, 0, 60, false},        // S3-4
-        {kChannelInsertInput, 0, 60, false},
-        {kChannelInput, 0, 121, true},        // FX1-1
-        {kBusInsertInput, 0, 142, false},     // FX5-2
-        {kEffectInput, 3, 10, false},         // AUX10
-        {kEffectInput, 3, 8, true},
-        {kEffectInput, 0, 100, false},        // insert out of channel 88
-        {kSlotOutput, 15, 20, false},
-        {kOmniOutput, 0, 30, true},
-        {kDigital2trOut, 0, 150, false},
-        {kDirectOut, 0, 40, false},
-        {kDirectOut, 0, 109, false},
-        {kDirectOut, 0, 111, true},
+        {kChannelInput, 0, 155, false},                                     // 2TA1L
+        {kChannelInsertInput, 0, 155, true}, {kChannelInput, 0, 60, false}, // S3-4
+        {kChannelInsertInput, 0, 60, false}, {kChannelInput, 0, 121, true}, // FX1-1
+        {kBusInsertInput, 0, 142, false},                                   // FX5-2
+        {kEffectInput, 3, 10, false},                                       // AUX10
+        {kEffectInput, 3, 8, true},          {kEffectInput, 0, 100, false}, // insert out of channel 88
+        {kSlotOutput, 15, 20, false},        {kOmniOutput, 0, 30, true},    {kDigital2trOut, 0, 150, false},
+        {kDirectOut, 0, 40, false},          {kDirectOut, 0, 109, false},   {kDirectOut, 0, 111, true},
         {kBusCascadeInput, 0, 56, true},
     };
     for (const Case& c : cases) {

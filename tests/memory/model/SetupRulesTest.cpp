@@ -11,18 +11,24 @@
 namespace {
 
 class SetupRules : public ConsoleRuleTest
-{
-};
+{};
 
 TEST_F(SetupRules, PortCellsTakeOnlyConsoleValuesAndRecalls)
 {
-    struct Case { uint32_t element; uint32_t param; uint32_t flags; bool recall; bool stored; };
+    struct Case
+    {
+        uint32_t element;
+        uint32_t param;
+        uint32_t flags;
+        bool recall;
+        bool stored;
+    };
     const Case cases[] = {
-        {kSetupMIDIRx, 0, kEditFlags, false, false},     // kMIDIRxTerminal edited in the editor
-        {kSetupMIDIRx, 0, kFlagsAll, false, true},       // reported by the console: kinds 4 and 32
-        {kSetupMIDIRx, 1, kFlagTransmit, false, false},  // kind 4 missing
-        {kSetupMIDIRx, 1, kEditFlags, true, true},       // during a library recall
-        {kSetupMIDIRx, 2, kEditFlags, false, true},      // the MIDI channel is no port cell
+        {kSetupMIDIRx, 0, kEditFlags, false, false},    // kMIDIRxTerminal edited in the editor
+        {kSetupMIDIRx, 0, kFlagsAll, false, true},      // reported by the console: kinds 4 and 32
+        {kSetupMIDIRx, 1, kFlagTransmit, false, false}, // kind 4 missing
+        {kSetupMIDIRx, 1, kEditFlags, true, true},      // during a library recall
+        {kSetupMIDIRx, 2, kEditFlags, false, true},     // the MIDI channel is no port cell
         {kSetupRemote, SetupRemoteParam::kSetupRemotePortNum, kEditFlags, false, false},
         {kSetupRemote, SetupRemoteParam::kSetupRemotePortNum, kFlagsAll, false, true},
         {kSetupTimeReference, 2, kEditFlags, false, false},
@@ -43,13 +49,19 @@ TEST_F(SetupRules, PortCellsTakeOnlyConsoleValuesAndRecalls)
 
 TEST_F(SetupRules, GlobalPasteRangeStaysOrderedAndTenWide)
 {
-    struct Case { uint32_t param; int32_t min; int32_t max; int32_t value; int32_t minAfter; int32_t maxAfter; };
+    struct Case
+    {
+        uint32_t param;
+        int32_t min;
+        int32_t max;
+        int32_t value;
+        int32_t minAfter;
+        int32_t maxAfter;
+    };
     const Case cases[] = {
         {2, 30, 60, 40, 40, 49}, // a minimum too far below the maximum pulls it down
         {2, 30, 35, 50, 50, 50}, // a minimum above the maximum takes it along
-        {3, 30, 35, 80, 71, 80},
-        {3, 30, 35, 20, 20, 20},
-        {3, 30, 35, 38, 30, 38},
+        {3, 30, 35, 80, 71, 80}, {3, 30, 35, 20, 20, 20}, {3, 30, 35, 38, 30, 38},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.param) + " := " + std::to_string(c.value));
@@ -83,7 +95,12 @@ TEST_F(SetupRules, ExactlyOneRecallSafeAndPasteModeIsOn)
 TEST_F(SetupRules, ExclusiveRemoteTargetsBelongToOneRemote)
 {
     using namespace SetupRemoteParam;
-    struct Case { int32_t other; int32_t target; int32_t otherAfter; };
+    struct Case
+    {
+        int32_t other;
+        int32_t target;
+        int32_t otherAfter;
+    };
     const Case cases[] = {{4, 3, 0}, {4, 1, 4}, {0, 6, 0}, {1, 2, 1}, {6, 2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.other) + " / " + std::to_string(c.target));
@@ -153,13 +170,20 @@ TEST_F(SetupRules, PreferenceTwentyThreeIsOnExactlyWhenNoneOf24To30Is)
 TEST_F(SetupRules, MovingToOrFromTimeReferenceTwoResetsTheAutomixOffset)
 {
     constexpr uint32_t kEditCpToTime = 8;
-    struct Case { uint32_t flags; bool recall; int32_t from; int32_t to; bool stored; bool reset; };
+    struct Case
+    {
+        uint32_t flags;
+        bool recall;
+        int32_t from;
+        int32_t to;
+        bool stored;
+        bool reset;
+    };
     const Case cases[] = {
         {kEditFlags, false, 0, 2, false, false}, // an editor edit never changes the reference
         {kFlagsAll, false, 0, 2, true, true},    // the console's report
-        {kFlagsAll, false, 2, 3, true, true},
-        {kFlagsAll, false, 1, 3, true, false},
-        {kEditFlags, true, 0, 2, true, true},    // a recall moves it too, and resets the offset as well
+        {kFlagsAll, false, 2, 3, true, true},    {kFlagsAll, false, 1, 3, true, false},
+        {kEditFlags, true, 0, 2, true, true}, // a recall moves it too, and resets the offset as well
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to) + (c.recall ? " recalled" : ""));
@@ -292,11 +316,17 @@ struct SceneBankMemory
 TEST(SecondSceneBank, PreferenceSeventeenCopiesTheScenesWhenHalfTheStoreIsFree)
 {
     constexpr uint32_t kSecondBank = 17;
-    struct Case { int32_t freePercent; ModelStatus copyStatus; int32_t stored; std::vector<std::string> calls; };
+    struct Case
+    {
+        int32_t freePercent;
+        ModelStatus copyStatus;
+        int32_t stored;
+        std::vector<std::string> calls;
+    };
     const Case cases[] = {
         {60, kStatusOk, 1, {"copy"}},
         {49, kStatusOk, 0, {}},
-        {0xFFFD, kStatusOk, 0, {}},        // the store could not be measured
+        {0xFFFD, kStatusOk, 0, {}},         // the store could not be measured
         {80, kStatusBadImage, 0, {"copy"}}, // the copy failed
     };
     for (const Case& c : cases) {
@@ -351,7 +381,11 @@ TEST_F(EffectPlacementRule, OnlyATypeTheUnitCanNeverHoldIsRefused)
     EXPECT_EQ(edit(kEffect, 2, kEffectType, 61), kStatusOk); // no catalogue installed: nothing to refuse
 
     setEffectTypeAllowedInUnit(testPlacement);
-    struct Case { int32_t type; ModelStatus status; };
+    struct Case
+    {
+        int32_t type;
+        ModelStatus status;
+    };
     for (const Case c : {Case{61, kStatusUnchanged}, Case{30, kStatusOk}, Case{12, kStatusOk}}) {
         SCOPED_TRACE(c.type);
         put(kEffect, 2, kEffectType, 5);

@@ -27,7 +27,11 @@ protected:
 
 TEST_F(SoloRules, ExclusiveSoloCancelsTheOtherSolosOfItsKind)
 {
-    struct Case { int32_t exclusive; int32_t firstStaysSoloed; };
+    struct Case
+    {
+        int32_t exclusive;
+        int32_t firstStaysSoloed;
+    };
     for (const Case c : {Case{1, 0}, Case{0, 1}}) {
         SCOPED_TRACE(c.exclusive);
         SetUp();
@@ -88,13 +92,17 @@ TEST_F(SoloRules, SoloingABusClearsTheInputSolos)
 
 TEST_F(SoloRules, GlobalSoloStateIsWrittenByTheRuleAndRefused)
 {
-    struct Case { int32_t from; int32_t to; int32_t stored; bool groupMarked; };
+    struct Case
+    {
+        int32_t from;
+        int32_t to;
+        int32_t stored;
+        bool groupMarked;
+    };
     const Case cases[] = {
-        {1, 4, 4, false}, // between the two output kinds: no group mark
-        {0, 3, 3, false}, // between the two input kinds
-        {3, 0, 0, false},
-        {1, 0, 0, true},
-        {1, 2, 1, false}, // "none" is refused and not written
+        {1, 4, 4, false},                                    // between the two output kinds: no group mark
+        {0, 3, 3, false},                                    // between the two input kinds
+        {3, 0, 0, false}, {1, 0, 0, true}, {1, 2, 1, false}, // "none" is refused and not written
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));

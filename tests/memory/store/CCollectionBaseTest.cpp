@@ -126,10 +126,8 @@ TEST_F(CollectionTest, RefusedImagesWriteNothing)
 TEST_F(CollectionTest, PackedOnlyEntriesAreNotRecalledExceptTheModuleCounts)
 {
     const std::array<LayoutEntry, 5> entries = {
-        layoutEntry(kSceneTitle, 1, 0, 15, 0x1000),
-        layoutEntry(kSceneVersion, 1, 0, 0, kModePacked),
-        layoutEntry(kSceneAttribute, 1, 0, 0, kModePacked),
-        layoutEntry(kNumModules, 1, 0, 9, kModePacked),
+        layoutEntry(kSceneTitle, 1, 0, 15, 0x1000),         layoutEntry(kSceneVersion, 1, 0, 0, kModePacked),
+        layoutEntry(kSceneAttribute, 1, 0, 0, kModePacked), layoutEntry(kNumModules, 1, 0, 9, kModePacked),
         layoutEntry(kSceneCheckSum, 1, 0, 0, 0x1000),
     };
     const ItemLayout layout{entries};
@@ -178,14 +176,15 @@ TEST_F(CollectionTest, RecallFilterAndWritePaths)
     const int32_t wideAttenuation = attenuator->maxValue(0) + 1;
     ASSERT_EQ(input.setImageValue(kInputFader, 0, 0, 2000, image.data(), length), kStatusOk);
     ASSERT_EQ(input.setImageValue(kInputAttenuator, 0, 0, wideAttenuation, image.data(), length), kStatusOk);
-    const int32_t threshold = gate->getValue(kChannel, 10) == gate->minValue(10) ? gate->maxValue(10) : gate->minValue(10);
+    const int32_t threshold =
+        gate->getValue(kChannel, 10) == gate->minValue(10) ? gate->maxValue(10) : gate->minValue(10);
     ASSERT_EQ(input.setImageValue(kInputGate, 10, 0, threshold, image.data(), length), kStatusOk);
     fixChecksum(image.data(), length);
     const auto stored = [](CElement* e) { return readRunValue(e->valueArray(0), e->storageKind(0), kChannel); };
 
     input.setRecallFilter(refuseGate);
     ASSERT_EQ(input.putItem(kChannel, image.data(), length, kFlagsAll, false), kStatusOk);
-    EXPECT_EQ(stored(fader), fader->maxValue(0));    // an entry that asks for the checked setter
+    EXPECT_EQ(stored(fader), fader->maxValue(0));   // an entry that asks for the checked setter
     EXPECT_EQ(stored(attenuator), wideAttenuation); // stored directly
     EXPECT_NE(gate->getValue(kChannel, 10), threshold);
 
@@ -220,7 +219,8 @@ TEST_F(CollectionTest, OlderAuxImageConvertsAndKeepsWhatItLacks)
     prePoint->setValueCore(channel, 0, livePre ? 0 : 1, kFlagsAll);
     const int32_t changedPre = prePoint->getValue(channel, 0);
     std::vector<uint8_t> out(aux.itemSize());
-    ASSERT_EQ(aux.convertVariant(old.data(), uint32_t(old.size()), out.data(), uint32_t(out.size()), channel), kStatusOk);
+    ASSERT_EQ(aux.convertVariant(old.data(), uint32_t(old.size()), out.data(), uint32_t(out.size()), channel),
+              kStatusOk);
     EXPECT_EQ(readWord(out.data() + kImageVariantOffset), kChannelCurrentVariant);
     EXPECT_TRUE(verifyChecksum(out.data(), 0, uint32_t(out.size())));
 

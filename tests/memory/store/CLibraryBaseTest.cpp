@@ -150,10 +150,13 @@ TEST_F(LibraryTest, RefusalsChangeNothing)
         {"title an empty slot", library->setTitle(9, "Empty           ", kFlagsAll), kStatusNotInitialised},
         {"clear an empty slot", library->clear(9, kFlagsAll), kStatusNoData},
         {"protect an empty slot", library->setProtect(9, true, kFlagsAll), kStatusNotInitialised},
-        {"put into a preset even with force", library->putItem(2, presets.data(), library->itemSize(), kFlagsAll, true), kStatusReadOnly},
-        {"put over a protected slot", library->putItem(7, presets.data(), library->itemSize(), kFlagsAll, false), kStatusProtected},
+        {"put into a preset even with force", library->putItem(2, presets.data(), library->itemSize(), kFlagsAll, true),
+         kStatusReadOnly},
+        {"put over a protected slot", library->putItem(7, presets.data(), library->itemSize(), kFlagsAll, false),
+         kStatusProtected},
         {"value out of an empty slot", library->recallToElementsVariant(9, kInputFader, 0, 0, value), kStatusNoData},
-        {"clear a writable preset", whilePresetsWritable([this] { return library->clear(1, kFlagsAll); }), kStatusNotInitialised},
+        {"clear a writable preset", whilePresetsWritable([this] { return library->clear(1, kFlagsAll); }),
+         kStatusNotInitialised},
         {"store into a writable preset", whilePresetsWritable([this] { return store(2); }), kStatusReadOnly},
     };
     for (const Case& c : cases) {
@@ -317,7 +320,8 @@ TEST_F(LibraryTest, WriteCurrentRecallsAnImageWithUndo)
     setFader(100);
     std::vector<uint8_t> image(library->itemSize());
     ASSERT_EQ(library->readCurrent(kInputKind, kChannel, image.data(), uint32_t(image.size())), kStatusOk);
-    EXPECT_EQ(library->readCurrent(kInputKind, kChannel, image.data(), uint32_t(image.size()) - 1), kStatusBufferTooSmall);
+    EXPECT_EQ(library->readCurrent(kInputKind, kChannel, image.data(), uint32_t(image.size()) - 1),
+              kStatusBufferTooSmall);
     std::memcpy(image.data(), "From the console", 16);
     fixChecksum(image.data(), uint32_t(image.size()));
     setFader(600);
@@ -328,7 +332,8 @@ TEST_F(LibraryTest, WriteCurrentRecallsAnImageWithUndo)
     // The undo slot's change, then the write itself.
     const std::vector<std::pair<uint16_t, uint16_t>> expected = {{kChangeTitle, 0}, {kChangeRecalled, kChannel}};
 
-    ASSERT_EQ(library->writeCurrent(kInputKind, kChannel, kFlagsAll, image.data(), uint32_t(image.size()), true), kStatusOk);
+    ASSERT_EQ(library->writeCurrent(kInputKind, kChannel, kFlagsAll, image.data(), uint32_t(image.size()), true),
+              kStatusOk);
     EXPECT_EQ(fader()->getValue(kChannel, 0), 100);
     EXPECT_EQ(slotFader(0), 600);
     EXPECT_EQ(calls, expected);
@@ -336,7 +341,8 @@ TEST_F(LibraryTest, WriteCurrentRecallsAnImageWithUndo)
     library->currentTitle(current);
     EXPECT_STREQ(current, "From the console");
     image[60] ^= 1;
-    EXPECT_EQ(library->writeCurrent(kInputKind, kChannel, kFlagsAll, image.data(), uint32_t(image.size()), true), kStatusNoData);
+    EXPECT_EQ(library->writeCurrent(kInputKind, kChannel, kFlagsAll, image.data(), uint32_t(image.size()), true),
+              kStatusNoData);
     EXPECT_EQ(calls, expected);
 }
 
@@ -351,8 +357,10 @@ TEST_F(LibraryTest, RenamingFollowsTheCurrentTitleByItemCount)
     // Slot 6 was stored last. A per-channel library always renames the current title; a
     // library of one item only when the renamed slot is the last one.
     const Case cases[] = {
-        {0, 5, "Renamed         "}, {0, 6, "Renamed         "},
-        {1, 5, "Before          "}, {1, 6, "Renamed         "},
+        {0, 5, "Renamed         "},
+        {0, 6, "Renamed         "},
+        {1, 5, "Before          "},
+        {1, 6, "Renamed         "},
     };
     LibrarySettings settings;
     settings.slotCount = 10;

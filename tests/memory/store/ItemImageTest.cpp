@@ -64,10 +64,11 @@ TEST_F(CompiledLayouts, ChannelLayoutsHaveTheConsoleSizesAndOffsets)
         uint32_t offset;
     };
     const Case cases[] = {
-        {0, 200, kInputFader, 32}, {0, 200, kInputGate, 39}, {0, 200, kInputAUX, 103}, {0, 200, kInputGroup, 171},
-        {0, 200, kSceneCheckSum, 198}, {1, 134, kBusFader, 28}, {1, 134, kBusOutGroup, 113},
-        {1, 134, kSceneCheckSum, 132}, {2, 132, kAUXType, 128}, {2, 132, kAuxSendPrePoint, 129},
-        {2, 132, kSceneCheckSum, 130}, {4, 128, kStereoComp, 35}, {4, 128, kSceneCheckSum, 126},
+        {0, 200, kInputFader, 32},       {0, 200, kInputGate, 39},      {0, 200, kInputAUX, 103},
+        {0, 200, kInputGroup, 171},      {0, 200, kSceneCheckSum, 198}, {1, 134, kBusFader, 28},
+        {1, 134, kBusOutGroup, 113},     {1, 134, kSceneCheckSum, 132}, {2, 132, kAUXType, 128},
+        {2, 132, kAuxSendPrePoint, 129}, {2, 132, kSceneCheckSum, 130}, {4, 128, kStereoComp, 35},
+        {4, 128, kSceneCheckSum, 126},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " element " << c.element);
@@ -154,7 +155,7 @@ TEST_F(CompiledLayouts, PackingClosesBitBytesAndAlignsWideValues)
     std::array<uint8_t, 12> image{};
     image.fill(0xAA);
     ASSERT_EQ(collection.pack(0, image.data()), kStatusOk);
-    EXPECT_EQ(image[0], 0x05); // three bit channels in the low bits of one byte
+    EXPECT_EQ(image[0], 0x05);                // three bit channels in the low bits of one byte
     EXPECT_EQ(image[1], uint8_t(byte.value)); // the next value starts a new byte
     EXPECT_EQ(readRunValue(image.data() + 2, kStorageU16, 0), word.value);
     EXPECT_EQ(image[4], uint8_t(byte.value));

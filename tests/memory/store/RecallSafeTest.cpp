@@ -217,12 +217,9 @@ TEST_F(RecallSafeTest, GlobalPasteSelectsByItsOwnSetWithoutSwitchOrPairs)
 TEST_F(RecallSafeTest, ARecallKeepsAProtectedPairsGroupMembershipsEqual)
 {
     static constexpr LayoutEntry kEntries[] = {
-        layoutEntry(kSceneTitle, 1, 0, 15, 0x1000),
-        layoutEntry(kSceneVersion, 1, 0, 0, 0x9000),
-        layoutEntry(kSceneAttribute, 1, 0, 0, 0x1000),
-        layoutEntry(kInputFader, 48, 0, 1, 0xC000),
-        layoutEntry(kInputGroup, 48, 0, 23, 0xC800),
-        layoutEntry(kSceneCheckSum, 1, 0, 0, 0x1000),
+        layoutEntry(kSceneTitle, 1, 0, 15, 0x1000),    layoutEntry(kSceneVersion, 1, 0, 0, 0x9000),
+        layoutEntry(kSceneAttribute, 1, 0, 0, 0x1000), layoutEntry(kInputFader, 48, 0, 1, 0xC000),
+        layoutEntry(kInputGroup, 48, 0, 23, 0xC800),   layoutEntry(kSceneCheckSum, 1, 0, 0, 0x1000),
     };
     static constexpr ItemLayout kLayout{kEntries};
     static constexpr LayoutVariant kVariants[] = {{&kLayout, nullptr}};

@@ -13,9 +13,13 @@ class LayoutCollection : public CCollectionBase
 public:
     LayoutCollection(CMixerMemory& owner, VariantTable variants, uint16_t current, uint16_t items, bool direct,
                      bool raw = false)
-        : CCollectionBase(owner), m_variants(variants), m_current(current), m_items(items), m_direct(direct), m_raw(raw)
-    {
-    }
+        : CCollectionBase(owner),
+          m_variants(variants),
+          m_current(current),
+          m_items(items),
+          m_direct(direct),
+          m_raw(raw)
+    {}
 
     void init() override
     {
@@ -42,7 +46,11 @@ public:
     // Item count 0: a per-channel library, whose item is the channel; 1: one current item.
     LayoutLibrary(CMixerMemory& owner, VariantTable variants, uint16_t current, const LibrarySettings& settings,
                   bool direct, uint16_t items = 0)
-        : CLibraryBase(owner), m_variants(variants), m_current(current), m_direct(direct), m_items(items)
+        : CLibraryBase(owner),
+          m_variants(variants),
+          m_current(current),
+          m_direct(direct),
+          m_items(items)
     {
         configure(settings);
     }

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 constexpr IID IID_IFoo{0x6C1E0A01, 0x1D2B, 0x4C3D, {0x8E, 0x4F, 0x50, 0x61, 0x72, 0x83, 0x94, 0xA5}};
 constexpr IID IID_IBar{0x6C1E0A02, 0x1D2B, 0x4C3D, {0x8E, 0x4F, 0x50, 0x61, 0x72, 0x83, 0x94, 0xA5}};
 
@@ -70,7 +69,7 @@ private:
     IUnknown* m_inner = nullptr;
     bool& m_destroyed;
 };
-}
+} // namespace
 
 TEST(CComObjectRoot, StandaloneObjectCountsItselfAndDiesAtZero)
 {

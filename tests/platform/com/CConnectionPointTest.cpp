@@ -4,8 +4,7 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr IID IID_ITestSink{0x2F9D3B10, 0x7A51, 0x4E0C, {0x9B, 0x3A, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66}};
 
 struct ITestSink : IUnknown
@@ -57,7 +56,7 @@ public:
     ULONG count = 1;
     CConnectionPoint point{*this, IID_ITestSink};
 };
-}
+} // namespace
 
 TEST(CConnectionPoint, AdviseHoldsTheSinkUntilUnadvise)
 {

@@ -4,8 +4,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 std::u16string takeText(LPOLESTR text)
 {
     std::u16string result = text ? std::u16string(text) : std::u16string();
@@ -13,13 +12,10 @@ std::u16string takeText(LPOLESTR text)
     return result;
 }
 
-std::string narrow(const std::u16string& text)
-{
-    return std::string(text.begin(), text.end());
-}
+std::string narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
 
 constexpr GUID kSample{0x0123ABCD, 0x4567, 0x89EF, {0xFE, 0xDC, 0xBA, 0x98, 0x76, 0x54, 0x32, 0x10}};
-}
+} // namespace
 
 TEST(ComBase, ResultCodesHaveTheWindowsValues)
 {

@@ -32,16 +32,13 @@ struct Recorder final : IConsoleOutput
 
 using Messages = std::vector<std::string>;
 
-std::string wire(const char* text)
-{
-    return hex(bytes(text));
-}
+std::string wire(const char* text) { return hex(bytes(text)); }
 
 // The console's rule for a stereo fader: the partner channel follows.
 bool mirrorStereoFader(CElement* const* elements, ChangeRef& change, uint32_t flags)
 {
     elements[change.element]->setDirect(uint32_t(change.element), uint32_t(change.channel ^ 1), uint32_t(change.param),
-        change.value, flags & ~kFlagTransmit);
+                                        change.value, flags & ~kFlagTransmit);
     return true;
 }
 
@@ -103,9 +100,9 @@ TEST_F(ConsoleEmulatorTest, IgnoresWhatIsNotForIt)
 {
     const char* const kIgnored[] = {
         "F0 mk 11 md 7F 01 1C 00 05 00 00 06 37 F7", // device 1
-        "F0 mk 10 md 7F 01 1C 00 05 00 00 06 37", // no F7
+        "F0 mk 10 md 7F 01 1C 00 05 00 00 06 37",    // no F7
         "F0 mk 10 md 7F 01 1C 00 05 00 00 86 37 F7", // a status byte inside
-        "F0 mk 10 md 7F 01 1C 00 05 00 06 37 F7", // three value bytes
+        "F0 mk 10 md 7F 01 1C 00 05 00 06 37 F7",    // three value bytes
     };
     for (const char* message : kIgnored)
         receive(message);
@@ -159,10 +156,10 @@ TEST_F(ConsoleEmulatorTest, AnswersRequestsWithTheValuesOfTheAddressedCells)
         {"F0 mk 30 md 7F 01 4F 00 7F F7", {wire("F0 mk 10 md 7F 01 4F 00 7F 00 00 01 00 00 00 02 00 F7")}},
         // Both: all cells, parameters outer.
         {"F0 mk 30 md 7F 01 4F 7F 7F F7",
-            {wire("F0 mk 10 md 7F 01 4F 7F 7F 00 00 01 00 00 00 02 00 00 00 00 00 00 00 00 2C F7")}},
+         {wire("F0 mk 10 md 7F 01 4F 7F 7F 00 00 01 00 00 00 02 00 00 00 00 00 00 00 00 2C F7")}},
         // The escaped element byte comes back as it went.
         {"F0 mk 30 md 0C 03 00 00 01 7F 00 F7",
-            {wire("F0 mk 10 md 0C 03 00 00 01 7F 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 00 F7")}},
+         {wire("F0 mk 10 md 0C 03 00 00 01 7F 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 00 F7")}},
         // No such parameter or channel, or another device: no answer.
         {"F0 mk 30 md 7F 01 4F 02 00 F7", {}},
         {"F0 mk 30 md 7F 01 4F 00 02 F7", {}},
@@ -220,10 +217,11 @@ TEST_F(ConsoleEmulatorTest, ReportsAChangeAtTheConsoleAndWhatItsRulesChangedWith
 {
     console.withMemory([](CMixerMemory& memory) { memory.element(kStereoFader)->setLinkRule(mirrorStereoFader); });
     EXPECT_EQ(console.setValueAtConsole(kStereoFader, 0, 0, 600), kStatusOk);
-    EXPECT_EQ(out.take(), (Messages{
-        wire("F0 mk 10 md 7F 01 4F 00 00 00 00 04 58 F7"),
-        wire("F0 mk 10 md 7F 01 4F 00 01 00 00 04 58 F7"),
-    }));
+    EXPECT_EQ(out.take(),
+              (Messages{
+                  wire("F0 mk 10 md 7F 01 4F 00 00 00 00 04 58 F7"),
+                  wire("F0 mk 10 md 7F 01 4F 00 01 00 00 04 58 F7"),
+              }));
     EXPECT_EQ(console.value(kStereoFader, 0, 1), 600);
 
     EXPECT_EQ(console.setValueAtConsole(kStereoFader, 0, 0, 600), kStatusUnchanged);
@@ -259,8 +257,14 @@ TEST_F(ConsoleEmulatorTest, MisbehavesOnRequest)
     const Case kCases[] = {
         {"drop", [](CConsoleEmulator& c) { c.dropNext(1); }, {answerB}, {}},
         {"delay", [](CConsoleEmulator& c) { c.delayNext(1, 20'000); }, {answerB}, {answerA}},
-        {"corrupt", [](CConsoleEmulator& c) { c.corruptNext(1); }, {wire("F0 mk 10 md 7F 01 1C 00 05 00 00 00 01 F7"), answerB}, {}},
-        {"truncate", [](CConsoleEmulator& c) { c.truncateNext(1, 9); }, {wire("F0 mk 10 md 7F 01 1C 00 05"), answerB}, {}},
+        {"corrupt",
+         [](CConsoleEmulator& c) { c.corruptNext(1); },
+         {wire("F0 mk 10 md 7F 01 1C 00 05 00 00 00 01 F7"), answerB},
+         {}},
+        {"truncate",
+         [](CConsoleEmulator& c) { c.truncateNext(1, 9); },
+         {wire("F0 mk 10 md 7F 01 1C 00 05"), answerB},
+         {}},
         {"reorder", [](CConsoleEmulator& c) { c.reorderNext(); }, {answerB, answerA}, {}},
         {"silent", [](CConsoleEmulator& c) { c.setSilent(true); }, {}, {}},
     };
@@ -419,8 +423,8 @@ TEST_F(ConsoleEmulatorTest, AnswersAndKeepsOrderTables)
     console.setOrderTable(NS_Sysex::kOrderTableScene, scene);
     // The editor sends the automix table; the console answers with what it holds.
     std::vector<uint8_t> sent(static_cast<size_t>(NS_Sysex::orderTableMessageLength(int(automix.size()))));
-    console.receive(NS_Sysex::buildOrderTable(sent.data(), 0, NS_Sysex::kOrderTableAutomix, automix.data(),
-                        int(automix.size())),
+    console.receive(
+        NS_Sysex::buildOrderTable(sent.data(), 0, NS_Sysex::kOrderTableAutomix, automix.data(), int(automix.size())),
         sent.data());
     EXPECT_EQ(console.orderTable(NS_Sysex::kOrderTableAutomix), automix);
     struct Case
@@ -502,11 +506,12 @@ TEST_F(ConsoleEmulatorTest, MeterAndClockDataFlowWhileTheEditorAsks)
         {"the hold ends", [] {}, 12'000'000, {4, 12}},
         {"asked once more", ask, 12'100'000, {1, 3}},
         {"stopped by the editor",
-            [&] {
-                console.receive(NS_Sysex::buildMeterStop(message, 0), message);
-                console.receive(NS_Sysex::buildClockRequest(message, 0, NS_Sysex::ClockRequest{false}), message);
-            },
-            13'000'000, {0, 0}},
+         [&] {
+             console.receive(NS_Sysex::buildMeterStop(message, 0), message);
+             console.receive(NS_Sysex::buildClockRequest(message, 0, NS_Sysex::ClockRequest{false}), message);
+         },
+         13'000'000,
+         {0, 0}},
     };
     for (const Phase& phase : kPhases) {
         SCOPED_TRACE(phase.what);

@@ -100,15 +100,22 @@ TEST_F(ConsoleWireTest, EachFaultAltersOnlyTheMessageItWasAskedFor)
     const Case kCases[] = {
         {"drop", [](CConsoleWire& w) { w.dropNext(1); }, {kB, kC}},
         {"drop two", [](CConsoleWire& w) { w.dropNext(2); }, {kC}},
-        {"corrupt last data byte", [](CConsoleWire& w) { w.corruptNext(1, -2, 0x01); },
-            {"F0 3B 10 73 0C 7E F7", kB, kC}},
-        {"corrupt from the start", [](CConsoleWire& w) { w.corruptNext(1, 2, 0x0F); }, {"F0 3B 1F 73 0C 7F F7", kB, kC}},
+        {"corrupt last data byte",
+         [](CConsoleWire& w) { w.corruptNext(1, -2, 0x01); },
+         {"F0 3B 10 73 0C 7E F7", kB, kC}},
+        {"corrupt from the start",
+         [](CConsoleWire& w) { w.corruptNext(1, 2, 0x0F); },
+         {"F0 3B 1F 73 0C 7F F7", kB, kC}},
         {"corrupt outside", [](CConsoleWire& w) { w.corruptNext(1, 7, 0xFF); }, {kA, kB, kC}},
         {"truncate", [](CConsoleWire& w) { w.truncateNext(1, 3); }, {"F0 3B 10", kB, kC}},
         {"truncate to nothing", [](CConsoleWire& w) { w.truncateNext(1, 0); }, {"", kB, kC}},
         {"reorder", [](CConsoleWire& w) { w.reorderNext(); }, {kB, kA, kC}},
-        {"drop then corrupt", [](CConsoleWire& w) { w.dropNext(1); w.corruptNext(1, 5, 0x01); },
-            {"F0 3B 10 73 7F 00 1C 00 00 00 00 03 7F F7", kC}},
+        {"drop then corrupt",
+         [](CConsoleWire& w) {
+             w.dropNext(1);
+             w.corruptNext(1, 5, 0x01);
+         },
+         {"F0 3B 10 73 7F 00 1C 00 00 00 00 03 7F F7", kC}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -56,9 +56,9 @@ TEST(CAppServer, LastReleaseInsideAMarshalledCallIsSafe)
     static bool ran = false;
     ran = false;
     TMarshallEvent::post(nullptr, TMarshallEvent::Callback([](QObject*) {
-        CAppServer::release();
-        ran = true;
-    }));
+                             CAppServer::release();
+                             ran = true;
+                         }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ran && target.isNull(); }, 5000));
     EXPECT_EQ(CAppServer::referenceCount(), 0);
 }

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 QImage filled(QColor colour)
 {
     QImage image(4, 3, QImage::Format_ARGB32);
@@ -24,7 +23,7 @@ protected:
         CImageServer::setResolver(nullptr);
     }
 };
-}
+} // namespace
 
 TEST_F(CImageServerTest, FindsRegisteredPicturesOnlyWhileReferenced)
 {

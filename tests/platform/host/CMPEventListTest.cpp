@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 MPEventRecord record(DWORD type, UINT64 port, const char* payload = nullptr)
 {
     MPEventRecord r{};
@@ -19,13 +18,14 @@ MPEventRecord record(DWORD type, UINT64 port, const char* payload = nullptr)
     }
     return r;
 }
-}
+} // namespace
 
 TEST(CMPEventList, WalkProducesTheMaskedEventsInOrder)
 {
     const long before = TaskMem::blocksInUse();
-    auto* list = new CMPEventList({record(kMPEventShort, 1), record(kMPEventSysEx, 2, "abc"), record(kMPEventMeta, 3, "m"),
-                                   record(0x01000000, 4), record(kMPEventSysEx, 5, "de")});
+    auto* list =
+        new CMPEventList({record(kMPEventShort, 1), record(kMPEventSysEx, 2, "abc"), record(kMPEventMeta, 3, "m"),
+                          record(0x01000000, 4), record(kMPEventSysEx, 5, "de")});
     std::vector<UINT64> ports;
     MPEVENT event = nullptr;
     MPEventRecord* r = nullptr;

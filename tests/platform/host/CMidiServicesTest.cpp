@@ -11,8 +11,7 @@
 
 using namespace std::chrono_literals;
 
-namespace
-{
+namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr GUID kSynthId{0x5E4D3C2B, 0x1A09, 0x4F8E, {0x97, 0x86, 0x75, 0x64, 0x53, 0x42, 0x31, 0x20}};
@@ -32,7 +31,7 @@ struct Seen
 
 // A COM object that lives on the test's stack: answers IUnknown and one interface and only
 // counts its references.
-template<typename Interface, const IID& kInterfaceId>
+template <typename Interface, const IID& kInterfaceId>
 class StackObject : public Interface
 {
 public:
@@ -149,12 +148,12 @@ protected:
     std::shared_ptr<TLoopbackEndpoint> emulator;
     CMidiServices::PortPair pair{};
 };
-}
+} // namespace
 
 TEST_F(CMidiServicesTest, EnumeratorListsEachDirectionsPortsInTaskMemory)
 {
-    const UINT64 synth = services->addPort(kMPDirectionOutput, "Synth <[Out]>", std::make_shared<TLoopbackEndpoint>(), 12,
-                                           kSynthId);
+    const UINT64 synth =
+        services->addPort(kMPDirectionOutput, "Synth <[Out]>", std::make_shared<TLoopbackEndpoint>(), 12, kSynthId);
     ASSERT_EQ(synth, 12u);
     EXPECT_EQ(services->addPort(kMPDirectionInput, "Taken", emulator, 12), 0u);
     EXPECT_EQ(services->addPort(kMPDirectionInput, "Taken", emulator, 0, kSynthId), 0u);
@@ -289,10 +288,8 @@ TEST_F(CMidiServicesTest, OutputRefusesWhatItCannotSendAndStopsThere)
     EXPECT_EQ(services->sendEvents(&closedPort, 1), MP_E_PORTNOTOPEN);
     ASSERT_EQ(open(pair.output), S_OK);
     const Case cases[] = {
-        {"input port", inputPort, MP_E_UNKNOWNPORT},
-        {"unknown port", unknownPort, MP_E_UNKNOWNPORT},
-        {"meta event", badType, MP_E_BADEVENT},
-        {"data byte", dataByte, MP_E_BADEVENT},
+        {"input port", inputPort, MP_E_UNKNOWNPORT}, {"unknown port", unknownPort, MP_E_UNKNOWNPORT},
+        {"meta event", badType, MP_E_BADEVENT},      {"data byte", dataByte, MP_E_BADEVENT},
         {"no payload", noPayload, E_POINTER},
     };
     for (const Case& c : cases) {
@@ -345,8 +342,8 @@ TEST_F(CMidiServicesTest, EachFilterGetsTheMessagesItAskedForWithItsOwnPayloads)
     emulator->inject(kNoteOn);
     emulator->inject(Bytes{0xF8}); // clock
     emulator->inject(kParameterChange);
-    emulator->inject(Bytes{0x3C, 0x64});       // a data byte starts no message: dropped
-    emulator->inject(Bytes{0x90, 0x3C});       // short of its length: dropped
+    emulator->inject(Bytes{0x3C, 0x64}); // a data byte starts no message: dropped
+    emulator->inject(Bytes{0x90, 0x3C}); // short of its length: dropped
     ASSERT_TRUE(services->waitForIdle(5s));
 
     const std::vector<Seen> all = everything.events();

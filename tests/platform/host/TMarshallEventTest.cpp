@@ -11,8 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 // Records what each callback saw, on the thread it ran on.
 class Recorder : public QObject
 {
@@ -29,10 +28,7 @@ public:
     static Recorder* of(QObject* target) { return static_cast<Recorder*>(target); }
 };
 
-void plain(QObject* target)
-{
-    Recorder::of(target)->calls.push_back({"plain", {}, nullptr, QThread::currentThread()});
-}
+void plain(QObject* target) { Recorder::of(target)->calls.push_back({"plain", {}, nullptr, QThread::currentThread()}); }
 
 void oneInt(QObject* target, int value)
 {
@@ -55,7 +51,7 @@ protected:
     void SetUp() override { CAppServer::Instance(); }
     void TearDown() override { CAppServer::release(); }
 };
-}
+} // namespace
 
 TEST_F(TMarshallEventTest, WorkerPostsRunOnTheGuiThreadWithTheirArguments)
 {
@@ -131,9 +127,9 @@ TEST_F(TMarshallEventTest, NullTargetIsPassedOn)
     static QObject* seen = reinterpret_cast<QObject*>(1);
     calls = 0;
     TMarshallEvent::post(nullptr, TMarshallEvent::Callback([](QObject* target) {
-        seen = target;
-        ++calls;
-    }));
+                             seen = target;
+                             ++calls;
+                         }));
     ASSERT_TRUE(QTest::qWaitFor([] { return calls == 1; }, 5000));
     EXPECT_EQ(seen, nullptr);
 }
