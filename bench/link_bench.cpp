@@ -4,8 +4,8 @@
 // one core handles.
 
 #include "memory/api/CompIMPEventFilter.h"
-#include "memory/api/SysexMessage.h"
 #include "memory/api/TInputOutput.h"
+#include "memory/wire/SysexMessage.h"
 #include "platform/console/CConsoleEmulator.h"
 #include "platform/host/CMPEventList.h"
 #include "platform/host/CMidiServices.h"

@@ -1,8 +1,8 @@
 // Throughput of the system-exclusive codec beside the MIDI DIN wire, which carries 3,125
 // bytes/s: the "wire_ratio" counter says how many wires' worth of traffic one core handles.
 
-#include "memory/api/BulkPacking.h"
-#include "memory/api/SysexMessage.h"
+#include "memory/wire/BulkPacking.h"
+#include "memory/wire/SysexMessage.h"
 
 #include <benchmark/benchmark.h>
 

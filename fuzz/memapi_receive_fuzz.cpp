@@ -2,9 +2,9 @@
 // over. A message that is not a parameter change must leave every cell of the memory image as
 // it was; any message must neither crash nor read outside its bytes.
 
-#include "memory/api/SysexMessage.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/wire/SysexMessage.h"
 #include "platform/host/CAppServer.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // Random byte strings to the system-exclusive parser and the 7-bit unpacker. Every view of a
 // parsed message is read to its end, so a view that reaches past the input is caught.
 
-#include "memory/api/BulkPacking.h"
-#include "memory/api/SysexMessage.h"
+#include "memory/wire/BulkPacking.h"
+#include "memory/wire/SysexMessage.h"
 
 #include <cstddef>
 #include <cstdint>

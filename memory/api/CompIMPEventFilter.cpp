@@ -1,7 +1,7 @@
 #include "memory/api/CompIMPEventFilter.h"
 
-#include "memory/api/SysexConstants.h"
 #include "memory/api/TInputOutput.h"
+#include "memory/wire/SysexConstants.h"
 
 #include <cstring>
 #include <vector>

@@ -7,8 +7,8 @@
 // 256 + 128 x kind + index and 8448 + 128 x kind + index the current data of one channel; 8192
 // the library's undo buffer (slot 0).
 
-#include "memory/api/TBulkAssembly.h"
 #include "memory/api/TGetSetDataInterface.h"
+#include "memory/wire/TBulkAssembly.h"
 
 #include <QChar>
 #include <QMap>

@@ -2,10 +2,10 @@
 // The memory API of the KR7310: owner of the console memory image, the library operations and
 // the effect catalogue, and the implementation of every cell operation of TMemAPIBasic.
 
-#include "memory/api/SysexMessage.h"
 #include "memory/api/TBulkDescriptor.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/store/CStoreServices.h"
+#include "memory/wire/SysexMessage.h"
 
 #include <deque>
 #include <memory>

@@ -4,11 +4,11 @@
 #include "memory/api/CSimpleNotifier.h"
 #include "memory/api/GuiThread.h"
 #include "memory/api/MemAPITask.h"
-#include "memory/api/SysexCodec.h"
-#include "memory/api/SysexMessage.h"
 #include "memory/api/TObserverRegistry.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
+#include "memory/wire/SysexCodec.h"
+#include "memory/wire/SysexMessage.h"
 #include "platform/com/ComBase.h"
 #include "platform/host/TMarshallEvent.h"
 

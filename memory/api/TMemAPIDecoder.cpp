@@ -2,7 +2,6 @@
 // memory image, the libraries, the online state, the meters and the clock.
 
 #include "memory/api/ApiCells.h"
-#include "memory/api/BulkPacking.h"
 #include "memory/api/IAutomixLibrary.h"
 #include "memory/api/IBulkProgress.h"
 #include "memory/api/IEditorShell.h"
@@ -15,6 +14,7 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/CLibraryBase.h"
+#include "memory/wire/BulkPacking.h"
 
 #include <array>
 #include <variant>

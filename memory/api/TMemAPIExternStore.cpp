@@ -1,7 +1,7 @@
 // The queue of items the console stored on its own, which the editor has to fetch.
 
-#include "memory/api/SysexCodec.h"
 #include "memory/api/TMemAPI.h"
+#include "memory/wire/SysexCodec.h"
 
 void TMemAPI::queueExternStoreItem(int library, int item)
 {

@@ -5,10 +5,10 @@
 #include "memory/api/ApiCells.h"
 #include "memory/api/IAutomixLibrary.h"
 #include "memory/api/ISceneMemory.h"
-#include "memory/api/SysexMessage.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/CLibraryBase.h"
+#include "memory/wire/SysexMessage.h"
 
 #include <array>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "platform/console/CConsoleEmulator.h"
 
-#include "memory/api/BulkPacking.h"
-#include "memory/api/SysexCodec.h"
 #include "memory/model/CElement.h"
+#include "memory/wire/BulkPacking.h"
+#include "memory/wire/SysexCodec.h"
 
 #include <algorithm>
 #include <variant>

@@ -14,13 +14,13 @@
 // work (heartbeat, delayed and rate-limited output) happens in poll, which the driver calls
 // (CConsoleTicker in real time, a test after advancing a manual clock).
 
-#include "memory/api/SysexMessage.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ModelStatus.h"
+#include "memory/wire/SysexMessage.h"
 #include "platform/console/CConsoleWire.h"
 #include "platform/console/ConsoleClock.h"
 
-#include "memory/api/TBulkAssembly.h"
+#include "memory/wire/TBulkAssembly.h"
 
 #include <array>
 #include <cstdint>

@@ -4,10 +4,10 @@
 
 #include "memory/api/IObserverRegistry.h"
 #include "memory/api/MemAPITask.h"
-#include "memory/api/SysexMessage.h"
 #include "memory/api/TMIDIProxyInOut.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/model/CElement.h"
+#include "memory/wire/SysexMessage.h"
 #include "platform/host/CAppServer.h"
 
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
 #include "memory/api/CompIMPEventFilter.h"
 
-#include "HexBytes.h"
 #include "LinkTestSupport.h"
-#include "memory/api/SysexMessage.h"
 #include "memory/api/TInputOutput.h"
+#include "memory/wire/SysexMessage.h"
 #include "platform/host/CMPEventList.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/GuidConversion.h"
 #include "platform/host/TLoopbackEndpoint.h"
+#include "tests/support/HexBytes.h"
 
 #include <gtest/gtest.h>
 

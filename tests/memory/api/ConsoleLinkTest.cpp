@@ -1,15 +1,15 @@
-#include "HexBytes.h"
 #include "LinkTestSupport.h"
 #include "memory/api/CompIMPEventFilter.h"
-#include "memory/api/SysexMessage.h"
 #include "memory/api/TInputOutput.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/wire/SysexMessage.h"
 #include "platform/console/CConsoleEndpoint.h"
 #include "platform/console/CConsoleTicker.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/GuidConversion.h"
+#include "tests/support/HexBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 
 #include "ApiTestDoubles.h"
 #include "FakeAutomixLibrary.h"
-#include "HexBytes.h"
+#include "tests/support/HexBytes.h"
 
-#include "memory/api/BulkPacking.h"
 #include "memory/api/ISceneMemory.h"
 #include "memory/api/LowerLayers.h"
-#include "memory/api/SysexMessage.h"
 #include "memory/api/TApiClock.h"
 #include "memory/api/TMemAPI.h"
+#include "memory/wire/BulkPacking.h"
+#include "memory/wire/SysexMessage.h"
 
 #include <QCoreApplication>
 

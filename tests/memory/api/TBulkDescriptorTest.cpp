@@ -1,11 +1,11 @@
 #include "DecoderTestSupport.h"
 
-#include "memory/api/SysexCodec.h"
 #include "memory/api/TBulkAccessors.h"
 #include "memory/api/TBulkDescriptor.h"
 #include "memory/model/CElement.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/ItemLayouts.h"
+#include "memory/wire/SysexCodec.h"
 #include "tests/memory/store/StoreFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "memory/api/TInputOutput.h"
 
-#include "HexBytes.h"
 #include "LinkTestSupport.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/GuidConversion.h"
 #include "platform/host/TLoopbackEndpoint.h"
+#include "tests/support/HexBytes.h"
 
 #include <gtest/gtest.h>
 

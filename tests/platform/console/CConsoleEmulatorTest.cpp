@@ -1,10 +1,10 @@
 #include "platform/console/CConsoleEmulator.h"
 
-#include "memory/api/BulkPacking.h"
-#include "memory/api/HexBytes.h"
-#include "memory/api/SysexMessage.h"
 #include "memory/model/CElement.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/wire/BulkPacking.h"
+#include "memory/wire/SysexMessage.h"
+#include "tests/support/HexBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/console/CConsoleWire.h"
 
-#include "memory/api/HexBytes.h"
+#include "tests/support/HexBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 // no wire form. kSysexShortCapacity bytes hold every fixed-length message; the variable forms
 // give their length by the functions below.
 
-#include "memory/api/BulkPacking.h"
-#include "memory/api/SysexCodec.h"
-#include "memory/api/SysexConstants.h"
+#include "memory/wire/BulkPacking.h"
+#include "memory/wire/SysexCodec.h"
+#include "memory/wire/SysexConstants.h"
 
 #include <array>
 #include <cstdint>

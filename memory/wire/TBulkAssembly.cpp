@@ -1,4 +1,4 @@
-#include "memory/api/TBulkAssembly.h"
+#include "memory/wire/TBulkAssembly.h"
 
 #include <cstddef>
 

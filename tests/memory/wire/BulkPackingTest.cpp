@@ -1,7 +1,7 @@
-#include "memory/api/BulkPacking.h"
-#include "memory/api/SysexMessage.h"
+#include "memory/wire/BulkPacking.h"
+#include "memory/wire/SysexMessage.h"
 
-#include "HexBytes.h"
+#include "tests/support/HexBytes.h"
 
 #include <gtest/gtest.h>
 

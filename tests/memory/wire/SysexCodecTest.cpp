@@ -1,8 +1,8 @@
-#include "memory/api/SysexCodec.h"
-#include "memory/api/SysexConstants.h"
 #include "memory/model/LibraryKind.h"
+#include "memory/wire/SysexCodec.h"
+#include "memory/wire/SysexConstants.h"
 
-#include "HexBytes.h"
+#include "tests/support/HexBytes.h"
 
 #include <gtest/gtest.h>
 

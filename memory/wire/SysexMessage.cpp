@@ -1,4 +1,4 @@
-#include "memory/api/SysexMessage.h"
+#include "memory/wire/SysexMessage.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Bulk data on the wire: the 7-bit packing of raw bytes, the bulk checksum and the layout of
 // one bulk block message (F0 mk 0n 7E cH cL tag(8) T iH iL fields data sum F7).
 
-#include "memory/api/SysexConstants.h"
+#include "memory/wire/SysexConstants.h"
 
 #include <cstdint>
 #include <span>

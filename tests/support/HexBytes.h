@@ -2,7 +2,7 @@
 // Byte strings for wire tests: "F0 mk 13 md ... F7", where mk, md and tag stand for the
 // maker byte, the model byte and the eight bytes of the model tag.
 
-#include "memory/api/SysexConstants.h"
+#include "memory/wire/SysexConstants.h"
 
 #include <cstdint>
 #include <cstdio>

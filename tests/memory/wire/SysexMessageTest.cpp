@@ -1,8 +1,8 @@
-#include "memory/api/SysexMessage.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/LibraryKind.h"
+#include "memory/wire/SysexMessage.h"
 
-#include "HexBytes.h"
+#include "tests/support/HexBytes.h"
 
 #include <gtest/gtest.h>
 

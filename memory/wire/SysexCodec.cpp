@@ -1,7 +1,7 @@
-#include "memory/api/SysexCodec.h"
+#include "memory/wire/SysexCodec.h"
 
-#include "memory/api/SysexConstants.h"
 #include "memory/model/LibraryKind.h"
+#include "memory/wire/SysexConstants.h"
 
 #include <array>
 

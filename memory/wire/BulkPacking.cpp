@@ -1,6 +1,6 @@
-#include "memory/api/BulkPacking.h"
+#include "memory/wire/BulkPacking.h"
 
-#include "memory/api/SysexCodec.h"
+#include "memory/wire/SysexCodec.h"
 
 #include <algorithm>
 
