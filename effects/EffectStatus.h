@@ -15,3 +15,16 @@ inline constexpr int kEffectUsableAllUnits = 2; // usable, and occupies all four
 inline constexpr int kEffectResultOk = 1;
 inline constexpr int kEffectResultBadType = 2; // the effect type is above 67
 inline constexpr int kEffectResultNotUsed = 4; // the type does not use the parameter or control
+inline constexpr int kEffectResultNotSupported = 8;
+inline constexpr int kEffectResultWriteFailed = 16; // a cell refused a store or a mark
+// Added to a success by value texts that show a picture instead of text: a note symbol, a note
+// of the set that starts two notes later, the ratio symbol.
+inline constexpr int kEffectResultNotePicture = 32;
+inline constexpr int kEffectResultLateNotePicture = 64;
+inline constexpr int kEffectResultRatioPicture = 128;
+// Added to a success by a ratio at its infinite end, which has no text.
+inline constexpr int kEffectResultInfiniteRatio = 512;
+
+// Answers of the control and cell address maps besides kEffectResultOk and kEffectResultBadType.
+inline constexpr int kEffectMapNone = 0;     // no control shows the cell, or the type has no such control
+inline constexpr int kEffectMapNoCell = 256; // the control exists for the type but stands for no cell

@@ -216,3 +216,54 @@ enum : uint32_t {
     kLastExclusive = 30,
 };
 }
+
+// kEffect (channel = effect unit 0-3).
+namespace EffectParam {
+enum : uint32_t {
+    kEffectTitle1 = 0,
+    kEffectParam1 = 16, // kEffectParam1-kEffectParam32: the 32 algorithm parameters
+    kEffectMix = 48,
+    kEffectType = 49,
+    kEffectBPM = 50,
+    kEffectMode = 51,
+    kEffectBypass = 52,
+    kEffectUtility = 53, // the unit is usable
+    kEffectReserved = 54,
+};
+}
+
+// kBackupEffect (channel = effect unit 0-3).
+namespace BackupEffectParam {
+enum : uint32_t {
+    kEffectMidiClkFlag = 0,
+    kEffectTapFlag = 1,
+    kEffectPlayFlag = 2,
+    kEffectRecFlag = 3,
+    kEffectRecTimer = 4,
+    kEffectPanTrig = 5,
+    kEffectGRSelect = 6,
+    kEffectTempoBasePrm1 = 11, // kEffectTempoBasePrm1-32 mirror the algorithm parameters
+    kEffectTempoBaseBPM = 43,
+};
+}
+
+// kBackupCurrentFs (channel 0).
+namespace CurrentFsParam {
+enum : uint32_t {
+    kCurrentFs = 0,
+};
+inline constexpr int32_t k44k1 = 0;
+inline constexpr int32_t k48k = 1;
+inline constexpr int32_t k88k2 = 2;
+inline constexpr int32_t k96k = 3;
+} // namespace CurrentFsParam
+
+// kSetupTimeReference (channel 0).
+namespace TimeReferenceParam {
+enum : uint32_t {
+    kTimeRefFrames = 4,
+};
+// Frame-rate codes of kTimeRefFrames other than 30 frames per second.
+inline constexpr int32_t kFrames25 = 4;
+inline constexpr int32_t kFrames24 = 5;
+} // namespace TimeReferenceParam
