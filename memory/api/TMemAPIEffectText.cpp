@@ -1,7 +1,7 @@
 #include "memory/api/TMemAPI.h"
 
+#include "effects/EffectParamInfo.h"
 #include "memory/api/ApiCells.h"
-#include "memory/api/EffectParamInfo.h"
 #include "memory/api/IEffectCatalogue.h"
 #include "memory/api/PixmapUtilities.h"
 #include "memory/model/CElement.h"
@@ -27,7 +27,7 @@ bool TMemAPI::effectValueText(int unit, int control, QString& text, QPixmap* pic
     {
         std::lock_guard lock(m_mutex);
         if (m_effects)
-            code = m_effects->getInfo(unit, control, &info, kEffectMaskAll);
+            code = m_effects->getInfo(unit, control, &info, EffectMask::kAll);
     }
     if (code & (kCodePicture | kCodePicturePlus100 | kCodePicturePlus200)) {
         int number = value;
@@ -39,7 +39,7 @@ bool TMemAPI::effectValueText(int unit, int control, QString& text, QPixmap* pic
         if (picture)
             *picture = loadPixmap(text, "images/");
     } else if (code == kCodeText) {
-        text = QString::fromLatin1(info.valueText, int(qstrnlen(info.valueText, kEffectValueTextLength)));
+        text = QString::fromLatin1(info.text, int(qstrnlen(info.text, sizeof info.text)));
         if (control == kTempoControl)
             text = QString::asprintf("%s BPM", qPrintable(text));
     } else {

@@ -3,6 +3,7 @@
 #include "effects/EffectValueFormat.h"
 #include "effects/EffectValueTables.h"
 #include "memory/model/ConsoleParams.h"
+#include "tests/effects/EffectTestMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,29 @@
 #include <string>
 
 namespace {
+
+struct Shown
+{
+    int result;
+    std::string text;
+};
+
+// What slot `slot` of unit 0 shows with algorithm parameter `param` at `value` (split into its
+// halves when wide) and every other parameter as the type's preset leaves it.
+Shown shown(EffectTestMemory& m, int type, int slot, int param, int value, int currentFs = 1)
+{
+    m.loadType(0, type);
+    m.setCurrentFs(currentFs);
+    if (paramDesc(algorithmDescriptor(type, param))->max >= kWideParamMax) {
+        m.storeParam(0, param, value >> kParamBits);
+        m.storeParam(0, param + 1, value & kParamMask);
+    } else {
+        m.storeParam(0, param, value);
+    }
+    EffectParamInfo info;
+    const int result = m.catalogue().getInfo(0, slot, info, EffectMask::kText);
+    return {result, info.text};
+}
 
 std::string number(std::int32_t n, int decimals)
 {
@@ -54,6 +78,119 @@ TEST(EffectValueFormat, NumbersAreRightAlignedWithTheirDecimals)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(number(c.n, c.decimals), c.text);
+    }
+}
+
+// Every case is read through the catalogue from a unit of the console memory.
+TEST(EffectValueFormat, ValuesReadAsTheConsoleShowsThem)
+{
+    struct Case
+    {
+        const char* what;
+        int type, slot, param, value;
+        const char* text;
+        int result = kEffectResultOk;
+        int currentFs = 1;
+    };
+    const Case cases[] = {
+        {"reverb time at its first value", 0, 0, 1, 0, "   0.3s "},
+        {"reverb time at its last value", 0, 0, 1, 83, "  99.0s "},
+        {"high-pass through at 0", 0, 8, 6, 0, "  Thru  "},
+        {"high-pass from 21.2 Hz, the scale entry keeps its blank", 0, 8, 6, 1, " 21.2 Hz"},
+        {"high-pass at its top", 0, 8, 6, 104, " 8.00kHz"},
+        {"gate level off", 0, 12, 10, 0, "   OFF  "},
+        {"gate level -60 dB", 0, 12, 10, 1, "-   60dB"},
+        {"gate level 0 dB", 0, 12, 10, 61, "     0dB"},
+        {"hold below 10 ms at 48 kHz", 0, 14, 12, 0, " 0.02ms "},
+        {"hold in whole seconds at 48 kHz", 0, 14, 12, 215, "  2.13s "},
+        {"decay in ms at 48 kHz", 0, 15, 13, 0, "    5ms "},
+        {"decay above 10 s at 48 kHz", 0, 15, 13, 159, "  42.3s "},
+        {"decay at 96 kHz is shorter", 0, 15, 13, 159, "  21.1s ", kEffectResultOk, 3},
+        {"EQ gain at its middle", 12, 8, 8, 24, "   0.0dB"},
+        {"EQ gain at its top", 12, 8, 8, 48, "+ 12.0dB"},
+        {"EQ gain at its bottom", 12, 8, 8, 0, "- 12.0dB"},
+        {"modulation frequency", 12, 0, 0, 799, " 40.00Hz"},
+        {"signed feedback", 7, 1, 2, 0, "-   99% "},
+        {"type list with an offset", 5, 0, 0, 1, "Type-B  "},
+        {"pan centre", 19, 5, 3, 63, "CENTER  "},
+        {"pan left", 19, 5, 3, 0, "   L63  "},
+        {"note of the delay set", 9, 9, 10, 3, "", kEffectResultOk | kEffectResultNotePicture},
+        {"note of the set two notes later", 12, 13, 13, 3, "", kEffectResultOk | kEffectResultLateNotePicture},
+        {"freeze start of 48000 samples at 48 kHz", 41, 5, 5, 48000, "1000.0ms"},
+        {"freeze start of 48000 samples at 96 kHz", 41, 5, 5, 48000, " 500.0ms", kEffectResultOk, 3},
+        {"freeze start as a sample count", 41, 9, 5, 48000, " 48000  "},
+        {"first compressor level at silence", 53, 0, 0, 0, "-180.0dB"},
+        {"first compressor level in hundredths", 53, 0, 0, 5, "-96.12dB"},
+        {"first compressor level just below full scale", 53, 0, 0, 199, "- 0.13dB"},
+        {"first compressor level at full scale", 53, 0, 0, 200, "     0dB"},
+        {"first compressor attack, three decimals", 53, 2, 2, 104, " 9.844ms"},
+        {"first compressor attack, two decimals", 53, 2, 2, 105, " 10.09ms"},
+        {"first compressor release at its top", 53, 3, 3, 200, "544.22ms"},
+        {"second compressor attack at its bottom", 55, 2, 2, 0, " 0.010ms"},
+        {"second compressor attack at its top", 55, 2, 2, 283, " 80.00ms"},
+        {"second compressor release at its bottom", 55, 3, 3, 0, "   6.2ms"},
+        {"second compressor ratio in hundredths", 55, 4, 4, 0, "  1.00  "},
+        {"second compressor ratio in tenths", 55, 4, 4, 86, "  10.0  "},
+        {"second compressor ratio in wholes", 55, 4, 4, 119, "   500  "},
+        {"second compressor ratio infinite", 55, 4, 4, 120, "", kEffectResultOk | kEffectResultInfiniteRatio},
+        {"add-on reverb low-pass from 1.00 kHz", 58, 9, 9, 0, " 1.00kHz"},
+        {"add-on reverb low-pass through at its top", 58, 9, 9, 26, "  Thru  "},
+        {"influence point at the centre", 63, 4, 4, 3200, "CENTER  "},
+        {"influence point half a metre left", 63, 4, 4, 3195, "  L0.5m "},
+        {"influence point at the right edge", 63, 4, 4, 6400, "R320.0m "},
+        {"phaser speed synced", 65, 1, 1, 0, "  SYNC  "},
+        {"phaser speed at its bottom", 65, 1, 1, 1, " 0.100Hz"},
+        {"phaser speed at its top", 65, 1, 1, 251, "10.000Hz"},
+        {"phaser rate synced", 67, 0, 0, 0, "  SYNC  "},
+        {"phaser rate at its top", 67, 0, 0, 251, "20.000Hz"},
+        {"second phaser rate at its first rate", 67, 2, 2, 1, " 0.128Hz"},
+        {"surround frame length at 30 frames", 62, 20, 20, 95, "003.05s "},
+    };
+    EffectTestMemory m;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Shown s = shown(m, c.type, c.slot, c.param, c.value, c.currentFs);
+        EXPECT_EQ(s.result, c.result);
+        EXPECT_EQ(s.text, c.text);
+    }
+}
+
+TEST(EffectValueFormat, FrameRateAndRoomSizeComeFromTheConsoleAndTheUnit)
+{
+    EffectTestMemory m;
+    const EffectParamDesc& frameLength = paramDescTable[317];
+    EffectText out;
+    EXPECT_EQ(formatEffectValue(25, out, frameLength, {1, TimeReferenceParam::kFrames24}), kEffectResultOk);
+    EXPECT_STREQ(out, "001.01s ");
+    EXPECT_EQ(formatEffectValue(25, out, frameLength, {1, TimeReferenceParam::kFrames25}), kEffectResultOk);
+    EXPECT_STREQ(out, "001.00s ");
+    // The catalogue reads the code from the console memory (whose range for it stops at 3, so
+    // the codes for 25 and 24 frames are read raw here).
+    m.memory().setRawRead(true);
+    m.setFrameRate(TimeReferenceParam::kFrames24);
+    EXPECT_EQ(shown(m, 62, 20, 20, 25).text, "001.01s ");
+    m.memory().setRawRead(false);
+
+    // The add-on reverbs' time scales with the room size, from each type's reference size.
+    struct Case
+    {
+        const char* what;
+        int type, roomSize, value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"hall at its reference size", 58, 30, 7, "  1.00s "}, {"hall one step larger", 58, 31, 7, "  1.04s "},
+        {"hall one step smaller", 58, 29, 7, "  0.97s "},      {"room at its reference size", 59, 19, 0, "  0.30s "},
+        {"plate at its largest", 60, 60, 69, "141.07s "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.loadType(0, c.type);
+        m.storeParam(0, 5, c.roomSize);
+        m.storeParam(0, 0, c.value);
+        EffectParamInfo info;
+        EXPECT_EQ(m.catalogue().getInfo(0, 0, info, EffectMask::kText), kEffectResultOk);
+        EXPECT_STREQ(info.text, c.text);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "BindingTestSupport.h"
 
+#include "effects/EffectParamInfo.h"
 #include "memory/api/ApiCells.h"
-#include "memory/api/EffectParamInfo.h"
 #include "memory/api/LabelList.h"
 #include "memory/api/LowerLayers.h"
 #include "memory/api/ValueText.h"
@@ -179,8 +179,8 @@ public:
     {
         lastUnit = unit;
         switch (control) {
-        case 0: std::strcpy(info->valueText, " 12.5  ms"); return 1;
-        case 66: std::strcpy(info->valueText, "120"); return 1;
+        case 0: std::strcpy(info->text, " 12.5 ms"); return 1;
+        case 66: std::strcpy(info->text, "120"); return 1;
         case 3: return 0x40;
         case 4: return 0x20;
         default: return 0;

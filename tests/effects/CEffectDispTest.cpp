@@ -1,0 +1,403 @@
+#include "effects/CEffectDisp.h"
+#include "effects/EffectControls.h"
+#include "effects/EffectStatus.h"
+#include "tests/effects/EffectTestMemory.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kShow = kFlagNotify;
+constexpr std::uint32_t kSend = kFlagTransmit;
+
+class CEffectDispTest : public testing::Test
+{
+protected:
+    EffectTestMemory m;
+    CEffectDisp& disp = m.catalogue();
+
+    void storeWide(int unit, int param, int value)
+    {
+        m.storeParam(unit, param, value >> kParamBits);
+        m.storeParam(unit, param + 1, value & kParamMask);
+    }
+};
+
+// Sentinels show which fields a request left alone.
+EffectParamInfo untouched()
+{
+    EffectParamInfo info;
+    info.value = info.max = info.min = info.element = info.unit = info.param = -7;
+    info.valid = info.kind = info.type = info.result = info.defaultValue = -7;
+    std::strcpy(info.name, "name");
+    std::strcpy(info.text, "text");
+    return info;
+}
+
+} // namespace
+
+TEST_F(CEffectDispTest, ReverbTimeSlotReadsAsAWholeRecord)
+{
+    m.loadType(2, 0); // REVERB HALL
+    m.storeParam(2, 1, 20);
+    EffectParamInfo info = untouched();
+    EXPECT_EQ(disp.getInfo(2, 0, info, EffectMask::kAll), kEffectResultOk);
+    EXPECT_EQ(info.value, 20);
+    EXPECT_EQ(info.max, 83);
+    EXPECT_EQ(info.min, 0);
+    EXPECT_STREQ(info.name, "REV TIME");
+    EXPECT_STREQ(info.text, "   2.3s ");
+    EXPECT_EQ(info.element, 87);
+    EXPECT_EQ(info.unit, 2);
+    EXPECT_EQ(info.param, 17); // slot 0 holds parameter 1
+    EXPECT_EQ(info.valid, 1);
+    EXPECT_EQ(info.kind, kControlValue);
+    EXPECT_EQ(info.type, 0);
+    EXPECT_EQ(info.result, kEffectResultOk);
+    EXPECT_EQ(info.defaultValue, 83 / 2); // from the "Reverb Hall" factory preset
+}
+
+TEST_F(CEffectDispTest, OnlyTheAskedFieldsAreFilled)
+{
+    m.loadType(0, 9); // MOD.DELAY
+    EffectParamInfo info = untouched();
+    EXPECT_EQ(disp.getInfo(0, 9, info, EffectMask::kText | EffectMask::kParam),
+              kEffectResultOk | kEffectResultNotePicture);
+    EXPECT_STREQ(info.text, ""); // a note shows a picture; the text is cleared all the same
+    EXPECT_EQ(info.param, 16 + 10);
+    const EffectParamInfo before = untouched();
+    EXPECT_STREQ(info.name, before.name);
+    for (auto field : {&EffectParamInfo::value, &EffectParamInfo::max, &EffectParamInfo::min, &EffectParamInfo::element,
+                       &EffectParamInfo::unit, &EffectParamInfo::valid, &EffectParamInfo::kind, &EffectParamInfo::type,
+                       &EffectParamInfo::result, &EffectParamInfo::defaultValue})
+        EXPECT_EQ(info.*field, before.*field);
+}
+
+TEST_F(CEffectDispTest, DefaultsComeFromTheTypesFactoryPreset)
+{
+    m.loadType(0, 7); // MONO DELAY: the delay is a wide value
+    EffectParamInfo info;
+    EXPECT_EQ(disp.getInfo(0, 0, info, EffectMask::kDefault), kEffectResultOk);
+    EXPECT_EQ(info.defaultValue, 27300 / 2);
+    m.loadType(0, 41); // the sample-count slot shares the start time's default
+    EXPECT_EQ(disp.getInfo(0, 9, info, EffectMask::kDefault), kEffectResultOk);
+    EXPECT_EQ(info.defaultValue, 262000 / 2);
+
+    int index = -1;
+    EXPECT_EQ(disp.presetOfType(0, index), kEffectResultOk);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(disp.presetOfType(62, index), kEffectResultOk);
+    EXPECT_EQ(index, 61);
+    EXPECT_EQ(disp.presetOfType(61, index), kEffectResultBadType); // no preset of its own
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(disp.presetOfType(68, index), kEffectResultBadType);
+}
+
+TEST_F(CEffectDispTest, WithoutPresetsADefaultIsNotAvailable)
+{
+    // A memory image whose effect library holds no presets: the rest of the record still fills.
+    CMixerMemory plain;
+    CStoreServices services;
+    plain.setServices(&services);
+    plain.init();
+    plain.resetAll();
+    auto catalogue = CEffectDisp::create(plain.elements());
+    EffectParamInfo info = untouched();
+    EXPECT_EQ(catalogue->getInfo(0, 0, info, EffectMask::kValue | EffectMask::kDefault), kEffectResultBadType);
+    EXPECT_EQ(info.defaultValue, -7);
+    EXPECT_EQ(catalogue->getInfo(0, 0, info, EffectMask::kValue), kEffectResultOk);
+}
+
+TEST_F(CEffectDispTest, EmptySlotsAndUnknownControls)
+{
+    m.loadType(0, 0);
+    EffectParamInfo info = untouched();
+    EXPECT_EQ(disp.getInfo(0, 10, info, EffectMask::kValid), kEffectResultOk);
+    EXPECT_EQ(info.valid, 0);
+    info = untouched();
+    EXPECT_EQ(disp.getInfo(0, 10, info, EffectMask::kValue | EffectMask::kResult), kEffectResultNotUsed);
+    EXPECT_EQ(info.value, -7);
+    EXPECT_EQ(info.result, kEffectResultNotUsed);
+    for (int control : {-1, 32, 63, 132}) {
+        SCOPED_TRACE(control);
+        info = untouched();
+        EXPECT_EQ(disp.getInfo(0, control, info, EffectMask::kAll & ~EffectMask::kResult), kEffectResultNotUsed);
+        EXPECT_EQ(info.valid, -7);
+        EXPECT_EQ(disp.setValue(0, control, 1, kShow), kEffectResultNotUsed);
+        EXPECT_EQ(disp.testFlags(0, control, kShow, false), kEffectResultNotUsed);
+    }
+    for (int unit : {-1, 4}) {
+        SCOPED_TRACE(unit);
+        EXPECT_EQ(disp.getInfo(unit, 0, info, EffectMask::kValue), kEffectResultNotUsed);
+        EXPECT_EQ(disp.setValue(unit, 0, 1, kShow), kEffectResultNotUsed);
+    }
+}
+
+TEST_F(CEffectDispTest, ATypeAboveTheTableTouchesNoCell)
+{
+    m.memory().setRawRead(true); // the model would read the unknown type as its default
+    m.loadType(1, 70);
+    m.storeParam(1, 0, 5);
+    EffectParamInfo info = untouched();
+    EXPECT_EQ(disp.getInfo(1, 0, info, EffectMask::kAll), kEffectResultBadType);
+    EXPECT_EQ(info.type, 70);
+    EXPECT_EQ(info.result, kEffectResultBadType);
+    EXPECT_EQ(info.value, -7);
+    EXPECT_EQ(disp.setValue(1, 0, 9, kShow), kEffectResultBadType);
+    EXPECT_EQ(disp.stepValue(1, 0, 1, kShow), kEffectResultBadType);
+    EXPECT_EQ(disp.mark(1, 0, kShow), kEffectResultBadType);
+    EffectRecord record;
+    EXPECT_EQ(disp.writeRecord(1, record, kShow), kEffectResultBadType);
+    EXPECT_EQ(m.storedParam(1, 0), 5);
+    EXPECT_FALSE(m.marked(1, 0, kShow));
+}
+
+TEST_F(CEffectDispTest, AWideValueIsOneSlotAndBothHalvesAreSent)
+{
+    m.loadType(0, 7); // MONO DELAY
+    EXPECT_EQ(disp.setValue(0, 0, 20000, kShow | kSend), kEffectResultOk);
+    EXPECT_EQ(m.storedParam(0, 0), 1);
+    EXPECT_EQ(m.storedParam(0, 1), 3616);
+    EXPECT_TRUE(m.marked(0, 0, kShow | kSend));
+    EXPECT_TRUE(m.marked(0, 1, kSend));
+    EXPECT_TRUE(m.marked(0, 0, kSend));
+
+    m.clearMarks();
+    EXPECT_EQ(disp.setValue(0, 0, 20001, kSend), kEffectResultOk); // only the low half changes
+    EXPECT_EQ(m.storedParam(0, 0), 1);
+    EXPECT_EQ(m.storedParam(0, 1), 3617);
+    EXPECT_TRUE(m.marked(0, 0, kSend));
+    EXPECT_TRUE(m.marked(0, 1, kSend));
+
+    m.clearMarks();
+    EXPECT_EQ(disp.setValue(0, 0, 20001, kSend), kEffectResultOk); // unchanged: nothing to send
+    EXPECT_FALSE(m.marked(0, 0, kSend));
+    EXPECT_FALSE(m.marked(0, 1, kSend));
+
+    EXPECT_EQ(disp.setValue(0, 0, 99999, kSend), kEffectResultOk); // held at the delay's maximum
+    EffectParamInfo info;
+    EXPECT_EQ(disp.getInfo(0, 0, info, EffectMask::kValue), kEffectResultOk);
+    EXPECT_EQ(info.value, 27300);
+    EXPECT_EQ(disp.setValue(0, 0, -5, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.getInfo(0, 0, info, EffectMask::kValue), kEffectResultOk);
+    EXPECT_EQ(info.value, 0);
+}
+
+TEST_F(CEffectDispTest, TheSampleCountSlotWritesTheWholeFreezeTime)
+{
+    m.loadType(0, 41); // FREEZE
+    EXPECT_EQ(disp.setValue(0, 9, 48000, kSend), kEffectResultOk);
+    EXPECT_EQ(m.storedParam(0, 5), 48000 >> kParamBits);
+    EXPECT_EQ(m.storedParam(0, 6), 48000 & kParamMask);
+    EXPECT_TRUE(m.marked(0, 5, kSend));
+    EXPECT_TRUE(m.marked(0, 6, kSend));
+    EffectParamInfo info;
+    EXPECT_EQ(disp.getInfo(0, 5, info, EffectMask::kValue | EffectMask::kParam), kEffectResultOk);
+    EXPECT_EQ(info.value, 48000);
+    EXPECT_EQ(info.param, 16 + 5);
+    EXPECT_EQ(disp.getInfo(0, 9, info, EffectMask::kName | EffectMask::kParam | EffectMask::kMax), kEffectResultOk);
+    EXPECT_STREQ(info.name, "[SAMPLE]");
+    EXPECT_EQ(info.param, 16 + 6);
+    EXPECT_EQ(info.max, 262000);
+}
+
+TEST_F(CEffectDispTest, StepsAndSwitches)
+{
+    m.loadType(0, 0);
+    m.storeParam(0, 1, 10);
+    EXPECT_EQ(disp.stepValue(0, 0, 1, kShow), kEffectResultOk);
+    EXPECT_EQ(m.storedParam(0, 1), 11);
+    EXPECT_EQ(disp.stepValue(0, 0, -20, kShow), kEffectResultOk);
+    EXPECT_EQ(m.storedParam(0, 1), 0);
+    EXPECT_EQ(disp.stepValue(0, 10, 1, kShow), kEffectResultNotUsed); // an empty slot
+
+    m.loadType(0, 7); // slot 6 of MONO DELAY is the tempo sync switch
+    struct Case
+    {
+        const char* what;
+        int current, on, after;
+    };
+    const Case cases[] = {
+        {"on only for exactly 1", 0, 2, 0},
+        {"on", 0, 1, 1},
+        {"stays on for any value but 0", 1, 2, 1},
+        {"off only for 0", 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.storeParam(0, 6, c.current);
+        EXPECT_EQ(disp.setSwitch(0, 6, c.on, kShow), kEffectResultOk);
+        EXPECT_EQ(m.storedParam(0, 6), c.after);
+    }
+    EXPECT_EQ(disp.setSwitch(0, FixedControl::kMix, 1, kShow), kEffectResultNotUsed);
+    EXPECT_EQ(disp.setSwitch(0, FixedControl::kTempo, 1, kShow), kEffectResultNotUsed);
+    EXPECT_EQ(disp.stepValue(0, FixedControl::kTapTempo, 1, kShow), kEffectResultNotUsed);
+}
+
+TEST_F(CEffectDispTest, FlagsOfASlotCoverBothHalvesOfItsValue)
+{
+    m.loadType(0, 7);
+    m.effect()->mark(0, 17, kShow); // the delay's low half
+    EXPECT_EQ(disp.testFlags(0, 0, kShow, false), 1);
+    EXPECT_EQ(disp.testFlags(0, 0, kShow, true), 1);
+    EXPECT_EQ(disp.testFlags(0, 0, kShow, false), 0);
+    EXPECT_EQ(disp.mark(0, 0, kShow), kEffectResultOk);
+    EXPECT_TRUE(m.marked(0, 0, kShow));
+    EXPECT_TRUE(m.marked(0, 1, kShow));
+    EXPECT_EQ(disp.clearFlags(0, 0, kShow), kEffectResultOk);
+    EXPECT_FALSE(m.marked(0, 0, kShow));
+    EXPECT_FALSE(m.marked(0, 1, kShow));
+    EXPECT_EQ(disp.testFlags(0, 1, kShow, false), 0); // feedback, a narrow value
+    EXPECT_EQ(disp.mark(0, 3, kShow), kEffectResultNotUsed);
+
+    // A freeze time in ms leaves the change for its sample-count slot to see.
+    m.loadType(0, 41);
+    m.effect()->mark(0, 22, kShow);
+    EXPECT_EQ(disp.testFlags(0, 5, kShow, true), 1);
+    EXPECT_EQ(disp.testFlags(0, 9, kShow, true), 1);
+    EXPECT_EQ(disp.testFlags(0, 9, kShow, false), 0);
+}
+
+TEST_F(CEffectDispTest, RecordsWriteTheTypesExtraCellsAndToleratedRefusals)
+{
+    m.loadType(3, 49); // M.BAND DYNA.: band switches in parameters 29-31
+    EffectRecord record;
+    EXPECT_EQ(disp.readRecord(3, record), kEffectResultOk);
+    EXPECT_EQ(record.type, 49);
+    record.params[30] = 1;
+    EXPECT_EQ(disp.writeRecord(3, record, kSend), kEffectResultOk);
+    EXPECT_EQ(m.storedParam(3, 30), 1);
+    EXPECT_TRUE(m.marked(3, 30, kSend));
+
+    m.loadType(3, 57); // the tape deck's level sum in parameters 27 and 28
+    disp.readRecord(3, record);
+    record.params[11] = 300;
+    record.params[12] = 900;
+    EXPECT_EQ(disp.writeRecord(3, record, kSend), kEffectResultOk);
+    EXPECT_EQ(m.storedParam(3, 11), 300);
+    EXPECT_EQ(m.storedParam(3, 12), 900);
+
+    m.loadType(3, 63); // the moving source's times and closest point in parameters 16-29
+    disp.readRecord(3, record);
+    record.params[29] = 4321;
+    EXPECT_EQ(disp.writeRecord(3, record, kSend), kEffectResultOk);
+    EXPECT_EQ(m.storedParam(3, 29), 4321);
+
+    m.loadType(3, 0); // past the parameter count nothing is written
+    disp.readRecord(3, record);
+    record.params[20] = 77;
+    record.params[1] = 40;
+    m.effect()->setLock(3, 16 + 2, true);
+    record.params[2] = 5;
+    EXPECT_EQ(disp.writeRecord(3, record, kSend), kEffectResultOk); // a locked cell is no failure
+    EXPECT_EQ(m.storedParam(3, 20), 0);
+    EXPECT_EQ(m.storedParam(3, 1), 40);
+    EXPECT_EQ(m.storedParam(3, 2), 0);
+}
+
+TEST_F(CEffectDispTest, MirrorCopiesTheParametersAndTempo)
+{
+    m.loadType(1, 8);
+    m.storeParam(1, 0, 1234);
+    m.storeParam(1, 9, 4);
+    m.storeRaw(1, EffectParam::kEffectBPM, 140);
+    disp.syncMirror(1);
+    CElement* mirror = m.memory().element(kBackupEffect);
+    EXPECT_EQ(mirror->getValue(1, BackupEffectParam::kEffectTempoBasePrm1), 1234);
+    EXPECT_EQ(mirror->getValue(1, BackupEffectParam::kEffectTempoBasePrm1 + 9), 4);
+    EXPECT_EQ(mirror->getValue(1, BackupEffectParam::kEffectTempoBaseBPM), 140);
+    EXPECT_TRUE(mirror->testFlags(1, BackupEffectParam::kEffectTempoBaseBPM, kShow, false));
+    EXPECT_FALSE(mirror->testFlags(1, BackupEffectParam::kEffectTempoBaseBPM, kSend, false));
+}
+
+namespace {
+
+bool printable(const char* text)
+{
+    for (; *text; ++text)
+        if (!std::isprint(static_cast<unsigned char>(*text)))
+            return false;
+    return true;
+}
+
+constexpr int kPictureBits =
+    kEffectResultNotePicture | kEffectResultLateNotePicture | kEffectResultRatioPicture | kEffectResultInfiniteRatio;
+
+// The joined values a slot is read at: both ends, the middle, past the end, and every bit of
+// its cells set.
+std::vector<std::int32_t> probeValues(std::int32_t max)
+{
+    const std::int32_t allBits = max >= kWideParamMax ? (1 << 28) - 1 : kParamMask;
+    return {0, 1, max / 2, max, max + 1, allBits};
+}
+
+} // namespace
+
+// Every control of every effect type reads without a fault: a slot the type uses gives its
+// name and an eight-character text (or a picture) at any stored value, an empty slot is not
+// valid, every other control answers a result code, and nothing is read out of bounds (the
+// sanitizers watch).
+TEST_F(CEffectDispTest, EveryControlOfEveryTypeReads)
+{
+    for (int type = 0; type < kEffectTypeCount; ++type) {
+        m.loadType(0, type);
+        for (int control = -1; control <= kLastEffectControl + 1; ++control) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " control " << control);
+            EffectParamInfo info;
+            const int result = disp.getInfo(0, control, info, EffectMask::kAll);
+            const bool slot = control >= 0 && control < kEffectSlotCount;
+            if (!slot) {
+                if (control < kFirstFixedControl || control > kLastEffectControl)
+                    EXPECT_EQ(result, kEffectResultNotUsed);
+                else if (result & kEffectResultOk)
+                    EXPECT_TRUE(printable(info.text) && printable(info.name));
+                else
+                    EXPECT_TRUE(result == kEffectResultBadType || result == kEffectResultNotUsed
+                                || result == kEffectResultNotSupported)
+                        << result;
+                continue;
+            }
+            const int param = paramNumber(type, control);
+            if (param >= effectTypeTable[type].paramCount) {
+                EXPECT_EQ(result, kEffectResultOk);
+                EXPECT_EQ(info.valid, 0);
+                continue;
+            }
+            const EffectParamDesc* shownBy = paramDesc(algorithmDescriptor(type, param));
+            const int high = algorithmDescriptor(type, param) == kSampleCountDescriptor ? param - 1 : param;
+            std::int32_t max = 0;
+            ASSERT_EQ(disp.paramMax(type, param, max), kEffectResultOk);
+            for (std::int32_t value : probeValues(max)) {
+                SCOPED_TRACE(value);
+                if (max >= kWideParamMax) {
+                    m.storeParam(0, high, (value >> kParamBits) & kParamMask);
+                    m.storeParam(0, high + 1, value & kParamMask);
+                } else {
+                    m.storeParam(0, param, value);
+                }
+                const int read = disp.getInfo(0, control, info, EffectMask::kAll);
+                ASSERT_TRUE(read & kEffectResultOk) << read;
+                EXPECT_EQ(info.valid, 1);
+                EXPECT_EQ(std::strlen(info.name), 8u);
+                EXPECT_TRUE(printable(info.name)) << info.name;
+                EXPECT_EQ(info.value, value);
+                EXPECT_EQ(info.max, max);
+                EXPECT_GE(info.defaultValue, 0);
+                EXPECT_LE(info.defaultValue, max);
+                if (read & kPictureBits) {
+                    EXPECT_STREQ(info.text, "");
+                } else {
+                    const bool unitEndsEarly = shownBy && shownBy->unit[1] == '\0';
+                    EXPECT_EQ(std::strlen(info.text), unitEndsEarly ? 7u : 8u) << '"' << info.text << '"';
+                    EXPECT_TRUE(printable(info.text)) << info.text;
+                }
+            }
+            m.loadType(0, type);
+        }
+    }
+}
