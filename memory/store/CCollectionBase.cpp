@@ -530,6 +530,14 @@ ModelStatus CCollectionBase::convertVariant(const uint8_t* image, uint32_t lengt
                  }
                  return;
              }
+             if ((kind & 7) == 0 && (target.storageKind & 7) == 0) {
+                 // A shorter bit run must not clear the channels it does not carry, which share its
+                 // last byte.
+                 const uint32_t channels = std::min<uint32_t>(entry.channelCount, target.channelCount);
+                 for (uint32_t c = 0; c < channels; ++c)
+                     writeRunValue(out + target.offset, kStorageBit, c, readRunValue(image + position, kStorageBit, c));
+                 return;
+             }
              std::memcpy(
                  out + target.offset, image + position,
                  std::min(runBytes(kind, entry.channelCount), runBytes(target.storageKind, target.channelCount)));

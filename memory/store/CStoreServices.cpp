@@ -2,6 +2,7 @@
 
 #include "memory/store/CCollectionBase.h"
 #include "memory/store/CLibraryBase.h"
+#include "memory/store/Collections.h"
 
 std::unique_ptr<IMemorySceneMemory> CStoreServices::createSceneMemory(CMixerMemory&, uint8_t*) { return nullptr; }
 
@@ -14,7 +15,15 @@ std::unique_ptr<IMemoryCopyBuffer> CStoreServices::createChannelCopy(CMixerMemor
 
 std::unique_ptr<IMemoryCopyBuffer> CStoreServices::createGlobalCopy(CMixerMemory&) { return nullptr; }
 
-std::unique_ptr<IMemoryCollection> CStoreServices::createCollection(uint32_t, CMixerMemory& owner)
+std::unique_ptr<IMemoryCollection> CStoreServices::createCollection(uint32_t index, CMixerMemory& owner)
 {
-    return std::make_unique<CCollectionBase>(owner);
+    switch (index) {
+    case kCollectionProgram: return std::make_unique<CPragramCollection>(owner);
+    case kCollectionControl: return std::make_unique<CControlCollection>(owner);
+    case kCollectionUdefLayer: return std::make_unique<CUdefLayerCollection>(owner);
+    case kCollectionUdefKey: return std::make_unique<CUdefKeyCollection>(owner);
+    case kCollectionSetup: return std::make_unique<CSetupCollection>(owner);
+    case kCollectionAsgnLayer: return std::make_unique<CAsgnLayerCollection>(owner);
+    default: return std::make_unique<CCollectionBase>(owner);
+    }
 }

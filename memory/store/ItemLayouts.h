@@ -21,3 +21,12 @@ extern const std::array<VariantTable, kChannelKindCount> kChannelLayoutVariants;
 // The whole scene, laid out as the scene region itself.
 inline constexpr uint16_t kSceneCurrentVariant = 6;
 extern const VariantTable kSceneLayoutVariants;
+
+// The collections: program and control change tables, user-defined layers and keys, setup
+// memory and user-assignable layers.
+extern const VariantTable kProgramLayoutVariants;
+extern const VariantTable kControlLayoutVariants;
+extern const VariantTable kUdefLayerLayoutVariants;
+extern const VariantTable kUdefKeyLayoutVariants;
+extern const VariantTable kAsgnLayerLayoutVariants;
+extern const VariantTable kSetupLayoutVariants;

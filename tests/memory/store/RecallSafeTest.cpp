@@ -3,7 +3,7 @@
 #include "memory/store/ItemImage.h"
 #include "memory/store/ItemLayouts.h"
 #include "memory/store/RecallSafe.h"
-#include "tests/memory/store/StoreFixtures.h"
+#include "tests/memory/store/MemoryImageTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,9 @@ constexpr uint32_t kEnable = 0, kMode = 1, kMask = 2;
 constexpr uint32_t kGroupMode = 0, kWholeChannelMode = 1;
 constexpr uint32_t kFaderGroupBit = 1u << 0;
 
-class RecallSafeTest : public ::testing::Test
+class RecallSafeTest : public MemoryImageTest
 {
 protected:
-    CElement* el(uint32_t index) const { return memory.element(index); }
-    void set(uint32_t element, uint32_t param, uint32_t channel, int32_t value)
-    {
-        ASSERT_EQ(el(element)->storeRaw(channel, param, value, false), kStatusOk);
-    }
     // Scene recall safe on, in the given mode and group mask.
     void sceneSafe(int32_t mode, int32_t mask)
     {
@@ -38,9 +33,6 @@ protected:
     {
         return globalPasteFilter(memory.elements(), element, param, channel);
     }
-
-    BuiltMemory built;
-    CMixerMemory& memory = *built.memory;
 };
 
 TEST_F(RecallSafeTest, TheTableFindsTheFirstRowOfEveryScenePart)
