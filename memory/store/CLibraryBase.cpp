@@ -360,7 +360,7 @@ ModelStatus CLibraryBase::setCurrentTitle(uint32_t, uint32_t, const char* title,
     return kStatusOk;
 }
 
-ModelStatus CLibraryBase::setTitle(uint32_t slot, const char* title, uint32_t flags)
+ModelStatus CLibraryBase::setSlotTitle(uint32_t slot, const char* title, uint32_t flags)
 {
     if (!isInitialised())
         return kStatusNotInitialised;
@@ -375,6 +375,14 @@ ModelStatus CLibraryBase::setTitle(uint32_t slot, const char* title, uint32_t fl
         return kStatusNotInitialised;
     setTitleRaw(image, title);
     notifyChange(kChangeTitle, LibraryChangeRecord{nullptr, 0, uint16_t(slot), 0, 0}, flags);
+    return kStatusOk;
+}
+
+ModelStatus CLibraryBase::setTitle(uint32_t slot, const char* title, uint32_t flags)
+{
+    const ModelStatus status = setSlotTitle(slot, title, flags);
+    if (status != kStatusOk)
+        return status;
     // Per-channel libraries (no item count) always rename the current title; the others only
     // when the slot is the one last stored or recalled.
     if (m_settings.backupElement != kNoElement && (itemCount() == 0 || int32_t(slot) == lastNumber(0)))
@@ -487,14 +495,18 @@ ModelStatus CLibraryBase::selectKind(uint32_t) { return kStatusOk; }
 
 ModelStatus CLibraryBase::readItem(uint32_t kind, uint32_t index, uint8_t* out, bool withChecksum)
 {
-    selectKind(kind);
+    const ModelStatus selected = selectKind(kind);
+    if (selected != kStatusOk)
+        return selected;
     return CCollectionBase::readItem(kind, index, out, withChecksum);
 }
 
 ModelStatus CLibraryBase::recallItem(uint32_t kind, uint32_t index, uint32_t flags, const uint8_t* image,
                                      uint32_t length)
 {
-    selectKind(kind);
+    const ModelStatus selected = selectKind(kind);
+    if (selected != kStatusOk)
+        return selected;
     return CCollectionBase::recallItem(kind, index, flags, image, length);
 }
 
@@ -547,7 +559,7 @@ ModelStatus CLibraryBase::storeWithTitle(uint32_t kind, uint32_t index, uint32_t
     return status;
 }
 
-ModelStatus CLibraryBase::snapshotToUndoBuffer(uint32_t kind, uint32_t index)
+ModelStatus CLibraryBase::snapshotToUndoBuffer(uint32_t kind, uint32_t index, const uint8_t*, uint32_t)
 {
     return readItem(kind, index, m_undoBuffer, true);
 }
@@ -570,7 +582,9 @@ ModelStatus CLibraryBase::recallSlotInto(uint32_t index, uint32_t slot, uint32_t
 
 ModelStatus CLibraryBase::recallCore(uint32_t kind, uint32_t index, uint32_t slot, uint32_t flags)
 {
-    selectKind(kind);
+    const ModelStatus selected = selectKind(kind);
+    if (selected != kStatusOk)
+        return selected;
     return recallSlotInto(index, slot, flags, true);
 }
 
@@ -581,7 +595,9 @@ ModelStatus CLibraryBase::recall(uint32_t kind, uint32_t index, uint32_t slot, u
     if (!hasData(slot))
         return slot == 0 ? kStatusNotInitialised : kStatusNoData;
     setNowNumber(index, slot);
-    ModelStatus status = snapshotToUndoBuffer(kind, index);
+    const uint8_t* data;
+    slotData(slot, data);
+    ModelStatus status = snapshotToUndoBuffer(kind, index, data, itemSize());
     if (status != kStatusOk)
         return status;
     setRecalling(true);
@@ -590,8 +606,6 @@ ModelStatus CLibraryBase::recall(uint32_t kind, uint32_t index, uint32_t slot, u
     if (status != kStatusOk)
         return status;
 
-    const uint8_t* data;
-    slotData(slot, data);
     char text[kTitleTextBytes];
     titleOfImage(data, text);
     setCurrentTitle(kind, index, text, flags & ~kTitleDropFlags);
@@ -667,13 +681,15 @@ ModelStatus CLibraryBase::writeCurrent(uint32_t kind, uint32_t index, uint32_t f
 {
     if (!isInitialised() || !workBuffer())
         return kStatusNotInitialised;
-    selectKind(kind);
+    ModelStatus status = selectKind(kind);
+    if (status != kStatusOk)
+        return status;
     bool converted = false;
-    ModelStatus status = validateImage(image, length, workBuffer(), bufferSize(), index, converted);
+    status = validateImage(image, length, workBuffer(), bufferSize(), index, converted);
     if (status != kStatusOk)
         return status;
     if (withUndo) {
-        status = snapshotToUndoBuffer(kind, index);
+        status = snapshotToUndoBuffer(kind, index, workBuffer(), itemSize());
         if (status != kStatusOk)
             return status;
     }

@@ -132,6 +132,7 @@ public:
     void resetTitles() override;
 
     ModelStatus setTitleByNumber(uint32_t number, const char* title);
+    // Renames a slot, then the current title when it names that slot.
     virtual ModelStatus setTitle(uint32_t slot, const char* title, uint32_t flags);
     // Copies 16 characters into an image of itemSize bytes and recomputes its checksum.
     void setTitleRaw(uint8_t* image, const char* title) const;
@@ -178,7 +179,7 @@ public:
     ModelStatus storeCurrentInto(uint32_t kind, uint32_t index, uint32_t slot);
     virtual ModelStatus recallCore(uint32_t kind, uint32_t index, uint32_t slot, uint32_t flags);
     virtual ModelStatus recallSlotInto(uint32_t index, uint32_t slot, uint32_t flags, bool apply);
-    ModelStatus resetToInitial(uint32_t slot);
+    virtual ModelStatus resetToInitial(uint32_t slot);
     // Every values entry at the element defaults, the others zero; no checksum.
     ModelStatus writeInitialData(uint32_t slot, uint8_t* image);
     virtual ModelStatus selectKind(uint32_t kind);
@@ -192,12 +193,17 @@ public:
     virtual int32_t nowNumber(uint32_t index) const;
 
     void saveUndoSlot();
-    virtual ModelStatus snapshotToUndoBuffer(uint32_t kind, uint32_t index);
+    // Packs the target into the undo buffer before `image` (length bytes) lands on it.
+    virtual ModelStatus snapshotToUndoBuffer(uint32_t kind, uint32_t index, const uint8_t* image, uint32_t length);
     const uint8_t* undoBuffer() const { return m_undoBuffer; }
 
 protected:
     void configure(const LibrarySettings& settings) { m_settings = settings; }
     const LibrarySettings& settings() const { return m_settings; }
+    // Presets built at init, once the layout is known.
+    void setPresetData(const uint8_t* presets) { m_settings.presetData = presets; }
+    // The refusal tests of a title change and the slot's new title, without the current title.
+    ModelStatus setSlotTitle(uint32_t slot, const char* title, uint32_t flags);
     // The writable image of a slot: null for presets and out-of-range slots.
     virtual uint8_t* slotImage(uint32_t slot) const;
     virtual uint32_t backupChannel(uint32_t index) const;

@@ -1,14 +1,24 @@
 #include "memory/store/CStoreServices.h"
 
+#include "memory/store/CChLibrary.h"
 #include "memory/store/CCollectionBase.h"
+#include "memory/store/CEffectLibrary.h"
 #include "memory/store/CLibraryBase.h"
+#include "memory/store/CPresetLibrary.h"
 #include "memory/store/Collections.h"
 
 std::unique_ptr<IMemorySceneMemory> CStoreServices::createSceneMemory(CMixerMemory&, uint8_t*) { return nullptr; }
 
-std::unique_ptr<IMemoryLibrary> CStoreServices::createLibrary(uint32_t, CMixerMemory& owner)
+std::unique_ptr<IMemoryLibrary> CStoreServices::createLibrary(uint32_t kind, CMixerMemory& owner)
 {
-    return std::make_unique<CLibraryBase>(owner);
+    switch (kind) {
+    case kLibraryChannel: return std::make_unique<CChLibrary>(owner);
+    case kLibraryGate: return std::make_unique<CGateLibrary>(owner);
+    case kLibraryCompressor: return std::make_unique<CCompLibrary>(owner);
+    case kLibraryEqualizer: return std::make_unique<CEQLibrary>(owner);
+    case kLibraryEffect: return std::make_unique<CEffectLibrary>(owner);
+    default: return std::make_unique<CLibraryBase>(owner);
+    }
 }
 
 std::unique_ptr<IMemoryCopyBuffer> CStoreServices::createChannelCopy(CMixerMemory&) { return nullptr; }

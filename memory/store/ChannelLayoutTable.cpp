@@ -1,8 +1,71 @@
 #include "memory/model/ElementIndex.h"
+#include "memory/model/ElementTables.h"
+#include "memory/model/LevelCurves.h"
 #include "memory/store/ItemLayouts.h"
 
 // A table keeps one row per line.
 // clang-format off
+
+namespace {
+
+// Levels that older images kept in one byte, on the console's 256-step scale.
+constexpr ConversionRecord kLevelConversionRows[] = {
+    {kInputFader, 0, kStorageU8, levelCurveB8to10},
+    {kInputAUX, 2, kStorageU8, levelCurveB8to10},
+    {kInputAUX, 5, kStorageU8, levelCurveB8to10},
+    {kInputAUX, 8, kStorageU8, levelCurveB8to10},
+    {kInputAUX, 11, kStorageU8, levelCurveB8to10},
+    {kInputAUX, 14, kStorageU8, levelCurveB8to10},
+    {kInputAUX, 17, kStorageU8, levelCurveB8to10},
+    {kInputAUX, 20, kStorageU8, levelCurveB8to10},
+    {kInputAUX, 23, kStorageU8, levelCurveB8to10},
+    {kInputAUX, 26, kStorageU8, levelCurveB8to10},
+    {kInputAUX, 29, kStorageU8, levelCurveB8to10},
+    {kInputAUX, 32, kStorageU8, levelCurveB8to10},
+    {kInputAUX, 35, kStorageU8, levelCurveB8to10},
+    {kInputGroup, 24, kStorageU8, levelCurveB8to10},
+    {kSceneInputGroup, 24, kStorageU8, levelCurveB8to10},
+    {kBusToMatrix, 1, kStorageU8, levelCurveB8to10},
+    {kBusToMatrix, 3, kStorageU8, levelCurveB8to10},
+    {kBusToMatrix, 5, kStorageU8, levelCurveB8to10},
+    {kBusToMatrix, 7, kStorageU8, levelCurveB8to10},
+    {kBusToMatrix, 9, kStorageU8, levelCurveB8to10},
+    {kBusToMatrix, 11, kStorageU8, levelCurveB8to10},
+    {kBusToMatrix, 13, kStorageU8, levelCurveB8to10},
+    {kBusToMatrix, 15, kStorageU8, levelCurveB8to10},
+    {kAUXToMatrix, 1, kStorageU8, levelCurveB8to10},
+    {kAUXToMatrix, 3, kStorageU8, levelCurveB8to10},
+    {kAUXToMatrix, 5, kStorageU8, levelCurveB8to10},
+    {kAUXToMatrix, 7, kStorageU8, levelCurveB8to10},
+    {kAUXToMatrix, 9, kStorageU8, levelCurveB8to10},
+    {kAUXToMatrix, 11, kStorageU8, levelCurveB8to10},
+    {kAUXToMatrix, 13, kStorageU8, levelCurveB8to10},
+    {kAUXToMatrix, 15, kStorageU8, levelCurveB8to10},
+    {kStereoToMatrix, 1, kStorageU8, levelCurveB8to10},
+    {kStereoToMatrix, 3, kStorageU8, levelCurveB8to10},
+    {kStereoToMatrix, 5, kStorageU8, levelCurveB8to10},
+    {kStereoToMatrix, 7, kStorageU8, levelCurveB8to10},
+    {kStereoToMatrix, 9, kStorageU8, levelCurveB8to10},
+    {kStereoToMatrix, 11, kStorageU8, levelCurveB8to10},
+    {kStereoToMatrix, 13, kStorageU8, levelCurveB8to10},
+    {kStereoToMatrix, 15, kStorageU8, levelCurveB8to10},
+    {kBusFader, 0, kStorageU8, levelCurveA8to10},
+    {kAUXFader, 0, kStorageU8, levelCurveA8to10},
+    {kMatrixFader, 0, kStorageU8, levelCurveA8to10},
+    {kStereoFader, 0, kStorageU8, levelCurveA8to10},
+    {kBusToStereo, 1, kStorageU8, levelCurveA8to10},
+    {kBusOutGroup, 16, kStorageU8, levelCurveA8to10},
+    {kAUXOutGroup, 16, kStorageU8, levelCurveA8to10},
+    {kMatrixOutGroup, 16, kStorageU8, levelCurveA8to10},
+    {kStereoOutGroup, 16, kStorageU8, levelCurveA8to10},
+    {kSceneOutputGroup, 16, kStorageU8, levelCurveA8to10},
+    {kSceneRecallSafeEnable, 2, kStorageU8, levelIdentity},
+    {kPlugin, 3, kStorageU8, levelIdentityNoTwo},
+};
+
+} // namespace
+
+const ConversionTable kLevelConversion8to10{kLevelConversionRows};
 
 namespace {
 
@@ -34,6 +97,31 @@ constexpr LayoutEntry kInputV2[] = {
     layoutEntry(kInputAUX, 1, 0, 35, kChecked),
     layoutEntry(kInputAUXPan, 1, 0, 5, kChecked),
     layoutEntry(kInputSurround, 1, 0, 12, kChecked),
+    layoutEntry(kInputGroup, 1, 0, 24, kChecked),
+    layoutEntry(kSceneCheckSum, 1, 0, 0, kReserved),
+};
+
+// Before the surround divergence parameters.
+constexpr LayoutEntry kInputV0[] = {
+    layoutEntry(kBackupChLibraryTitle, 1, 0, 15, kTitle),
+    layoutEntry(kSceneVersion, 1, 0, 0, kInfo),
+    layoutEntry(kSceneAttribute, 4, 0, 0, kAttributes),
+    layoutEntry(kSceneSurroundMode, 1, 0, 0, kInfo),
+    layoutEntry(kInputPhase, 1, 0, 0, kDirect),
+    layoutEntry(kInputPair, 1, 0, 1, kPairInfo),
+    layoutEntry(kInputInsert, 1, 0, 2, kChecked),
+    layoutEntry(kInputChannelOn, 1, 0, 0, kChecked),
+    layoutEntry(kInputChannelPan, 1, 0, 0, kChecked),
+    layoutEntry(kInputFader, 1, 0, 1, kChecked),
+    layoutEntry(kInputAttenuator, 1, 0, 1, kDirect),
+    layoutEntry(kInputGate, 1, 0, 10, kChecked),
+    layoutEntry(kInputComp, 1, 0, 9, kChecked),
+    layoutEntry(kInputEQ, 1, 0, 15, kChecked),
+    layoutEntry(kInputDelay, 1, 0, 3, kDirect),
+    layoutEntry(kInputRouting, 1, 0, 10, kChecked),
+    layoutEntry(kInputAUX, 1, 0, 35, kChecked),
+    layoutEntry(kInputAUXPan, 1, 0, 5, kChecked),
+    layoutEntry(kInputSurround, 1, 0, 10, kChecked),
     layoutEntry(kInputGroup, 1, 0, 24, kChecked),
     layoutEntry(kSceneCheckSum, 1, 0, 0, kReserved),
 };
@@ -120,18 +208,23 @@ constexpr LayoutEntry kStereoV2[] = {
 };
 
 constexpr ItemLayout kInputLayout{kInputV2};
+constexpr ItemLayout kInputLayoutV0{kInputV0};
 constexpr ItemLayout kBusLayout{kBusV2};
 constexpr ItemLayout kAuxLayout{kAuxV2};
 constexpr ItemLayout kAuxLayoutV1{kAuxV1};
 constexpr ItemLayout kStereoLayout{kStereoV2};
 
-// Variant 0 (levels in a 256-step scale) is not accepted.
-constexpr LayoutVariant kInputVariants[] = {{nullptr, nullptr}, {&kInputLayout, nullptr}, {&kInputLayout, nullptr}};
-constexpr LayoutVariant kBusVariants[] = {{nullptr, nullptr}, {&kBusLayout, nullptr}, {&kBusLayout, nullptr}};
-constexpr LayoutVariant kAuxVariants[] = {{nullptr, nullptr}, {&kAuxLayoutV1, nullptr}, {&kAuxLayout, nullptr}};
+// Variant 0 kept its levels in a 256-step scale.
+constexpr LayoutVariant kInputVariants[] = {
+    {&kInputLayoutV0, &kLevelConversion8to10}, {&kInputLayout, nullptr}, {&kInputLayout, nullptr}};
+constexpr LayoutVariant kBusVariants[] = {
+    {&kBusLayout, &kLevelConversion8to10}, {&kBusLayout, nullptr}, {&kBusLayout, nullptr}};
+constexpr LayoutVariant kAuxVariants[] = {
+    {&kAuxLayoutV1, &kLevelConversion8to10}, {&kAuxLayoutV1, nullptr}, {&kAuxLayout, nullptr}};
 // This console has no matrix.
 constexpr LayoutVariant kMatrixVariants[] = {{nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}};
-constexpr LayoutVariant kStereoVariants[] = {{nullptr, nullptr}, {&kStereoLayout, nullptr}, {&kStereoLayout, nullptr}};
+constexpr LayoutVariant kStereoVariants[] = {
+    {&kStereoLayout, &kLevelConversion8to10}, {&kStereoLayout, nullptr}, {&kStereoLayout, nullptr}};
 
 } // namespace
 

@@ -12,6 +12,10 @@ constexpr LayoutEntry layoutEntry(uint16_t element, uint16_t channels, uint16_t 
     return LayoutEntry{channels, element, lastParam, firstParam, mode, 0};
 }
 
+// Levels and switches that images of the oldest layouts kept in one byte: faders, send and
+// group levels on the 256-step scale, the recall-safe group mask and the plug-in slot mode.
+extern const ConversionTable kLevelConversion8to10;
+
 // Channel library: one variant table per channel kind (0 input, 1 bus, 2 AUX, 3 matrix, 4
 // stereo). Every kind's image is as long as the input kind's.
 inline constexpr uint16_t kChannelCurrentVariant = 2;
@@ -30,3 +34,10 @@ extern const VariantTable kUdefLayerLayoutVariants;
 extern const VariantTable kUdefKeyLayoutVariants;
 extern const VariantTable kAsgnLayerLayoutVariants;
 extern const VariantTable kSetupLayoutVariants;
+
+// The processing-block libraries, each of one variant (0). Compressor and EQ have one table
+// per channel kind; the matrix kind has none.
+extern const VariantTable kGateLayoutVariants;
+extern const std::array<VariantTable, kChannelKindCount> kCompLayoutVariants;
+extern const std::array<VariantTable, kChannelKindCount> kEQLayoutVariants;
+extern const VariantTable kEffectLayoutVariants;

@@ -101,8 +101,17 @@ TEST_F(CEffectDispTest, DefaultsComeFromTheTypesFactoryPreset)
 TEST_F(CEffectDispTest, WithoutPresetsADefaultIsNotAvailable)
 {
     // A memory image whose effect library holds no presets: the rest of the record still fills.
+    class WithoutEffectPresets : public CStoreServices
+    {
+    public:
+        std::unique_ptr<IMemoryLibrary> createLibrary(uint32_t kind, CMixerMemory& owner) override
+        {
+            return kind == kLibraryEffect ? std::make_unique<CLibraryBase>(owner)
+                                          : CStoreServices::createLibrary(kind, owner);
+        }
+    };
     CMixerMemory plain;
-    CStoreServices services;
+    WithoutEffectPresets services;
     plain.setServices(&services);
     plain.init();
     plain.resetAll();

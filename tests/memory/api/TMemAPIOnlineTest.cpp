@@ -187,8 +187,8 @@ TEST_F(Online, TheShellBlinksWithEveryHeartbeatAndRetitlesOnEveryAnnouncement)
     EXPECT_EQ(shell.retitles, 1);
     link.clock.advance(10000);
     EXPECT_EQ(shell.retitles, 2);
-    // An effect recall the library refuses (slot 5 holds nothing) loads no effect to show.
-    link.receive(libraryFunction(NS_Sysex::LibraryFunction{NS_Sysex::kFunctionRecall, kLibraryEffect, 5, 2}));
+    // An effect recall the library refuses (user slot 100 holds nothing) loads no effect to show.
+    link.receive(libraryFunction(NS_Sysex::LibraryFunction{NS_Sysex::kFunctionRecall, kLibraryEffect, 100, 2}));
     EXPECT_TRUE(shell.opened.empty());
     api.setOnline(false);
     EXPECT_EQ(shell.retitles, 3);

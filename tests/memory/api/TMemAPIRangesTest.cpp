@@ -272,9 +272,12 @@ TEST_F(Ranges, LibraryEntries)
     EXPECT_EQ(api.libraryClear(kLibraryAutomix, 2, 0), 0);
     EXPECT_EQ(FakeAutomix::clears, 1);
     EXPECT_TRUE(api.libraryHasData(kLibraryAutomix, 1));
-    // The memory image's libraries answer for themselves; one that is not set up refuses.
-    EXPECT_FALSE(api.libraryHasData(kLibraryChannel, 1));
-    EXPECT_EQ(api.libraryClear(kLibraryChannel, 2, 0), statusOf(kStatusNotInitialised));
+    // The memory image's libraries answer for themselves: a preset holds data and cannot be
+    // cleared; the library that is never set up refuses.
+    EXPECT_TRUE(api.libraryHasData(kLibraryChannel, 1));
+    EXPECT_EQ(api.libraryClear(kLibraryChannel, 2, 0), -5);
+    EXPECT_FALSE(api.libraryHasData(kLibraryGEQ, 1));
+    EXPECT_EQ(api.libraryClear(kLibraryGEQ, 2, 0), statusOf(kStatusNotInitialised));
     EXPECT_EQ(api.libraryClear(12, 2, 0), -1);
     EXPECT_FALSE(api.isModified());
     EXPECT_EQ(api.libraryWrite(kLibraryAutomix, 2, nullptr, 0, 0, false, false), 0);

@@ -93,6 +93,10 @@ TEST_F(CollectionTest, RefusedImagesWriteNothing)
     std::vector<uint8_t> noLayout = image;
     writeWord(noLayout.data() + kImageVariantOffset, 0);
     fixChecksum(noLayout.data(), uint32_t(noLayout.size()));
+    const VariantTable today = kChannelLayoutVariants[kInputKind];
+    const LayoutVariant withoutOldest[] = {{nullptr, nullptr}, today[1], today[2]};
+    LayoutCollection current(memory, withoutOldest, kChannelCurrentVariant, 48, true);
+    current.init();
     // An older variant's image must still be as long as that variant's layout.
     std::vector<uint8_t> shortOld(image.begin(), image.begin() + 100);
     writeWord(shortOld.data() + kImageVariantOffset, 1);
@@ -116,7 +120,7 @@ TEST_F(CollectionTest, RefusedImagesWriteNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clearAllMarks();
-        EXPECT_EQ(input.putItem(kChannel, c.bytes.data(), uint32_t(c.bytes.size()), kFlagsAll, false), c.status);
+        EXPECT_EQ(current.putItem(kChannel, c.bytes.data(), uint32_t(c.bytes.size()), kFlagsAll, false), c.status);
         EXPECT_EQ(el(kInputFader)->getValue(kChannel, 0), 10);
         EXPECT_FALSE(anyCellFlagged(kFlagsAll));
     }

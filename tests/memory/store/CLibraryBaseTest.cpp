@@ -453,7 +453,9 @@ TEST(StoreServices, MemoryImageBuildsAndResetsWithThePlainObjects)
     CMixerMemory& memory = *built.memory;
     EXPECT_TRUE(memory.isValid());
     EXPECT_EQ(memory.sceneMemory(), nullptr);
-    for (uint32_t kind = kLibraryChannel; kind < kLibraryCount; ++kind) {
+    // The library kinds this layer has no class for.
+    for (uint32_t kind :
+         {kLibraryGEQ, kLibraryInputPatch, kLibraryOutputPatch, kLibraryBusToStereo, kLibrarySurroundMonitor}) {
         SCOPED_TRACE(kind);
         ASSERT_NE(memory.library(kind), nullptr);
         EXPECT_EQ(memory.library(kind)->slotCount(), 0u);
