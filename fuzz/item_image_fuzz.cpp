@@ -1,10 +1,12 @@
 // Random bytes as item images: validation, variant conversion, unpacking into the live memory
 // (through a collection, a library slot and the current data of a library) and single image
-// values. Nothing may be read past the image, and a refused image must leave the memory image
-// exactly as it was.
+// values, over test layouts and over every collection and library of the memory image (the six
+// collections; the channel, gate, compressor, EQ and effect libraries). Nothing may be read past
+// the image, and a refused image must leave the memory image exactly as it was.
 
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/store/Collections.h"
 #include "memory/store/ItemImage.h"
 #include "memory/store/ItemLayouts.h"
 #include "tests/memory/store/StoreFixtures.h"
@@ -76,6 +78,57 @@ struct Harness
     }
 };
 
+constexpr uint32_t kCollections[] = {kCollectionProgram, kCollectionControl, kCollectionUdefLayer,
+                                     kCollectionUdefKey, kCollectionSetup,   kCollectionAsgnLayer};
+constexpr uint32_t kLibraries[] = {kLibraryChannel, kLibraryGate, kLibraryCompressor, kLibraryEqualizer,
+                                   kLibraryEffect};
+// Channel kinds and one beyond them.
+constexpr uint32_t kKinds = 6;
+
+CCollectionBase& collectionOf(CMixerMemory& memory, uint32_t pick)
+{
+    return *dynamic_cast<CCollectionBase*>(memory.collection(kCollections[pick % std::size(kCollections)]));
+}
+
+CLibraryBase& libraryOf(CMixerMemory& memory, uint32_t pick)
+{
+    return *dynamic_cast<CLibraryBase*>(memory.library(kLibraries[pick % std::size(kLibraries)]));
+}
+
+// The image as an item of the memory image's own collections and libraries.
+ModelStatus intoMemoryImage(CMixerMemory& memory, uint8_t operation, uint8_t target, const uint8_t* image,
+                            uint32_t length, bool& checkUnchanged)
+{
+    switch (operation & 7) {
+    case 0: return collectionOf(memory, target).putItem(target / 6 % 9, image, length, kFlagsAllButTransmit, false);
+    case 1: {
+        CLibraryBase& library = libraryOf(memory, target);
+        return library.putItem(target / 5 % (library.slotCount() + 1), image, length, kFlagsAllButTransmit, true);
+    }
+    case 2:
+        return libraryOf(memory, operation >> 3)
+            .writeCurrent(target % kKinds, target / kKinds % 50, kFlagsAllButTransmit, image, length, operation & 0x80);
+    case 3: {
+        // Stored into the last user slot, then recalled onto a channel; a recall writes its
+        // backup record before it can fail, so only the put is held to changing nothing.
+        CLibraryBase& library = libraryOf(memory, target);
+        const uint32_t slot = library.slotCount() - 1;
+        const ModelStatus put = library.putItem(slot, image, length, kFlagsAllButTransmit, true);
+        if (put != kStatusOk)
+            return put;
+        checkUnchanged = false;
+        return library.recall(target / 5 % kKinds, target / 30 % 8, slot, kFlagsAll);
+    }
+    default: {
+        std::vector<uint8_t> out(8192);
+        bool converted = false;
+        CCollectionBase& c =
+            operation & 8 ? static_cast<CCollectionBase&>(libraryOf(memory, target)) : collectionOf(memory, target);
+        return c.validateImage(image, length, out.data(), uint32_t(out.size()), target, converted);
+    }
+    }
+}
+
 Harness& harness()
 {
     static Harness h;
@@ -99,6 +152,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     h.snapshot();
     ModelStatus status = kStatusOk;
+    bool checkUnchanged = true;
+    if (operation & 0x40) {
+        status = intoMemoryImage(h.memory, operation, target, image.data(), length, checkUnchanged);
+        if (status != kStatusOk && checkUnchanged)
+            h.expectUnchanged();
+        return 0;
+    }
     switch (operation & 7) {
     case 0: status = h.input->putItem(target % 48, image.data(), length, kFlagsAll, false); break;
     case 1: status = h.aux->putItem(target % 8, image.data(), length, kFlagsAll, false); break;

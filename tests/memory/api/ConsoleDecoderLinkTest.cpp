@@ -11,6 +11,9 @@
 #include "memory/api/TransferResult.h"
 #include "memory/model/CElement.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/store/CLibraryBase.h"
+#include "memory/wire/BulkPacking.h"
+#include "memory/wire/SysexCodec.h"
 #include "platform/console/CConsoleEndpoint.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/GuidConversion.h"
@@ -181,6 +184,93 @@ TEST_F(DecoderLink, EditsAndLibraryFunctionsReachTheConsole)
     api->setOnline(false);
     api->setValue(kInputFader, 0, 3, 600, TMemAPIBasic::allCellFlags(), 1);
     EXPECT_EQ(console().value(kInputFader, 0, 3), 500u);
+}
+
+// One item of every library and collection leaves as bulk blocks, is kept by the console, and
+// comes back on request into the editor's emptied copy: the image the editor then holds is the
+// one it sent.
+TEST_F(DecoderLink, EveryLibraryAndCollectionItemTravelsOutAndBackUnchanged)
+{
+    constexpr int kCollection = -1;
+    struct Case
+    {
+        const char* what;
+        char type;
+        int item;
+        int library; // kCollection: the item is live cells
+        int kind;
+        int target;
+        int element;
+        int param;
+        int channel;
+        int value;
+    };
+    const Case kCases[] = {
+        {"EQ library slot", 'Q', 50, kLibraryEqualizer, 1, 3, kBusEQ, 3, 3, 40},
+        {"gate library slot", 'G', 10, kLibraryGate, 0, 2, kInputGate, 10, 2, -300},
+        {"compressor library slot", 'Y', 40, kLibraryCompressor, 4, 1, kStereoComp, 6, 1, 9},
+        {"channel library slot", 'H', 10, kLibraryChannel, 0, 4, kInputFader, 0, 4, 600},
+        {"current data of input 5", 'H', 256 + 4, kCollection, 0, 4, kInputFader, 0, 4, 610},
+        {"effect library slot", 'E', 70, kLibraryEffect, 0, 1, kEffect, 20, 1, 1000},
+        {"setup memory", 'S', 256, kCollection, 0, 0, kSetupPortNameAD, 0, 0, 'Z'},
+        {"user-defined layer 3", 'L', 2, kCollection, 0, 0, kSetupRemoteUDFBCName, 0, 33, 'Q'},
+        {"user-defined key 6", 'V', 5, kCollection, 0, 0, kSetupUserDefine, 33, 5, 'M'},
+        {"user-assignable layer 4", 'U', 3, kCollection, 0, 0, kUserAssignableLayer, 2, 3, 30},
+        {"program changes", 'P', 256, kCollection, 0, 0, kSetupPGMChangeTable, 0, 7, 9},
+        {"control changes", 'C', 256, kCollection, 0, 0, kSetupCntrlChangeTable, 5, 9, 3},
+    };
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const int before = api->getValue(c.element, c.param, c.channel);
+        ASSERT_NE(before, c.value);
+        api->setValue(c.element, c.param, c.channel, c.value, flags, 0);
+        ASSERT_EQ(api->getValue(c.element, c.param, c.channel), c.value);
+        if (c.library != kCollection) {
+            std::lock_guard lock(*api);
+            ASSERT_EQ(api->libraryOf(c.library)->store(uint32_t(c.kind), uint32_t(c.target), uint32_t(c.item), flags),
+                      kStatusOk);
+        }
+        TBulkDescriptor& type = api->bulkDescriptors(false).at(c.type);
+        const bool current = !type.isLibraryItem(c.item);
+        const uint16_t index = type.accessorIndex(c.item);
+        const uint16_t sub = type.subIndex(c.item);
+        const auto read = [&] {
+            Bytes image(type.accessor->largestItem());
+            uint32_t length = uint32_t(image.size());
+            EXPECT_EQ(type.accessor->getData(current, index, sub, image.data(), length, false), 0);
+            image.resize(length);
+            return image;
+        };
+        const Bytes image = read();
+        ASSERT_FALSE(image.empty());
+
+        // Out, block by block, as a synchronisation sends it.
+        const int wire = NS_Sysex::bulkWireItem(c.type, c.item);
+        const int received = console().bulkItemsReceived();
+        Bytes block(NS_Sysex::kBulkBlockCapacity);
+        for (int k = 0; k < NS_Sysex::bulkBlockCount(int(image.size())); ++k) {
+            const int length =
+                NS_Sysex::buildBulkBlock(block.data(), 0, c.type, wire, k, image.data(), int(image.size()));
+            ASSERT_GT(length, 0);
+            ASSERT_TRUE(api->sendMessage(length, block.data()));
+        }
+        ASSERT_TRUE(waitFor([&] { return console().bulkItemsReceived() > received; }));
+        EXPECT_EQ(console().bulkItem(c.type, wire), image);
+
+        // The editor forgets the item, then asks the console for it.
+        if (c.library != kCollection) {
+            ASSERT_EQ(api->libraryClear(c.library, c.item, flags), 0);
+            EXPECT_EQ(type.accessor->dataSize(false, index), 0u);
+        } else {
+            api->setValue(c.element, c.param, c.channel, before, flags, 0);
+        }
+        ASSERT_EQ(requestItem(c.type, wire), kTransferOk);
+        EXPECT_EQ(read(), image);
+        if (c.library == kCollection) {
+            EXPECT_EQ(api->getValue(c.element, c.param, c.channel), c.value);
+        }
+    }
 }
 
 } // namespace
