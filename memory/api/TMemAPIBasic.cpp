@@ -113,6 +113,24 @@ bool TMemAPIBasic::splitElementIndex(int element, int param, ParamAddress& out)
 
 int TMemAPIBasic::syncItem(bool, int, int, int, bool) { return E_FAIL; }
 
+int TMemAPIBasic::receiveAll(bool, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset>) { return E_FAIL; }
+
+int TMemAPIBasic::transmitAll(bool, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset>) { return E_FAIL; }
+
+void TMemAPIBasic::cancelBulk(int) {}
+
+void TMemAPIBasic::setResourceFolder(const QString& folder)
+{
+    std::lock_guard lock(m_mutex);
+    m_resourceFolder = folder;
+}
+
+QString TMemAPIBasic::resourceFolder()
+{
+    std::lock_guard lock(m_mutex);
+    return m_resourceFolder;
+}
+
 int TMemAPIBasic::selectedEffectUnit()
 {
     int unit = m_effectUnitOverride.load(std::memory_order_acquire);

@@ -16,6 +16,7 @@
 
 #include "memory/api/IObserverRegistry.h"
 #include "memory/api/TApiClock.h"
+#include "memory/api/TBulkDescriptor.h"
 #include "memory/api/TMIDIProxyInOut.h"
 #include "memory/api/TMIDIReaderRefConInterface.h"
 #include "memory/api/TOptionCache.h"
@@ -35,6 +36,7 @@
 #include <vector>
 
 class CSimpleNotifier;
+struct IMPClientProgressHandler;
 class IEditorShell;
 class MemAPITask;
 class QPixmap;
@@ -105,7 +107,13 @@ public:
     // Stores an owned object; a previous one is not deleted.
     virtual void setAttachedObject(QObject* object);
     QObject* attachedObject() const { return m_attachedObject; }
-    void* hostData() const { return m_hostData; }
+    void* hostData() const { return m_hostData.load(std::memory_order_acquire); }
+    // The editor object replaces the host data with the port accessor of each new port object,
+    // and clears it when the port object goes.
+    void setHostData(void* hostData) { m_hostData.store(hostData, std::memory_order_release); }
+    // The plug-in's folder followed by "/": where editors find files shipped beside the module.
+    void setResourceFolder(const QString& folder);
+    QString resourceFolder();
     void setWorkspace(QWidget* workspace);
     QWidget* workspace() const;
 
@@ -156,6 +164,16 @@ public:
     // from the console behind the progress dialog. The transfer machinery overrides it; until
     // then no transfer can be made and the answer is E_FAIL.
     virtual int syncItem(bool transmit, int library, int channelKind, int index, bool current);
+    // Whole-memory synchronisation: every bulk type (allLibraries) or the current data only,
+    // reported to handler (may be null); the subset, when given, limits the transfer and
+    // becomes the transfer's. Blocks until the transfer ends and returns its result. The
+    // transfer machinery overrides these; until then no transfer can be made (E_FAIL).
+    virtual int receiveAll(bool allLibraries, IMPClientProgressHandler* handler,
+                           std::unique_ptr<TLibrarySubset> subset);
+    virtual int transmitAll(bool allLibraries, IMPClientProgressHandler* handler,
+                            std::unique_ptr<TLibrarySubset> subset);
+    // Ends the running transfer early with code (1223 for a user's cancel); any thread.
+    virtual void cancelBulk(int code);
 
     // Strips: console channel indices 0-109. Pure functions; out arguments may be null.
     static EStripKind stripKind(int strip, int* index);
@@ -421,7 +439,8 @@ private:
     void deleteInternalNotifiers();
     void visitOne(int step, TMemProxy* proxy, int channel);
 
-    void* m_hostData;
+    std::atomic<void*> m_hostData;
+    QString m_resourceFolder; // guarded by the API mutex
     std::unique_ptr<IObserverRegistry> m_observers;
     std::unique_ptr<TMIDIProxyInOut> m_midiPort;
     MemAPITask* m_task = nullptr; // guarded by the API mutex

@@ -3,6 +3,7 @@
 
 #include "platform/com/ComBase.h"
 
+#include <QString>
 #include <QUuid>
 
 #include <cstring>
@@ -18,4 +19,15 @@ inline GUID toGuid(const QUuid& uuid)
     GUID guid{uuid.data1, uuid.data2, uuid.data3, {}};
     std::memcpy(guid.Data4, uuid.data4, sizeof guid.Data4);
     return guid;
+}
+
+// The braced text StringFromCLSID gives ("{XXXXXXXX-...}"); empty when it fails.
+inline QString clsidText(const GUID& clsid)
+{
+    LPOLESTR text = nullptr;
+    if (FAILED(StringFromCLSID(clsid, &text)))
+        return {};
+    const QString result = QString::fromUtf16(text);
+    CoTaskMemFree(text);
+    return result;
 }

@@ -130,6 +130,10 @@ constexpr TImageSpec kManifest[] = {
     // Equaliser add-on: the closed bar with its hot spot, on the editor's background.
     {"veqClosedBar.png", kPanel, 530, 19, 1, "EQUALIZER", 0x3A3E48},
     {"EQBack.png", kPanel, 530, 400, 1, "", 0},
+
+    // The host's pictures of the plug-in, named to it by the editor object's services.
+    {"kr7310_01.png", kLabel, 64, 64, 1, "KR7310", 0},
+    {"kr7310_02.png", kLabel, 64, 64, 1, "EDITOR", 0},
 };
 
 } // namespace

@@ -1,0 +1,206 @@
+// The module as a host loads it: dlopen, the four exports, the registry it writes.
+
+#include "platform/com/IClassFactory.h"
+#include "platform/host/MPInterfaces.h"
+#include "platform/win/WinRegistry.h"
+#include "plugin/PluginExports.h"
+#include "plugin/PluginIds.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <string>
+
+namespace {
+
+const WCHAR* w(const std::u16string& s) { return reinterpret_cast<const WCHAR*>(s.c_str()); }
+
+std::u16string text(REFCLSID clsid)
+{
+    LPOLESTR t = nullptr;
+    StringFromCLSID(clsid, &t);
+    std::u16string result(t);
+    CoTaskMemFree(t);
+    return result;
+}
+
+class Module : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        qputenv(WinRegistry::kFileVariable, QFile::encodeName(m_dir.filePath(QStringLiteral("registry.json"))));
+        m_module = dlopen(KR_PLUGIN_MODULE, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(m_module, nullptr) << dlerror();
+        getClassObject = reinterpret_cast<DllGetClassObjectFunction>(dlsym(m_module, "DllGetClassObject"));
+        canUnloadNow = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(m_module, "DllCanUnloadNow"));
+        registerServer = reinterpret_cast<DllRegisterServerFunction>(dlsym(m_module, "DllRegisterServer"));
+        unregisterServer = reinterpret_cast<DllUnregisterServerFunction>(dlsym(m_module, "DllUnregisterServer"));
+        ASSERT_TRUE(getClassObject && canUnloadNow && registerServer && unregisterServer);
+    }
+    void TearDown() override
+    {
+        if (m_module) {
+            EXPECT_EQ(canUnloadNow(), S_OK);
+            dlclose(m_module);
+        }
+        qunsetenv(WinRegistry::kFileVariable);
+        EXPECT_EQ(WinRegistry::openKeyCount(), 0);
+    }
+
+    std::u16string readString(HKEY root, const std::u16string& path, const std::u16string& name)
+    {
+        HKEY key = nullptr;
+        if (RegOpenKeyW(root, w(path), &key) != ERROR_SUCCESS)
+            return u"<no key>";
+        WCHAR buffer[600] = {};
+        DWORD bytes = sizeof buffer, type = 0;
+        const LONG read = RegQueryValueExW(key, name.empty() ? nullptr : w(name), nullptr, &type,
+                                           reinterpret_cast<BYTE*>(buffer), &bytes);
+        RegCloseKey(key);
+        return read == ERROR_SUCCESS && type == REG_SZ ? std::u16string(buffer) : u"<no value>";
+    }
+
+    QTemporaryDir m_dir;
+    void* m_module = nullptr;
+    DllGetClassObjectFunction getClassObject = nullptr;
+    DllCanUnloadNowFunction canUnloadNow = nullptr;
+    DllRegisterServerFunction registerServer = nullptr;
+    DllUnregisterServerFunction unregisterServer = nullptr;
+};
+
+} // namespace
+
+TEST_F(Module, EveryCallHandsOutAFreshFactoryWithCountOne)
+{
+    for (REFCLSID clsid : {CLSID_KR7310Editor, CLSID_KR7310PropertyPage}) {
+        IClassFactory* first = nullptr;
+        IClassFactory* second = nullptr;
+        ASSERT_EQ(getClassObject(clsid, IID_IClassFactory, reinterpret_cast<void**>(&first)), S_OK);
+        ASSERT_EQ(getClassObject(clsid, IID_IUnknown, reinterpret_cast<void**>(&second)), S_OK);
+        EXPECT_NE(first, second);
+        EXPECT_EQ(first->AddRef(), 2u) << "handed out with count 1";
+        EXPECT_EQ(first->Release(), 1u);
+        EXPECT_EQ(first->Release(), 0u);
+        EXPECT_EQ(second->Release(), 0u);
+    }
+    void* none = &none;
+    EXPECT_EQ(getClassObject(IID_IUnknown, IID_IClassFactory, &none), CLASS_E_CLASSNOTAVAILABLE);
+    EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(Module, AWrongInterfaceGivesNoInterfaceAndLeavesNothingAlive)
+{
+    void* object = &object;
+    EXPECT_EQ(getClassObject(CLSID_KR7310Editor, IID_IMPInitialise, &object), E_NOINTERFACE);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(canUnloadNow(), S_OK);
+}
+
+TEST_F(Module, ServerLocksAndLiveObjectsKeepTheModuleLoaded)
+{
+    IClassFactory* factory = nullptr;
+    ASSERT_EQ(getClassObject(CLSID_KR7310PropertyPage, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
+    EXPECT_EQ(factory->LockServer(TRUE), S_OK);
+    EXPECT_EQ(canUnloadNow(), S_FALSE);
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    EXPECT_EQ(canUnloadNow(), S_OK);
+    factory->LockServer(TRUE);
+    EXPECT_EQ(factory->LockServer(2), S_OK) << "anything but TRUE lets go";
+    EXPECT_EQ(canUnloadNow(), S_OK);
+
+    IUnknown* page = nullptr;
+    ASSERT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, reinterpret_cast<void**>(&page)), S_OK);
+    factory->Release();
+    EXPECT_EQ(canUnloadNow(), S_FALSE) << "a live page";
+    page->Release();
+    EXPECT_EQ(canUnloadNow(), S_OK);
+}
+
+TEST_F(Module, RegistersItsClassesAndTheHostEntry)
+{
+    ASSERT_EQ(registerServer(), S_OK);
+    const std::u16string editorKey = u"CLSID\\" + text(CLSID_KR7310Editor);
+    const std::u16string pageKey = u"CLSID\\" + text(CLSID_KR7310PropertyPage);
+    EXPECT_EQ(readString(HKEY_CLASSES_ROOT, editorKey, u""), u"KR7310 Editor");
+    EXPECT_EQ(readString(HKEY_CLASSES_ROOT, editorKey + u"\\InprocServer32", u"ThreadingModel"), u"Both");
+    EXPECT_EQ(readString(HKEY_CLASSES_ROOT, pageKey, u""), u"Property Page for KR7310");
+    EXPECT_EQ(readString(HKEY_CLASSES_ROOT, pageKey + u"\\InprocServer32", u"ThreadingModel"), u"Apartment");
+    const QString server =
+        QString::fromStdU16String(readString(HKEY_CLASSES_ROOT, editorKey + u"\\InprocServer32", u""));
+    EXPECT_EQ(QFileInfo(server).canonicalFilePath(), QFileInfo(QStringLiteral(KR_PLUGIN_MODULE)).canonicalFilePath());
+    EXPECT_TRUE(QFileInfo(server).isAbsolute());
+
+    HKEY plugin = nullptr;
+    ASSERT_EQ(
+        RegOpenKeyW(HKEY_LOCAL_MACHINE, w(u"Software\\Vornik\\HX2\\Plugins\\" + text(CLSID_KR7310Editor)), &plugin),
+        ERROR_SUCCESS);
+    DWORD type = 0, value = 0, bytes = sizeof value;
+    EXPECT_EQ(RegQueryValueExW(plugin, w(u"HX2_KEY_TYPE"), nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes),
+              ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_DWORD);
+    EXPECT_EQ(value, 0x1802u);
+    WCHAR name[16] = {};
+    bytes = sizeof name;
+    EXPECT_EQ(
+        RegQueryValueExW(plugin, w(u"HX2_KEY_PLUGIN_NAME"), nullptr, &type, reinterpret_cast<BYTE*>(name), &bytes),
+        ERROR_SUCCESS);
+    EXPECT_EQ(std::u16string(name), u"KR7310");
+    EXPECT_EQ(bytes, 14u) << "six units and the terminator";
+    RegCloseKey(plugin);
+}
+
+TEST_F(Module, UnregisterRemovesTheWholeTreeOnceAndThenFails)
+{
+    ASSERT_EQ(registerServer(), S_OK);
+    // Something else hung deep below the class key goes with it.
+    HKEY deep = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, w(u"CLSID\\" + text(CLSID_KR7310Editor) + u"\\a\\b\\c\\d"), 0, nullptr,
+                              0, KEY_ALL_ACCESS, nullptr, &deep, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(deep);
+
+    EXPECT_EQ(unregisterServer(), S_OK);
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyW(HKEY_CLASSES_ROOT, w(u"CLSID\\" + text(CLSID_KR7310Editor)), &key), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegOpenKeyW(HKEY_CLASSES_ROOT, w(u"CLSID\\" + text(CLSID_KR7310PropertyPage)), &key),
+              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegOpenKeyW(HKEY_LOCAL_MACHINE, w(u"Software\\Vornik\\HX2\\Plugins\\" + text(CLSID_KR7310Editor)), &key),
+              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegOpenKeyW(HKEY_LOCAL_MACHINE, w(u"Software\\Vornik\\HX2\\Plugins"), &key), ERROR_SUCCESS)
+        << "the host's own key stays";
+    RegCloseKey(key);
+    EXPECT_EQ(unregisterServer(), SELFREG_E_CLASS);
+}
+
+// Ten loads of the module in one process, each creating and releasing an editor object; the
+// sanitizer's leak check at exit covers what the module leaves behind.
+TEST(ModuleLifetime, LoadsAndUnloadsTenTimesInOneProcess)
+{
+    const long blocksBefore = TaskMem::blocksInUse();
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        void* module = dlopen(KR_PLUGIN_MODULE, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(module, nullptr) << dlerror();
+        auto getClassObject = reinterpret_cast<DllGetClassObjectFunction>(dlsym(module, "DllGetClassObject"));
+        auto canUnloadNow = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(module, "DllCanUnloadNow"));
+        IClassFactory* factory = nullptr;
+        ASSERT_EQ(getClassObject(CLSID_KR7310Editor, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
+        IUnknown* editor = nullptr;
+        ASSERT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, reinterpret_cast<void**>(&editor)), S_OK);
+        factory->Release();
+        EXPECT_EQ(canUnloadNow(), S_FALSE);
+        editor->Release();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(canUnloadNow(), S_OK);
+        EXPECT_EQ(dlclose(module), 0);
+    }
+    EXPECT_EQ(TaskMem::blocksInUse(), blocksBefore);
+}
