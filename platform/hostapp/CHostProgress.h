@@ -1,0 +1,42 @@
+#pragma once
+// The stand-in host's progress handler for the synchronise command: the editor reports each
+// step of a transfer through it, on any thread; the host hands the reports to a function of
+// its own (the command line prints them, the window moves its progress dialog).
+
+#include "platform/com/CComObjectRoot.h"
+#include "platform/host/MPInterfaces.h"
+
+#include <QString>
+
+#include <functional>
+#include <mutex>
+
+class CHostProgress final : public CComObjectRoot, public IMPClientProgressHandler
+{
+public:
+    using Report = std::function<void(int done, int total, const QString& label)>;
+
+    explicit CHostProgress(Report report);
+
+    HRESULT QueryInterface(REFIID iid, void** object) override { return delegatingQueryInterface(iid, object); }
+    ULONG AddRef() override { return delegatingAddRef(); }
+    ULONG Release() override { return delegatingRelease(); }
+
+    HRESULT update(DWORD reserved, int done, int total, LPCOLESTR label) override;
+    HRESULT cancel(DWORD reserved, HRESULT code) override;
+
+    // The failure code the editor reported with cancel, S_OK while none.
+    HRESULT cancelCode() const;
+    int lastDone() const;
+    int lastTotal() const;
+
+private:
+    ~CHostProgress() override = default;
+    IUnknown* findInterface(REFIID iid) override;
+
+    Report m_report;
+    mutable std::mutex m_mutex;
+    HRESULT m_cancelCode = S_OK;
+    int m_done = 0;
+    int m_total = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The stand-in host's main window: the host's project commands (open, save) and its
+// synchronise command with a progress dialog and cancel, around a log of what the host did.
+// The editor's own page goes into this window once the page can embed itself.
+//
+// Threads: GUI thread; the synchronise command runs the editor's blocking call on a worker.
+
+#include <QMainWindow>
+
+class CStandInHost;
+class QPlainTextEdit;
+
+class CHostWindow final : public QMainWindow
+{
+public:
+    explicit CHostWindow(CStandInHost& host);
+
+    void log(const QString& line);
+    // Runs the synchronise command with its progress dialog; returns the editor's result.
+    long synchronizeWithProgress(bool toConsole);
+
+private:
+    void openProject();
+    void saveProject();
+
+    CStandInHost& m_host;
+    QPlainTextEdit* m_log;
+};

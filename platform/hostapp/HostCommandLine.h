@@ -1,0 +1,28 @@
+#pragma once
+// The stand-in host's command line: the options, and the run without a window that tests and
+// CI use (start, open, synchronise, save, each step reported on standard output).
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct HostCommandLine
+{
+    bool headless = false;
+    bool alsaPorts = true;
+    QString modulePath;
+    QString registryFile;
+    QString openPath;
+    QString savePath;
+    // "receive" or "transmit"; empty: no synchronisation.
+    QString sync;
+    int syncOption = 0;
+
+    // Parses the arguments; prints help or the error itself and answers the exit code when
+    // the program should stop at once.
+    static std::optional<int> parse(const QStringList& arguments, HostCommandLine& out);
+};
+
+// Runs the steps the command line asks for without a window; the process's exit code.
+int runHeadless(const HostCommandLine& options);
