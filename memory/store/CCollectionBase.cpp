@@ -106,13 +106,16 @@ uint32_t CCollectionBase::walk(uint16_t variant, uint32_t item, OnEntry&& onEntr
         CElement* el = element(entry.element);
         const uint32_t base = channelBase(entry, item);
         const bool wanted = onEntry(entry, el, base);
-        // Every parameter starts on a byte of its own, so an open bit byte is closed here.
+        // Every parameter starts on a byte of its own, so an open bit byte is closed here. A run
+        // keeps the place and width of today's storage kind in every variant; an older value
+        // of a narrower kind is read from the start of that place.
         for (uint32_t param = entry.firstParam; param <= entry.lastParam; ++param) {
+            const uint32_t placed = el ? el->storageKind(param) : kStorageBit;
             const uint32_t kind = storageKindIn(variant, el, entry.element, param);
-            position = alignRun(position, kind, entry.channelCount);
+            position = alignRun(position, placed, entry.channelCount);
             if (wanted)
                 onRun(entry, el, param, kind, position, base);
-            position += runBytes(kind, entry.channelCount);
+            position += runBytes(placed, entry.channelCount);
         }
     }
     return (position + 1) & ~1u;

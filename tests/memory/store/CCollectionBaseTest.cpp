@@ -250,7 +250,8 @@ TEST_F(CollectionTest, ConverterRewritesOldValues)
     const LayoutVariant variants[] = {{today->layout, &table}, {today->layout, nullptr}};
     LayoutCollection collection(memory, variants, 1, 48, true);
     collection.init();
-    ASSERT_LT(collection.variantSize(0), collection.itemSize());
+    // The one-byte value keeps the place of today's 16-bit run.
+    ASSERT_EQ(collection.variantSize(0), collection.itemSize());
 
     struct Case
     {

@@ -297,11 +297,16 @@ TEST_F(CollectionsTest, AnOlderSetupImageIsConverted)
     ASSERT_EQ(setup.locate(2, kGlobalRecallSafeEnable, 2, 0, offset, bit, channels), kStatusOk);
     EXPECT_EQ(image[offset], 0x2A);
     ASSERT_EQ(setup.setImageValue(kSetupPortNameAD, 3, 0, 'Q', image.data(), length), kStatusOk);
+    // The one-byte mask still sits in a 32-bit field of the console's dump, so everything behind
+    // it keeps its place: the right stereo fade time is the last word before the checksum.
+    EXPECT_EQ(setup.variantSize(2), 3454u);
+    writeWord(image.data() + length - 4, 250);
     fixChecksum(image.data(), length);
 
     ASSERT_EQ(setup.putItem(0, image.data(), length, kFlagsAllButTransmit, false), kStatusOk);
     EXPECT_EQ(get(kGlobalRecallSafeEnable, 2, 0), 0x2A);
     EXPECT_EQ(get(kSetupPortNameAD, 3, 0), 'Q');
+    EXPECT_EQ(get(kGlobalStereoFadeTime, 0, 1), 250);
     EXPECT_EQ(get(kEsamMachine, 0, 40), 1);
     EXPECT_EQ(get(kGlobalInGroupFadeTime, 0, 3), 250);
     EXPECT_EQ(get(kSetupPreference, 0, 47), 1);
