@@ -530,15 +530,18 @@ ModelStatus CLibraryBase::store(uint32_t kind, uint32_t index, uint32_t slot, ui
     const bool occupied = hasData(slot);
     if (occupied && isProtected(slot))
         return kStatusProtected;
+    // A target without a layout or beyond its kind's channels is refused before the slot's
+    // old content replaces the undo slot.
+    const ModelStatus status = readItem(kind, index, workBuffer(), true);
+    if (status != kStatusOk)
+        return status;
     setNowNumber(index, slot);
     if (occupied) {
         copySlot(slot, 0);
         setUndoInfo(index, kUndoStore, int32_t(slot));
         notifyChange(kChangeTitle, LibraryChangeRecord{nullptr, 0, 0, 0, 0}, flags & kFlagNotify);
     }
-    const ModelStatus status = readItem(kind, index, image, true);
-    if (status != kStatusOk)
-        return status;
+    std::memcpy(image, workBuffer(), itemSize());
     notifyChange(kChangeStored, LibraryChangeRecord{nullptr, 0, uint16_t(slot), uint16_t(kind), uint16_t(index)},
                  flags);
     setLastNumber(index, slot);

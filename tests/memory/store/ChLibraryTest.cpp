@@ -289,6 +289,53 @@ TEST_F(ChLibrary, ImagesAreCheckedBeforeTheirKindIsRead)
     EXPECT_EQ(get(kInputFader, 0, 0), 321);
 }
 
+// A target the library cannot pack is refused before the slot's old content moves into the
+// undo slot and before the backup record changes.
+TEST_F(ChLibrary, AStoreThatCannotPackItsTargetChangesNothing)
+{
+    constexpr uint32_t kNow = 0, kUndoKind = 4, kUndoNum = 5;
+    CLibraryBase& comp = *dynamic_cast<CLibraryBase*>(memory.library(kLibraryCompressor));
+    struct Case
+    {
+        const char* what;
+        CLibraryBase& library;
+        uint32_t kind;
+        uint32_t index;
+        uint32_t backup;
+    };
+    const Case kCases[] = {
+        {"a matrix channel", library(), kMatrixKind, 0, kBackupMemoryChLibrary},
+        {"a kind beyond the stereo", library(), 5, 0, kBackupMemoryChLibrary},
+        {"an input this console lacks", library(), kInputKind, 48, kBackupMemoryChLibrary},
+        {"a matrix compressor", comp, kMatrixKind, 0, kBackupMemoryCoLibrary},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        // Slot 50 and the undo slot both hold entries.
+        set(kInputFader, 0, 0, 100);
+        ASSERT_EQ(c.library.store(kInputKind, 0, 50, kFlagsAll), kStatusOk);
+        set(kInputFader, 0, 0, 200);
+        ASSERT_EQ(c.library.store(kInputKind, 0, 50, kFlagsAll), kStatusOk);
+        ASSERT_EQ(c.library.store(kInputKind, 0, 51, kFlagsAll), kStatusOk);
+        const uint32_t size = c.library.itemSize();
+        Bytes undo(size), stored(size);
+        ASSERT_EQ(c.library.copyItem(0, undo.data(), size), kStatusOk);
+        ASSERT_EQ(c.library.copyItem(50, stored.data(), size), kStatusOk);
+        const int32_t now = get(c.backup, kNow, 0), undoKind = get(c.backup, kUndoKind, 0);
+        const int32_t undoNum = get(c.backup, kUndoNum, 0);
+
+        EXPECT_EQ(c.library.store(c.kind, c.index, 50, kFlagsAll), kStatusBadIndex);
+        Bytes after(size);
+        ASSERT_EQ(c.library.copyItem(0, after.data(), size), kStatusOk);
+        EXPECT_EQ(after, undo);
+        ASSERT_EQ(c.library.copyItem(50, after.data(), size), kStatusOk);
+        EXPECT_EQ(after, stored);
+        EXPECT_EQ(get(c.backup, kNow, 0), now);
+        EXPECT_EQ(get(c.backup, kUndoKind, 0), undoKind);
+        EXPECT_EQ(get(c.backup, kUndoNum, 0), undoNum);
+    }
+}
+
 TEST_F(ChLibrary, TheLastRecallIsRecordedForTheAutomix)
 {
     library().recordAutomixLast(kBusKind, 6, 44);
