@@ -10,6 +10,7 @@
 #include "plugin/PluginIds.h"
 #include "plugin/PluginModule.h"
 #include "plugin/TSimpleMarshaller.h"
+#include "shell/TEditorShell.h"
 
 #include <new>
 
@@ -78,6 +79,8 @@ CompIMPInitialise::~CompIMPInitialise()
     m_destroying = true;
     MPDisconnect();
     m_document.reset();
+    // The editor windows use the memory API.
+    m_shell.reset();
     if (TMemAPI* api = m_api.exchange(nullptr)) {
         // The change worker and the notifiers go while the memory API is whole.
         api->shutdown();
@@ -195,6 +198,7 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPMidiOutput* output, IUnk
         if (api) {
             api->setResourceFolder(pluginDirectory() + QLatin1Char('/'));
             m_document = std::make_unique<TCellImageDocument>(*api, *this);
+            m_shell = std::make_unique<TEditorShell>(*api);
             m_api.store(api, std::memory_order_release);
         }
     } else {

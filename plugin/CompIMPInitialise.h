@@ -1,8 +1,9 @@
 #pragma once
 // The editor object: the one COM object per editor that the host creates, connects to its MIDI
-// services with MPConnect and talks to until the last Release. It owns the memory API (created
-// by the first successful connect and kept until destruction) and answers the host through
-// five aggregated parts: services, event filter, project stream, notification sink, page list.
+// services with MPConnect and talks to until the last Release. It owns the memory API and the
+// editor shell over it (both created by the first successful connect and kept until
+// destruction) and answers the host through five aggregated parts: services, event filter,
+// project stream, notification sink, page list.
 // Every part counts and answers interfaces through the editor object's controlling unknown.
 //
 // Threads: host calls arrive on any thread. MPConnect, the services and the project stream run
@@ -30,6 +31,7 @@ class CompIMPNotificationSink;
 class CompIMPServices;
 class CompIPersistStream;
 class CompISpecifyPropertyPages;
+class TEditorShell;
 class TMemAPI;
 
 class CompIMPInitialise final : public CComObjectRoot,
@@ -57,6 +59,8 @@ public:
 
     // Null before the first successful MPConnect.
     TMemAPI* memoryAPI() const { return m_api.load(std::memory_order_acquire); }
+    // The editor shell over the memory API, made with it; null before.
+    TEditorShell* editorShell() const { return memoryAPI() ? m_shell.get() : nullptr; }
     // The port object of the last MPConnect while it lives.
     TInputOutput* midiPort() const { return m_port.data(); }
     CompIMPEventFilter* eventFilter() const { return m_eventFilter; }
@@ -91,6 +95,7 @@ private:
     CompISpecifyPropertyPages* m_pages = nullptr;
 
     std::atomic<TMemAPI*> m_api{nullptr};
+    std::unique_ptr<TEditorShell> m_shell;
     std::unique_ptr<ISessionDocument> m_document;
     QPointer<TInputOutput> m_port;
     IUnknown* m_host = nullptr;

@@ -50,9 +50,10 @@ int heapFree(void* block)
     return 0;
 }
 
-bool isAutomixIdle(CElement* const* elements)
+bool isAutomixIdle(CElement* const* elements) { return isAutomixIdleStatus(elements[kAutomixInfo]->getValue(0, 0)); }
+
+bool isAutomixIdleStatus(int32_t status)
 {
     // Bit 0 reports a running sequence unless bit 7 is set with it.
-    const int32_t status = elements[kAutomixInfo]->getValue(0, 0);
     return !((status & 0x01) && !(status & 0x80));
 }

@@ -30,6 +30,8 @@ int heapFree(void* block);
 
 // False while the automix sequencer runs (kAutomixSeqStatus bit 0 set and bit 7 clear).
 bool isAutomixIdle(CElement* const* elements);
+// The same for a kAutomixSeqStatus value.
+bool isAutomixIdleStatus(int32_t status);
 
 // The LCD cursor position limit: cursor values from this on mean "no cursor".
 inline constexpr int32_t kLcdCursorLimit = 32000;

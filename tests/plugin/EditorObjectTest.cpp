@@ -10,6 +10,7 @@
 #include "plugin/PluginIds.h"
 #include "plugin/PluginModule.h"
 #include "plugin/TSimpleMarshaller.h"
+#include "shell/TEditorShell.h"
 
 #include <QThread>
 #include <QUrl>
@@ -131,9 +132,15 @@ TEST_F(EditorObject, ConnectChecksItsArgumentsAndKeepsOnlyTheSysExFlag)
     EXPECT_EQ(editor.object->midiPort()->selectedHandle(false), host.consolePorts.input);
     EXPECT_EQ(editor.object->midiPort()->selectedHandle(true), host.consolePorts.output);
 
+    // The shell installed itself on the memory API it was made with.
+    ASSERT_NE(editor.object->editorShell(), nullptr);
+    EXPECT_EQ(api->editorShell(), editor.object->editorShell());
+
     // A second connect without a disconnect disconnects first and keeps the memory API.
+    TEditorShell* shell = editor.object->editorShell();
     ASSERT_EQ(editor.connect(&flags), S_OK);
     EXPECT_EQ(editor.api(), api);
+    EXPECT_EQ(editor.object->editorShell(), shell);
     EXPECT_NE(api->midiPort(), nullptr);
 }
 

@@ -1,0 +1,336 @@
+#include "shell/TEditorShell.h"
+
+#include "memory/api/CSimpleNotifier.h"
+#include "memory/api/GuiThread.h"
+#include "memory/api/TMemAPIBasic.h"
+#include "platform/host/CAppServer.h"
+#include "shell/IHostWindowTitle.h"
+#include "shell/INativeWindowCounter.h"
+#include "shell/WindowUtilities.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QThread>
+#include <QWidget>
+
+#include <mutex>
+
+namespace {
+
+// The frame of a workspace window: the window's own title bar buttons, and deleted on close.
+constexpr Qt::WindowFlags kFrameFlags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+
+const char* const kWindowLimitText =
+    "No more editor windows can be opened at this time.\n\nPlease try closing other windows, and try again.";
+
+class CApplicationWindowCounter final : public INativeWindowCounter
+{
+public:
+    int nativeWindowCount() override { return int(QApplication::allWidgets().size()); }
+};
+
+QList<QWidget*> windowsOf(const auto& entries)
+{
+    QList<QWidget*> windows;
+    windows.reserve(entries.size());
+    for (const auto& entry : entries)
+        windows.append(entry.window);
+    return windows;
+}
+
+// Closes one window the way a destructive close of the toolkit's first versions did: at once.
+void closeAndDelete(QWidget* window, bool alsoDelete)
+{
+    QWidget* target = outerWindow(window);
+    if (target->close() && alsoDelete)
+        delete target;
+}
+
+} // namespace
+
+INativeWindowCounter& applicationWindowCounter()
+{
+    static CApplicationWindowCounter counter;
+    return counter;
+}
+
+TEditorShell::TEditorShell(TMemAPIBasic& api) : m_api(api)
+{
+    setObjectName(QStringLiteral("KR7310 Shell"));
+    // Marshalled openers and the windows' signals must arrive where the windows live.
+    if (QThread* gui = guiThread(); gui && gui != thread())
+        moveToThread(gui);
+    m_api.setEditorShell(this);
+}
+
+TEditorShell::~TEditorShell()
+{
+    if (m_api.editorShell() == this)
+        m_api.setEditorShell(nullptr);
+    // The windows use the memory API, which goes right after the shell.
+    if (isGuiThread()) {
+        for (QWidget* popup = QApplication::activePopupWidget(); popup; popup = QApplication::activePopupWidget()) {
+            if (!popup->close())
+                break;
+        }
+        closeEditorWindows(false, true);
+    }
+}
+
+QWidget* TEditorShell::workspace() const { return m_api.workspace(); }
+
+// ---- window classes
+
+void TEditorShell::setWindowClass(int typeId, TWindowOpener opener)
+{
+    if (typeId >= 0 && typeId < kEditorWindowTypeCount)
+        m_classes[std::size_t(typeId)] = opener;
+}
+
+TWindowOpener TEditorShell::windowClass(int typeId) const
+{
+    return typeId >= 0 && typeId < kEditorWindowTypeCount ? m_classes[std::size_t(typeId)] : nullptr;
+}
+
+QWidget* TEditorShell::openWindowType(const TEditorRequest& request)
+{
+    TWindowOpener open = windowClass(request.typeId);
+    return open ? open(*this, request) : nullptr;
+}
+
+// ---- the registry
+
+QList<QWidget*> TEditorShell::primaryWindows() const
+{
+    std::lock_guard lock(m_api);
+    return windowsOf(m_primary);
+}
+
+QList<QWidget*> TEditorShell::secondaryWindows() const
+{
+    std::lock_guard lock(m_api);
+    return windowsOf(m_secondary);
+}
+
+void TEditorShell::registerEditor(QWidget* window, bool secondary, EEditorWindowRole role)
+{
+    {
+        std::lock_guard lock(m_api);
+        (secondary ? m_secondary : m_primary).append({window, role});
+    }
+    connect(window, &QObject::destroyed, this, &TEditorShell::removeEditor);
+    if (secondary)
+        window->setWindowTitle(window->windowTitle() + QStringLiteral(" [Locked]"));
+}
+
+void TEditorShell::removeEditor(QObject* window)
+{
+    std::lock_guard lock(m_api);
+    for (QList<Entry>* list : {&m_primary, &m_secondary}) {
+        for (qsizetype i = 0; i < list->size(); ++i) {
+            if (list->at(i).window == window) {
+                list->removeAt(i);
+                return;
+            }
+        }
+    }
+}
+
+void TEditorShell::beginWindowBusy()
+{
+    std::lock_guard lock(m_api);
+    ++m_busy;
+}
+
+void TEditorShell::endWindowBusy()
+{
+    std::lock_guard lock(m_api);
+    --m_busy;
+}
+
+bool TEditorShell::isWindowBusy() const
+{
+    std::lock_guard lock(m_api);
+    return m_busy > 0;
+}
+
+bool TEditorShell::canOpenWindows() const { return !isWindowBusy() && isGuiThread() && workspace(); }
+
+void TEditorShell::addToWorkspace(QWidget* window)
+{
+    auto* area = qobject_cast<QMdiArea*>(workspace());
+    if (!area) {
+        window->setParent(workspace(), window->windowFlags() & ~Qt::WindowType_Mask);
+        return;
+    }
+    QMdiSubWindow* frame = area->addSubWindow(window, kFrameFlags);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    // A window that goes by itself must not leave its empty frame behind.
+    connect(window, &QObject::destroyed, frame, &QObject::deleteLater);
+}
+
+void TEditorShell::showEditorWindow(QWidget* window)
+{
+    window->show();
+    if (QMdiSubWindow* frame = editorFrame(window)) {
+        frame->show();
+        frame->showNormal();
+        if (QMdiArea* area = frame->mdiArea())
+            area->setActiveSubWindow(frame);
+    } else {
+        window->showNormal();
+    }
+    window->setFocus();
+}
+
+void TEditorShell::closeEditorWindow(QWidget* window)
+{
+    if (!window || !closeActivePopup())
+        return;
+    if (auto* dock = qobject_cast<QDockWidget*>(window->parent())) {
+        dock->close();
+        return;
+    }
+    outerWindow(window)->close();
+}
+
+void TEditorShell::ensureCommandNotifier(QWidget* window, const char* commandAddress, TCommandSlot slot)
+{
+    if (window->findChild<CSimpleNotifier*>(QLatin1String(kCommandNotifierName)) || !slot)
+        return;
+    auto* notifier = new CSimpleNotifier(window, kCommandNotifierName);
+    notifier->setNamedAddress(QString::fromLatin1(commandAddress));
+    connect(notifier, &CSimpleNotifier::valueChanged, this, slot);
+    beginWindowBusy();
+    m_api.attach(notifier, 0);
+    endWindowBusy();
+}
+
+// ---- window limit
+
+void TEditorShell::setWindowCounter(INativeWindowCounter* counter) { m_counter = counter; }
+
+QWidget* TEditorShell::checkWindowLimit(QWidget* window, const QString& caption)
+{
+    INativeWindowCounter& counter = m_counter ? *m_counter : applicationWindowCounter();
+    if (counter.nativeWindowCount() <= kWindowLimit)
+        return window;
+    QMessageBox::warning(window, caption, QString::fromLatin1(kWindowLimitText));
+    if (window)
+        delete outerWindow(window);
+    return nullptr;
+}
+
+// ---- closing and arrangement
+
+QWidget* TEditorShell::firstOfRole(EEditorWindowRole role) const
+{
+    std::lock_guard lock(m_api);
+    for (const Entry& entry : m_primary) {
+        if (entry.role == role)
+            return entry.window;
+    }
+    return nullptr;
+}
+
+void TEditorShell::closeEditorWindows(bool exceptLibrary, bool alsoDelete)
+{
+    if (!workspace() || !closeActivePopup())
+        return;
+    CAppServer::PrepareForBusyAction(nullptr);
+    if (QWidget* stereo = firstOfRole(EEditorWindowRole::kDockedStereo)) {
+        if (auto* dock = qobject_cast<QDockWidget*>(stereo->parent()))
+            delete dock;
+    }
+    // Each deletion takes its window out of the live list; and a window may take another with it.
+    QList<QPointer<QWidget>> secondary;
+    QList<QPointer<QWidget>> primary;
+    {
+        std::lock_guard lock(m_api);
+        for (const Entry& entry : m_secondary)
+            secondary.append(entry.window);
+        for (const Entry& entry : m_primary) {
+            if (!exceptLibrary || entry.role != EEditorWindowRole::kLibrary)
+                primary.append(entry.window);
+        }
+    }
+    for (const QList<QPointer<QWidget>>& list : {secondary, primary}) {
+        for (const QPointer<QWidget>& window : list) {
+            if (window)
+                closeAndDelete(window, alsoDelete);
+        }
+    }
+}
+
+QSize TEditorShell::editorPageSize()
+{
+    if (m_pageSize.width() < 0 || m_pageSize.height() < 0)
+        m_pageSize = QSize(kDefaultPageWidth, kDefaultPageHeight);
+    return m_pageSize;
+}
+
+QMdiArea* TEditorShell::arrangeableWorkspace()
+{
+    auto* area = qobject_cast<QMdiArea*>(workspace());
+    if (!area || !closeActivePopup())
+        return nullptr;
+    CAppServer::PrepareForBusyAction(nullptr);
+    return area;
+}
+
+void TEditorShell::doTile()
+{
+    if (QMdiArea* area = arrangeableWorkspace())
+        area->tileSubWindows();
+}
+
+void TEditorShell::doCascade()
+{
+    if (QMdiArea* area = arrangeableWorkspace())
+        area->cascadeSubWindows();
+}
+
+void TEditorShell::doCloseWindow()
+{
+    QMdiArea* area = arrangeableWorkspace();
+    if (!area)
+        return;
+    if (QMdiSubWindow* active = area->currentSubWindow())
+        active->close();
+    area->setFocus();
+}
+
+QString TEditorShell::hostTitle() const
+{
+    QWidget* area = workspace();
+    if (!area)
+        return {};
+    QWidget* top = area->window();
+    if (auto* host = dynamic_cast<IHostWindowTitle*>(top))
+        return host->hostWindowTitle();
+    return top->windowTitle();
+}
+
+void TEditorShell::setHostTitle(const QString& title)
+{
+    QWidget* area = workspace();
+    if (!area)
+        return;
+    QWidget* top = area->window();
+    if (auto* host = dynamic_cast<IHostWindowTitle*>(top))
+        host->setHostWindowTitle(title);
+    else
+        top->setWindowTitle(title);
+}
+
+QString TEditorShell::windowTitle() const
+{
+    std::lock_guard lock(m_api);
+    const QString title = hostTitle();
+    return title.isEmpty() ? QString::fromLatin1(kEditorWindowNamePrefix) : title;
+}

@@ -1,0 +1,40 @@
+#include "memory/api/ApiCells.h"
+#include "memory/api/TMemAPIBasic.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/model/ModelUtilities.h"
+#include "shell/TEditorShell.h"
+
+#include <QTimer>
+
+void TEditorShell::startAutomixBlink()
+{
+    if (m_blinkTimer || m_api.isClosing())
+        return;
+    m_blinkTimer = new QTimer(this);
+    connect(m_blinkTimer, &QTimer::timeout, this, &TEditorShell::toggleBlinkOnOffState);
+    connect(m_blinkTimer, &QTimer::timeout, this, &TEditorShell::toggleAutomixOnOffState);
+    m_blinkTimer->start(kBlinkIntervalMs);
+}
+
+bool TEditorShell::isAutomixPlaying() const
+{
+    return m_api.isOnline() && m_api.isConsolePresent()
+        && !isAutomixIdleStatus(m_api.getValue(kAutomixInfo, kAutomixSeqStatus, 0));
+}
+
+void TEditorShell::toggleAutomixOnOffState()
+{
+    const bool playing = isAutomixPlaying();
+    if (playing == m_automixPlaying)
+        return;
+    QString title = hostTitle();
+    if (!title.isEmpty()) {
+        const QString running = QString::fromLatin1(kAutomixRunningText);
+        if (playing)
+            title += running;
+        else
+            title.remove(running);
+        setHostTitle(title);
+    }
+    m_automixPlaying = playing;
+}

@@ -1,0 +1,166 @@
+// Closing and arranging editor windows, the toggle state, popups and the page size.
+
+#include "shell/WindowUtilities.h"
+#include "tests/shell/ShellFixture.h"
+
+#include <QMenu>
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using WindowClosing = ShellFixture;
+
+// Records the order in which windows go.
+class DestructionLog
+{
+public:
+    void watch(QObject* object, std::string name)
+    {
+        QObject::connect(object, &QObject::destroyed, [this, name] { order.push_back(name); });
+    }
+    std::vector<std::string> order;
+};
+
+TEST_F(WindowClosing, CloseAllTakesTheStereoDockThenLockedThenPrimaryWindowsInOrder)
+{
+    QWidget* locked = shell->editor_selectedChannel_additionalViewAt(12);
+    QWidget* mixer = shell->editor_mixer();
+    QWidget* library = shell->editor_GateLibrary();
+    QWidget* stereo = shell->editor_stereo();
+    QWidget* patch = shell->editor_patch();
+    ASSERT_TRUE(locked && mixer && library && stereo && patch);
+    DestructionLog log;
+    log.watch(stereo->parent(), "stereo dock");
+    log.watch(locked, "locked channel");
+    log.watch(mixer, "mixer");
+    log.watch(library, "library");
+    log.watch(patch, "patch");
+
+    shell->window_closeAll(4);
+    EXPECT_EQ(log.order, (std::vector<std::string>{"stereo dock", "locked channel", "mixer", "library", "patch"}));
+    EXPECT_EQ(primaryCount() + secondaryCount(), 0);
+    deliverDeletes();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+TEST_F(WindowClosing, CloseWithoutLibraryLeavesTheLibraryWindowOpen)
+{
+    QWidget* library = shell->editor_SceneLibrary();
+    shell->editor_patch();
+    shell->editor_vorbeil(kOpenOrRaise, 1);
+    shell->window_closeWithoutLib();
+    EXPECT_EQ(shell->primaryWindows(), QList<QWidget*>{library});
+    EXPECT_EQ(secondaryCount(), 0);
+    EXPECT_TRUE(library->isVisible());
+}
+
+TEST_F(WindowClosing, CloseCommandClosesTheActiveWorkspaceWindowWhateverItsValue)
+{
+    QWidget* patch = shell->editor_patch();
+    QPointer<QWidget> mixer = shell->editor_mixer();
+    ASSERT_EQ(activeWindow(), mixer);
+    shell->window_close(9);
+    deliverDeletes();
+    EXPECT_TRUE(mixer.isNull());
+    EXPECT_EQ(shell->primaryWindows(), QList<QWidget*>{patch});
+    EXPECT_TRUE(area->hasFocus() || area->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(WindowClosing, AnOpenPopupMenuIsClosedBeforeTilingAndTheWindowsStayWhileItRemains)
+{
+    QWidget* patch = shell->editor_patch();
+    QWidget* meter = shell->editor_meterWindow();
+    QMenu menu;
+    menu.addAction(QStringLiteral("Tile"));
+    menu.popup(host.mapToGlobal(QPoint(20, 20)));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+
+    shell->doTile();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // Tiled: side by side, filling the workspace.
+    const QRect first = editorFrame(patch)->geometry();
+    const QRect second = editorFrame(meter)->geometry();
+    EXPECT_FALSE(first.intersects(second));
+    EXPECT_EQ(first.height(), area->viewport()->height());
+
+    shell->doCascade();
+    EXPECT_NE(editorFrame(patch)->pos(), editorFrame(meter)->pos());
+    EXPECT_TRUE(editorFrame(patch)->geometry().intersects(editorFrame(meter)->geometry()));
+}
+
+TEST_F(WindowClosing, NothingClosesOrArrangesWithoutAWorkspace)
+{
+    QPointer<QWidget> patch = shell->editor_patch();
+    api->setWorkspace(nullptr);
+    shell->doCloseAllWindows();
+    shell->doCloseWindow();
+    shell->doTile();
+    deliverDeletes();
+    EXPECT_FALSE(patch.isNull());
+    EXPECT_EQ(primaryCount(), 1);
+    api->setWorkspace(area);
+}
+
+TEST_F(WindowClosing, ToggleStateOfAWindow)
+{
+    QWidget* patch = shell->editor_patch();
+    QWidget* meter = shell->editor_meterWindow();
+    QWidget loose;
+    struct Case
+    {
+        const char* what;
+        int command;
+        QWidget* window;
+        QWidget* workspace;
+        int state;
+    };
+    const Case cases[] = {
+        {"a menu request is never tested", kOpenOrRaise, meter, area, -1},
+        {"no window", 1, nullptr, area, 0},
+        {"the active workspace window", 1, meter, area, 2},
+        {"an inactive workspace window", 0, patch, area, 1},
+        {"a window outside the workspace", 1, &loose, area, 1},
+        {"a workspace that is no workspace", 1, meter, &host, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(windowToggleState(c.command, c.window, c.workspace), c.state);
+    }
+}
+
+TEST_F(WindowClosing, PageSizeIsTheDefaultUntilAWholeSizeIsStored)
+{
+    struct Case
+    {
+        const char* what;
+        QSize stored;
+        QSize answered;
+    };
+    const Case cases[] = {
+        {"a move to 800 x 600", {800, 600}, {800, 600}},
+        {"a negative height", {800, -1}, {996, 716}},
+        {"a negative width", {-5, 600}, {996, 716}},
+        {"an empty page", {0, 0}, {0, 0}},
+    };
+    EXPECT_EQ(shell->editorPageSize(), QSize(996, 716));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell->setEditorPageSize(c.stored);
+        EXPECT_EQ(shell->editorPageSize(), c.answered);
+    }
+}
+
+TEST_F(WindowClosing, DeletingTheShellClosesEveryWindowFirst)
+{
+    QPointer<QWidget> patch = shell->editor_patch();
+    QPointer<QWidget> locked = shell->editor_vorbeil(kOpenOrRaise, 3);
+    shell.reset();
+    EXPECT_TRUE(patch.isNull());
+    EXPECT_TRUE(locked.isNull());
+    EXPECT_EQ(api->editorShell(), nullptr);
+}
+
+} // namespace
