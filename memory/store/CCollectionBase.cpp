@@ -480,18 +480,18 @@ ModelStatus CCollectionBase::validateImage(const uint8_t* image, uint32_t length
         return kStatusBadImage;
     if (variant > m_highestVariant || !layoutOf(variant))
         return kStatusBadLayout;
+    // The length is checked first: in an image of the wrong length the checksum word is not where it is
+    // looked for, so a checksum failure would name the wrong fault.
+    if (variant == m_currentVariant ? length != m_itemSize : length < variantSize(variant))
+        return kStatusBadImage;
     if (!verifyChecksum(image, 0, length))
         return kStatusNoData;
     if (variant == m_currentVariant) {
-        if (length != m_itemSize)
-            return kStatusBadImage;
         if (outLength < length)
             return kStatusBufferTooSmall;
         std::memcpy(out, image, length);
         return kStatusOk;
     }
-    if (length < variantSize(variant))
-        return kStatusBadImage;
     if (outLength < m_itemSize)
         return kStatusBufferTooSmall;
     std::memset(out, 0, outLength);

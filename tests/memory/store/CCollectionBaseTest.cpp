@@ -102,6 +102,12 @@ TEST_F(CollectionTest, RefusedImagesWriteNothing)
     writeWord(shortOld.data() + kImageVariantOffset, 1);
     fixChecksum(shortOld.data(), uint32_t(shortOld.size()));
     const std::vector<uint8_t> header(image.begin(), image.begin() + 19);
+    // A wrong length is named as such even when the checksum (then read from the wrong place) fails too.
+    std::vector<uint8_t> shortBadSum(image.begin(), image.end() - 2);
+    fixChecksum(shortBadSum.data(), uint32_t(shortBadSum.size()));
+    shortBadSum.back() ^= 0x01;
+    std::vector<uint8_t> shortOldBadSum = shortOld;
+    shortOldBadSum.back() ^= 0x01;
 
     struct Case
     {
@@ -116,6 +122,8 @@ TEST_F(CollectionTest, RefusedImagesWriteNothing)
         {"variant without layout", noLayout, kStatusBadLayout},
         {"old variant shorter than its layout", shortOld, kStatusBadImage},
         {"shorter than the header", header, kStatusBadImage},
+        {"two bytes short, bad checksum", shortBadSum, kStatusBadImage},
+        {"old variant short, bad checksum", shortOldBadSum, kStatusBadImage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
