@@ -219,15 +219,22 @@ void TMemAPI::receiveOrderTable(const NS_Sysex::OrderTable& table)
     const auto packed = static_cast<int>(table.packedData.size());
     std::vector<uint8_t> raw(static_cast<size_t>(NS_Sysex::unpackedLength(packed)));
     raw.resize(static_cast<size_t>(NS_Sysex::unpack7bit(table.packedData.data(), packed, raw.data())));
+    bool taken = false;
     if (table.table == NS_Sysex::kOrderTableScene && m_scene) {
-        if (raw.size() == m_scene->orderTableSize())
+        taken = raw.size() == m_scene->orderTableSize();
+        if (taken)
             m_scene->setOrderTable(raw.data());
     } else if (table.table == NS_Sysex::kOrderTableAutomix && m_automix) {
-        if (raw.size() == m_automix->orderTableSize())
+        taken = raw.size() == m_automix->orderTableSize();
+        if (taken)
             m_automix->setOrderTable(raw.data());
     }
+    // A table that could not be taken is a failed request, not an answer: the document and the
+    // widgets stay as they were.
     completeResponseWaiter(TParamChangeResponeHandler::kWaitOrderTable, NS_Sysex::kSelectOrderTable, table.table, 0,
-                           kTransferOk);
+                           taken ? kTransferOk : kTransferRefused);
+    if (!taken)
+        return;
     setModified(true);
     repaintAll(nullptr);
 }
@@ -277,14 +284,16 @@ void TMemAPI::storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const
 {
     const bool current = !type.isLibraryItem(item);
     const uint16_t index = type.accessorIndex(item);
+    int status = kTransferOk;
     if (length == 0 && type.accessor->isClearable()) {
         // An empty library slot clears the editor's slot. An empty collection item or current
         // item names no slot: the console sends those at their full size, so it is left alone.
         if (type.isLibraryType() && !current && libraryHasData(int(type.id), index))
-            libraryClear(int(type.id), index, allCellFlags());
+            status = libraryClear(int(type.id), index, allCellFlags());
     } else {
-        type.accessor->setData(current, index, type.subIndex(item), data, length, true);
+        status = type.accessor->setData(current, index, type.subIndex(item), data, length, true);
     }
-    completeResponseWaiter(TParamChangeResponeHandler::kWaitBulkItem, type.letter, wireItem, 0, kTransferOk);
+    // An item its target refused was not transferred: the request fails with the target's status.
+    completeResponseWaiter(TParamChangeResponeHandler::kWaitBulkItem, type.letter, wireItem, 0, status);
     wakeDispatcher();
 }

@@ -2,10 +2,13 @@
 // Results of a request to the console and of a transfer, as the callers and the host see them.
 // Failures of the host connection are the COM codes E_FAIL and E_UNEXPECTED.
 
+#include "platform/com/ComBase.h"
+
 inline constexpr int kTransferOk = 0;
-inline constexpr int kTransferCancelled = 1223;    // the user cancelled while a request waited
-inline constexpr int kTransferTimedOut = 1460;     // the console's answer did not come in time
-inline constexpr int kTransferNoAutomixRoom = -15; // the automix data would not fit the console
+inline constexpr int kTransferCancelled = 1223;      // the user cancelled while a request waited
+inline constexpr int kTransferTimedOut = 1460;       // the console's answer did not come in time
+inline constexpr int kTransferNoAutomixRoom = -15;   // the automix data would not fit the console
+inline constexpr int kTransferRefused = int(E_FAIL); // an answer came that could not be taken
 
 // How long a request waits for the console's answer.
 inline constexpr int kRequestTimeoutMs = 5000;

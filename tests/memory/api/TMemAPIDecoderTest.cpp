@@ -233,16 +233,41 @@ TEST_F(Decoder, OrderTablesOfTheRightSizeReplaceTheTable)
     EXPECT_EQ(link.scenes().order, table);
     EXPECT_EQ(waiter.result(), kTransferOk);
 
-    // A table of another size leaves the automix order as it was, and still answers.
-    const std::array<uint8_t, 33> shortTable{};
+    EXPECT_TRUE(api.isModified());
+}
+
+TEST_F(Decoder, AnOrderTableOfTheWrongSizeFailsItsRequest)
+{
+    // A scene table of 8 bytes, an automix table of 33: neither is taken, and the request
+    // waiting for it fails instead of reporting success.
+    struct Case
+    {
+        const char* what;
+        int table;
+        size_t length;
+    };
+    const Case kCases[] = {
+        {"scene table of 8 bytes", NS_Sysex::kOrderTableScene, 8},
+        {"automix table of 33 bytes", NS_Sysex::kOrderTableAutomix, 33},
+    };
+    link.scenes().order.fill(7);
     link.automix().order.fill(5);
-    Bytes shortMessage(size_t(NS_Sysex::orderTableMessageLength(33)));
-    NS_Sysex::buildOrderTable(shortMessage.data(), 0, NS_Sysex::kOrderTableAutomix, shortTable.data(), 33);
-    TParamChangeResponeHandler automixWaiter(&api, NS_Sysex::kSelectOrderTable, NS_Sysex::kOrderTableAutomix, 0,
-                                             TParamChangeResponeHandler::kWaitOrderTable);
-    link.receive(shortMessage);
-    EXPECT_EQ(link.automix().order[0], 5);
-    EXPECT_EQ(automixWaiter.result(), kTransferOk);
+    const auto sceneBefore = link.scenes().order;
+    const auto automixBefore = link.automix().order;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        api.setModified(false);
+        const Bytes raw = pattern(c.length);
+        Bytes message(size_t(NS_Sysex::orderTableMessageLength(int(c.length))));
+        NS_Sysex::buildOrderTable(message.data(), 0, c.table, raw.data(), int(c.length));
+        TParamChangeResponeHandler waiter(&api, NS_Sysex::kSelectOrderTable, c.table, 0,
+                                          TParamChangeResponeHandler::kWaitOrderTable);
+        link.receive(message);
+        EXPECT_EQ(waiter.result(), kTransferRefused);
+        EXPECT_FALSE(api.isModified());
+    }
+    EXPECT_EQ(link.scenes().order, sceneBefore);
+    EXPECT_EQ(link.automix().order, automixBefore);
 }
 
 // Counts what reaches the meter hub and the clock observer, by the selector of the message.
@@ -403,6 +428,22 @@ TEST_F(BulkDecoder, TheCurrentSceneArrivesCompressedInTheSceneMemory)
         EXPECT_EQ(link.scenes().current, scene);
         EXPECT_EQ(waiter.result(), kTransferOk);
     }
+}
+
+TEST_F(BulkDecoder, AnItemItsTargetRefusesFailsItsRequestWithTheTargetsStatus)
+{
+    // A gate library item that is no item image (wrong length, no checksum): the library
+    // refuses it, nothing is stored, and the request fails with the library's status.
+    ASSERT_FALSE(api.libraryHasData(kLibraryGate, 40));
+    TParamChangeResponeHandler waiter(&api, 'G', 39, 0, TParamChangeResponeHandler::kWaitBulkItem);
+    const Bytes item = pattern(64);
+    link.receive(bulkBlocks('G', 39, item)[0]);
+    EXPECT_NE(waiter.result(), kTransferOk);
+    EXPECT_FALSE(api.libraryHasData(kLibraryGate, 40));
+    // The status is the library's own answer to that image.
+    EXPECT_EQ(waiter.result(),
+              api.libraryWrite(kLibraryGate, 40, item.data(), uint32_t(item.size()), TMemAPIBasic::allCellFlags(), true,
+                               false));
 }
 
 TEST_F(BulkDecoder, ItemsNoRangeNamesAreDropped)
