@@ -143,6 +143,8 @@ private:
     int libraryPreset(int library, int item, int element, int param, int channel);
     void collectFlaggedCells(int element, const std::atomic<bool>* stop, std::vector<uint32_t>& cells);
 
+    // One message as it came, real-time bytes taken out.
+    void receiveMessage(int length, const uint8_t* message);
     // The decoder's parts, under the API mutex.
     void storeFromConsole(int element, int param, int channel, int32_t value);
     void receiveOrderTable(const NS_Sysex::OrderTable& table);

@@ -16,12 +16,16 @@
 #include "memory/store/CLibraryBase.h"
 #include "memory/wire/BulkPacking.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <variant>
 
 namespace {
 
 constexpr int kByteBits = 0xFF;
+
+bool isRealTimeByte(uint8_t byte) { return byte >= NS_Sysex::kFirstRealTimeByte; }
 
 bool isChannelSelection(int element, int param)
 {
@@ -33,13 +37,29 @@ bool isChannelSelection(int element, int param)
 int TMemAPI::receive(int length, const uint8_t* message)
 {
     using namespace NS_Sysex;
+    // MIDI lets a real-time byte (F8-FF) stand anywhere, inside a system-exclusive message too;
+    // it is no part of the message.
+    std::vector<uint8_t> withoutRealTime;
+    if (message && length > 1 && std::any_of(message + 1, message + length, isRealTimeByte)) {
+        withoutRealTime.reserve(size_t(length));
+        std::remove_copy_if(message, message + length, std::back_inserter(withoutRealTime), isRealTimeByte);
+        receiveMessage(int(withoutRealTime.size()), withoutRealTime.data());
+        return length;
+    }
+    receiveMessage(length, message);
+    return length;
+}
+
+void TMemAPI::receiveMessage(int length, const uint8_t* message)
+{
+    using namespace NS_Sysex;
     const SysexMessage parsed = parseSysex(message, length, optionCache().deviceNumber());
     if (std::holds_alternative<Heartbeat>(parsed)) {
         setHardOnline();
-        return length;
+        return;
     }
     if (!isOnline())
-        return length;
+        return;
     if (const auto* change = std::get_if<ParameterChange>(&parsed)) {
         decodeParameterMessage(*change);
     } else if (const auto* function = std::get_if<LibraryFunction>(&parsed)) {
@@ -54,7 +74,6 @@ int TMemAPI::receive(int length, const uint8_t* message)
         if (IObserverRegistry* registry = observerRegistry(); registry && registry->hasObserver(key))
             registry->notifyObserver(key, message);
     }
-    return length;
 }
 
 // ---- parameter changes

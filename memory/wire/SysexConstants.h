@@ -18,6 +18,8 @@ inline constexpr ModelTag kModelTag = {'K', 'R', '7', '3', '1', '0', 'L', 'M'};
 inline constexpr uint8_t kSysexStart = 0xF0;
 inline constexpr uint8_t kSysexEnd = 0xF7;
 inline constexpr uint8_t kDataBits = 0x7F;
+// F8-FF: MIDI real-time bytes, which may stand even inside a system-exclusive message.
+inline constexpr uint8_t kFirstRealTimeByte = 0xF8;
 // Stands at offset 3 of the bulk request and the bulk block, where the others have the model byte.
 inline constexpr uint8_t kBulkMarker = 0x7E;
 

@@ -152,6 +152,24 @@ TEST_F(Decoder, ConsoleValuesAreStoredWithoutTheEditorsLinkRules)
     EXPECT_TRUE(api.memory()->ready());
 }
 
+TEST_F(Decoder, RealTimeBytesInsideAMessageAreSkipped)
+{
+    // A clock (F8) and an active sensing (FE) byte between the bytes of a parameter change,
+    // and a heartbeat with a start (FA) in it: both are taken as if the bytes were not there.
+    Bytes change = parameterChange(kInputFader, 0, 3, {600});
+    change.insert(change.begin() + 9, 0xF8);
+    change.insert(change.end() - 1, 0xFE);
+    link.receive(change);
+    EXPECT_EQ(value(kInputFader, 0, 3), 600);
+    link.receive("F0 mk 10 md 0C FA 7F F7");
+    EXPECT_TRUE(api.isConsolePresent());
+    // Any other status byte inside still spoils the message.
+    Bytes spoilt = parameterChange(kInputFader, 0, 4, {600});
+    spoilt.insert(spoilt.begin() + 9, 0x90);
+    link.receive(spoilt);
+    EXPECT_EQ(value(kInputFader, 0, 4), 0);
+}
+
 TEST_F(Decoder, OfflineOnlyTheHeartbeatIsTaken)
 {
     api.setOnline(false);
