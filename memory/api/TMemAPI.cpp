@@ -103,6 +103,7 @@ void TMemAPI::resetMemory()
         for (int element = elementCount() - 1; element >= 0; --element)
             m_memory->element(uint32_t(element))->clearAllFlags(allCellFlags());
         setInternalLayerValue(0);
+        noteSelectedStrip(-1);
         {
             std::lock_guard queueLock(m_externStoreMutex);
             m_externStoreQueue.clear();
@@ -473,33 +474,56 @@ void TMemAPI::setSelectedChannel(int strip)
         return;
     if (strip == 64 || strip == 65)
         setValue(kBackupKeySelect, kKeySelectSelStereo, 0, strip - 64, allCellFlags(), 1);
-    if (strip == selectedChannel())
+    if (strip == selectedChannel()) {
+        noteSelectedStrip(strip);
         return;
+    }
     if (strip < kFirstRemoteStrip) {
         setInternalLayerValue(std::min(strip / 16, 3));
         setValue(kBackupKeySelect, kKeySelectSelCh, 0, strip, allCellFlags(), 1);
+        noteSelectedStrip(strip);
         emit channelChanged(selectedChannel());
     } else {
         const int layer = 4 + (strip - kFirstRemoteStrip) / 16;
         setInternalLayerValue(layer);
         setValue(kBackupKeySelect, kKeySelectRemoteBase + layer, 0, (strip - kFirstRemoteStrip) % 16, allCellFlags(),
                  1);
+        noteSelectedStrip(strip);
     }
+}
+
+void TMemAPI::noteSelectedStrip(int strip)
+{
+    std::lock_guard lock(m_mutex);
+    m_lastSelected = StepOrigin{strip, selectedChannel()};
+}
+
+int TMemAPI::stepOrigin()
+{
+    std::lock_guard lock(m_mutex);
+    const int selected = selectedChannel();
+    const int last = m_lastSelected.strip;
+    // Another writer (undo, a recall, the console) may have moved the selection since.
+    if (last < kFirstRemoteStrip || m_lastSelected.channelThen != selected)
+        return selected;
+    const int layer = 4 + (last - kFirstRemoteStrip) / 16;
+    const int position = getValue(kBackupKeySelect, kKeySelectRemoteBase + layer, 0);
+    return position == (last - kFirstRemoteStrip) % 16 ? last : selected;
 }
 
 void TMemAPI::selectNextChannel()
 {
-    const int selected = selectedChannel();
-    setSelectedChannel(selected == -3 ? 0 : (selected + 1) % kSelectableStrips);
+    const int origin = stepOrigin();
+    setSelectedChannel(origin == -3 ? 0 : (origin + 1) % kSelectableStrips);
 }
 
 void TMemAPI::selectPreviousChannel()
 {
-    const int selected = selectedChannel();
-    if (selected == -3)
+    const int origin = stepOrigin();
+    if (origin == -3)
         setSelectedChannel(0);
     else
-        setSelectedChannel(selected > 0 ? selected - 1 : kSelectableStrips - 1);
+        setSelectedChannel(origin > 0 ? origin - 1 : kSelectableStrips - 1);
 }
 
 void TMemAPI::setInternalLayer(int layer) { setInternalLayerValue(layer); }

@@ -142,6 +142,10 @@ private:
     bool transmitAllowed(int element, int param) const;
     int libraryPreset(int library, int item, int element, int param, int channel);
     void collectFlaggedCells(int element, const std::atomic<bool>* stop, std::vector<uint32_t>& cells);
+    // The strip that stepping starts from: the strip last selected, remote strips included.
+    int stepOrigin();
+    // Remembers a strip just selected (-1: none) with the channel selection it left.
+    void noteSelectedStrip(int strip);
 
     // One message as it came, real-time bytes taken out.
     void receiveMessage(int length, const uint8_t* message);
@@ -164,6 +168,13 @@ private:
     std::vector<uint8_t> m_pluginCards[2];           // guarded by the API mutex
     mutable std::recursive_mutex m_externStoreMutex; // after the API mutex
     std::deque<TLibrarySubset> m_externStoreQueue;
+    // kKeySelectSelCh holds only strips 0-65: a remote selection lives in its layer's cell.
+    // Guarded by the API mutex.
+    struct StepOrigin
+    {
+        int strip = -1;
+        int channelThen = 0; // kKeySelectSelCh then; when it moved since, stepping starts there
+    } m_lastSelected;
 };
 
 // The only factory: a TMemAPI at 48 kHz whose document is not modified; null when it cannot be

@@ -127,8 +127,14 @@ void TMemAPI::storeFromConsole(int element, int param, int channel, int32_t valu
         m_memory->setReady(false);
     const int result = setValueFromConsole(element, param, ~channel, value, allFlagsButTransmit());
     m_memory->setReady(wasReady);
-    if (result == 0 && isChannelSelection(element, param))
+    if (result == 0 && isChannelSelection(element, param)) {
+        // Stepping goes on from the console's selection: a channel strip is read back from
+        // kKeySelectSelCh, a remote strip is remembered.
+        const int strip = kFirstRemoteStrip + (param - kKeySelectRemoteBase - 4) * 16 + value;
+        const bool remote = param != kKeySelectSelCh && value >= 0 && value < 16 && strip < kSelectableStrips;
+        noteSelectedStrip(remote ? strip : -1);
         emitChannelChanged();
+    }
 }
 
 // ---- library functions

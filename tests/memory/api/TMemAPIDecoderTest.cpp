@@ -132,6 +132,21 @@ TEST_F(Decoder, SelectionsAndWindowCommandsFromTheConsoleFollowTheirOptions)
     EXPECT_EQ(value(kHlvxWindow, 3, 0), 2);
 }
 
+TEST_F(Decoder, SteppingGoesOnFromAStripTheConsoleSelected)
+{
+    api.optionCache().refresh(3, 1);
+    api.setSelectedChannel(20);
+    // Remote layer 1, position 14: strip 80.
+    link.receive(parameterChange(kBackupKeySelect, kKeySelectSelRmt1, 0, {14}));
+    api.selectNextChannel();
+    EXPECT_EQ(api.internalLayer(), 4);
+    EXPECT_EQ(value(kBackupKeySelect, kKeySelectSelRmt1, 0), 15);
+    // Then channel 40 from the console: the walk goes on from there.
+    link.receive(parameterChange(kBackupKeySelect, kKeySelectSelCh, 0, {40}));
+    api.selectPreviousChannel();
+    EXPECT_EQ(api.selectedChannel(), 39);
+}
+
 TEST_F(Decoder, ConsoleValuesAreStoredWithoutTheEditorsLinkRules)
 {
     // A rule that moves the partner channel: the console reports the partner itself.

@@ -148,6 +148,46 @@ TEST_F(Selection, NextAndPreviousRunOverTheRemoteLayersNotTheMasters)
     EXPECT_EQ(api.internalLayer(), 4);
 }
 
+// The strip the surface shows as selected: a remote layer's own selection while the internal
+// layer is a remote one.
+int selectedStrip(TMemAPI& api)
+{
+    const int layer = api.internalLayer();
+    if (layer < 4)
+        return api.selectedChannel();
+    return kFirstRemoteStrip + (layer - 4) * 16 + api.getValue(kBackupKeySelect, kKeySelectRemoteBase + layer, 0);
+}
+
+TEST_F(Selection, SteppingWalksEveryStripOnceAndWraps)
+{
+    api.setSelectedChannel(0);
+    for (int step = 1; step <= kSelectableStrips; ++step) {
+        api.selectNextChannel();
+        ASSERT_EQ(selectedStrip(api), step % kSelectableStrips) << "next, step " << step;
+    }
+    for (int step = 1; step <= kSelectableStrips; ++step) {
+        api.selectPreviousChannel();
+        ASSERT_EQ(selectedStrip(api), (kSelectableStrips - step) % kSelectableStrips) << "previous, step " << step;
+    }
+    // A remote strip selected directly is where stepping goes on from.
+    api.setSelectedChannel(80);
+    api.selectNextChannel();
+    EXPECT_EQ(selectedStrip(api), 81);
+    api.selectPreviousChannel();
+    api.selectPreviousChannel();
+    EXPECT_EQ(selectedStrip(api), 79);
+}
+
+TEST_F(Selection, SteppingFollowsASelectionMadeBehindItsBack)
+{
+    api.setSelectedChannel(70);
+    // An undo or a recall moves the channel selection without the stepping's knowledge.
+    api.setValue(kBackupKeySelect, kKeySelectSelCh, 0, 12, TMemAPIBasic::allCellFlags(), 1);
+    api.setInternalLayer(0);
+    api.selectNextChannel();
+    EXPECT_EQ(selectedStrip(api), 13);
+}
+
 TEST_F(Selection, EffectUnitOverrideWins)
 {
     ParamAddress effectUnit;
