@@ -1,18 +1,17 @@
 #include "platform/console/CConsoleEmulator.h"
 
 #include "memory/model/CElement.h"
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/ElementIndex.h"
 #include "memory/wire/BulkPacking.h"
 #include "memory/wire/SysexCodec.h"
 
 #include <algorithm>
+#include <cstring>
 #include <variant>
 #include <vector>
 
 namespace {
-
-// Marks that tell which cells a change touched: every per-cell kind but transmission, which
-// link rules leave off the cells they write.
-constexpr uint32_t kChangedCellKinds = kFlagsAll & ~kFlagGroup & ~kFlagTransmit;
 
 // The wire address of any element the console reports, group 5 (the host window commands)
 // included, which the editor never sends.
@@ -51,7 +50,17 @@ CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock) : m_clock(clock), m_nex
 {
     m_memory.init();
     m_memory.resetAll();
+    // The state the editor starts from, too.
+    m_memory.element(kBackupCurrentFs)->setValue(0, CurrentFsParam::kCurrentFs, CurrentFsParam::k48k, kFlagsAll);
     clearMarks();
+    for (uint32_t index = 0; index < m_memory.elementCount(); ++index) {
+        CElement* element = m_memory.element(index);
+        for (uint32_t p = 0; element && p < element->paramCount(); ++p) {
+            m_snapshotParams.push_back(SnapshotParam{element, p, m_snapshot.size(), element->bytesPerParam(p)});
+            m_snapshot.resize(m_snapshot.size() + element->bytesPerParam(p));
+        }
+    }
+    takeSnapshot();
 }
 
 CConsoleEmulator::~CConsoleEmulator() = default;
@@ -95,14 +104,16 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
     // One value per cell can only address one row or one column.
     if (params.all && channels.all)
         return true;
-    int next = 0;
-    for (uint32_t p = params.first; p < params.end; ++p) {
-        for (uint32_t c = channels.first; c < channels.end; ++c) {
-            if (next == change.valueCount())
-                return true;
-            element->setValue(c, p, change.value(next++), kFlagsAll);
+    std::vector<EditedCell> edited;
+    for (uint32_t p = params.first; p < params.end && int(edited.size()) < change.valueCount(); ++p) {
+        for (uint32_t c = channels.first; c < channels.end && int(edited.size()) < change.valueCount(); ++c) {
+            const int32_t value = change.value(int(edited.size()));
+            edited.push_back(EditedCell{element->index(), p, c});
+            element->setValue(c, p, value, kFlagsAll);
         }
     }
+    reportChangedCells(edited);
+    clearMarks();
     return true;
 }
 
@@ -339,30 +350,47 @@ ModelStatus CConsoleEmulator::setValueAtConsole(uint32_t element, uint32_t param
     CElement* target = m_memory.element(element);
     if (!target)
         return kStatusBadIndex;
-    clearMarks();
     const ModelStatus status = target->setValue(channel, param, value, kFlagsAll);
-    if (status == kStatusOk) {
+    // The edited cell first, then what the console's rules changed with it.
+    if (status == kStatusOk)
         sendCell(element, param, channel);
-        reportMarkedCells(element, param, channel);
-    }
+    reportChangedCells({EditedCell{element, param, channel}});
     clearMarks();
     return status;
 }
 
-void CConsoleEmulator::reportMarkedCells(uint32_t editedElement, uint32_t editedParam, uint32_t editedChannel)
+void CConsoleEmulator::reportChangedCells(const std::vector<EditedCell>& edited)
 {
-    for (uint32_t index = 0; index < m_memory.elementCount(); ++index) {
-        CElement* element = m_memory.element(index);
-        if (!element || (element->pendingFlags() & kChangedCellKinds) == 0)
+    const auto isEdited = [&edited](const CElement* element, uint32_t param, uint32_t channel) {
+        return std::any_of(edited.begin(), edited.end(), [&](const EditedCell& cell) {
+            return cell.element == element->index() && cell.param == param && cell.channel == channel;
+        });
+    };
+    for (const SnapshotParam& entry : m_snapshotParams) {
+        const uint8_t* live = entry.element->valueArray(entry.param);
+        uint8_t* before = m_snapshot.data() + entry.offset;
+        if (std::memcmp(live, before, entry.bytes) == 0)
             continue;
-        for (uint32_t p = 0; p < element->paramCount(); ++p) {
-            for (uint32_t c = 0; c < element->channelCount(); ++c) {
-                const bool edited = index == editedElement && p == editedParam && c == editedChannel;
-                if (element->testFlags(c, p, kChangedCellKinds, true) && !edited)
-                    sendCell(index, p, c);
-            }
+        for (uint32_t c = 0; c < entry.element->channelCount(); ++c) {
+            uint8_t* address = nullptr;
+            uint32_t width = 0;
+            uint32_t bit = 0;
+            if (entry.element->cellAddress(c, entry.param, address, width, bit) != kStatusOk)
+                continue;
+            const size_t at = size_t(address - live);
+            const bool changed = width == 0 ? ((live[at] ^ before[at]) >> bit & 1) != 0
+                                            : std::memcmp(live + at, before + at, width) != 0;
+            if (changed && !isEdited(entry.element, entry.param, c))
+                sendCell(entry.element->index(), entry.param, c);
         }
+        std::memcpy(before, live, entry.bytes);
     }
+}
+
+void CConsoleEmulator::takeSnapshot()
+{
+    for (const SnapshotParam& entry : m_snapshotParams)
+        std::memcpy(m_snapshot.data() + entry.offset, entry.element->valueArray(entry.param), entry.bytes);
 }
 
 void CConsoleEmulator::clearMarks()
@@ -385,6 +413,8 @@ void CConsoleEmulator::withMemory(const std::function<void(CMixerMemory&)>& f)
 {
     std::lock_guard lock(m_lock);
     f(m_memory);
+    // What a test sets up this way is the console's state, not an edit to report.
+    takeSnapshot();
 }
 
 void CConsoleEmulator::poll()

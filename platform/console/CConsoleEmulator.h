@@ -129,9 +129,20 @@ private:
         return false;
     }
 
+    // A cell an edit wrote: not reported back to whoever made the edit.
+    struct EditedCell
+    {
+        uint32_t element;
+        uint32_t param;
+        uint32_t channel;
+    };
+
     void send(const uint8_t* message, int length);
     void sendCell(uint32_t element, uint32_t param, uint32_t channel);
-    void reportMarkedCells(uint32_t editedElement, uint32_t editedParam, uint32_t editedChannel);
+    // Sends every cell but the edited ones whose value differs from the last snapshot, and takes
+    // a new snapshot of what changed.
+    void reportChangedCells(const std::vector<EditedCell>& edited);
+    void takeSnapshot();
     void clearMarks();
     void runTimers(int64_t now);
     void sendMeterData(const NS_Sysex::MeterRequest& request);
@@ -147,6 +158,17 @@ private:
     IConsoleClock& m_clock;
     mutable std::mutex m_lock;
     CMixerMemory m_memory;
+    // Every parameter's value bytes as they were after the last edit: the console's rules
+    // change cells they do not mark, and the console reports those too.
+    struct SnapshotParam
+    {
+        CElement* element;
+        uint32_t param;
+        size_t offset;
+        uint32_t bytes;
+    };
+    std::vector<SnapshotParam> m_snapshotParams;
+    std::vector<uint8_t> m_snapshot;
     CConsoleWire m_wire;
     int m_device = 0;
     int64_t m_heartbeatPeriod = kDefaultHeartbeatMicros;

@@ -115,6 +115,23 @@ protected:
     CompIMPEventFilter* filter = nullptr;
 };
 
+TEST_F(DecoderLink, TheConsoleStartsFromTheEditorsResetState)
+{
+    std::vector<std::string> differences;
+    console().withMemory([&](CMixerMemory& memory) {
+        CMixerMemory& editorMemory = *api->memory();
+        for (uint32_t e = 0; e < memory.elementCount(); ++e) {
+            const CElement* mine = editorMemory.element(e);
+            const CElement* theirs = memory.element(e);
+            for (uint32_t p = 0; p < theirs->paramCount(); ++p)
+                for (uint32_t c = 0; c < theirs->channelCount(); ++c)
+                    if (mine->getValue(c, p) != theirs->getValue(c, p))
+                        differences.push_back(std::to_string(e) + "/" + std::to_string(p) + "/" + std::to_string(c));
+        }
+    });
+    EXPECT_TRUE(differences.empty()) << differences.size() << " cells differ, the first " << differences.front();
+}
+
 TEST_F(DecoderLink, RequestsForOneCellAndForARowAreAnsweredAndStored)
 {
     console().withMemory([](CMixerMemory& memory) {

@@ -1,4 +1,5 @@
 #include "LinkTestSupport.h"
+#include "memory/api/ApiCells.h"
 #include "memory/api/CompIMPEventFilter.h"
 #include "memory/api/TInputOutput.h"
 #include "memory/model/CElement.h"
@@ -30,6 +31,10 @@ protected:
         services = new CMidiServices;
         endpoint = std::make_shared<CConsoleEndpoint>(clock);
         console().setHeartbeatPeriod(0);
+        // The scene counts as edited already: an edit then reports no change of that mark.
+        console().withMemory([](CMixerMemory& memory) {
+            memory.element(kBackupMemoryScene)->setValueCore(0, kMemSceneEditFlag, 1, kFlagsAll);
+        });
         const CMidiServices::PortPair pair = services->addPortPair("KR7310 Console", endpoint);
         editor.host = static_cast<IMPPortEnumerator*>(services);
         editor.api = &reader;

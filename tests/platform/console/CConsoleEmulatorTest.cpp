@@ -1,8 +1,10 @@
 #include "platform/console/CConsoleEmulator.h"
 
 #include "memory/model/CElement.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/BulkPacking.h"
+#include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexMessage.h"
 #include "tests/support/HexBytes.h"
 
@@ -14,6 +16,9 @@
 #include <variant>
 
 namespace {
+
+// kBackupMemoryScene parameter 2: set by the first edit of the current scene.
+constexpr uint32_t kMemSceneEditFlag = 2;
 
 struct Recorder final : IConsoleOutput
 {
@@ -49,6 +54,10 @@ protected:
     {
         console.setOutput(&out);
         console.setHeartbeatPeriod(0);
+        // The scene counts as edited already: an edit then reports no change of that mark.
+        console.withMemory([](CMixerMemory& memory) {
+            memory.element(kBackupMemoryScene)->setValueCore(0, kMemSceneEditFlag, 1, kFlagsAll);
+        });
     }
     void receive(const char* text)
     {
@@ -233,11 +242,48 @@ TEST_F(ConsoleEmulatorTest, ReportsAChangeAtTheConsoleAndWhatItsRulesChangedWith
     EXPECT_EQ(out.take(), (Messages{wire("F0 mk 10 md 0C 05 01 02 00 00 00 00 01 F7")}));
 }
 
-TEST_F(ConsoleEmulatorTest, ChangesReceivedRunTheConsolesRulesWithoutEcho)
+TEST_F(ConsoleEmulatorTest, ChangesReceivedRunTheConsolesRulesAndReportWhatTheyChanged)
 {
     console.withMemory([](CMixerMemory& memory) { memory.element(kStereoFader)->setLinkRule(mirrorStereoFader); });
     receive("F0 mk 10 md 7F 01 4F 00 01 00 00 00 64 F7");
     EXPECT_EQ(console.value(kStereoFader, 0, 0), 100);
+    // The partner the rule moved is reported; the cell the editor sent is not echoed.
+    EXPECT_EQ(out.take(), (Messages{wire("F0 mk 10 md 7F 01 4F 00 00 00 00 00 64 F7")}));
+}
+
+// The parameter change the console sends for one cell.
+std::string cellMessage(uint32_t element, uint32_t param, uint32_t channel, int32_t value)
+{
+    NS_Sysex::WireCell cell;
+    EXPECT_TRUE(NS_Sysex::wireCellOf(int(element), int(param), int(channel), cell));
+    uint8_t message[NS_Sysex::parameterMessageCapacity(1)];
+    return hex(message, size_t(NS_Sysex::buildParameterValues(message, 0, cell, &value, 1)));
+}
+
+TEST_F(ConsoleEmulatorTest, ReportsCellsItsRulesChangeWithoutMarkingThem)
+{
+    // The control-room dim keeps its count of holders in the dimmer backup, which the
+    // console's rule writes without a mark: it is reported all the same, after a local edit
+    // and after one from the editor.
+    ASSERT_EQ(console.value(kBackupDimmBack, 0, 0), 0);
+    ASSERT_EQ(console.setValueAtConsole(kBackupMonitor, MonitorParam::kMonitorCrDim, 0, 1), kStatusOk);
+    EXPECT_EQ(out.take(),
+              (Messages{cellMessage(kBackupMonitor, MonitorParam::kMonitorCrDim, 0, 1),
+                        cellMessage(kBackupDimmBack, 0, 0, 1)}));
+
+    receive(cellMessage(kBackupMonitor, MonitorParam::kMonitorCrDim, 0, 0).c_str());
+    EXPECT_EQ(console.value(kBackupMonitor, MonitorParam::kMonitorCrDim, 0), 0);
+    EXPECT_EQ(out.take(), (Messages{cellMessage(kBackupDimmBack, 0, 0, 0)}));
+
+    // What a test sets up in the console's memory is its state, not an edit to report.
+    console.withMemory([](CMixerMemory& memory) {
+        memory.element(kInputFader)->setValueCore(9, 0, 77, kFlagsAll);
+        memory.element(kBackupMemoryScene)->setValueCore(0, kMemSceneEditFlag, 0, kFlagsAll);
+    });
+    // The first edit of a scene marks it edited.
+    receive(cellMessage(kInputFader, 0, 3, 5).c_str());
+    EXPECT_EQ(out.take(), (Messages{cellMessage(kBackupMemoryScene, kMemSceneEditFlag, 0, 1)}));
+    receive(cellMessage(kInputFader, 0, 3, 6).c_str());
     EXPECT_TRUE(out.messages.empty());
 }
 
