@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -19,17 +20,53 @@ namespace {
 TMemAPI* g_api = nullptr;
 
 // Every region that holds values: not the work buffers, which library operations use as
-// scratch space, nor the cell flags, which the change worker consumes meanwhile.
-std::vector<uint8_t> cellImage(const CMixerMemory& memory)
+// scratch space, nor the cell flags, which the change worker consumes meanwhile. The regions
+// stay where they are for the memory API's life, so one buffer holds them all, and an input is
+// compared region by region without a copy.
+struct Region
 {
-    std::vector<uint8_t> image;
+    const uint8_t* data;
+    size_t bytes;
+    size_t offset;
+};
+std::vector<Region> g_regions;
+std::vector<uint8_t> g_before;
+
+void findRegions(const CMixerMemory& memory)
+{
+    size_t offset = 0;
     for (uint32_t region = 0; region < kRegionCount; ++region) {
         if (region == kRegionWork || region == kRegionBitmaps)
             continue;
-        const uint8_t* data = memory.regionData(region);
-        image.insert(image.end(), data, data + memory.regionCapacity(region));
+        g_regions.push_back(Region{memory.regionData(region), memory.regionCapacity(region), offset});
+        offset += memory.regionCapacity(region);
     }
-    return image;
+    g_before.resize(offset);
+}
+
+void keepRegions()
+{
+    for (const Region& r : g_regions)
+        std::memcpy(g_before.data() + r.offset, r.data, r.bytes);
+}
+
+bool regionsKept()
+{
+    for (const Region& r : g_regions)
+        if (std::memcmp(g_before.data() + r.offset, r.data, r.bytes) != 0)
+            return false;
+    return true;
+}
+
+// What the decoder takes a message for: MIDI real-time bytes inside it do not count.
+bool isParameterChange(const uint8_t* data, std::size_t size)
+{
+    std::vector<uint8_t> bytes(data, data + size);
+    bytes.erase(std::remove_if(bytes.begin(), bytes.end(), [](uint8_t b) { return b >= NS_Sysex::kFirstRealTimeByte; }),
+                bytes.end());
+    const NS_Sysex::SysexMessage parsed =
+        NS_Sysex::parseSysex(bytes.data(), static_cast<int>(bytes.size()), g_api->optionCache().deviceNumber());
+    return std::holds_alternative<NS_Sysex::ParameterChange>(parsed);
 }
 
 } // namespace
@@ -40,18 +77,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     CAppServer::Instance();
     g_api = createMemAPI(nullptr);
     QCoreApplication::processEvents();
+    g_api->lock();
+    findRegions(*g_api->memory());
+    g_api->unlock();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const int length = static_cast<int>(size);
-    const NS_Sysex::SysexMessage parsed = NS_Sysex::parseSysex(data, length, g_api->optionCache().deviceNumber());
-    const bool change = std::holds_alternative<NS_Sysex::ParameterChange>(parsed);
-    std::vector<uint8_t> before;
+    const bool change = isParameterChange(data, size);
     if (!change) {
         g_api->lock();
-        before = cellImage(*g_api->memory());
+        keepRegions();
         g_api->unlock();
     }
     // An exact-size copy: the sanitizer sees any read beyond the message.
@@ -62,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     QCoreApplication::processEvents();
     if (!change) {
         g_api->lock();
-        const bool unchanged = cellImage(*g_api->memory()) == before;
+        const bool unchanged = regionsKept();
         g_api->unlock();
         if (!unchanged)
             std::abort();
