@@ -2,8 +2,13 @@
 // list, the event filter, the port object, the memory API's decoder, the memory image and the
 // notification of one observer per written cell, on a thread of its own as the host's MIDI
 // thread delivers them. Reported per message beside the 4.48 ms one 14-byte message occupies a
-// DIN MIDI cable (3,125 bytes/s).
+// DIN MIDI cable (3,125 bytes/s): the MIDI thread's wall time (the benchmark's time) and CPU
+// time, the CPU time of the whole process meanwhile (the change worker's included), the MIDI
+// thread's context switches (blocked: it waited for a lock or another thread; preempted: it
+// waited for a core) and the machine's load. The GUI thread's refresh of the bound controls
+// after each burst is reported apart.
 
+#include "BurstTiming.h"
 #include "CountingWatcher.h"
 #include "QtBenchMain.h"
 #include "memory/api/CompIMPEventFilter.h"
@@ -117,32 +122,46 @@ void BM_SceneRecallAtTheConsole(benchmark::State& state)
     context.flags = kMPConnectSysEx;
     bool high = true;
     const int64_t refreshesBefore = CountingWatcher::refreshes.load();
-    double totalSeconds = 0;
+    const BurstTiming::MachineLoad machine;
+    BurstTiming::Totals midiTotals;
+    BurstTiming::Totals guiTotals;
+    double processCpuSeconds = 0;
     for (auto _ : state) {
         CMPEventList* list = burst(cells, high);
         high = !high;
-        std::chrono::steady_clock::duration taken{};
+        BurstTiming::ThreadSpan midiSpan;
+        double processCpu = 0;
         std::thread midi([&] {
-            const auto start = std::chrono::steady_clock::now();
+            const double processBefore = BurstTiming::processCpuSeconds();
+            BurstTiming::ThreadSpan span;
             filter->filterEvents(list, &context);
-            taken = std::chrono::steady_clock::now() - start;
+            span.finish();
+            processCpu = BurstTiming::processCpuSeconds() - processBefore;
+            midiSpan = span;
         });
         midi.join();
         list->Release();
-        const double seconds = std::chrono::duration<double>(taken).count();
-        state.SetIterationTime(seconds);
-        totalSeconds += seconds;
+        state.SetIterationTime(midiSpan.wallSeconds);
+        midiTotals.add(midiSpan);
+        processCpuSeconds += processCpu;
         // The GUI thread refreshes the bound controls, off the clock.
+        BurstTiming::ThreadSpan guiSpan;
         QCoreApplication::processEvents();
+        guiSpan.finish();
+        guiTotals.add(guiSpan);
     }
     const double bursts = double(state.iterations());
-    const double usPerMessage = totalSeconds * 1e6 / (bursts * double(cells.size()));
+    const double messages = bursts * double(cells.size());
+    midiTotals.report(state, "midi", messages);
+    const double usPerMessage = state.counters["midi_wall_us"];
+    state.counters["process_cpu_us"] = processCpuSeconds * 1e6 / messages;
+    guiTotals.report(state, "gui_refresh_per_burst", bursts);
     state.counters["messages"] = double(cells.size());
-    state.counters["us_per_message"] = usPerMessage;
     state.counters["din_us_per_message"] = kDinMicrosPerMessage;
     // How many DIN cables' worth of parameter changes one MIDI thread keeps up with.
     state.counters["din_ratio"] = kDinMicrosPerMessage / usPerMessage;
     state.counters["refreshes_per_burst"] = double(CountingWatcher::refreshes.load() - refreshesBefore) / bursts;
+    machine.report(state);
 
     filter->setReceiver(nullptr);
     filter->Release();
@@ -152,7 +171,14 @@ void BM_SceneRecallAtTheConsole(benchmark::State& state)
     QCoreApplication::processEvents();
     CAppServer::release();
 }
-BENCHMARK(BM_SceneRecallAtTheConsole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+// 300 bursts of 3,000 messages, five times over: the spread of the five shows how stable the
+// figures are on this machine at its load.
+BENCHMARK(BM_SceneRecallAtTheConsole)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

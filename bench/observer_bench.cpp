@@ -1,10 +1,17 @@
 // A full mixer layer bound by named address (16 strips of 100 controls, 1,600 cells), then a
 // burst of 3,000 console writes from a worker thread: how many refreshes the GUI thread runs and
-// how long the whole burst takes from the first write to the last refresh. Each bound object
-// must refresh once, however often its cell changed. The second form sends the same burst as
-// bare notifications of the written cells, which is the observer path alone without the
-// stores and element scans of the writes.
+// how long the whole burst takes from the first write to the last refresh (the benchmark's
+// time). Each bound object must refresh once, however often its cell changed. The second form
+// sends the same burst as bare notifications of the written cells, which is the observer path
+// alone without the stores and element scans of the writes.
+//
+// Beside the wall time of a burst: the writing thread's wall and CPU time and its context
+// switches (blocked: it waited for a lock or another thread; preempted: it waited for a core),
+// the GUI thread's wall and CPU time from the start of the burst to the last refresh and its
+// switches, the CPU time of the whole process (the change worker's included), the time the
+// change worker needs after the last refresh to settle (off the clock), and the machine's load.
 
+#include "BurstTiming.h"
 #include "NullPort.h"
 #include "QtBenchMain.h"
 #include "memory/api/GuiThread.h"
@@ -18,11 +25,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -122,12 +133,32 @@ void BM_LayerRefreshAfterConsoleBurst(benchmark::State& state)
     const bool notifyOnly = state.range(0) == 1;
     int64_t pass = 0;
     int64_t refreshesSeen = 0;
-    double writeSeconds = 0;
     double idleSeconds = 0;
-    for (auto _ : state) {
-        const int64_t before = BoundValue::refreshes;
-        const auto start = std::chrono::steady_clock::now();
-        std::thread console([&] {
+    double processCpuSeconds = 0;
+    const BurstTiming::MachineLoad machine;
+    BurstTiming::Totals writerTotals;
+    BurstTiming::Totals guiTotals;
+
+    // The console's writes come from one thread that lives through the run, as the host's MIDI
+    // thread does; the GUI thread waits in its event loop meanwhile, as the host's does. A burst
+    // is timed from its first write to the refresh of the last bound object.
+    std::mutex burstLock;
+    std::condition_variable burstAsked;
+    int64_t burstsAsked = 0;
+    bool quit = false;
+    std::atomic<bool> written{false};
+    std::chrono::steady_clock::time_point firstWrite;
+    BurstTiming::ThreadSpan writerSpan;
+    std::thread console([&] {
+        for (int64_t burst = 1;; ++burst) {
+            {
+                std::unique_lock lock(burstLock);
+                burstAsked.wait(lock, [&] { return quit || burstsAsked >= burst; });
+                if (quit)
+                    return;
+            }
+            BurstTiming::ThreadSpan span;
+            firstWrite = std::chrono::steady_clock::now();
             for (int i = 0; i < kWrites; ++i) {
                 const int strip = i % kStrips;
                 const size_t index = size_t(i / kStrips) % controls.size();
@@ -139,40 +170,74 @@ void BM_LayerRefreshAfterConsoleBurst(benchmark::State& state)
                 else
                     api->setValueFromConsole(c.element, c.param, ~strip, value, TMemAPIBasic::allFlagsButTransmit());
             }
-        });
-        console.join();
-        const auto written = std::chrono::steady_clock::now();
+            span.finish();
+            writerSpan = span;
+            written.store(true, std::memory_order_release);
+            // The GUI thread may be waiting with every refresh done: one more event wakes it.
+            QMetaObject::invokeMethod(
+                &layer, [] {}, Qt::QueuedConnection);
+        }
+    });
+
+    for (auto _ : state) {
+        const int64_t before = BoundValue::refreshes;
+        const double processBefore = BurstTiming::processCpuSeconds();
+        written.store(false, std::memory_order_release);
+        {
+            std::lock_guard lock(burstLock);
+            ++burstsAsked;
+        }
+        burstAsked.notify_one();
+        BurstTiming::ThreadSpan guiSpan;
+        QTimer watchdog;
+        watchdog.start(10000);
+        while ((BoundValue::refreshes - before < bound || !written.load(std::memory_order_acquire))
+               && watchdog.isActive())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const auto lastRefresh = std::chrono::steady_clock::now();
+        guiSpan.finish();
+        state.SetIterationTime(std::chrono::duration<double>(lastRefresh - firstWrite).count());
+        // The change worker's sweeps for the cells the writes flagged, off the clock.
         waitIdle(*api);
-        const auto idle = std::chrono::steady_clock::now();
-        QElapsedTimer guard;
-        guard.start();
-        while (BoundValue::refreshes - before < bound && guard.elapsed() < 10000)
-            QCoreApplication::processEvents();
+        idleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - lastRefresh).count();
         QCoreApplication::processEvents();
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        processCpuSeconds += BurstTiming::processCpuSeconds() - processBefore;
+        writerTotals.add(writerSpan);
+        guiTotals.add(guiSpan);
         refreshesSeen += BoundValue::refreshes - before;
-        writeSeconds += std::chrono::duration<double>(written - start).count();
-        idleSeconds += std::chrono::duration<double>(idle - written).count();
         ++pass;
     }
+    {
+        std::lock_guard lock(burstLock);
+        quit = true;
+    }
+    burstAsked.notify_one();
+    console.join();
+    const double bursts = double(pass);
     state.counters["bound_objects"] = double(bound);
-    state.counters["refreshes_per_burst"] = double(refreshesSeen) / double(pass);
+    state.counters["refreshes_per_burst"] = double(refreshesSeen) / bursts;
     state.counters["writes_per_burst"] = kWrites;
-    state.counters["us_writing"] = writeSeconds * 1e6 / double(pass);
-    state.counters["us_worker_settling"] = idleSeconds * 1e6 / double(pass);
+    writerTotals.report(state, "writer", bursts);
+    guiTotals.report(state, "gui", bursts);
+    state.counters["process_cpu_us"] = processCpuSeconds * 1e6 / bursts;
+    state.counters["us_worker_settling"] = idleSeconds * 1e6 / bursts;
+    machine.report(state);
     layer.deleteLater();
     api.reset();
     QCoreApplication::processEvents();
     CAppServer::release();
 }
+// 200 bursts, five times over: the spread of the five shows how stable the figures are on this
+// machine at its load.
 BENCHMARK(BM_LayerRefreshAfterConsoleBurst)
     ->ArgName("notifyOnly")
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(50);
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
