@@ -25,6 +25,14 @@ public:
     // Notifies the proxy at the key: at once, or re-posted to the GUI thread. Nothing when the
     // key has none. Called from any thread without the API mutex.
     virtual void notifyObserver(UInt32 key, const UINT8* data) = 0;
+    // Both in one: notifies the key's proxy when there is one, and says whether there is.
+    virtual bool notifyIfObserved(UInt32 key, const UINT8* data)
+    {
+        if (!hasObserver(key))
+            return false;
+        notifyObserver(key, data);
+        return true;
+    }
     // Drops every proxy; the memory API calls it while it shuts down.
     virtual void clear() = 0;
     // A registry that only counts notifications connects no watcher.

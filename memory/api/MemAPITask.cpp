@@ -50,7 +50,11 @@ bool MemAPITask::notify(int element, int param, int channel)
 void MemAPITask::wake()
 {
     std::unique_lock lock(m_waitMutex);
-    m_woken.store(true, std::memory_order_release);
+    // A wake still pending already asks for the sweep this one would: the worker clears the
+    // flag under this mutex before it sweeps, so it sweeps after this call. Only the first wake
+    // of a burst signals the condition.
+    if (m_woken.exchange(true, std::memory_order_acq_rel))
+        return;
     m_wakeCondition.notify_all();
 }
 

@@ -1,4 +1,5 @@
 #include "memory/api/TMemAPIBasic.h"
+#include "memory/api/TObserverEvent.h"
 
 #include "memory/api/ApiCells.h"
 #include "memory/api/CSimpleNotifier.h"
@@ -225,11 +226,12 @@ void TMemAPIBasic::wakeDispatcher()
 bool TMemAPIBasic::notifyCell(int element, int param, int channel)
 {
     IObserverRegistry* registry = m_observers.get();
+    if (!registry)
+        return false;
     const UInt32 key = makeMemAddress(element, param, channel);
-    const bool observed = registry && registry->hasObserver(key);
-    if (observed && !notificationsHeld())
-        registry->notifyObserver(key, nullptr);
-    return observed;
+    if (notificationsHeld())
+        return registry->hasObserver(key);
+    return registry->notifyIfObserved(key, nullptr);
 }
 
 bool TMemAPIBasic::lockForScan(const std::atomic<bool>* stop)

@@ -6,7 +6,8 @@
 //   MIDI event filter mutex -> bulk mutex (transfers only) -> API mutex
 //     -> extern-store mutex, a request's response waiter, or the change worker's wait mutex.
 //   A name observer takes its own mutex before the API mutex; the meter hub, the clock observer
-//   and a transfer's progress counts take their own mutexes alone.
+//   and a transfer's progress counts take their own mutexes alone. The queue of refreshes for
+//   the GUI thread is locked last of all, and nothing is called while it is held.
 // The memory model takes no lock of its own: every call into it is made under the API mutex.
 //
 // Threads: the GUI thread (widgets, windows), the host's MIDI thread (the decoder holds the API
@@ -28,6 +29,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -43,6 +45,7 @@ class QPixmap;
 class QTimer;
 class TMemProxy;
 class TMemProxyBasic;
+class TObserverEvent;
 class TObserverProxy;
 class QWidget;
 class TParamChangeResponeHandler;
@@ -239,6 +242,11 @@ public:
     // One refresh of the watcher on the GUI thread (a TObserverEvent to the API): nothing while
     // closing or while one is pending for it. Any thread.
     void postRefresh(TMemProxyBasic* watcher);
+    // The refresh of a proxy notified off the GUI thread, run there with the proxy's bytes.
+    // Any thread. Refreshes from other threads travel to the GUI thread in batches: one posted
+    // event carries every refresh asked for until the GUI thread runs it, so a burst of console
+    // changes wakes the GUI thread once instead of once per bound object.
+    void queueProxyRefresh(TObserverProxy* proxy, const std::array<UINT8, 2>& bytes);
     // The time display of the open time-code window, refreshed after every handled refresh.
     void setTimeDisplay(QObject* display);
 
@@ -439,6 +447,18 @@ private:
     void deleteInternalNotifiers();
     void visitOne(int step, TMemProxy* proxy, int channel);
 
+    // One refresh waiting for the GUI thread: a proxy's, or one watcher's (postRefresh).
+    struct QueuedRefresh
+    {
+        QPointer<TObserverProxy> proxy;
+        std::unique_ptr<TObserverEvent> watcher;
+        std::array<UINT8, 2> bytes{};
+    };
+    void queueRefresh(QueuedRefresh refresh);
+    // GUI thread: runs every refresh queued so far, in the order asked.
+    void runQueuedRefreshes();
+    void refreshWatcher(TObserverEvent& refresh);
+
     std::atomic<void*> m_hostData;
     QString m_resourceFolder; // guarded by the API mutex
     std::unique_ptr<IObserverRegistry> m_observers;
@@ -471,4 +491,7 @@ private:
     CSimpleNotifier* m_layerNotifier = nullptr;
     CSimpleNotifier* m_sampleRateNotifier = nullptr;
     std::vector<CSimpleNotifier*> m_sceneModeNotifiers;
+    std::mutex m_refreshLock;
+    std::vector<QueuedRefresh> m_refreshes; // guarded by m_refreshLock
+    bool m_refreshPosted = false;           // guarded by m_refreshLock
 };

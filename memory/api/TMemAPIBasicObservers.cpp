@@ -8,6 +8,17 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+namespace {
+
+// Carries nothing: the GUI thread runs every refresh queued when it handles it.
+class TRefreshBatchEvent : public QEvent
+{
+public:
+    TRefreshBatchEvent() : QEvent(TObserverProxy::kRefreshEventType) {}
+};
+
+} // namespace
+
 void TMemAPIBasic::addObserver(TMemProxyBasic* watcher, UInt32 key, TObserverProxy* proxy, bool direct)
 {
     std::lock_guard lock(m_mutex);
@@ -33,26 +44,83 @@ void TMemAPIBasic::postRefresh(TMemProxyBasic* watcher)
     if (isClosing() || !watcher)
         return;
     uint32_t idle = 0;
-    // One event per watcher at a time, however many threads ask.
+    // One refresh per watcher at a time, however many threads ask.
     if (!watcher->pendingRefreshes().compare_exchange_strong(idle, 1, std::memory_order_acq_rel))
         return;
-    QCoreApplication::postEvent(this, new TObserverEvent(watcher));
+    QueuedRefresh refresh;
+    refresh.watcher = std::make_unique<TObserverEvent>(watcher);
+    queueRefresh(std::move(refresh));
+}
+
+void TMemAPIBasic::queueProxyRefresh(TObserverProxy* proxy, const std::array<UINT8, 2>& bytes)
+{
+    QueuedRefresh refresh;
+    refresh.proxy = proxy;
+    refresh.bytes = bytes;
+    queueRefresh(std::move(refresh));
+}
+
+void TMemAPIBasic::queueRefresh(QueuedRefresh refresh)
+{
+    bool post = false;
+    {
+        std::lock_guard lock(m_refreshLock);
+        m_refreshes.push_back(std::move(refresh));
+        post = !m_refreshPosted;
+        m_refreshPosted = true;
+    }
+    if (post)
+        QCoreApplication::postEvent(this, new TRefreshBatchEvent);
+}
+
+void TMemAPIBasic::runQueuedRefreshes()
+{
+    std::vector<QueuedRefresh> batch;
+    {
+        std::lock_guard lock(m_refreshLock);
+        batch.swap(m_refreshes);
+    }
+    for (QueuedRefresh& refresh : batch) {
+        if (refresh.watcher)
+            refreshWatcher(*refresh.watcher);
+        else if (refresh.proxy)
+            refresh.proxy->runQueuedRefresh(refresh.bytes);
+    }
+    // Refreshes asked for meanwhile go in the next batch, posted from here: the notifying
+    // threads post only while the GUI thread has none waiting, and other events run in between.
+    bool more = false;
+    {
+        std::lock_guard lock(m_refreshLock);
+        more = !m_refreshes.empty();
+        m_refreshPosted = more;
+    }
+    if (more)
+        QCoreApplication::postEvent(this, new TRefreshBatchEvent);
+}
+
+void TMemAPIBasic::refreshWatcher(TObserverEvent& refresh)
+{
+    if (!refresh.isAlive())
+        return;
+    TMemProxyBasic* watcher = refresh.watcher();
+    watcher->pendingRefreshes().fetch_sub(1, std::memory_order_acq_rel);
+    watcher->process(nullptr, 0, 0);
+    if (m_timeDisplay)
+        QMetaObject::invokeMethod(m_timeDisplay, "updateIfNeeded");
 }
 
 void TMemAPIBasic::setTimeDisplay(QObject* display) { m_timeDisplay = display; }
 
 bool TMemAPIBasic::event(QEvent* e)
 {
-    auto* refresh = e->type() == TObserverProxy::kRefreshEventType ? dynamic_cast<TObserverEvent*>(e) : nullptr;
-    if (!refresh)
+    if (e->type() != TObserverProxy::kRefreshEventType)
         return QObject::event(e);
-    if (!refresh->isAlive())
-        return true;
-    TMemProxyBasic* watcher = refresh->watcher();
-    watcher->pendingRefreshes().fetch_sub(1, std::memory_order_acq_rel);
-    watcher->process(nullptr, 0, 0);
-    if (m_timeDisplay)
-        QMetaObject::invokeMethod(m_timeDisplay, "updateIfNeeded");
+    if (dynamic_cast<TRefreshBatchEvent*>(e))
+        runQueuedRefreshes();
+    else if (auto* refresh = dynamic_cast<TObserverEvent*>(e))
+        refreshWatcher(*refresh);
+    else
+        return QObject::event(e);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "memory/api/TObserverProxy.h"
 
 #include "memory/api/GuiThread.h"
+#include "memory/api/TMemAPIBasic.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -37,11 +38,24 @@ void TObserverProxy::notify(const UINT8* data)
         // One event in the queue serves every notification that arrives before it is handled.
         if (m_pending.exchange(true, std::memory_order_acq_rel))
             return;
-        QCoreApplication::postEvent(this, new TProxyRefreshEvent(data));
+        if (TMemAPIBasic* carrier = m_carrier.load(std::memory_order_acquire)) {
+            std::array<UINT8, 2> bytes{};
+            if (data)
+                bytes = {data[0], data[1]};
+            carrier->queueProxyRefresh(this, bytes);
+        } else {
+            QCoreApplication::postEvent(this, new TProxyRefreshEvent(data));
+        }
         return;
     }
     m_pending.store(false, std::memory_order_release);
     emit trigger(data, 0, 0);
+}
+
+void TObserverProxy::runQueuedRefresh(const std::array<UINT8, 2>& bytes)
+{
+    m_pending.store(false, std::memory_order_release);
+    emit trigger(bytes.data(), 0, 0);
 }
 
 bool TObserverProxy::event(QEvent* e)

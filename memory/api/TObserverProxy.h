@@ -8,14 +8,20 @@
 // emits at once on the GUI thread and otherwise posts one refresh event to itself, so a burst
 // of notifications from other threads gives one trigger on the GUI thread. The first
 // registration at a key decides whether its proxy is direct. Lives on the GUI thread.
+//
+// A proxy of the memory API's registry hands its refresh to the API, which carries the
+// refreshes of many proxies to the GUI thread in one event; a proxy on its own posts its own.
 
 #include "memory/api/ApiTypes.h"
 
 #include <QEvent>
 #include <QObject>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+
+class TMemAPIBasic;
 
 class TObserverProxy : public QObject
 {
@@ -33,6 +39,10 @@ public:
 
     // Any thread. Data, when given, is at least two bytes; posted refreshes carry those two.
     virtual void notify(const UINT8* data);
+    // The memory API that carries this proxy's refreshes; set before the first notification.
+    void setRefreshCarrier(TMemAPIBasic* api) { m_carrier.store(api, std::memory_order_release); }
+    // GUI thread: the refresh asked for from another thread.
+    void runQueuedRefresh(const std::array<UINT8, 2>& bytes);
 
     bool event(QEvent* e) override;
 
@@ -42,4 +52,5 @@ signals:
 private:
     const bool m_direct;
     std::atomic<bool> m_pending{false};
+    std::atomic<TMemAPIBasic*> m_carrier{nullptr};
 };

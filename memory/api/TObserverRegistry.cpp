@@ -58,11 +58,15 @@ int TObserverRegistry::proxyCount() const
     return int(m_proxies.size());
 }
 
-void TObserverRegistry::notifyObserver(UInt32 key, const UINT8* data)
+void TObserverRegistry::notifyObserver(UInt32 key, const UINT8* data) { notifyIfObserved(key, data); }
+
+bool TObserverRegistry::notifyIfObserved(UInt32 key, const UINT8* data)
 {
     // Notified outside the API mutex: a watcher's reaction may wait for work that needs it.
-    if (const ProxyRef proxy = find(key))
+    const ProxyRef proxy = find(key);
+    if (proxy)
         proxy->notify(data);
+    return proxy != nullptr;
 }
 
 void TObserverRegistry::clear()
@@ -85,6 +89,7 @@ void TObserverRegistry::addObserver(TMemProxyBasic* watcher, UInt32 key, TObserv
             entry = ProxyRef(proxy, key == kMeterHubKey ? &keepProxy : &destroyProxy);
         else
             entry = ProxyRef(new TObserverProxy(direct), &destroyProxy);
+        entry->setRefreshCarrier(&m_api);
     }
     if (auto* object = dynamic_cast<QObject*>(watcher)) {
         // Direct: a direct proxy calls its watchers in the notifying thread, and the others

@@ -27,6 +27,7 @@ public:
     bool hasObserver(UInt32 key) const override;
     // The proxy is held while it runs, so clearing the registry meanwhile cannot destroy it.
     void notifyObserver(UInt32 key, const UINT8* data) override;
+    bool notifyIfObserved(UInt32 key, const UINT8* data) override;
     void clear() override;
 
     // Makes sure a proxy exists at the key (the given one when the key is free, else a new one

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,67 @@ TEST_F(ObserverRegistryTest, WorkerNotificationsBeforeTheGuiRunsGiveOneTriggerTh
     EXPECT_FALSE(watcher.lastDataNull);
     EXPECT_EQ(watcher.lastBytes, 0);
     EXPECT_FALSE(proxy->isPending());
+}
+
+// Counts the refresh events the memory API is handed on the GUI thread.
+class RefreshEventCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == TObserverProxy::kRefreshEventType)
+            ++events;
+        return false;
+    }
+    int events = 0;
+};
+
+TEST_F(ObserverRegistryTest, ABurstFromAWorkerReachesTheGuiThreadInOneHandOff)
+{
+    // Forty bound cells and two direct watchers notified from a worker: every one refreshes
+    // once, on the GUI thread, in the order asked, and the GUI thread is woken once for all.
+    constexpr int kCells = 40;
+    std::vector<std::unique_ptr<RecordingWatcher>> watchers;
+    std::vector<TObserverProxy*> proxies;
+    for (int c = 0; c < kCells; ++c) {
+        watchers.push_back(std::make_unique<RecordingWatcher>());
+        const UInt32 key = makeMemAddress(kInputFader, 0, c);
+        f.api->addObserver(watchers.back().get(), key, nullptr, false);
+        proxies.push_back(proxyAt(key));
+    }
+    RecordingWatcher fader;
+    RecordingWatcher clock;
+    std::vector<int> order;
+    QObject orderContext;
+    for (int c = 0; c < kCells; ++c)
+        QObject::connect(proxies[size_t(c)], &TObserverProxy::trigger, &orderContext,
+                         [&order, c] { order.push_back(c); });
+    RefreshEventCounter counter;
+    f.api->installEventFilter(&counter);
+    std::thread worker([&] {
+        for (int round = 0; round < 3; ++round)
+            for (int c = kCells - 1; c >= 0; --c)
+                proxies[size_t(c)]->notify(nullptr);
+        f.api->postRefresh(&fader);
+        f.api->postRefresh(&clock);
+        f.api->postRefresh(&fader);
+    });
+    worker.join();
+    EXPECT_EQ(order.size(), 0u);
+    QCoreApplication::processEvents();
+    f.api->removeEventFilter(&counter);
+    EXPECT_EQ(counter.events, 1);
+    ASSERT_EQ(order.size(), size_t(kCells));
+    for (int c = 0; c < kCells; ++c)
+        EXPECT_EQ(order[size_t(c)], kCells - 1 - c);
+    for (const auto& w : watchers)
+        EXPECT_EQ(w->guiCalls, 1);
+    EXPECT_EQ(fader.guiCalls, 1);
+    EXPECT_EQ(clock.guiCalls, 1);
+    // The next burst is carried again.
+    std::thread([&] { proxies[0]->notify(nullptr); }).join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(watchers[0]->guiCalls, 2);
 }
 
 TEST_F(ObserverRegistryTest, GuiNotificationEmitsAtOnceAndTheQueuedEventStillArrives)
