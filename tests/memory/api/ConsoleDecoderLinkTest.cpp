@@ -121,6 +121,11 @@ TEST_F(DecoderLink, TheConsoleStartsFromTheEditorsResetState)
     console().withMemory([&](CMixerMemory& memory) {
         CMixerMemory& editorMemory = *api->memory();
         for (uint32_t e = 0; e < memory.elementCount(); ++e) {
+            // The editor's effect layers set the units' algorithm parameters and the effect
+            // library's unit records from the effect types on every reset; the emulator has
+            // no effect layer.
+            if (e == kEffect || e == kBackupMemoryEfLibrary)
+                continue;
             const CElement* mine = editorMemory.element(e);
             const CElement* theirs = memory.element(e);
             for (uint32_t p = 0; p < theirs->paramCount(); ++p)
@@ -129,7 +134,8 @@ TEST_F(DecoderLink, TheConsoleStartsFromTheEditorsResetState)
                         differences.push_back(std::to_string(e) + "/" + std::to_string(p) + "/" + std::to_string(c));
         }
     });
-    EXPECT_TRUE(differences.empty()) << differences.size() << " cells differ, the first " << differences.front();
+    EXPECT_TRUE(differences.empty()) << differences.size()
+                                     << " cells differ: " << ::testing::PrintToString(differences);
 }
 
 TEST_F(DecoderLink, RequestsForOneCellAndForARowAreAnsweredAndStored)
