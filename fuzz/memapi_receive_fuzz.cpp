@@ -1,6 +1,7 @@
 // Random system-exclusive messages to the memory API's decoder, as the port object hands them
-// over. A message that is not a parameter change must leave every cell of the memory image as
-// it was; any message must neither crash nor read outside its bytes.
+// over. Only a parameter change, a library function (the console recalled, stored, titled or
+// cleared an item) or a pair function may touch a cell of the memory image; any other message
+// must leave it as it was, and no message may crash or read outside its bytes.
 
 #include "memory/api/TMemAPI.h"
 #include "memory/model/CMixerMemory.h"
@@ -59,14 +60,16 @@ bool regionsKept()
 }
 
 // What the decoder takes a message for: MIDI real-time bytes inside it do not count.
-bool isParameterChange(const uint8_t* data, std::size_t size)
+bool mayChangeCells(const uint8_t* data, std::size_t size)
 {
     std::vector<uint8_t> bytes(data, data + size);
     bytes.erase(std::remove_if(bytes.begin(), bytes.end(), [](uint8_t b) { return b >= NS_Sysex::kFirstRealTimeByte; }),
                 bytes.end());
     const NS_Sysex::SysexMessage parsed =
         NS_Sysex::parseSysex(bytes.data(), static_cast<int>(bytes.size()), g_api->optionCache().deviceNumber());
-    return std::holds_alternative<NS_Sysex::ParameterChange>(parsed);
+    return std::holds_alternative<NS_Sysex::ParameterChange>(parsed) ||
+           std::holds_alternative<NS_Sysex::LibraryFunction>(parsed) ||
+           std::holds_alternative<NS_Sysex::PairFunction>(parsed);
 }
 
 } // namespace
@@ -86,7 +89,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const int length = static_cast<int>(size);
-    const bool change = isParameterChange(data, size);
+    const bool change = mayChangeCells(data, size);
     if (!change) {
         g_api->lock();
         keepRegions();
