@@ -2,6 +2,7 @@
 
 #include "effects/EffectControls.h"
 #include "effects/EffectParamLookup.h"
+#include "effects/EffectRecordCells.h"
 #include "effects/EffectStatus.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
@@ -45,31 +46,6 @@ bool storeSucceeded(ModelStatus status)
     return status == kStatusOk || status == kStatusUnchanged || status == kStatusLocked;
 }
 
-bool isLowHalf(std::uint16_t descriptor) { return descriptor == kNoDescriptor || descriptor == kSampleCountDescriptor; }
-
-bool isWide(std::uint16_t descriptor)
-{
-    const EffectParamDesc* d = paramDesc(descriptor);
-    return d && d->max >= kWideParamMax;
-}
-
-// The algorithm parameters that hold the value of `param`: its wide value's other half too.
-struct ParamCells
-{
-    int first = 0;
-    int count = 1;
-};
-
-ParamCells cellsOf(int type, int param)
-{
-    const std::uint16_t own = algorithmDescriptor(type, param);
-    if (isLowHalf(own) && param > 0)
-        return {param - 1, 2};
-    if (isWide(own))
-        return {param, 2};
-    return {param, 1};
-}
-
 // A switch turns on only for exactly 1 and off only for exactly 0; other values stay.
 std::int32_t switched(std::int32_t current, std::int32_t on)
 {
@@ -92,11 +68,11 @@ struct ExtraCells
 ExtraCells extraCellsOf(int type)
 {
     switch (type) {
-    case 49:
-    case 50:
-    case 51: return {29, 45, 3}; // the band switches
-    case 57: return {11, 27, 2}; // the last record level and the level sum
-    case 63: return {16, 32, 14};
+    case EffectType::kMultiBandDynamics:
+    case EffectType::kComp51:
+    case EffectType::kCompand51: return {29, 45, 3}; // the band switches
+    case EffectType::kSpoolard: return {11, 27, 2};  // the last record level and the level sum
+    case EffectType::kVorbeil: return {16, 32, 14};
     default: return {0, 0, 0};
     }
 }
@@ -408,20 +384,6 @@ int CEffectDisp::clearParamFlags(int unit, int slot, std::uint32_t flags)
     return slotFlags(unit, slot, flags, FlagAction::Clear, false);
 }
 
-// ---- the fixed controls
-// Their display, write and flag operations are not built yet: every fixed control answers
-// kEffectResultNotSupported.
-
-int CEffectDisp::getControlInfo(int, int, EffectParamInfo&, std::uint32_t) { return kEffectResultNotSupported; }
-
-int CEffectDisp::setControlValue(int, int, std::int32_t, std::uint32_t) { return kEffectResultNotSupported; }
-
-int CEffectDisp::testControlFlags(int, int, std::uint32_t, bool) { return kEffectResultNotSupported; }
-
-int CEffectDisp::markControl(int, int, std::uint32_t) { return kEffectResultNotSupported; }
-
-int CEffectDisp::clearControlFlags(int, int, std::uint32_t) { return kEffectResultNotSupported; }
-
 // ---- the unit's working copy
 
 int CEffectDisp::readRecord(int unit, EffectRecord& record)
@@ -477,46 +439,37 @@ int CEffectDisp::writeRecord(int unit, const EffectRecord& record, std::uint32_t
 
 void CEffectDisp::syncMirror(int unit)
 {
-    int type = 0;
-    CElement* mirror = element(kBackupEffect);
-    if (unitType(unit, type) != kEffectResultOk || !mirror)
-        return;
-    const CElement* effect = element(kEffect);
-    const auto channel = std::uint32_t(unit);
-    for (int i = 0; i < kAlgorithmParamCount; ++i)
-        mirror->setValue(channel, BackupEffectParam::kEffectTempoBasePrm1 + std::uint32_t(i),
-                         effect->getValue(channel, kFirstParam + std::uint32_t(i)), kFlagsAllButTransmit);
-    mirror->setValue(channel, BackupEffectParam::kEffectTempoBaseBPM,
-                     effect->getValue(channel, EffectParam::kEffectBPM), kFlagsAllButTransmit);
+    EffectRecord record;
+    if (readRecord(unit, record) == kEffectResultOk)
+        writeMirror(unit, record, kAlgorithmParamCount, kFlagsAllButTransmit);
 }
 
-int CEffectDisp::constrain(int, int param, std::int32_t value, EffectRecord& record)
+std::int32_t CEffectDisp::cell(int elementIndex, int channel, std::uint32_t param) const
 {
-    const EffectTypeDesc* typeDesc = effectTypeDesc(record.type);
-    if (!typeDesc)
-        return kEffectResultBadType;
-    if (param < 0 || param >= typeDesc->paramCount)
-        return kEffectResultNotUsed;
-    std::int32_t current = 0;
-    const int found = paramValue(param, record, current);
-    if (!succeeded(found))
-        return found;
-    // A value is set through its high half.
-    const ParamCells cells = cellsOf(record.type, param);
-    const EffectParamDesc* d = paramDesc(algorithmDescriptor(record.type, cells.first));
-    if (!d)
-        return kEffectResultNotUsed;
-    value = std::clamp(value, 0, d->max);
-    if (value == current)
-        return kEffectResultOk;
-    auto& entries = record.params;
-    if (cells.count == 2) {
-        entries[std::size_t(cells.first)] = std::uint16_t((value >> kParamBits) & kParamMask);
-        entries[std::size_t(cells.first + 1)] = std::uint16_t(value & kParamMask);
-    } else {
-        entries[std::size_t(cells.first)] = std::uint16_t(value);
-    }
-    return kEffectResultOk;
+    const CElement* target = element(elementIndex);
+    return target ? target->getValue(std::uint32_t(channel), param) : 0;
+}
+
+void CEffectDisp::storeCell(int elementIndex, int channel, std::uint32_t param, std::int32_t value, std::uint32_t flags)
+{
+    if (CElement* target = element(elementIndex))
+        target->setValue(std::uint32_t(channel), param, value, flags);
+}
+
+void CEffectDisp::readMirror(int unit, EffectRecord& record) const
+{
+    for (int i = 0; i < kAlgorithmParamCount; ++i)
+        record.params[std::size_t(i)] =
+            std::uint16_t(cell(kBackupEffect, unit, BackupEffectParam::kEffectTempoBasePrm1 + std::uint32_t(i)));
+    record.bpm = std::uint16_t(cell(kBackupEffect, unit, BackupEffectParam::kEffectTempoBaseBPM));
+}
+
+void CEffectDisp::writeMirror(int unit, const EffectRecord& record, int count, std::uint32_t flags)
+{
+    for (int i = 0; i < count; ++i)
+        storeCell(kBackupEffect, unit, BackupEffectParam::kEffectTempoBasePrm1 + std::uint32_t(i),
+                  record.params[std::size_t(i)], flags);
+    storeCell(kBackupEffect, unit, BackupEffectParam::kEffectTempoBaseBPM, record.bpm, flags);
 }
 
 // ---- lookups

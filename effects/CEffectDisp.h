@@ -75,9 +75,40 @@ public:
     virtual int valueText(int param, const EffectRecord& record, EffectText& out);
     virtual int paramMax(int type, int param, std::int32_t& out);
     virtual int paramValue(int param, const EffectRecord& record, std::int32_t& out);
-    // Stores `value` into algorithm parameter `param` of the record, limited to the parameter's
-    // range; the whole record is written afterwards, so rules may change other entries too.
+    // Stores `value` into algorithm parameter `param` of the record with the unit's rules: the
+    // value limited to its range, notes and delays moving together under the tempo, related
+    // parameters moved along. The whole record is written afterwards, so that every changed
+    // cell goes to the console in one write. A value equal to the stored one changes nothing.
     virtual int constrain(int unit, int param, std::int32_t value, EffectRecord& record);
+
+    // Tempo synchronisation. After the "SYNC" switch changed: every note follows its delay or
+    // frequency again, and the mirror takes the unit's values as the base of tempo changes.
+    virtual void resyncTempo(int unit, EffectRecord& record);
+    // The value to store for `param`: a delay or frequency moves its note, a note its delay or
+    // frequency while the type's "SYNC" is on; the mirror then takes the record as its base.
+    virtual std::int32_t syncTempoParam(int unit, int param, std::int32_t value, EffectRecord& record);
+    // The record rescaled from the mirror's base values to the tempo, which is limited to the
+    // console's range and to what the type's longest delay and highest frequency allow; the
+    // record's bpm is the tempo used. kEffectResultBadType for a type without tempo.
+    virtual int changeTempo(int unit, int bpm, EffectRecord& record);
+    // Mode 0: a new tempo limited so that the base values of `record` (taken at baseBpm) stay in
+    // range; mode 1: a delay note lowered to the longest that the type's delay can hold.
+    virtual int limitTempo(int mode, const EffectRecord& record, int value, int baseBpm);
+
+    // The rule sets of the surround add-ons, run after the value is stored.
+    virtual int pelorumRules(int unit, int param, EffectRecord& record);
+    virtual int vorbeilRules(int unit, int param, EffectRecord& record);
+    virtual int turnsondeRules(int unit, int param, EffectRecord& record);
+    // The angle of the vector (dx, dy) in whole degrees 0-359, counter-clockwise from +dx.
+    virtual int direction(int dy, int dx);
+    // Keeps the moving source's start, transit and end times within the console's limits and
+    // the transit and end offsets from the start in kEffectAdditional.
+    virtual void limitVorbeilTimes(int unit, int param, EffectRecord& record);
+    // The point of the source's path closest to the listener into entries 26 and 27; 0, or -1
+    // when no root qualifies (the record is then unchanged).
+    virtual int vorbeilClosestPoint(EffectRecord& record);
+    virtual double cubeRoot(double x);
+
     // The index (0-66) of the effect library's first factory preset of the type, or
     // kEffectResultBadType and 0 when there is none.
     virtual int presetOfType(int type, int& index);
@@ -89,12 +120,24 @@ protected:
     // The unit's type and the algorithm parameter of a slot it uses, or a failure.
     int slotParam(int unit, int slot, int& type, int& param) const;
     EffectFormatContext formatContext() const;
+    // A cell of another element than kEffect, or 0 when the element is missing.
+    std::int32_t cell(int elementIndex, int channel, std::uint32_t param) const;
+    void storeCell(int elementIndex, int channel, std::uint32_t param, std::int32_t value, std::uint32_t flags);
+    // The base values and tempo of the unit's tempo mirror as a record of the unit's type.
+    void readMirror(int unit, EffectRecord& record) const;
+    // The record's first `count` algorithm parameters and its bpm into the unit's mirror.
+    void writeMirror(int unit, const EffectRecord& record, int count, std::uint32_t flags);
     // The effect library of the memory image, whose factory presets hold the types' defaults.
     CLibraryBase* effectLibrary() const;
 
 private:
+    // The rules that move other entries before the value is stored, and those after it.
+    void rulesBeforeStore(int type, std::uint16_t descriptor, std::int32_t& value, EffectRecord& record);
+    int rulesAfterStore(int unit, int type, int param, EffectRecord& record);
     enum class FlagAction { Test, Mark, Clear };
     int slotFlags(int unit, int slot, std::uint32_t flags, FlagAction action, bool clear);
+    int checkControl(int unit, int control, int& type);
+    int controlFlags(int unit, int control, std::uint32_t flags, FlagAction action, bool clear);
     int readCell(int unit, int control, std::int32_t& value);
 
     CElement* const* m_elements = nullptr;

@@ -8,11 +8,6 @@
 
 namespace {
 
-constexpr int kFreezeType = 41;
-constexpr int kSurroundReverbType = 43;
-constexpr int kSurroundPanType = 45;
-constexpr int kEqualizerAddOnType = 56;
-
 bool hasTempoRow(int type) { return effectTypeTable[type].tempoRow != kNoTempoRow; }
 
 bool isMultiBand(int type) { return type >= 49 && type <= 51; }
@@ -59,14 +54,14 @@ int fixedControlAddress(int type, int c, EffectCell& out)
     case kTapTempo: return noCell(out, hasTempoRow(type));
     case kPlay:
     case kRecord:
-    case kProgress: return noCell(out, type == kFreezeType);
+    case kProgress: return noCell(out, type == EffectType::kFreeze);
     case kJoystickLink:
-        return type == kSurroundReverbType ? cell(out, kBackupKeySelect, KeySelectParam::kKeySelectEffLink)
-                                           : noCell(out, false);
+        return type == EffectType::kReverb51 ? cell(out, kBackupKeySelect, KeySelectParam::kKeySelectEffLink)
+                                             : noCell(out, false);
     case kTrigger:
-        return type == kSurroundPanType ? cell(out, kBackupEffect, BackupEffectParam::kEffectPanTrig)
-                                        : noCell(out, false);
-    case kReset: return noCell(out, type == kSurroundPanType);
+        return type == EffectType::kAutoPan51 ? cell(out, kBackupEffect, BackupEffectParam::kEffectPanTrig)
+                                              : noCell(out, false);
+    case kReset: return noCell(out, type == EffectType::kAutoPan51);
     case kBandLow:
     case kBandMid:
     case kBandHigh:
@@ -75,14 +70,14 @@ int fixedControlAddress(int type, int c, EffectCell& out)
     case kGainReductionSelect:
         return hasGainSelect(type) ? cell(out, kBackupEffect, BackupEffectParam::kEffectGRSelect) : noCell(out, false);
     case kFlat:
-    case kBandChangeWatch: return noCell(out, type == kEqualizerAddOnType);
+    case kBandChangeWatch: return noCell(out, type == EffectType::kQuenfil8);
     case kClean:
-    case kDrive: return type == kEqualizerAddOnType ? cell(out, kEffect, kDriveSwitchParam) : noCell(out, false);
+    case kDrive: return type == EffectType::kQuenfil8 ? cell(out, kEffect, kDriveSwitchParam) : noCell(out, false);
     case kSingleGainReductionMeter: return noCell(out, type == 53 || type == 55);
     case kDualGainReductionMeter: return noCell(out, type == 52 || type == 54);
     default:
         if (c >= kFirstPosition && c <= kLastPosition)
-            return noCell(out, type == kSurroundReverbType);
+            return noCell(out, type == EffectType::kReverb51);
         return noCell(out, false);
     }
 }
@@ -120,13 +115,14 @@ int paramToFixedControl(int type, EffectCell at, EffectControlPair& out)
         case BackupEffectParam::kEffectMidiClkFlag:
             return hasTempoRow(type) ? control(out, kMidiClock) : noControl(out);
         case BackupEffectParam::kEffectPanTrig:
-            return type == kSurroundPanType ? control(out, kTrigger) : noControl(out);
+            return type == EffectType::kAutoPan51 ? control(out, kTrigger) : noControl(out);
         case BackupEffectParam::kEffectGRSelect:
             return hasGainSelect(type) ? control(out, kGainReductionSelect) : noControl(out);
         default: return noControl(out);
         }
     }
-    if (at.element == kBackupKeySelect && at.param == KeySelectParam::kKeySelectEffLink && type == kSurroundReverbType)
+    if (at.element == kBackupKeySelect && at.param == KeySelectParam::kKeySelectEffLink
+        && type == EffectType::kReverb51)
         return control(out, kJoystickLink);
     return noControl(out);
 }
@@ -141,7 +137,7 @@ int paramToControl(int type, EffectCell at, EffectControlPair& out)
         if (c == kNoControl)
             return noControl(out);
         // The freeze times are shown in ms by controls 5-7 and as sample counts by slots 9-11.
-        if (type == kFreezeType && c >= 5 && c <= 7)
+        if (type == EffectType::kFreeze && c >= 5 && c <= 7)
             return control(out, c, c + 4);
         return control(out, c);
     }

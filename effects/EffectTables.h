@@ -14,6 +14,26 @@ inline constexpr int kAlgorithmParamCount = 32; // kEffect parameters 16-47
 inline constexpr int kParamDescCount = 383;
 inline constexpr int kWidthClassCount = 3;
 
+// The effect types that rules and controls single out.
+namespace EffectType {
+enum : int {
+    kFreeze = 41,
+    kReverb51 = 43,
+    kAutoPan51 = 45,
+    kMultiBandDynamics = 49,
+    kComp51 = 50,
+    kCompand51 = 51,
+    kDolvin53 = 54,
+    kQuenfil8 = 56,
+    kSpoolard = 57,
+    kAmbraHall = 58,
+    kAmbraPlate = 60,
+    kPelorum = 62,
+    kVorbeil = 63,
+    kTurnsonde = 64,
+};
+}
+
 inline constexpr std::uint16_t kNoDescriptor = 0xFFFF;
 // The sample-count half of the freeze type's start, end and loop times.
 inline constexpr std::uint16_t kSampleCountDescriptor = 142;

@@ -244,6 +244,27 @@ enum : uint32_t {
     kEffectGRSelect = 6,
     kEffectTempoBasePrm1 = 11, // kEffectTempoBasePrm1-32 mirror the algorithm parameters
     kEffectTempoBaseBPM = 43,
+    kEffectFollowSurr = 44, // the unit's surround channels follow the surround bus assignment
+};
+}
+
+// kEffectAdditional (channel = effect unit 0-3): what the editor keeps beside a surround
+// add-on's parameters.
+namespace EffectAdditionalParam {
+enum : uint32_t {
+    kEffectAddParam1 = 0,
+    kEffectAddParam2 = 1,
+    kEffectAddParam3 = 2,
+};
+}
+
+// kSetupSurrBusAssign (channel = surround channel 0-7): the bus of each surround channel per
+// layout.
+namespace SurrBusAssignParam {
+enum : uint32_t {
+    kSurr31BusAssign = 0,
+    kSurr51BusAssign = 1,
+    kSurr61BusAssign = 2,
 };
 }
 

@@ -366,9 +366,7 @@ TEST_F(CEffectDispTest, EveryControlOfEveryTypeReads)
                 else if (result & kEffectResultOk)
                     EXPECT_TRUE(printable(info.text) && printable(info.name));
                 else
-                    EXPECT_TRUE(result == kEffectResultBadType || result == kEffectResultNotUsed
-                                || result == kEffectResultNotSupported)
-                        << result;
+                    EXPECT_TRUE(result == kEffectResultBadType || result == kEffectResultNotUsed) << result;
                 continue;
             }
             const int param = paramNumber(type, control);
