@@ -25,6 +25,9 @@ inline constexpr int kEffectResultRatioPicture = 128;
 // Added to a success by a ratio at its infinite end, which has no text.
 inline constexpr int kEffectResultInfiniteRatio = 512;
 
+// A new type in unit 0 would take other units over (unitConflictText).
+inline constexpr int kEffectResultUnitConflict = 2;
+
 // Answers of the control and cell address maps besides kEffectResultOk and kEffectResultBadType.
 inline constexpr int kEffectMapNone = 0;     // no control shows the cell, or the type has no such control
 inline constexpr int kEffectMapNoCell = 256; // the control exists for the type but stands for no cell

@@ -42,6 +42,7 @@ public:
     CMixerMemory& memory() { return *m_memory; }
     CElement* effect() { return m_memory->element(kEffect); }
     CEffectDisp& catalogue() { return *m_catalogue; }
+    CLibraryBase& effectLibrary() { return *m_services.effectLibrary; }
 
     // Loads a type into the unit without its preset; every algorithm parameter 0, no marks.
     void loadType(int unit, int type)
