@@ -61,4 +61,42 @@ void BM_EffectWideWrite(benchmark::State& state)
 }
 BENCHMARK(BM_EffectWideWrite);
 
+// A knob turn on the moving source's curve: the closest point of the path to the listener is
+// solved again (Cardano, complex roots for the sharper bends) and the record written.
+void BM_EffectClosestPointWrite(benchmark::State& state)
+{
+    Memory m;
+    m.load(63); // VORBEIL
+    CElement* effect = m.memory.element(kEffect);
+    effect->storeRaw(0, EffectParam::kEffectParam1 + 4, 3900, false);
+    effect->storeRaw(0, EffectParam::kEffectParam1 + 5, 2700, false);
+    effect->storeRaw(0, EffectParam::kEffectParam1 + 6, 120, false);
+    std::int32_t curve = 0;
+    for (auto _ : state) {
+        curve = (curve + 1) % 129;
+        benchmark::DoNotOptimize(m.catalogue->setValue(0, 7, curve, kFlagsAll));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EffectClosestPointWrite);
+
+// A tempo change of a four-delay type with SYNC on: every delay rescaled from the mirror, the
+// record written and the tempo stored.
+void BM_EffectTempoChange(benchmark::State& state)
+{
+    Memory m;
+    m.load(10); // DELAY LCR
+    CElement* effect = m.memory.element(kEffect);
+    effect->storeRaw(0, EffectParam::kEffectParam1 + 15, 1, false); // SYNC
+    effect->storeRaw(0, EffectParam::kEffectBPM, 120, false);
+    m.catalogue->syncMirror(0);
+    int bpm = 25;
+    for (auto _ : state) {
+        bpm = bpm == 300 ? 25 : bpm + 1;
+        benchmark::DoNotOptimize(m.catalogue->setValue(0, FixedControl::kTempo, bpm, kFlagsAll));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EffectTempoChange);
+
 } // namespace
