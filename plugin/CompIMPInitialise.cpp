@@ -10,6 +10,9 @@
 #include "plugin/PluginIds.h"
 #include "plugin/PluginModule.h"
 #include "plugin/TSimpleMarshaller.h"
+#include "shell/MainMixerLayerWindow.h"
+#include "shell/TEditorEventFilter.h"
+#include "shell/TEditorMenus.h"
 #include "shell/TEditorShell.h"
 
 #include <new>
@@ -79,7 +82,9 @@ CompIMPInitialise::~CompIMPInitialise()
     m_destroying = true;
     MPDisconnect();
     m_document.reset();
-    // The editor windows use the memory API.
+    // The editor windows use the memory API; the menus and the event filter use the shell.
+    m_editorEvents.reset();
+    m_menus.reset();
     m_shell.reset();
     if (TMemAPI* api = m_api.exchange(nullptr)) {
         // The change worker and the notifiers go while the memory API is whole.
@@ -199,6 +204,9 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPMidiOutput* output, IUnk
             api->setResourceFolder(pluginDirectory() + QLatin1Char('/'));
             m_document = std::make_unique<TCellImageDocument>(*api, *this);
             m_shell = std::make_unique<TEditorShell>(*api);
+            joinMixerLayerWindow(*m_shell);
+            m_menus = std::make_unique<TEditorMenus>(*api, *m_shell);
+            m_editorEvents = std::make_unique<TEditorEventFilter>(*api, *m_shell, *m_menus);
             m_api.store(api, std::memory_order_release);
         }
     } else {

@@ -31,6 +31,8 @@ class CompIMPNotificationSink;
 class CompIMPServices;
 class CompIPersistStream;
 class CompISpecifyPropertyPages;
+class TEditorEventFilter;
+class TEditorMenus;
 class TEditorShell;
 class TMemAPI;
 
@@ -61,6 +63,9 @@ public:
     TMemAPI* memoryAPI() const { return m_api.load(std::memory_order_acquire); }
     // The editor shell over the memory API, made with it; null before.
     TEditorShell* editorShell() const { return memoryAPI() ? m_shell.get() : nullptr; }
+    // The menus and window keys, and the event filter, made with the shell; null before.
+    TEditorMenus* editorMenus() const { return memoryAPI() ? m_menus.get() : nullptr; }
+    TEditorEventFilter* editorEventFilter() const { return memoryAPI() ? m_editorEvents.get() : nullptr; }
     // The port object of the last MPConnect while it lives.
     TInputOutput* midiPort() const { return m_port.data(); }
     CompIMPEventFilter* eventFilter() const { return m_eventFilter; }
@@ -96,6 +101,8 @@ private:
 
     std::atomic<TMemAPI*> m_api{nullptr};
     std::unique_ptr<TEditorShell> m_shell;
+    std::unique_ptr<TEditorMenus> m_menus;
+    std::unique_ptr<TEditorEventFilter> m_editorEvents;
     std::unique_ptr<ISessionDocument> m_document;
     QPointer<TInputOutput> m_port;
     IUnknown* m_host = nullptr;

@@ -155,7 +155,8 @@ T* buildEditor(TEditorShell& shell, const TEditorRequest& request, std::unique_l
             window->handle_unitChange(boundValue);
     }
     shell.registerEditor(window, bound, role);
-    window->installEventFilter(&shell);
+    // The memory API watches the window: focus and visibility go into its command cell.
+    window->installEventFilter(&api);
     window->setObjectName(editorWindowName(request.typeId));
 
     lock.unlock();

@@ -3,16 +3,26 @@
 #include "memory/api/CSimpleNotifier.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "platform/host/CAppServer.h"
+#include "shell/EditorRegistry.h"
 #include "windows/channel/ChannelStrip.h"
 
 #include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QVariant>
+
+template <>
+inline constexpr EEditorWindowRole kEditorWindowRole<MainMixerLayerWindow> = EEditorWindowRole::kMixerLayer;
 
 namespace {
 
 constexpr const char* kLayerIdProperty = "layerId";
 
 } // namespace
+
+void joinMixerLayerWindow(TEditorShell& shell)
+{
+    shell.setWindowClass(kWindowMixerLayer, &openWindowOf<MainMixerLayerWindow>);
+}
 
 ChannelGroup::ChannelGroup(QWidget* parent, const char* name, int stripType, MainMixerLayerWindow* layerWindow)
     : QWidget(parent),
@@ -88,6 +98,10 @@ void MainMixerLayerWindow::postInitialize(TMemAPIBasic& api)
     setWidget(mainGroup);
     setWidgetResizable(true);
 
+    // The workspace framed the window before it had its strips.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->adjustSize();
+
     connect(&api, &TMemAPIBasic::surroundModeChanged, this, &MainMixerLayerWindow::setSoundMode);
     const bool surround = api.optionCache().has(kOptionSoundMode);
     if (ChannelStrip* first = group->firstStrip(); first && first->isSurroundShown() != surround)
@@ -104,6 +118,15 @@ void MainMixerLayerWindow::postInitialize(TMemAPIBasic& api)
         emit notifier->valueChanged(current);
         emit notifier->valueChangedObj(current, notifier);
     }
+}
+
+QSize MainMixerLayerWindow::sizeHint() const
+{
+    const QWidget* content = widget();
+    if (!content)
+        return QScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    return content->sizeHint() + QSize(frame, frame);
 }
 
 void MainMixerLayerWindow::setSlaveWindow(bool slave)

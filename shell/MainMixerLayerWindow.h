@@ -12,6 +12,7 @@
 #include <QScrollArea>
 
 class ChannelStrip;
+class TEditorShell;
 class TMemAPIBasic;
 
 // The row of strips. The name kGroupName is how the layer window, the menus and the event
@@ -61,6 +62,9 @@ public:
     bool isSlaveWindow() const { return m_slave; }
     ChannelGroup* channelGroup() const;
 
+    // The whole row of strips, when the workspace has the room.
+    QSize sizeHint() const override;
+
     void getPrivateData(QVariant& out) override;
     void setPrivateData(const QVariant& value) override;
 
@@ -81,3 +85,7 @@ private:
     int m_layer = -1;
     bool m_slave = false;
 };
+
+// The layer window joins the shell as the window of type 23 (the opener of the Layer menu and
+// the console's layer key).
+void joinMixerLayerWindow(TEditorShell& shell);

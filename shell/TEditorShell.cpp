@@ -205,10 +205,23 @@ void TEditorShell::ensureCommandNotifier(QWidget* window, const char* commandAdd
         return;
     auto* notifier = new CSimpleNotifier(window, kCommandNotifierName);
     notifier->setNamedAddress(QString::fromLatin1(commandAddress));
-    connect(notifier, &CSimpleNotifier::valueChanged, this, slot);
+    if (!m_hostCommandsRoute)
+        connect(notifier, &CSimpleNotifier::valueChanged, this, slot);
     beginWindowBusy();
     m_api.attach(notifier, 0);
     endWindowBusy();
+}
+
+void TEditorShell::routeWindowKeysThroughHostCommands()
+{
+    m_hostCommandsRoute = true;
+    for (const QList<QWidget*>& list : {primaryWindows(), secondaryWindows()}) {
+        for (QWidget* window : list) {
+            for (CSimpleNotifier* notifier :
+                 window->findChildren<CSimpleNotifier*>(QLatin1String(kCommandNotifierName)))
+                disconnect(notifier, &CSimpleNotifier::valueChanged, this, nullptr);
+        }
+    }
 }
 
 // ---- window limit

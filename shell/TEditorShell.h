@@ -132,6 +132,10 @@ public:
     // kCommandNotifierName at the command cell, whose changes call slot. Its first value is read
     // while the shell is busy, so it opens and closes nothing.
     void ensureCommandNotifier(QWidget* window, const char* commandAddress, TCommandSlot slot);
+    // From now on the console's window keys reach the openers through the menus' host-command
+    // notifiers only: the windows' own notifiers (those there now and those still to come)
+    // carry the window's state and call no opener, so one key press toggles a window once.
+    void routeWindowKeysThroughHostCommands();
 
     // ---- window limit
     // The counter the limit is checked against, not owned; null gives back the application's.
@@ -310,4 +314,5 @@ private:
     QTimer* m_blinkTimer = nullptr;
     bool m_blinkPhase = false;
     bool m_automixPlaying = false;
+    bool m_hostCommandsRoute = false;
 };

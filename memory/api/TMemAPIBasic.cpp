@@ -1,6 +1,8 @@
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/api/TObserverEvent.h"
 
+#include "memory/api/IEditorEventFilter.h"
+
 #include "memory/api/ApiCells.h"
 #include "memory/api/CSimpleNotifier.h"
 #include "memory/api/GuiThread.h"
@@ -97,6 +99,11 @@ void TMemAPIBasic::setAttachedObject(QObject* object) { m_attachedObject = objec
 void TMemAPIBasic::setWorkspace(QWidget* workspace) { m_workspace = workspace; }
 
 QWidget* TMemAPIBasic::workspace() const { return m_workspace; }
+
+bool TMemAPIBasic::handleEditorEvent(QObject* watched, QEvent* event, int extra)
+{
+    return m_editorEventFilter && !isClosing() ? m_editorEventFilter->handleEditorEvent(watched, event, extra) : false;
+}
 
 int TMemAPIBasic::elementIndex(int group, int elementInGroup) { return NS_Sysex::elementIndex(group, elementInGroup); }
 

@@ -39,6 +39,7 @@
 
 class CSimpleNotifier;
 struct IMPClientProgressHandler;
+class IEditorEventFilter;
 class IEditorShell;
 class MemAPITask;
 class QPixmap;
@@ -339,6 +340,11 @@ public:
     // The editor shell, not owned; none until the shell installs itself (null again before it goes).
     void setEditorShell(IEditorShell* shell) { m_editorShell.store(shell, std::memory_order_release); }
     IEditorShell* editorShell() const { return m_editorShell.load(std::memory_order_acquire); }
+    // The shell's event handling, not owned; none until the shell installs it. GUI thread.
+    void setEditorEventFilter(IEditorEventFilter* filter) { m_editorEventFilter = filter; }
+    IEditorEventFilter* editorEventFilter() const { return m_editorEventFilter; }
+    // The filter body; false (the event goes on) without the shell's part.
+    bool handleEditorEvent(QObject* watched, QEvent* event, int extra);
 
     // Cached session options read by the console link and the write rules.
     TOptionCache& optionCache() { return m_options; }
@@ -411,6 +417,7 @@ protected:
     static constexpr uint8_t kDocumentModified = 1;
 
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override { return handleEditorEvent(watched, event, 0); }
 
     static int magnitude(int channel) { return channel < 0 ? (channel == INT32_MIN ? INT32_MAX : -channel) : channel; }
     static int statusCode(ModelStatus status) { return int16_t(status); }
@@ -482,6 +489,7 @@ private:
     TParamChangeResponeHandler* m_responseWaiter = nullptr; // guarded by the API mutex
     std::atomic<int> m_windowCommandBlocks{0};
     std::atomic<IEditorShell*> m_editorShell{nullptr};
+    IEditorEventFilter* m_editorEventFilter = nullptr;
     QPointer<QObject> m_timeDisplay;
     UndoStack m_undoStack;
     UndoStack m_redoStack;

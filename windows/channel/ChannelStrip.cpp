@@ -28,6 +28,8 @@ void ChannelStrip::postInitialize(TMemAPIBasic& api)
     if (m_api)
         return;
     m_api = &api;
+    // The memory API watches the strip (its channel context menu).
+    installEventFilter(&api);
     rebind();
 }
 

@@ -1,0 +1,294 @@
+#include "shell/TEditorMenus.h"
+
+#include "memory/api/CHlvxNotifier.h"
+#include "memory/api/GuiThread.h"
+#include "memory/api/TMemAPIBasic.h"
+#include "shell/IShellMessages.h"
+#include "shell/MainMixerLayerWindow.h"
+#include "shell/TEditorShell.h"
+#include "windows/channel/ChannelStrip.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QThread>
+
+#include <mutex>
+
+namespace {
+
+// One console window key: its cell and the opener it drives.
+struct HostCommand
+{
+    const char* address;
+    TCommandSlot slot;
+};
+
+const HostCommand kHostCommands[] = {
+    {"00kHlvxWindow/kHlvxWinLayer", qOverload<int>(&TEditorShell::editor_mixer)},
+    {"00kHlvxWindow/kHlvxWinMasterSection", qOverload<int>(&TEditorShell::editor_stereo)},
+    {"00kHlvxWindow/kHlvxWinSelCh", qOverload<int>(&TEditorShell::editor_selectedChannel)},
+    {"00kHlvxWindow/kHlvxWinLibrary", qOverload<int>(&TEditorShell::editor_SceneLibrary)},
+    {"00kHlvxWindow/kHlvxWinPatch", qOverload<int>(&TEditorShell::editor_patch)},
+    {"00kHlvxWindow/kHlvxWinSurround", qOverload<int>(&TEditorShell::editor_surround)},
+    {"00kHlvxWindow/kHlvxWinTime", qOverload<int>(&TEditorShell::editor_timecode)},
+    {"00kHlvxWindow/kHlvxWinEffect", qOverload<int>(&TEditorShell::editor_generic)},
+    {"00kHlvxWindow/kHlvxWinMeter", qOverload<int>(&TEditorShell::editor_meterWindow)},
+    {"00kHlvxWindow/kHlvxWinClose", nullptr},
+    {"00kHlvxWindow/kHlvxWinCloseAll", nullptr},
+};
+
+constexpr const char* kSectionsWithoutGroup[TEditorMenus::kViewSectionsWithoutGroup] = {
+    "Show Source in Layer", "Show Phase in Layer", "Show Insert in Layer", "Show Gate in Layer",   "Show Comp in Layer",
+    "Show Eq in Layer",     "Show Delay in Layer", "Show AUX1-4 in Layer", "Show AUX5-8 in Layer",
+};
+
+// A menu item that waits for the window or dialog its command opens: shown, but disabled.
+QAction* addWaiting(QMenu* menu, const QString& text, const QKeySequence& shortcut = {})
+{
+    QAction* action = menu->addAction(text);
+    action->setShortcut(shortcut);
+    action->setEnabled(false);
+    return action;
+}
+
+} // namespace
+
+TEditorMenus::TEditorMenus(TMemAPIBasic& api, TEditorShell& shell)
+    : m_api(api),
+      m_shell(shell),
+      m_messages(&standardShellMessages())
+{}
+
+TEditorMenus::~TEditorMenus()
+{
+    removeMenus();
+    qDeleteAll(m_notifiers);
+}
+
+void TEditorMenus::setMessages(IShellMessages* messages)
+{
+    m_messages = messages ? messages : &standardShellMessages();
+}
+
+void TEditorMenus::buildHostCommands()
+{
+    for (const HostCommand& command : kHostCommands) {
+        auto* notifier = new CHlvxNotifier(&m_api, kCommandNotifierName);
+        notifier->setNamedAddress(QString::fromLatin1(command.address));
+        // Attached before it is connected: the first refresh opens nothing.
+        m_api.attach(notifier, 0);
+        if (command.slot)
+            connect(notifier, &CSimpleNotifier::valueChanged, &m_shell, command.slot);
+        m_notifiers.append(notifier);
+    }
+    connect(m_notifiers[9], &CSimpleNotifier::valueChanged, &m_shell, &TEditorShell::window_close);
+    connect(m_notifiers[10], &CSimpleNotifier::valueChanged, &m_shell, &TEditorShell::window_closeAll);
+    m_shell.routeWindowKeysThroughHostCommands();
+}
+
+void TEditorMenus::buildMenus(QWidget* parent, QMenuBar* bar)
+{
+    if (m_notifiers.isEmpty())
+        buildHostCommands();
+    if (!bar)
+        return;
+    TEditorShell* shell = &m_shell;
+    const auto addMenu = [&](const QString& title) {
+        auto* menu = new QMenu(title, parent);
+        bar->addMenu(menu);
+        m_menus.append(menu);
+        return menu;
+    };
+
+    QMenu* file = addMenu(QStringLiteral("&File"));
+    // The session commands and the setup dialogs arrive with the session document and the
+    // console dialogs.
+    addWaiting(file, QStringLiteral("&New Session"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    addWaiting(file, QStringLiteral("&Open Session..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    addWaiting(file, QStringLiteral("&Save Session"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    addWaiting(file, QStringLiteral("Save Session As..."));
+    file->addSeparator();
+    addWaiting(file, QStringLiteral("System Setup..."));
+    addWaiting(file, QStringLiteral("Console Setup..."));
+
+    QMenu* edit = addMenu(QStringLiteral("&Edit"));
+    edit->addAction(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &m_api, &TMemAPIBasic::doUndo);
+    edit->addAction(QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), &m_api, &TMemAPIBasic::doRedo);
+
+    QMenu* windows = addMenu(QStringLiteral("&Windows"));
+    windows->addAction(QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), shell,
+                       &TEditorShell::doCloseWindow);
+    windows->addAction(QStringLiteral("Close All"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W), shell,
+                       &TEditorShell::doCloseAllWindows);
+    windows->addSeparator();
+    windows->addAction(QStringLiteral("Tile"), QKeySequence(Qt::CTRL | Qt::Key_T), shell, &TEditorShell::doTile);
+    windows->addAction(QStringLiteral("Cascade"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), shell,
+                       &TEditorShell::doCascade);
+    windows->addSeparator();
+    windows->addAction(QStringLiteral("Master"), QKeySequence(Qt::CTRL | Qt::Key_1), shell,
+                       qOverload<>(&TEditorShell::editor_stereo));
+    QMenu* layer = windows->addMenu(QStringLiteral("Layer"));
+    layer->addAction(QStringLiteral("Main View"), QKeySequence(Qt::CTRL | Qt::Key_2), shell,
+                     qOverload<>(&TEditorShell::editor_mixer));
+    layer->addSeparator();
+    layer->addAction(QStringLiteral("Additional View"), shell, &TEditorShell::editor_mixer_additionalView);
+    QMenu* selected = windows->addMenu(QStringLiteral("Selected Channel"));
+    selected->addAction(QStringLiteral("Main View"), QKeySequence(Qt::CTRL | Qt::Key_3), shell,
+                        qOverload<>(&TEditorShell::editor_selectedChannel));
+    selected->addSeparator();
+    selected->addAction(QStringLiteral("Additional View"), shell, &TEditorShell::editor_selectedChannel_additionalView);
+    QMenu* library = windows->addMenu(QStringLiteral("Library"));
+    library->addAction(QStringLiteral("Scene"), QKeySequence(Qt::CTRL | Qt::Key_4), shell,
+                       qOverload<>(&TEditorShell::editor_SceneLibrary));
+    library->addAction(QStringLiteral("Channel"), shell, &TEditorShell::editor_ChannelLibrary);
+    library->addAction(QStringLiteral("Gate"), shell, &TEditorShell::editor_GateLibrary);
+    library->addAction(QStringLiteral("Compressor"), shell, &TEditorShell::editor_CompLibrary);
+    library->addAction(QStringLiteral("Equalizer"), shell, &TEditorShell::editor_EqLibrary);
+    library->addAction(QStringLiteral("Input Patch"), shell, &TEditorShell::editor_InPatchLibrary);
+    library->addAction(QStringLiteral("Output Patch"), shell, &TEditorShell::editor_OutPatchLibrary);
+    library->addAction(QStringLiteral("Effect"), shell, &TEditorShell::editor_EffectLibrary);
+    library->addAction(QStringLiteral("Automix"), shell, &TEditorShell::editor_AutomixLibrary);
+    windows->addAction(QStringLiteral("Patch Editor"), QKeySequence(Qt::CTRL | Qt::Key_5), shell,
+                       qOverload<>(&TEditorShell::editor_patch));
+    windows->addAction(QStringLiteral("Surround Editor"), QKeySequence(Qt::CTRL | Qt::Key_6), shell,
+                       qOverload<>(&TEditorShell::editor_surround));
+    windows->addAction(QStringLiteral("Timecode Counter"), QKeySequence(Qt::CTRL | Qt::Key_7), shell,
+                       qOverload<>(&TEditorShell::editor_timecode));
+    m_effectMenu = windows->addMenu(QStringLiteral("Effect Editor"));
+    effectMenuActivated();
+    connect(m_effectMenu, &QMenu::aboutToShow, this, &TEditorMenus::effectMenuActivated);
+    windows->addAction(QStringLiteral("Meter"), QKeySequence(Qt::CTRL | Qt::Key_9), shell,
+                       qOverload<>(&TEditorShell::editor_meterWindow));
+
+    m_syncMenu = addMenu(QStringLiteral("&Synchronization"));
+    // The synchronise dialog arrives with the synchronisation dialogs; the item already follows
+    // whether a synchronisation could run.
+    m_resyncAction = m_syncMenu->addAction(QStringLiteral("Re-Synchronize..."));
+    m_offlineAction = m_syncMenu->addAction(QStringLiteral("Offline Edit"), &m_api, &TMemAPIBasic::toggleOnlineState);
+    m_offlineAction->setCheckable(true);
+    syncMenuActivated();
+    connect(m_syncMenu, &QMenu::aboutToShow, this, &TEditorMenus::syncMenuActivated);
+
+    m_viewMenu = addMenu(QStringLiteral("&View"));
+    connect(m_viewMenu, &QMenu::aboutToShow, this, &TEditorMenus::viewMenuActivated);
+
+    QMenu* help = addMenu(QStringLiteral("Help"));
+    // The manual and the about box arrive with the help issue.
+    addWaiting(help, QStringLiteral("Manual"), QKeySequence(Qt::Key_F1));
+    help->addSeparator();
+    addWaiting(help, QStringLiteral("&About KR7310 Editor"));
+}
+
+void TEditorMenus::removeMenus()
+{
+    for (const QPointer<QMenu>& menu : std::as_const(m_menus))
+        delete menu.data();
+    m_menus.clear();
+}
+
+void TEditorMenus::effectMenuActivated()
+{
+    if (!m_effectMenu)
+        return;
+    m_effectMenu->clear();
+    TEditorShell* shell = &m_shell;
+    m_effectMenu->addAction(QStringLiteral("Generic Editor"), QKeySequence(Qt::CTRL | Qt::Key_8), shell,
+                            qOverload<>(&TEditorShell::editor_generic));
+    m_effectMenu->addSeparator();
+    using UnitSlot = void (TEditorShell::*)();
+    static constexpr UnitSlot kUnits[] = {&TEditorShell::editor_open_unit1, &TEditorShell::editor_open_unit2,
+                                          &TEditorShell::editor_open_unit3, &TEditorShell::editor_open_unit4};
+    for (int unit = 0; unit < 4; ++unit)
+        m_effectMenu->addAction(m_api.channelDisplayName(unit), shell, kUnits[unit]);
+}
+
+void TEditorMenus::syncMenuActivated()
+{
+    if (m_resyncAction)
+        m_resyncAction->setEnabled(m_api.isOnline() && m_api.isConsolePresent());
+    if (m_offlineAction)
+        m_offlineAction->setChecked(!m_api.isOnline());
+}
+
+ChannelGroup* TEditorMenus::activeLayerGroup() const
+{
+    auto* area = qobject_cast<QMdiArea*>(m_api.workspace());
+    QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
+    auto* window = active ? qobject_cast<MainMixerLayerWindow*>(active->widget()) : nullptr;
+    return window ? window->channelGroup() : nullptr;
+}
+
+void TEditorMenus::viewMenuActivated()
+{
+    if (m_viewMenu)
+        populateViewMenu(activeLayerGroup(), *m_viewMenu);
+}
+
+void TEditorMenus::populateViewMenu(ChannelGroup* group, QMenu& menu)
+{
+    std::lock_guard lock(m_api);
+    menu.clear();
+    ChannelStrip* first = group ? group->firstStrip() : nullptr;
+    if (!first) {
+        for (const char* text : kSectionsWithoutGroup)
+            menu.addAction(QString::fromLatin1(text))->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < first->sectionCount(); ++i) {
+        const QString name = QString::fromLatin1(first->sectionName(i)).replace(QLatin1Char('_'), QLatin1Char('-'));
+        QAction* item =
+            menu.addAction(QStringLiteral("Show %1 in Layer").arg(name), this, [this, i] { changeLayer(i); });
+        item->setCheckable(true);
+        item->setChecked(!first->isCollapsed(i));
+    }
+}
+
+void TEditorMenus::changeLayer(int i)
+{
+    if (i < 0)
+        return;
+    ChannelGroup* group = activeLayerGroup();
+    if (!group || !group->firstStrip())
+        return;
+    const bool collapse = !group->firstStrip()->isCollapsed(i);
+    for (ChannelStrip* strip : group->strips())
+        strip->collapseLayer(i, collapse);
+}
+
+bool TEditorMenus::checkAutomixPlayback()
+{
+    if (!m_shell.isAutomixPlaying())
+        return true;
+    auto* area = qobject_cast<QMdiArea*>(m_api.workspace());
+    QWidget* parent = area ? area->activeSubWindow() : nullptr;
+    m_api.raiseWindowCommandBlock();
+    m_messages->warning(parent, m_shell.windowTitle(), QString::fromLatin1(kAutomixWarning));
+    m_api.lowerWindowCommandBlock();
+    return false;
+}
+
+bool TEditorMenus::maybeSaveLibraryWindow()
+{
+    // The Library window answers whether it may go: saved, or not to be saved, or cancelled.
+    for (QWidget* window : m_shell.primaryWindows()) {
+        if (!window->inherits("Library"))
+            continue;
+        bool mayClose = true;
+        QMetaObject::invokeMethod(window, "maybeSaveFile", Q_RETURN_ARG(bool, mayClose));
+        return mayClose;
+    }
+    return true;
+}
+
+void TEditorMenus::redrawLibList()
+{
+    for (QWidget* window : m_shell.primaryWindows()) {
+        if (window->inherits("Library")) {
+            QMetaObject::invokeMethod(window, "refreshLists");
+            return;
+        }
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The editor's menus in the host window's menu bar, and the console's window keys: built by
+// the property page on every activation (a fresh set of menus in the bar it is given), while
+// the host-command notifiers that turn the console's window keys into the opening and closing
+// of editor windows are made once per memory API. Also the refusal of operations while automix
+// plays, and the Library window's save question before the page goes away.
+//
+// Owner: the editor object, beside the shell (made after it, deleted before it). GUI thread.
+
+#include <QAction>
+#include <QList>
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+
+class ChannelGroup;
+class CHlvxNotifier;
+class IShellMessages;
+class QMenuBar;
+class QWidget;
+class TEditorShell;
+class TMemAPIBasic;
+
+class TEditorMenus : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* kCommandNotifierName = "Hlvx Notifier Object";
+    static constexpr const char* kAutomixWarning =
+        "This operation is not allowed during Automix Playback.\n\nPlease wait until the Automix is done.";
+    static constexpr int kViewSectionsWithoutGroup = 9;
+
+    TEditorMenus(TMemAPIBasic& api, TEditorShell& shell);
+    ~TEditorMenus() override;
+
+    // The menus go into bar, their popups are children of parent (the window around the
+    // workspace). The host-command notifiers are made by the first call only.
+    void buildMenus(QWidget* parent, QMenuBar* bar);
+    // Takes the menus of the last buildMenus out of their bar again (the page goes away).
+    void removeMenus();
+    // The console's window-command notifiers, once built.
+    QList<CHlvxNotifier*> hostCommandNotifiers() const { return m_notifiers; }
+
+    // True when the operation may go on; false after telling the user that automix plays.
+    bool checkAutomixPlayback();
+    // Asks an open Library window to save its library file; false when the user cancelled
+    // (the page then stays as it is).
+    bool maybeSaveLibraryWindow();
+    // The View menu of the layer window (or of the channel context menu): one checkable item
+    // per strip section, or the nine disabled items without a group.
+    void populateViewMenu(ChannelGroup* group, QMenu& menu);
+
+    void setMessages(IShellMessages* messages);
+    IShellMessages& messages() const { return *m_messages; }
+
+    QMenu* effectMenu() const { return m_effectMenu; }
+    QMenu* syncMenu() const { return m_syncMenu; }
+    QMenu* viewMenu() const { return m_viewMenu; }
+
+public slots:
+    void effectMenuActivated();
+    void syncMenuActivated();
+    void viewMenuActivated();
+    // Toggles strip section i in every strip of the active layer window, following the first.
+    void changeLayer(int i);
+    void redrawLibList();
+
+private:
+    void buildHostCommands();
+    ChannelGroup* activeLayerGroup() const;
+
+    TMemAPIBasic& m_api;
+    TEditorShell& m_shell;
+    IShellMessages* m_messages;
+    QList<CHlvxNotifier*> m_notifiers;
+    QList<QPointer<QMenu>> m_menus;
+    QPointer<QMenu> m_effectMenu;
+    QPointer<QMenu> m_syncMenu;
+    QPointer<QMenu> m_viewMenu;
+    QPointer<QAction> m_resyncAction;
+    QPointer<QAction> m_offlineAction;
+};
