@@ -4,6 +4,7 @@
 #include "platform/hostapp/CStandInHost.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -25,7 +26,12 @@ CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTex
 {
     setWindowTitle(QStringLiteral("KR7310 stand-in host"));
     m_log->setReadOnly(true);
-    setCentralWidget(m_log);
+    auto* logDock = new QDockWidget(QStringLiteral("Host log"), this);
+    logDock->setObjectName(QStringLiteral("host log"));
+    logDock->setWidget(m_log);
+    logDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    addDockWidget(Qt::BottomDockWidgetArea, logDock);
+    logDock->hide();
     resize(996, 716);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -36,6 +42,8 @@ CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTex
     QMenu* editor = menuBar()->addMenu(QStringLiteral("&Editor"));
     editor->addAction(QStringLiteral("Synchronize from Console..."), this, [this] { synchronizeWithProgress(false); });
     editor->addAction(QStringLiteral("Synchronize to Console..."), this, [this] { synchronizeWithProgress(true); });
+    editor->addSeparator();
+    editor->addAction(logDock->toggleViewAction());
 }
 
 void CHostWindow::log(const QString& line) { m_log->appendPlainText(line); }

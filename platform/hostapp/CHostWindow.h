@@ -1,7 +1,7 @@
 #pragma once
-// The stand-in host's main window: the host's project commands (open, save) and its
-// synchronise command with a progress dialog and cancel, around a log of what the host did.
-// The editor's own page goes into this window once the page can embed itself.
+// The stand-in host's main window: the editor's property page as its central part, the host's
+// project commands (open, save) and its synchronise command with a progress dialog and cancel,
+// and a log of what the host did docked below.
 //
 // Threads: GUI thread; the synchronise command runs the editor's blocking call on a worker.
 
@@ -16,6 +16,8 @@ public:
     explicit CHostWindow(CStandInHost& host);
 
     void log(const QString& line);
+    // The central part once the editor's page is in it (its workspace), else null.
+    QWidget* page() const { return centralWidget(); }
     // Runs the synchronise command with its progress dialog; returns the editor's result.
     long synchronizeWithProgress(bool toConsole);
 

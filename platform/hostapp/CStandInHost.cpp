@@ -220,8 +220,32 @@ bool CStandInHost::connectEditor(QString* error)
     return true;
 }
 
+HRESULT CStandInHost::activatePage(HWND window)
+{
+    if (!m_page)
+        return E_UNEXPECTED;
+    PROPPAGEINFO info{};
+    if (m_page->GetPageInfo(&info) != S_OK)
+        return E_FAIL;
+    CoTaskMemFree(info.pszTitle);
+    CoTaskMemFree(info.pszDocString);
+    CoTaskMemFree(info.pszHelpFile);
+    const RECT rect{0, 0, info.size.cx, info.size.cy};
+    const HRESULT result = m_page->Activate(window, &rect, FALSE);
+    m_pageActive = result == S_OK;
+    return result;
+}
+
+void CStandInHost::deactivatePage()
+{
+    if (m_pageActive && m_page)
+        m_page->Deactivate();
+    m_pageActive = false;
+}
+
 void CStandInHost::stop()
 {
+    deactivatePage();
     if (m_connected) {
         m_services->removeEventFilter(m_filter);
         m_initialise->MPDisconnect();

@@ -60,6 +60,10 @@ public:
 
     // Loads, registers, creates and connects; false with the reason in error.
     bool start(QString* error);
+    // Shows the editor's property page in the window (the host's window handle), sized as the
+    // page asks; the page's answer. Deactivated again by deactivatePage or stop.
+    HRESULT activatePage(HWND window);
+    void deactivatePage();
     // Disconnects, releases every object and unloads the module. Safe to call twice.
     void stop();
     bool isConnected() const { return m_connected; }
@@ -103,4 +107,5 @@ private:
     IMPEventFilter* m_filter = nullptr;
     IPropertyPage* m_page = nullptr;
     bool m_connected = false;
+    bool m_pageActive = false;
 };

@@ -45,7 +45,11 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
                                         QStringLiteral("option"), QStringLiteral("all"));
     const QCommandLineOption save(QStringLiteral("save"), QStringLiteral("Save the project here at the end."),
                                   QStringLiteral("file"));
-    parser.addOptions({help, headless, module, registry, noAlsa, open, sync, syncOption, save});
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Write a picture of the window once the editor's page has "
+                                                       "painted (PNG), then exit."),
+                                        QStringLiteral("file"));
+    parser.addOptions({help, headless, module, registry, noAlsa, open, sync, syncOption, save, screenshot});
 
     QTextStream err(stderr);
     if (!parser.parse(arguments)) {
@@ -62,6 +66,7 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
     out.registryFile = parser.value(registry);
     out.openPath = parser.value(open);
     out.savePath = parser.value(save);
+    out.screenshotPath = parser.value(screenshot);
     out.sync = parser.value(sync);
     if (!out.sync.isEmpty() && out.sync != QLatin1String("receive") && out.sync != QLatin1String("transmit")) {
         err << "--sync takes receive or transmit\n";

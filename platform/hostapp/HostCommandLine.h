@@ -15,6 +15,8 @@ struct HostCommandLine
     QString registryFile;
     QString openPath;
     QString savePath;
+    // With a window: a picture of it once the editor's page has painted, then exit.
+    QString screenshotPath;
     // "receive" or "transmit"; empty: no synchronisation.
     QString sync;
     int syncOption = 0;

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Starts the editor: installs what is missing, builds the stand-in host and the plug-in, and
+# runs the host with the editor connected to the console emulator, its page showing the mixer
+# layer window. Arguments go to the host (kr7310-host --help lists them).
+#
+#   KR_BUILD_DIR   the build folder (default: build/run, a Release build)
+#   KR_SKIP_SETUP  1: neither install nor build (the folder holds a build already)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${KR_BUILD_DIR:-$root/build/run}
+
+if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  cat >&2 <<'TEXT'
+No display: the editor's window needs an X11 or Wayland display.
+Run it under a virtual display instead:
+    sudo apt-get install xvfb
+    xvfb-run -a bash scripts/run.sh
+or without any window system (nothing visible; add --screenshot page.png to see the page):
+    QT_QPA_PLATFORM=offscreen bash scripts/run.sh --screenshot page.png
+TEXT
+  exit 3
+fi
+
+if [ "${KR_SKIP_SETUP:-0}" != 1 ]; then
+  "$root/scripts/deps.sh"
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DKR_BUILD_TESTS=OFF -DKR_BUILD_BENCH=OFF >/dev/null
+  fi
+  cmake --build "$build" -j "$(nproc)" --target kr7310-host kr7310
+fi
+
+# The project's own registry file, so a trial run leaves the user's configuration alone.
+export KR_REGISTRY_FILE=${KR_REGISTRY_FILE:-$build/registry.json}
+exec "$build/platform/hostapp/kr7310-host" "$@"

@@ -1,0 +1,69 @@
+// The README's run command, as a user types it: the script starts the stand-in host with the
+// editor connected to the console emulator and its page showing the mixer layer window.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QProcessEnvironment runEnvironment(const QTemporaryDir& dir)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The build is there already: the script neither installs nor builds.
+    environment.insert(QStringLiteral("KR_SKIP_SETUP"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("KR_BUILD_DIR"), QStringLiteral(KR_BUILD_DIR));
+    environment.insert(QStringLiteral("KR_REGISTRY_FILE"), dir.filePath(QStringLiteral("registry.json")));
+    return environment;
+}
+
+TEST(RunCommand, StartsTheHostWithTheEditorsPageAndItsLayerWindow)
+{
+    QTemporaryDir dir;
+    const QString picture = QStringLiteral(KR_BUILD_DIR "/test-output/hostapp/run-command-page.png");
+    QDir().mkpath(QFileInfo(picture).path());
+    QFile::remove(picture);
+    QProcess run;
+    QProcessEnvironment environment = runEnvironment(dir);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    run.setProcessEnvironment(environment);
+    run.start(QStringLiteral("bash"),
+              {QStringLiteral(KR_RUN_SCRIPT), QStringLiteral("--no-alsa"), QStringLiteral("--screenshot"), picture});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("first paint after"))) << out.toStdString();
+    const QImage page(picture);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GE(page.width(), 996);
+    // The first strip's header, inside the layer window at the workspace's top left.
+    bool stripColour = false;
+    for (int y = 0; y < 120 && !stripColour; ++y) {
+        for (int x = 0; x < 120 && !stripColour; ++x)
+            stripColour = page.pixelColor(x, y) == QColor(0x20, 0x5a, 0x8c);
+    }
+    EXPECT_TRUE(stripColour);
+}
+
+TEST(RunCommand, WithoutADisplayItSaysHowToRunUnderXvfb)
+{
+    QTemporaryDir dir;
+    QProcess run;
+    QProcessEnvironment environment = runEnvironment(dir);
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    run.setProcessEnvironment(environment);
+    run.start(QStringLiteral("bash"), {QStringLiteral(KR_RUN_SCRIPT)});
+    ASSERT_TRUE(run.waitForFinished(20000));
+    EXPECT_EQ(run.exitCode(), 3);
+    const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("No display"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("xvfb-run -a bash scripts/run.sh"))) << err.toStdString();
+}
+
+} // namespace
