@@ -65,5 +65,8 @@ void TMarshallEvent::postToServer(TMarshallEvent* event)
 #ifdef KR_THREAD_SANITIZER
 // Qt is not instrumented and its locks are futexes, so ThreadSanitizer sees the event queue
 // that many threads post to as unguarded: reports whose frames lie inside Qt Core are Qt's own.
-extern "C" const char* __tsan_default_suppressions() { return "race:libQt6Core.so\n"; }
+// Likewise Qt Gui splits a large image conversion of a widget's rendering over its pooled
+// threads and joins them on a futex semaphore: the pooled thread then seems to free unguarded
+// what the rendering thread allocated.
+extern "C" const char* __tsan_default_suppressions() { return "race:libQt6Core.so\nrace:libQt6Gui.so\n"; }
 #endif
