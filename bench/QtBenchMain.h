@@ -8,9 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
-inline int runQtBenchmarks(int argc, char** argv)
+// App is QApplication for benchmarks that build widgets.
+template <class App = QCoreApplication>
+int runQtBenchmarks(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    App app(argc, argv);
     acquireParamNameRegistry();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -20,14 +20,19 @@
 //
 // A class joins the shell with an opener function for its type number
 // (TEditorShell::setWindowClass): openWindowOf<T>, openAddOnEditorOf<T>, or its own that calls
-// openEditor<T> and then makes the class's follow-up calls on the window it answers.
+// openEditor<T> and then makes the class's follow-up calls on the window it answers. The two
+// setup dialogs join with runSystemSetup<T> and runConsoleSetup<T>
+// (TEditorShell::setSetupDialogs).
 
+#include "memory/api/TInputOutput.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "platform/host/CAppServer.h"
 #include "shell/TEditorShell.h"
 #include "shell/WindowUtilities.h"
 
+#include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QString>
 #include <QVariant>
@@ -48,7 +53,7 @@ inline constexpr Qt::WindowFlags kSetupDialogFlags =
 // "KR7310;<type>": the window-state block reads the type back from the name.
 inline QString editorWindowName(int typeId)
 {
-    return QStringLiteral("%1;%2").arg(QLatin1String(kEditorWindowNamePrefix)).arg(typeId);
+    return QStringLiteral("%1;%2").arg(QLatin1String(kConsoleModelName)).arg(typeId);
 }
 
 // The first window of the list that is a T (a derived class counts), or null.
@@ -203,7 +208,8 @@ T* openEditor(TEditorShell& shell, const TEditorRequest& request)
         if (bound)
             window->setLayer(~*request.id);
     }
-    if (!request.noShow && role != EEditorWindowRole::kSetupDialog)
+    // Dialogs are run modally by their caller.
+    if (!request.noShow && !qobject_cast<QDialog*>(static_cast<QWidget*>(window)))
         shell.showEditorWindow(window);
     if (request.commandAddress)
         shell.ensureCommandNotifier(window, request.commandAddress, request.commandSlot);
@@ -225,4 +231,43 @@ QWidget* openAddOnEditorOf(TEditorShell& shell, const TEditorRequest& request)
     if (window)
         window->effectChanged();
     return window;
+}
+
+namespace NS_EditorRegistry {
+
+// A setup dialog of class T, a child of the window around the workspace, built through the
+// registry but not shown; null without a workspace or while the shell is busy.
+template <class T>
+T* openSetupDialog(TEditorShell& shell)
+{
+    QWidget* area = shell.workspace();
+    return openEditor<T>(shell, {.typeId = kWindowSetupDialog, .parent = area ? area->parentWidget() : nullptr});
+}
+
+} // namespace NS_EditorRegistry
+
+// The system setup dialog: the host's MIDI ports are listed afresh, the dialog runs modally
+// (T::execute fills its port lists from the accessor and stores the options on OK), then goes.
+template <class T>
+void runSystemSetup(TEditorShell& shell)
+{
+    QPointer<T> dialog = NS_EditorRegistry::openSetupDialog<T>(shell);
+    if (!dialog)
+        return;
+    TMIDIProxyInOut* port = shell.api().midiPort();
+    if (auto* io = dynamic_cast<TInputOutput*>(port))
+        io->rescanPorts();
+    dialog->execute(dynamic_cast<IMIDIPortAccessor*>(port));
+    delete dialog.data();
+}
+
+// The console setup dialog: run modally, then deleted.
+template <class T>
+void runConsoleSetup(TEditorShell& shell)
+{
+    QPointer<T> dialog = NS_EditorRegistry::openSetupDialog<T>(shell);
+    if (!dialog)
+        return;
+    dialog->exec();
+    delete dialog.data();
 }

@@ -54,8 +54,6 @@ inline constexpr bool isAddOnEditorType(int type)
 // type of its dedicated editor, or 0 when the generic editor shows it.
 int addOnEditorOfEffectType(int effectType);
 
-// The model name: first part of every editor window's object name.
-inline constexpr const char* kEditorWindowNamePrefix = "KR7310";
 // The child of a window that carries its console window command.
 inline constexpr const char* kCommandNotifierName = "Hlvx Notifier Object";
 

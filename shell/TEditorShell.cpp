@@ -103,6 +103,24 @@ QWidget* TEditorShell::openWindowType(const TEditorRequest& request)
     return open ? open(*this, request) : nullptr;
 }
 
+void TEditorShell::setSetupDialogs(TDialogRunner systemSetup, TDialogRunner consoleSetup)
+{
+    m_systemSetup = systemSetup;
+    m_consoleSetup = consoleSetup;
+}
+
+void TEditorShell::askUser2systemSetup()
+{
+    if (m_systemSetup)
+        m_systemSetup(*this);
+}
+
+void TEditorShell::askUser2consoleSetup()
+{
+    if (m_consoleSetup)
+        m_consoleSetup(*this);
+}
+
 // ---- the registry
 
 QList<QWidget*> TEditorShell::primaryWindows() const
@@ -345,5 +363,5 @@ QString TEditorShell::windowTitle() const
 {
     std::lock_guard lock(m_api);
     const QString title = hostTitle();
-    return title.isEmpty() ? QString::fromLatin1(kEditorWindowNamePrefix) : title;
+    return title.isEmpty() ? QString::fromLatin1(kConsoleModelName) : title;
 }

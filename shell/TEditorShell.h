@@ -78,6 +78,8 @@ struct TEditorRequest
 
 // Opens one window type: openEditor<T> and the class's follow-up calls.
 using TWindowOpener = QWidget* (*)(TEditorShell& shell, const TEditorRequest& request);
+// Opens, runs and deletes a modal setup dialog.
+using TDialogRunner = void (*)(TEditorShell& shell);
 
 class TEditorShell : public QObject, public IEditorShell
 {
@@ -98,11 +100,13 @@ public:
     // The caption of the editor's message boxes: the title of the window around the workspace
     // (the host window's text when that is a native host window, IHostWindowTitle), or the
     // model name when it has none.
-    QString windowTitle() const;
+    QString windowTitle() const override;
 
     // ---- window classes
     void setWindowClass(int typeId, TWindowOpener opener);
     TWindowOpener windowClass(int typeId) const;
+    // The system and the console setup dialog (both of type 0).
+    void setSetupDialogs(TDialogRunner systemSetup, TDialogRunner consoleSetup);
     // The class's opener with the request, or null when no class has joined for the type.
     QWidget* openWindowType(const TEditorRequest& request);
 
@@ -254,6 +258,9 @@ public slots:
     QWidget* editor_reverb_hall() { return editor_reverb_hall(kOpenOrRaise, -1); }
     QWidget* editor_reverb_room() { return editor_reverb_room(kOpenOrRaise, -1); }
     QWidget* editor_reverb_plate() { return editor_reverb_plate(kOpenOrRaise, -1); }
+    // The setup dialogs, run modally; nothing without a workspace.
+    void askUser2systemSetup();
+    void askUser2consoleSetup();
     // The GEQ window key and the history item have no window.
     void editor_geq() {}
     void editor_geq(int) {}
@@ -306,6 +313,8 @@ private:
 
     TMemAPIBasic& m_api;
     std::array<TWindowOpener, kEditorWindowTypeCount> m_classes{};
+    TDialogRunner m_systemSetup = nullptr;
+    TDialogRunner m_consoleSetup = nullptr;
     QList<Entry> m_primary;   // guarded by the API mutex
     QList<Entry> m_secondary; // guarded by the API mutex
     int m_busy = 0;           // guarded by the API mutex

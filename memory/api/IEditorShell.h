@@ -1,8 +1,10 @@
 #pragma once
 // What the console link needs of the editor shell, which owns the windows and sits above the
-// memory API: the dedicated editor of an effect the console has just recalled into a unit, and
-// the automix title's blink and running text. The shell installs itself on the memory API
+// memory API: the dedicated editor of an effect the console has just recalled into a unit, the
+// automix title's blink and running text, and the caption of the editor's message boxes. The shell installs itself on the memory API
 // (TMemAPIBasic::setEditorShell); until it does, nothing is opened or retitled.
+
+#include <QString>
 
 class IEditorShell
 {
@@ -17,6 +19,10 @@ public:
     // Shows or removes the automix-running text in the host window's title after the link's
     // state was announced. GUI thread.
     virtual void toggleAutomixOnOffState() = 0;
+
+    // The caption of the editor's message boxes: the title of the host window around the
+    // workspace, or the model name when it has none. Any thread that may hold the API mutex.
+    virtual QString windowTitle() const = 0;
 
 protected:
     ~IEditorShell() = default;

@@ -53,7 +53,7 @@ TMemAPIBasic::TMemAPIBasic(void* hostData)
     : m_hostData(hostData),
       m_observers(std::make_unique<TObserverRegistry>(*this))
 {
-    setObjectName(QStringLiteral("KR7310"));
+    setObjectName(QLatin1String(kConsoleModelName));
     recordGuiThreadIfUnset(QThread::currentThread());
     // Posted refreshes and queued signals to the API must be handled where the event loop runs.
     if (QThread* gui = guiThread(); gui && gui != thread())

@@ -41,6 +41,9 @@ class CSimpleNotifier;
 struct IMPClientProgressHandler;
 class IEditorEventFilter;
 class IEditorShell;
+
+// The console's model name: the memory API's object name and the editor's caption of last resort.
+inline constexpr const char* kConsoleModelName = "KR7310";
 class MemAPITask;
 class QPixmap;
 class QTimer;
@@ -345,6 +348,9 @@ public:
     IEditorEventFilter* editorEventFilter() const { return m_editorEventFilter; }
     // The filter body; false (the event goes on) without the shell's part.
     bool handleEditorEvent(QObject* watched, QEvent* event, int extra);
+    // The caption of every message box of the editor: the shell's (the host window's title), or
+    // the model name while there is no shell or the title is empty.
+    QString windowTitle() const;
 
     // Cached session options read by the console link and the write rules.
     TOptionCache& optionCache() { return m_options; }

@@ -27,6 +27,13 @@ void TMemAPIBasic::setOnline(bool on)
     updateOnlineState();
 }
 
+QString TMemAPIBasic::windowTitle() const
+{
+    IEditorShell* shell = editorShell();
+    const QString title = shell ? shell->windowTitle() : QString();
+    return title.isEmpty() ? QString::fromLatin1(kConsoleModelName) : title;
+}
+
 void TMemAPIBasic::toggleOnlineState() { setOnline(!isOnline()); }
 
 void TMemAPIBasic::connectOnlineChanged(QObject* receiver, const char* slot)

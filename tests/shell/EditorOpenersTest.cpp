@@ -3,6 +3,10 @@
 
 #include "memory/api/ApiCells.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/LibraryKind.h"
+#include "memory/wire/SysexCodec.h"
+#include "memory/wire/SysexConstants.h"
+#include "memory/wire/SysexMessage.h"
 #include "shell/EditorRegistry.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -10,6 +14,7 @@
 #include <QRect>
 
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -19,6 +24,17 @@ protected:
     // The console reports the effect now loaded in a unit.
     void loadEffect(int unit, int effectType) { fromConsole("kEffect", "kEffectType", unit, effectType); }
     void selectUnit(int unit) { fromConsole("kBackupKeySelect", "kKeySelectEffUnit", 0, unit); }
+    // A library function message of the console, taken in on a thread of its own as the host's
+    // MIDI thread delivers it.
+    void receiveOnMidiThread(const NS_Sysex::LibraryFunction& function)
+    {
+        std::vector<uint8_t> message(NS_Sysex::kSysexShortCapacity);
+        message.resize(size_t(NS_Sysex::buildLibraryFunction(message.data(), 0, function)));
+        int taken = 0;
+        std::thread midi([&] { taken = api->receive(int(message.size()), message.data()); });
+        midi.join();
+        EXPECT_EQ(taken, int(message.size()));
+    }
     // The only window of the secondary list, as class T, or null.
     template <class T>
     T* lockedWindow() const
@@ -94,6 +110,32 @@ TEST_F(EffectEditorDispatch, UnitsAreTheSelectedOneBelowZeroAndClampedToTheLast)
     generic = lockedWindow<CTestGenericEditor>();
     ASSERT_NE(generic, nullptr);
     EXPECT_EQ(generic->unit, 3);
+}
+
+TEST_F(EffectEditorDispatch, AnEffectRecalledOnTheConsoleOpensItsDedicatedEditorFromTheMidiThread)
+{
+    constexpr int kUserItem = 100;
+    const int wireItem = NS_Sysex::libraryItemToWire(kLibraryEffect, kUserItem);
+    loadEffect(0, 63);
+    receiveOnMidiThread({NS_Sysex::kFunctionStore, kLibraryEffect, wireItem, 0});
+    loadEffect(0, 1);
+    ASSERT_EQ(secondaryCount(), 0);
+
+    receiveOnMidiThread({NS_Sysex::kFunctionRecall, kLibraryEffect, wireItem, 0});
+    ASSERT_EQ(api->getValue(kEffect, kEffectType, 0), 63);
+    EXPECT_EQ(secondaryCount(), 0); // the MIDI thread only posts the request
+    QCoreApplication::processEvents();
+    auto* editor = lockedWindow<CTestAddOnEditor>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Vorbeil [Unit 1] [Locked]"));
+    EXPECT_EQ(editor->effectChangedCalls, 1);
+
+    // A recalled built-in effect opens nothing more.
+    loadEffect(0, 1);
+    receiveOnMidiThread({NS_Sysex::kFunctionStore, kLibraryEffect, wireItem + 1, 0});
+    receiveOnMidiThread({NS_Sysex::kFunctionRecall, kLibraryEffect, wireItem + 1, 0});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shell->secondaryWindows(), QList<QWidget*>{editor});
 }
 
 TEST_F(EffectEditorDispatch, AnotherThreadsRequestRunsOnTheGuiThread)

@@ -8,6 +8,7 @@
 
 #include <QDockWidget>
 #include <QPointer>
+#include <QTest>
 
 #include <thread>
 
@@ -57,6 +58,31 @@ TEST_F(EditorRegistry, WindowCommandOpensRaisesAndClosesTheActiveWindow)
     QWidget* again = shell->editor_patch(1);
     EXPECT_NE(again, nullptr);
     EXPECT_EQ(primaryCount(), 2);
+}
+
+TEST_F(EditorRegistry, TheWindowTheUserClickedIsTheOneAWindowCommandCloses)
+{
+    QPointer<QWidget> patch = shell->editor_patch();
+    QPointer<QWidget> meter = shell->editor_meterWindow();
+    shell->doTile();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    ASSERT_EQ(activeWindow(), meter);
+
+    // A click on the patch editor's title bar makes it the active window.
+    QMdiSubWindow* frame = editorFrame(patch);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 6));
+    ASSERT_EQ(activeWindow(), patch);
+    EXPECT_EQ(shell->editor_meterWindow(1), meter); // inactive: raised
+    EXPECT_EQ(activeWindow(), meter);
+
+    QMdiSubWindow* meterFrame = editorFrame(meter);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 6));
+    EXPECT_EQ(shell->editor_patch(1), nullptr); // active: closed
+    deliverDeletes();
+    EXPECT_TRUE(patch.isNull());
+    EXPECT_EQ(shell->primaryWindows(), QList<QWidget*>{meter.data()});
+    EXPECT_EQ(area->subWindowList(), QList<QMdiSubWindow*>{meterFrame});
 }
 
 TEST_F(EditorRegistry, ConsoleWindowKeyReachesTheOpenerThroughTheWindowsNotifier)
@@ -227,9 +253,51 @@ TEST_F(EditorRegistry, SetupDialogIsRegisteredButNotShown)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->postInitializeCalls, 1);
     EXPECT_EQ(dialog->parent(), area);
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("KR7310;0"));
     EXPECT_EQ(shell->primaryWindows(), QList<QWidget*>{dialog});
     delete dialog;
     EXPECT_EQ(primaryCount(), 0);
+}
+
+TEST_F(EditorRegistry, SetupDialogsRunModallyOverTheHostWindowAndGoAfterwards)
+{
+    struct Case
+    {
+        const char* what;
+        void (TEditorShell::*ask)();
+    };
+    const Case cases[] = {
+        {"system setup", &TEditorShell::askUser2systemSetup},
+        {"console setup", &TEditorShell::askUser2consoleSetup},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTestSetupDialog::runs = 0;
+        bool shownModal = false;
+        QWidget* parent = nullptr;
+        // Sees the dialog while it runs.
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shownModal = true;
+                parent = dialog->parentWidget();
+            }
+        });
+        (shell.get()->*c.ask)();
+        EXPECT_EQ(CTestSetupDialog::runs, 1);
+        EXPECT_TRUE(shownModal);
+        EXPECT_EQ(parent, &host);
+        EXPECT_EQ(CTestSetupDialog::alive, 0);
+        EXPECT_EQ(primaryCount(), 0);
+    }
+    // Without a MIDI port object the dialog has no ports to list.
+    EXPECT_EQ(CTestSystemSetup::givenPorts, nullptr);
+
+    api->setWorkspace(nullptr);
+    CTestSetupDialog::runs = 0;
+    shell->askUser2systemSetup();
+    shell->askUser2consoleSetup();
+    EXPECT_EQ(CTestSetupDialog::runs, 0);
+    api->setWorkspace(area);
 }
 
 TEST_F(EditorRegistry, RequestsAreRefusedWhileBusyOffTheGuiThreadAndWithoutAWorkspace)
@@ -270,6 +338,7 @@ TEST_F(EditorRegistry, WindowLimitAcceptsUpTo5300NativeWindows)
     EXPECT_EQ(answer.text,
               QStringLiteral("No more editor windows can be opened at this time.\n\n"
                              "Please try closing other windows, and try again."));
+    EXPECT_FALSE(saveGalleryImage(QStringLiteral("shell/window-limit-warning"), answer.picture).isEmpty());
     deliverDeletes();
     EXPECT_EQ(shell->primaryWindows(), QList<QWidget*>{patch});
     EXPECT_EQ(area->subWindowList(), frames);

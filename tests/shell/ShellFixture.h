@@ -48,6 +48,7 @@ public:
     bool shown = false;
     QString caption;
     QString text;
+    QImage picture;
 
 private:
     void answer()
@@ -60,6 +61,7 @@ private:
         shown = true;
         caption = box->windowTitle();
         text = box->text();
+        picture = box->grab().toImage();
         box->accept();
     }
 };
@@ -91,6 +93,7 @@ protected:
         shell->setWindowClass(kWindowMixerLayer, &openWindowOf<CTestMixerWindow>);
         shell->setWindowClass(kWindowSelectedChannel, &openWindowOf<CTestSelectedChannel>);
         shell->setWindowClass(kWindowStereo, &openWindowOf<CTestStereoPanel>);
+        shell->setSetupDialogs(&runSystemSetup<CTestSystemSetup>, &runConsoleSetup<CTestConsoleSetup>);
         for (int type = kWindowSceneLibrary; type <= kWindowAutomixLibrary; ++type)
             shell->setWindowClass(type, &openTestLibrary);
     }

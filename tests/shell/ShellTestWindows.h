@@ -11,6 +11,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -166,10 +167,46 @@ public:
     CTestSetupDialog(QWidget* parent, const char*, bool modal, Qt::WindowFlags flags) : QDialog(parent, flags)
     {
         setModal(modal);
+        setWindowTitle(QStringLiteral("Setup"));
+        ++alive;
     }
+    ~CTestSetupDialog() override { --alive; }
     void postInitialize(TMemAPIBasic&) { ++postInitializeCalls; }
+    // Runs the dialog as the user would, answering OK once it is on screen.
+    int exec() override
+    {
+        QTimer::singleShot(0, this, &QDialog::accept);
+        return QDialog::exec();
+    }
 
     int postInitializeCalls = 0;
+    static inline int alive = 0;
+    static inline int runs = 0;
+};
+
+class CTestConsoleSetup : public CTestSetupDialog
+{
+public:
+    using CTestSetupDialog::CTestSetupDialog;
+    int exec() override
+    {
+        ++runs;
+        return CTestSetupDialog::exec();
+    }
+};
+
+class CTestSystemSetup : public CTestSetupDialog
+{
+public:
+    using CTestSetupDialog::CTestSetupDialog;
+    void execute(IMIDIPortAccessor* ports)
+    {
+        ++runs;
+        givenPorts = ports;
+        exec();
+    }
+
+    static inline IMIDIPortAccessor* givenPorts = nullptr;
 };
 
 template <>
@@ -184,6 +221,10 @@ template <>
 inline constexpr EEditorWindowRole kEditorWindowRole<CTestStereoPanel> = EEditorWindowRole::kDockedStereo;
 template <>
 inline constexpr EEditorWindowRole kEditorWindowRole<CTestSetupDialog> = EEditorWindowRole::kSetupDialog;
+template <>
+inline constexpr EEditorWindowRole kEditorWindowRole<CTestConsoleSetup> = EEditorWindowRole::kSetupDialog;
+template <>
+inline constexpr EEditorWindowRole kEditorWindowRole<CTestSystemSetup> = EEditorWindowRole::kSetupDialog;
 
 // The Library window's own opener: one window for every library type, on the type's tab.
 inline QWidget* openTestLibrary(TEditorShell& shell, const TEditorRequest& request)

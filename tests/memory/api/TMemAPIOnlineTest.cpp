@@ -171,11 +171,24 @@ public:
     void openEffectEditor(bool specialOnly, int unit) override { opened.emplace_back(specialOnly, unit); }
     void startAutomixBlink() override { ++blinks; }
     void toggleAutomixOnOffState() override { ++retitles; }
+    QString windowTitle() const override { return title; }
 
     std::vector<std::pair<bool, int>> opened;
     int blinks = 0;
     int retitles = 0;
+    QString title;
 };
+
+TEST_F(Online, MessageBoxesAreCaptionedByTheShellOrWithTheModelName)
+{
+    EXPECT_EQ(api.windowTitle(), QStringLiteral("KR7310"));
+    RecordingShell shell;
+    api.setEditorShell(&shell);
+    EXPECT_EQ(api.windowTitle(), QStringLiteral("KR7310"));
+    shell.title = QStringLiteral("Session.prj - Halvex");
+    EXPECT_EQ(api.windowTitle(), QStringLiteral("Session.prj - Halvex"));
+    api.setEditorShell(nullptr);
+}
 
 TEST_F(Online, TheShellBlinksWithEveryHeartbeatAndRetitlesOnEveryAnnouncement)
 {

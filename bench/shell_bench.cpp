@@ -1,0 +1,146 @@
+// The editor shell's one path for windows: how long a menu request takes for a window that is
+// already open (the lookup, the raise and the command-notifier check every later request pays),
+// how long a window takes to be built, bound, registered and closed again, and how the lookups
+// grow with the number of open windows. The window is a small form with a few bound notifiers,
+// so the figures are the shell's own cost, not a real form's construction.
+
+#include "QtBenchMain.h"
+#include "memory/api/CSimpleNotifier.h"
+#include "memory/api/TMemAPI.h"
+#include "memory/model/ParamNameRegistry.h"
+#include "platform/host/CAppServer.h"
+#include "shell/EditorRegistry.h"
+#include "shell/INativeWindowCounter.h"
+#include "shell/TEditorShell.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class BenchWindow : public QWidget
+{
+public:
+    BenchWindow(QWidget* parent, const char*, Qt::WindowFlags flags) : QWidget(parent, flags)
+    {
+        setWindowTitle(QStringLiteral("Bench"));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel(QStringLiteral("Bench"), this));
+        static const char* const kAddresses[] = {"FEkInputFader/kFader", "FEkInputChannelOn/kChannelOn",
+                                                 "FEkInputChannelPan/kChannelPan"};
+        for (const char* address : kAddresses) {
+            auto* notifier = new CSimpleNotifier(this, "bound");
+            notifier->setNamedAddress(QString::fromLatin1(address));
+        }
+        resize(200, 100);
+    }
+    void postInitialize(TMemAPIBasic&) {}
+};
+
+class BenchAddOn : public BenchWindow
+{
+public:
+    BenchAddOn(QWidget* parent, const char* name, Qt::WindowFlags flags) : BenchWindow(parent, name, flags)
+    {
+        setProperty("effectUnitId", -1);
+    }
+    void postInitialize(TMemAPIBasic& api) { setProperty("effectUnitId", api.selectedEffectUnit()); }
+    void effectChanged() {}
+};
+
+class FewWindows final : public INativeWindowCounter
+{
+public:
+    int nativeWindowCount() override { return 100; }
+};
+
+// The shell over a memory API with its workspace in a host window.
+struct ShellRig
+{
+    ShellRig()
+    {
+        CAppServer::Instance();
+        api.reset(createMemAPI(nullptr));
+        QCoreApplication::processEvents();
+        area = new QMdiArea;
+        host.setCentralWidget(area);
+        host.resize(996, 716);
+        host.show();
+        api->setWorkspace(area);
+        shell = std::make_unique<TEditorShell>(*api);
+        shell->setWindowCounter(&counter);
+        shell->setWindowClass(kWindowPatch, &openWindowOf<BenchWindow>);
+        shell->setWindowClass(kWindowVorbeil, &openAddOnEditorOf<BenchAddOn>);
+    }
+    ~ShellRig()
+    {
+        shell.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        api.reset();
+        QCoreApplication::processEvents();
+        CAppServer::release();
+    }
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    QMainWindow host;
+    QMdiArea* area = nullptr;
+    std::unique_ptr<TMemAPI> api;
+    std::unique_ptr<TEditorShell> shell;
+    FewWindows counter;
+};
+
+void BM_MenuRequestRaisesTheOpenWindow(benchmark::State& state)
+{
+    ShellRig rig;
+    rig.shell->editor_patch();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rig.shell->editor_patch());
+}
+BENCHMARK(BM_MenuRequestRaisesTheOpenWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowIsBuiltRegisteredAndClosed(benchmark::State& state)
+{
+    ShellRig rig;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rig.shell->editor_patch());
+        rig.shell->closeAllWindows();
+        rig.settle();
+    }
+}
+BENCHMARK(BM_WindowIsBuiltRegisteredAndClosed)->Unit(benchmark::kMicrosecond);
+
+// Bound requests search both lists by unit; range(0) locked views are open before the editor.
+void BM_BoundRequestAmongOpenWindows(benchmark::State& state)
+{
+    ShellRig rig;
+    rig.shell->setWindowClass(kWindowSelectedChannel, &openWindowOf<BenchWindow>);
+    rig.shell->editor_patch();
+    for (int i = 0; i < state.range(0); ++i)
+        rig.shell->editor_selectedChannel_additionalViewAt(i);
+    rig.shell->editor_vorbeil(kOpenOrRaise, 3);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rig.shell->editor_vorbeil(kOpenOrRaise, 3));
+    state.counters["windows"] = double(rig.shell->primaryWindows().size() + rig.shell->secondaryWindows().size());
+}
+BENCHMARK(BM_BoundRequestAmongOpenWindows)->Arg(4)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return runQtBenchmarks<QApplication>(argc, argv);
+}
