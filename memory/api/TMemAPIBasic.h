@@ -15,6 +15,7 @@
 // write run after the writer released the API mutex. Everything that touches a widget runs on
 // the GUI thread; other threads re-post it there with the host's TMarshallEvent.
 
+#include "memory/api/ConsoleModelName.h"
 #include "memory/api/IObserverRegistry.h"
 #include "memory/api/TApiClock.h"
 #include "memory/api/TBulkDescriptor.h"
@@ -42,8 +43,6 @@ struct IMPClientProgressHandler;
 class IEditorEventFilter;
 class IEditorShell;
 
-// The console's model name: the memory API's object name and the editor's caption of last resort.
-inline constexpr const char* kConsoleModelName = "KR7310";
 class MemAPITask;
 class QPixmap;
 class QTimer;
