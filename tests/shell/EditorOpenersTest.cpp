@@ -9,6 +9,7 @@
 #include "memory/wire/SysexMessage.h"
 #include "shell/EditorRegistry.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/Gallery.h"
 
 #include <QPointer>
 #include <QRect>
@@ -199,6 +200,28 @@ TEST_F(WindowRestore, SavedWindowsReopenAtTheirGeometry)
         }
         shell->closeAllWindows();
     }
+}
+
+TEST_F(WindowRestore, ARestoredLayoutRendersIntoTheGallery)
+{
+    struct Entry
+    {
+        int type;
+        QRect geometry;
+        int id;
+    };
+    const Entry layout[] = {
+        {kWindowMixerLayer, QRect(0, 0, 520, 300), -1},
+        {kWindowSelectedChannel, QRect(530, 0, 200, 200), 12},
+        {kWindowVorbeil, QRect(0, 310, 300, 200), 2},
+        {kWindowPatch, QRect(310, 310, 300, 200), -1},
+    };
+    for (const Entry& e : layout)
+        ASSERT_NE(shell->openWindowByType(e.type, &e.geometry, e.id), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(primaryCount(), 2);
+    EXPECT_EQ(secondaryCount(), 2);
+    EXPECT_FALSE(saveGalleryImage(QStringLiteral("shell/workspace-restored"), renderWidget(&host)).isEmpty());
 }
 
 TEST_F(WindowRestore, TheDockedStereoWindowKeepsItsDockGeometry)

@@ -2,6 +2,7 @@
 
 #include "shell/WindowUtilities.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/Gallery.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -89,6 +90,7 @@ TEST_F(WindowClosing, AnOpenPopupMenuIsClosedBeforeTilingAndTheWindowsStayWhileI
     shell->doCascade();
     EXPECT_NE(editorFrame(patch)->pos(), editorFrame(meter)->pos());
     EXPECT_TRUE(editorFrame(patch)->geometry().intersects(editorFrame(meter)->geometry()));
+    EXPECT_FALSE(saveGalleryImage(QStringLiteral("shell/workspace-cascaded"), renderWidget(&host)).isEmpty());
 }
 
 TEST_F(WindowClosing, NothingClosesOrArrangesWithoutAWorkspace)
