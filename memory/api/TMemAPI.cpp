@@ -67,6 +67,7 @@ TMemAPI::TMemAPI(void* hostData) : TMemAPIBasic(hostData)
 
 TMemAPI::~TMemAPI()
 {
+    stopBulk();
     {
         std::lock_guard lock(m_externStoreMutex);
         m_externStoreQueue.clear();

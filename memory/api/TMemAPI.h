@@ -20,6 +20,7 @@ class IChannelClipboard;
 class IBulkProgress;
 class IEffectCatalogue;
 class ISceneMemory;
+class TBulkTaskThread;
 struct EffectParamInfo;
 
 class TMemAPI : public TMemAPIBasic
@@ -121,6 +122,27 @@ public:
     void queueExternStore(std::unique_ptr<TLibrarySubset> subset);
     std::vector<TLibrarySubset> externStoreQueue() const;
 
+    // Whole-memory synchronisation. runBulk runs one transfer on its own thread and returns its
+    // result when it has ended: 0, 1460 (an answer did not come), 1223 (cancelled), -15 (the
+    // automix data would not fit the console), an accessor's status, E_FAIL (a message was
+    // refused, or the API is closing) or E_UNEXPECTED (no MIDI port). A second caller waits
+    // until the first transfer is over. Takes the subset.
+    int runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* handler,
+                std::unique_ptr<TLibrarySubset> subset);
+    int receiveAll(bool allLibraries, IMPClientProgressHandler* handler,
+                   std::unique_ptr<TLibrarySubset> subset) override;
+    int transmitAll(bool allLibraries, IMPClientProgressHandler* handler,
+                    std::unique_ptr<TLibrarySubset> subset) override;
+    void cancelBulk(int code) override;
+    bool isBulkRunning();
+    // The prologue (50 entries) or epilogue (27) table: requested from the console, or sent to
+    // it (the epilogue while transmitting). countOnly answers the entry count. 0, the first
+    // failed wait's code, or E_FAIL (a refused send, no MIDI port).
+    int syncParameterTable(bool transmit, bool prologue, bool countOnly);
+    // -15 when the automix slots and the current automix, in whole 1024-byte chunks, exceed the
+    // automix memory the console reported; else 0.
+    int checkAutomixCapacity();
+
 public slots:
     void setInternalLayer(int layer);
 
@@ -133,6 +155,9 @@ private:
         bool hasSecond = false;
     };
 
+    // Teardown: no transfer starts any more, the running one is cancelled (its waiter first)
+    // and waited for.
+    void stopBulk();
     CElement* elementAt(int element) const;
     // The cell value without locking; the effect element through the catalogue.
     int valueOf(int element, int param, int channel);
@@ -166,6 +191,10 @@ private:
     std::unique_ptr<TBulkDescriptorMap> m_bulkTypes; // guarded by the API mutex
     IBulkProgress* m_bulkProgress = nullptr;         // guarded by the API mutex
     std::vector<uint8_t> m_pluginCards[2];           // guarded by the API mutex
+    // Serialises whole transfers; before the API mutex.
+    std::recursive_mutex m_bulkMutex;
+    TBulkTaskThread* m_bulkThread = nullptr;         // guarded by the API mutex
+    bool m_bulkRefused = false;                      // guarded by the API mutex: set at teardown
     mutable std::recursive_mutex m_externStoreMutex; // after the API mutex
     std::deque<TLibrarySubset> m_externStoreQueue;
     // kKeySelectSelCh holds only strips 0-65: a remote selection lives in its layer's cell.

@@ -79,6 +79,7 @@ void TMemAPIBasic::shutdown()
     if (!m_undoStack.empty() || !m_redoStack.empty())
         killUndo();
     m_watchdog.reset();
+    deleteMeterHub();
 }
 
 void TMemAPIBasic::resetMemory()

@@ -49,6 +49,7 @@ class QTimer;
 class TMemProxy;
 class TMemProxyBasic;
 class TObserverEvent;
+class TMeterObserverProxy;
 class TObserverProxy;
 class QWidget;
 class TParamChangeResponeHandler;
@@ -252,6 +253,21 @@ public:
     void queueProxyRefresh(TObserverProxy* proxy, const std::array<UINT8, 2>& bytes);
     // The time display of the open time-code window, refreshed after every handled refresh.
     void setTimeDisplay(QObject* display);
+
+    // Meters: a widget registers the meter it shows (meter element, point, channel) and
+    // receives (current pair, held pair) in its process slot; the hub keeps the console's
+    // meter data flowing while any meter is registered. GUI thread.
+    void registerMeter(bool on, TMemProxyBasic* widget, int element, int point, int channel);
+    // Switches the meter traffic as a whole. Any thread.
+    void setMetersEnabled(bool on);
+    // Meter traffic stops while a transfer or a file operation runs; counted. Any thread.
+    void suspendMeters();
+    void resumeMeters();
+    // Null until the first meter registers.
+    TMeterObserverProxy* meterHub() const { return m_meterHub.load(std::memory_order_acquire); }
+    // Asks the console to send its clock (or to stop) and makes the receiver a watcher of the
+    // clock observer, once. Any thread.
+    void setTimeRequest(bool on, TMemProxyBasic* receiver);
 
     // Binds every TMemProxy of a Qt object tree (the root last) at a channel, layer strip or
     // effect unit, under the API mutex with the signals of the API and the tree blocked, then
@@ -457,6 +473,7 @@ private:
     static void hookInternalLayerCallback(QObject* api);
     CSimpleNotifier* makeInternalNotifier(const char* namedAddress);
     void deleteInternalNotifiers();
+    void deleteMeterHub();
     void visitOne(int step, TMemProxy* proxy, int channel);
 
     // One refresh waiting for the GUI thread: a proxy's, or one watcher's (postRefresh).
@@ -491,6 +508,7 @@ private:
     std::atomic<IApiClock*> m_clock{&steadyApiClock()};
     std::unique_ptr<IApiTimer> m_watchdog; // GUI thread only
     std::atomic<int> m_sysexInterval{200};
+    std::atomic<TMeterObserverProxy*> m_meterHub{nullptr};  // owned; created on the GUI thread
     TParamChangeResponeHandler* m_responseWaiter = nullptr; // guarded by the API mutex
     std::atomic<int> m_windowCommandBlocks{0};
     std::atomic<IEditorShell*> m_editorShell{nullptr};

@@ -3,6 +3,7 @@
 #include "memory/model/CElement.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/store/CStoreServices.h"
 #include "memory/wire/BulkPacking.h"
 #include "memory/wire/SysexCodec.h"
 
@@ -48,6 +49,9 @@ CellRange rangeOf(int wireByte, uint32_t count)
 
 CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock) : m_clock(clock), m_nextHeartbeat(clock.nowMicros())
 {
+    // The console's libraries and collections, as the editor's memory image has them.
+    static CStoreServices services;
+    m_memory.setServices(&services);
     m_memory.init();
     m_memory.resetAll();
     // The state the editor starts from, too.
@@ -147,8 +151,12 @@ bool CConsoleEmulator::handle(const NS_Sysex::BulkRequest& request)
     if (request.tag != NS_Sysex::kModelTag)
         return false;
     const auto it = m_bulkItems.find({request.type, request.wireItem});
-    const uint8_t* image = it != m_bulkItems.end() ? it->second.data() : nullptr;
-    const int length = it != m_bulkItems.end() ? static_cast<int>(it->second.size()) : 0;
+    std::optional<std::vector<uint8_t>> stored;
+    if (it == m_bulkItems.end())
+        stored = readMemoryItem(request.type, request.wireItem);
+    const std::vector<uint8_t>* item = it != m_bulkItems.end() ? &it->second : stored ? &*stored : nullptr;
+    const uint8_t* image = item ? item->data() : nullptr;
+    const int length = item ? static_cast<int>(item->size()) : 0;
     const bool badChecksum = m_badBulkChecksums > 0;
     if (badChecksum)
         --m_badBulkChecksums;
@@ -181,7 +189,8 @@ bool CConsoleEmulator::handle(const NS_Sysex::BulkBlock& block)
         return outcome != TBulkAssembly::Outcome::Dropped;
     }
     ++m_bulkItemsReceived;
-    if (data.empty())
+    // What the console memory takes lives there; anything else is kept as it came.
+    if (writeMemoryItem(block.type, block.wireItem, data) || data.empty())
         m_bulkItems.erase({block.type, block.wireItem});
     else
         m_bulkItems[{block.type, block.wireItem}] = std::move(data);
@@ -278,6 +287,12 @@ void CConsoleEmulator::setMeterLevel(int group, int point, int channel, uint8_t 
     m_meterLevels[{group, point, channel}] = {m1, m2};
 }
 
+void CConsoleEmulator::setMeterPeriod(int64_t micros)
+{
+    std::lock_guard lock(m_lock);
+    m_meterPeriod = micros > 0 ? micros : kMeterPeriodMicros;
+}
+
 void CConsoleEmulator::setClockTime(std::optional<std::array<uint8_t, 4>> time)
 {
     std::lock_guard lock(m_lock);
@@ -310,9 +325,12 @@ std::optional<std::vector<uint8_t>> CConsoleEmulator::bulkItem(char type, int wi
 {
     std::lock_guard lock(m_lock);
     const auto it = m_bulkItems.find({type, wireItem});
-    if (it == m_bulkItems.end())
+    if (it != m_bulkItems.end())
+        return it->second;
+    std::optional<std::vector<uint8_t>> stored = readMemoryItem(type, wireItem);
+    if (!stored || stored->empty())
         return std::nullopt;
-    return it->second;
+    return stored;
 }
 
 int CConsoleEmulator::bulkItemsReceived() const
@@ -436,7 +454,7 @@ void CConsoleEmulator::runTimers(int64_t now)
             continue;
         }
         if (now >= it->second.next) {
-            it->second.next = now + kMeterPeriodMicros;
+            it->second.next = now + m_meterPeriod;
             const auto& [group, point, first, count] = it->first;
             sendMeterData(NS_Sysex::MeterRequest{group, point, first, count});
         }

@@ -69,9 +69,10 @@ public:
     void withMemory(const std::function<void(CMixerMemory&)>& f);
 
     // The bulk item the console answers a request for (type, wireItem) with; an empty image
-    // makes the item empty (it is answered with one block without data).
+    // makes the item empty (it is answered with one block without data). Without one, an item
+    // of a collection or library of the console memory is answered from there.
     void setBulkItem(char type, int wireItem, std::vector<uint8_t> image);
-    // The item as the console holds it; none when it is empty.
+    // The item as the console holds it, its memory included; none when it is empty.
     std::optional<std::vector<uint8_t>> bulkItem(char type, int wireItem) const;
     // Items received complete as bulk blocks, an empty item included.
     int bulkItemsReceived() const;
@@ -83,6 +84,9 @@ public:
     // The level the console meters at one channel of a meter group and point, as the pair
     // (m1, m2) of 7-bit bytes; 00 00 until set.
     void setMeterLevel(int group, int point, int channel, uint8_t m1, uint8_t m2);
+    // Meter data leaves every period while asked for; shorter than the console's own period
+    // for load tests. 0 or less restores the console's period.
+    void setMeterPeriod(int64_t micros);
     // The time the clock data carries; none sends the "no time" flag.
     void setClockTime(std::optional<std::array<uint8_t, 4>> time);
     // Library function and attribute messages, in the order received.
@@ -137,6 +141,11 @@ private:
         uint32_t channel;
     };
 
+    // The item as the console memory's collections and libraries hold it (empty when the slot
+    // is); none for a type this memory image holds no store for.
+    std::optional<std::vector<uint8_t>> readMemoryItem(char type, int wireItem) const;
+    // Stores a received item there; false when no store of the memory image took it.
+    bool writeMemoryItem(char type, int wireItem, const std::vector<uint8_t>& image);
     void send(const uint8_t* message, int length);
     void sendCell(uint32_t element, uint32_t param, uint32_t channel);
     // Sends every cell but the edited ones whose value differs from the last snapshot, and takes
@@ -184,5 +193,6 @@ private:
     std::map<std::tuple<int, int, int, int>, Stream> m_meterStreams; // by group, point, first, count
     std::map<std::tuple<int, int, int>, std::pair<uint8_t, uint8_t>> m_meterLevels;
     std::optional<Stream> m_clockStream;
+    int64_t m_meterPeriod = kMeterPeriodMicros;
     std::optional<std::array<uint8_t, 4>> m_clockTime = std::array<uint8_t, 4>{};
 };

@@ -1,0 +1,187 @@
+// The whole-memory synchronisation against the console emulator in real time, and the meter
+// path. At the DIN wire rate (3,125 bytes/s) a receive can go no faster than the bytes the
+// console sends take on the wire, plus the pauses the transfer must make (none when receiving
+// the current data): "wire_ratio" is the elapsed time over that bound (1 is the wire's limit).
+// At an unlimited rate the figure is the CPU time of the whole process for one transfer (the
+// editor, the emulator and the MIDI thread together: an upper bound of the editor's own).
+
+#include "QtBenchMain.h"
+
+#include "memory/api/CompIMPEventFilter.h"
+#include "memory/api/TInputOutput.h"
+#include "memory/api/TMemAPI.h"
+#include "memory/api/TMeterObserverProxy.h"
+#include "memory/api/TransferResult.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/wire/SysexMessage.h"
+#include "platform/console/CConsoleEndpoint.h"
+#include "platform/console/CConsoleTicker.h"
+#include "platform/host/CAppServer.h"
+#include "platform/host/CMidiServices.h"
+#include "platform/host/GuidConversion.h"
+#include "tests/memory/api/LinkTestSupport.h"
+
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <future>
+#include <memory>
+
+namespace {
+
+constexpr double kDinWireBytesPerSecond = 3125.0;
+
+// Counts the bytes the console's messages bring, then hands them to the memory API.
+class CountingReader final : public TMIDIReaderRefConInterface
+{
+public:
+    explicit CountingReader(TMemAPI& api) : m_api(api) {}
+    int receive(int length, const uint8_t* message) override
+    {
+        bytes += length;
+        return m_api.receive(length, message);
+    }
+    std::atomic<long long> bytes{0};
+
+private:
+    TMemAPI& m_api;
+};
+
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The editor connected to the emulator through the host's MIDI services, the emulator driven
+// in real time.
+struct Link
+{
+    explicit Link(int wireRate)
+    {
+        CAppServer::Instance();
+        api.reset(createMemAPI(nullptr));
+        reader = std::make_unique<CountingReader>(*api);
+        services = new CMidiServices;
+        endpoint = std::make_shared<CConsoleEndpoint>(consoleClock);
+        endpoint->emulator().setHeartbeatPeriod(0);
+        endpoint->emulator().setWireRate(wireRate);
+        const CMidiServices::PortPair pair = services->addPortPair("KR7310 Console", endpoint);
+        editor.host = static_cast<IMPPortEnumerator*>(services);
+        editor.api = api.get();
+        auto* port = new TInputOutput(&editor, services);
+        port->setReader(reader.get(), api.get());
+        port->setPorts(toQUuid(services->port(pair.input)->id), toQUuid(services->port(pair.output)->id));
+        api->setMidiPort(port);
+        filter = new CompIMPEventFilter(nullptr, &editor);
+        filter->init();
+        filter->setReceiver(port);
+        services->addEventFilter(filter, kMPConnectSysEx);
+        ticker = std::make_unique<CConsoleTicker>(endpoint->emulator());
+    }
+    ~Link()
+    {
+        ticker.reset();
+        services->removeEventFilter(filter);
+        filter->setReceiver(nullptr);
+        filter->Release();
+        api.reset();
+        services->Release();
+        QCoreApplication::processEvents();
+        CAppServer::release();
+    }
+
+    // Runs the receive on its own thread while the GUI thread keeps its events going.
+    int receive()
+    {
+        std::future<int> result =
+            std::async(std::launch::async, [this] { return api->runBulk(true, false, nullptr, nullptr); });
+        while (result.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        return result.get();
+    }
+
+    CSteadyConsoleClock consoleClock;
+    std::unique_ptr<TMemAPI> api;
+    std::unique_ptr<CountingReader> reader;
+    CMidiServices* services = nullptr;
+    std::shared_ptr<CConsoleEndpoint> endpoint;
+    FakeEditorObject editor;
+    CompIMPEventFilter* filter = nullptr;
+    std::unique_ptr<CConsoleTicker> ticker;
+};
+
+void BM_WholeReceiveAtDinRate(benchmark::State& state)
+{
+    Link link(CConsoleWire::kDinMidiBytesPerSecond);
+    for (auto _ : state) {
+        link.reader->bytes = 0;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const double cpu = processCpuSeconds();
+        const int result = link.receive();
+        const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
+        if (result != kTransferOk) {
+            state.SkipWithError("the receive failed");
+            break;
+        }
+        const double bound = double(link.reader->bytes) / kDinWireBytesPerSecond;
+        state.counters["wire_ratio"] = seconds / bound;
+        state.counters["console_bytes"] = double(link.reader->bytes);
+        state.counters["wall_s"] = seconds;
+        state.counters["cpu_s"] = processCpuSeconds() - cpu;
+    }
+}
+BENCHMARK(BM_WholeReceiveAtDinRate)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void BM_WholeReceiveUnlimited(benchmark::State& state)
+{
+    Link link(0);
+    for (auto _ : state) {
+        link.reader->bytes = 0;
+        const double cpu = processCpuSeconds();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        if (link.receive() != kTransferOk) {
+            state.SkipWithError("the receive failed");
+            break;
+        }
+        state.counters["wall_s"] = double(elapsed.nsecsElapsed()) / 1e9;
+        state.counters["process_cpu_s"] = processCpuSeconds() - cpu;
+        state.counters["console_bytes"] = double(link.reader->bytes);
+    }
+}
+BENCHMARK(BM_WholeReceiveUnlimited)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// One meter message of 16 input pairs through the decoder, the observer registry and the hub,
+// with every input meter of every point registered.
+void BM_MeterMessage(benchmark::State& state)
+{
+    CAppServer::Instance();
+    {
+        std::unique_ptr<TMemAPI> api(createMemAPI(nullptr));
+        for (int point = 0; point < 6; ++point) {
+            for (int channel = 0; channel < 48; ++channel)
+                api->registerMeter(true, nullptr, kMeterInputRaw, point, channel);
+        }
+        uint8_t pairs[32];
+        for (int i = 0; i < 32; ++i)
+            pairs[i] = uint8_t(i * 3 & 0x7F);
+        uint8_t message[NS_Sysex::meterDataMessageLength(16)];
+        const int length = NS_Sysex::buildMeterData(message, 0, 0, 2, 16, pairs, 16);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(api->receive(length, message));
+        state.counters["wire_ratio"] = benchmark::Counter(double(state.iterations()) * length / kDinWireBytesPerSecond,
+                                                          benchmark::Counter::kIsRate);
+        QCoreApplication::processEvents();
+    }
+    CAppServer::release();
+}
+BENCHMARK(BM_MeterMessage);
+
+} // namespace
+
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }

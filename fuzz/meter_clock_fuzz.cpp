@@ -1,0 +1,101 @@
+// A stream of console messages (cut after every F7) to the memory API while every meter is
+// registered, a clock notifier listens and a transfer counts the bulk blocks: meter data, clock
+// data and bulk blocks as a synchronisation takes them. Nothing may crash or read outside its
+// message; every meter value stays a pair of 7-bit bytes and the progress counts never go back.
+
+#include "memory/api/CCurrentTime.h"
+#include "memory/api/IBulkProgress.h"
+#include "memory/api/TMemAPI.h"
+#include "memory/api/TMeterObserverProxy.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/wire/SysexConstants.h"
+#include "platform/host/CAppServer.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class CountingProgress final : public IBulkProgress
+{
+public:
+    void addToTotal(int count) override
+    {
+        if (count < 0)
+            std::abort();
+        total += count;
+    }
+    void addDone(int count) override
+    {
+        if (count < 0)
+            std::abort();
+        done += count;
+    }
+    long long total = 0;
+    long long done = 0;
+};
+
+TMemAPI* g_api = nullptr;
+CountingProgress g_progress;
+
+constexpr std::array<std::array<int, 3>, 6> kMeters{{
+    {kMeterInputRaw, 6, 48},
+    {kMeterBusRaw, 4, 8},
+    {kMeterAUXRaw, 4, 8},
+    {kMeterMatrixRaw, 4, 1},
+    {kMeterStereoRaw, 4, 2},
+    {kMeterEffectRaw, 32, 4},
+}};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    new QCoreApplication(*argc, *argv);
+    CAppServer::Instance();
+    g_api = createMemAPI(nullptr);
+    for (const auto& [element, points, channels] : kMeters) {
+        for (int point = 0; point < points; ++point) {
+            for (int channel = 0; channel < channels; ++channel)
+                g_api->registerMeter(true, nullptr, element, point, channel);
+        }
+    }
+    new CCurrentTime(g_api, g_api, nullptr);
+    g_api->setBulkProgress(&g_progress);
+    QCoreApplication::processEvents();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    const long long total = g_progress.total;
+    const long long done = g_progress.done;
+    std::size_t start = 0;
+    while (start < size) {
+        std::size_t end = start;
+        while (end < size && data[end] != NS_Sysex::kSysexEnd)
+            ++end;
+        const std::size_t length = end < size ? end - start + 1 : end - start;
+        // An exact-size copy: the sanitizer sees any read beyond the message.
+        auto message = std::make_unique<uint8_t[]>(length);
+        std::memcpy(message.get(), data + start, length);
+        g_api->receive(static_cast<int>(length), message.get());
+        start += length;
+    }
+    QCoreApplication::processEvents();
+    for (int slot = 0; slot < TMeterObserverProxy::kSlotCount; ++slot) {
+        if (const CMeterObserverElement* meter = g_api->meterHub()->element(slot)) {
+            for (UINT8 byte : meter->values()) {
+                if (byte > NS_Sysex::kDataBits)
+                    std::abort();
+            }
+        }
+    }
+    if (g_progress.total < total || g_progress.done < done)
+        std::abort();
+    return 0;
+}
