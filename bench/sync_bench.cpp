@@ -7,19 +7,14 @@
 
 #include "QtBenchMain.h"
 
-#include "memory/api/CompIMPEventFilter.h"
-#include "memory/api/TInputOutput.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/api/TMeterObserverProxy.h"
 #include "memory/api/TransferResult.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexMessage.h"
-#include "platform/console/CConsoleEndpoint.h"
 #include "platform/console/CConsoleTicker.h"
 #include "platform/host/CAppServer.h"
-#include "platform/host/CMidiServices.h"
-#include "platform/host/GuidConversion.h"
-#include "tests/memory/api/LinkTestSupport.h"
+#include "tests/memory/api/EmulatorLinkSupport.h"
 
 #include <QElapsedTimer>
 
@@ -65,31 +60,17 @@ struct Link
         CAppServer::Instance();
         api.reset(createMemAPI(nullptr));
         reader = std::make_unique<CountingReader>(*api);
-        services = new CMidiServices;
-        endpoint = std::make_shared<CConsoleEndpoint>(consoleClock);
-        endpoint->emulator().setHeartbeatPeriod(0);
-        endpoint->emulator().setWireRate(wireRate);
-        const CMidiServices::PortPair pair = services->addPortPair("KR7310 Console", endpoint);
-        editor.host = static_cast<IMPPortEnumerator*>(services);
-        editor.api = api.get();
-        auto* port = new TInputOutput(&editor, services);
-        port->setReader(reader.get(), api.get());
-        port->setPorts(toQUuid(services->port(pair.input)->id), toQUuid(services->port(pair.output)->id));
-        api->setMidiPort(port);
-        filter = new CompIMPEventFilter(nullptr, &editor);
-        filter->init();
-        filter->setReceiver(port);
-        services->addEventFilter(filter, kMPConnectSysEx);
-        ticker = std::make_unique<CConsoleTicker>(endpoint->emulator());
+        link.connect(*api, consoleClock, reader.get());
+        link.console().setWireRate(wireRate);
+        ticker = std::make_unique<CConsoleTicker>(link.console());
     }
     ~Link()
     {
         ticker.reset();
-        services->removeEventFilter(filter);
-        filter->setReceiver(nullptr);
-        filter->Release();
+        link.disconnect();
         api.reset();
-        services->Release();
+        link.endpoint.reset();
+        link.release();
         QCoreApplication::processEvents();
         CAppServer::release();
     }
@@ -107,10 +88,7 @@ struct Link
     CSteadyConsoleClock consoleClock;
     std::unique_ptr<TMemAPI> api;
     std::unique_ptr<CountingReader> reader;
-    CMidiServices* services = nullptr;
-    std::shared_ptr<CConsoleEndpoint> endpoint;
-    FakeEditorObject editor;
-    CompIMPEventFilter* filter = nullptr;
+    EmulatorLink link;
     std::unique_ptr<CConsoleTicker> ticker;
 };
 

@@ -3,7 +3,7 @@
 // MIDI thread through the event filter and the port object into the decoder.
 
 #include "DecoderTestSupport.h"
-#include "LinkTestSupport.h"
+#include "EmulatorLinkSupport.h"
 
 #include "memory/api/CompIMPEventFilter.h"
 #include "memory/api/TInputOutput.h"
@@ -41,21 +41,9 @@ protected:
         auto counting = std::make_unique<CountingRegistry>();
         registry = counting.get();
         api->setObserverRegistry(std::move(counting));
-        services = new CMidiServices;
-        endpoint = std::make_shared<CConsoleEndpoint>(consoleClock);
-        console().setHeartbeatPeriod(0);
-        const CMidiServices::PortPair pair = services->addPortPair("KR7310 Console", endpoint);
-        editor.host = static_cast<IMPPortEnumerator*>(services);
-        editor.api = api.get();
-        auto* port = new TInputOutput(&editor, services);
-        port->setReader(api.get(), api.get());
-        port->setPorts(toQUuid(services->port(pair.input)->id), toQUuid(services->port(pair.output)->id));
-        ASSERT_TRUE(port->isPortOpen(false) && port->isPortOpen(true));
-        api->setMidiPort(port);
-        filter = new CompIMPEventFilter(nullptr, &editor);
-        filter->init();
-        filter->setReceiver(port);
-        ASSERT_TRUE(SUCCEEDED(services->addEventFilter(filter, kMPConnectSysEx)));
+        ASSERT_TRUE(link.connect(*api, consoleClock));
+        services = link.services;
+        endpoint = link.endpoint;
         ASSERT_TRUE(waitFor([&] {
             QCoreApplication::processEvents();
             return api->changeDispatcher() != nullptr;
@@ -63,11 +51,10 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_TRUE(services->removeEventFilter(filter));
-        filter->setReceiver(nullptr);
-        EXPECT_EQ(filter->Release(), 0u);
+        EXPECT_TRUE(link.disconnect());
         api.reset();
-        EXPECT_EQ(services->Release(), 0u);
+        endpoint.reset();
+        EXPECT_TRUE(link.release());
         QCoreApplication::processEvents();
         CAppServer::release();
     }
@@ -111,8 +98,7 @@ protected:
     CountingRegistry* registry = nullptr;
     CMidiServices* services = nullptr;
     std::shared_ptr<CConsoleEndpoint> endpoint;
-    FakeEditorObject editor;
-    CompIMPEventFilter* filter = nullptr;
+    EmulatorLink link;
 };
 
 TEST_F(DecoderLink, TheConsoleStartsFromTheEditorsResetState)

@@ -4,7 +4,7 @@
 // clock: a test only moves it when the link has gone quiet, so only a lost answer times out.
 
 #include "DecoderTestSupport.h"
-#include "LinkTestSupport.h"
+#include "EmulatorLinkSupport.h"
 
 #include "memory/api/CompIMPEventFilter.h"
 #include "memory/api/SyncParameterTable.h"
@@ -215,21 +215,9 @@ protected:
         api.reset(createMemAPI(nullptr));
         api->setApiClock(&clock);
         api->setObserverRegistry(std::make_unique<CountingRegistry>());
-        services = new CMidiServices;
-        endpoint = std::make_shared<CConsoleEndpoint>(consoleClock);
-        console().setHeartbeatPeriod(0);
-        const CMidiServices::PortPair pair = services->addPortPair("KR7310 Console", endpoint);
-        editor.host = static_cast<IMPPortEnumerator*>(services);
-        editor.api = api.get();
-        auto* port = new TInputOutput(&editor, services);
-        port->setReader(api.get(), api.get());
-        port->setPorts(toQUuid(services->port(pair.input)->id), toQUuid(services->port(pair.output)->id));
-        ASSERT_TRUE(port->isPortOpen(false) && port->isPortOpen(true));
-        api->setMidiPort(port);
-        filter = new CompIMPEventFilter(nullptr, &editor);
-        filter->init();
-        filter->setReceiver(port);
-        ASSERT_TRUE(SUCCEEDED(services->addEventFilter(filter, kMPConnectSysEx)));
+        ASSERT_TRUE(link.connect(*api, consoleClock));
+        services = link.services;
+        endpoint = link.endpoint;
         ASSERT_TRUE(waitFor([&] {
             QCoreApplication::processEvents();
             return api->changeDispatcher() != nullptr;
@@ -239,21 +227,13 @@ protected:
     {
         disconnect();
         api.reset();
-        EXPECT_EQ(services->Release(), 0u);
+        endpoint.reset();
+        EXPECT_TRUE(link.release());
         QCoreApplication::processEvents();
         CAppServer::release();
     }
 
-    // As the host's disconnect: no console message reaches the memory API any more.
-    void disconnect()
-    {
-        if (!filter)
-            return;
-        EXPECT_TRUE(services->removeEventFilter(filter));
-        filter->setReceiver(nullptr);
-        EXPECT_EQ(filter->Release(), 0u);
-        filter = nullptr;
-    }
+    void disconnect() { EXPECT_TRUE(link.disconnect()); }
     CConsoleEmulator& console() { return endpoint->emulator(); }
     FakeAutomixLibrary& automixOf() { return *static_cast<FakeAutomixLibrary*>(api->automix()); }
     FakeSceneMemory& scenesOf() { return *static_cast<FakeSceneMemory*>(api->sceneMemory()); }
@@ -375,8 +355,7 @@ protected:
     std::unique_ptr<TMemAPI> api;
     CMidiServices* services = nullptr;
     std::shared_ptr<CConsoleEndpoint> endpoint;
-    FakeEditorObject editor;
-    CompIMPEventFilter* filter = nullptr;
+    EmulatorLink link;
     RecordingProgress progress;
     std::atomic<bool> dropped{false};
 };
@@ -492,6 +471,23 @@ TEST_F(Synchronisation, AnItemWithACorruptedBlockIsRefusedWhole)
     EXPECT_EQ(api->pluginCardData(0), pattern(100, 1));
     EXPECT_TRUE(api->pluginCardData(1).empty());
     EXPECT_FALSE(progress.labels().contains("Automix Data"));
+}
+
+TEST_F(Synchronisation, AnItemTheEditorCannotTakeFailsTheTransferWithItsStatus)
+{
+    std::vector<int> before;
+    for (const Cell& cell : synchronisedCells(*api))
+        before.push_back(api->getRawValue(cell.element, cell.param, cell.channel));
+    // A setup memory image whose layout variant no setup memory has: refused whole.
+    console().setBulkItem('S', 256, pattern(100, 7));
+    EXPECT_EQ(receive(), int(int16_t(kStatusBadLayout)));
+    EXPECT_EQ(progress.cancels(), std::vector<HRESULT>{HRESULT(int16_t(kStatusBadLayout))});
+    EXPECT_FALSE(progress.labels().contains("Configuring console: Epilogue"));
+    std::vector<int> after;
+    for (const Cell& cell : synchronisedCells(*api))
+        after.push_back(api->getRawValue(cell.element, cell.param, cell.channel));
+    // The prologue's cells came from the console, which holds what the editor holds.
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(Synchronisation, ACancelWhileAnAnswerIsAwaitedEndsTheTransferWith1223)

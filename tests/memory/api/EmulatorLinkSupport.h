@@ -1,0 +1,70 @@
+#pragma once
+// The memory API wired to the console emulator as the editor object wires it: the host's MIDI
+// services with the emulator's port pair, the port object and the event filter. What the API
+// sends reaches the emulator as bytes; what the emulator sends comes back on the host's MIDI
+// thread.
+
+#include "LinkTestSupport.h"
+
+#include "memory/api/CompIMPEventFilter.h"
+#include "memory/api/TInputOutput.h"
+#include "memory/api/TMemAPI.h"
+#include "platform/console/CConsoleEndpoint.h"
+#include "platform/host/CMidiServices.h"
+#include "platform/host/GuidConversion.h"
+
+#include <memory>
+
+class EmulatorLink
+{
+public:
+    // The emulator starts without a heartbeat. reader, when given, stands between the port
+    // object and the memory API.
+    bool connect(TMemAPI& api, IConsoleClock& consoleClock, TMIDIReaderRefConInterface* reader = nullptr)
+    {
+        services = new CMidiServices;
+        endpoint = std::make_shared<CConsoleEndpoint>(consoleClock);
+        endpoint->emulator().setHeartbeatPeriod(0);
+        const CMidiServices::PortPair pair = services->addPortPair("KR7310 Console", endpoint);
+        editor.host = static_cast<IMPPortEnumerator*>(services);
+        editor.api = &api;
+        auto* port = new TInputOutput(&editor, services);
+        port->setReader(reader ? reader : &api, &api);
+        port->setPorts(toQUuid(services->port(pair.input)->id), toQUuid(services->port(pair.output)->id));
+        if (!port->isPortOpen(false) || !port->isPortOpen(true)) {
+            delete port;
+            return false;
+        }
+        api.setMidiPort(port);
+        filter = new CompIMPEventFilter(nullptr, &editor);
+        filter->init();
+        filter->setReceiver(port);
+        return SUCCEEDED(services->addEventFilter(filter, kMPConnectSysEx));
+    }
+    // As the host's disconnect: no console message reaches the memory API any more. True when
+    // the filter was there and went.
+    bool disconnect()
+    {
+        if (!filter)
+            return true;
+        const bool removed = services->removeEventFilter(filter);
+        filter->setReceiver(nullptr);
+        const bool released = filter->Release() == 0;
+        filter = nullptr;
+        return removed && released;
+    }
+    // After the memory API is gone: true when nothing else held the services.
+    bool release()
+    {
+        const bool last = !services || services->Release() == 0;
+        services = nullptr;
+        return last;
+    }
+
+    CConsoleEmulator& console() { return endpoint->emulator(); }
+
+    CMidiServices* services = nullptr;
+    std::shared_ptr<CConsoleEndpoint> endpoint;
+    FakeEditorObject editor;
+    CompIMPEventFilter* filter = nullptr;
+};
