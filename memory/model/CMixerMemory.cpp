@@ -312,8 +312,8 @@ void CMixerMemory::resetAll()
     loadFactoryData(m_elementTable);
 
     if (m_sceneMemory) {
-        m_sceneMemory->setInPatchLink(0, 0, kFlagsAll);
-        m_sceneMemory->setOutPatchLink(0, 0, kFlagsAll);
+        m_sceneMemory->setCurrentInLink(0);
+        m_sceneMemory->setCurrentOutLink(0);
     }
     m_rawRead = false;
     m_ready = true;

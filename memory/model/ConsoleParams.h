@@ -210,6 +210,7 @@ inline constexpr int32_t kBlank = ' ';
 // kSetupPreference: one switch per channel, parameter 0.
 namespace PreferenceChannel {
 enum : uint32_t {
+    kInitialFaders = 15,   // scene 00 recalls every input fader at 0 dB
     kSecondSceneBank = 17, // keep a second bank of scene memories
     kDirectOutFollow = 20, // direct-out routing follows the direct-out patch
     kFirstExclusive = 23,  // on exactly when none of 24-30 is on
@@ -288,3 +289,16 @@ enum : uint32_t {
 inline constexpr int32_t kFrames25 = 4;
 inline constexpr int32_t kFrames24 = 5;
 } // namespace TimeReferenceParam
+
+// The backup records of the scene memory and the libraries (kBackupMemoryScene ...
+// kBackupMemoryMonLibrary, channel 0): the last operation, for the console's display and undo.
+namespace BackupMemoryParam {
+enum : uint32_t {
+    kNow = 0,      // the slot of the operation in progress
+    kLast = 1,     // the slot last stored or recalled
+    kEditFlag = 2, // the live data differ from that slot
+    kUndoStatus = 3,
+    kUndoKind = 4, // what the undo slot holds: 0 store, 1 recall, 2 undo, 3 clear
+    kUndoNum = 5,  // the slot that operation concerned
+};
+}

@@ -42,8 +42,9 @@ class IMemorySceneMemory : public IMemoryLibrary
 public:
     virtual void formatStore() = 0;
     virtual void resetOrder() = 0;
-    virtual ModelStatus setInPatchLink(uint32_t scene, uint8_t link, uint32_t flags) = 0;
-    virtual ModelStatus setOutPatchLink(uint32_t scene, uint8_t link, uint32_t flags) = 0;
+    // The patch links of the current scene image.
+    virtual void setCurrentInLink(uint8_t link) = 0;
+    virtual void setCurrentOutLink(uint8_t link) = 0;
     // Free space of the scene store in percent of its usable size; when the store cannot be
     // measured, the store's non-zero 16-bit status code instead.
     virtual int32_t freeStorePercent() = 0;
@@ -59,6 +60,8 @@ class IMemoryCopyBuffer
 public:
     virtual ~IMemoryCopyBuffer() = default;
     virtual void init() = 0;
+    // Forgets what was copied; the scene memory calls it whenever scenes change under a copy.
+    virtual void dropBuffers() {}
 };
 
 // Installed on the memory image before init by whoever owns the library layer.

@@ -461,6 +461,15 @@ bool CLibraryBase::setCallback(uint32_t type, LibraryCallback callback)
     return false;
 }
 
+void CLibraryBase::invokeCallback(uint32_t type, uint16_t kind, const LibraryChangeRecord& record) const
+{
+    if (!notifyEnabled())
+        return;
+    for (uint32_t i = 0; i < kCallbackTypes.size(); ++i)
+        if (kCallbackTypes[i] == type && m_callbacks[i])
+            m_callbacks[i](kind, record);
+}
+
 void CLibraryBase::notifyChange(uint16_t kind, LibraryChangeRecord record, uint32_t flags)
 {
     if (!notifyEnabled())
@@ -714,9 +723,8 @@ void CLibraryBase::finishCurrentWrite(ModelStatus status, uint32_t kind, uint32_
         titleOfImage(image, text);
         setCurrentTitle(kind, index, text, flags & ~kTitleDropFlags);
     }
-    const LibraryCallback& always = m_callbacks.back();
-    if (always && notifyEnabled())
-        always(kChangeRecalled, LibraryChangeRecord{elements(), flags, 0, uint16_t(kind), uint16_t(index)});
+    invokeCallback(kCallbackAlways, kChangeRecalled,
+                   LibraryChangeRecord{elements(), flags, 0, uint16_t(kind), uint16_t(index)});
 }
 
 // --- initial data --------------------------------------------------------------------------

@@ -126,7 +126,7 @@ public:
     ModelStatus recall(uint32_t kind, uint32_t index, uint32_t slot, uint32_t flags) override;
     // Unpacks a slot into another copy of the scene region; the live memory, the undo slot and
     // the backup record stay as they are.
-    ModelStatus recallVia(uint32_t kind, uint32_t index, uint32_t slot, uint8_t* sceneImage);
+    virtual ModelStatus recallVia(uint32_t kind, uint32_t index, uint32_t slot, uint8_t* sceneImage);
     ModelStatus clear(uint32_t slot, uint32_t flags) override;
     // Empties the undo slot and gives every empty slot the empty title.
     void resetTitles() override;
@@ -137,7 +137,7 @@ public:
     // Copies 16 characters into an image of itemSize bytes and recomputes its checksum.
     void setTitleRaw(uint8_t* image, const char* title) const;
     // `out` receives kTitleTextBytes.
-    void title(uint32_t slot, char* out) const;
+    virtual void title(uint32_t slot, char* out) const;
     static void titleOfImage(const uint8_t* image, char* out);
     virtual void currentTitleOf(uint32_t kind, uint32_t index, char* out) const;
     virtual void currentTitle(char* out) const;
@@ -170,10 +170,10 @@ public:
     uint32_t storageIndex(uint32_t slot) const;
     // The image of a slot: a preset's compiled-in data or the storage item.
     virtual ModelStatus slotData(uint32_t slot, const uint8_t*& data) const;
-    ModelStatus slotVariant(uint32_t slot, uint16_t& variant) const;
+    virtual ModelStatus slotVariant(uint32_t slot, uint16_t& variant) const;
     virtual ModelStatus setSlotAttributes(uint32_t slot, uint8_t attributes);
     static ModelStatus setImageAttributes(uint8_t attributes, uint8_t* image, uint32_t length);
-    ModelStatus slotAttributes(uint32_t slot, uint8_t& attributes) const;
+    virtual ModelStatus slotAttributes(uint32_t slot, uint8_t& attributes) const;
     static ModelStatus imageAttributes(const uint8_t* image, uint32_t length, uint8_t& attributes);
 
     ModelStatus storeCurrentInto(uint32_t kind, uint32_t index, uint32_t slot);
@@ -207,6 +207,8 @@ protected:
     // The writable image of a slot: null for presets and out-of-range slots.
     virtual uint8_t* slotImage(uint32_t slot) const;
     virtual uint32_t backupChannel(uint32_t index) const;
+    // Calls the callback registered for one type, when there is one and notifications are on.
+    void invokeCallback(uint32_t type, uint16_t kind, const LibraryChangeRecord& record) const;
 
 private:
     void writeBackup(uint32_t index, uint32_t param, int32_t value);

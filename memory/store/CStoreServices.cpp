@@ -6,8 +6,14 @@
 #include "memory/store/CLibraryBase.h"
 #include "memory/store/CPresetLibrary.h"
 #include "memory/store/Collections.h"
+#include "memory/store/CSceneMemory.h"
 
-std::unique_ptr<IMemorySceneMemory> CStoreServices::createSceneMemory(CMixerMemory&, uint8_t*) { return nullptr; }
+std::unique_ptr<IMemorySceneMemory> CStoreServices::createSceneMemory(CMixerMemory& owner, uint8_t* sceneImage)
+{
+    auto scenes = std::make_unique<CSceneMemory>(owner);
+    scenes->setCurrentImage(sceneImage);
+    return scenes;
+}
 
 std::unique_ptr<IMemoryLibrary> CStoreServices::createLibrary(uint32_t kind, CMixerMemory& owner)
 {

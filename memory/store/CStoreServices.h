@@ -8,7 +8,6 @@
 class CStoreServices : public IMemoryServices
 {
 public:
-    // None: the memory image then has no scene memory and resets without one.
     std::unique_ptr<IMemorySceneMemory> createSceneMemory(CMixerMemory& owner, uint8_t* sceneImage) override;
     std::unique_ptr<IMemoryLibrary> createLibrary(uint32_t kind, CMixerMemory& owner) override;
     // None: there is no copy buffer.

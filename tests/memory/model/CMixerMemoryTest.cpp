@@ -241,16 +241,8 @@ public:
     }
     void formatStore() override { add("formatStore"); }
     void resetOrder() override { add("resetOrder"); }
-    ModelStatus setInPatchLink(uint32_t, uint8_t link, uint32_t) override
-    {
-        add("inLink " + std::to_string(link));
-        return kStatusOk;
-    }
-    ModelStatus setOutPatchLink(uint32_t, uint8_t link, uint32_t) override
-    {
-        add("outLink " + std::to_string(link));
-        return kStatusOk;
-    }
+    void setCurrentInLink(uint8_t link) override { add("inLink " + std::to_string(link)); }
+    void setCurrentOutLink(uint8_t link) override { add("outLink " + std::to_string(link)); }
     int32_t freeStorePercent() override { return 100; }
     ModelStatus copyScenesToSecondBank(bool) override { return kStatusOk; }
     void dropSecondBank() override {}

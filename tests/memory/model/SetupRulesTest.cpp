@@ -272,8 +272,8 @@ public:
     void markTarget(uint32_t, uint32_t) override {}
     void formatStore() override {}
     void resetOrder() override {}
-    ModelStatus setInPatchLink(uint32_t, uint8_t, uint32_t) override { return kStatusOk; }
-    ModelStatus setOutPatchLink(uint32_t, uint8_t, uint32_t) override { return kStatusOk; }
+    void setCurrentInLink(uint8_t) override {}
+    void setCurrentOutLink(uint8_t) override {}
     int32_t freeStorePercent() override { return freePercent; }
     ModelStatus copyScenesToSecondBank(bool reverse) override
     {

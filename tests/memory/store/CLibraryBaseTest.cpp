@@ -452,7 +452,9 @@ TEST(StoreServices, MemoryImageBuildsAndResetsWithThePlainObjects)
     BuiltMemory built;
     CMixerMemory& memory = *built.memory;
     EXPECT_TRUE(memory.isValid());
-    EXPECT_EQ(memory.sceneMemory(), nullptr);
+    ASSERT_NE(memory.sceneMemory(), nullptr);
+    EXPECT_EQ(memory.library(kLibraryScene), static_cast<IMemoryLibrary*>(memory.sceneMemory()));
+    EXPECT_EQ(memory.sceneMemory()->slotCount(), 101u);
     // The library kinds this layer has no class for.
     for (uint32_t kind :
          {kLibraryGEQ, kLibraryInputPatch, kLibraryOutputPatch, kLibraryBusToStereo, kLibrarySurroundMonitor}) {
