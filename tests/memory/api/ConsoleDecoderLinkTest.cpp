@@ -12,11 +12,15 @@
 #include "memory/model/CElement.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/CLibraryBase.h"
+#include "memory/store/CSceneMemory.h"
+#include "memory/store/ItemLayouts.h"
 #include "memory/wire/BulkPacking.h"
 #include "memory/wire/SysexCodec.h"
 #include "platform/console/CConsoleEndpoint.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/GuidConversion.h"
+#include "tests/memory/store/ShowScenes.h"
+#include "tests/memory/store/StoreFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +284,80 @@ TEST_F(DecoderLink, EveryLibraryAndCollectionItemTravelsOutAndBackUnchanged)
             EXPECT_EQ(api->getValue(c.element, c.param, c.channel), c.value);
         }
     }
+}
+
+TEST_F(DecoderLink, ASceneFromTheConsoleIsKeptCompressedAndRecallsCellForCellAsTheConsoleHoldsIt)
+{
+    // The console holds a show's scene in its live memory and as scene 5 in stored form.
+    std::vector<uint8_t> plain;
+    console().withMemory([&](CMixerMemory& memory) {
+        LayoutCollection packer(memory, kSceneLayoutVariants, kSceneCurrentVariant, 1, true);
+        packer.init();
+        plain = showScenes(memory, packer, 1).front();
+    });
+    Bytes stored(kSceneWorkBufferBytes);
+    {
+        std::lock_guard lock(*api);
+        auto* scenes = dynamic_cast<CSceneMemory*>(api->libraryOf(kLibraryScene));
+        ASSERT_NE(scenes, nullptr);
+        stored.resize(scenes->compressImage(plain.data(), stored.data(), uint32_t(stored.size())));
+    }
+    ASSERT_LT(stored.size(), plain.size() / 2);
+    // Scene 5 is wire item 4.
+    console().setBulkItem('m', 4, stored);
+
+    ASSERT_EQ(requestItem('m', 4), kTransferOk);
+    // The scene cells of both memories, element by element, parameter by parameter.
+    struct Cell
+    {
+        uint32_t element, param, channel;
+        int32_t value;
+        bool operator==(const Cell&) const = default;
+    };
+    // The group level snapshots, which the editor's recall takes anew from the faders.
+    const auto firstCompared = [](uint32_t element) -> uint32_t {
+        switch (element) {
+        case kInputGroup:
+        case kSceneInputGroup: return 24;
+        case kSceneOutputGroup:
+        case kBusOutGroup:
+        case kAUXOutGroup:
+        case kStereoOutGroup: return 16;
+        default: return 0;
+        }
+    };
+    const auto sceneCells = [&](const CMixerMemory& memory) {
+        std::vector<Cell> cells;
+        for (uint32_t e = 0; e < kElementCount; ++e) {
+            const CElement* element = memory.element(e);
+            if (!element->livesInSceneImage())
+                continue;
+            const uint32_t last = firstCompared(e) ? firstCompared(e) : element->paramCount();
+            for (uint32_t p = 0; p < last; ++p)
+                for (uint32_t c = 0; c < element->channelCount(); ++c)
+                    cells.push_back({e, p, c, element->getValue(c, p)});
+        }
+        return cells;
+    };
+    std::vector<Cell> ours;
+    {
+        std::lock_guard lock(*api);
+        auto* scenes = dynamic_cast<CSceneMemory*>(api->libraryOf(kLibraryScene));
+        const uint8_t* kept = nullptr;
+        uint32_t length = 0;
+        ASSERT_EQ(scenes->getItem(5, kept, length), kStatusOk);
+        EXPECT_EQ(Bytes(kept, kept + length), stored);
+        EXPECT_EQ(scenes->store().fileSize(5), stored.size());
+        ASSERT_EQ(scenes->recall(0, 0, 5, api->allCellFlags()), kStatusOk);
+        ours = sceneCells(*api->memory());
+    }
+    std::vector<Cell> theirs;
+    console().withMemory([&](CMixerMemory& memory) { theirs = sceneCells(memory); });
+    EXPECT_GT(ours.size(), 5000u);
+    ASSERT_EQ(ours.size(), theirs.size());
+    for (size_t i = 0; i < ours.size(); ++i)
+        ASSERT_EQ(ours[i].value, theirs[i].value)
+            << "element " << ours[i].element << " parameter " << ours[i].param << " channel " << ours[i].channel;
 }
 
 } // namespace
