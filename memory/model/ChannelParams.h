@@ -77,6 +77,7 @@ inline constexpr uint32_t kFaderGroup1 = 0;
 inline constexpr uint32_t kMuteGroup1 = 8;
 inline constexpr uint32_t kDynamicsGroup1 = 16;
 inline constexpr uint32_t kEQGroup1 = 20;
+inline constexpr uint32_t kLevelIndex = 24;
 inline constexpr uint32_t kFaderGrpMasterEnable = 25;
 inline constexpr uint32_t kMuteGrpMasterEnable = 26;
 } // namespace SceneInGroupParam
@@ -87,6 +88,7 @@ inline constexpr uint32_t kFaderGroup1 = 0;
 inline constexpr uint32_t kMuteGroup1 = 4;
 inline constexpr uint32_t kDynamicsGroup1 = 8;
 inline constexpr uint32_t kEQGroup1 = 12;
+inline constexpr uint32_t kLevel = 16;
 inline constexpr uint32_t kFaderGrpMasterEnable = 17;
 inline constexpr uint32_t kMuteGrpMasterEnable = 18;
 } // namespace SceneOutGroupParam

@@ -32,8 +32,6 @@ constexpr uint32_t kInputChannels = 48;
 constexpr uint32_t kInputFaderMasters = 8;
 constexpr uint32_t kRemoteFunction = 0;            // kSetupRemoteFunc
 constexpr int32_t kRemoteFunctionFaderMasters = 7; // the remotes drive the fader-group masters
-constexpr uint32_t kInFaderGrpMasterEnable = 25;   // kSceneInputGroup
-constexpr uint32_t kOutFaderGrpMasterEnable = 17;  // kSceneOutputGroup
 constexpr uint32_t kSurroundModeParam = 0;         // kSceneSurroundMode
 constexpr uint32_t kPatchUndoKind = BackupMemoryParam::kUndoKind;
 
@@ -59,8 +57,12 @@ struct LevelRange
     uint16_t firstParam;
 };
 constexpr LevelRange kLevelRanges[] = {
-    {kSceneInputGroup, 24}, {kSceneOutputGroup, 16}, {kInputGroup, InGroupParam::kLevel},
-    {kBusOutGroup, 16},     {kAUXOutGroup, 16},      {kStereoOutGroup, 16},
+    {kSceneInputGroup, SceneInGroupParam::kLevelIndex},
+    {kSceneOutputGroup, SceneOutGroupParam::kLevel},
+    {kInputGroup, InGroupParam::kLevel},
+    {kBusOutGroup, OutGroupParam::kLevel},
+    {kAUXOutGroup, OutGroupParam::kLevel},
+    {kStereoOutGroup, OutGroupParam::kLevel},
 };
 
 } // namespace
@@ -373,8 +375,8 @@ void CSceneMemory::applyRecallChanges(const uint8_t* image, int32_t surroundBefo
     }
 
     if (element(kSetupRemoteFunc)->getValue(0, kRemoteFunction) == kRemoteFunctionFaderMasters) {
-        element(kSceneInputGroup)->setValue(0, kInFaderGrpMasterEnable, 0, flags);
-        element(kSceneOutputGroup)->setValue(0, kOutFaderGrpMasterEnable, 0, flags);
+        element(kSceneInputGroup)->setValue(0, SceneInGroupParam::kFaderGrpMasterEnable, 0, flags);
+        element(kSceneOutputGroup)->setValue(0, SceneOutGroupParam::kFaderGrpMasterEnable, 0, flags);
     }
 }
 

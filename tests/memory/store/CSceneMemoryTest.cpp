@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstring>
+#include <iterator>
+#include <random>
 
 namespace {
 
@@ -44,6 +46,24 @@ TEST_F(SceneStorage, AResetLeavesOnlySceneZeroWithTheIdentityOrder)
         fixChecksum(image.data(), uint32_t(image.size()));
         return image;
     }());
+}
+
+TEST_F(SceneStorage, EveryLayoutTheSceneMemoryKnowsHasTheConsolesSizeAndFitsAWorkBuffer)
+{
+    // The console's scene images by layout variant; 6 is today's.
+    constexpr uint32_t kConsoleSizes[] = {13642, 7658, 6540, 5360, 14208, 7538, 6788, 5544};
+    ASSERT_EQ(scenes().highestVariant() + 1u, std::size(kConsoleSizes));
+    EXPECT_EQ(scenes().itemSize(), kConsoleSizes[kSceneCurrentVariant]);
+    for (uint16_t variant = 0; variant < std::size(kConsoleSizes); ++variant) {
+        SCOPED_TRACE(variant);
+        // Any of them may arrive in a stored form, so a work buffer holds the largest.
+        EXPECT_LE(kConsoleSizes[variant], kSceneWorkBufferBytes);
+        // A layout compiled in places its runs at today's widths: its size must still be the
+        // console's, or an older image would be read with every field behind a narrow one off.
+        if (const uint32_t size = scenes().variantSize(variant)) {
+            EXPECT_EQ(size, kConsoleSizes[variant]);
+        }
+    }
 }
 
 TEST_F(SceneStorage, TheStoredFormIsTheHeaderTheStreamAPadAndAChecksum)
@@ -353,6 +373,30 @@ TEST_F(SceneStorage, WithSecondCopiesAStoreNeedsRoomForTwo)
     EXPECT_EQ(scenes().spaceCheck(3, usable / 2 + 512), kStatusOk);
     EXPECT_EQ(scenes().spaceCheck(102, 10), kStatusBadIndex);
     EXPECT_GT(one, 0u);
+}
+
+TEST_F(SceneStorage, TheSecondSceneBankTurnsOnOnlyWhileHalfTheStoreIsFree)
+{
+    // Scenes of noise, which do not compress, until less than half of the store is free.
+    std::mt19937 random(16);
+    Bytes image = plain(1);
+    uint32_t slot = 2;
+    while (scenes().freePercent() >= 50) {
+        for (uint32_t i = kSceneHeaderBytes; i + 2 < image.size(); ++i)
+            image[i] = uint8_t(random());
+        ASSERT_EQ(scenes().storeImage(slot++, image.data()), kStatusOk);
+    }
+    setPreference(PreferenceChannel::kSecondSceneBank, 1);
+    EXPECT_EQ(el(kSetupPreference)->getValue(PreferenceChannel::kSecondSceneBank, 0), 0);
+    EXPECT_EQ(scenes().store().fileSize(102), 0u);
+
+    // Room again: the bank turns on and holds a copy of every scene.
+    while (slot > 3)
+        ASSERT_EQ(scenes().clear(--slot, kFlagsAll), kStatusOk);
+    setPreference(PreferenceChannel::kSecondSceneBank, 1);
+    EXPECT_EQ(el(kSetupPreference)->getValue(PreferenceChannel::kSecondSceneBank, 0), 1);
+    EXPECT_EQ(item(102), item(2));
+    EXPECT_EQ(item(101), item(1));
 }
 
 TEST_F(SceneStorage, ResetToInitialWritesTheDefaultsTitledInitialData)

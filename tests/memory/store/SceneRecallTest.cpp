@@ -184,6 +184,59 @@ TEST_F(SceneRecall, PanLinkedAuxPairsTakeTheChannelPansOfTheRecalledScene)
     EXPECT_EQ(el(kInputAUXPan)->getValue(4, 2), el(kInputChannelPan)->getValue(4, 0));
 }
 
+TEST_F(SceneRecall, TheSurroundModesOwnRuleRunsOnlyWhenARecallChangesTheMode)
+{
+    CElement* mode = el(kSceneSurroundMode);
+    CElement* monitor = el(kSetupSurrMonitor);
+    CElement* monitorBus = el(kSetupSurrMoniBus);
+    ASSERT_EQ(mode->setValue(0, 0, SurroundMode::k51, kFlagsAll), kStatusOk);
+    const int32_t matrix51 = monitor->getValue(0, SurrMonitorParam::kMonitorMatrix);
+    ASSERT_EQ(store(2), kStatusOk);
+    ASSERT_EQ(mode->setValue(0, 0, SurroundMode::kStereo, kFlagsAll), kStatusOk);
+    ASSERT_NE(monitor->getValue(0, SurrMonitorParam::kMonitorMatrix), matrix51);
+    monitorBus->storeRaw(1, MonitorBusParam::kMonitorBusOn, 0, false);
+
+    ASSERT_EQ(recall(2), kStatusOk);
+    EXPECT_EQ(mode->getValue(0, 0), SurroundMode::k51);
+    EXPECT_EQ(monitor->getValue(0, SurrMonitorParam::kMonitorMatrix), matrix51);
+    EXPECT_EQ(monitorBus->getValue(1, MonitorBusParam::kMonitorBusOn), 1);
+    EXPECT_EQ(backup(BackupMemoryParam::kEditFlag), 0);
+
+    // The same mode again: the monitor is left as the user set it.
+    monitorBus->storeRaw(1, MonitorBusParam::kMonitorBusOn, 0, false);
+    ASSERT_EQ(recall(2), kStatusOk);
+    EXPECT_EQ(monitorBus->getValue(1, MonitorBusParam::kMonitorBusOn), 0);
+}
+
+TEST_F(SceneRecall, ARecallReleasesThePanLinkKeyAndTheRemoteFaderMasters)
+{
+    // Scene 2: channel pans ganged, the fader-group masters of both sides enabled.
+    ASSERT_EQ(el(kScenePanMode)->setValue(0, PanModeParam::kPanModeChannel, PanModeParam::kGang, kFlagsAll), kStatusOk);
+    el(kSceneInputGroup)->storeRaw(0, SceneInGroupParam::kFaderGrpMasterEnable, 1, false);
+    el(kSceneOutputGroup)->storeRaw(0, SceneOutGroupParam::kFaderGrpMasterEnable, 1, false);
+    ASSERT_EQ(store(2), kStatusOk);
+    // The pan-link key held down, and the remotes driving the fader-group masters.
+    el(kBackupKeySelect)->storeRaw(0, KeySelectParam::kKeySelectPanLink, 1, false);
+    el(kSetupRemoteFunc)->storeRaw(0, 0, 7, false);
+
+    ASSERT_EQ(recall(2), kStatusOk);
+    EXPECT_EQ(el(kBackupKeySelect)->getValue(0, KeySelectParam::kKeySelectPanLink), 0);
+    EXPECT_EQ(el(kSceneInputGroup)->getValue(0, SceneInGroupParam::kFaderGrpMasterEnable), 0);
+    EXPECT_EQ(el(kSceneOutputGroup)->getValue(0, SceneOutGroupParam::kFaderGrpMasterEnable), 0);
+    EXPECT_EQ(backup(BackupMemoryParam::kEditFlag), 0);
+
+    // Independent pans and another remote function leave both alone.
+    ASSERT_EQ(el(kScenePanMode)->setValue(0, PanModeParam::kPanModeChannel, PanModeParam::kIndependent, kFlagsAll),
+              kStatusOk);
+    el(kSceneInputGroup)->storeRaw(0, SceneInGroupParam::kFaderGrpMasterEnable, 1, false);
+    ASSERT_EQ(store(3), kStatusOk);
+    el(kBackupKeySelect)->storeRaw(0, KeySelectParam::kKeySelectPanLink, 1, false);
+    el(kSetupRemoteFunc)->storeRaw(0, 0, 6, false);
+    ASSERT_EQ(recall(3), kStatusOk);
+    EXPECT_EQ(el(kBackupKeySelect)->getValue(0, KeySelectParam::kKeySelectPanLink), 1);
+    EXPECT_EQ(el(kSceneInputGroup)->getValue(0, SceneInGroupParam::kFaderGrpMasterEnable), 1);
+}
+
 TEST_F(SceneRecall, ARecallTakesTheRecalledScenesPatchLinksAsTheCurrentOnes)
 {
     ASSERT_EQ(store(2), kStatusOk);
