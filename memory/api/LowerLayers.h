@@ -19,7 +19,8 @@ struct TLowerLayers
     std::unique_ptr<IChannelClipboard> (*createChannelClipboard)(CMixerMemory& memory) = nullptr;
     // Created over the element table and attached to it.
     std::unique_ptr<IAutomixLibrary> (*createAutomixLibrary)(CMixerMemory& memory) = nullptr;
-    // Over the memory image's scene memory, after the image was initialised.
+    // Over the memory image's scene memory, after the image was initialised; left null, the
+    // memory API links the memory image's own scene memory.
     std::unique_ptr<ISceneMemory> (*createSceneMemory)(CMixerMemory& memory) = nullptr;
     // CEffectDisp::create over the memory image's elements; called again on every reset.
     std::unique_ptr<IEffectCatalogue> (*createEffectCatalogue)(CMixerMemory& memory) = nullptr;

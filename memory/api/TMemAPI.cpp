@@ -7,6 +7,7 @@
 #include "memory/api/IEffectCatalogue.h"
 #include "memory/api/LowerLayers.h"
 #include "memory/api/MemAPITask.h"
+#include "memory/api/SceneMemoryLink.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/EffectPlacementCheck.h"
@@ -57,8 +58,8 @@ TMemAPI::TMemAPI(void* hostData) : TMemAPIBasic(hostData)
             m_clipboard = layers.createChannelClipboard(*m_memory);
         if (layers.createAutomixLibrary)
             m_automix = layers.createAutomixLibrary(*m_memory);
-        if (layers.createSceneMemory)
-            m_scene = layers.createSceneMemory(*m_memory);
+        // The scene memory of the memory image itself, unless a test stands in for it.
+        m_scene = layers.createSceneMemory ? layers.createSceneMemory(*m_memory) : makeSceneMemoryLink(*m_memory);
         resetMemory();
         lowerDeferralCount();
     }

@@ -112,9 +112,9 @@ TEST_F(DecoderLink, TheConsoleStartsFromTheEditorsResetState)
         CMixerMemory& editorMemory = *api->memory();
         for (uint32_t e = 0; e < memory.elementCount(); ++e) {
             // The editor's effect layers set the units' algorithm parameters and the effect
-            // library's unit records from the effect types on every reset; the emulator has
-            // no effect layer.
-            if (e == kEffect || e == kBackupMemoryEfLibrary)
+            // library's unit records from the effect types on every reset, and its scene memory
+            // books the reset's store of scene 00; the emulator has neither layer.
+            if (e == kEffect || e == kBackupMemoryEfLibrary || e == kBackupMemoryScene)
                 continue;
             const CElement* mine = editorMemory.element(e);
             const CElement* theirs = memory.element(e);

@@ -9,6 +9,8 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/LibraryKind.h"
+#include "memory/store/CSceneMemory.h"
+#include "memory/store/ItemImage.h"
 
 #include <QSignalSpy>
 
@@ -485,6 +487,59 @@ TEST_F(BulkDecoder, ItemsNoRangeNamesAreDropped)
     TParamChangeResponeHandler waiter(&api, 'N', 2, 0, TParamChangeResponeHandler::kWaitBulkItem);
     link.receive(bulkBlocks('N', 2, pattern(10))[0]);
     EXPECT_EQ(waiter.result(), kTransferTimedOut);
+}
+
+// The memory API over the scene memory of its own memory image, as the editor runs.
+class DecoderScenes : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { installLowerLayers({}); }
+
+    CSceneMemory& scenes() { return *dynamic_cast<CSceneMemory*>(api.libraryOf(kLibraryScene)); }
+    std::pair<uint8_t, uint8_t> links(uint32_t slot)
+    {
+        std::lock_guard lock(api);
+        uint8_t in = 0, out = 0;
+        scenes().inPatchLink(slot, in);
+        scenes().outPatchLink(slot, out);
+        return {in, out};
+    }
+
+    LinkApi link;
+    TMemAPI& api = *link.api;
+};
+
+TEST_F(DecoderScenes, TheConsolesSceneLinksAndOrderReachTheSceneMemoryAndGoBackAsItHoldsThem)
+{
+    ASSERT_NE(api.sceneMemory(), nullptr);
+    {
+        std::lock_guard lock(api);
+        ASSERT_EQ(scenes().store(0, 0, 7, api.allCellFlags()), kStatusOk);
+        ASSERT_EQ(scenes().store(0, 0, 8, api.allCellFlags()), kStatusOk);
+    }
+    // Scene 06 (wire item 6, slot 7) linked to input patch 12 and output patch 17.
+    link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionPatchLink, kLibraryScene, 6, 12, 17}));
+    EXPECT_EQ(links(7), std::make_pair(uint8_t(12), uint8_t(17)));
+    // A link the patch libraries do not have is refused and changes nothing.
+    link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionPatchLink, kLibraryScene, 6, 40, 2}));
+    EXPECT_EQ(links(7), std::make_pair(uint8_t(12), uint8_t(17)));
+
+    // The console's order table with scenes 06 and 07 exchanged: the link follows its scene.
+    std::array<uint8_t, kSceneOrderTableBytes> table{};
+    for (uint32_t slot = 0; slot < kSceneSlotCount; ++slot)
+        writeWord(table.data() + 2 * slot, uint16_t(slot));
+    writeWord(table.data() + 2 * 7, 8);
+    writeWord(table.data() + 2 * 8, 7);
+    Bytes message(size_t(NS_Sysex::orderTableMessageLength(int(table.size()))));
+    NS_Sysex::buildOrderTable(message.data(), 0, NS_Sysex::kOrderTableScene, table.data(), int(table.size()));
+    link.receive(message);
+    EXPECT_EQ(links(8), std::make_pair(uint8_t(12), uint8_t(17)));
+    EXPECT_EQ(links(7), std::make_pair(uint8_t(0), uint8_t(0)));
+
+    // The editor sends the table as the scene memory holds it.
+    link.wire->take();
+    api.sendCurrentData(kLibraryScene);
+    EXPECT_EQ(link.wire->take(), std::vector<Bytes>{message});
 }
 
 } // namespace
