@@ -97,7 +97,8 @@ public:
     {
         if (length < current.size())
             return kStatusBufferTooSmall;
-        std::memcpy(buffer, current.data(), current.size());
+        if (!current.empty())
+            std::memcpy(buffer, current.data(), current.size());
         length = uint32_t(current.size());
         return kStatusOk;
     }
