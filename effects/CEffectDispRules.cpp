@@ -459,6 +459,11 @@ int CEffectDisp::vorbeilClosestPoint(EffectRecord& record)
     const auto ft = float(theta);
     const float px = fx * std::cos(ft) - fk * fx * fx * std::sin(ft) + float(h);
     const float py = fx * std::sin(ft) + fk * fx * fx * std::cos(ft) + float(l);
+    // A record from outside can hold positions so far off that the solution overflows: such a
+    // point is no place in the room, and the closest point stays as it was.
+    constexpr float kFarthest = 1e8f;
+    if (!(std::abs(px) < kFarthest && std::abs(py) < kFarthest))
+        return -1;
     setEntry(record, 26, int(px + 6400));
     setEntry(record, 27, int(py + 6400));
     return 0;
