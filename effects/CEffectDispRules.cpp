@@ -167,6 +167,13 @@ void CEffectDisp::rulesBeforeStore(int type, std::uint16_t descriptor, std::int3
         std::int32_t start = cellValue(record, wideCells(kFreezeStartEntry));
         std::int32_t end = cellValue(record, wideCells(kFreezeEndEntry));
         std::int32_t loop = cellValue(record, wideCells(kFreezeLoopEntry));
+        // Times from the console can lie outside their range; they are brought into it first,
+        // so the loop point never takes an out-of-range start or end.
+        if (const EffectParamDesc* d = paramDesc(descriptor)) {
+            start = std::clamp(start, 0, d->max);
+            end = std::clamp(end, 0, d->max);
+            loop = std::clamp(loop, 0, d->max);
+        }
         std::int32_t& set = descriptor == kFreezeStart ? start : descriptor == kFreezeEnd ? end : loop;
         set = value;
         // The loop point stays between start and end, whichever comes first.
