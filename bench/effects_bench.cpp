@@ -1,5 +1,6 @@
 #include "effects/CEffectDisp.h"
 #include "effects/EffectControls.h"
+#include "effects/EffectPlacement.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ConsoleParams.h"
@@ -13,7 +14,7 @@ namespace {
 struct Memory
 {
     CStoreServices services;
-    CMixerMemory memory;
+    CMixerMemory memory{effectPlacementRule()};
     std::unique_ptr<CEffectDisp> catalogue;
 
     Memory()

@@ -2,6 +2,7 @@
 // and the whole scene (6788 bytes). Each unpack alternates between two images so that every
 // run really writes the cells that differ.
 
+#include "effects/EffectPlacement.h"
 #include "memory/model/CElement.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/ItemLayouts.h"
@@ -59,7 +60,7 @@ void unpackBench(benchmark::State& state, CCollectionBase& collection, const Ima
 
 void BM_PackChannel(benchmark::State& state)
 {
-    BuiltMemory built;
+    BuiltMemory built{effectPlacementRule()};
     LayoutCollection channel(*built.memory, kChannelLayoutVariants[0], kChannelCurrentVariant, 48, true);
     channel.init();
     packBench(state, channel);
@@ -67,7 +68,7 @@ void BM_PackChannel(benchmark::State& state)
 
 void BM_UnpackChannel(benchmark::State& state)
 {
-    BuiltMemory built;
+    BuiltMemory built{effectPlacementRule()};
     LayoutCollection channel(*built.memory, kChannelLayoutVariants[0], kChannelCurrentVariant, 48, true);
     channel.init();
     unpackBench(state, channel, twoImages(*built.memory, channel, 0, 1));
@@ -75,7 +76,7 @@ void BM_UnpackChannel(benchmark::State& state)
 
 void BM_PackScene(benchmark::State& state)
 {
-    BuiltMemory built;
+    BuiltMemory built{effectPlacementRule()};
     LayoutCollection scene(*built.memory, kSceneLayoutVariants, kSceneCurrentVariant, 1, true);
     scene.init();
     packBench(state, scene);
@@ -83,7 +84,7 @@ void BM_PackScene(benchmark::State& state)
 
 void BM_UnpackScene(benchmark::State& state)
 {
-    BuiltMemory built;
+    BuiltMemory built{effectPlacementRule()};
     LayoutCollection scene(*built.memory, kSceneLayoutVariants, kSceneCurrentVariant, 1, true);
     scene.init();
     unpackBench(state, scene, twoImages(*built.memory, scene, 0, 48));

@@ -1,3 +1,4 @@
+#include "effects/EffectPlacement.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 
@@ -9,7 +10,7 @@ namespace {
 void BM_MemoryBuild(benchmark::State& state)
 {
     for (auto _ : state) {
-        CMixerMemory memory;
+        CMixerMemory memory{effectPlacementRule()};
         memory.init();
         memory.resetAll();
         benchmark::DoNotOptimize(memory.sceneImageStart());
@@ -21,7 +22,7 @@ BENCHMARK(BM_MemoryBuild)->Unit(benchmark::kMicrosecond);
 // test, rule, store, mark), alternating between two values so each write is a real change.
 void BM_CellWrite(benchmark::State& state)
 {
-    CMixerMemory memory;
+    CMixerMemory memory{effectPlacementRule()};
     memory.init();
     memory.resetAll();
     int64_t cells = 0;

@@ -2,6 +2,7 @@
 
 #include "effects/EffectStatus.h"
 #include "effects/EffectTables.h"
+#include "memory/model/EffectPlacementCheck.h"
 
 namespace {
 
@@ -17,7 +18,23 @@ bool unitZeroOnlyIgnoringWidth(int type) { return (type >= 43 && type <= 48) || 
 // Surround add-ons: unit 0 only, and still subject to the width of the type in unit 0.
 bool surroundAddOn(int type) { return type >= 62 && type <= 64; }
 
+class CEffectPlacementRule final : public IEffectPlacementRule
+{
+public:
+    ModelStatus effectTypeAllowedInUnit(uint32_t unit, uint32_t effectType, uint32_t typeInUnit0, uint32_t,
+                                        CElement* const*) const override
+    {
+        return ::effectTypeAllowedInUnit(int(unit), int(effectType), int(typeInUnit0));
+    }
+};
+
 } // namespace
+
+const IEffectPlacementRule& effectPlacementRule()
+{
+    static const CEffectPlacementRule rule;
+    return rule;
+}
 
 bool unitOccupiedBy(int unit, int typeInUnit0)
 {

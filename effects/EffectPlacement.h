@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class IEffectPlacementRule;
+
 // May `type` be placed into `unit` while unit 0 holds `typeInUnit0`? kStatusOk,
 // kStatusEffectNotAllowed (unknown type or unit, type 61, or a unit-0-only type elsewhere)
 // or kStatusUnitOccupied (the type in unit 0 takes the unit over). An unknown
@@ -17,3 +19,8 @@ int effectTypeUsability(int unit, int type);
 
 // True when the type in unit 0 takes `unit` over, so that the unit cannot be used.
 bool unitOccupiedBy(int unit, int typeInUnit0);
+
+// The rule every memory image of the editor and the console emulator is built with
+// (CMixerMemory's constructor): effectTypeAllowedInUnit, where the type in unit 1 never decides.
+// Stateless, lives for the whole program.
+const IEffectPlacementRule& effectPlacementRule();

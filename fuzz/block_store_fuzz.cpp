@@ -4,6 +4,7 @@
 // every answer and every byte read, the tables must stay consistent after every operation, and
 // nothing may be touched outside the store's own tables and blocks.
 
+#include "effects/EffectPlacement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/store/CMemFile.h"
 
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static std::unique_ptr<CMixerMemory> memory;
     if (!memory || memory->regionUsed(regionTag(kRegionSceneStore)) > memory->regionCapacity(kRegionSceneStore) / 2
         || memory->overflowBytes(kRegionSceneStore) > 0)
-        memory = std::make_unique<CMixerMemory>();
+        memory = std::make_unique<CMixerMemory>(effectPlacementRule());
     uint8_t* region = memory->regionData(kRegionSceneStore);
     const uint32_t capacity = memory->regionCapacity(kRegionSceneStore);
     for (uint32_t at = 0; at < capacity; at += uint32_t(size))

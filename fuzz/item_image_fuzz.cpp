@@ -4,6 +4,7 @@
 // collections; the channel, gate, compressor, EQ and effect libraries). Nothing may be read past
 // the image, and a refused image must leave the memory image exactly as it was.
 
+#include "effects/EffectPlacement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/Collections.h"
@@ -36,7 +37,7 @@ constexpr ConversionTable kOldLevelTable{kOldLevels};
 
 struct Harness
 {
-    BuiltMemory built;
+    BuiltMemory built{effectPlacementRule()};
     CMixerMemory& memory = *built.memory;
     std::vector<LayoutVariant> inputVariants;
     std::unique_ptr<LayoutCollection> input;

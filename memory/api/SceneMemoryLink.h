@@ -3,7 +3,7 @@
 // table, the patch links and moves of scenes, and the current scene in stored form. It keeps no
 // state of its own and must not outlive the memory image; every call is made under the API mutex.
 
-#include "memory/api/ISceneMemory.h"
+#include "memory/store/ISceneMemory.h"
 
 #include <memory>
 

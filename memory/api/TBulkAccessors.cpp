@@ -1,10 +1,10 @@
 #include "memory/api/TBulkAccessors.h"
 
-#include "memory/api/IAutomixLibrary.h"
-#include "memory/api/ISceneMemory.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/store/CLibraryBase.h"
+#include "memory/store/IAutomixLibrary.h"
+#include "memory/store/ISceneMemory.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "memory/api/TBulkTaskThread.h"
 
-#include "memory/api/IAutomixLibrary.h"
+#include "memory/store/IAutomixLibrary.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/api/TParamChangeResponeHandler.h"
 #include "memory/api/TransferResult.h"

@@ -1,19 +1,16 @@
 #include "memory/api/TMemAPI.h"
 
 #include "effects/EffectPlacement.h"
+#include "effects/IEffectCatalogue.h"
 #include "memory/api/ApiCells.h"
-#include "memory/api/IAutomixLibrary.h"
-#include "memory/api/IChannelClipboard.h"
-#include "memory/api/IEffectCatalogue.h"
-#include "memory/api/LowerLayers.h"
 #include "memory/api/MemAPITask.h"
-#include "memory/api/SceneMemoryLink.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
-#include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "memory/store/CLibraryBase.h"
+#include "memory/store/IAutomixLibrary.h"
+#include "memory/store/IChannelClipboard.h"
 #include "platform/com/ComBase.h"
 #include "platform/host/TMarshallEvent.h"
 
@@ -31,21 +28,16 @@ bool isEffectAlgorithmParam(int param)
     return param >= kEffectFirstAlgorithmParam && param <= kEffectLastAlgorithmParam;
 }
 
-// The model asks the effect catalogue's rule; unit 1's type never decides a placement.
-ModelStatus placeEffectType(uint32_t unit, uint32_t type, uint32_t typeInUnit0, uint32_t, CElement* const*)
-{
-    return effectTypeAllowedInUnit(int(unit), int(type), int(typeInUnit0));
-}
-
 } // namespace
 
-TMemAPI::TMemAPI(void* hostData) : TMemAPIBasic(hostData)
+TMemAPI::TMemAPI(void* hostData, IApiServices* services)
+    : TMemAPIBasic(hostData),
+      m_services(services ? *services : m_defaultServices)
 {
     std::lock_guard lock(m_mutex);
     acquireParamNameRegistry();
-    setEffectTypeAllowedInUnit(placeEffectType);
     try {
-        m_memory = std::make_unique<CMixerMemory>();
+        m_memory = std::make_unique<CMixerMemory>(effectPlacementRule());
     } catch (const std::bad_alloc&) {
         m_memory.reset();
     }
@@ -53,13 +45,9 @@ TMemAPI::TMemAPI(void* hostData) : TMemAPIBasic(hostData)
         raiseDeferralCount();
         m_memory->setServices(&m_storeServices);
         m_memory->init();
-        const TLowerLayers& layers = lowerLayers();
-        if (layers.createChannelClipboard)
-            m_clipboard = layers.createChannelClipboard(*m_memory);
-        if (layers.createAutomixLibrary)
-            m_automix = layers.createAutomixLibrary(*m_memory);
-        // The scene memory of the memory image itself, unless a test stands in for it.
-        m_scene = layers.createSceneMemory ? layers.createSceneMemory(*m_memory) : makeSceneMemoryLink(*m_memory);
+        m_clipboard = m_services.createChannelClipboard(*m_memory);
+        m_automix = m_services.createAutomixLibrary(*m_memory);
+        m_scene = m_services.createSceneMemory(*m_memory);
         resetMemory();
         lowerDeferralCount();
     }
@@ -96,8 +84,7 @@ void TMemAPI::resetMemory()
         // The units are recomputed from the element and library tables alone, so the new
         // catalogue does it; the very first reset has no old one.
         m_effects.reset();
-        if (lowerLayers().createEffectCatalogue)
-            m_effects = lowerLayers().createEffectCatalogue(*m_memory);
+        m_effects = m_services.createEffectCatalogue(*m_memory);
         if (m_effects)
             m_effects->refreshAllEffectUnits();
         if (m_automix)
@@ -543,9 +530,9 @@ QString TMemAPI::channelDisplayName(int unit)
 
 // ---- factory
 
-TMemAPI* createMemAPI(void* hostData)
+TMemAPI* createMemAPI(void* hostData, IApiServices* services)
 {
-    TMemAPI* api = new (std::nothrow) TMemAPI(hostData);
+    TMemAPI* api = new (std::nothrow) TMemAPI(hostData, services);
     if (!api)
         return nullptr;
     api->setValue(kBackupCurrentFs, kCurrentFs, 0, kCurrentFs48k, TMemAPIBasic::allFlagsButTransmit(), 0);

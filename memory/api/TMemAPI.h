@@ -1,7 +1,20 @@
 #pragma once
 // The memory API of the KR7310: owner of the console memory image, the library operations and
 // the effect catalogue, and the implementation of every cell operation of TMemAPIBasic.
+//
+// How the layers plug in, one way throughout: a lower layer owns an interface, and the object
+// that uses it is handed an implementation or has one set on it.
+//   - Libraries and collections: IMemoryServices (memory/model), set on the memory image by the
+//     API (CStoreServices builds them; a new library class is created there).
+//   - Effect placement: IEffectPlacementRule (memory/model), handed to the memory image where it
+//     is built (effectPlacementRule() of effects/ for the API and the console emulator).
+//   - Scene memory link operations, automix library, channel clipboard, effect catalogue: the
+//     parts' interfaces belong to memory/store and effects; the API creates them through
+//     IApiServices, handed to createMemAPI (tests hand in fakes) or TApiServices, which creates
+//     the real classes once they exist.
+//   - The shell: IEditorShell, set on the API (TMemAPIBasic::setEditorShell).
 
+#include "memory/api/TApiServices.h"
 #include "memory/api/TBulkDescriptor.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/store/CStoreServices.h"
@@ -15,11 +28,7 @@
 class CElement;
 class CLibraryBase;
 class CMixerMemory;
-class IAutomixLibrary;
-class IChannelClipboard;
 class IBulkProgress;
-class IEffectCatalogue;
-class ISceneMemory;
 class TBulkTaskThread;
 struct EffectParamInfo;
 
@@ -28,7 +37,8 @@ class TMemAPI : public TMemAPIBasic
     Q_OBJECT
 
 public:
-    explicit TMemAPI(void* hostData);
+    // services builds the parts of the layers below and must outlive the API; null: TApiServices.
+    explicit TMemAPI(void* hostData, IApiServices* services = nullptr);
     ~TMemAPI() override;
 
     // Null when the memory image could not be created.
@@ -183,6 +193,8 @@ private:
     ModelStatus runLibraryFunction(const NS_Sysex::LibraryFunction& function, bool& handled);
 
     CStoreServices m_storeServices;
+    TApiServices m_defaultServices;
+    IApiServices& m_services;
     std::unique_ptr<CMixerMemory> m_memory;
     std::unique_ptr<IChannelClipboard> m_clipboard;
     std::unique_ptr<IAutomixLibrary> m_automix;
@@ -207,5 +219,5 @@ private:
 };
 
 // The only factory: a TMemAPI at 48 kHz whose document is not modified; null when it cannot be
-// allocated.
-TMemAPI* createMemAPI(void* hostData);
+// allocated. services as for TMemAPI's constructor.
+TMemAPI* createMemAPI(void* hostData, IApiServices* services = nullptr);

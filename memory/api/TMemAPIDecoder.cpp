@@ -2,10 +2,8 @@
 // memory image, the libraries, the online state, the meters and the clock.
 
 #include "memory/api/ApiCells.h"
-#include "memory/api/IAutomixLibrary.h"
 #include "memory/api/IBulkProgress.h"
 #include "memory/api/IEditorShell.h"
-#include "memory/api/ISceneMemory.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/api/TObserverRegistry.h"
 #include "memory/api/TParamChangeResponeHandler.h"
@@ -14,6 +12,8 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/CLibraryBase.h"
+#include "memory/store/IAutomixLibrary.h"
+#include "memory/store/ISceneMemory.h"
 #include "memory/wire/BulkPacking.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "memory/api/TMemAPI.h"
 
 #include "effects/EffectParamInfo.h"
+#include "effects/IEffectCatalogue.h"
 #include "memory/api/ApiCells.h"
-#include "memory/api/IEffectCatalogue.h"
 #include "memory/api/PixmapUtilities.h"
 #include "memory/model/CElement.h"
 #include "memory/model/ElementIndex.h"

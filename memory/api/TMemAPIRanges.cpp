@@ -1,8 +1,8 @@
 // Ranges, defaults and nominal values of cells, the effect element, and the factory patch.
 
+#include "effects/IEffectCatalogue.h"
 #include "memory/api/ApiCells.h"
 #include "memory/api/ApiTables.h"
-#include "memory/api/IEffectCatalogue.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/model/CElement.h"
 #include "memory/model/ElementIndex.h"

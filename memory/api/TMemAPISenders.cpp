@@ -3,11 +3,11 @@
 // works offline.
 
 #include "memory/api/ApiCells.h"
-#include "memory/api/IAutomixLibrary.h"
-#include "memory/api/ISceneMemory.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/CLibraryBase.h"
+#include "memory/store/IAutomixLibrary.h"
+#include "memory/store/ISceneMemory.h"
 #include "memory/wire/SysexMessage.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // Whole-memory synchronisation as the memory API offers it: one transfer at a time on its own
 // thread, the prologue and epilogue parameter tables, the automix capacity check, and cancel.
 
-#include "memory/api/IAutomixLibrary.h"
+#include "memory/store/IAutomixLibrary.h"
 #include "memory/api/SyncParameterTable.h"
 #include "memory/api/TBulkTaskThread.h"
 #include "memory/api/TMemAPI.h"

@@ -64,7 +64,10 @@ constexpr int32_t kModuleCounts[10] = {48, 8, 8, 0, 2, 0, 4, 2, 2, 4};
 
 const std::array<uint16_t, kElementCount>& CMixerMemory::creationOrder() { return kCreationOrder; }
 
-CMixerMemory::CMixerMemory() : m_arenaA(new uint8_t[kArenaABytes]()), m_arenaB(new uint8_t[kArenaBBytes]())
+CMixerMemory::CMixerMemory(const IEffectPlacementRule& effectPlacement)
+    : m_effectPlacement(effectPlacement),
+      m_arenaA(new uint8_t[kArenaABytes]()),
+      m_arenaB(new uint8_t[kArenaBBytes]())
 {
     for (uint32_t r = 0; r < kRegionCount; ++r) {
         const RegionLayout& l = kRegionLayout[r];

@@ -3,8 +3,12 @@
 // elements whose values lie in them in the console's byte layout, and the libraries,
 // collections and copy buffers of the layer above. No locks: the memory API holds its mutex
 // around every call.
+//
+// The layers above plug in through interfaces this layer owns: the effect placement rule is
+// handed to the constructor, the library layer's factory (IMemoryServices) is set before init.
 
 #include "memory/model/CElementDescParser.h"
+#include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/ElementTables.h"
 #include "memory/model/MemoryServices.h"
 
@@ -50,13 +54,15 @@ using MemoryHook = void (*)(uint16_t value);
 class CMixerMemory
 {
 public:
-    CMixerMemory();
+    // The rule outlives the memory image; effect types are placed by it alone.
+    explicit CMixerMemory(const IEffectPlacementRule& effectPlacement);
     virtual ~CMixerMemory();
     CMixerMemory(const CMixerMemory&) = delete;
     CMixerMemory& operator=(const CMixerMemory&) = delete;
 
     // The library layer; without it the memory image holds elements only.
     void setServices(IMemoryServices* services) { m_services = services; }
+    const IEffectPlacementRule& effectPlacement() const { return m_effectPlacement; }
 
     void init(const uint32_t* descTable = kElementDescTable, const ParamTypeDesc* typeTable = kParamTypeTable);
     void resetAll();
@@ -165,6 +171,7 @@ private:
     std::unique_ptr<IMemoryCopyBuffer> m_channelCopy;
     std::unique_ptr<IMemoryCopyBuffer> m_globalCopy;
     IMemoryServices* m_services = nullptr;
+    const IEffectPlacementRule& m_effectPlacement;
 
     uint32_t m_elementCount = 0;
     uint32_t m_currentChangeFlags = kFlagsAll;

@@ -207,7 +207,7 @@ bool effectRule(CElement* const* elements, ChangeRef& change, uint32_t)
     const auto unit = uint32_t(change.channel);
     const auto param = uint32_t(change.param);
     if (param == kEffectType && !isItemRecall(elements)
-        && checkEffectTypeInUnit(unit, uint32_t(change.value), elements) == kStatusEffectNotAllowed)
+        && checkEffectTypeInUnit(*elements[kEffect]->owner(), unit, uint32_t(change.value)) == kStatusEffectNotAllowed)
         return false;
     // Flag kind 2 marks a new effect in the unit, or the unit taken into or out of use.
     if (param == kEffectType || param == kEffectUnitInUse)

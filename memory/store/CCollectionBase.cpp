@@ -458,7 +458,7 @@ ModelStatus CCollectionBase::prepareRawRecall(uint32_t flags, uint8_t* image)
     }
     const CElement* effect = element(kEffect);
     for (uint32_t unit = 0; unit < kEffectUnits; ++unit) {
-        switch (checkEffectTypeInImage(unit, types)) {
+        switch (checkEffectTypeInImage(m_owner, unit, types)) {
         case kStatusUnitOccupied: setImageValue(kEffect, kEffectInUseParam, unit, 0, image, m_itemSize); break;
         case kStatusEffectNotAllowed:
             // The type may not run here: the unit keeps what it has.

@@ -53,7 +53,7 @@ void CEffectLibrary::init()
 
 ModelStatus CEffectLibrary::placement(uint32_t unit, int32_t type) const
 {
-    return checkEffectTypeInUnit(unit, uint32_t(type), elements());
+    return checkEffectTypeInUnit(owner(), unit, uint32_t(type));
 }
 
 ModelStatus CEffectLibrary::placementOfImage(uint32_t unit, const uint8_t* image, uint32_t length,

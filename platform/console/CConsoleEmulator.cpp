@@ -1,5 +1,6 @@
 #include "platform/console/CConsoleEmulator.h"
 
+#include "effects/EffectPlacement.h"
 #include "memory/model/CElement.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
@@ -47,7 +48,10 @@ CellRange rangeOf(int wireByte, uint32_t count)
 
 } // namespace
 
-CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock) : m_clock(clock), m_nextHeartbeat(clock.nowMicros())
+CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
+    : m_clock(clock),
+      m_memory(effectPlacementRule()),
+      m_nextHeartbeat(clock.nowMicros())
 {
     // The console's libraries and collections, as the editor's memory image has them.
     static CStoreServices services;

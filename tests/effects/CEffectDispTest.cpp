@@ -1,5 +1,6 @@
 #include "effects/CEffectDisp.h"
 #include "effects/EffectControls.h"
+#include "effects/EffectPlacement.h"
 #include "effects/EffectStatus.h"
 #include "tests/effects/EffectTestMemory.h"
 
@@ -110,7 +111,7 @@ TEST_F(CEffectDispTest, WithoutPresetsADefaultIsNotAvailable)
                                           : CStoreServices::createLibrary(kind, owner);
         }
     };
-    CMixerMemory plain;
+    CMixerMemory plain{effectPlacementRule()};
     WithoutEffectPresets services;
     plain.setServices(&services);
     plain.init();

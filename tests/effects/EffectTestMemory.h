@@ -4,6 +4,7 @@
 // parameters the test can name, and a catalogue attached to it. One verb per action.
 
 #include "effects/CEffectDisp.h"
+#include "effects/EffectPlacement.h"
 #include "effects/EffectTables.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
@@ -149,6 +150,6 @@ private:
 
     PresetParams m_presets;
     Services m_services;
-    std::unique_ptr<CMixerMemory> m_memory = std::make_unique<CMixerMemory>();
+    std::unique_ptr<CMixerMemory> m_memory = std::make_unique<CMixerMemory>(effectPlacementRule());
     std::unique_ptr<CEffectDisp> m_catalogue;
 };

@@ -2,6 +2,7 @@
 // Stand-ins for the neighbours of the memory API: a MIDI port that keeps what is sent, an
 // observer registry that counts notifications, and a memory API made ready for a test.
 
+#include "memory/api/IApiServices.h"
 #include "memory/api/IObserverRegistry.h"
 #include "memory/api/MemAPITask.h"
 #include "memory/api/TMIDIProxyInOut.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -149,6 +151,50 @@ private:
     bool m_observeAll = false;
 };
 
+// The parts of the layers below as a test wants them: a part without a maker is absent.
+class FakeApiServices : public IApiServices
+{
+public:
+    template <class Part>
+    using Maker = std::function<std::unique_ptr<Part>(CMixerMemory&)>;
+
+    std::unique_ptr<IChannelClipboard> createChannelClipboard(CMixerMemory& memory) override
+    {
+        return make(makeChannelClipboard, memory);
+    }
+    std::unique_ptr<IAutomixLibrary> createAutomixLibrary(CMixerMemory& memory) override
+    {
+        return make(makeAutomixLibrary, memory);
+    }
+    std::unique_ptr<ISceneMemory> createSceneMemory(CMixerMemory& memory) override
+    {
+        return make(makeSceneMemory, memory);
+    }
+    std::unique_ptr<IEffectCatalogue> createEffectCatalogue(CMixerMemory& memory) override
+    {
+        return make(makeEffectCatalogue, memory);
+    }
+
+    // A maker of a part that needs nothing but to be there.
+    template <class Fake>
+    static auto plain()
+    {
+        return [](CMixerMemory&) { return std::make_unique<Fake>(); };
+    }
+
+    Maker<IChannelClipboard> makeChannelClipboard;
+    Maker<IAutomixLibrary> makeAutomixLibrary;
+    Maker<ISceneMemory> makeSceneMemory;
+    Maker<IEffectCatalogue> makeEffectCatalogue;
+
+private:
+    template <class Part>
+    static std::unique_ptr<Part> make(const Maker<Part>& maker, CMixerMemory& memory)
+    {
+        return maker ? maker(memory) : nullptr;
+    }
+};
+
 // Waits, on the GUI thread, until cond holds; gives up after a generous bound so a failing
 // test ends instead of hanging.
 template <typename Cond>
@@ -166,14 +212,15 @@ bool waitFor(Cond cond)
 }
 
 // A memory API with a recording port and a counting registry (or its own registry, when
-// countingRegistry is false), its change worker running.
+// countingRegistry is false), its change worker running; its lower parts from services (which
+// outlive it) or, without, from TApiServices.
 class ApiFixture
 {
 public:
-    explicit ApiFixture(bool countingRegistry = true)
+    explicit ApiFixture(bool countingRegistry = true, IApiServices* services = nullptr)
     {
         CAppServer::Instance();
-        api.reset(createMemAPI(nullptr));
+        api.reset(createMemAPI(nullptr, services));
         auto* recording = new RecordingPort;
         port = recording;
         api->setMidiPort(recording);

@@ -129,10 +129,11 @@ public slots:
 class BindingFixture
 {
 public:
-    BindingFixture()
+    // services as for ApiFixture.
+    explicit BindingFixture(IApiServices* services = nullptr)
     {
         CAppServer::Instance();
-        api.reset(createMemAPI(nullptr));
+        api.reset(createMemAPI(nullptr, services));
         port = new RecordingPort;
         api->setMidiPort(port);
         settle();

@@ -34,13 +34,10 @@ using namespace std::chrono_literals;
 class DecoderLink : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { installConsoleLinkLayers(); }
-    static void TearDownTestSuite() { installLowerLayers({}); }
-
     void SetUp() override
     {
         CAppServer::Instance();
-        api.reset(createMemAPI(nullptr));
+        api.reset(createMemAPI(nullptr, &linkServices));
         api->setApiClock(&clock);
         auto counting = std::make_unique<CountingRegistry>();
         registry = counting.get();
@@ -98,6 +95,7 @@ protected:
 
     TManualApiClock clock;
     CManualConsoleClock consoleClock;
+    FakeApiServices linkServices = consoleLinkServices();
     std::unique_ptr<TMemAPI> api;
     CountingRegistry* registry = nullptr;
     CMidiServices* services = nullptr;

@@ -1,4 +1,5 @@
 #include "LinkTestSupport.h"
+#include "effects/EffectPlacement.h"
 #include "memory/api/ApiCells.h"
 #include "memory/api/CompIMPEventFilter.h"
 #include "memory/api/TInputOutput.h"
@@ -120,7 +121,7 @@ protected:
     std::unique_ptr<TInputOutput> port;
     CompIMPEventFilter* filter = nullptr;
     std::mutex memoryLock;
-    CMixerMemory editorMemory;
+    CMixerMemory editorMemory{effectPlacementRule()};
     NS_Sysex::WireCell lastCell;
 };
 

@@ -7,10 +7,9 @@
 #include "FakeAutomixLibrary.h"
 #include "tests/support/HexBytes.h"
 
-#include "memory/api/ISceneMemory.h"
-#include "memory/api/LowerLayers.h"
 #include "memory/api/TApiClock.h"
 #include "memory/api/TMemAPI.h"
+#include "memory/store/ISceneMemory.h"
 #include "memory/wire/BulkPacking.h"
 #include "memory/wire/SysexMessage.h"
 
@@ -132,24 +131,21 @@ private:
     }
 };
 
-// Installs the plain-array automix library and scene memory for a test suite's memory APIs.
-inline void installConsoleLinkLayers()
+// The plain-array automix library and scene memory the console link's tests run with.
+inline FakeApiServices consoleLinkServices()
 {
-    TLowerLayers layers;
-    layers.createAutomixLibrary = [](CMixerMemory&) -> std::unique_ptr<IAutomixLibrary> {
-        return std::make_unique<FakeAutomixLibrary>();
-    };
-    layers.createSceneMemory = [](CMixerMemory&) -> std::unique_ptr<ISceneMemory> {
-        return std::make_unique<FakeSceneMemory>();
-    };
-    installLowerLayers(layers);
+    FakeApiServices services;
+    services.makeAutomixLibrary = FakeApiServices::plain<FakeAutomixLibrary>();
+    services.makeSceneMemory = FakeApiServices::plain<FakeSceneMemory>();
+    return services;
 }
 
 // The memory API of ApiFixture on a manual clock, with a port that keeps every message as bytes.
 class LinkApi : public ApiFixture
 {
 public:
-    LinkApi()
+    // services as for ApiFixture.
+    explicit LinkApi(IApiServices* services = nullptr) : ApiFixture(true, services)
     {
         api->setApiClock(&clock);
         wire = new CapturePort;

@@ -3,7 +3,7 @@
 // current automix (kept as given, compressed or not) and the order table. What the decoder
 // and the accessors do to it can be read back.
 
-#include "memory/api/IAutomixLibrary.h"
+#include "memory/store/IAutomixLibrary.h"
 
 #include <array>
 #include <cstring>

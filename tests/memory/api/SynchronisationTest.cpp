@@ -206,13 +206,10 @@ std::vector<Edit> randomEdits(CMixerMemory& memory, const std::vector<Cell>& cel
 class Synchronisation : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { installConsoleLinkLayers(); }
-    static void TearDownTestSuite() { installLowerLayers({}); }
-
     void SetUp() override
     {
         CAppServer::Instance();
-        api.reset(createMemAPI(nullptr));
+        api.reset(createMemAPI(nullptr, &apiParts));
         api->setApiClock(&clock);
         api->setObserverRegistry(std::make_unique<CountingRegistry>());
         ASSERT_TRUE(link.connect(*api, consoleClock));
@@ -352,6 +349,7 @@ protected:
 
     PacingClock clock;
     CManualConsoleClock consoleClock;
+    FakeApiServices apiParts = consoleLinkServices();
     std::unique_ptr<TMemAPI> api;
     CMidiServices* services = nullptr;
     std::shared_ptr<CConsoleEndpoint> endpoint;

@@ -82,10 +82,8 @@ TEST(BulkTypes, EighteenTypesInSynchronisationOrder)
 class BulkAccessors : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { installConsoleLinkLayers(); }
-    static void TearDownTestSuite() { installLowerLayers({}); }
-
-    LinkApi link;
+    FakeApiServices services = consoleLinkServices();
+    LinkApi link{&services};
     TMemAPI& api = *link.api;
 };
 
@@ -119,9 +117,8 @@ TEST_F(BulkAccessors, PluginCardDataHasTwoItems)
 
 TEST_F(BulkAccessors, AutomixAccessorWithoutAnAutomixLibraryDoesNothing)
 {
-    installLowerLayers({});
-    LinkApi bare;
-    installConsoleLinkLayers();
+    FakeApiServices noParts;
+    LinkApi bare{&noParts};
     TGetSetDataInterface& automix = *bare.api->bulkDescriptors(false).at('a').accessor;
     Bytes out(8, 0xAA);
     uint32_t length = uint32_t(out.size());

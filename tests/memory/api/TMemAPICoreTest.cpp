@@ -36,8 +36,8 @@ TEST_F(MemAPICore, EffectPlacementFollowsTheCatalogueRule)
 {
     // An eight-channel reverb in unit 0 takes units 1-3 over; its own unit stays free.
     constexpr uint8_t octaReverbInUnit0[4] = {44, 44, 0, 0};
-    EXPECT_EQ(checkEffectTypeInImage(2, octaReverbInUnit0), kStatusUnitOccupied);
-    EXPECT_EQ(checkEffectTypeInImage(0, octaReverbInUnit0), kStatusOk);
+    EXPECT_EQ(checkEffectTypeInImage(*api.memory(), 2, octaReverbInUnit0), kStatusUnitOccupied);
+    EXPECT_EQ(checkEffectTypeInImage(*api.memory(), 0, octaReverbInUnit0), kStatusOk);
 }
 
 TEST_F(MemAPICore, UnchangedValueStoresMarksAndNotifiesNothing)

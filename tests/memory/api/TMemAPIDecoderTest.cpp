@@ -25,12 +25,10 @@ constexpr int kAll = 0x7F;
 class Decoder : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { installConsoleLinkLayers(); }
-    static void TearDownTestSuite() { installLowerLayers({}); }
-
     int value(int element, int param, int channel) { return api.getValue(element, param, channel); }
 
-    LinkApi link;
+    FakeApiServices services = consoleLinkServices();
+    LinkApi link{&services};
     TMemAPI& api = *link.api;
 };
 
@@ -493,8 +491,6 @@ TEST_F(BulkDecoder, ItemsNoRangeNamesAreDropped)
 class DecoderScenes : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { installLowerLayers({}); }
-
     CSceneMemory& scenes() { return *dynamic_cast<CSceneMemory*>(api.libraryOf(kLibraryScene)); }
     std::pair<uint8_t, uint8_t> links(uint32_t slot)
     {

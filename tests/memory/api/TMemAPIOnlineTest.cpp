@@ -22,9 +22,6 @@ const char* const kHeartbeat = "F0 mk 10 md 0C 7F F7";
 class Online : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { installConsoleLinkLayers(); }
-    static void TearDownTestSuite() { installLowerLayers({}); }
-
     // The cells of the parameter requests sent since the last call.
     std::vector<NS_Sysex::WireCell> requestsSent()
     {
@@ -43,7 +40,8 @@ protected:
         return cell;
     }
 
-    LinkApi link;
+    FakeApiServices services = consoleLinkServices();
+    LinkApi link{&services};
     TMemAPI& api = *link.api;
 };
 

@@ -2,7 +2,6 @@
 #include "FakeAutomixLibrary.h"
 
 #include "memory/api/ApiCells.h"
-#include "memory/api/LowerLayers.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
@@ -109,23 +108,17 @@ public:
 class Ranges : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
+    static FakeApiServices rangeServices()
     {
-        TLowerLayers layers;
-        layers.createEffectCatalogue = [](CMixerMemory&) -> std::unique_ptr<IEffectCatalogue> {
-            return std::make_unique<FakeCatalogue>();
-        };
-        layers.createChannelClipboard = [](CMixerMemory&) -> std::unique_ptr<IChannelClipboard> {
-            return std::make_unique<FakeClipboard>();
-        };
-        layers.createAutomixLibrary = [](CMixerMemory&) -> std::unique_ptr<IAutomixLibrary> {
-            return std::make_unique<FakeAutomix>();
-        };
-        installLowerLayers(layers);
+        FakeApiServices services;
+        services.makeEffectCatalogue = FakeApiServices::plain<FakeCatalogue>();
+        services.makeChannelClipboard = FakeApiServices::plain<FakeClipboard>();
+        services.makeAutomixLibrary = FakeApiServices::plain<FakeAutomix>();
+        return services;
     }
-    static void TearDownTestSuite() { installLowerLayers({}); }
 
-    ApiFixture f;
+    FakeApiServices services = rangeServices();
+    ApiFixture f{true, &services};
     TMemAPI& api = *f.api;
 };
 
@@ -216,7 +209,7 @@ TEST_F(Ranges, FactoryInputPatch)
 TEST_F(Ranges, EffectUnitsAreRecomputedByEveryReset)
 {
     FakeCatalogue::refreshes = 0;
-    std::unique_ptr<TMemAPI> fresh(createMemAPI(nullptr));
+    std::unique_ptr<TMemAPI> fresh(createMemAPI(nullptr, &services));
     EXPECT_EQ(FakeCatalogue::refreshes, 1);
     fresh->resetMemory();
     EXPECT_EQ(FakeCatalogue::refreshes, 2);
@@ -247,7 +240,7 @@ public:
 TEST_F(Ranges, ChannelClipboard)
 {
     FakeClipboard::hasCopy = false;
-    SyncRecordingApi clipboardApi(nullptr);
+    SyncRecordingApi clipboardApi(nullptr, &services);
     clipboardApi.setHardOnline();
     ASSERT_TRUE(clipboardApi.isConsolePresent());
     EXPECT_FALSE(clipboardApi.canPasteChannel(0));

@@ -3,7 +3,6 @@
 #include "effects/EffectParamInfo.h"
 #include "memory/api/ApiCells.h"
 #include "memory/api/LabelList.h"
-#include "memory/api/LowerLayers.h"
 #include "memory/api/ValueText.h"
 #include "memory/model/ElementIndex.h"
 
@@ -211,17 +210,15 @@ public:
 class EffectTextTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
+    static FakeApiServices textServices()
     {
-        TLowerLayers layers;
-        layers.createEffectCatalogue = [](CMixerMemory&) -> std::unique_ptr<IEffectCatalogue> {
-            return std::make_unique<TextCatalogue>();
-        };
-        installLowerLayers(layers);
+        FakeApiServices services;
+        services.makeEffectCatalogue = FakeApiServices::plain<TextCatalogue>();
+        return services;
     }
-    static void TearDownTestSuite() { installLowerLayers({}); }
 
-    BindingFixture f;
+    FakeApiServices services = textServices();
+    BindingFixture f{&services};
 };
 
 TEST_F(EffectTextTest, EffectControlsReadAsTheCatalogueShowsThem)

@@ -1,6 +1,7 @@
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
+#include "tests/support/FakePlacementRule.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ class ElementTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        memory = std::make_unique<CMixerMemory>();
+        memory = std::make_unique<CMixerMemory>(allowEveryPlacement());
         memory->init();
         memory->resetAll();
     }
@@ -407,7 +408,7 @@ TEST(ElementGeq, GainRangeFollowsTheLimitType)
 {
     constexpr uint32_t kGain = 5, kLimitType = 35, kFlat = 3, kOn = 0;
     const std::vector<uint32_t> table = tableWithGeqChannel();
-    CMixerMemory memory;
+    CMixerMemory memory{allowEveryPlacement()};
     memory.init(table.data());
     CElement* geq = memory.element(kGEQ);
     ASSERT_EQ(geq->channelCount(), 1u);

@@ -1,6 +1,7 @@
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
+#include "tests/support/FakePlacementRule.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(MixerMemory, DescriptionRecordsBeyondTheCountGiveElementZero)
 
 TEST(MixerMemory, AllocationRules)
 {
-    CMixerMemory memory;
+    CMixerMemory memory{allowEveryPlacement()};
     const uint32_t work = regionTag(kRegionWork);
     EXPECT_EQ(memory.allocate(4, kAllocBytes, work | 1), nullptr);
 
@@ -60,7 +61,7 @@ protected:
         memory.init();
         memory.resetAll();
     }
-    CMixerMemory memory;
+    CMixerMemory memory{allowEveryPlacement()};
 };
 
 TEST_F(MixerMemoryReset, HoldsTheFactoryScene)
@@ -300,7 +301,7 @@ TEST(MixerMemory, BuildsAndResetsTheLibraryLayerInOrder)
 {
     CallLog log;
     FakeServices services(log);
-    CMixerMemory memory;
+    CMixerMemory memory{allowEveryPlacement()};
     memory.setServices(&services);
     memory.init();
     EXPECT_EQ(memory.libraryCount(), kLibraryCount);

@@ -6,6 +6,7 @@
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
+#include "tests/support/FakePlacementRule.h"
 
 #include <gtest/gtest.h>
 
@@ -40,5 +41,6 @@ protected:
         return out;
     }
 
-    CMixerMemory memory;
+    FakePlacementRule placement;
+    CMixerMemory memory{placement};
 };

@@ -3,6 +3,7 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ElementTables.h"
+#include "tests/support/FakePlacementRule.h"
 
 #include <gtest/gtest.h>
 
@@ -732,7 +733,7 @@ std::vector<uint32_t> packOffsets(const ItemLayout& layout, uint32_t& size)
 
 TEST(ElementTables, StatedImageOffsets)
 {
-    CMixerMemory memory;
+    CMixerMemory memory{allowEveryPlacement()};
     memory.init();
     EXPECT_EQ(memory.regionUsed(regionTag(kRegionScene)), kSceneImageBytes);
     for (const SceneCell& cell : kSceneCells) {

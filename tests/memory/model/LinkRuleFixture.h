@@ -5,6 +5,7 @@
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
+#include "tests/support/FakePlacementRule.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ class LinkRuleFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        memory = std::make_unique<CMixerMemory>();
+        memory = std::make_unique<CMixerMemory>(allowEveryPlacement());
         memory->init();
         memory->resetAll();
         clearMarks();

@@ -3,6 +3,7 @@
 #include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ModelUtilities.h"
+#include "tests/support/FakePlacementRule.h"
 
 #include <gtest/gtest.h>
 
@@ -69,8 +70,8 @@ protected:
         memory.init();
         memory.resetAll();
     }
-    void TearDown() override { setEffectTypeAllowedInUnit(nullptr); }
-    CMixerMemory memory;
+    FakePlacementRule placement;
+    CMixerMemory memory{placement};
 };
 
 TEST_F(ModelUtilitiesOnMemory, AutomixIdle)
@@ -100,32 +101,32 @@ ModelStatus recordingRule(uint32_t unit, uint32_t type, uint32_t unit0, uint32_t
     return type == 61 ? kStatusEffectNotAllowed : kStatusOk;
 }
 
-TEST_F(ModelUtilitiesOnMemory, EffectPlacementGoesThroughTheInstalledRule)
+TEST_F(ModelUtilitiesOnMemory, EffectPlacementGoesThroughTheMemoryImagesRule)
 {
     constexpr uint32_t kEffectType = 49;
-    // Without a rule every placement in units 0-3 is allowed.
-    EXPECT_EQ(checkEffectTypeInUnit(2, 61, memory.elements()), kStatusOk);
+    // A rule that allows every placement decides units 0-3; a unit above 3 is refused unasked.
+    EXPECT_EQ(checkEffectTypeInUnit(memory, 2, 61), kStatusOk);
     const uint8_t image[4] = {43, 12, 61, 5};
-    EXPECT_EQ(checkEffectTypeInImage(2, image), kStatusOk);
-    EXPECT_EQ(checkEffectTypeInUnit(4, 1, memory.elements()), kStatusEffectNotAllowed);
-    EXPECT_EQ(checkEffectTypeInImage(4, image), kStatusEffectNotAllowed);
+    EXPECT_EQ(checkEffectTypeInImage(memory, 2, image), kStatusOk);
+    EXPECT_EQ(checkEffectTypeInUnit(memory, 4, 1), kStatusEffectNotAllowed);
+    EXPECT_EQ(checkEffectTypeInImage(memory, 4, image), kStatusEffectNotAllowed);
 
-    setEffectTypeAllowedInUnit(recordingRule);
+    placement.answer = recordingRule;
     memory.element(kEffect)->storeRaw(0, kEffectType, 44, false);
     memory.element(kEffect)->storeRaw(1, kEffectType, 7, false);
-    EXPECT_EQ(checkEffectTypeInUnit(3, 61, memory.elements()), kStatusEffectNotAllowed);
+    EXPECT_EQ(checkEffectTypeInUnit(memory, 3, 61), kStatusEffectNotAllowed);
     EXPECT_EQ(g_lastCall.unit, 3u);
     EXPECT_EQ(g_lastCall.type, 61u);
     EXPECT_EQ(g_lastCall.unit0, 44u);
     EXPECT_EQ(g_lastCall.unit1, 7u);
     EXPECT_TRUE(g_lastCall.withElements);
 
-    EXPECT_EQ(checkEffectTypeInImage(3, image), kStatusOk);
+    EXPECT_EQ(checkEffectTypeInImage(memory, 3, image), kStatusOk);
     EXPECT_EQ(g_lastCall.type, 5u);
     EXPECT_EQ(g_lastCall.unit0, 43u);
     EXPECT_EQ(g_lastCall.unit1, 12u);
     EXPECT_FALSE(g_lastCall.withElements);
-    EXPECT_EQ(checkEffectTypeInImage(2, image), kStatusEffectNotAllowed);
+    EXPECT_EQ(checkEffectTypeInImage(memory, 2, image), kStatusEffectNotAllowed);
 }
 
 } // namespace

@@ -310,7 +310,7 @@ struct SceneBankMemory
         memory.resetAll();
     }
     SceneMemoryOnly services;
-    CMixerMemory memory;
+    CMixerMemory memory{allowEveryPlacement()};
 };
 
 TEST(SecondSceneBank, PreferenceSeventeenCopiesTheScenesWhenHalfTheStoreIsFree)
@@ -367,10 +367,7 @@ ModelStatus testPlacement(uint32_t unit, uint32_t type, uint32_t typeInUnit0, ui
 }
 
 class EffectPlacementRule : public SetupRules
-{
-protected:
-    void TearDown() override { setEffectTypeAllowedInUnit(nullptr); }
-};
+{};
 
 TEST_F(EffectPlacementRule, OnlyATypeTheUnitCanNeverHoldIsRefused)
 {
@@ -378,9 +375,9 @@ TEST_F(EffectPlacementRule, OnlyATypeTheUnitCanNeverHoldIsRefused)
     put(kEffect, 0, kEffectType, 3);
     put(kEffect, 1, kEffectType, 4);
     put(kEffect, 2, kEffectType, 5);
-    EXPECT_EQ(edit(kEffect, 2, kEffectType, 61), kStatusOk); // no catalogue installed: nothing to refuse
+    EXPECT_EQ(edit(kEffect, 2, kEffectType, 61), kStatusOk); // a rule that allows everything: nothing to refuse
 
-    setEffectTypeAllowedInUnit(testPlacement);
+    placement.answer = testPlacement;
     struct Case
     {
         int32_t type;

@@ -1,5 +1,4 @@
 #include "memory/model/CElement.h"
-#include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/ItemImage.h"
 #include "memory/store/ItemLayouts.h"
@@ -351,9 +350,9 @@ TEST_F(CollectionTest, RawSceneRecallPlacesEffectUnitsByThePlacementRule)
     const int32_t liveType = el(kEffect)->getValue(3, 49);
     ASSERT_EQ(scene.setImageValue(kEffect, 49, 3, liveType + 1, image.data(), size), kStatusOk);
 
-    setEffectTypeAllowedInUnit(testPlacement);
+    built.placement.answer = testPlacement;
     ASSERT_EQ(scene.prepareRawRecall(kFlagsAll, image.data()), kStatusOk);
-    setEffectTypeAllowedInUnit(nullptr);
+    built.placement.answer = nullptr;
 
     int32_t value = -1;
     for (uint32_t unit : {0u, 1u}) {

@@ -1,5 +1,6 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/store/CMemFile.h"
+#include "tests/support/FakePlacementRule.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ protected:
         return bytes;
     }
 
-    CMixerMemory memory;
+    CMixerMemory memory{allowEveryPlacement()};
     CMemFile store{memory};
 };
 

@@ -10,6 +10,10 @@
 class MemoryImageTest : public ::testing::Test
 {
 protected:
+    MemoryImageTest() = default;
+    // Effects placed by rule instead of by built.placement.
+    explicit MemoryImageTest(const IEffectPlacementRule& rule) : built(rule) {}
+
     CElement* el(uint32_t index) const { return memory.element(index); }
     // Stores a cell as it is, without clamp, lock or link rule.
     void set(uint32_t element, uint32_t param, uint32_t channel, int32_t value)

@@ -1,5 +1,4 @@
 #include "effects/EffectPlacement.h"
-#include "memory/model/EffectPlacementCheck.h"
 #include "memory/store/CEffectLibrary.h"
 #include "memory/store/CPresetLibrary.h"
 #include "memory/store/ItemImage.h"
@@ -33,16 +32,10 @@ std::string hex(const uint8_t* bytes, size_t count)
     return text;
 }
 
-ModelStatus placeEffect(uint32_t unit, uint32_t type, uint32_t typeInUnit0, uint32_t, CElement* const*)
-{
-    return effectTypeAllowedInUnit(int(unit), int(type), int(typeInUnit0));
-}
-
 class ProcessorLibraries : public MemoryImageTest
 {
 protected:
-    static void SetUpTestSuite() { setEffectTypeAllowedInUnit(placeEffect); }
-    static void TearDownTestSuite() { setEffectTypeAllowedInUnit(nullptr); }
+    ProcessorLibraries() : MemoryImageTest(effectPlacementRule()) {}
 
     CLibraryBase& library(uint32_t kind) const { return *dynamic_cast<CLibraryBase*>(memory.library(kind)); }
     std::string title(uint32_t kind, uint32_t slot) const

@@ -301,7 +301,7 @@ public:
 TEST(SceneStoreFailure, AFailedSecondCopyLeavesTheSlotAndTheUndoSlotAsTheyWere)
 {
     FailingSecondCopyServices services;
-    CMixerMemory memory;
+    CMixerMemory memory{allowEveryPlacement()};
     memory.setServices(&services);
     memory.init();
     memory.resetAll();

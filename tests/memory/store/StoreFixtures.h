@@ -5,6 +5,7 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/store/CLibraryBase.h"
 #include "memory/store/CStoreServices.h"
+#include "tests/support/FakePlacementRule.h"
 
 #include <memory>
 
@@ -73,15 +74,20 @@ private:
 };
 
 // A memory image built and reset as the memory API does, with the library layer's factory.
+// Effects are placed by `placement`, which allows every placement until a test answers
+// otherwise, or by the rule given (the fuzz target and benchmarks give the catalogue's).
 struct BuiltMemory
 {
-    CStoreServices services;
-    std::unique_ptr<CMixerMemory> memory = std::make_unique<CMixerMemory>();
-
-    BuiltMemory()
+    BuiltMemory() : BuiltMemory(placement) {}
+    BuiltMemory(BuiltMemory&&) = delete; // the memory image keeps a reference to placement
+    explicit BuiltMemory(const IEffectPlacementRule& rule) : memory(std::make_unique<CMixerMemory>(rule))
     {
         memory->setServices(&services);
         memory->init();
         memory->resetAll();
     }
+
+    FakePlacementRule placement;
+    CStoreServices services;
+    std::unique_ptr<CMixerMemory> memory;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The effect parameter catalogue (CEffectDisp and the free functions of its module) as the
 // memory API reaches it. An effect control is addressed by (unit, control index); the kEffect
-// element's parameters map onto controls by the effect type loaded in the unit.
+// element's parameters map onto controls by the effect type loaded in the unit. The memory API
+// creates it through IApiServices::createEffectCatalogue, again on every memory reset, and owns
+// it; every call is made under the API mutex.
 
 #include <cstdint>
 

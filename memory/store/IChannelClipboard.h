@@ -1,6 +1,7 @@
 #pragma once
-// The channel copy buffer (CChCopy) of the memory image, as the memory API reaches it. Every
-// call is made under the API mutex.
+// The channel copy buffer (CChCopy) of the memory image, as the memory API reaches it. The memory
+// API creates it through IApiServices::createChannelClipboard and owns it; every call is made
+// under the API mutex.
 
 #include "memory/model/ModelStatus.h"
 

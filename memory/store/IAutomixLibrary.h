@@ -1,6 +1,7 @@
 #pragma once
-// The automix library (CAutomixLibrary, library 11) as the memory API reaches it. Created and
-// owned by the memory API; every call is made under the API mutex.
+// The automix library (CAutomixLibrary, library 11) as the memory API reaches it. The memory API
+// creates it through IApiServices::createAutomixLibrary and owns it; every call is made under the
+// API mutex.
 
 #include "memory/model/ModelStatus.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 // The scene memory (CSceneMemory, library 0) as the console link reaches it beyond the library
 // operations every library has: its order table, the patch links and moves of scenes, and the
-// current scene in the compressed form scenes travel in. Created by the memory API through its
-// lower layers over the memory image; every call is made under the API mutex.
+// current scene in the compressed form scenes travel in. The memory API creates it over its
+// memory image through IApiServices::createSceneMemory and owns it; every call is made under the
+// API mutex.
 
 #include "memory/model/ModelStatus.h"
 
