@@ -1,6 +1,8 @@
 #pragma once
 // Parameters of the console elements that the memory API itself reads or writes.
 
+#include "memory/model/ConsoleParams.h"
+
 inline constexpr int kInvalidElement = -1;
 
 // kBackupKeySelect (266): the console's selections.
@@ -13,7 +15,7 @@ inline constexpr int kKeySelectSelStereo = 33;
 inline constexpr int kKeySelectRemoteBase = 21;
 
 // kBackupMemoryScene (267)
-inline constexpr int kMemSceneEditFlag = 2;
+inline constexpr int kMemSceneEditFlag = int(BackupMemoryParam::kEditFlag);
 
 // kSetupPreference (128): preference n is channel n.
 inline constexpr int kPreference = 0;
@@ -42,7 +44,7 @@ inline constexpr int kEffectVUAdjustMax = 20;
 inline constexpr int kEffectUnitCount = 4;
 inline constexpr int kEffectFirstAlgorithmParam = 16; // 16-47: the 32 algorithm parameters
 inline constexpr int kEffectLastAlgorithmParam = 47;
-inline constexpr int kEffectType = 49;
+inline constexpr int kEffectType = int(EffectParam::kEffectType);
 inline constexpr int kNoSecondControl = 255;
 
 // Compressors: kInputComp, kBusComp, kAUXComp, kMatrixComp, kStereoComp.

@@ -2,6 +2,7 @@
 
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ChannelParams.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/GroupOperations.h"
 #include "memory/model/ModelUtilities.h"
@@ -17,8 +18,6 @@ constexpr uint32_t kDescLockBit = 1u << 26;
 constexpr uint32_t kDescSecondSetBit = 1u << 27;
 constexpr uint32_t kDescFlagKinds = 0x1FFF;
 
-// kBackupMemoryScene parameter 2: set by any edit of the current scene.
-constexpr uint32_t kMemSceneEditFlag = 2;
 // kGEQ parameters 4-34 are the 31 band gains; 35 is the limit type that ranges them.
 constexpr uint32_t kGEQGainFirst = 4;
 constexpr uint32_t kGEQGainLast = 34;
@@ -359,8 +358,8 @@ ModelStatus CElement::storeRaw(uint32_t channel, uint32_t param, int32_t value, 
         return kStatusUnchanged;
     if (m_inScene && !m_owner->sceneEditSuppressed() && !isSceneEditExempt(param)) {
         CElement* memoryScene = m_owner->element(kBackupMemoryScene);
-        if (memoryScene && memoryScene->storeRaw(0, kMemSceneEditFlag, 1, true) == kStatusOk)
-            memoryScene->markCell(0, kMemSceneEditFlag, kFlagsSceneEdited);
+        if (memoryScene && memoryScene->storeRaw(0, BackupMemoryParam::kEditFlag, 1, true) == kStatusOk)
+            memoryScene->markCell(0, BackupMemoryParam::kEditFlag, kFlagsSceneEdited);
     }
     return kStatusOk;
 }
@@ -831,8 +830,6 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
         setDirect(element, channelB, param, value, flags);
     };
     constexpr uint32_t kAuxCount = 8;
-    constexpr uint32_t kRoutingStereo = 0;
-    constexpr uint32_t kPreferencePairRouting = 46;
 
     m_owner->setPairing(true);
     switch (pairElement) {
@@ -864,9 +861,9 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
         }
         setOnBoth(kInputGate, GateParam::kGateLink, 1);
         setOnBoth(kInputComp, CompParam::kCompLink, 1);
-        if (cellValue(elements, kSetupPreference, kPreferencePairRouting, 0) == 1)
-            setDirect(kInputRouting, channelB, kRoutingStereo,
-                      cellValue(elements, kInputRouting, channelA, kRoutingStereo), flags);
+        if (cellValue(elements, kSetupPreference, PreferenceChannel::kPairRouting, 0) == 1)
+            setDirect(kInputRouting, channelB, PatchParam::kRoutingStereo,
+                      cellValue(elements, kInputRouting, channelA, PatchParam::kRoutingStereo), flags);
         break;
     }
     case kBusPair:
@@ -876,8 +873,7 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
         setOnBoth(kBusComp, CompParam::kCompLink, 1);
         break;
     case kAUXPair: {
-        // The master solos of the AUX follow the buses in kSetupSoloMasterOn.
-        constexpr uint32_t kAuxSoloOffset = 8;
+        constexpr uint32_t kAuxSoloOffset = SoloOnParam::kAuxMasterChannel;
         const uint32_t levelB = AuxSendParam::kPerAux * channelB + AuxSendParam::kLevel;
         if (cellValue(elements, kAUXType, channelA, 0) == 0 && cellValue(elements, kAUXType, channelB, 0) == 1) {
             CElement* sends = elements[kInputAUX];

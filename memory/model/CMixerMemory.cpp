@@ -234,7 +234,7 @@ void CMixerMemory::init(const uint32_t* descTable, const ParamTypeDesc* typeTabl
         modules->setValueCore(0, p, kModuleCounts[p], kFlagsAll);
 
     if (m_sceneMemory)
-        m_sceneMemory->markItemCells(0, 0x19);
+        m_sceneMemory->markItemCells(0, kFlagsFreshItem);
     m_valid = true;
     m_hooksEnabled = true;
     m_sceneEditSuppressed = m_itemRecall = m_sceneRecall = m_rawRead = false;
@@ -304,13 +304,13 @@ void CMixerMemory::resetAll()
     }
     for (uint32_t kind : {kLibraryInputPatch, kLibraryOutputPatch}) {
         if (IMemoryLibrary* patch = library(kind)) {
-            patch->recall(0, 0, 1, 0x19);
+            patch->recall(0, 0, 1, kFlagsFreshItem);
             patch->resetTitles();
         }
     }
     for (uint32_t kind : {kLibraryScene, kLibraryInputPatch, kLibraryOutputPatch})
         if (IMemoryLibrary* lib = library(kind))
-            lib->markTarget(0, 25);
+            lib->markTarget(0, kFlagsFreshItem);
 
     loadFactoryData(m_elementTable);
 

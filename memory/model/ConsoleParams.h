@@ -26,7 +26,9 @@ enum : uint32_t {
     kBackup = 1, // kSoloMasterOnBK of the output masters and output group masters
     kTotal = 2,  // kSoloChTotalOn, kSoloMasterTotalOn
 };
-}
+// kSetupSoloMasterOn: the AUX masters follow the eight buses.
+inline constexpr uint32_t kAuxMasterChannel = 8;
+} // namespace SoloOnParam
 
 // kBackupSolo (channel 0).
 namespace SoloStateParam {
@@ -181,6 +183,7 @@ enum : uint32_t {
 namespace PatchParam {
 enum : uint32_t {
     kSource = 0,        // parameter 0 of every input patch, cascade, output port and direct-out cell
+    kRoutingStereo = 0, // kInputRouting
     kRoutingDirect = 2, // kInputRouting
 };
 }
@@ -215,6 +218,7 @@ enum : uint32_t {
     kDirectOutFollow = 20, // direct-out routing follows the direct-out patch
     kFirstExclusive = 23,  // on exactly when none of 24-30 is on
     kLastExclusive = 30,
+    kPairRouting = 46, // pairing copies the stereo routing of the first channel
 };
 }
 

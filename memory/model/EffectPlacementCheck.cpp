@@ -2,11 +2,11 @@
 
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 
 namespace {
 
-constexpr uint32_t kEffectTypeParam = 49;
 constexpr uint32_t kEffectUnitCount = 4;
 
 } // namespace
@@ -17,7 +17,9 @@ ModelStatus checkEffectTypeInUnit(const CMixerMemory& memory, uint32_t unit, uin
         return kStatusEffectNotAllowed;
     CElement* const* elements = memory.elements();
     const CElement* effect = elements[kEffect];
-    const auto typeIn = [effect](uint32_t u) { return static_cast<uint32_t>(effect->getValue(u, kEffectTypeParam)); };
+    const auto typeIn = [effect](uint32_t u) {
+        return static_cast<uint32_t>(effect->getValue(u, EffectParam::kEffectType));
+    };
     return memory.effectPlacement().effectTypeAllowedInUnit(unit, effectType, typeIn(0), typeIn(1), elements);
 }
 

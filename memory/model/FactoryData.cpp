@@ -125,9 +125,6 @@ void writeRemoteBank(CElement* const* elements, uint32_t bank)
         bankNames->mark(bank, kRemoteSwOnLatch, kFlagsAll);
 }
 
-// kBackupMemoryScene parameter 2.
-constexpr uint32_t kMemSceneEditFlag = 2;
-
 constexpr uint32_t kLibraryTitles[] = {
     kBackupInPatchTitle,    kBackupOutPatchTitle,   kBackupChLibraryTitle, kBackupEQLibraryTitle,
     kBackupGtLibraryTitle,  kBackupCoLibraryTitle,  kBackupEfLibraryTitle, kBackupGEQLibraryTitle,
@@ -242,8 +239,8 @@ void loadFactoryData(CElement* const* elements)
     // A reset is no edit of the scene: the default writes into the scene image set the
     // scene-edited record and its mark, and both go again.
     CElement* memoryScene = elements[kBackupMemoryScene];
-    memoryScene->storeRaw(0, kMemSceneEditFlag, 0, false);
-    memoryScene->clearFlags(0, kMemSceneEditFlag, kFlagsSceneEdited);
+    memoryScene->storeRaw(0, BackupMemoryParam::kEditFlag, 0, false);
+    memoryScene->clearFlags(0, BackupMemoryParam::kEditFlag, kFlagsSceneEdited);
 }
 
 void initFactoryState(CElement* const* elements)

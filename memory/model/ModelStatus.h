@@ -24,10 +24,15 @@ inline constexpr ModelStatus kStatusBufferTooSmall = 0xFFF0;
 inline constexpr ModelStatus kStatusNoItem = 0xFFEF;
 
 // Cell flag kinds: the 13 bits of a 16-bit mask.
-inline constexpr uint32_t kFlagGroup = 1;     // one bit per parameter group and channel
-inline constexpr uint32_t kFlagNotify = 8;    // observers must be notified
+inline constexpr uint32_t kFlagGroup = 1; // one bit per parameter group and channel
+inline constexpr uint32_t kFlagKind2 = 2;
+inline constexpr uint32_t kFlagKind4 = 4;
+inline constexpr uint32_t kFlagNotify = 8; // observers must be notified
+inline constexpr uint32_t kFlagKind16 = 16;
 inline constexpr uint32_t kFlagTransmit = 32; // value must be sent to the console
 inline constexpr uint32_t kFlagsAll = 0x1FFF;
 inline constexpr uint32_t kFlagsAllButTransmit = kFlagsAll & ~kFlagTransmit; // 8159
 // The scene-edited mark is shown but neither sent nor counted as an edit (every kind but 4, 32, 64).
 inline constexpr uint32_t kFlagsSceneEdited = 0x1F9B;
+// The init and the reset mark the current scene and patches with these (0x19).
+inline constexpr uint32_t kFlagsFreshItem = kFlagGroup | kFlagNotify | kFlagKind16;

@@ -36,8 +36,6 @@ constexpr int32_t kCrMoniFlipOffset = 2;
 constexpr int32_t kD2TrInLocked = 3;
 // AUX 11 and 12 as the standard monitor sources follow the pair of AUX 7-8 on this console.
 constexpr uint32_t kStdAuxPairChannel = 6;
-// Only surround monitor levels carried with flag kind 4 may be edited.
-constexpr uint32_t kFlagKind4 = 4;
 
 constexpr uint32_t kStdSources[] = {kMonitorStdStOut, kMonitorStdAUX11, kMonitorStdAUX12};
 constexpr uint32_t kStdBackups[] = {kMonitorStdStOutBak, kMonitorStdAUX11Bak, kMonitorStdAUX12Bak};
@@ -378,6 +376,7 @@ bool monitorRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
         dimSourceChanged(elements, value, true, monitor(elements, uint32_t(change.param)), flags);
         return true;
     case kMonitorSurrLevel:
+        // Only surround monitor levels carried with flag kind 4 may be edited.
         if (!(flags & kFlagKind4))
             return false;
         if (surrMonitor(elements, kSurrMonitorSPL85) == 1)

@@ -1,5 +1,6 @@
 #include "memory/model/PairMirrorRules.h"
 
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/LinkRuleHelpers.h"
 
 namespace {
@@ -10,9 +11,6 @@ constexpr uint32_t kOutDelayTime = 1;
 constexpr uint32_t kBalance = 0;
 constexpr uint32_t kBusToStereoOn = 0;
 constexpr uint32_t kBusToStereoLevel = 1;
-constexpr uint32_t kRoutingStereo = 0;
-// kSetupPreference channel 46: the stereo routing of an input follows its pair partner.
-constexpr uint32_t kPreferencePairRouting = 46;
 
 uint32_t pairElementOf(uint32_t element)
 {
@@ -83,8 +81,8 @@ bool busToStereoRule(CElement* const* elements, ChangeRef& change, uint32_t flag
 
 bool inputRoutingRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
 {
-    if (change.param == kRoutingStereo && !isSceneRecall(elements)
-        && cellValue(elements, kSetupPreference, kPreferencePairRouting, 0) == 1)
+    if (change.param == PatchParam::kRoutingStereo && !isSceneRecall(elements)
+        && cellValue(elements, kSetupPreference, PreferenceChannel::kPairRouting, 0) == 1)
         mirrorToPartner(elements, change, kInputPair, flags);
     return true;
 }

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr uint32_t kFlagKind2 = 2;
-constexpr uint32_t kFlagKind4 = 4;
-
 // kSceneRecallSafeEnable / kGlobalRecallSafeEnable and kGlobalPasteEnable: two exclusive modes.
 constexpr uint32_t kRecallSafeMode = 1;
 constexpr uint32_t kRecallSafeIndMode = 2;
@@ -23,8 +20,6 @@ constexpr uint32_t kGlobalPasteDstMin = 2;
 constexpr uint32_t kGlobalPasteDstMax = 3;
 constexpr int32_t kGlobalPasteMaxSpan = 9; // at most ten destinations
 
-constexpr uint32_t kEffectType = 49;
-constexpr uint32_t kEffectUnitInUse = 53;
 constexpr uint32_t kGEQAcceptedParam = 39;
 
 // kPlugin, kSetupPluginUDFKnob, kBackupDIOSlot and kSetupPluginUDTPort.
@@ -206,11 +201,11 @@ bool effectRule(CElement* const* elements, ChangeRef& change, uint32_t)
 {
     const auto unit = uint32_t(change.channel);
     const auto param = uint32_t(change.param);
-    if (param == kEffectType && !isItemRecall(elements)
+    if (param == EffectParam::kEffectType && !isItemRecall(elements)
         && checkEffectTypeInUnit(*elements[kEffect]->owner(), unit, uint32_t(change.value)) == kStatusEffectNotAllowed)
         return false;
     // Flag kind 2 marks a new effect in the unit, or the unit taken into or out of use.
-    if (param == kEffectType || param == kEffectUnitInUse)
+    if (param == EffectParam::kEffectType || param == EffectParam::kEffectUtility)
         elements[kEffect]->mark(unit, param, kFlagKind2);
     return true;
 }

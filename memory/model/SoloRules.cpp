@@ -19,7 +19,6 @@ enum SoloKindNumber : int32_t {
 };
 
 // kSetupSoloMasterOn holds the bus masters first, then the AUX masters.
-constexpr uint32_t kAuxSoloOffset = 8;
 constexpr uint32_t kMatrixSoloOffset = 16;
 constexpr uint32_t kNoElement = kElementCount;
 constexpr uint32_t kLayerCount = 4;
@@ -77,7 +76,7 @@ void setOutputMasterSolo(CElement* const* elements, const SoloKind& kind, uint32
             writeCell(elements, kSetupSoloMasterOn, b, kTotal, value, flags);
     for (uint32_t a = 0; a < elements[kAUXOutGroup]->channelCount(); ++a)
         if (cellValue(elements, kAUXOutGroup, a, OutGroupParam::kMasterFaderAsgn) == assignment)
-            writeCell(elements, kSetupSoloMasterOn, kAuxSoloOffset + a, kTotal, value, flags);
+            writeCell(elements, kSetupSoloMasterOn, SoloOnParam::kAuxMasterChannel + a, kTotal, value, flags);
 }
 
 constexpr SoloKind kSoloKinds[] = {
@@ -168,10 +167,10 @@ bool partnerSolos(CElement* const* elements, const SoloKind& kind, uint32_t chan
         return isPaired(elements, kInputPair, channel);
     if (kind.number != kKindOutputMaster)
         return false;
-    if (channel < kAuxSoloOffset)
+    if (channel < SoloOnParam::kAuxMasterChannel)
         return isPaired(elements, kBusPair, channel);
     if (channel < kMatrixSoloOffset)
-        return isPaired(elements, kAUXPair, channel - kAuxSoloOffset);
+        return isPaired(elements, kAUXPair, channel - SoloOnParam::kAuxMasterChannel);
     return isPaired(elements, kMatrixPair, channel - kMatrixSoloOffset);
 }
 

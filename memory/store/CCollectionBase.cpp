@@ -2,6 +2,7 @@
 
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/ItemImage.h"
@@ -15,9 +16,6 @@ namespace {
 // remote and converter units.
 constexpr std::array<uint16_t, kModuleCountCount> kDefaultModuleCounts = {48, 8, 8, 0, 2, 0, 4, 2, 2, 4};
 
-constexpr uint32_t kMemSceneEditFlag = 2; // kBackupMemoryScene
-constexpr uint32_t kEffectTypeParam = 49; // kEffect
-constexpr uint32_t kEffectInUseParam = 53;
 constexpr uint32_t kEffectLastParam = 54;
 constexpr uint32_t kEffectUnits = 4;
 // The scene-edited mark after a raw recall is shown but not sent or counted.
@@ -414,8 +412,8 @@ ModelStatus CCollectionBase::unpack(uint32_t item, uint32_t flags, bool apply, c
     resetModuleCounts();
     if (m_rawMode && directChanged) {
         CElement* memoryScene = element(kBackupMemoryScene);
-        if (memoryScene && memoryScene->storeRaw(0, kMemSceneEditFlag, 1, true) == kStatusOk)
-            memoryScene->mark(0, kMemSceneEditFlag, flags & ~kSceneEditMarkDrop);
+        if (memoryScene && memoryScene->storeRaw(0, BackupMemoryParam::kEditFlag, 1, true) == kStatusOk)
+            memoryScene->mark(0, BackupMemoryParam::kEditFlag, flags & ~kSceneEditMarkDrop);
     }
     return kStatusOk;
 }
@@ -452,20 +450,22 @@ ModelStatus CCollectionBase::prepareRawRecall(uint32_t flags, uint8_t* image)
     uint8_t types[kEffectUnits];
     for (uint32_t unit = 0; unit < kEffectUnits; ++unit) {
         int32_t type = 0;
-        if (imageValue(kEffect, kEffectTypeParam, unit, type, image, m_itemSize) != kStatusOk)
+        if (imageValue(kEffect, EffectParam::kEffectType, unit, type, image, m_itemSize) != kStatusOk)
             type = 0;
         types[unit] = uint8_t(type);
     }
     const CElement* effect = element(kEffect);
     for (uint32_t unit = 0; unit < kEffectUnits; ++unit) {
         switch (checkEffectTypeInImage(m_owner, unit, types)) {
-        case kStatusUnitOccupied: setImageValue(kEffect, kEffectInUseParam, unit, 0, image, m_itemSize); break;
+        case kStatusUnitOccupied:
+            setImageValue(kEffect, EffectParam::kEffectUtility, unit, 0, image, m_itemSize);
+            break;
         case kStatusEffectNotAllowed:
             // The type may not run here: the unit keeps what it has.
             for (uint32_t p = 0; p <= kEffectLastParam; ++p)
                 setImageValue(kEffect, p, unit, effect->getValue(unit, p), image, m_itemSize);
             break;
-        default: setImageValue(kEffect, kEffectInUseParam, unit, 1, image, m_itemSize); break;
+        default: setImageValue(kEffect, EffectParam::kEffectUtility, unit, 1, image, m_itemSize); break;
         }
     }
     return kStatusOk;

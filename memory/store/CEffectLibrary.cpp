@@ -2,14 +2,13 @@
 
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/ElementIndex.h"
 
 namespace {
 
 constexpr uint32_t kTitleChars = 16; // kEffect parameters 0-15
-constexpr uint32_t kEffectTypeParam = 49;
-constexpr uint32_t kEffectInUseParam = 53;
 constexpr uint32_t kEffectUnits = 4;
 constexpr uint32_t kAutomixEffectLibLast = 0;
 constexpr uint32_t kAutomixLastMark = 2;
@@ -46,7 +45,7 @@ void CEffectLibrary::init()
     startPresets(uint32_t(kEffectPresets.size()));
     for (uint32_t i = 0; i < kEffectPresets.size(); ++i) {
         setPresetTitle(i, kEffectPresets[i].title);
-        setImageValue(kEffect, kEffectTypeParam, 0, kEffectPresets[i].type, presetImage(i), itemSize());
+        setImageValue(kEffect, EffectParam::kEffectType, 0, kEffectPresets[i].type, presetImage(i), itemSize());
     }
     finishPresets();
 }
@@ -60,7 +59,7 @@ ModelStatus CEffectLibrary::placementOfImage(uint32_t unit, const uint8_t* image
                                              ModelStatus& answer) const
 {
     int32_t type = 0;
-    const ModelStatus status = imageValue(kEffect, kEffectTypeParam, 0, type, image, length);
+    const ModelStatus status = imageValue(kEffect, EffectParam::kEffectType, 0, type, image, length);
     if (status != kStatusOk)
         return status;
     answer = placement(unit, type);
@@ -100,8 +99,8 @@ ModelStatus CEffectLibrary::unpack(uint32_t unit, uint32_t flags, bool apply, co
     const ModelStatus status = CPresetLibrary::unpack(unit, flags, apply, image, length);
     // The entry fits, but unit 0's wider effect takes this unit: it is loaded and left unused.
     if (status == kStatusOk && answer == kStatusUnitOccupied
-        && effect->setValueCore(unit, kEffectInUseParam, 0, flags) == kStatusOk)
-        effect->mark(unit, kEffectInUseParam, flags);
+        && effect->setValueCore(unit, EffectParam::kEffectUtility, 0, flags) == kStatusOk)
+        effect->mark(unit, EffectParam::kEffectUtility, flags);
     return status;
 }
 
@@ -110,7 +109,8 @@ ModelStatus CEffectLibrary::store(uint32_t kind, uint32_t unit, uint32_t slot, u
     if (!isInitialised())
         return kStatusNotInitialised;
     const CElement* effect = element(kEffect);
-    if (unit < kEffectUnits && placement(unit, effect->getValue(unit, kEffectTypeParam)) == kStatusEffectNotAllowed)
+    if (unit < kEffectUnits
+        && placement(unit, effect->getValue(unit, EffectParam::kEffectType)) == kStatusEffectNotAllowed)
         return kStatusEffectNotAllowed;
     return CPresetLibrary::store(kind, unit, slot, flags);
 }
@@ -119,7 +119,7 @@ ModelStatus CEffectLibrary::recall(uint32_t kind, uint32_t unit, uint32_t slot, 
 {
     if (isInitialised() && hasData(slot) && !owner().isSceneRedirected()) {
         int32_t type = 0;
-        const ModelStatus read = slotValue(slot, kEffect, kEffectTypeParam, type);
+        const ModelStatus read = slotValue(slot, kEffect, EffectParam::kEffectType, type);
         if (read != kStatusOk)
             return read;
         if (placement(unit, type) == kStatusEffectNotAllowed)

@@ -1,5 +1,6 @@
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ModelUtilities.h"
@@ -103,7 +104,6 @@ ModelStatus recordingRule(uint32_t unit, uint32_t type, uint32_t unit0, uint32_t
 
 TEST_F(ModelUtilitiesOnMemory, EffectPlacementGoesThroughTheMemoryImagesRule)
 {
-    constexpr uint32_t kEffectType = 49;
     // A rule that allows every placement decides units 0-3; a unit above 3 is refused unasked.
     EXPECT_EQ(checkEffectTypeInUnit(memory, 2, 61), kStatusOk);
     const uint8_t image[4] = {43, 12, 61, 5};
@@ -112,8 +112,8 @@ TEST_F(ModelUtilitiesOnMemory, EffectPlacementGoesThroughTheMemoryImagesRule)
     EXPECT_EQ(checkEffectTypeInImage(memory, 4, image), kStatusEffectNotAllowed);
 
     placement.answer = recordingRule;
-    memory.element(kEffect)->storeRaw(0, kEffectType, 44, false);
-    memory.element(kEffect)->storeRaw(1, kEffectType, 7, false);
+    memory.element(kEffect)->storeRaw(0, EffectParam::kEffectType, 44, false);
+    memory.element(kEffect)->storeRaw(1, EffectParam::kEffectType, 7, false);
     EXPECT_EQ(checkEffectTypeInUnit(memory, 3, 61), kStatusEffectNotAllowed);
     EXPECT_EQ(g_lastCall.unit, 3u);
     EXPECT_EQ(g_lastCall.type, 61u);

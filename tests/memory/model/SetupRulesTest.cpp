@@ -371,11 +371,11 @@ class EffectPlacementRule : public SetupRules
 
 TEST_F(EffectPlacementRule, OnlyATypeTheUnitCanNeverHoldIsRefused)
 {
-    constexpr uint32_t kEffectType = 49;
-    put(kEffect, 0, kEffectType, 3);
-    put(kEffect, 1, kEffectType, 4);
-    put(kEffect, 2, kEffectType, 5);
-    EXPECT_EQ(edit(kEffect, 2, kEffectType, 61), kStatusOk); // a rule that allows everything: nothing to refuse
+    put(kEffect, 0, EffectParam::kEffectType, 3);
+    put(kEffect, 1, EffectParam::kEffectType, 4);
+    put(kEffect, 2, EffectParam::kEffectType, 5);
+    EXPECT_EQ(edit(kEffect, 2, EffectParam::kEffectType, 61),
+              kStatusOk); // a rule that allows everything: nothing to refuse
 
     placement.answer = testPlacement;
     struct Case
@@ -385,11 +385,11 @@ TEST_F(EffectPlacementRule, OnlyATypeTheUnitCanNeverHoldIsRefused)
     };
     for (const Case c : {Case{61, kStatusUnchanged}, Case{30, kStatusOk}, Case{12, kStatusOk}}) {
         SCOPED_TRACE(c.type);
-        put(kEffect, 2, kEffectType, 5);
+        put(kEffect, 2, EffectParam::kEffectType, 5);
         el(kEffect)->clearAllFlags(kFlagsAll);
-        EXPECT_EQ(edit(kEffect, 2, kEffectType, c.type), c.status);
+        EXPECT_EQ(edit(kEffect, 2, EffectParam::kEffectType, c.type), c.status);
         EXPECT_EQ(g_placementQuestion, (std::vector<uint32_t>{2, uint32_t(c.type), 3, 4}));
-        EXPECT_EQ(el(kEffect)->testFlags(2, kEffectType, 2, false), c.status == kStatusOk);
+        EXPECT_EQ(el(kEffect)->testFlags(2, EffectParam::kEffectType, 2, false), c.status == kStatusOk);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "effects/EffectPlacement.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/store/CEffectLibrary.h"
 #include "memory/store/CPresetLibrary.h"
 #include "memory/store/ItemImage.h"
@@ -17,7 +18,6 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 constexpr uint32_t kInputKind = 0, kBusKind = 1, kMatrixKind = 3, kStereoKind = 4;
-constexpr uint32_t kEffectType = 49, kEffectInUse = 53;
 constexpr uint32_t kLast = 1;
 constexpr int32_t kReverbHall = 0, kReverb51 = 43;
 
@@ -210,14 +210,14 @@ TEST_F(EffectLibrary, TheResetLoadsTheFirstFourPresetsIntoTheUnits)
     const char* kTitles[] = {"Reverb Hall     ", "Reverb Room     ", "Reverb Stage    ", "Reverb Plate    "};
     for (uint32_t unit = 0; unit < 4; ++unit) {
         SCOPED_TRACE(unit);
-        EXPECT_EQ(get(kEffect, kEffectType, unit), int32_t(unit));
+        EXPECT_EQ(get(kEffect, EffectParam::kEffectType, unit), int32_t(unit));
         EXPECT_EQ(unitTitle(unit), kTitles[unit]);
     }
     // One preset per type, type 61 left out.
-    EXPECT_EQ(slotValue(kLibraryEffect, 61, kEffect, kEffectType), 60);
-    EXPECT_EQ(slotValue(kLibraryEffect, 62, kEffect, kEffectType), 62);
+    EXPECT_EQ(slotValue(kLibraryEffect, 61, kEffect, EffectParam::kEffectType), 60);
+    EXPECT_EQ(slotValue(kLibraryEffect, 62, kEffect, EffectParam::kEffectType), 62);
     EXPECT_EQ(title(kLibraryEffect, 67), "Tandrel         ");
-    EXPECT_EQ(slotValue(kLibraryEffect, 67, kEffect, kEffectType), 67);
+    EXPECT_EQ(slotValue(kLibraryEffect, 67, kEffect, EffectParam::kEffectType), 67);
     EXPECT_FALSE(effects().hasData(0));
 }
 
@@ -254,9 +254,9 @@ TEST_F(EffectLibrary, RenamingAnEntryRenamesTheUnitsItWasLastLoadedInto)
 TEST_F(EffectLibrary, ATypeThatMayNotRunInTheUnitIsRefusedBeforeAnythingChanges)
 {
     // A four-unit-wide type runs in unit 0 only.
-    set(kEffect, kEffectType, 0, kReverb51);
+    set(kEffect, EffectParam::kEffectType, 0, kReverb51);
     ASSERT_EQ(effects().store(0, 0, 90, kFlagsAll), kStatusOk);
-    set(kEffect, kEffectType, 0, kReverbHall);
+    set(kEffect, EffectParam::kEffectType, 0, kReverbHall);
     const Bytes before(memory.regionData(kRegionScene), memory.regionData(kRegionScene) + kSceneImageBytes);
     const int32_t now = get(kBackupMemoryEfLibrary, 0, 1);
     EXPECT_EQ(effects().recall(0, 1, 90, kFlagsAll), kStatusEffectNotAllowed);
@@ -265,7 +265,7 @@ TEST_F(EffectLibrary, ATypeThatMayNotRunInTheUnitIsRefusedBeforeAnythingChanges)
     EXPECT_FALSE(effects().hasData(0));
 
     // Nor can a unit holding such a type be stored, nor its image be written there.
-    set(kEffect, kEffectType, 1, kReverb51);
+    set(kEffect, EffectParam::kEffectType, 1, kReverb51);
     EXPECT_EQ(effects().store(0, 1, 91, kFlagsAll), kStatusEffectNotAllowed);
     EXPECT_FALSE(effects().hasData(91));
     Bytes image(effects().itemSize());
@@ -281,11 +281,11 @@ TEST_F(EffectLibrary, AnEntryForAUnitTakenByUnitZeroLoadsButLeavesItUnused)
     set(kEffect, 20, 3, 5);
     ASSERT_EQ(effects().store(0, 3, 92, kFlagsAll), kStatusOk);
     set(kEffect, 20, 3, 6);
-    set(kEffect, kEffectInUse, 3, 1);
-    set(kEffect, kEffectType, 0, kReverb51);
+    set(kEffect, EffectParam::kEffectUtility, 3, 1);
+    set(kEffect, EffectParam::kEffectType, 0, kReverb51);
     ASSERT_EQ(effects().recall(0, 3, 92, kFlagsAll), kStatusOk);
     EXPECT_EQ(get(kEffect, 20, 3), 5);
-    EXPECT_EQ(get(kEffect, kEffectInUse, 3), 0);
+    EXPECT_EQ(get(kEffect, EffectParam::kEffectUtility, 3), 0);
 }
 
 } // namespace

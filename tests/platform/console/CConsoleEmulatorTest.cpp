@@ -17,9 +17,6 @@
 
 namespace {
 
-// kBackupMemoryScene parameter 2: set by the first edit of the current scene.
-constexpr uint32_t kMemSceneEditFlag = 2;
-
 struct Recorder final : IConsoleOutput
 {
     std::vector<std::string> messages;
@@ -56,7 +53,7 @@ protected:
         console.setHeartbeatPeriod(0);
         // The scene counts as edited already: an edit then reports no change of that mark.
         console.withMemory([](CMixerMemory& memory) {
-            memory.element(kBackupMemoryScene)->setValueCore(0, kMemSceneEditFlag, 1, kFlagsAll);
+            memory.element(kBackupMemoryScene)->setValueCore(0, BackupMemoryParam::kEditFlag, 1, kFlagsAll);
         });
     }
     void receive(const char* text)
@@ -278,11 +275,11 @@ TEST_F(ConsoleEmulatorTest, ReportsCellsItsRulesChangeWithoutMarkingThem)
     // What a test sets up in the console's memory is its state, not an edit to report.
     console.withMemory([](CMixerMemory& memory) {
         memory.element(kInputFader)->setValueCore(9, 0, 77, kFlagsAll);
-        memory.element(kBackupMemoryScene)->setValueCore(0, kMemSceneEditFlag, 0, kFlagsAll);
+        memory.element(kBackupMemoryScene)->setValueCore(0, BackupMemoryParam::kEditFlag, 0, kFlagsAll);
     });
     // The first edit of a scene marks it edited.
     receive(cellMessage(kInputFader, 0, 3, 5).c_str());
-    EXPECT_EQ(out.take(), (Messages{cellMessage(kBackupMemoryScene, kMemSceneEditFlag, 0, 1)}));
+    EXPECT_EQ(out.take(), (Messages{cellMessage(kBackupMemoryScene, BackupMemoryParam::kEditFlag, 0, 1)}));
     receive(cellMessage(kInputFader, 0, 3, 6).c_str());
     EXPECT_TRUE(out.messages.empty());
 }
