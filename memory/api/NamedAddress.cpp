@@ -80,14 +80,29 @@ private:
     int m_pos = 0;
 };
 
-enum class ELookup { ok, unknownParameter, unknownElement };
-
-ELookup lookUp(const std::string& element, const std::string& param, ParamAddress& out)
+// Fills the segment's element, group and parameter from the names read; false for an unknown
+// element. An unknown parameter of a known element leaves a segment that never matches: element
+// 0, group 0 and parameter `unmatched`. A mode character stands in for the parameter number.
+bool resolveSegment(const std::string& element, const std::string& param, int mode, int16_t unmatched,
+                    TAddressSegment& segment)
 {
-    if (resolveParamName(out, element.c_str(), param.empty() ? nullptr : param.c_str()))
-        return ELookup::ok;
-    ParamAddress probe;
-    return resolveParamName(probe, element.c_str(), nullptr) ? ELookup::unknownParameter : ELookup::unknownElement;
+    ParamAddress found;
+    if (!resolveParamName(found, element.c_str(), param.empty() ? nullptr : param.c_str())) {
+        ParamAddress probe;
+        if (!resolveParamName(probe, element.c_str(), nullptr))
+            return false;
+        segment.element = 0;
+        segment.group = 0;
+        segment.parameter = unmatched;
+        return true;
+    }
+    segment.element = int16_t(found.element);
+    segment.group = found.group;
+    if (mode == kModeRemoteBase)
+        segment.parameter = int16_t(kModeRemoteBase - found.param);
+    else
+        segment.parameter = int16_t(mode != 0 ? mode : found.param);
+    return true;
 }
 
 int modeCode(char c)
@@ -118,21 +133,9 @@ EAddressParse readAddress(const QByteArray& address, TSegmentTable& table)
     in.names(element, param);
     if (element.empty())
         return EAddressParse::missingElementName;
-    ParamAddress found;
-    switch (lookUp(element, param, found)) {
-    case ELookup::unknownElement: return EAddressParse::unknownElementName;
-    case ELookup::unknownParameter:
-        // Never matches at attach, and a fixed address stays unresolved.
-        main.element = 0;
-        main.group = 0;
-        main.parameter = -1;
-        break;
-    case ELookup::ok:
-        main.element = int16_t(found.element);
-        main.group = found.group;
-        main.parameter = found.param;
-        break;
-    }
+    // An unknown parameter never matches at attach, and a fixed address stays unresolved.
+    if (!resolveSegment(element, param, 0, -1, main))
+        return EAddressParse::unknownElementName;
 
     std::array<TAddressSegment, kMaxSegments> kept{};
     int size = 0;
@@ -155,22 +158,8 @@ EAddressParse readAddress(const QByteArray& address, TSegmentTable& table)
         in.names(element, param);
         if (element.empty())
             return EAddressParse::missingElementName;
-        switch (lookUp(element, param, found)) {
-        case ELookup::unknownElement: return EAddressParse::unknownElementName;
-        case ELookup::unknownParameter:
-            segment.element = 0;
-            segment.parameter = 0;
-            segment.group = 0;
-            break;
-        case ELookup::ok:
-            segment.element = int16_t(found.element);
-            segment.group = found.group;
-            if (mode == kModeRemoteBase)
-                segment.parameter = int16_t(kModeRemoteBase - found.param);
-            else
-                segment.parameter = int16_t(mode != 0 ? mode : found.param);
-            break;
-        }
+        if (!resolveSegment(element, param, mode, 0, segment))
+            return EAddressParse::unknownElementName;
 
         if (i == kMatrixSegment)
             continue;
