@@ -731,7 +731,7 @@ std::vector<uint32_t> packOffsets(const ItemLayout& layout, uint32_t& size)
     return offsets;
 }
 
-TEST(ElementTables, StatedImageOffsets)
+TEST(ElementTables, SceneImageAndItemLayoutsPutEachCellAtItsOffset)
 {
     CMixerMemory memory{allowEveryPlacement()};
     memory.init();
