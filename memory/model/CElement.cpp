@@ -7,6 +7,7 @@
 #include "memory/model/GroupOperations.h"
 #include "memory/model/ModelUtilities.h"
 #include "memory/model/PatchRules.h"
+#include "memory/model/ScopedSwitch.h"
 
 #include <algorithm>
 #include <bit>
@@ -831,7 +832,7 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
     };
     constexpr uint32_t kAuxCount = 8;
 
-    m_owner->setPairing(true);
+    const TScopedSwitch pairing(*m_owner, &CMixerMemory::pairing, &CMixerMemory::setPairing, true);
     switch (pairElement) {
     case kInputPair: {
         applyPairTable(inputPairTable(), channelA, channelB, reset, flags);
@@ -900,7 +901,6 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
                    pairElement == kMatrixPair ? kMatrixBalance : kStereoBalance, 0);
         break;
     }
-    m_owner->setPairing(false);
     return kStatusOk;
 }
 

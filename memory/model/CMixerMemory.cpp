@@ -4,6 +4,7 @@
 #include "memory/model/ElementIndex.h"
 #include "memory/model/FactoryData.h"
 #include "memory/model/LinkRule.h"
+#include "memory/model/ScopedSwitch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -261,9 +262,8 @@ void CMixerMemory::resetAll()
     // The regions were zeroed whatever the locks say; a lock must not keep a cell at that zero
     // instead of its factory value, so these writes pass the lock test as a recall does.
     const auto writeFactory = [this](CElement* element, uint32_t channel, uint32_t param, int32_t value) {
-        m_itemRecall = true;
+        const TScopedSwitch recalling(*this, &CMixerMemory::itemRecall, &CMixerMemory::setItemRecall, true);
         element->setValueCore(channel, param, value, kFlagsAll);
-        m_itemRecall = false;
     };
     for (uint32_t e = 0; e < kElementCount; ++e) {
         CElement* element = m_elementTable[e];

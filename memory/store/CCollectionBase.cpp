@@ -170,7 +170,15 @@ void CCollectionBase::finishInit()
 
 void CCollectionBase::setPairSwap(bool on) { m_owner.setPairSwap(on); }
 
-void CCollectionBase::setRecalling(bool on) { m_owner.setItemRecall(on); }
+TScopedSwitch<CMixerMemory, bool> CCollectionBase::recallingScope() const
+{
+    return {m_owner, &CMixerMemory::itemRecall, &CMixerMemory::setItemRecall, true};
+}
+
+TScopedSwitch<CCollectionBase, bool> CCollectionBase::safeRecallScope(bool on)
+{
+    return {*this, &CCollectionBase::safeRecall, &CCollectionBase::setSafeRecall, on};
+}
 
 void CCollectionBase::resetModuleCounts() { m_moduleCounts = kDefaultModuleCounts; }
 
@@ -282,20 +290,16 @@ ModelStatus CCollectionBase::putItem(uint32_t item, const uint8_t* image, uint32
     const ModelStatus status = validateImage(image, length, m_workBuffer, m_bufferSize, item, converted);
     if (status != kStatusOk)
         return status;
-    setSafeRecall(converted);
-    const ModelStatus recalled = recallItem(0, item, flags, m_workBuffer, m_itemSize);
-    setSafeRecall(false);
-    return recalled;
+    const auto safe = safeRecallScope(converted);
+    return recallItem(0, item, flags, m_workBuffer, m_itemSize);
 }
 
 ModelStatus CCollectionBase::recallItem(uint32_t, uint32_t item, uint32_t flags, const uint8_t* image, uint32_t length)
 {
     if (!m_initialised)
         return kStatusNotInitialised;
-    setRecalling(true);
-    const ModelStatus status = unpack(item, flags, true, image, length);
-    setRecalling(false);
-    return status;
+    const auto recalling = recallingScope();
+    return unpack(item, flags, true, image, length);
 }
 
 void CCollectionBase::markItemCells(uint32_t item, uint32_t flags)

@@ -10,6 +10,7 @@
 
 #include "memory/model/MemoryServices.h"
 #include "memory/model/ModelStatus.h"
+#include "memory/model/ScopedSwitch.h"
 #include "memory/store/ItemLayout.h"
 
 #include <array>
@@ -84,7 +85,10 @@ public:
     ModelStatus locate(uint16_t variant, uint32_t element, uint32_t param, uint32_t channel, uint32_t& byteOffset,
                        uint32_t& bitIndex, uint32_t& channelCount) const;
 
-    void setRecalling(bool on);
+    // The memory image's item-recall switch, on for the length of the returned scope.
+    [[nodiscard]] TScopedSwitch<CMixerMemory, bool> recallingScope() const;
+    // The safe-recall switch, set for the length of the returned scope.
+    [[nodiscard]] TScopedSwitch<CCollectionBase, bool> safeRecallScope(bool on);
     void setSafeRecall(bool on) { m_safeRecall = on; }
     bool safeRecall() const { return m_safeRecall; }
     bool rawMode() const { return m_rawMode; }

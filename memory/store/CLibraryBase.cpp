@@ -612,9 +612,10 @@ ModelStatus CLibraryBase::recall(uint32_t kind, uint32_t index, uint32_t slot, u
     ModelStatus status = snapshotToUndoBuffer(kind, index, data, itemSize());
     if (status != kStatusOk)
         return status;
-    setRecalling(true);
-    status = recallCore(kind, index, slot, flags & ~kRecallDropFlags);
-    setRecalling(false);
+    {
+        const auto recalling = recallingScope();
+        status = recallCore(kind, index, slot, flags & ~kRecallDropFlags);
+    }
     if (status != kStatusOk)
         return status;
 
@@ -645,12 +646,10 @@ ModelStatus CLibraryBase::recallVia(uint32_t kind, uint32_t index, uint32_t slot
         return kStatusBadIndex;
     if (!hasData(slot))
         return slot == 0 ? kStatusNotInitialised : kStatusNoData;
-    owner().setRedirectedSceneImage(sceneImage);
-    setRecalling(true);
-    const ModelStatus status = recallCore(kind, index, slot, 0);
-    setRecalling(false);
-    owner().setRedirectedSceneImage(nullptr);
-    return status;
+    const TScopedSwitch redirected(owner(), &CMixerMemory::redirectedSceneImage, &CMixerMemory::setRedirectedSceneImage,
+                                   sceneImage);
+    const auto recalling = recallingScope();
+    return recallCore(kind, index, slot, 0);
 }
 
 ModelStatus CLibraryBase::clear(uint32_t slot, uint32_t flags)
@@ -705,9 +704,10 @@ ModelStatus CLibraryBase::writeCurrent(uint32_t kind, uint32_t index, uint32_t f
         if (status != kStatusOk)
             return status;
     }
-    setSafeRecall(converted);
-    status = recallItem(kind, index, flags, workBuffer(), itemSize());
-    setSafeRecall(false);
+    {
+        const auto safe = safeRecallScope(converted);
+        status = recallItem(kind, index, flags, workBuffer(), itemSize());
+    }
     finishCurrentWrite(status, kind, index, workBuffer(), flags, withUndo);
     return status;
 }
