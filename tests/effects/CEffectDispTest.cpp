@@ -409,3 +409,31 @@ TEST_F(CEffectDispTest, EveryControlOfEveryTypeReads)
         }
     }
 }
+
+// The console's own effect library: a reset loads presets 1-4 into the units, so every slot of
+// those units reads its default as its value.
+TEST(CEffectDispFactoryPresets, TheEffectLibrarysPresetsAreTheDefaults)
+{
+    BuiltMemory built;
+    auto disp = CEffectDisp::create(built.memory->elements());
+    for (int type = 0; type < kEffectTypeCount; ++type) {
+        SCOPED_TRACE(type);
+        int index = -1;
+        const int result = disp->presetOfType(type, index);
+        EXPECT_EQ(result, type == 61 ? kEffectResultBadType : kEffectResultOk);
+        EXPECT_EQ(index, type < 61 ? type : type == 61 ? 0 : type - 1);
+    }
+    for (int unit = 0; unit < kEffectUnitCount; ++unit) {
+        EffectParamInfo info;
+        ASSERT_EQ(disp->getInfo(unit, 0, info, EffectMask::kType), kEffectResultOk);
+        EXPECT_EQ(info.type, unit); // REVERB HALL, ROOM, STAGE, PLATE
+        for (int slot = 0; slot < kEffectSlotCount; ++slot) {
+            SCOPED_TRACE(testing::Message() << "unit " << unit << " slot " << slot);
+            if (disp->getInfo(unit, slot, info, EffectMask::kValue | EffectMask::kDefault | EffectMask::kValid)
+                    != kEffectResultOk
+                || info.valid == 0)
+                continue;
+            EXPECT_EQ(info.defaultValue, info.value);
+        }
+    }
+}
