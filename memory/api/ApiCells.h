@@ -45,7 +45,6 @@ inline constexpr int kEffectUnitCount = 4;
 inline constexpr int kEffectFirstAlgorithmParam = 16; // 16-47: the 32 algorithm parameters
 inline constexpr int kEffectLastAlgorithmParam = 47;
 inline constexpr int kEffectType = int(EffectParam::kEffectType);
-inline constexpr int kNoSecondControl = 255;
 
 // Compressors: kInputComp, kBusComp, kAUXComp, kMatrixComp, kStereoComp.
 inline constexpr int kCompType = 3;

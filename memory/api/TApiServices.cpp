@@ -1,5 +1,6 @@
 #include "memory/api/TApiServices.h"
 
+#include "effects/CEffectCatalogue.h"
 #include "memory/api/SceneMemoryLink.h"
 
 std::unique_ptr<IChannelClipboard> TApiServices::createChannelClipboard(CMixerMemory&) { return nullptr; }
@@ -12,4 +13,7 @@ std::unique_ptr<ISceneMemory> TApiServices::createSceneMemory(CMixerMemory& memo
     return makeSceneMemoryLink(memory);
 }
 
-std::unique_ptr<IEffectCatalogue> TApiServices::createEffectCatalogue(CMixerMemory&) { return nullptr; }
+std::unique_ptr<IEffectCatalogue> TApiServices::createEffectCatalogue(CMixerMemory& memory)
+{
+    return std::make_unique<CEffectCatalogue>(memory);
+}

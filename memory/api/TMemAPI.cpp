@@ -1,6 +1,8 @@
 #include "memory/api/TMemAPI.h"
 
+#include "effects/EffectParamInfo.h"
 #include "effects/EffectPlacement.h"
+#include "effects/EffectStatus.h"
 #include "effects/IEffectCatalogue.h"
 #include "memory/api/ApiCells.h"
 #include "memory/api/MemAPITask.h"
@@ -136,7 +138,7 @@ int TMemAPI::valueOf(int element, int param, int channel)
         return 0;
     const int stored = target->getValue(uint32_t(channel), uint32_t(param));
     if (element == kEffect)
-        return effectField(param, channel, kEffectMaskValue, stored);
+        return effectField(param, channel, EffectMask::kValue, stored);
     return stored;
 }
 
@@ -242,7 +244,7 @@ int TMemAPI::setValueFromConsole(int element, int param, int channel, int value,
             if (!effectControl(element, param, channel, effect))
                 return kEffectParamUnused;
             mappedEffect = true;
-            if (m_effects->setValue(channel, effect.control, value, flags) == 1)
+            if (m_effects->setValue(channel, effect.control, value, flags) == kEffectResultOk)
                 m_effects->mark(channel, effect.control, flags);
         } else {
             result = statusCode(target->setValue(uint32_t(channel), uint32_t(param), value, flags));

@@ -1,6 +1,9 @@
 #include "memory/api/TMemAPI.h"
 
+#include "effects/EffectAddressMap.h"
+#include "effects/EffectControls.h"
 #include "effects/EffectParamInfo.h"
+#include "effects/EffectStatus.h"
 #include "effects/IEffectCatalogue.h"
 #include "memory/api/ApiCells.h"
 #include "memory/api/PixmapUtilities.h"
@@ -11,36 +14,32 @@
 
 namespace {
 
-// Display codes of CEffectDisp::getInfo.
-constexpr uint8_t kCodeText = 1;
-constexpr uint8_t kCodePicture = 0x20;
-constexpr uint8_t kCodePicturePlus100 = 0x40;
-constexpr uint8_t kCodePicturePlus200 = 0x80;
-constexpr int kTempoControl = 66;
+// The pictures are numbered by value, value + 100 and value + 200.
+constexpr int kPictureCodes = kEffectResultNotePicture | kEffectResultLateNotePicture | kEffectResultRatioPicture;
 
 } // namespace
 
 bool TMemAPI::effectValueText(int unit, int control, QString& text, QPixmap* picture, int value)
 {
     EffectParamInfo info;
-    uint8_t code = 0;
+    int code = 0;
     {
         std::lock_guard lock(m_mutex);
         if (m_effects)
-            code = m_effects->getInfo(unit, control, &info, EffectMask::kAll);
+            code = m_effects->getInfo(unit, control, info, EffectMask::kAll);
     }
-    if (code & (kCodePicture | kCodePicturePlus100 | kCodePicturePlus200)) {
+    if (code & kPictureCodes) {
         int number = value;
-        if (code & kCodePicturePlus100)
+        if (code & kEffectResultLateNotePicture)
             number = value + 100;
-        else if (code & kCodePicturePlus200)
+        else if (code & kEffectResultRatioPicture)
             number = value + 200;
         text = QString::asprintf("%03d.png", number);
         if (picture)
             *picture = loadPixmap(text, "images/");
-    } else if (code == kCodeText) {
+    } else if (code == kEffectResultOk) {
         text = QString::fromLatin1(info.text, int(qstrnlen(info.text, sizeof info.text)));
-        if (control == kTempoControl)
+        if (control == FixedControl::kTempo)
             text = QString::asprintf("%s BPM", qPrintable(text));
     } else {
         text = QStringLiteral("INF");
@@ -52,15 +51,16 @@ bool TMemAPI::effectValueText(int unit, int control, QString& text, QPixmap* pic
 bool TMemAPI::effectParamText(int element, int param, int unit, QString& text, QPixmap* picture, int value)
 {
     text = QStringLiteral("None");
-    uint8_t controls[2] = {0, kNoSecondControl};
+    EffectControlPair controls;
     bool mapped = false;
     {
         std::lock_guard lock(m_mutex);
         const CElement* effect = elementAt(kEffect);
         if (m_effects && effect)
-            mapped = m_effects->paramToControl(effect->getValue(uint32_t(unit), kEffectType), element, param, controls);
+            mapped = paramToControl(effect->getValue(uint32_t(unit), kEffectType), {element, param}, controls)
+                == kEffectResultOk;
     }
     if (mapped)
-        effectValueText(unit, controls[0], text, picture, value);
+        effectValueText(unit, controls.first, text, picture, value);
     return true;
 }

@@ -1,5 +1,10 @@
 // Ranges, defaults and nominal values of cells, the effect element, and the factory patch.
 
+#include "effects/EffectAddressMap.h"
+#include "effects/EffectControls.h"
+#include "effects/EffectParamInfo.h"
+#include "effects/EffectPlacement.h"
+#include "effects/EffectStatus.h"
 #include "effects/IEffectCatalogue.h"
 #include "memory/api/ApiCells.h"
 #include "memory/api/ApiTables.h"
@@ -45,16 +50,15 @@ bool TMemAPI::effectControl(int element, int param, int unit, EffectControl& out
     if (!m_effects || !effect)
         return false;
     const int type = effect->getValue(uint32_t(unit), kEffectType);
-    uint8_t controls[2] = {0, kNoSecondControl};
-    if (!m_effects->paramToControl(type, element, param, controls))
+    EffectControlPair controls;
+    if (paramToControl(type, {element, param}, controls) != kEffectResultOk)
         return false;
-    int firstElement = 0;
-    int firstParam = 0;
-    m_effects->controlToParam(type, controls[0], firstElement, firstParam);
-    out.firstParam = firstParam;
-    out.hasSecond = controls[1] != kNoSecondControl;
+    EffectCell first;
+    controlToParam(type, controls.first, first);
+    out.firstParam = first.param;
+    out.hasSecond = controls.second != kNoEffectControl;
     // Without a second control the first one stands for the parameter whatever its own.
-    out.control = firstParam == param || !out.hasSecond ? controls[0] : controls[1];
+    out.control = first.param == param || !out.hasSecond ? controls.first : controls.second;
     return true;
 }
 
@@ -63,7 +67,15 @@ int TMemAPI::effectField(int param, int unit, uint32_t mask, int fallback)
     EffectControl effect;
     if (!effectControl(kEffect, param, unit, effect))
         return fallback;
-    return m_effects->infoField(unit, effect.control, mask);
+    // A control the catalogue cannot serve leaves the field as set: the element's own answer.
+    EffectParamInfo info;
+    int32_t& field = mask == EffectMask::kMax ? info.max
+        : mask == EffectMask::kMin            ? info.min
+        : mask == EffectMask::kDefault        ? info.defaultValue
+                                              : info.value;
+    field = fallback;
+    m_effects->getInfo(unit, effect.control, info, mask);
+    return field;
 }
 
 bool TMemAPI::getEffectParam(EffectParamInfo& out, int element, int param, int unit, uint32_t mask)
@@ -72,7 +84,7 @@ bool TMemAPI::getEffectParam(EffectParamInfo& out, int element, int param, int u
     EffectControl effect;
     if (!effectControl(element, param, unit, effect))
         return false;
-    m_effects->getInfo(unit, effect.control, &out, mask);
+    m_effects->getInfo(unit, effect.control, out, mask);
     return true;
 }
 
@@ -90,14 +102,14 @@ bool TMemAPI::setEffectParam(int element, int param, int unit, int value, uint32
 bool TMemAPI::queryEffectParam(int unit, int control)
 {
     std::lock_guard lock(m_mutex);
-    return m_effects && m_effects->infoField(unit, control, kEffectMaskValid) == 0;
+    if (!m_effects)
+        return false;
+    EffectParamInfo info; // not valid unless the catalogue says so
+    m_effects->getInfo(unit, control, info, EffectMask::kValid);
+    return info.valid == 0;
 }
 
-int TMemAPI::effectDependentLookup(int unit, int effectType)
-{
-    std::lock_guard lock(m_mutex);
-    return m_effects ? m_effects->effectTypeUsability(unit, effectType) : 1;
-}
+int TMemAPI::effectDependentLookup(int unit, int effectType) { return effectTypeUsability(unit, effectType); }
 
 int TMemAPI::effectParamLookup(int unit, int effectType, int typeInUnit0, int typeInUnit1, char* text)
 {
@@ -119,7 +131,7 @@ int TMemAPI::getMin(int element, int param, int channel)
         return range ? range->min : 0;
     }
     if (element == kEffect)
-        return effectField(param, channel, kEffectMaskMin, 0);
+        return effectField(param, channel, EffectMask::kMin, 0);
     return target->minValueFor(uint32_t(param), uint32_t(channel));
 }
 
@@ -138,7 +150,7 @@ int TMemAPI::getMax(int element, int param, int channel)
         return range ? range->max : elementMax;
     }
     if (element == kEffect)
-        return effectField(param, channel, kEffectMaskMax, elementMax);
+        return effectField(param, channel, EffectMask::kMax, elementMax);
     if (element == kBackupEffect && param == kEffectVUAdjust)
         return kEffectVUAdjustMax;
     return elementMax;
@@ -165,7 +177,7 @@ int TMemAPI::getDefault(int element, int param, int channel)
         return 0;
     const int typeDefault = target->defaultValue(uint32_t(param));
     if (element == kEffect)
-        return effectField(param, channel, kEffectMaskDefault, typeDefault);
+        return effectField(param, channel, EffectMask::kDefault, typeDefault);
     // Pans, gates and compressors default to the factory presets of their libraries; gate and
     // compressor items hold one channel.
     if (element == kInputChannelPan || element == kStereoToMatrixPan)

@@ -1,6 +1,9 @@
 #include "ApiTestDoubles.h"
 #include "FakeAutomixLibrary.h"
 
+#include "effects/EffectControls.h"
+#include "effects/EffectParamInfo.h"
+#include "effects/EffectStatus.h"
 #include "memory/api/ApiCells.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
@@ -16,52 +19,40 @@ namespace {
 
 int statusOf(ModelStatus status) { return int16_t(status); }
 
-// A catalogue for one effect type: parameter 16 is control 0, parameters 17 and 18 share
-// control 1 (17 its own) and control 2; every other parameter belongs to no control.
+// A catalogue that answers every field of a slot with a number saying which unit, control and
+// field were asked, and serves no fixed control. Cells map onto controls by the effect tables.
 class FakeCatalogue : public IEffectCatalogue
 {
 public:
-    uint8_t getInfo(int, int, EffectParamInfo*, uint32_t) override { return 1; }
-    int32_t infoField(int unit, int control, uint32_t mask) override
+    int getInfo(int unit, int control, EffectParamInfo& info, uint32_t mask) override
     {
-        if (mask == kEffectMaskValid)
-            return control == 5 ? 0 : 1;
-        return unit * 1000 + control * 100 + int32_t(mask & 0xFF) + (mask == kEffectMaskDefault ? 77 : 0);
+        if (control >= kFirstFixedControl)
+            return kEffectResultNotSupported;
+        const int32_t asked = unit * 1000 + control * 100;
+        if (mask & EffectMask::kValue)
+            info.value = asked + 1;
+        if (mask & EffectMask::kMax)
+            info.max = asked + 2;
+        if (mask & EffectMask::kMin)
+            info.min = asked + 4;
+        if (mask & EffectMask::kDefault)
+            info.defaultValue = asked + 77;
+        if (mask & EffectMask::kValid)
+            info.valid = control == 5 ? 0 : 1;
+        return kEffectResultOk;
     }
     int setValue(int unit, int control, int32_t value, uint32_t) override
     {
         writes.push_back({unit, control, value});
-        return 1;
+        return kEffectResultOk;
     }
-    void mark(int, int, uint32_t) override {}
-    bool paramToControl(int, int element, int param, uint8_t controls[2]) override
-    {
-        if (element != kEffect)
-            return false;
-        if (param == 16) {
-            controls[0] = 0;
-            controls[1] = kNoSecondControl;
-            return true;
-        }
-        if (param == 17 || param == 18) {
-            controls[0] = 1;
-            controls[1] = 2;
-            return true;
-        }
-        return false;
-    }
-    void controlToParam(int, int control, int& element, int& param) override
-    {
-        element = kEffect;
-        param = control == 0 ? 16 : 17;
-    }
+    int mark(int, int, uint32_t) override { return kEffectResultOk; }
     void refreshAllEffectUnits() override { ++refreshes; }
     int effectTitleText(int, char* text) override
     {
         std::strcpy(text, "Reverb  Hall");
-        return 0;
+        return kEffectResultOk;
     }
-    int effectTypeUsability(int unit, int) override { return unit == 3 ? 1 : 0; }
     int unitConflictText(int, int, int, int, char*) override { return 0; }
 
     struct Write
@@ -169,29 +160,67 @@ TEST_F(Ranges, DefaultsFallBackToTheTypeDefaultWithoutPresets)
 
 TEST_F(Ranges, EffectElementGoesThroughTheCatalogue)
 {
-    EXPECT_EQ(api.getValue(kEffect, 16, 2), 2000 + int(kEffectMaskValue));
-    EXPECT_EQ(api.getMax(kEffect, 18, 1), 1000 + 200 + int(kEffectMaskMax)); // not its own: second control
-    EXPECT_EQ(api.getMin(kEffect, 17, 1), 1000 + 100 + int(kEffectMaskMin));
-    EXPECT_EQ(api.getDefault(kEffect, 16, 0), 77);
+    // After the reset units 0-3 hold REVERB HALL, ROOM, STAGE and PLATE; unit 1 gets FREEZE,
+    // whose start time is shown by control 5 (its high half) and control 9 (the sample count).
+    CElement* effect = api.memory()->element(kEffect);
+    effect->storeRaw(1, kEffectType, 41, false);
+    EXPECT_EQ(api.getValue(kEffect, 16, 2), 2000 + 100 + 1); // slot 1 shows parameter 0
+    EXPECT_EQ(api.getMax(kEffect, 22, 1), 1000 + 900 + 2);   // not control 5's own: the second control
+    EXPECT_EQ(api.getMin(kEffect, 21, 1), 1000 + 500 + 4);
+    EXPECT_EQ(api.getDefault(kEffect, 17, 0), 77);
     // An unmapped parameter reads as the element's own cell, minimum 0.
-    const CElement* effect = api.memory()->element(kEffect);
-    EXPECT_EQ(api.getValue(kEffect, 20, 0), effect->getValue(0, 20));
-    EXPECT_EQ(api.getMax(kEffect, 20, 0), effect->maxValueFor(20, 0));
-    EXPECT_EQ(api.getMin(kEffect, 20, 0), 0);
+    EXPECT_EQ(api.getValue(kEffect, 31, 1), effect->getValue(1, 31));
+    EXPECT_EQ(api.getMax(kEffect, 31, 1), effect->maxValueFor(31, 1));
+    EXPECT_EQ(api.getMin(kEffect, 31, 1), 0);
+    // So does a control the catalogue cannot serve.
+    EXPECT_EQ(api.getValue(kEffect, 48, 0), effect->getValue(0, 48));
+    EXPECT_EQ(api.getMax(kEffect, 48, 0), effect->maxValueFor(48, 0));
 
     EXPECT_TRUE(api.queryEffectParam(0, 5));
     EXPECT_FALSE(api.queryEffectParam(0, 4));
-    EXPECT_EQ(api.effectDependentLookup(3, 1), 1);
+    EXPECT_TRUE(api.queryEffectParam(0, 64));
+    EXPECT_EQ(api.effectDependentLookup(3, 43), 1); // a four-unit type only in unit 0
+    EXPECT_EQ(api.effectDependentLookup(0, 43), 2);
+    EXPECT_EQ(api.effectDependentLookup(2, 0), 0);
     EXPECT_EQ(api.channelDisplayName(1), QStringLiteral("2 - Reverb Hall"));
 
     FakeCatalogue::writes.clear();
-    EXPECT_EQ(api.setValueFromConsole(kEffect, 18, 1, 9, TMemAPIBasic::allFlagsButTransmit()), 0);
+    EXPECT_EQ(api.setValueFromConsole(kEffect, 22, 1, 9, TMemAPIBasic::allFlagsButTransmit()), 0);
     ASSERT_EQ(FakeCatalogue::writes.size(), 1u);
-    EXPECT_EQ(FakeCatalogue::writes[0].control, 2);
-    EXPECT_EQ(api.setValueFromConsole(kEffect, 20, 1, 9, TMemAPIBasic::allFlagsButTransmit()), -108);
+    EXPECT_EQ(FakeCatalogue::writes[0].control, 9);
+    EXPECT_EQ(api.setValueFromConsole(kEffect, 31, 1, 9, TMemAPIBasic::allFlagsButTransmit()), -108);
     // Raw writes bypass the catalogue.
-    EXPECT_EQ(api.setValueFromConsole(kEffect, 20, ~1, 9, TMemAPIBasic::allFlagsButTransmit()), 0);
-    EXPECT_EQ(api.getRawValue(kEffect, 20, 1), 9);
+    EXPECT_EQ(api.setValueFromConsole(kEffect, 31, ~1, 9, TMemAPIBasic::allFlagsButTransmit()), 0);
+    EXPECT_EQ(api.getRawValue(kEffect, 31, 1), 9);
+}
+
+// The catalogue the memory API builds for itself.
+class EffectElement : public ::testing::Test
+{
+protected:
+    ApiFixture f;
+    TMemAPI& api = *f.api;
+};
+
+TEST_F(EffectElement, AWideValueIsOneCellToWidgetsAndTwoOnTheWire)
+{
+    api.memory()->element(kEffect)->storeRaw(2, kEffectType, 7, false); // MONO DELAY
+    EXPECT_EQ(api.setValue(kEffect, 16, 2, 20000, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.port->valuesSentFor({kEffect, 16, 2}), std::vector<int32_t>{1});
+    EXPECT_EQ(f.port->valuesSentFor({kEffect, 17, 2}), std::vector<int32_t>{3616});
+    for (int param : {16, 17}) {
+        SCOPED_TRACE(param);
+        EXPECT_EQ(api.getValue(kEffect, param, 2), 20000);
+        EXPECT_EQ(api.getMax(kEffect, param, 2), 27300);
+        EXPECT_EQ(api.getMin(kEffect, param, 2), 0);
+    }
+    EXPECT_EQ(api.getRawValue(kEffect, 17, 2), 3616);
+    QString text;
+    api.valueToText(2, -101, text, nullptr, 0, 0); // control 0
+    EXPECT_EQ(text, QStringLiteral("2000.0ms"));
+    // The effect library's factory setting of the type.
+    EXPECT_EQ(api.getDefault(kEffect, 16, 2), 0);
 }
 
 TEST_F(Ranges, FactoryInputPatch)

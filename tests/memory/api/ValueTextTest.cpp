@@ -1,9 +1,13 @@
 #include "BindingTestSupport.h"
 
 #include "effects/EffectParamInfo.h"
+#include "effects/EffectStatus.h"
+#include "effects/IEffectCatalogue.h"
 #include "memory/api/ApiCells.h"
 #include "memory/api/LabelList.h"
 #include "memory/api/ValueText.h"
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
 
 #include <gtest/gtest.h>
@@ -45,23 +49,32 @@ TEST_F(ValueTextTest, ValuesReadAsTheConsoleShowsThem)
         const char* text;
     };
     const Case cases[] = {
-        {k48, 0, 5, 823, 0, "0.00dB"},      {k48, 50, 5, 823, 0, "-10.00dB"},  {k48, 0, 5, 1024, 0, "Table 5"},
-        {k48, 0, 5, 0, 0, "-INF"},          {k48, 0, 5, 1, 0, "-138.0dB"},     {k48, 0, 5, 1023, 0, "10.00dB"},
-        {k48, 0, 5, 34, 0, "-77.80dB"},     {k48, 0, 509, 424, 0, "-19.95dB"}, {k48, 0, 15, 36, 0, "-101.5dB"},
-        {k48, 0, 15, 1023, 0, "0.00dB"},    {k48, 0, 508, 216, 0, "1.87dB"},   {k48, 0, 508, 1, 0, "-INF"},
-        {k48, 0, 508, 255, 0, "10.00dB"},   {k48, 0, 8, -1, 0, "Table 8"},     {k48, 0, 8, 15, 0, "INF:1"},
-        {k48, 0, 4, 63, 0, "Center"},       {k48, 0, 4, 0, 0, "L63"},          {k48, 0, 9, 180, 0, "0.0dB"},
-        {k48, 0, 9, 0, 0, "-18.0dB"},       {k48, 0, 12, 127, 0, "23.6kHz"},   {k48, 0, 12, 128, 0, "Table 12 "},
-        {k48, 0, 19, 121, 0, "FX1-1"},      {k48, 0, 21, 14, 0, "INSCH25"},    {k48, 0, 2101, 2, 0, "CH17"},
-        {k48, 0, 38, 48, 0, "BUS1"},        {k48, 0, 1012, 9, 0, "CH33"},      {k48, 0, 3, 0, 0, "Table 4"},
-        {k48, 0, -3, 0, 1, "HARD"},         {k48, 0, -3, 4, 1, "4"},           {k48, 0, -3, 0, 0, "1dB"},
-        {k48, 0, -8, 0, 0, "0%"},           {k48, 0, -8, 12, 0, "+12%"},       {k48, 0, -5, -3, 0, "-3%"},
-        {k48, 0, -1, -125, 0, "-12.5dB"},   {k48, 0, -9, 5, 0, "0.5"},         {k48, 0, -10, 42, 0, "42"},
-        {k48, 0, -4, -3, 0, "-3dB"},        {k48, 0, -2, 20, 0, "20ms"},       {k48, 0, -7, 48, 0, "1.0ms"},
-        {k48, 0, -6, 48, 0, "10.0"},        {k48, 0, -101, 0, 0, "INF"},       {k441, 0, 6, 0, 0, "0.02ms"},
-        {k441, 0, 6, 1, 0, "0.05ms"},       {k441, 0, 6, 215, 0, "2.13 s"},    {k441, 0, 7, 0, 0, "6ms"},
-        {k441, 0, 7, 159, 0, "46.0s"},      {k48, 0, 6, 1, 0, "0.04ms"},       {k48, 0, 6, 215, 0, "1.96s"},
-        {k48, 0, 6, 216, 0, "s_tbl6_48_0"}, {k96, 0, 7, 159, 0, "21.1s"},      {k96, 0, 6, 2, 0, "0.03ms"},
+        {k48, 0, 5, 823, 0, "0.00dB"},     {k48, 50, 5, 823, 0, "-10.00dB"},
+        {k48, 0, 5, 1024, 0, "Table 5"},   {k48, 0, 5, 0, 0, "-INF"},
+        {k48, 0, 5, 1, 0, "-138.0dB"},     {k48, 0, 5, 1023, 0, "10.00dB"},
+        {k48, 0, 5, 34, 0, "-77.80dB"},    {k48, 0, 509, 424, 0, "-19.95dB"},
+        {k48, 0, 15, 36, 0, "-101.5dB"},   {k48, 0, 15, 1023, 0, "0.00dB"},
+        {k48, 0, 508, 216, 0, "1.87dB"},   {k48, 0, 508, 1, 0, "-INF"},
+        {k48, 0, 508, 255, 0, "10.00dB"},  {k48, 0, 8, -1, 0, "Table 8"},
+        {k48, 0, 8, 15, 0, "INF:1"},       {k48, 0, 4, 63, 0, "Center"},
+        {k48, 0, 4, 0, 0, "L63"},          {k48, 0, 9, 180, 0, "0.0dB"},
+        {k48, 0, 9, 0, 0, "-18.0dB"},      {k48, 0, 12, 127, 0, "23.6kHz"},
+        {k48, 0, 12, 128, 0, "Table 12 "}, {k48, 0, 19, 121, 0, "FX1-1"},
+        {k48, 0, 21, 14, 0, "INSCH25"},    {k48, 0, 2101, 2, 0, "CH17"},
+        {k48, 0, 38, 48, 0, "BUS1"},       {k48, 0, 1012, 9, 0, "CH33"},
+        {k48, 0, 3, 0, 0, "Table 4"},      {k48, 0, -3, 0, 1, "HARD"},
+        {k48, 0, -3, 4, 1, "4"},           {k48, 0, -3, 0, 0, "1dB"},
+        {k48, 0, -8, 0, 0, "0%"},          {k48, 0, -8, 12, 0, "+12%"},
+        {k48, 0, -5, -3, 0, "-3%"},        {k48, 0, -1, -125, 0, "-12.5dB"},
+        {k48, 0, -9, 5, 0, "0.5"},         {k48, 0, -10, 42, 0, "42"},
+        {k48, 0, -4, -3, 0, "-3dB"},       {k48, 0, -2, 20, 0, "20ms"},
+        {k48, 0, -7, 48, 0, "1.0ms"},      {k48, 0, -6, 48, 0, "10.0"},
+        {k48, 0, -101, 0, 0, "0.3s"},      {k48, 0, -133, 0, 0, "INF"},
+        {k441, 0, 6, 0, 0, "0.02ms"},      {k441, 0, 6, 1, 0, "0.05ms"},
+        {k441, 0, 6, 215, 0, "2.13 s"},    {k441, 0, 7, 0, 0, "6ms"},
+        {k441, 0, 7, 159, 0, "46.0s"},     {k48, 0, 6, 1, 0, "0.04ms"},
+        {k48, 0, 6, 215, 0, "1.96s"},      {k48, 0, 6, 216, 0, "s_tbl6_48_0"},
+        {k96, 0, 7, 159, 0, "21.1s"},      {k96, 0, 6, 2, 0, "0.03ms"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.value) + " " + c.text);
@@ -170,38 +183,27 @@ TEST_F(ValueTextTest, FaderScaleRunsThroughTheLevelCurves)
     }
 }
 
-// Controls 0 and 66 read as text, 3 and 4 as pictures; parameter 20 of kEffect is control 66.
+// Controls 0 and 66 read as text, 3, 4 and 5 as pictures, 6 as the infinite ratio.
 class TextCatalogue : public IEffectCatalogue
 {
 public:
-    uint8_t getInfo(int unit, int control, EffectParamInfo* info, uint32_t) override
+    int getInfo(int unit, int control, EffectParamInfo& info, uint32_t) override
     {
         lastUnit = unit;
         switch (control) {
-        case 0: std::strcpy(info->text, " 12.5 ms"); return 1;
-        case 66: std::strcpy(info->text, "120"); return 1;
-        case 3: return 0x40;
-        case 4: return 0x20;
-        default: return 0;
+        case 0: std::strcpy(info.text, " 12.5 ms"); return kEffectResultOk;
+        case 66: std::strcpy(info.text, "120"); return kEffectResultOk;
+        case 3: return kEffectResultOk | kEffectResultLateNotePicture;
+        case 4: return kEffectResultOk | kEffectResultNotePicture;
+        case 5: return kEffectResultOk | kEffectResultRatioPicture;
+        case 6: return kEffectResultOk | kEffectResultInfiniteRatio;
+        default: return kEffectResultNotUsed;
         }
     }
-    int32_t infoField(int, int, uint32_t) override { return 0; }
-    int setValue(int, int, int32_t, uint32_t) override { return 0; }
-    void mark(int, int, uint32_t) override {}
-    bool paramToControl(int, int element, int param, uint8_t controls[2]) override
-    {
-        controls[0] = 66;
-        controls[1] = kNoSecondControl;
-        return element == kEffect && param == 20;
-    }
-    void controlToParam(int, int, int& element, int& param) override
-    {
-        element = kEffect;
-        param = 20;
-    }
+    int setValue(int, int, int32_t, uint32_t) override { return kEffectResultNotUsed; }
+    int mark(int, int, uint32_t) override { return kEffectResultNotUsed; }
     void refreshAllEffectUnits() override {}
-    int effectTitleText(int, char*) override { return 0; }
-    int effectTypeUsability(int, int) override { return 0; }
+    int effectTitleText(int, char*) override { return kEffectResultNotSupported; }
     int unitConflictText(int, int, int, int, char*) override { return 0; }
 
     inline static int lastUnit = -1;
@@ -230,7 +232,8 @@ TEST_F(EffectTextTest, EffectControlsReadAsTheCatalogueShowsThem)
         const char* text;
     };
     const Case cases[] = {
-        {-101, 0, "12.5 ms"}, {-167, 0, "120 BPM"}, {4096 + 3, 5, "105.png"}, {-105, 7, "007.png"}, {-110, 0, "INF"},
+        {-101, 0, "12.5 ms"}, {-167, 0, "120 BPM"}, {4096 + 3, 5, "105.png"}, {-105, 7, "007.png"},
+        {-106, 7, "207.png"}, {-107, 0, "INF"},     {-110, 0, "INF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -243,7 +246,9 @@ TEST_F(EffectTextTest, EffectControlsReadAsTheCatalogueShowsThem)
     f.api->valueToText(kSelectedEffectUnitChannel, -101, text, nullptr, 0, 0);
     EXPECT_EQ(TextCatalogue::lastUnit, f.api->selectedEffectUnit());
 
-    f.api->effectParamText(kEffect, 20, 2, text, nullptr, 0);
+    // The tempo of MONO DELAY is control 66; its parameter 14 is past the type's parameters.
+    f.api->memory()->element(kEffect)->storeRaw(2, kEffectType, 7, false);
+    f.api->effectParamText(kEffect, 50, 2, text, nullptr, 0);
     EXPECT_EQ(text, QStringLiteral("120 BPM"));
     f.api->effectParamText(kEffect, 30, 2, text, nullptr, 0);
     EXPECT_EQ(text, QStringLiteral("None"));
