@@ -25,10 +25,13 @@ public:
     // CEffectDisp::mark
     virtual int mark(int unit, int control, uint32_t flags) = 0;
 
-    // Recomputes every unit after a memory reset.
+    // Recomputes every unit's derived cells after a memory reset and from then on after every
+    // recall of the scene memory and the effect library.
     virtual void refreshAllEffectUnits() = 0;
-    // The 12-character name of the type in the unit into text (13 bytes).
+    // The 12-character name of the type in the unit into text (13 bytes), "Not Work !! " while
+    // the unit cannot be used.
     virtual int effectTitleText(int unit, char* text) = 0;
-    // 2 and a warning naming the units a new effect would take over.
+    // 2 and a warning naming the units a new effect in unit 0 would take over (14 bytes), 1 when
+    // it takes none, 8 for another unit.
     virtual int unitConflictText(int unit, int effectType, int typeInUnit0, int typeInUnit1, char* text) = 0;
 };

@@ -7,6 +7,7 @@
 #include "memory/api/ApiCells.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/com/ComBase.h"
 
@@ -221,6 +222,20 @@ TEST_F(EffectElement, AWideValueIsOneCellToWidgetsAndTwoOnTheWire)
     EXPECT_EQ(text, QStringLiteral("2000.0ms"));
     // The effect library's factory setting of the type.
     EXPECT_EQ(api.getDefault(kEffect, 16, 2), 0);
+}
+
+TEST_F(EffectElement, UnitsAreTitledAndWarnBeforeAWideTypeTakesThemOver)
+{
+    EXPECT_EQ(api.channelDisplayName(0), QStringLiteral("1 - REVERB HALL"));
+    EXPECT_EQ(api.channelDisplayName(3), QStringLiteral("4 - REVERB PLATE"));
+    char text[16] = {};
+    EXPECT_EQ(api.effectParamLookup(0, 43, 12, 0, text), 2); // CHORUS -> REVERB 5.1
+    EXPECT_STREQ(text, "Effect 2,3,4.");
+    EXPECT_EQ(api.effectParamLookup(0, 12, 43, 0, text), 1);
+    EXPECT_EQ(api.effectParamLookup(2, 43, 12, 0, text), 8);
+    // A unit the type in unit 0 takes over cannot work.
+    api.memory()->element(kEffect)->storeRaw(2, EffectParam::kEffectUtility, 0, false);
+    EXPECT_EQ(api.channelDisplayName(2), QStringLiteral("3 - Not Work !!"));
 }
 
 TEST_F(Ranges, FactoryInputPatch)
