@@ -1,7 +1,9 @@
 # kr_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [QT_APP])
 # One GoogleTest executable per source folder. QT_APP runs the tests inside a QApplication
 # (offscreen platform) instead of gtest's plain main. Tests labelled "threads" also run in
-# the ThreadSanitizer build.
+# the ThreadSanitizer build, which builds only them: the target kr_threads_tests gathers them.
+add_custom_target(kr_threads_tests)
+
 function(kr_add_test name)
   cmake_parse_arguments(T "QT_APP" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -16,5 +18,13 @@ function(kr_add_test name)
   if(T_LABELS)
     list(APPEND properties LABELS "${T_LABELS}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  if("threads" IN_LIST T_LABELS)
+    add_dependencies(kr_threads_tests ${name})
+  endif()
+  if(KR_TEST_PER_CASE)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ${properties})
+  endif()
 endfunction()

@@ -1,51 +1,169 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the whole suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the threaded tests again under
-# ThreadSanitizer, and each libFuzzer target for a short, fixed time.
+# ThreadSanitizer, the benchmarks built in Release, and each libFuzzer target for a short, fixed
+# time. Each stage builds only what it runs; the run ends with the time every step took.
+#
+#   KR_FUZZ_SECONDS  seconds each fuzz target runs (default 20)
+#   KR_JOBS          parallel build jobs, tests and fuzz targets (default: the usable cores)
+#   KR_CCACHE=0      compile without ccache even where it is installed
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh"
 
-jobs=$(nproc)
+jobs=${KR_JOBS:-$(nproc)}
 fuzz_seconds=${KR_FUZZ_SECONDS:-20}
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
+# Wall and processor time of each step, printed when the run ends, also when a step fails. The
+# processor time (all cores, the step's own processes) tells what a step costs whatever else
+# the machine is doing.
+run_start=$SECONDS
+cpu_file=$(mktemp)
+cpu_now=0
+children_cpu() { # sets cpu_now to the processor seconds of the finished child processes so far
+  times >"$cpu_file" # in this shell: a subshell counts only its own children
+  local line
+  line=$(sed -n 2p "$cpu_file")
+  cpu_now=$(awk -v t="$line" 'function sec(x) { split(x, p, /[ms]/); return p[1] * 60 + p[2] }
+    BEGIN { split(t, f, " "); printf "%d", sec(f[1]) + sec(f[2]) }')
+}
+step_names=()
+step_seconds=()
+step_cpu=()
+step_name=""
+step_start=0
+step_cpu_start=0
+end_step() { # suffix for the name
+  if [ -n "$step_name" ]; then
+    children_cpu
+    step_names+=("$step_name${1:-}")
+    step_seconds+=($((SECONDS - step_start)))
+    step_cpu+=($((cpu_now - step_cpu_start)))
+    step_name=""
+  fi
+}
+step() { # name of the step that starts now; none: the last one ended
+  end_step
+  step_name=${1:-}
+  step_start=$SECONDS
+  children_cpu
+  step_cpu_start=$cpu_now
+}
+report_times() {
+  local status=$? i total=$((SECONDS - run_start)) total_cpu
+  end_step " (failed)"
+  children_cpu
+  total_cpu=$cpu_now
+  rm -f "$cpu_file"
+  echo "== Time per step ($jobs jobs on $(nproc) usable cores; load average before: $load_before, after: $(cut -d' ' -f1-3 /proc/loadavg))"
+  printf '  %-28s %8s %8s\n' "step" "wall" "cpu"
+  for i in "${!step_names[@]}"; do
+    printf '  %-28s %4d:%02d %4d:%02d\n' "${step_names[$i]}" $((step_seconds[i] / 60)) \
+      $((step_seconds[i] % 60)) $((step_cpu[i] / 60)) $((step_cpu[i] % 60))
+  done
+  printf '  %-28s %4d:%02d %4d:%02d\n' "whole run" $((total / 60)) $((total % 60)) \
+    $((total_cpu / 60)) $((total_cpu % 60))
+  exit "$status"
+}
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+trap report_times EXIT
+
+step "packages"
+"$root/scripts/deps.sh"
+
+# A faster linker where one is installed: the test executables link Qt and, in the sanitizer
+# builds, large debug information, and on few cores linking is a large share of a build.
+linker=""
+for candidate in mold lld; do
+  if command -v "ld.$candidate" >/dev/null; then
+    linker=$candidate
+    break
+  fi
+done
+launcher=()
+if [ "${KR_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # A later run from another clone of the tree still finds its objects.
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+fi
+
+# One CTest test per test executable: each process pays the sanitizer's and Qt's start-up once
+# instead of once per case, and every case still runs. -g1 keeps the line tables the sanitizers'
+# stack traces need (inlined frames too) and leaves out the variables and types of full -g,
+# which take a quarter of the compile time of a test file and half of every object.
 configure() { # build-dir, extra cmake arguments...
-  local dir=$1; shift
-  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS="-O1 -g" -DKR_WERROR=ON "$@" >/dev/null
+  local dir=$1
+  shift
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1" \
+    -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DKR_WERROR=ON -DKR_TEST_PER_CASE=OFF -DKR_LINKER="$linker" \
+    "${launcher[@]}" "$@" >/dev/null
 }
 
 echo "== ASan + UBSan build"
+step "asan: build"
 configure "$root/build/asan" -DKR_SANITIZE=address -DKR_BUILD_BENCH=OFF
 cmake --build "$root/build/asan" -j "$jobs"
+step "asan: all tests"
 ctest --test-dir "$root/build/asan" -j "$jobs" --output-on-failure --timeout 300
 
 echo "== ThreadSanitizer build (tests labelled threads)"
+step "tsan: build threaded tests"
 configure "$root/build/tsan" -DKR_SANITIZE=thread -DKR_BUILD_BENCH=OFF
-cmake --build "$root/build/tsan" -j "$jobs"
+cmake --build "$root/build/tsan" -j "$jobs" --target kr_threads_tests
+step "tsan: threaded tests"
 if ctest --test-dir "$root/build/tsan" -N -L threads | grep -q "Total Tests: [1-9]"; then
   ctest --test-dir "$root/build/tsan" -j "$jobs" -L threads --output-on-failure --timeout 300
 fi
 
 echo "== Benchmarks build"
+step "bench: build benchmarks"
 configure "$root/build/bench" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="" -DKR_BUILD_TESTS=OFF
-cmake --build "$root/build/bench" -j "$jobs"
+cmake --build "$root/build/bench" -j "$jobs" --target kr_benchmarks
 
-echo "== Fuzzing, ${fuzz_seconds}s per target"
+echo "== Fuzzing, ${fuzz_seconds}s per target, $jobs at a time"
+step "fuzz: build targets"
 configure "$root/build/fuzz" -DCMAKE_CXX_COMPILER=clang++ -DKR_BUILD_FUZZ=ON -DKR_BUILD_TESTS=OFF -DKR_BUILD_BENCH=OFF
-cmake --build "$root/build/fuzz" -j "$jobs"
-for target in "$root"/build/fuzz/fuzz/*_fuzz; do
-  [ -x "$target" ] || continue
+cmake --build "$root/build/fuzz" -j "$jobs" --target kr_fuzz_targets
+step "fuzz: run targets"
+fuzz_one() { # target; its output goes to <build>/fuzz/logs/<name>.log, its exit status to .status
+  local target=$1 name corpus log seeds=()
   name=$(basename "$target")
   corpus="$root/build/fuzz/corpus/$name"
+  log="$root/build/fuzz/logs/$name.log"
   mkdir -p "$corpus"
-  seeds=()
   [ -d "$root/tests/data/fuzz/$name" ] && seeds+=("$root/tests/data/fuzz/$name")
-  echo "-- $name"
-  "$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" "${seeds[@]}" 2>&1 | tail -n 3
+  local status=0
+  "$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
+  echo "$status" >"$log.status"
+}
+export -f fuzz_one
+export root fuzz_seconds
+rm -rf "$root/build/fuzz/logs"
+mkdir -p "$root/build/fuzz/logs"
+targets=()
+for target in "$root"/build/fuzz/fuzz/*_fuzz; do
+  [ -x "$target" ] && targets+=("$target")
 done
+# Each target is one process on one core for its fixed time, so running as many at once as
+# there are jobs keeps every target's time and shortens the stage.
+printf '%s\0' "${targets[@]}" | xargs -0 -n 1 -P "$jobs" bash -c 'fuzz_one "$1"' _
+fuzz_failed=0
+for target in "${targets[@]}"; do
+  name=$(basename "$target")
+  log="$root/build/fuzz/logs/$name.log"
+  status=$(cat "$log.status" 2>/dev/null || echo missing)
+  echo "-- $name"
+  if [ "$status" = 0 ]; then
+    tail -n 3 "$log"
+  else
+    echo "exit status $status"
+    tail -n 60 "$log"
+    fuzz_failed=1
+  fi
+done
+[ "$fuzz_failed" = 0 ]
+step
 echo "all test stages passed"
