@@ -66,7 +66,7 @@ bool mayChangeCells(const uint8_t* data, std::size_t size)
     bytes.erase(std::remove_if(bytes.begin(), bytes.end(), [](uint8_t b) { return b >= NS_Sysex::kFirstRealTimeByte; }),
                 bytes.end());
     const NS_Sysex::SysexMessage parsed =
-        NS_Sysex::parseSysex(bytes.data(), static_cast<int>(bytes.size()), g_api->optionCache().deviceNumber());
+        NS_Sysex::parseSysex(bytes.data(), static_cast<int>(bytes.size()), g_api->sessionOptions().deviceNumber());
     return std::holds_alternative<NS_Sysex::ParameterChange>(parsed) ||
            std::holds_alternative<NS_Sysex::LibraryFunction>(parsed) ||
            std::holds_alternative<NS_Sysex::PairFunction>(parsed);

@@ -103,7 +103,7 @@ void MainMixerLayerWindow::postInitialize(TMemAPIBasic& api)
         frame->adjustSize();
 
     connect(&api, &TMemAPIBasic::surroundModeChanged, this, &MainMixerLayerWindow::setSoundMode);
-    const bool surround = api.optionCache().has(kOptionSoundMode);
+    const bool surround = api.sessionOptions().has(kOptionSoundMode);
     if (ChannelStrip* first = group->firstStrip(); first && first->isSurroundShown() != surround)
         group->setSoundMode(surround ? kSoundSurround : kSoundStereo);
     emit group->layerUpdate();

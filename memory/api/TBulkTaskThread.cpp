@@ -308,7 +308,7 @@ int TBulkTaskThread::requestOrderTable(TBulkDescriptor& type)
 {
     std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
     const NS_Sysex::OrderTableRequest request{orderTableOf(type)};
-    const int length = NS_Sysex::buildOrderTableRequest(message.data(), m_api.optionCache().deviceNumber(), request);
+    const int length = NS_Sysex::buildOrderTableRequest(message.data(), m_api.sessionOptions().deviceNumber(), request);
     return waitForAnswer(message.data(), length, TParamChangeResponeHandler::kWaitOrderTable,
                          NS_Sysex::kSelectOrderTable, request.table, 0, int(type.timeoutMs));
 }
@@ -321,7 +321,7 @@ int TBulkTaskThread::requestItem(TBulkDescriptor& type, int wireItem)
     }
     std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
     const NS_Sysex::BulkRequest request{char(type.letter), wireItem};
-    const int length = NS_Sysex::buildBulkRequest(message.data(), m_api.optionCache().deviceNumber(), request);
+    const int length = NS_Sysex::buildBulkRequest(message.data(), m_api.sessionOptions().deviceNumber(), request);
     return waitForAnswer(message.data(), length, TParamChangeResponeHandler::kWaitBulkItem, type.letter, wireItem, 0,
                          int(type.timeoutMs));
 }
@@ -334,7 +334,7 @@ bool TBulkTaskThread::sendLibraryMessage(TBulkDescriptor& type, int item, int co
     function.wireItem = NS_Sysex::libraryItemToWire(int(type.id), item);
     function.target = 0;
     std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
-    const int length = NS_Sysex::buildLibraryFunction(message.data(), m_api.optionCache().deviceNumber(), function);
+    const int length = NS_Sysex::buildLibraryFunction(message.data(), m_api.sessionOptions().deviceNumber(), function);
     if (!m_api.sendMessage(length, message.data()))
         return false;
     pause(kMessagePauseMs);
@@ -362,7 +362,7 @@ int TBulkTaskThread::sendItem(TBulkDescriptor& type, int item, int wireItem)
     if (hasOrderTable(type) && wireItem <= 255 && !sendLibraryMessage(type, item, NS_Sysex::kFunctionProtect))
         return int(E_FAIL);
 
-    const int device = m_api.optionCache().deviceNumber();
+    const int device = m_api.sessionOptions().deviceNumber();
     if (length != 0) {
         const int blocks = NS_Sysex::bulkBlockCount(int(length));
         addToTotal(blocks);

@@ -175,9 +175,9 @@ bool TMemAPI::transmitAllowed(int element, int param) const
 {
     if (element == kBackupKeySelect) {
         if (param >= kKeySelectSelCh && param <= kKeySelectSelRmt4)
-            return optionCache().has(kOptionChSelectToConsole);
+            return sessionOptions().has(kOptionChSelectToConsole);
         if (param == kKeySelectLayer)
-            return optionCache().has(kOptionLayerSelectToConsole);
+            return sessionOptions().has(kOptionLayerSelectToConsole);
     }
     return !(element == kBackupEffect && (param == kEffectPlayFlag || param == kEffectRecFlag));
 }

@@ -365,8 +365,7 @@ bool TMemAPIBasic::setSoundMode(int mode)
     const bool surround = mode == kSoundSurround;
     if (m_options.has(kOptionSoundMode) == surround)
         return surround;
-    m_options.refresh(kOptionKeySoundMode, mode);
-    setModified(true);
+    m_options.setValue(kSessionSoundMode, mode);
     emit surroundModeChanged(mode);
     if (surround)
         emit surroundModeActivated();

@@ -21,7 +21,7 @@
 #include "memory/api/TBulkDescriptor.h"
 #include "memory/api/TMIDIProxyInOut.h"
 #include "memory/api/TMIDIReaderRefConInterface.h"
-#include "memory/api/TOptionCache.h"
+#include "memory/api/TSessionOptions.h"
 #include "memory/model/ModelStatus.h"
 
 #include <QBuffer>
@@ -367,9 +367,9 @@ public:
     // the model name while there is no shell or the title is empty.
     QString windowTitle() const;
 
-    // Cached session options read by the console link and the write rules.
-    TOptionCache& optionCache() { return m_options; }
-    const TOptionCache& optionCache() const { return m_options; }
+    // The session options; the console link and the write rules read their cached bits.
+    TSessionOptions& sessionOptions() { return m_options; }
+    const TSessionOptions& sessionOptions() const { return m_options; }
 
     // Document state: bit 0 of the document flags is "modified".
     bool isModified() const { return (m_documentFlags.load(std::memory_order_acquire) & kDocumentModified) != 0; }
@@ -500,7 +500,7 @@ private:
     QObject* m_attachedObject = nullptr;
     std::atomic<bool> m_online{true};
     std::atomic<bool> m_consolePresent{false};
-    TOptionCache m_options;
+    TSessionOptions m_options{[this] { setModified(true); }};
     std::atomic<uint8_t> m_documentFlags{0};
     bool m_channelChangedPending = false; // guarded by the API mutex
     std::atomic<int> m_effectUnitOverride{-1};

@@ -53,7 +53,7 @@ int TMemAPI::receive(int length, const uint8_t* message)
 void TMemAPI::receiveMessage(int length, const uint8_t* message)
 {
     using namespace NS_Sysex;
-    const SysexMessage parsed = parseSysex(message, length, optionCache().deviceNumber());
+    const SysexMessage parsed = parseSysex(message, length, sessionOptions().deviceNumber());
     if (std::holds_alternative<Heartbeat>(parsed)) {
         setHardOnline();
         return;
@@ -112,12 +112,12 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
 void TMemAPI::storeFromConsole(int element, int param, int channel, int32_t value)
 {
     if (element == kBackupKeySelect) {
-        if (param == kKeySelectLayer && !optionCache().has(kOptionLayerSelectFromConsole))
+        if (param == kKeySelectLayer && !sessionOptions().has(kOptionLayerSelectFromConsole))
             return;
-        if (isChannelSelection(element, param) && !optionCache().has(kOptionChSelectFromConsole))
+        if (isChannelSelection(element, param) && !sessionOptions().has(kOptionChSelectFromConsole))
             return;
     }
-    if (element == kHlvxWindow && (!optionCache().has(kOptionWindowControl) || windowCommandsBlocked()))
+    if (element == kHlvxWindow && (!sessionOptions().has(kOptionWindowControl) || windowCommandsBlocked()))
         return;
     // The console reports the cells its own rules changed; the editor's rules stay out of it,
     // except for the scene-copies preference, whose rule keeps editor-only state.

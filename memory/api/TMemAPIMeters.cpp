@@ -49,7 +49,7 @@ void TMemAPIBasic::deleteMeterHub()
 void TMemAPIBasic::setTimeRequest(bool on, TMemProxyBasic* receiver)
 {
     uint8_t message[NS_Sysex::kSysexShortCapacity];
-    sendMessage(NS_Sysex::buildClockRequest(message, optionCache().deviceNumber(), NS_Sysex::ClockRequest{on}),
+    sendMessage(NS_Sysex::buildClockRequest(message, sessionOptions().deviceNumber(), NS_Sysex::ClockRequest{on}),
                 message);
     removeObserver(receiver, kClockKey);
     if (on)

@@ -21,7 +21,7 @@ void sendRequest(TMemAPIBasic& api, int element, int param, int channel)
     if (!NS_Sysex::wireCellOf(element, param, channel, cell))
         return;
     std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
-    api.sendMessage(NS_Sysex::buildParameterRequest(message.data(), api.optionCache().deviceNumber(), cell),
+    api.sendMessage(NS_Sysex::buildParameterRequest(message.data(), api.sessionOptions().deviceNumber(), cell),
                     message.data());
 }
 
@@ -69,7 +69,7 @@ int TMemAPI::sendLibraryFunction(int library, int kind, int targetIndex, int ite
             function.target = in;
             function.outPatchLink = out;
         }
-        length = NS_Sysex::buildLibraryFunction(message.data(), optionCache().deviceNumber(), function);
+        length = NS_Sysex::buildLibraryFunction(message.data(), sessionOptions().deviceNumber(), function);
     }
     sendMessage(length, message.data());
     return 0;
@@ -95,7 +95,7 @@ int TMemAPI::sendCurrentData(int library)
     }
     std::vector<uint8_t> message(static_cast<size_t>(NS_Sysex::orderTableMessageLength(int(table.size()))));
     sendMessage(
-        NS_Sysex::buildOrderTable(message.data(), optionCache().deviceNumber(), k, table.data(), int(table.size())),
+        NS_Sysex::buildOrderTable(message.data(), sessionOptions().deviceNumber(), k, table.data(), int(table.size())),
         message.data());
     return 0;
 }

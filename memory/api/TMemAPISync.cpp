@@ -113,7 +113,7 @@ int TMemAPI::syncParameterTable(bool transmit, bool prologue, bool countOnly)
         std::lock_guard lock(m_mutex);
         running = m_bulkThread;
     }
-    const int device = optionCache().deviceNumber();
+    const int device = sessionOptions().deviceNumber();
     std::vector<int32_t> values;
     std::vector<uint8_t> message;
     for (const TSyncTableEntry& entry : table) {

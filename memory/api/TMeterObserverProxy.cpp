@@ -283,7 +283,7 @@ void TMeterObserverProxy::sendWord(int word)
 {
     const NS_Sysex::MeterRequest request{word >> 24 & 0x7F, word >> 16 & 0x7F, word >> 8 & 0x7F, word & 0x7F};
     uint8_t message[NS_Sysex::kSysexShortCapacity];
-    m_api.sendMessage(NS_Sysex::buildMeterRequest(message, m_api.optionCache().deviceNumber(), request), message);
+    m_api.sendMessage(NS_Sysex::buildMeterRequest(message, m_api.sessionOptions().deviceNumber(), request), message);
 }
 
 void TMeterObserverProxy::sendMeterRequest(int word)
@@ -323,7 +323,7 @@ void TMeterObserverProxy::postMeterStopRequest()
 {
     std::lock_guard lock(m_mutex);
     uint8_t message[NS_Sysex::kSysexShortCapacity];
-    m_api.sendMessage(NS_Sysex::buildMeterStop(message, m_api.optionCache().deviceNumber()), message);
+    m_api.sendMessage(NS_Sysex::buildMeterStop(message, m_api.sessionOptions().deviceNumber()), message);
 }
 
 void TMeterObserverProxy::notify(const UINT8* message)

@@ -228,7 +228,7 @@ TEST_F(MenusAndEvents, ASecondActivationBuildsMenusButNoSecondNotifierSet)
 
 TEST_F(MenusAndEvents, AConsoleWindowKeyActsOnEveryPressAndOnce)
 {
-    api->optionCache().refresh(11, 1);
+    api->sessionOptions().setValue(11, 1);
     // Pressed twice with the same value: opened, then (active) closed.
     fromConsole("kHlvxWindow", "kHlvxWinMeter", 0, 1);
     ASSERT_TRUE(processUntil([&] { return primaryCount() == 1; }));

@@ -106,14 +106,16 @@ TEST_F(MemAPICore, SelectionIsSentOnlyWhileItsOptionIsOn)
         SCOPED_TRACE(c.param);
         const Cell cell{kBackupKeySelect, c.param, 0};
         f.registry->observe(cell);
-        api.optionCache().refresh(c.optionKey, 0);
+        api.sessionOptions().setValue(c.optionKey, 0);
+        api.setModified(false); // an option change is an edit; the selection below is not
         api.setValue(kBackupKeySelect, c.param, 0, 2, TMemAPIBasic::allCellFlags(), 1);
         ASSERT_TRUE(f.settle());
         EXPECT_EQ(api.getValue(kBackupKeySelect, c.param, 0), 2);
         EXPECT_GE(f.registry->count(cell), 1);
         EXPECT_TRUE(f.port->valuesSentFor(cell).empty());
 
-        api.optionCache().refresh(c.optionKey, 1);
+        api.sessionOptions().setValue(c.optionKey, 1);
+        api.setModified(false);
         api.setValue(kBackupKeySelect, c.param, 0, 1, TMemAPIBasic::allCellFlags(), 1);
         ASSERT_TRUE(f.settle());
         EXPECT_EQ(f.port->valuesSentFor(cell), std::vector<int32_t>{1});
@@ -214,7 +216,7 @@ TEST_F(MemAPICore, ResetClearsFlagsLayerAndSoundMode)
 
     api.resetMemory();
     EXPECT_EQ(api.internalLayer(), 0);
-    EXPECT_FALSE(api.optionCache().has(kOptionSoundMode));
+    EXPECT_FALSE(api.sessionOptions().has(kOptionSoundMode));
     for (int element = 0; element < api.elementCount(); ++element)
         ASSERT_FALSE(api.elementHasFlags(element, TMemAPIBasic::notifyFlag())
                      || api.elementHasFlags(element, TMemAPIBasic::transmitFlag()))

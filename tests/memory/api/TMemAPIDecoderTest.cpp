@@ -74,7 +74,7 @@ TEST_F(Decoder, EitherSelectorServesEveryGroup)
     link.receive("F0 mk 11 md 7F 01 1C 00 06 00 00 00 0B F7");
     EXPECT_EQ(value(kInputFader, 0, 6), 10);
     // Once the session names that device number, the editor listens to it alone.
-    api.optionCache().refresh(kOptionKeyDeviceNumber, 1);
+    api.sessionOptions().setValue(kSessionDeviceNumber, 1);
     link.receive("F0 mk 11 md 7F 01 1C 00 06 00 00 00 0B F7");
     EXPECT_EQ(value(kInputFader, 0, 6), 11);
     link.receive("F0 mk 10 md 7F 01 1C 00 06 00 00 00 0C F7");
@@ -110,13 +110,13 @@ TEST_F(Decoder, SelectionsAndWindowCommandsFromTheConsoleFollowTheirOptions)
         QSignalSpy selection(&api, &TMemAPIBasic::channelChanged);
         link.registry->observe({c.element, c.param, 0});
         link.registry->reset();
-        api.optionCache().refresh(c.optionKey, 0);
+        api.sessionOptions().setValue(c.optionKey, 0);
         link.receive(parameterChange(c.element, c.param, 0, {1}));
         EXPECT_EQ(value(c.element, c.param, 0), 0);
         EXPECT_EQ(link.registry->count({c.element, c.param, 0}), 0);
         QCoreApplication::processEvents();
         EXPECT_EQ(selection.count(), 0);
-        api.optionCache().refresh(c.optionKey, 1);
+        api.sessionOptions().setValue(c.optionKey, 1);
         link.receive(parameterChange(c.element, c.param, 0, {1}));
         EXPECT_EQ(value(c.element, c.param, 0), 1);
         EXPECT_GE(link.registry->count({c.element, c.param, 0}), 1);
@@ -134,7 +134,7 @@ TEST_F(Decoder, SelectionsAndWindowCommandsFromTheConsoleFollowTheirOptions)
 
 TEST_F(Decoder, SteppingGoesOnFromAStripTheConsoleSelected)
 {
-    api.optionCache().refresh(3, 1);
+    api.sessionOptions().setValue(3, 1);
     api.setSelectedChannel(20);
     // Remote layer 1, position 14: strip 80.
     link.receive(parameterChange(kBackupKeySelect, kKeySelectSelRmt1, 0, {14}));
