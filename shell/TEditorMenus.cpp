@@ -60,10 +60,13 @@ TEditorMenus::TEditorMenus(TMemAPIBasic& api, TEditorShell& shell)
     : m_api(api),
       m_shell(shell),
       m_messages(&standardShellMessages())
-{}
+{
+    m_api.setSessionWindows(&m_sessionWindows);
+}
 
 TEditorMenus::~TEditorMenus()
 {
+    m_api.setSessionWindows(nullptr);
     removeMenus();
     qDeleteAll(m_notifiers);
 }
@@ -104,12 +107,13 @@ void TEditorMenus::buildMenus(QWidget* parent, QMenuBar* bar)
     };
 
     QMenu* file = addMenu(QStringLiteral("&File"));
-    // The session commands and the setup dialogs arrive with the session document and the
-    // console dialogs.
-    addWaiting(file, QStringLiteral("&New Session"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    addWaiting(file, QStringLiteral("&Open Session..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    addWaiting(file, QStringLiteral("&Save Session"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    addWaiting(file, QStringLiteral("Save Session As..."));
+    file->addAction(QStringLiteral("&New Session"), QKeySequence(Qt::CTRL | Qt::Key_N), &m_api,
+                    &TMemAPIBasic::doNewSession);
+    file->addAction(QStringLiteral("&Open Session..."), QKeySequence(Qt::CTRL | Qt::Key_O), &m_api,
+                    &TMemAPIBasic::openSession);
+    file->addAction(QStringLiteral("&Save Session"), QKeySequence(Qt::CTRL | Qt::Key_S), &m_api,
+                    &TMemAPIBasic::saveSession);
+    file->addAction(QStringLiteral("Save Session As..."), &m_api, &TMemAPIBasic::saveSessionAs);
     file->addSeparator();
     addWaiting(file, QStringLiteral("System Setup..."));
     addWaiting(file, QStringLiteral("Console Setup..."));

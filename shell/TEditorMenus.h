@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include "shell/TSessionWindows.h"
+
 class ChannelGroup;
 class CHlvxNotifier;
 class IShellMessages;
@@ -78,6 +80,7 @@ private:
     QPointer<QMenu> m_effectMenu;
     QPointer<QMenu> m_syncMenu;
     QPointer<QMenu> m_viewMenu;
+    TSessionWindows m_sessionWindows{m_shell, *this};
     QPointer<QAction> m_resyncAction;
     QPointer<QAction> m_offlineAction;
 };

@@ -36,6 +36,9 @@ TMemAPI::TMemAPI(void* hostData, IApiServices* services)
     : TMemAPIBasic(hostData),
       m_services(services ? *services : m_defaultServices)
 {
+    // The session's two document types, in the order of the document kinds.
+    addFileType(QStringLiteral(".QZE"), QStringLiteral("Editor File"));
+    addFileType(consoleFileSuffix(), QStringLiteral("Console File"));
     std::lock_guard lock(m_mutex);
     acquireParamNameRegistry();
     try {

@@ -156,6 +156,12 @@ public:
 public slots:
     void setInternalLayer(int layer);
 
+protected:
+    bool collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records) override;
+    void putRecords(const std::vector<TContainerRecord>& records) override;
+    std::array<QByteArray, 3> cardBuffers() override;
+    void setCardBuffers(const std::array<QByteArray, 3>& buffers) override;
+
 private:
     // The control of the unit's effect type that a kEffect parameter stands for.
     struct EffectControl

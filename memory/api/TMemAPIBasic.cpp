@@ -320,14 +320,6 @@ void TMemAPIBasic::sendPairFunction(int pairElement, int source, int destination
 
 // ---- document
 
-void TMemAPIBasic::setModified(bool on)
-{
-    if (on)
-        m_documentFlags.fetch_or(kDocumentModified, std::memory_order_acq_rel);
-    else
-        m_documentFlags.fetch_and(uint8_t(~kDocumentModified), std::memory_order_acq_rel);
-}
-
 void TMemAPIBasic::markModifiedUnlessSelection(int element)
 {
     // Selections and window commands are not edits of the session.

@@ -17,8 +17,11 @@
 
 #include "memory/api/ConsoleModelName.h"
 #include "memory/api/IObserverRegistry.h"
+#include "memory/api/IRecordContainer.h"
 #include "memory/api/TApiClock.h"
 #include "memory/api/TBulkDescriptor.h"
+#include "memory/api/TDocuSaveLoad.h"
+#include "memory/api/TEditorUIState.h"
 #include "memory/api/TMIDIProxyInOut.h"
 #include "memory/api/TMIDIReaderRefConInterface.h"
 #include "memory/api/TSessionOptions.h"
@@ -42,6 +45,7 @@ class CSimpleNotifier;
 struct IMPClientProgressHandler;
 class IEditorEventFilter;
 class IEditorShell;
+class ISessionWindows;
 
 class MemAPITask;
 class QPixmap;
@@ -85,7 +89,10 @@ inline constexpr int kSelectableStrips = 98; // inputs to remote layer 2; the ma
 // Straight and pair-interleaved order of the first 32 input channels (1, 17, 2, 18, ...).
 int mapPairChannel(int channel, bool toInterleaved, bool enabled);
 
-class TMemAPIBasic : public QObject, public TMIDIReaderRefConInterface, public IMIDIOnlineSwitch
+class TMemAPIBasic : public QObject,
+                     public TMIDIReaderRefConInterface,
+                     public IMIDIOnlineSwitch,
+                     public NS_Utilities::TDocuSaveLoad
 {
     Q_OBJECT
 
@@ -102,6 +109,7 @@ public:
     // Multi-step work brackets itself with these; single calls lock for themselves.
     void lock() { m_mutex.lock(); }
     void unlock() { m_mutex.unlock(); }
+    std::recursive_mutex& apiMutex() { return m_mutex; }
 
     // Teardown: no dispatch, scan, worker creation or refresh post happens afterwards. Safe to
     // call twice; must not be called with the API mutex held (it joins the change worker).
@@ -371,9 +379,52 @@ public:
     TSessionOptions& sessionOptions() { return m_options; }
     const TSessionOptions& sessionOptions() const { return m_options; }
 
-    // Document state: bit 0 of the document flags is "modified".
-    bool isModified() const { return (m_documentFlags.load(std::memory_order_acquire) & kDocumentModified) != 0; }
-    void setModified(bool on);
+    // ---- the session document (TMemAPIDocument.cpp)
+    // Document kinds of writeDocument and readDocument.
+    enum EDocumentKind : int {
+        kDocumentProject = -1,    // the host's project: the editor-file stream, ports taken on reading
+        kDocumentEditorFile = 0,  // ".QZE"
+        kDocumentConsoleFile = 1, // ".K7X": the bare container
+        kDocumentBinaryPart = 2,  // the label and the container as a byte block
+    };
+    static constexpr double kProgramVersion = 1.00;
+    static const char* const kHeaderStart; // "Version;1.00;Console;", followed by the model name
+    static const char* const kBinaryLabel; // "KR7310 - Binary Data"
+    static QString consoleFileSuffix();
+
+    QString documentTypeName() const override { return QString::fromLatin1(kConsoleModelName); }
+    QString applicationName() const override { return QString::fromLatin1(kConsoleModelName); }
+    // Unless automix playback refuses, starts an untitled session.
+    void newSession() override;
+    void setFileName(const QString& name) override;
+    // Back to an empty session: windows closed, the change worker stopped, every parameter at
+    // its default, the flags, the reserved values and the undo cleared; the options stay.
+    void eraseCurrentDocument() override;
+    // Kinds -1 and 0 the editor-file stream, 1 the console file, 2 the binary part; E_FAIL for
+    // a kind below -1 or a device error, and nothing for a kind above 2. Meters pause meanwhile.
+    HRESULT writeDocument(QDataStream& stream, int kind) override;
+    // Reads and checks everything first; E_FAIL (nothing changed) for a stream that is not
+    // whole, of another version or damaged. Ends with the windows of the block restored.
+    HRESULT readDocument(QDataStream& stream, int kind) override;
+    // 0 for a Qt 3.3 data stream that starts with a string, 1 for a container file.
+    int documentKindOf(const QByteArray& content) const override;
+    void InitDocument() { setModified(false); }
+    // Offers to save the session (and the Library window's file), erases it and names it
+    // "Untitled n"; false when the user cancelled or the save failed.
+    bool startUntitledDocument();
+
+    // The record container of the console's memories, not owned; none refuses every document
+    // with console memories. Set before the first document operation.
+    void setRecordContainer(IRecordContainer* container) { m_container.store(container, std::memory_order_release); }
+    IRecordContainer* recordContainer() const { return m_container.load(std::memory_order_acquire); }
+    // The shell's part of the session, not owned; none until the shell installs it.
+    void setSessionWindows(ISessionWindows* windows) { m_sessionWindows.store(windows, std::memory_order_release); }
+    ISessionWindows* sessionWindows() const { return m_sessionWindows.load(std::memory_order_acquire); }
+    TEditorUIState& uiState() { return m_uiState; }
+    // The reserved document values, written back as read. Under the API mutex.
+    QVariant reservedValue(int index);
+    // The third plug-in effect card buffer, carried in the session only.
+    QByteArray sessionCardData();
 
     // Repaints a widget and its children, depth first; without a widget every bound object of
     // the workspace is refreshed from memory and every window repainted. Re-posts itself when
@@ -406,6 +457,14 @@ public slots:
     // The next key or wheel edit starts a new undo step.
     void newUndoAction() { m_currentUndoAction = nullptr; }
 
+    // The File menu's session commands; each raises the window-command block while it runs.
+    void doNewSession();
+    void openSession();
+    void saveSession();
+    void saveSessionAs();
+    // Captures the open windows into the window-state block (the page is going away).
+    void updateUIState();
+
     // The user's choice to work online.
     void setOnline(bool on);
     void toggleOnlineState();
@@ -435,7 +494,13 @@ signals:
     void undoStackFlushRedo();
 
 protected:
-    static constexpr uint8_t kDocumentModified = 1;
+    // The console's memories as one container, and back; the memory image overrides them.
+    // Under no lock: the accessors take the API mutex themselves.
+    virtual bool collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records);
+    virtual void putRecords(const std::vector<TContainerRecord>& records);
+    // The three plug-in effect card buffers of the session.
+    virtual std::array<QByteArray, 3> cardBuffers();
+    virtual void setCardBuffers(const std::array<QByteArray, 3>& buffers);
 
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override { return handleEditorEvent(watched, event, 0); }
@@ -501,7 +566,12 @@ private:
     std::atomic<bool> m_online{true};
     std::atomic<bool> m_consolePresent{false};
     TSessionOptions m_options{[this] { setModified(true); }};
-    std::atomic<uint8_t> m_documentFlags{0};
+    TEditorUIState m_uiState{*this};
+    QVariant m_reserved[2];   // guarded by the API mutex
+    QByteArray m_sessionCard; // guarded by the API mutex
+    std::atomic<IRecordContainer*> m_container{nullptr};
+    std::atomic<ISessionWindows*> m_sessionWindows{nullptr};
+    bool m_keepLibraryWindow = false;     // GUI thread: the Library window stays through the next erase
     bool m_channelChangedPending = false; // guarded by the API mutex
     std::atomic<int> m_effectUnitOverride{-1};
     std::atomic<int> m_internalLayer{0};

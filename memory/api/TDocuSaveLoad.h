@@ -1,0 +1,123 @@
+#pragma once
+// The document mix-in of the editor: a document's file name, its modified and has-file-name
+// flags, its file types, and the user dialogs of save, save as and load. What a document holds
+// is left to the class that mixes it in (the memory API for the session, the Library window's
+// list for one library file).
+//
+// Saving goes through QSaveFile: the old file stays whole until the new one is complete. Loading
+// reads the whole file (at most kMaxDocumentBytes) and lets the document check all of it before
+// anything changes; the file chosen is the file opened, its kind taken from its content.
+//
+// Threads: the dialogs run on the GUI thread; the flags are atomic and may be read and set from
+// any thread (the console link marks the session modified from the MIDI thread); the name, the
+// filter and the file types are guarded by the mix-in's own lock, held for no call out.
+
+#include "platform/com/ComBase.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+class IDocumentDialogs;
+class QByteArray;
+class QDataStream;
+class QWidget;
+
+namespace NS_Utilities {
+
+class TDocuSaveLoad
+{
+public:
+    TDocuSaveLoad();
+    virtual ~TDocuSaveLoad();
+    TDocuSaveLoad(const TDocuSaveLoad&) = delete;
+    TDocuSaveLoad& operator=(const TDocuSaveLoad&) = delete;
+
+    virtual QString documentTypeName() const = 0;
+    virtual void newSession() = 0;
+    // 0, E_ABORT (cancelled, a popup in the way, a file that cannot be opened for reading) or
+    // E_FAIL (a file that cannot be written, content refused).
+    virtual HRESULT save(QWidget* parent, int captionKind);
+    virtual HRESULT load(QWidget* parent, int captionKind);
+    virtual HRESULT saveAs(QWidget* parent, int captionKind);
+    virtual bool isModified() const;
+    virtual bool hasFileName() const;
+    // kind: the file type's position in the lists.
+    virtual HRESULT writeDocument(QDataStream& stream, int kind) = 0;
+    // Checks the whole stream before it changes anything, then calls beginApply; a refused
+    // stream leaves the document as it was.
+    virtual HRESULT readDocument(QDataStream& stream, int kind) = 0;
+    virtual void eraseCurrentDocument() = 0;
+    // Implementations store the name and call storeFileName.
+    virtual void setFileName(const QString& name) = 0;
+    virtual QString applicationName() const = 0;
+    // The file type of a file from its content; -1 when the content names none, and then the
+    // name's suffix decides. The mix-in knows no content.
+    virtual int documentKindOf(const QByteArray& content) const;
+
+    void addFileType(const QString& suffix, const QString& name);
+    // Ignored for an index past the end.
+    void setFileTypeSuffix(int index, const QString& suffix);
+    int fileTypeCount() const;
+    // "Name( *.SUF);;Name( *.SUF)".
+    QString fileFilter() const;
+    QString defaultSuffix() const;
+    // The filter entry of one file type.
+    QString filterOf(int index) const;
+    // The type whose suffix the filter names (compared without regard to case; a null filter
+    // names none, and then the first type), with that suffix made the name's: a name that
+    // already ends in it (in any case) is kept, any other suffix behind the last "/" is
+    // replaced.
+    int applySuffix(QString& name, const QString& filter) const;
+    // The parent's top-level caption, or documentTypeName, with the caption kind's suffix.
+    QString dialogCaption(QWidget* parent, int captionKind) const;
+    HRESULT askSaveChanges(QWidget* parent, int captionKind, bool mustDecide);
+    // True when no such file exists or the user agrees; nothing is removed (the save replaces
+    // the file only once the new one is complete).
+    bool confirmOverwrite(const QString& name, QWidget* parent, int captionKind);
+    // Header fields split at ";" (empty fields dropped): at least four, the second read as a
+    // number with the program version's integer part.
+    static bool headerVersionAccepted(double programVersion, const QString& header);
+
+    QString fileName() const;
+    QString selectedFilter() const;
+    void setModified(bool on);
+    void setHasFileName(bool on);
+
+    // The dialogs; null gives back the toolkit's. Not owned.
+    void setDocumentDialogs(IDocumentDialogs* dialogs);
+    IDocumentDialogs& documentDialogs() const;
+
+protected:
+    // The name and the flags has file name, not modified.
+    void storeFileName(const QString& name);
+    void storeSelectedFilter(const QString& filter);
+    // A reader calls it once the stream was checked and before it changes anything: during a
+    // load from the File menu this erases the document first.
+    void beginApply();
+    // Why the last read refused its stream, for the error box; readers set it.
+    void setReadError(const QString& reason);
+
+private:
+    static constexpr uint8_t kModified = 1;
+    static constexpr uint8_t kHasFileName = 2;
+    void setFlag(uint8_t flag, bool on);
+    bool flag(uint8_t flag) const { return (m_flags.load(std::memory_order_acquire) & flag) != 0; }
+    int typeOfSuffix(const QString& name) const;
+    HRESULT writeFile(QWidget* parent, int captionKind, const QString& name, int kind);
+
+    std::atomic<uint8_t> m_flags{0};
+    std::atomic<IDocumentDialogs*> m_dialogs{nullptr};
+    mutable std::mutex m_lock;
+    QString m_fileName;              // guarded by m_lock
+    QString m_selectedFilter;        // guarded by m_lock
+    QStringList m_suffixes;          // guarded by m_lock
+    QStringList m_typeNames;         // guarded by m_lock
+    QString m_readError;             // guarded by m_lock
+    bool m_eraseBeforeApply = false; // GUI thread, during load
+};
+
+} // namespace NS_Utilities

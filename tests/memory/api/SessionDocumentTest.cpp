@@ -1,0 +1,329 @@
+#include "ApiTestDoubles.h"
+#include "SessionTestSupport.h"
+
+#include "memory/api/SessionStream.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/model/ParamNameRegistry.h"
+#include "tests/support/FakeDocumentDialogs.h"
+#include "tests/support/FakeRecordContainer.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QRect>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Records = std::vector<FakeRecordContainer::Copy>;
+
+// The first record in which two console files differ, or nothing.
+std::string firstDifference(const Records& a, const Records& b)
+{
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i >= a.size() || i >= b.size())
+            return "record " + std::to_string(i) + " only in one";
+        if (a[i] == b[i])
+            continue;
+        std::string at = "kind " + std::to_string(a[i].kind) + " number " + std::to_string(a[i].number) + " vs kind "
+            + std::to_string(b[i].kind) + " number " + std::to_string(b[i].number) + ", lengths "
+            + std::to_string(a[i].bytes.size()) + "/" + std::to_string(b[i].bytes.size());
+        for (qsizetype j = 0; j < std::min(a[i].bytes.size(), b[i].bytes.size()); ++j) {
+            if (a[i].bytes[j] != b[i].bytes[j])
+                return at + ", first byte differing " + std::to_string(j);
+        }
+        return at;
+    }
+    return {};
+}
+
+class SessionDocument : public ::testing::Test
+{
+protected:
+    SessionDocument()
+    {
+        api.setRecordContainer(&codec);
+        api.setDocumentDialogs(&dialogs);
+    }
+
+    QByteArray written(int kind)
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        pinSessionStreamVersion(out);
+        EXPECT_EQ(api.writeDocument(out, kind), S_OK);
+        return bytes;
+    }
+
+    HRESULT read(const QByteArray& bytes, int kind)
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream in(&buffer);
+        pinSessionStreamVersion(in);
+        return api.readDocument(in, kind);
+    }
+
+    // Every item a console file holds, as the container was handed it.
+    Records consoleItems()
+    {
+        written(TMemAPIBasic::kDocumentConsoleFile);
+        return codec.encoded;
+    }
+
+    void populate() { populateEverySlot(api); }
+
+    // The factory's current scene is not quite what recalling it gives (a few 16-bit cells of
+    // the scene region go from 0 to 1023), so a round trip starts from a recalled scene.
+    void recallOwnScene()
+    {
+        ASSERT_EQ(read(written(TMemAPIBasic::kDocumentConsoleFile), TMemAPIBasic::kDocumentConsoleFile), S_OK);
+    }
+
+    int cell(const char* element, const char* param, int channel)
+    {
+        ParamAddress address;
+        EXPECT_TRUE(resolveParamName(address, element, param));
+        return api.getValue(elementIndexOf(address), address.param, channel);
+    }
+
+    ApiFixture f;
+    TMemAPI& api = *f.api;
+    FakeRecordContainer codec;
+    FakeDocumentDialogs dialogs;
+};
+
+TEST_F(SessionDocument, EditorFileStartsWithItsVersionHeader)
+{
+    EXPECT_EQ(api.fileFilter(), QStringLiteral("Editor File( *.QZE);;Console File( *.K7X)"));
+    const QByteArray bytes = written(TMemAPIBasic::kDocumentEditorFile);
+    // A Qt 3.3 string variant.
+    EXPECT_EQ(bytes.left(4).toHex(), "00000003");
+    QDataStream in(bytes);
+    pinSessionStreamVersion(in);
+    QVariant header;
+    in >> header;
+    EXPECT_EQ(header, QVariant(QStringLiteral("Version;1.00;Console;KR7310")));
+    EXPECT_EQ(api.documentKindOf(bytes), TMemAPIBasic::kDocumentEditorFile);
+    EXPECT_EQ(api.documentKindOf(QByteArray::fromHex("010000000000000801000080")), TMemAPIBasic::kDocumentConsoleFile);
+    EXPECT_EQ(api.documentKindOf(QByteArray::fromHex("010000000000000801003500")), -1);
+}
+
+TEST_F(SessionDocument, ConsoleFileHoldsItsKindsInFileOrderWithMappedNumbers)
+{
+    populate();
+    const Records records = consoleItems();
+    ASSERT_FALSE(records.empty());
+    // One child file per kind, in the order of the console file.
+    const std::vector<uint8_t> fileOrder = {80, 16, 49, 50, 51, 53, 52, 57, 55, 56, 58, 65, 67, 68, 96, 112, 240, 32};
+    std::vector<uint8_t> kinds;
+    for (const auto& record : records) {
+        if (kinds.empty() || kinds.back() != record.kind)
+            kinds.push_back(record.kind);
+    }
+    auto next = fileOrder.begin();
+    for (uint8_t kind : kinds) {
+        SCOPED_TRACE(int(kind));
+        next = std::find(next, fileOrder.end(), kind);
+        ASSERT_NE(next, fileOrder.end()) << "kind out of order or twice";
+        ++next;
+    }
+    const auto has = [&](uint8_t kind, uint32_t number) {
+        return std::any_of(records.begin(), records.end(),
+                           [&](const auto& r) { return r.kind == kind && r.number == number; });
+    };
+    struct Case
+    {
+        const char* what;
+        uint8_t kind;
+        uint32_t number;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"the setup memory as current data", 80, 256, true},
+        {"the current scene", 16, 256, true},
+        {"scene 01 (slot 2)", 16, 1, true},
+        {"channel library slot 3", 53, 2, true},
+        {"channel library slot 129", 53, 128, true},
+        {"no preset of the channel library", 53, 1, false},
+        {"gate library user slot 5", 50, 5, true},
+        {"plug-in card buffer 1", 240, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(has(c.kind, c.number), c.stored);
+    }
+}
+
+TEST_F(SessionDocument, FullRoundTripGivesIdenticalItemImages)
+{
+    populate();
+    recallOwnScene();
+    api.sessionOptions().setValue(kSessionDeviceNumber, 3);
+    api.setSelectedChannel(5);
+    const Records before = consoleItems();
+    const QByteArray session = written(TMemAPIBasic::kDocumentEditorFile);
+
+    api.eraseCurrentDocument();
+    EXPECT_NE(firstDifference(consoleItems(), before), "");
+    EXPECT_TRUE(api.pluginCardData(0).empty());
+
+    ASSERT_EQ(read(session, TMemAPIBasic::kDocumentEditorFile), S_OK);
+    f.settle();
+    EXPECT_EQ(firstDifference(consoleItems(), before), "");
+    EXPECT_EQ(api.selectedChannel(), 5);
+    EXPECT_EQ(api.sessionOptions().deviceNumber(), 3);
+    EXPECT_EQ(api.pluginCardData(0), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST_F(SessionDocument, ConsoleFileRoundTripLeavesEmptySlotsEmpty)
+{
+    recallOwnScene();
+    const Records fresh = consoleItems();
+    const QByteArray file = written(TMemAPIBasic::kDocumentConsoleFile);
+    populate();
+    api.eraseCurrentDocument();
+    ASSERT_EQ(read(file, TMemAPIBasic::kDocumentConsoleFile), S_OK);
+    EXPECT_EQ(firstDifference(consoleItems(), fresh), "");
+    EXPECT_FALSE(api.libraryHasData(1, 3));
+}
+
+TEST_F(SessionDocument, EditorFileKeepsThePortsTheProjectTakesThem)
+{
+    const QString stored = QUuid::createUuid().toString();
+    const QString mine = QUuid::createUuid().toString();
+    api.sessionOptions().setValue(kSessionMidiInputPort, stored);
+    api.sessionOptions().setValue(kSessionMidiInputName, QStringLiteral("stored in"));
+    const QByteArray session = written(TMemAPIBasic::kDocumentEditorFile);
+    struct Case
+    {
+        const char* what;
+        int kind;
+        QString expected;
+    };
+    const Case cases[] = {{"editor file", TMemAPIBasic::kDocumentEditorFile, mine},
+                          {"host project", TMemAPIBasic::kDocumentProject, stored}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        api.sessionOptions().setValue(kSessionMidiInputPort, mine);
+        api.sessionOptions().setValue(kSessionMidiInputName, QStringLiteral("mine"));
+        ASSERT_EQ(read(session, c.kind), S_OK);
+        EXPECT_EQ(api.sessionOptions().value(kSessionMidiInputPort).toString(), c.expected);
+        EXPECT_EQ(api.sessionOptions().value(kSessionMidiInputName).toString(), QStringLiteral("stored in"));
+    }
+    // A project read leaves the session unmodified.
+    EXPECT_FALSE(api.isModified());
+}
+
+TEST_F(SessionDocument, BrokenSessionChangesNothing)
+{
+    populate();
+    const QByteArray session = written(TMemAPIBasic::kDocumentEditorFile);
+    QByteArray otherVersion = session;
+    // "Version;2.00;...": the version's digits start after the string's length and "Version;".
+    otherVersion[8 + 2 * 8 + 1] = '2';
+    QByteArray damagedContainer = session;
+    damagedContainer.replace("FKPT", "XKPT");
+
+    api.eraseCurrentDocument();
+    api.setSelectedChannel(7);
+    api.sessionOptions().setValue(kSessionStoreConfirmation, 0);
+    const Records before = consoleItems();
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"cut after the header", session.left(60)},
+        {"cut inside the container", session.left(session.size() / 2)},
+        {"last card buffer missing", session.left(session.size() - 4)},
+        {"version 2.00", otherVersion},
+        {"damaged container", damagedContainer},
+        {"empty", QByteArray()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(read(c.bytes, TMemAPIBasic::kDocumentEditorFile), E_FAIL);
+        EXPECT_EQ(firstDifference(consoleItems(), before), "");
+        EXPECT_EQ(api.selectedChannel(), 7);
+        EXPECT_EQ(api.sessionOptions().value(kSessionStoreConfirmation), QVariant(0));
+    }
+}
+
+TEST_F(SessionDocument, SelectionAndReservedValuesTravel)
+{
+    api.setSelectedChannel(42);
+    ParamAddress unit;
+    ASSERT_TRUE(resolveParamName(unit, "kBackupKeySelect", "kKeySelectEffUnit"));
+    api.setValue(elementIndexOf(unit), unit.param, 0, 2, TMemAPIBasic::allCellFlags(), 0);
+    const QByteArray session = written(TMemAPIBasic::kDocumentEditorFile);
+    api.eraseCurrentDocument();
+    EXPECT_EQ(api.selectedEffectUnit(), 0);
+    ASSERT_EQ(read(session, TMemAPIBasic::kDocumentEditorFile), S_OK);
+    EXPECT_EQ(api.selectedChannel(), 42);
+    EXPECT_EQ(api.selectedEffectUnit(), 2);
+    EXPECT_FALSE(api.reservedValue(0).isValid());
+}
+
+TEST_F(SessionDocument, KindsOutsideTheTableAndNoContainer)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    EXPECT_EQ(api.writeDocument(out, -2), E_FAIL);
+    EXPECT_EQ(api.writeDocument(out, 3), S_OK);
+    EXPECT_TRUE(bytes.isEmpty());
+    // Without the container no document is written rather than one without the memories.
+    api.setRecordContainer(nullptr);
+    EXPECT_EQ(api.writeDocument(out, TMemAPIBasic::kDocumentEditorFile), E_FAIL);
+}
+
+TEST(WindowStateBlock, ClosingRecordEndsTheBlockAndExtraWindowsAreDropped)
+{
+    const auto block = [](int windows) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        pinSessionStreamVersion(out);
+        for (int i = 0; i < windows; ++i)
+            out << QVariant(QStringLiteral("23")) << QVariant(QRect(i, 0, 100, 80)) << QVariant() << QVariant(i);
+        for (int i = 0; i < 4; ++i)
+            out << QVariant();
+        out << qint32(0x5A5A5A5A); // what follows the block
+        return bytes;
+    };
+    struct Case
+    {
+        const char* what;
+        int windows;
+        qsizetype kept;
+    };
+    const Case cases[] = {
+        {"closing record first", 0, 0},
+        {"three windows", 3, 12},
+        {"more than the editor can have", TEditorUIState::kMaxWindows + 5, TEditorUIState::kMaxWindows * 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = block(c.windows);
+        QDataStream in(bytes);
+        pinSessionStreamVersion(in);
+        QList<QVariant> records;
+        ASSERT_TRUE(TEditorUIState::parse(in, records));
+        EXPECT_EQ(records.size(), c.kept);
+        qint32 after = 0;
+        in >> after;
+        EXPECT_EQ(after, 0x5A5A5A5A);
+    }
+    // A block without its closing record is cut short.
+    const QByteArray cut = block(2).chopped(4 + 4 * 4);
+    QDataStream in(cut);
+    pinSessionStreamVersion(in);
+    QList<QVariant> records{QVariant(1)};
+    EXPECT_FALSE(TEditorUIState::parse(in, records));
+    EXPECT_EQ(records.size(), 1);
+}
+
+} // namespace

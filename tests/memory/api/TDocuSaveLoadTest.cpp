@@ -1,0 +1,316 @@
+#include "memory/api/TDocuSaveLoad.h"
+#include "tests/support/FakeDocumentDialogs.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using NS_Utilities::TDocuSaveLoad;
+
+// A document of one text: kind 0 files start with "E", kind 1 with "C", then the text; a read
+// refuses anything that does not end in "." (a cut-short file).
+class TextDocument final : public TDocuSaveLoad
+{
+public:
+    TextDocument()
+    {
+        addFileType(QStringLiteral(".QZE"), QStringLiteral("Editor File"));
+        addFileType(QStringLiteral(".K7X"), QStringLiteral("Console File"));
+    }
+
+    QString text = QStringLiteral("session.");
+    int lastKind = -1;
+    int erased = 0;
+    bool failWriting = false;
+
+    QString documentTypeName() const override { return QStringLiteral("KR7310"); }
+    QString applicationName() const override { return QStringLiteral("KR7310"); }
+    void newSession() override {}
+    HRESULT writeDocument(QDataStream& stream, int kind) override
+    {
+        lastKind = kind;
+        const QByteArray bytes = (kind == 0 ? "E" : "C") + text.toUtf8();
+        if (failWriting) {
+            // Half the document reaches the file, then the writer gives up.
+            stream.writeRawData(bytes.constData(), int(bytes.size() / 2));
+            return E_FAIL;
+        }
+        stream.writeRawData(bytes.constData(), int(bytes.size()));
+        return S_OK;
+    }
+    HRESULT readDocument(QDataStream& stream, int kind) override
+    {
+        const QByteArray bytes = stream.device()->readAll();
+        if (!bytes.endsWith('.')) {
+            setReadError(QStringLiteral("cut short"));
+            return E_FAIL;
+        }
+        beginApply();
+        lastKind = kind;
+        text = QString::fromUtf8(bytes.mid(1));
+        return S_OK;
+    }
+    void eraseCurrentDocument() override
+    {
+        ++erased;
+        text.clear();
+    }
+    void setFileName(const QString& name) override { storeFileName(name); }
+    int documentKindOf(const QByteArray& content) const override
+    {
+        return content.startsWith('E') ? 0 : content.startsWith('C') ? 1 : -1;
+    }
+};
+
+class DocumentDialogs : public ::testing::Test
+{
+protected:
+    void SetUp() override { doc.setDocumentDialogs(&dialogs); }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    static QByteArray contentOf(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeFile(const QString& file, const QByteArray& bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    FakeDocumentDialogs dialogs;
+    TextDocument doc;
+};
+
+TEST_F(DocumentDialogs, FilterListAndSuffixRules)
+{
+    EXPECT_EQ(doc.fileFilter(), QStringLiteral("Editor File( *.QZE);;Console File( *.K7X)"));
+    EXPECT_EQ(doc.defaultSuffix(), QStringLiteral(".QZE"));
+    struct Case
+    {
+        const char* what;
+        const char* name;
+        const char* filter;
+        const char* expected;
+        int type;
+    };
+    const Case cases[] = {
+        {"no filter: the first type", "/s/show", nullptr, "/s/show.QZE", 0},
+        {"console filter replaces a suffix", "/s/show.QZE", "Console File( *.K7X)", "/s/show.K7X", 1},
+        {"the suffix in any case is kept", "/s/show.qze", "Editor File( *.QZE)", "/s/show.qze", 0},
+        {"a dot in a folder is no suffix", "/s.d/show", "editor file( *.qze)", "/s.d/show.QZE", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString name = QString::fromLatin1(c.name);
+        EXPECT_EQ(doc.applySuffix(name, c.filter ? QString::fromLatin1(c.filter) : QString()), c.type);
+        EXPECT_EQ(name, QString::fromLatin1(c.expected));
+    }
+}
+
+TEST_F(DocumentDialogs, HeaderVersionTable)
+{
+    struct Case
+    {
+        const char* header;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"Version;1.00;Console;KR7310", true}, {"Version;1;Console;KR7310", true},
+        {"Version;1.5;Console;KR7310", true},  {"Version;1.99;Console;KR7310", true},
+        {"Version;1.00;Console;KR9999", true}, {"Version;;1.00;;Console;KR7310", true},
+        {"Version;0.9;Console;KR7310", false}, {"Version;2.0;Console;KR7310", false},
+        {"Version;1.00;Console", false},       {"Version;one;Console;KR7310", false},
+        {"Version;nan;Console;KR7310", false}, {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        EXPECT_EQ(TDocuSaveLoad::headerVersionAccepted(1.00, QString::fromLatin1(c.header)), c.accepted);
+    }
+}
+
+TEST_F(DocumentDialogs, FirstSaveProposesUntitledAndNamesTheDocument)
+{
+    doc.setModified(true);
+    dialogs.fileAnswers.push_back({path("show"), QString()});
+    EXPECT_EQ(doc.save(nullptr, 0), S_OK);
+    EXPECT_EQ(dialogs.shown.front().text, QStringLiteral("Untitled.QZE"));
+    EXPECT_EQ(dialogs.shown.front().caption, QStringLiteral("Choose a filename to save under"));
+    EXPECT_EQ(doc.fileName(), path("show.QZE"));
+    EXPECT_TRUE(doc.hasFileName());
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_EQ(contentOf(path("show.QZE")), QByteArray("Esession."));
+}
+
+TEST_F(DocumentDialogs, ConsoleFilterSavesAConsoleFileAndPlainSavesKeepIt)
+{
+    dialogs.fileAnswers.push_back({path("show.QZE"), QStringLiteral("Console File( *.K7X)")});
+    ASSERT_EQ(doc.save(nullptr, 0), S_OK);
+    EXPECT_EQ(doc.fileName(), path("show.K7X"));
+    EXPECT_EQ(doc.lastKind, 1);
+    doc.text = QStringLiteral("later.");
+    ASSERT_EQ(doc.save(nullptr, 0), S_OK);
+    EXPECT_EQ(doc.lastKind, 1);
+    EXPECT_EQ(contentOf(path("show.K7X")), QByteArray("Clater."));
+    EXPECT_EQ(dialogs.count("save file"), 1);
+}
+
+TEST_F(DocumentDialogs, RefusedOverwriteSavesNothing)
+{
+    writeFile(path("old.QZE"), "Eold.");
+    dialogs.fileAnswers.push_back({path("old.QZE"), QString()});
+    dialogs.overwriteAnswers.push_back(false);
+    EXPECT_EQ(doc.save(nullptr, 0), E_ABORT);
+    EXPECT_EQ(dialogs.lastText("overwrite"),
+              QStringLiteral("A file called %1 already exists. Do you want to overwrite it?").arg(path("old.QZE")));
+    EXPECT_EQ(dialogs.lastText("error"), QStringLiteral("Document \"%1\" not saved.").arg(path("old.QZE")));
+    EXPECT_EQ(contentOf(path("old.QZE")), QByteArray("Eold."));
+}
+
+TEST_F(DocumentDialogs, FailedSaveKeepsTheOldFileWholeAndSaysSo)
+{
+    writeFile(path("show.QZE"), "Eold.");
+    ASSERT_TRUE(QDir().mkpath(path("locked")));
+    writeFile(path("locked/show.QZE"), "Eold.");
+    QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    struct Case
+    {
+        const char* what;
+        QString file;
+        bool failWriting;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"writer gives up half way", path("show.QZE"), true, "Could not write"},
+        {"read-only folder", path("locked/show.QZE"), false, "Could not open"},
+        {"folder gone", path("gone/show.QZE"), false, "Could not open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (geteuid() == 0 && c.file.contains(QLatin1String("locked")))
+            continue; // permissions do not hold for root
+        if (c.file.contains(QLatin1String("gone"))) {
+            EXPECT_FALSE(QFile::exists(c.file));
+            doc.setFileName(c.file);
+            doc.setModified(true);
+            EXPECT_EQ(doc.save(nullptr, 0), E_FAIL);
+            EXPECT_TRUE(dialogs.lastText("error").startsWith(QLatin1String(c.message)));
+            continue;
+        }
+        doc.setFileName(c.file);
+        doc.failWriting = c.failWriting;
+        doc.setModified(true);
+        EXPECT_EQ(doc.save(nullptr, 0), E_FAIL);
+        EXPECT_TRUE(dialogs.lastText("error").startsWith(QLatin1String(c.message)))
+            << dialogs.lastText("error").toStdString();
+        EXPECT_EQ(contentOf(c.file), QByteArray("Eold."));
+        // The next save asks for a name.
+        EXPECT_TRUE(doc.isModified());
+        EXPECT_FALSE(doc.hasFileName());
+    }
+    QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("show.QZE")});
+    EXPECT_EQ(QDir(path("locked")).entryList(QDir::Files), QStringList{QStringLiteral("show.QZE")});
+}
+
+TEST_F(DocumentDialogs, CancelledSaveAsLeavesANamedDocumentNamed)
+{
+    doc.setFileName(path("show.QZE"));
+    EXPECT_EQ(doc.saveAs(nullptr, 0), E_ABORT);
+    EXPECT_TRUE(doc.hasFileName());
+}
+
+TEST_F(DocumentDialogs, FailingSaveAfterYesKeepsTheNewSessionFromGoingOn)
+{
+    doc.setModified(true);
+    dialogs.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerYes);
+    // The save dialog is cancelled.
+    EXPECT_EQ(doc.askSaveChanges(nullptr, 0, false), E_ABORT);
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_EQ(dialogs.lastText("save changes"), QStringLiteral("Save changes?"));
+}
+
+TEST_F(DocumentDialogs, NoThenCancelledOpenLeavesTheSessionModifiedWithoutName)
+{
+    doc.setFileName(path("show.QZE"));
+    doc.setModified(true);
+    dialogs.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerNo);
+    EXPECT_EQ(doc.load(nullptr, 0), E_ABORT);
+    EXPECT_EQ(dialogs.lastText("save changes"), QStringLiteral("Save changes to %1?").arg(path("show.QZE")));
+    EXPECT_EQ(dialogs.lastText("open file"), dir.path());
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_FALSE(doc.hasFileName());
+}
+
+TEST_F(DocumentDialogs, TheFileChosenIsTheFileOpenedItsKindTakenFromItsContent)
+{
+    // A console file under an editor file's suffix, in lower case.
+    writeFile(path("show.qze"), "Cconsole.");
+    dialogs.fileAnswers.push_back({path("show.qze"), QStringLiteral("Editor File( *.QZE)")});
+    ASSERT_EQ(doc.load(nullptr, 0), S_OK);
+    EXPECT_EQ(doc.erased, 1);
+    EXPECT_EQ(doc.text, QStringLiteral("console."));
+    EXPECT_EQ(doc.lastKind, 1);
+    EXPECT_EQ(doc.fileName(), path("show.qze"));
+    EXPECT_EQ(doc.selectedFilter(), QStringLiteral("Console File( *.K7X)"));
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_TRUE(doc.hasFileName());
+}
+
+TEST_F(DocumentDialogs, RefusedFileLeavesDocumentNameAndFlagsAsTheyWere)
+{
+    writeFile(path("cut.QZE"), "Ecut sho");
+    writeFile(path("empty.QZE"), "");
+    writeFile(path("foreign.txt"), "hello.");
+    struct Case
+    {
+        const char* what;
+        QString file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"cut short", path("cut.QZE"), "cut short"},
+        {"empty", path("empty.QZE"), "the file is empty or could not be read whole"},
+        {"foreign", path("foreign.txt"), "the file is no KR7310 document"},
+        {"missing", path("missing.QZE"), nullptr},
+    };
+    doc.setFileName(path("mine.QZE"));
+    doc.setModified(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerNo);
+        dialogs.fileAnswers.push_back({c.file, QString()});
+        EXPECT_TRUE(FAILED(doc.load(nullptr, 0)));
+        EXPECT_EQ(doc.text, QStringLiteral("session."));
+        EXPECT_EQ(doc.erased, 0);
+        EXPECT_EQ(doc.fileName(), path("mine.QZE"));
+        EXPECT_TRUE(doc.isModified());
+        EXPECT_TRUE(doc.hasFileName());
+        if (c.reason)
+            EXPECT_EQ(dialogs.lastText("error"),
+                      QStringLiteral("Could not read '%1': %2").arg(c.file, QLatin1String(c.reason)));
+        else
+            EXPECT_TRUE(
+                dialogs.lastText("error").startsWith(QStringLiteral("Could not open '%1' for reading: ").arg(c.file)));
+    }
+}
+
+TEST_F(DocumentDialogs, CaptionsCarryTheCaptionKind)
+{
+    EXPECT_EQ(doc.dialogCaption(nullptr, 0), QStringLiteral("KR7310"));
+    EXPECT_EQ(doc.dialogCaption(nullptr, 3), QStringLiteral("KR7310 - Channel"));
+    EXPECT_EQ(doc.dialogCaption(nullptr, 13), QStringLiteral("KR7310 - Automix"));
+}
+
+} // namespace
