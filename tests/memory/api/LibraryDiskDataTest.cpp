@@ -1,0 +1,188 @@
+#include "memory/api/LibraryDiskData.h"
+#include "memory/api/SessionStream.h"
+#include "tests/support/FakeRecordContainer.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The Library window's sets.
+constexpr int kCounts[] = {99, 127, 124, 92, 160, 32, 32, 61, 0, 16};
+constexpr int kKinds[] = {0, 1, 2, 3, 4, 7, 8, 6, 5, 11};
+
+class LibraryFiles : public ::testing::Test
+{
+protected:
+    LibraryFiles() { data.selectKind(1); }
+
+    QByteArray image(char fill, int length = 7) { return QByteArray(length, fill); }
+    void put(int index, const QByteArray& bytes)
+    {
+        data.setData(index, reinterpret_cast<const uint8_t*>(bytes.constData()), uint32_t(bytes.size()));
+    }
+    QByteArray at(int index)
+    {
+        return QByteArray(reinterpret_cast<const char*>(data.entry(index)), qsizetype(data.entryLength(index)));
+    }
+    QByteArray written()
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        pinSessionStreamVersion(out);
+        EXPECT_TRUE(data.writeFile(out));
+        return bytes;
+    }
+    bool read(const QByteArray& bytes)
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream in(&buffer);
+        return data.readFile(in);
+    }
+
+    FakeRecordContainer container;
+    LibraryDiskData data{10, kCounts, kKinds, &container};
+};
+
+TEST_F(LibraryFiles, EmptyEntriesHoldTheNoDataPlaceholder)
+{
+    EXPECT_EQ(at(0), QByteArray("[   No Data!   ]", 17));
+    EXPECT_FALSE(data.hasData(0));
+    data.selectKind(LibraryDiskData::kLibraryKindAutomix);
+    const QByteArray automix = at(3);
+    ASSERT_EQ(automix.size(), 1024);
+    EXPECT_EQ(automix.mid(40, 17), QByteArray("[   No Data!   ]", 17));
+    EXPECT_EQ(automix.count('\0'), 1024 - 16);
+    // Past the set's end.
+    EXPECT_EQ(data.entry(16), nullptr);
+    EXPECT_EQ(data.entryLength(16), 0u);
+    EXPECT_EQ(data.modifyData(-1), nullptr);
+}
+
+TEST_F(LibraryFiles, ChannelFileOfEntries0And126HoldsRecords2And128)
+{
+    put(0, image('a'));
+    put(126, image('b', 9));
+    written();
+    ASSERT_EQ(container.encoded.size(), 2u);
+    EXPECT_EQ(container.encoded[0], (FakeRecordContainer::Copy{53, 2, image('a')}));
+    EXPECT_EQ(container.encoded[1], (FakeRecordContainer::Copy{53, 128, image('b', 9)}));
+}
+
+TEST_F(LibraryFiles, FileReadBackFillsTheSameEntriesWithoutUndoOrSignal)
+{
+    put(0, image('a'));
+    put(126, image('b', 9));
+    const QByteArray file = written();
+    data.clear();
+    QSignalSpy changes(&data, &LibraryDiskData::dataChanged);
+    const int depth = data.undoDepth();
+    ASSERT_TRUE(read(file));
+    EXPECT_EQ(at(0), image('a'));
+    EXPECT_EQ(at(126), image('b', 9));
+    EXPECT_FALSE(data.hasData(1));
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(data.undoDepth(), depth);
+}
+
+TEST_F(LibraryFiles, FileOfAnotherKindOrBrokenStoresNothing)
+{
+    data.selectKind(2); // gate
+    put(3, image('g'));
+    const QByteArray gateFile = written();
+    data.selectKind(1);
+    put(4, image('c'));
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a gate library file", gateFile},
+        {"cut short", written().chopped(2)},
+        {"empty", QByteArray()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(read(c.bytes));
+        EXPECT_EQ(at(4), image('c'));
+        EXPECT_FALSE(data.hasData(3));
+    }
+}
+
+TEST_F(LibraryFiles, RecordsBeyondTheSetAreIgnored)
+{
+    std::vector<TContainerRecord> records;
+    const QByteArray bytes = image('x');
+    const auto* raw = reinterpret_cast<const uint8_t*>(bytes.constData());
+    records.push_back({53, 1, raw, 7});   // before entry 0
+    records.push_back({53, 129, raw, 7}); // past entry 126
+    records.push_back({53, 3, raw, 7});   // entry 1
+    QByteArray file;
+    ASSERT_TRUE(container.encode(53, records, file));
+    ASSERT_TRUE(read(file));
+    EXPECT_TRUE(data.hasData(1));
+    for (int i : {0, 2, 126})
+        EXPECT_FALSE(data.hasData(i)) << i;
+}
+
+TEST_F(LibraryFiles, MacroOfThreeStoresUndoesAndRedoesAsOneStep)
+{
+    data.beginUndoMacro();
+    for (int i = 0; i < 3; ++i)
+        put(10 + i, image(char('p' + i)));
+    data.endUndoMacro();
+    EXPECT_EQ(data.undoDepth(), 1);
+
+    data.undo();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(data.hasData(10 + i)) << i;
+    data.undo();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(at(10 + i), image(char('p' + i))) << i;
+}
+
+TEST_F(LibraryFiles, OnlyTheLastChangeCanBeUndoneAndRedone)
+{
+    put(1, image('A'));
+    put(2, image('B'));
+    data.undo();
+    EXPECT_FALSE(data.hasData(2));
+    EXPECT_TRUE(data.hasData(1));
+    data.undo();
+    EXPECT_EQ(at(2), image('B'));
+    data.undo();
+    data.undo();
+    // A was never reverted.
+    EXPECT_EQ(at(1), image('A'));
+    EXPECT_EQ(at(2), image('B'));
+    EXPECT_EQ(data.undoDepth(), 2);
+
+    // A title edited in place is one step too; another tab forgets the steps.
+    data.modifyData(2)[0] = 'Z';
+    data.undo();
+    EXPECT_EQ(at(2), image('B'));
+    data.selectKind(2);
+    EXPECT_FALSE(data.hasUndo());
+}
+
+TEST_F(LibraryFiles, DisplayNames)
+{
+    EXPECT_EQ(data.fileName(), QStringLiteral("No File"));
+    data.setFileName(QStringLiteral("/home/eng/libs/mix.K9M"));
+    EXPECT_EQ(data.fileName(), QStringLiteral("mix.K9M"));
+    EXPECT_EQ(data.filePath(), QStringLiteral("/home/eng/libs/mix.K9M"));
+    // Each set keeps its own file.
+    data.selectKind(0);
+    EXPECT_EQ(data.fileName(), QStringLiteral("No File"));
+    // A kind without a set leaves the current one.
+    data.selectKind(42);
+    EXPECT_EQ(data.currentKind(), 0);
+}
+
+} // namespace
