@@ -42,7 +42,6 @@
 class INativeWindowCounter;
 class QMdiArea;
 class QRect;
-class QTimer;
 class QWidget;
 class TEditorShell;
 class TMemAPIBasic;
@@ -200,9 +199,6 @@ public:
     // The editor of the effect in the unit (below 0: the selected unit; clamped to 0-3): its
     // add-on editor, else, unless specialOnly, a locked generic editor. Any thread.
     void openEffectEditor(bool specialOnly, int unit) override;
-    // Starts the 512 ms blink timer once; its ticks flip the blink phase and retitle.
-    void startAutomixBlink() override;
-    bool blinkPhase() const { return m_blinkPhase; }
     // Automix playback: the user works online, the console is present and its automix
     // sequencer runs.
     bool isAutomixPlaying() const;
@@ -210,7 +206,6 @@ public:
     // kAutomixRunningText; the text goes when playback stops. Only a change retitles.
     void toggleAutomixOnOffState() override;
     static constexpr const char* kAutomixRunningText = " - [Automix Is Running]";
-    static constexpr int kBlinkIntervalMs = 512;
 
 public slots:
     // Opener slots: the forms without an argument are the menus' (command -1), the forms with
@@ -288,7 +283,6 @@ public slots:
 
     // Drops a destroyed window from its list.
     void removeEditor(QObject* window);
-    void toggleBlinkOnOffState() { m_blinkPhase = !m_blinkPhase; }
 
 private:
     struct Entry
@@ -320,8 +314,6 @@ private:
     int m_busy = 0;           // guarded by the API mutex
     INativeWindowCounter* m_counter = nullptr;
     QSize m_pageSize{-1, -1};
-    QTimer* m_blinkTimer = nullptr;
-    bool m_blinkPhase = false;
     bool m_automixPlaying = false;
     bool m_hostCommandsRoute = false;
 };

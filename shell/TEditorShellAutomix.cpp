@@ -4,18 +4,6 @@
 #include "memory/model/ModelUtilities.h"
 #include "shell/TEditorShell.h"
 
-#include <QTimer>
-
-void TEditorShell::startAutomixBlink()
-{
-    if (m_blinkTimer || m_api.isClosing())
-        return;
-    m_blinkTimer = new QTimer(this);
-    connect(m_blinkTimer, &QTimer::timeout, this, &TEditorShell::toggleBlinkOnOffState);
-    connect(m_blinkTimer, &QTimer::timeout, this, &TEditorShell::toggleAutomixOnOffState);
-    m_blinkTimer->start(kBlinkIntervalMs);
-}
-
 bool TEditorShell::isAutomixPlaying() const
 {
     return m_api.isOnline() && m_api.isConsolePresent()

@@ -75,6 +75,7 @@ void TMemAPIBasic::shutdown()
     // The notifiers unregister from the API when they go, so they must go while it is whole
     // rather than with the API's other children.
     deleteInternalNotifiers();
+    deleteBlinkTimer();
     releaseAttachedObject();
     if (!m_undoStack.empty() || !m_redoStack.empty())
         killUndo();

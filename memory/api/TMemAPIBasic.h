@@ -45,6 +45,7 @@ class CSimpleNotifier;
 struct IMPClientProgressHandler;
 class IEditorEventFilter;
 class IEditorShell;
+class IMessageBoxes;
 class ISessionWindows;
 
 class MemAPITask;
@@ -131,6 +132,13 @@ public:
     QString resourceFolder();
     void setWorkspace(QWidget* workspace);
     QWidget* workspace() const;
+    // The caption of every message box of the editor: the shell's (the host window's title),
+    // without a shell the title of the top-level window around the workspace, or the model name
+    // when that is empty. GUI thread.
+    QString windowTitle() const;
+    // The message boxes the editor asks (not owned); the real modal boxes while none is set.
+    void setMessageBoxes(IMessageBoxes* boxes) { m_messageBoxes = boxes; }
+    IMessageBoxes& messageBoxes() const;
 
     // Cells: (element index 0-415, parameter, channel); a negative channel is used by its
     // magnitude unless said otherwise.
@@ -363,6 +371,15 @@ public:
     void raiseWindowCommandBlock() { m_windowCommandBlocks.fetch_add(1, std::memory_order_acq_rel); }
     void lowerWindowCommandBlock() { m_windowCommandBlocks.fetch_sub(1, std::memory_order_acq_rel); }
     bool windowCommandsBlocked() const { return m_windowCommandBlocks.load(std::memory_order_acquire) > 0; }
+    // The shared blink timer of blinking keys and the automix title: one repeating 512 ms timer,
+    // a child of the API made on first demand (GUI thread) unless the API is closing; every tick
+    // flips the blink phase and lets the editor shell retitle for automix playback. Null while
+    // closing before it exists; shutdown deletes it.
+    QTimer* startAutomixBlink();
+    static constexpr int kBlinkIntervalMs = 512;
+    // Flipped on every tick of the blink timer; false at start. Any thread.
+    bool blinkPhase() const { return m_blinkPhase.load(std::memory_order_acquire); }
+
     // The editor shell, not owned; none until the shell installs itself (null again before it goes).
     void setEditorShell(IEditorShell* shell) { m_editorShell.store(shell, std::memory_order_release); }
     IEditorShell* editorShell() const { return m_editorShell.load(std::memory_order_acquire); }
@@ -371,9 +388,6 @@ public:
     IEditorEventFilter* editorEventFilter() const { return m_editorEventFilter; }
     // The filter body; false (the event goes on) without the shell's part.
     bool handleEditorEvent(QObject* watched, QEvent* event, int extra);
-    // The caption of every message box of the editor: the shell's (the host window's title), or
-    // the model name while there is no shell or the title is empty.
-    QString windowTitle() const;
 
     // The session options; the console link and the write rules read their cached bits.
     TSessionOptions& sessionOptions() { return m_options; }
@@ -456,6 +470,11 @@ public slots:
     void killUndo(int) { killUndo(); }
     // The next key or wheel edit starts a new undo step.
     void newUndoAction() { m_currentUndoAction = nullptr; }
+    // The blink timer's tick: flips the blink phase.
+    void toggleBlinkOnOffState();
+    // The blink timer's tick and every announcement of the online state: the editor shell shows
+    // or removes the automix-running text in the host window's title.
+    void toggleAutomixOnOffState();
 
     // The File menu's session commands; each raises the window-command block while it runs.
     void doNewSession();
@@ -539,6 +558,7 @@ private:
     CSimpleNotifier* makeInternalNotifier(const char* namedAddress);
     void deleteInternalNotifiers();
     void deleteMeterHub();
+    void deleteBlinkTimer();
     void visitOne(int step, TMemProxy* proxy, int channel);
 
     // One refresh waiting for the GUI thread: a proxy's, or one watcher's (postRefresh).
@@ -583,6 +603,9 @@ private:
     std::atomic<int> m_windowCommandBlocks{0};
     std::atomic<IEditorShell*> m_editorShell{nullptr};
     IEditorEventFilter* m_editorEventFilter = nullptr;
+    IMessageBoxes* m_messageBoxes = nullptr; // GUI thread only
+    QTimer* m_blinkTimer = nullptr;          // guarded by the API mutex
+    std::atomic<bool> m_blinkPhase{false};
     QPointer<QObject> m_timeDisplay;
     UndoStack m_undoStack;
     UndoStack m_redoStack;

@@ -27,13 +27,6 @@ void TMemAPIBasic::setOnline(bool on)
     updateOnlineState();
 }
 
-QString TMemAPIBasic::windowTitle() const
-{
-    IEditorShell* shell = editorShell();
-    const QString title = shell ? shell->windowTitle() : QString();
-    return title.isEmpty() ? QString::fromLatin1(kConsoleModelName) : title;
-}
-
 void TMemAPIBasic::toggleOnlineState() { setOnline(!isOnline()); }
 
 void TMemAPIBasic::connectOnlineChanged(QObject* receiver, const char* slot)
@@ -57,8 +50,7 @@ void TMemAPIBasic::setHardOnline()
     m_watchdog->stop();
     emit mixerOnline();
     m_watchdog->start(kHeartbeatWatchdogMs);
-    if (IEditorShell* shell = editorShell())
-        shell->startAutomixBlink();
+    startAutomixBlink();
     if (!m_consolePresent.exchange(true, std::memory_order_acq_rel))
         updateOnlineState();
 }
@@ -95,8 +87,7 @@ void TMemAPIBasic::updateOnlineState()
         requestAutomixInfo();
         requestCurrentFs();
     }
-    if (IEditorShell* shell = editorShell())
-        shell->toggleAutomixOnOffState();
+    toggleAutomixOnOffState();
 }
 
 void TMemAPIBasic::applySyncMode()

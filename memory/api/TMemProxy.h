@@ -32,17 +32,26 @@ class TMemProxy : public TMemProxyBasic
 public:
     enum EProcessKind { kRefresh = 0, kSetDefault = 1, kRestore = 2, kSave = 3, kSetNominal = 4 };
 
-    // Raises the busy depth for its lifetime.
+    // Raises the busy depth for its lifetime (unless raise is false: a refresh guard raises it
+    // for kind 0 only).
     class TBusyScope
     {
     public:
-        explicit TBusyScope(TMemProxy& proxy) : m_proxy(proxy) { m_proxy.m_busyDepth.fetch_add(1); }
-        ~TBusyScope() { m_proxy.m_busyDepth.fetch_sub(1); }
+        explicit TBusyScope(TMemProxy& proxy, bool raise = true) : m_depth(raise ? &proxy.m_busyDepth : nullptr)
+        {
+            if (m_depth)
+                m_depth->fetch_add(1);
+        }
+        ~TBusyScope()
+        {
+            if (m_depth)
+                m_depth->fetch_sub(1);
+        }
         TBusyScope(const TBusyScope&) = delete;
         TBusyScope& operator=(const TBusyScope&) = delete;
 
     private:
-        TMemProxy& m_proxy;
+        std::atomic<int>* m_depth;
     };
 
     TMemProxy() = default;
@@ -108,6 +117,9 @@ protected:
     bool valueForKind(const UINT8* data, int kind, int& value);
     // A user edit: all cell flags, sent to the console.
     int writeCell(int value);
+    // Moves the resolved cell to another channel of its element (a select key binds the
+    // console's one selection cell, whatever channel its address named).
+    void setCellChannel(int channel) { m_channel = int16_t(channel); }
 
 private:
     void chooseCell(int channel, bool& found);

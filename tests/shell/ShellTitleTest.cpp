@@ -42,6 +42,8 @@ TEST_F(ShellTitle, MessageBoxesAreCaptionedWithTheHostTitleOrTheModelName)
     api->setWorkspace(embedded);
     native.text = QStringLiteral("Live.prj - Halvex");
     EXPECT_EQ(shell->windowTitle(), QStringLiteral("Live.prj - Halvex"));
+    // The controls ask the memory API, which asks the shell.
+    EXPECT_EQ(api->windowTitle(), QStringLiteral("Live.prj - Halvex"));
     api->setWorkspace(area);
 }
 
@@ -102,14 +104,16 @@ TEST_F(ShellTitle, TheConsolesHeartbeatStartsOneBlinkTimerThatRetitles)
     fromConsole("kAutomixInfo", "kAutomixSeqStatus", 0, 0x01);
     api->setHardOnline(); // the memory API tells its shell
     api->setHardOnline();
-    const QList<QTimer*> timers = shell->findChildren<QTimer*>();
-    ASSERT_EQ(timers.size(), 1);
-    EXPECT_EQ(timers.front()->interval(), 512);
-    EXPECT_TRUE(timers.front()->isActive());
+    // The blink timer is the memory API's, shared with the blinking keys.
+    EXPECT_TRUE(shell->findChildren<QTimer*>().isEmpty());
+    QTimer* blink = api->startAutomixBlink();
+    ASSERT_NE(blink, nullptr);
+    EXPECT_EQ(blink->interval(), 512);
+    EXPECT_TRUE(blink->isActive());
 
-    const bool phase = shell->blinkPhase();
-    QMetaObject::invokeMethod(timers.front(), "timeout", Qt::DirectConnection);
-    EXPECT_NE(shell->blinkPhase(), phase);
+    const bool phase = api->blinkPhase();
+    QMetaObject::invokeMethod(blink, "timeout", Qt::DirectConnection);
+    EXPECT_NE(api->blinkPhase(), phase);
     EXPECT_TRUE(host.windowTitle().endsWith(QStringLiteral(" - [Automix Is Running]")));
 }
 

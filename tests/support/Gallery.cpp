@@ -85,7 +85,8 @@ QImage CGallerySheet::compose() const
         ++inRow;
     }
     const int height = y + rowHeight + kCaption + kMargin;
-    QImage sheet(std::max(width, 2 * kMargin), std::max(height, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
+    // Opaque (the ground covers it all), so writing the PNG needs no conversion.
+    QImage sheet(std::max(width, 2 * kMargin), std::max(height, 2 * kMargin), QImage::Format_RGB32);
     sheet.fill(QColor(96, 96, 104));
 
     // A checkered ground under each picture shows which parts are transparent.

@@ -8,6 +8,7 @@
 #include "memory/model/LibraryKind.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -167,12 +168,10 @@ class RecordingShell : public IEditorShell
 {
 public:
     void openEffectEditor(bool specialOnly, int unit) override { opened.emplace_back(specialOnly, unit); }
-    void startAutomixBlink() override { ++blinks; }
     void toggleAutomixOnOffState() override { ++retitles; }
     QString windowTitle() const override { return title; }
 
     std::vector<std::pair<bool, int>> opened;
-    int blinks = 0;
     int retitles = 0;
     QString title;
 };
@@ -188,14 +187,24 @@ TEST_F(Online, MessageBoxesAreCaptionedByTheShellOrWithTheModelName)
     api.setEditorShell(nullptr);
 }
 
-TEST_F(Online, TheShellBlinksWithEveryHeartbeatAndRetitlesOnEveryAnnouncement)
+TEST_F(Online, TheFirstHeartbeatStartsTheBlinkAndTheShellRetitlesOnEveryAnnouncement)
 {
     RecordingShell shell;
     api.setEditorShell(&shell);
     link.receive(kHeartbeat);
+    QTimer* blink = api.startAutomixBlink();
     link.receive(kHeartbeat);
-    EXPECT_EQ(shell.blinks, 2);
+    ASSERT_NE(blink, nullptr);
+    EXPECT_TRUE(blink->isActive());
+    EXPECT_EQ(blink->interval(), TMemAPIBasic::kBlinkIntervalMs);
+    EXPECT_EQ(api.startAutomixBlink(), blink);
     EXPECT_EQ(shell.retitles, 1);
+    // Each tick flips the blink phase and lets the shell retitle.
+    EXPECT_FALSE(api.blinkPhase());
+    QMetaObject::invokeMethod(blink, "timeout", Qt::DirectConnection);
+    EXPECT_TRUE(api.blinkPhase());
+    EXPECT_EQ(shell.retitles, 2);
+    shell.retitles = 1;
     link.clock.advance(10000);
     EXPECT_EQ(shell.retitles, 2);
     // An effect recall the library refuses (user slot 100 holds nothing) loads no effect to show.
@@ -203,11 +212,11 @@ TEST_F(Online, TheShellBlinksWithEveryHeartbeatAndRetitlesOnEveryAnnouncement)
     EXPECT_TRUE(shell.opened.empty());
     api.setOnline(false);
     EXPECT_EQ(shell.retitles, 3);
-    // A closing memory API leaves the shell alone.
+    // A closing memory API leaves the shell alone and has no blink timer.
     api.shutdown();
     link.receive(kHeartbeat);
     api.setOnline(true);
-    EXPECT_EQ(shell.blinks, 2);
+    EXPECT_EQ(api.startAutomixBlink(), nullptr);
     EXPECT_EQ(shell.retitles, 3);
     api.setEditorShell(nullptr);
 }

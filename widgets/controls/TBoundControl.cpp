@@ -1,0 +1,52 @@
+#include "widgets/controls/TBoundControl.h"
+
+#include "memory/api/GuiThread.h"
+#include "memory/api/IMessageBoxes.h"
+#include "memory/api/TMemAPIBasic.h"
+
+#include <QWidget>
+
+bool TBoundControl::acceptNotification()
+{
+    if (!isBound())
+        return false;
+    if (!isGuiThread()) {
+        m_api->postRefresh(this);
+        return false;
+    }
+    return true;
+}
+
+bool TBoundControl::valueToShow(const UINT8* data, int kind, int& value, bool* current)
+{
+    if (kind == kSetNominal || !acceptNotification())
+        return false;
+    if (kind == kSave) {
+        valueForKind(data, kind, value);
+        return false;
+    }
+    // valueForKind leaves the current value when a record is for another cell.
+    const bool isCurrent = !valueForKind(data, kind, value) || kind == kRefresh;
+    if (current)
+        *current = isCurrent;
+    return true;
+}
+
+bool TBoundControl::writeIfIdle(int value)
+{
+    if (!isBound() || busyDepth() > 0)
+        return false;
+    writeCell(value);
+    return true;
+}
+
+bool askConfirmation(TMemAPIBasic* api, QWidget* parent, const QString& text)
+{
+    IMessageBoxes& boxes = api ? api->messageBoxes() : modalMessageBoxes();
+    QString caption = api ? api->windowTitle() : QString();
+    if (caption.isEmpty() && parent)
+        caption = parent->window()->windowTitle();
+    return boxes.ask(parent, QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                     QMessageBox::No)
+        == QMessageBox::Yes;
+}
