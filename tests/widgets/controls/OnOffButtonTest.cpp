@@ -9,6 +9,7 @@
 #include "memory/api/TObserverProxy.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/COnOffButton.h"
 
@@ -414,6 +415,34 @@ TEST_F(SelectKeyTest, TheStereoKeySwapsTheSidesOfThePair)
     click(stereo);
     EXPECT_EQ(selected(), 65);
     EXPECT_EQ(cell(kBackupKeySelect, kKeySelectSelStereo, 0), 1);
+}
+
+TEST_F(SelectKeyTest, OnARemoteLayerTheKeyReadsTheLayersSelection)
+{
+    COnOffButton* remote = makeSelectKey(69);
+    EXPECT_EQ(remote->selectChannel(), 69);
+    struct Case
+    {
+        const char* what;
+        int target; // of remote 1
+        int selectedInLayer;
+        int selectedChannel;
+        bool on;
+    };
+    const Case cases[] = {
+        {"the layer's fourth strip", 0, 3, 0, true},
+        {"another strip of the layer", 0, 4, 0, false},
+        {"a remote on the user layer follows the channel selection", SetupRemoteParam::kTargetUserLayer, 3, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editorSets(kSetupRemote, SetupRemoteParam::kSetupRemoteTarget, 0, c.target);
+        editorSets(kBackupKeySelect, kKeySelectSelRmt1, 0, c.selectedInLayer);
+        editorSets(kBackupKeySelect, kKeySelectSelCh, 0, c.selectedChannel);
+        editorSets(kBackupKeySelect, kKeySelectLayer, 0, KeySelectParam::kFirstRemoteLayer);
+        remote->reloadMemoryAPIValues();
+        EXPECT_EQ(remote->isOn(), c.on);
+    }
 }
 
 TEST_F(SelectKeyTest, ThePairedKeyBlinksWhileItsPartnerIsSelected)
