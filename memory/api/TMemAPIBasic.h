@@ -571,6 +571,8 @@ private:
     void queueRefresh(QueuedRefresh refresh);
     // GUI thread: runs every refresh queued so far, in the order asked.
     void runQueuedRefreshes();
+    // Posts the event that runs the queued refreshes on the GUI thread.
+    void postRefreshBatch();
     void refreshWatcher(TObserverEvent& refresh);
 
     std::atomic<void*> m_hostData;

@@ -4,6 +4,7 @@
 #include "memory/api/TObserverEvent.h"
 #include "memory/api/TObserverProxy.h"
 #include "memory/api/TObserverRegistry.h"
+#include "platform/host/ThreadSanitizer.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -70,7 +71,15 @@ void TMemAPIBasic::queueRefresh(QueuedRefresh refresh)
         m_refreshPosted = true;
     }
     if (post)
-        QCoreApplication::postEvent(this, new TRefreshBatchEvent);
+        postRefreshBatch();
+}
+
+void TMemAPIBasic::postRefreshBatch()
+{
+    // Qt's event queue hands the batch over unseen by ThreadSanitizer.
+    auto* batch = new TRefreshBatchEvent;
+    markHandOver(batch);
+    QCoreApplication::postEvent(this, batch);
 }
 
 void TMemAPIBasic::runQueuedRefreshes()
@@ -95,7 +104,7 @@ void TMemAPIBasic::runQueuedRefreshes()
         m_refreshPosted = more;
     }
     if (more)
-        QCoreApplication::postEvent(this, new TRefreshBatchEvent);
+        postRefreshBatch();
 }
 
 void TMemAPIBasic::refreshWatcher(TObserverEvent& refresh)
@@ -113,6 +122,7 @@ void TMemAPIBasic::setTimeDisplay(QObject* display) { m_timeDisplay = display; }
 
 bool TMemAPIBasic::event(QEvent* e)
 {
+    markTakeOver(e);
     if (e->type() != TObserverProxy::kRefreshEventType)
         return QObject::event(e);
     if (dynamic_cast<TRefreshBatchEvent*>(e))

@@ -2,6 +2,7 @@
 
 #include "memory/api/GuiThread.h"
 #include "memory/api/TMemAPIBasic.h"
+#include "platform/host/ThreadSanitizer.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -44,7 +45,9 @@ void TObserverProxy::notify(const UINT8* data)
                 bytes = {data[0], data[1]};
             carrier->queueProxyRefresh(this, bytes);
         } else {
-            QCoreApplication::postEvent(this, new TProxyRefreshEvent(data));
+            auto* refresh = new TProxyRefreshEvent(data);
+            markHandOver(refresh);
+            QCoreApplication::postEvent(this, refresh);
         }
         return;
     }
@@ -60,6 +63,7 @@ void TObserverProxy::runQueuedRefresh(const std::array<UINT8, 2>& bytes)
 
 bool TObserverProxy::event(QEvent* e)
 {
+    markTakeOver(e);
     if (e->type() != kRefreshEventType)
         return QObject::event(e);
     std::array<UINT8, 2> bytes = static_cast<TProxyRefreshEvent*>(e)->m_bytes;
