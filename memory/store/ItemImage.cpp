@@ -23,6 +23,14 @@ void writeWord(uint8_t* bytes, uint16_t value)
     bytes[1] = uint8_t(value);
 }
 
+uint32_t readLong(const uint8_t* bytes) { return uint32_t(readWord(bytes)) << 16 | readWord(bytes + 2); }
+
+void writeLong(uint8_t* bytes, uint32_t value)
+{
+    writeWord(bytes, uint16_t(value >> 16));
+    writeWord(bytes + 2, uint16_t(value));
+}
+
 uint16_t computeChecksum(const uint8_t* image, uint32_t start, uint32_t length)
 {
     uint16_t sum = 0;

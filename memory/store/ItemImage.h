@@ -18,6 +18,8 @@ void fixChecksum(uint8_t* image, uint32_t length);
 
 uint16_t readWord(const uint8_t* bytes);
 void writeWord(uint8_t* bytes, uint16_t value);
+uint32_t readLong(const uint8_t* bytes);
+void writeLong(uint8_t* bytes, uint32_t value);
 
 // Channel `channel` of a run that starts at `run`.
 int32_t readRunValue(const uint8_t* run, uint32_t storageKind, uint32_t channel);
