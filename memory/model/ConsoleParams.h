@@ -92,6 +92,16 @@ enum : uint32_t {
 inline constexpr int32_t kFirstRemoteLayer = 4;
 } // namespace KeySelectParam
 
+// kAutomixInfo (channel 0): the console's automix sequencer and memory, sizes in bytes.
+namespace AutomixInfoParam {
+enum : uint32_t {
+    kAutomixSeqStatus = 0,
+    kAutomixCurrentSize = 1,
+    kAutomixFreeSize = 2,
+    kAutomixTotalSize = 3,
+};
+}
+
 // kSetupSurrMonitor (channel 0).
 namespace SurrMonitorParam {
 enum : uint32_t {
