@@ -11,6 +11,7 @@
 #include "memory/api/TMemAPI.h"
 #include "memory/model/CElement.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/FactoryDataTable.h"
 #include "memory/model/MemoryServices.h"
 #include "memory/store/CLibraryBase.h"
 
@@ -206,18 +207,18 @@ bool TMemAPI::getNominal(int element, int param, int, int& value)
 void TMemAPI::writeCurrentDefaultsInputs()
 {
     std::lock_guard lock(m_mutex);
-    for (int channel = 0; channel < int(kDefaultInputPatch.size()); ++channel)
-        setValue(kChannelInput, 0, channel, kDefaultInputPatch[size_t(channel)], allCellFlags(), 1);
+    for (int channel = 0; channel < int(kFactoryInputPatch.size()); ++channel)
+        setValue(kChannelInput, 0, channel, kFactoryInputPatch[size_t(channel)], allCellFlags(), 1);
 }
 
 void TMemAPI::writeCurrentDefaultsOutputs()
 {
     std::lock_guard lock(m_mutex);
-    for (int channel = 0; channel < 2; ++channel)
-        for (int param = 0; param < 16; ++param)
-            setValue(kSlotOutput, param, channel, param % 8 + 1, allCellFlags(), 1);
-    for (int channel = 0; channel < int(kDefaultOmniOutputPatch.size()); ++channel)
-        setValue(kOmniOutput, 0, channel, kDefaultOmniOutputPatch[size_t(channel)], allCellFlags(), 1);
-    for (int channel = 0; channel < 4; ++channel)
-        setValue(kDigital2trOut, 0, channel, 29 + channel % 2, allCellFlags(), 1);
+    for (int channel = 0; channel < int(kFactorySlotCount); ++channel)
+        for (int param = 0; param < int(kFactorySlotOutputs); ++param)
+            setValue(kSlotOutput, param, channel, factorySlotOutput(uint32_t(param)), allCellFlags(), 1);
+    for (int channel = 0; channel < int(kFactoryOmniOutputPatch.size()); ++channel)
+        setValue(kOmniOutput, 0, channel, kFactoryOmniOutputPatch[size_t(channel)], allCellFlags(), 1);
+    for (int channel = 0; channel < int(kFactoryDigital2trCount); ++channel)
+        setValue(kDigital2trOut, 0, channel, factoryDigital2trOutput(uint32_t(channel)), allCellFlags(), 1);
 }

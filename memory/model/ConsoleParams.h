@@ -125,6 +125,17 @@ enum : uint32_t {
 };
 }
 
+// kSetupSurrMonitorPatch (channel 0 and 1): the first parameter of each monitor patch, one
+// parameter per surround channel.
+namespace MonitorPatchParam {
+enum : uint32_t {
+    kSurrMonitorPatchCh1 = 0,
+    kSurrStMonitorPatchCh1 = 9,  // the stereo monitor patch: channels 1-2
+    kSurr31MonitorPatchCh1 = 17, // the 3-1 monitor patch: channels 1-4
+    kSurr61MonitorPatchCh1 = 25, // the 6-1 monitor patch: channels 1-6
+};
+}
+
 // kSetupSurrMoniBus (8 buses).
 namespace MonitorBusParam {
 enum : uint32_t {

@@ -79,6 +79,20 @@ extern const UserKeyBankDefaults kUserKeyBankDefaults[kUserKeyBankCount];
 
 extern const char kDefaultLibraryTitle[17];
 
+// The console's factory patch, which the patch libraries' "Initial Data" entries hold: the input
+// source of each input channel (codes of the input-source labels), the sources of the OMNI
+// outputs, both slots carrying buses 1-8 on their outputs 1-8 and 9-16, and the digital
+// two-track outputs the stereo bus.
+inline constexpr uint32_t kFactoryInputPatchCount = 48;
+inline constexpr uint32_t kFactoryOmniOutputCount = 12;
+extern const std::array<uint8_t, kFactoryInputPatchCount> kFactoryInputPatch;
+extern const std::array<uint8_t, kFactoryOmniOutputCount> kFactoryOmniOutputPatch;
+inline constexpr uint32_t kFactorySlotCount = 2;
+inline constexpr uint32_t kFactorySlotOutputs = 16;
+inline constexpr uint32_t kFactoryDigital2trCount = 4;
+constexpr int32_t factorySlotOutput(uint32_t output) { return int32_t(output % 8 + 1); }
+constexpr int32_t factoryDigital2trOutput(uint32_t channel) { return int32_t(29 + channel % 2); }
+
 // kSetupCntrlChangeTable: 16 banks (MIDI channels) of 114 rows (controllers) of three bytes.
 inline constexpr uint32_t kControlChangeBanks = 16;
 inline constexpr uint32_t kControlChangeRows = 114;

@@ -7,6 +7,7 @@
 #include "memory/store/CPresetLibrary.h"
 #include "memory/store/Collections.h"
 #include "memory/store/CSceneMemory.h"
+#include "memory/store/ConsoleLibraries.h"
 
 std::unique_ptr<IMemorySceneMemory> CStoreServices::createSceneMemory(CMixerMemory& owner, uint8_t* sceneImage)
 {
@@ -23,6 +24,10 @@ std::unique_ptr<IMemoryLibrary> CStoreServices::createLibrary(uint32_t kind, CMi
     case kLibraryCompressor: return std::make_unique<CCompLibrary>(owner);
     case kLibraryEqualizer: return std::make_unique<CEQLibrary>(owner);
     case kLibraryEffect: return std::make_unique<CEffectLibrary>(owner);
+    case kLibraryInputPatch: return std::make_unique<CInPatchLibrary>(owner);
+    case kLibraryOutputPatch: return std::make_unique<COutPatchLibrary>(owner);
+    case kLibraryBusToStereo: return std::make_unique<CBusToStereoLibrary>(owner);
+    case kLibrarySurroundMonitor: return std::make_unique<CSurroundMonitorLibrary>(owner);
     default: return std::make_unique<CLibraryBase>(owner);
     }
 }

@@ -41,3 +41,14 @@ extern const VariantTable kGateLayoutVariants;
 extern const std::array<VariantTable, kChannelKindCount> kCompLayoutVariants;
 extern const std::array<VariantTable, kChannelKindCount> kEQLayoutVariants;
 extern const VariantTable kEffectLayoutVariants;
+
+// The libraries of console-wide settings: input and output patch (only variant 2 has a layout),
+// bus to stereo (variant 0 kept the level in one byte) and surround monitor (variants 0 and 1
+// have fewer surround channels and parameters; 3 and 4 are variant 2 with 6 and 4 channels).
+inline constexpr uint16_t kPatchCurrentVariant = 2;
+inline constexpr uint16_t kBusToStereoCurrentVariant = 1;
+inline constexpr uint16_t kSurroundMonitorCurrentVariant = 2;
+extern const VariantTable kInPatchLayoutVariants;
+extern const VariantTable kOutPatchLayoutVariants;
+extern const VariantTable kBusToStereoLayoutVariants;
+extern const VariantTable kSurroundMonitorLayoutVariants;

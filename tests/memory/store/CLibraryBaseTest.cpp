@@ -455,14 +455,10 @@ TEST(StoreServices, MemoryImageBuildsAndResetsWithThePlainObjects)
     ASSERT_NE(memory.sceneMemory(), nullptr);
     EXPECT_EQ(memory.library(kLibraryScene), static_cast<IMemoryLibrary*>(memory.sceneMemory()));
     EXPECT_EQ(memory.sceneMemory()->slotCount(), 101u);
-    // The library kinds this layer has no class for.
-    for (uint32_t kind :
-         {kLibraryGEQ, kLibraryInputPatch, kLibraryOutputPatch, kLibraryBusToStereo, kLibrarySurroundMonitor}) {
-        SCOPED_TRACE(kind);
-        ASSERT_NE(memory.library(kind), nullptr);
-        EXPECT_EQ(memory.library(kind)->slotCount(), 0u);
-        EXPECT_EQ(memory.library(kind)->store(0, 0, 1, kFlagsAll), kStatusNotInitialised);
-    }
+    // This console has no GEQ library: its place holds the plain base.
+    ASSERT_NE(memory.library(kLibraryGEQ), nullptr);
+    EXPECT_EQ(memory.library(kLibraryGEQ)->slotCount(), 0u);
+    EXPECT_EQ(memory.library(kLibraryGEQ)->store(0, 0, 1, kFlagsAll), kStatusNotInitialised);
     for (uint32_t index = 0; index < kCollectionCount; ++index)
         EXPECT_NE(memory.collection(index), nullptr);
     EXPECT_TRUE(memory.libraryNotify());

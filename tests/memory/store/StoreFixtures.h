@@ -80,9 +80,12 @@ struct BuiltMemory
 {
     BuiltMemory() : BuiltMemory(placement) {}
     BuiltMemory(BuiltMemory&&) = delete; // the memory image keeps a reference to placement
-    explicit BuiltMemory(const IEffectPlacementRule& rule) : memory(std::make_unique<CMixerMemory>(rule))
+    // layer: another library layer's factory in place of this one.
+    explicit BuiltMemory(IMemoryServices* layer) : BuiltMemory(placement, layer) {}
+    explicit BuiltMemory(const IEffectPlacementRule& rule, IMemoryServices* layer = nullptr)
+        : memory(std::make_unique<CMixerMemory>(rule))
     {
-        memory->setServices(&services);
+        memory->setServices(layer ? layer : &services);
         memory->init();
         memory->resetAll();
     }
