@@ -1,5 +1,6 @@
 #include "memory/store/CStoreServices.h"
 
+#include "memory/store/CChCopy.h"
 #include "memory/store/CChLibrary.h"
 #include "memory/store/CCollectionBase.h"
 #include "memory/store/CEffectLibrary.h"
@@ -32,9 +33,15 @@ std::unique_ptr<IMemoryLibrary> CStoreServices::createLibrary(uint32_t kind, CMi
     }
 }
 
-std::unique_ptr<IMemoryCopyBuffer> CStoreServices::createChannelCopy(CMixerMemory&) { return nullptr; }
+std::unique_ptr<IMemoryCopyBuffer> CStoreServices::createChannelCopy(CMixerMemory& owner)
+{
+    return std::make_unique<CChCopy>(owner, kLibraryChannel, &CChCopy::pasteFilter);
+}
 
-std::unique_ptr<IMemoryCopyBuffer> CStoreServices::createGlobalCopy(CMixerMemory&) { return nullptr; }
+std::unique_ptr<IMemoryCopyBuffer> CStoreServices::createGlobalCopy(CMixerMemory& owner)
+{
+    return std::make_unique<CGlobalCopy>(owner);
+}
 
 std::unique_ptr<IMemoryCollection> CStoreServices::createCollection(uint32_t index, CMixerMemory& owner)
 {

@@ -10,7 +10,6 @@ class CStoreServices : public IMemoryServices
 public:
     std::unique_ptr<IMemorySceneMemory> createSceneMemory(CMixerMemory& owner, uint8_t* sceneImage) override;
     std::unique_ptr<IMemoryLibrary> createLibrary(uint32_t kind, CMixerMemory& owner) override;
-    // None: there is no copy buffer.
     std::unique_ptr<IMemoryCopyBuffer> createChannelCopy(CMixerMemory& owner) override;
     std::unique_ptr<IMemoryCopyBuffer> createGlobalCopy(CMixerMemory& owner) override;
     std::unique_ptr<IMemoryCollection> createCollection(uint32_t index, CMixerMemory& owner) override;
