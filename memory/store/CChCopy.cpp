@@ -188,7 +188,7 @@ ModelStatus CChCopy::copyFromScene(uint32_t scene, uint32_t kind, uint32_t index
         scene, [&] { return copyFromCurrent(kind, index); }, [](const uint8_t*) { return kStatusOk; });
 }
 
-ModelStatus CChCopy::pasteSelected() { return paste(selectedChannel(), sceneDialledForPaste(), kFlagsAll); }
+ModelStatus CChCopy::pasteSelected() { return paste(selectedChannel(), sceneDialled(), kFlagsAll); }
 
 ModelStatus CChCopy::paste(int channel, bool intoScene, uint32_t flags)
 {
