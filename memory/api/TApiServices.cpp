@@ -2,10 +2,18 @@
 
 #include "effects/CEffectCatalogue.h"
 #include "memory/api/SceneMemoryLink.h"
+#include "memory/api/TAutomixLibraryPart.h"
+#include "memory/api/TChannelClipboardPart.h"
 
-std::unique_ptr<IChannelClipboard> TApiServices::createChannelClipboard(CMixerMemory&) { return nullptr; }
+std::unique_ptr<IChannelClipboard> TApiServices::createChannelClipboard(CMixerMemory& memory)
+{
+    return std::make_unique<TChannelClipboardPart>(memory);
+}
 
-std::unique_ptr<IAutomixLibrary> TApiServices::createAutomixLibrary(CMixerMemory&) { return nullptr; }
+std::unique_ptr<IAutomixLibrary> TApiServices::createAutomixLibrary(CMixerMemory& memory)
+{
+    return std::make_unique<TAutomixLibraryPart>(memory);
+}
 
 // The memory image's own scene memory, seen through the console link's operations.
 std::unique_ptr<ISceneMemory> TApiServices::createSceneMemory(CMixerMemory& memory)
