@@ -166,7 +166,7 @@ ModelStatus CChCopy::withStoredScene(uint32_t scene, Work work, Finish finish)
     IStoredScenes* stored = dynamic_cast<IStoredScenes*>(m_owner.sceneMemory());
     if (!scenes || !stored || !scenes->hasData(scene))
         return kStatusNotInitialised;
-    std::unique_ptr<uint8_t[]> image(new (std::nothrow) uint8_t[kSceneImageBytes]);
+    std::unique_ptr<uint8_t[]> image(new (std::nothrow) uint8_t[kSceneWorkBufferBytes]);
     if (!image)
         return kStatusBufferTooSmall;
     std::memcpy(image.get(), m_owner.sceneImageStart(), kSceneImageBytes);

@@ -15,6 +15,7 @@
 
 #include "memory/model/MemoryServices.h"
 #include "memory/store/CCollectionBase.h"
+#include "memory/store/IStoredScenes.h"
 
 #include <array>
 #include <cstdint>
@@ -23,18 +24,6 @@
 
 class CLibraryBase;
 class CMixerMemory;
-
-// What the clipboard needs of the scene memory to work on a stored scene instead of the live
-// mix: the plain scene image of a slot, and a plain image stored back into a slot.
-class IStoredScenes
-{
-public:
-    virtual ModelStatus readStoredScene(uint32_t slot, uint8_t* out) = 0;
-    virtual ModelStatus storeImage(uint32_t slot, const uint8_t* plain) = 0;
-
-protected:
-    ~IStoredScenes() = default;
-};
 
 // Console channels that have a clipboard kind: inputs 0-47, AUX 48-55, buses 56-63 and the
 // stereo pair 64-65; everything from the remote strips on is refused.

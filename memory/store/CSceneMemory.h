@@ -19,6 +19,7 @@
 #include "memory/model/MemoryServices.h"
 #include "memory/store/CLibraryBase.h"
 #include "memory/store/CMemFile.h"
+#include "memory/store/IStoredScenes.h"
 
 #include <cstdint>
 
@@ -29,8 +30,6 @@ inline constexpr uint16_t kSceneBlockSize = 512;
 inline constexpr uint16_t kSceneBlockCount = 1026;
 inline constexpr uint16_t kSceneFileCount = 201;
 inline constexpr uint32_t kSceneStoreCapacity = uint32_t(kSceneBlockSize) * kSceneBlockCount;
-// The largest scene image of any layout variant; every work buffer holds one.
-inline constexpr uint32_t kSceneWorkBufferBytes = 14208;
 inline constexpr uint32_t kSceneOrderTableBytes = 2 * kSceneSlotCount;
 // The header bytes a stored scene keeps uncompressed.
 inline constexpr uint32_t kSceneHeaderBytes = 20;
@@ -44,7 +43,7 @@ inline constexpr int32_t kInitialFaderLevel = 823;
 inline constexpr uint16_t kChangeMoved = 4;
 inline constexpr uint16_t kChangePatchLinks = 7;
 
-class CSceneMemory : public CLibraryBase, public IMemorySceneMemory
+class CSceneMemory : public CLibraryBase, public IMemorySceneMemory, public IStoredScenes
 {
 public:
     explicit CSceneMemory(CMixerMemory& owner);
@@ -90,7 +89,7 @@ public:
     ModelStatus setSlotAttributes(uint32_t slot, uint8_t attributes) override;
     ModelStatus slotVariant(uint32_t slot, uint16_t& variant) const override;
     ModelStatus slotValueAt(uint32_t slot, uint32_t element, uint32_t param, uint32_t channel, int32_t& value) override;
-    ModelStatus readStoredScene(uint32_t slot, uint8_t* out);
+    ModelStatus readStoredScene(uint32_t slot, uint8_t* out) override;
     void recordAutomixLast(uint32_t kind, uint32_t channel, uint32_t slot) override;
     // The undo image lives in the block store; a current write with undo goes through
     // writeCurrentCompressed instead.
@@ -137,7 +136,7 @@ public:
     ModelStatus putItem(uint32_t item, const uint8_t* data, uint32_t length, uint32_t flags, bool force) override;
     ModelStatus putImage(uint32_t item, const uint8_t* data, uint32_t length, uint32_t flags, bool ignoreProtect);
     // A plain image compressed and put with all flags.
-    ModelStatus storeImage(uint32_t slot, const uint8_t* plain);
+    ModelStatus storeImage(uint32_t slot, const uint8_t* plain) override;
 
     // --- space, in bytes of whole blocks ----------------------------------------------------
     uint32_t freeBytes() const;

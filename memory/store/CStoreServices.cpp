@@ -6,8 +6,8 @@
 #include "memory/store/CEffectLibrary.h"
 #include "memory/store/CLibraryBase.h"
 #include "memory/store/CPresetLibrary.h"
-#include "memory/store/Collections.h"
 #include "memory/store/CSceneMemory.h"
+#include "memory/store/Collections.h"
 #include "memory/store/ConsoleLibraries.h"
 
 std::unique_ptr<IMemorySceneMemory> CStoreServices::createSceneMemory(CMixerMemory& owner, uint8_t* sceneImage)

@@ -1,6 +1,7 @@
 #include "memory/model/ConsoleParams.h"
 #include "memory/store/CChCopy.h"
 #include "memory/store/CChLibrary.h"
+#include "memory/store/CSceneMemory.h"
 #include "memory/store/StoreStatus.h"
 #include "tests/memory/store/MemoryImageTest.h"
 
@@ -25,6 +26,7 @@ protected:
     }
     CChCopy& clipboard() const { return *dynamic_cast<CChCopy*>(memory.channelCopy()); }
     CGlobalCopy& global() const { return *dynamic_cast<CGlobalCopy*>(memory.globalCopy()); }
+    CSceneMemory& scenes() const { return *static_cast<CSceneMemory*>(memory.sceneMemory()); }
     void preferences(std::initializer_list<uint32_t> on)
     {
         for (uint32_t channel : on)
@@ -246,19 +248,46 @@ TEST_F(ChannelCopy, TheSelectedChannelIsCopiedAndPasted)
 
 TEST_F(ChannelCopy, WhileAnotherSceneIsDialledTheClipboardWorksOnThatStoredScene)
 {
+    preferences({24});
+    set(kInputFader, 0, 4, 600);
+    set(kInputFader, 0, 6, 100);
+    ASSERT_EQ(scenes().store(0, 0, 7, kFlagsAll), kStatusOk);
+    set(kInputFader, 0, 4, 300);
+    set(kInputFader, 0, 6, 200);
+    // The console shows scene 7 while scene 3 was the last one recalled.
     set(kBackupMemoryScene, 0, 0, 7);
     set(kBackupMemoryScene, 1, 0, 3);
     EXPECT_TRUE(clipboard().sceneDialled());
     EXPECT_TRUE(clipboard().sceneDialledForPaste());
     EXPECT_FALSE(global().sceneDialled());
     EXPECT_TRUE(global().sceneDialledForPaste());
-    // Scene 7 holds nothing, so there is nothing to copy from it, and the live copy stays.
-    ASSERT_EQ(clipboard().copy(2, false), kStatusOk);
+
     set(kBackupKeySelect, KeySelectParam::kKeySelectSelCh, 0, 4);
+    ASSERT_EQ(clipboard().copySelected(), kStatusOk);
+    EXPECT_EQ(memory.sceneImageStart(), memory.redirectedSceneImage()) << "the live scene is back in place";
+    ASSERT_EQ(clipboard().paste(5, false, kFlagsAll), kStatusOk);
+    EXPECT_EQ(get(kInputFader, 0, 5), 600) << "the copy came from stored scene 7, not the live 300";
+
+    set(kBackupKeySelect, KeySelectParam::kKeySelectSelCh, 0, 6);
+    set(kInputFader, 0, 4, 900);
+    ASSERT_EQ(clipboard().copy(4, false), kStatusOk);
+    ASSERT_EQ(clipboard().pasteSelected(), kStatusOk);
+    EXPECT_EQ(get(kInputFader, 0, 6), 200) << "the live mix is left alone";
+    int32_t stored = -1;
+    ASSERT_EQ(scenes().slotValueAt(7, kInputFader, 0, 6, stored), kStatusOk);
+    EXPECT_EQ(stored, 900) << "the paste landed in stored scene 7";
+    EXPECT_EQ(memory.sceneImageStart(), memory.redirectedSceneImage());
+
+    // An empty dialled scene has nothing to copy and takes no paste; the clipboard keeps its copy.
+    set(kBackupMemoryScene, 0, 0, 9);
     EXPECT_EQ(clipboard().copySelected(), kStatusNotInitialised);
     EXPECT_EQ(clipboard().pasteSelected(), kStatusNotInitialised);
     EXPECT_TRUE(clipboard().hasData());
-    EXPECT_EQ(memory.sceneImageStart(), memory.redirectedSceneImage());
+
+    // A protected scene refuses the paste and stays as it was.
+    set(kBackupMemoryScene, 0, 0, 7);
+    ASSERT_EQ(scenes().setProtect(7, true, kFlagsAll), kStatusOk);
+    EXPECT_EQ(clipboard().pasteSelected(), kStatusProtected);
 
     set(kBackupMemoryScene, 1, 0, 7);
     EXPECT_FALSE(clipboard().sceneDialled());
