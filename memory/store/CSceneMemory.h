@@ -67,6 +67,11 @@ public:
     void setCurrentImage(uint8_t* image) { m_currentImage = image; }
     const CMemFile& store() const { return m_store; }
 
+    // The scene image as the scene layout packs it, with the whole patch-link word: its low byte
+    // (the output link and the input link's low bit) belongs to no element, so only the image
+    // holds it.
+    ModelStatus readItem(uint32_t kind, uint32_t index, uint8_t* out, bool withChecksum) override;
+
     // --- store, recall, undo, clear ----------------------------------------------------------
     ModelStatus store(uint32_t kind, uint32_t index, uint32_t slot, uint32_t flags) override;
     // Slot 0 is the undo. Flags bit 1 turns on the automix second copies.

@@ -69,6 +69,19 @@ constexpr LevelRange kLevelRanges[] = {
 
 ModelStatus CSceneMemory::packLive(uint8_t* out) { return readItem(0, 0, out, true); }
 
+ModelStatus CSceneMemory::readItem(uint32_t kind, uint32_t index, uint8_t* out, bool withChecksum)
+{
+    const ModelStatus status = CLibraryBase::readItem(kind, index, out, false);
+    if (status != kStatusOk)
+        return status;
+    // The image being packed: the live scene, or the stored scene a paste works on.
+    if (const uint8_t* image = owner().redirectedSceneImage())
+        out[kSceneLinkWordOffset + 1] = image[kSceneLinkWordOffset + 1];
+    if (withChecksum)
+        fixChecksum(out, itemSize());
+    return kStatusOk;
+}
+
 ModelStatus CSceneMemory::snapshotToUndoBuffer(uint32_t, uint32_t, const uint8_t*, uint32_t)
 {
     // The scene memory keeps its undo image in the block store.

@@ -118,6 +118,24 @@ TEST_F(SceneStorage, TitleProtectAndLinksChangeInTheStoredFormWithAValidChecksum
     EXPECT_EQ(recall(5), kStatusOk); // protection guards the slot, not its recall
 }
 
+TEST_F(SceneStorage, AStoredSceneKeepsTheLinksOfTheLiveScene)
+{
+    // An odd input link and every output link live partly in the link word's low byte.
+    scenes().setCurrentInLink(5);
+    scenes().setCurrentOutLink(9);
+    ASSERT_EQ(store(6), kStatusOk);
+    uint8_t in = 0, out = 0;
+    EXPECT_EQ(scenes().inPatchLink(6, in), kStatusOk);
+    EXPECT_EQ(scenes().outPatchLink(6, out), kStatusOk);
+    EXPECT_EQ(in, 5);
+    EXPECT_EQ(out, 9);
+    const Bytes stored = item(6);
+    EXPECT_TRUE(verifyChecksum(stored.data(), 0, uint32_t(stored.size())));
+    const Bytes image = plain(6), now = live();
+    EXPECT_EQ(Bytes(image.begin(), image.begin() + 20), Bytes(now.begin(), now.begin() + 20))
+        << "the header as the live scene packs it";
+}
+
 TEST_F(SceneStorage, LinksAreRefusedAboveThirtyThreeAndReadAsNoneWhenStoredSo)
 {
     ASSERT_EQ(store(3), kStatusOk);

@@ -1,6 +1,7 @@
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/FactoryDataTable.h"
 #include "memory/model/LevelCurves.h"
+#include "memory/store/CSceneMemory.h"
 #include "memory/store/ConsoleLibraries.h"
 #include "memory/store/ItemImage.h"
 #include "memory/store/ItemLayouts.h"
@@ -316,86 +317,46 @@ TEST_F(ConsoleLibraries, SurroundRecallSnapsToSpl85WhenTheLevelIsCalibrated)
 
 namespace {
 
-// The scene memory as the patch libraries reach it: only the current scene's links matter here.
-class SceneLinks : public IMemorySceneMemory
-{
-public:
-    void init() override {}
-    void markItemCells(uint32_t, uint32_t) override {}
-    uint32_t slotCount() const override { return 0; }
-    ModelStatus clear(uint32_t, uint32_t) override { return kStatusOk; }
-    void resetTitles() override {}
-    ModelStatus recall(uint32_t, uint32_t, uint32_t, uint32_t) override { return kStatusOk; }
-    ModelStatus store(uint32_t, uint32_t, uint32_t, uint32_t) override { return kStatusOk; }
-    void setPresetsWritable(bool) override {}
-    void markTarget(uint32_t, uint32_t) override {}
-    void formatStore() override {}
-    void resetOrder() override {}
-    void setCurrentInLink(uint8_t link) override { in = link; }
-    void setCurrentOutLink(uint8_t link) override { out = link; }
-    int32_t freeStorePercent() override { return 100; }
-    ModelStatus copyScenesToSecondBank(bool) override { return kStatusOk; }
-    void dropSecondBank() override {}
-
-    int in = -1;
-    int out = -1;
-};
-
-class SceneLinkServices : public CStoreServices
-{
-public:
-    std::unique_ptr<IMemorySceneMemory> createSceneMemory(CMixerMemory&, uint8_t*) override
-    {
-        auto made = std::make_unique<SceneLinks>();
-        links = made.get();
-        return made;
-    }
-    SceneLinks* links = nullptr;
-};
-
-class PatchLinks : public ::testing::Test
+// The patch libraries and the scene memory: the current scene names the patch entries in use,
+// a stored scene keeps them, and its recall and undo bring them back.
+class PatchLinks : public MemoryImageTest
 {
 protected:
     CLibraryBase& library(uint32_t kind) const { return *dynamic_cast<CLibraryBase*>(memory.library(kind)); }
-    int32_t source(uint32_t channel) const { return memory.element(kChannelInput)->getValue(channel, 0); }
-    void setSource(uint32_t channel, int32_t value)
-    {
-        ASSERT_EQ(memory.element(kChannelInput)->storeRaw(channel, 0, value, false), kStatusOk);
-    }
-
-    SceneLinkServices services;
-    BuiltMemory built{&services};
-    CMixerMemory& memory = *built.memory;
-    SceneLinks& links = *services.links;
+    CLibraryBase& inPatch() const { return library(kLibraryInputPatch); }
+    CLibraryBase& outPatch() const { return library(kLibraryOutputPatch); }
+    CSceneMemory& scenes() const { return *static_cast<CSceneMemory*>(memory.sceneMemory()); }
+    int32_t source(uint32_t channel) const { return get(kChannelInput, 0, channel); }
+    void setSource(uint32_t channel, int32_t value) { set(kChannelInput, 0, channel, value); }
 };
 
 TEST_F(PatchLinks, TheCurrentSceneNamesThePatchEntryInUseAndUndoGivesTheOneBefore)
 {
-    CLibraryBase& patches = library(kLibraryInputPatch);
-    EXPECT_EQ(links.in, 0) << "the reset links the current scene to nothing";
+    CLibraryBase& patches = inPatch();
+    EXPECT_EQ(scenes().currentInLink(), 0) << "the reset links the current scene to nothing";
     setSource(7, 30);
     ASSERT_EQ(patches.store(0, 0, 3, kFlagsAll), kStatusOk);
-    EXPECT_EQ(links.in, 3);
+    EXPECT_EQ(scenes().currentInLink(), 3);
     setSource(7, 31);
     ASSERT_EQ(patches.store(0, 0, 5, kFlagsAll), kStatusOk);
-    EXPECT_EQ(links.in, 5);
+    EXPECT_EQ(scenes().currentInLink(), 5);
     ASSERT_EQ(patches.recall(0, 0, 3, kFlagsAll), kStatusOk);
-    EXPECT_EQ(links.in, 3);
+    EXPECT_EQ(scenes().currentInLink(), 3);
 
     ASSERT_EQ(patches.recall(0, 0, 5, kFlagsAll), kStatusOk);
-    EXPECT_EQ(links.in, 5);
+    EXPECT_EQ(scenes().currentInLink(), 5);
     EXPECT_EQ(source(7), 31);
     ASSERT_EQ(patches.recall(0, 0, 0, kFlagsAll), kStatusOk);
-    EXPECT_EQ(links.in, 3) << "undo names the entry in use before slot 5 was recalled";
+    EXPECT_EQ(scenes().currentInLink(), 3) << "undo names the entry in use before slot 5 was recalled";
     EXPECT_EQ(source(7), 30);
-    EXPECT_EQ(links.out, 0) << "the output link is the output patch's";
+    EXPECT_EQ(scenes().currentOutLink(), 0) << "the output link is the output patch's";
 }
 
 TEST_F(PatchLinks, ARefusedOperationLeavesTheLinkAlone)
 {
-    CLibraryBase& patches = library(kLibraryOutputPatch);
+    CLibraryBase& patches = outPatch();
     ASSERT_EQ(patches.store(0, 0, 4, kFlagsAll), kStatusOk);
-    ASSERT_EQ(links.out, 4);
+    ASSERT_EQ(scenes().currentOutLink(), 4);
     ASSERT_EQ(patches.store(0, 0, 6, kFlagsAll), kStatusOk);
     ASSERT_EQ(patches.setProtect(6, true, kFlagsAll), kStatusOk);
     ASSERT_EQ(patches.recall(0, 0, 4, kFlagsAll), kStatusOk);
@@ -416,9 +377,30 @@ TEST_F(PatchLinks, ARefusedOperationLeavesTheLinkAlone)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.store ? patches.store(0, 0, c.slot, kFlagsAll) : patches.recall(0, 0, c.slot, kFlagsAll), c.status);
-        EXPECT_EQ(links.out, 4);
+        EXPECT_EQ(scenes().currentOutLink(), 4);
     }
-    EXPECT_EQ(links.in, 0);
+    EXPECT_EQ(scenes().currentInLink(), 0);
+}
+
+TEST_F(PatchLinks, ASceneRecallBringsBackThePatchEntriesItWasStoredWith)
+{
+    setSource(7, 30);
+    ASSERT_EQ(inPatch().store(0, 0, 3, kFlagsAll), kStatusOk);
+    setSource(7, 31);
+    ASSERT_EQ(inPatch().store(0, 0, 5, kFlagsAll), kStatusOk);
+    ASSERT_EQ(outPatch().store(0, 0, 9, kFlagsAll), kStatusOk);
+    ASSERT_EQ(scenes().store(0, 0, 10, kFlagsAll), kStatusOk);
+    ASSERT_EQ(inPatch().recall(0, 0, 3, kFlagsAll), kStatusOk);
+    ASSERT_EQ(outPatch().store(0, 0, 4, kFlagsAll), kStatusOk);
+    ASSERT_EQ(source(7), 30);
+
+    ASSERT_EQ(scenes().recall(0, 0, 10, kFlagsAll), kStatusOk);
+    EXPECT_EQ(scenes().currentInLink(), 5);
+    EXPECT_EQ(scenes().currentOutLink(), 9);
+    EXPECT_EQ(source(7), 31) << "the scene recalled input patch 5 with it";
+    ASSERT_EQ(scenes().recall(0, 0, 0, kFlagsAll), kStatusOk);
+    EXPECT_EQ(scenes().currentInLink(), 3) << "the scene undo gives back the patch in use before";
+    EXPECT_EQ(source(7), 30);
 }
 
 } // namespace

@@ -80,12 +80,9 @@ struct BuiltMemory
 {
     BuiltMemory() : BuiltMemory(placement) {}
     BuiltMemory(BuiltMemory&&) = delete; // the memory image keeps a reference to placement
-    // layer: another library layer's factory in place of this one.
-    explicit BuiltMemory(IMemoryServices* layer) : BuiltMemory(placement, layer) {}
-    explicit BuiltMemory(const IEffectPlacementRule& rule, IMemoryServices* layer = nullptr)
-        : memory(std::make_unique<CMixerMemory>(rule))
+    explicit BuiltMemory(const IEffectPlacementRule& rule) : memory(std::make_unique<CMixerMemory>(rule))
     {
-        memory->setServices(layer ? layer : &services);
+        memory->setServices(&services);
         memory->init();
         memory->resetAll();
     }
