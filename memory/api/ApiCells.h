@@ -28,7 +28,7 @@ inline constexpr int kDIOWcMaster = 0;
 inline constexpr int kDIOWcMasterLastRate = 3;
 
 // kAutomixInfo (343)
-inline constexpr int kAutomixSeqStatus = 0;
+inline constexpr int kAutomixSeqStatus = int(AutomixInfoParam::kAutomixSeqStatus);
 
 // kBackupCurrentFs (293)
 inline constexpr int kCurrentFs = 0;

@@ -1,13 +1,15 @@
 // Whole-memory synchronisation as the memory API offers it: one transfer at a time on its own
 // thread, the prologue and epilogue parameter tables, the automix capacity check, and cancel.
 
-#include "memory/store/IAutomixLibrary.h"
 #include "memory/api/SyncParameterTable.h"
 #include "memory/api/TBulkTaskThread.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/api/TParamChangeResponeHandler.h"
 #include "memory/api/TransferResult.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/store/CAutomixLibrary.h"
+#include "memory/store/IAutomixLibrary.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexMessage.h"
 #include "platform/com/ComBase.h"
@@ -18,15 +20,11 @@
 
 namespace {
 
-// kAutomixInfo: the automix memory of the console in bytes.
-constexpr int kAutomixTotalSize = 3;
-constexpr uint32_t kAutomixChunkBytes = 1024;
-constexpr int kAutomixSlots = 16;
 constexpr int kWireAll = 0x7F;
 
 uint32_t wholeChunks(uint32_t bytes)
 {
-    return (bytes + kAutomixChunkBytes - 1) / kAutomixChunkBytes * kAutomixChunkBytes;
+    return (bytes + kAutomixBlockBytes - 1) / kAutomixBlockBytes * kAutomixBlockBytes;
 }
 
 } // namespace
@@ -171,8 +169,8 @@ int TMemAPI::checkAutomixCapacity()
     if (!m_automix)
         return 0;
     uint64_t needed = wholeChunks(m_automix->capacity());
-    for (int slot = 1; slot <= kAutomixSlots; ++slot)
+    for (int slot = 1; slot < kAutomixSlotCount; ++slot)
         needed += wholeChunks(m_automix->itemLength(slot));
-    const int reported = valueOf(kAutomixInfo, kAutomixTotalSize, 0);
+    const int reported = valueOf(kAutomixInfo, AutomixInfoParam::kAutomixTotalSize, 0);
     return needed > uint64_t(reported > 0 ? reported : 0) ? kTransferNoAutomixRoom : 0;
 }
