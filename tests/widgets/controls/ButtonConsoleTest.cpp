@@ -121,7 +121,11 @@ TEST_F(ButtonConsoleTest, AClickedRadioButtonSendsItsValue)
     api->attach(window.get(), kChannel);
     QTest::mouseClick(group[1], Qt::LeftButton);
     EXPECT_TRUE(consoleHolds(kInputGate, gateType, kChannel, 1));
-    EXPECT_FALSE(group[0]->isOn());
+    // The others hear of the new value from the memory's change worker, after the write.
+    EXPECT_TRUE(waitFor([&] {
+        QCoreApplication::processEvents();
+        return !group[0]->isOn() && group[1]->isOn();
+    }));
 }
 
 } // namespace
