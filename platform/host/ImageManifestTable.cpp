@@ -89,6 +89,13 @@ constexpr TImageSpec kManifest[] = {
     {"CHgt_8_strip.png", kKnobStrip, 27, 27, 31, "", 0},
     {"SC_matrixPanDial.png", kKnobStrip, 27, 27, 31, "", kAmber},
 
+    // Continuous controls: fader thumbs, and a knob of three pictures (low, middle, high).
+    {"CS_FaderThumb.png", kFaderThumb, 27, 14, 1, "", 0},
+    {"SC_FaderThumb.png", kFaderThumb, 38, 20, 1, "", kAmber},
+    {"CHknob_low.png", kPicture, 27, 27, 1, "LOW", 0},
+    {"CHknob_mid.png", kPicture, 27, 27, 1, "MID", 0},
+    {"CHknob_high.png", kPicture, 27, 27, 1, "HIGH", 0},
+
     // Strip keys of the add-on effect editors.
     {"trsd_psw_lnk.png", kKeyStrip, 32, 18, 3, "LINK", kAmber},
     {"trsd_psw_spv.png", kKeyStrip, 32, 30, 3, "VIEW", kCyan},

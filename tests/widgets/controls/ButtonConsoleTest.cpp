@@ -2,85 +2,20 @@
 // through the port object and the host's MIDI output, and the console stores it; a change on
 // the console comes back through the host's MIDI thread and turns the key over.
 
-#include "tests/memory/api/ApiTestDoubles.h"
-#include "tests/memory/api/LinkTestSupport.h"
+#include "ConsoleControlFixture.h"
 
-#include "memory/api/CompIMPEventFilter.h"
 #include "memory/api/PixmapUtilities.h"
-#include "memory/api/TInputOutput.h"
 #include "memory/model/ElementIndex.h"
-#include "platform/console/CConsoleEndpoint.h"
-#include "platform/console/ConsoleClock.h"
-#include "platform/host/CImageServer.h"
-#include "platform/host/CMidiServices.h"
-#include "platform/host/GuidConversion.h"
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/CRadioButton.h"
 
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr int kChannel = 9;
 
-class ButtonConsoleTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        CAppServer::Instance();
-        CImageServer::Instance();
-        api.reset(createMemAPI(nullptr));
-        services = new CMidiServices;
-        endpoint = std::make_shared<CConsoleEndpoint>(consoleClock);
-        console().setHeartbeatPeriod(0);
-        const CMidiServices::PortPair pair = services->addPortPair("KR7310 Console", endpoint);
-        editor.host = static_cast<IMPPortEnumerator*>(services);
-        editor.api = api.get();
-        auto* port = new TInputOutput(&editor, services);
-        port->setReader(api.get(), api.get());
-        port->setPorts(toQUuid(services->port(pair.input)->id), toQUuid(services->port(pair.output)->id));
-        ASSERT_TRUE(port->isPortOpen(false) && port->isPortOpen(true));
-        api->setMidiPort(port);
-        filter = new CompIMPEventFilter(nullptr, &editor);
-        filter->init();
-        filter->setReceiver(port);
-        ASSERT_TRUE(SUCCEEDED(services->addEventFilter(filter, kMPConnectSysEx)));
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(services->removeEventFilter(filter));
-        filter->setReceiver(nullptr);
-        EXPECT_EQ(filter->Release(), 0u);
-        window.reset();
-        api.reset();
-        EXPECT_EQ(services->Release(), 0u);
-        QCoreApplication::processEvents();
-        CImageServer::release();
-        CAppServer::release();
-    }
-
-    CConsoleEmulator& console() { return endpoint->emulator(); }
-    bool consoleHolds(int element, int param, int channel, int value)
-    {
-        return waitFor([&] {
-            QCoreApplication::processEvents();
-            return console().value(uint32_t(element), uint32_t(param), uint32_t(channel)) == value;
-        });
-    }
-
-    CManualConsoleClock consoleClock;
-    std::unique_ptr<TMemAPI> api;
-    CMidiServices* services = nullptr;
-    std::shared_ptr<CConsoleEndpoint> endpoint;
-    FakeEditorObject editor;
-    CompIMPEventFilter* filter = nullptr;
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-};
+using ButtonConsoleTest = ConsoleControlTest;
 
 TEST_F(ButtonConsoleTest, AClickedKeyIsStoredByTheConsoleAndAConsoleChangeTurnsItOver)
 {
