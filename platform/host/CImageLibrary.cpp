@@ -333,7 +333,7 @@ CImageLibrary::CImageLibrary(std::span<const TImageSpec> rows) : m_rows(rows)
 {
     m_index.reserve(qsizetype(rows.size()));
     for (const TImageSpec& row : rows) {
-        const QString name = QString::fromLatin1(row.name);
+        const QString name = indexKey(QString::fromLatin1(row.name));
         if (!m_index.contains(name))
             m_index.insert(name, &row);
     }
@@ -345,7 +345,14 @@ const CImageLibrary& CImageLibrary::builtIn()
     return library;
 }
 
-const TImageSpec* CImageLibrary::find(const QString& fileName) const { return m_index.value(fileName, nullptr); }
+// The host's library answers a picture whatever the case of its name, as the file system it was
+// built on does: the forms ask for "LY_RLON.png" beside "LY_RROn.png".
+QString CImageLibrary::indexKey(const QString& fileName) { return fileName.toLower(); }
+
+const TImageSpec* CImageLibrary::find(const QString& fileName) const
+{
+    return m_index.value(indexKey(fileName), nullptr);
+}
 
 QImage CImageLibrary::image(const QString& fileName) const
 {

@@ -65,6 +65,7 @@ public:
     // twice keeps its first row.
     explicit CImageLibrary(std::span<const TImageSpec> rows);
 
+    // The row of a file name, its case ignored.
     const TImageSpec* find(const QString& fileName) const;
     bool contains(const QString& fileName) const { return find(fileName) != nullptr; }
     std::span<const TImageSpec> rows() const { return m_rows; }
@@ -80,6 +81,8 @@ public:
     static QImage placeholder(const QString& fileName, QSize size);
 
 private:
+    static QString indexKey(const QString& fileName);
+
     std::span<const TImageSpec> m_rows;
     QHash<QString, const TImageSpec*> m_index;
 };

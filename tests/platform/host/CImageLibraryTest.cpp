@@ -67,8 +67,9 @@ TEST_F(ImageLibrary, EveryManifestRowDrawsItsSizeAndFramesAndNamesAreUnique)
     for (const TImageSpec& row : CImageLibrary::builtInManifest()) {
         const QString name = QString::fromLatin1(row.name);
         SCOPED_TRACE(row.name);
-        EXPECT_FALSE(names.contains(name)) << "named twice";
-        names.insert(name);
+        // Names are found whatever their case, so two rows may not differ in case only.
+        EXPECT_FALSE(names.contains(name.toLower())) << "named twice";
+        names.insert(name.toLower());
         ASSERT_GT(row.frames, 0);
         const QImage picture = CImageServer::image(name);
         ASSERT_FALSE(picture.isNull());
@@ -83,6 +84,32 @@ TEST_F(ImageLibrary, EveryManifestRowDrawsItsSizeAndFramesAndNamesAreUnique)
         sheet.add(name, picture);
     }
     EXPECT_FALSE(sheet.save().isEmpty());
+}
+
+TEST_F(ImageLibrary, NamesAreFoundWhateverTheirCase)
+{
+    static constexpr TImageSpec kRows[] = {
+        {"LY_RLOn.png", EImageKind::kKeyOn, 13, 12, 1, "L", 0},
+        {"LY_RROn.png", EImageKind::kKeyOn, 13, 12, 1, "R", 0},
+    };
+    const CImageLibrary library(kRows);
+    struct Case
+    {
+        const char* what;
+        const char* asked;
+        const TImageSpec* row;
+    };
+    const Case cases[] = {
+        {"as stored", "LY_RLOn.png", &kRows[0]},
+        {"in capitals, as a form asks for it", "LY_RLON.png", &kRows[0]},
+        {"in small letters", "ly_rron.png", &kRows[1]},
+        {"another name", "LY_RLOff.png", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(library.find(QString::fromLatin1(c.asked)), c.row);
+    }
+    EXPECT_FALSE(CImageServer::image(QStringLiteral("LY_RLON.png")).isNull());
 }
 
 // The frames a control shows for different states must look different, or the user cannot

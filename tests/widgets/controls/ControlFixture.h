@@ -76,6 +76,14 @@ protected:
                          Qt::NoModifier);
         QCoreApplication::sendEvent(control, &move);
     }
+    // The mouse moves over the control with the left button held (a drag between press and
+    // release).
+    static void moveHeld(QWidget* control, QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(control->mapToGlobal(at)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(control, &move);
+    }
     // Lets timers of 0 ms and posted work run.
     void runEvents() { QCoreApplication::processEvents(); }
 

@@ -1,0 +1,100 @@
+// The channel-strip composites against the console emulator: what the user drags or clicks
+// leaves the editor as bytes on the wire and the console stores it; what the console changes
+// comes back on the host's MIDI thread and moves the control.
+
+#include "ConsoleControlFixture.h"
+
+#include "memory/api/PixmapUtilities.h"
+#include "memory/model/ChannelParams.h"
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/ElementIndex.h"
+#include "widgets/controls/CCompositeAux.h"
+#include "widgets/controls/CSurround.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+constexpr int kChannel = 11;
+constexpr int kX = int(SurroundParam::kSurroundX);
+constexpr int kY = int(SurroundParam::kSurroundY);
+
+void moveHeld(QWidget* control, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(control->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &move);
+}
+
+class CompositeConsoleTest : public ConsoleControlTest
+{};
+
+TEST_F(CompositeConsoleTest, ADraggedPadSendsBothCoordinatesAndFollowsTheConsole)
+{
+    auto* pad = new CSurround(window.get(), "surroundPad");
+    QPixmap field(64, 64);
+    field.fill(Qt::darkGray);
+    QPixmap mark(8, 8);
+    mark.fill(Qt::yellow);
+    pad->setPixmapBgnd(field);
+    pad->setPixmapMain(mark);
+    pad->setNamedAddress(QStringLiteral("FEkInputSurround"));
+    window->show();
+    api->attach(window.get(), kChannel);
+
+    const QPoint from = pad->markPlacement({0, 0}) + QPoint(4, 4);
+    const QPoint to = pad->markPlacement({-30, 45}) + QPoint(4, 4);
+    QTest::mousePress(pad, Qt::LeftButton, {}, from);
+    moveHeld(pad, to);
+    QTest::mouseRelease(pad, Qt::LeftButton, {}, to);
+    const QPoint position = pad->position();
+    ASSERT_LT(position.x(), 0);
+    ASSERT_GT(position.y(), 0);
+    EXPECT_TRUE(consoleHolds(kInputSurround, kX, kChannel, position.x()));
+    EXPECT_TRUE(consoleHolds(kInputSurround, kY, kChannel, -position.y()));
+
+    console().setValueAtConsole(kInputSurround, kX, kChannel, 17);
+    console().setValueAtConsole(kInputSurround, kY, kChannel, 9);
+    EXPECT_TRUE(shows([&] { return pad->position() == QPoint(17, -9); }));
+}
+
+TEST_F(CompositeConsoleTest, SendBarsSendLevelsAndOnSwitches)
+{
+    auto* bars = new CCompositeAux(window.get(), "auxBars");
+    bars->setThumbImage(loadPixmap(QStringLiteral("2911_OVc_26-2.png")));
+    bars->setOffPreFader(loadPixmap(QStringLiteral("AUX_greenoutline.png")));
+    bars->setOnPreFader(loadPixmap(QStringLiteral("AUX_solidgreen.png")));
+    bars->setOffPostFader(loadPixmap(QStringLiteral("AUX_orangeoutline.png")));
+    bars->setNumChildren(4);
+    bars->setHeaderSpace(1);
+    bars->setSeparation(7);
+    bars->setChildIndexStart(5);
+    bars->setAltNamedAddress(QStringLiteral("FEkInputAUX/kAUX%1On"));
+    bars->setNamedAddress(QStringLiteral("FEkInputAUX/kAUX%1Level"));
+    bars->resize(bars->sizeHint());
+    window->show();
+    api->attach(window.get(), kChannel);
+
+    // The second bar is AUX 6: a drag beyond its right end sends the maximum level.
+    const int aux6 = int(AuxSendParam::kPerAux) * 5;
+    const CAuxChild* child = bars->auxChild(1);
+    const int y = child->rect().center().y();
+    QTest::mousePress(bars, Qt::LeftButton, {}, child->rect().center());
+    moveHeld(bars, {child->rect().right() + 20, y});
+    QTest::mouseRelease(bars, Qt::LeftButton, {}, {child->rect().right() + 20, y});
+    EXPECT_TRUE(consoleHolds(kInputAUX, aux6 + int(AuxSendParam::kLevel), kChannel, child->maxValue()));
+
+    // Its zone switches the send on.
+    const int onBefore = console().value(kInputAUX, aux6 + AuxSendParam::kOn, kChannel);
+    QTest::mouseClick(bars, Qt::LeftButton, {}, {2, y});
+    EXPECT_TRUE(consoleHolds(kInputAUX, aux6 + int(AuxSendParam::kOn), kChannel, onBefore == 0 ? 1 : 0));
+
+    // The console's pre-fader switch changes the bar's picture.
+    console().setValueAtConsole(kInputAUX, aux6 + AuxSendParam::kOn, kChannel, 1);
+    console().setValueAtConsole(kInputAUX, aux6 + AuxSendParam::kPre, kChannel, 1);
+    EXPECT_TRUE(shows([&] { return child->sendState() == CAuxChild::kOnPreFader; }));
+}
+
+} // namespace
