@@ -6,6 +6,7 @@
 #include "memory/api/SessionStream.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/api/TMeterObserverProxy.h"
+#include "memory/api/WindowCommandBlock.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "platform/host/CAppServer.h"
 
@@ -46,19 +47,6 @@ public:
 
 private:
     TMeterObserverProxy* m_hub;
-};
-
-// The File menu's commands hold back the console's window commands while they run.
-class WindowCommandBlock
-{
-public:
-    explicit WindowCommandBlock(TMemAPIBasic& api) : m_api(api) { m_api.raiseWindowCommandBlock(); }
-    ~WindowCommandBlock() { m_api.lowerWindowCommandBlock(); }
-    WindowCommandBlock(const WindowCommandBlock&) = delete;
-    WindowCommandBlock& operator=(const WindowCommandBlock&) = delete;
-
-private:
-    TMemAPIBasic& m_api;
 };
 
 // Everything a session stream holds, read and checked before any of it is applied.
