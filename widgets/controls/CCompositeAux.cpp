@@ -101,26 +101,9 @@ void CAuxChild::setValue(int value)
 
 // ---- CCompositeAux
 
-CCompositeAux::CCompositeAux(QWidget* parent, const char* name) : TPictureWidget<QWidget>(parent)
-{
-    if (name)
-        setObjectName(QString::fromLatin1(name));
-    TMemProxy::setUndoEnable(false);
-    TMemProxy::setNumDefaultKind(0);
-}
+CCompositeAux::CCompositeAux(QWidget* parent, const char* name) : TCompositeControl<CAuxChild>(parent, name) {}
 
 CCompositeAux::~CCompositeAux() = default;
-
-QList<CAuxChild*> CCompositeAux::auxChildren() const
-{
-    return findChildren<CAuxChild*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-CAuxChild* CCompositeAux::auxChild(int index) const
-{
-    const QList<CAuxChild*> children = auxChildren();
-    return index >= 0 && index < children.size() ? children[index] : nullptr;
-}
 
 void CCompositeAux::setStatePicture(int state, const QPixmap& picture)
 {
@@ -133,10 +116,8 @@ void CCompositeAux::setNumChildren(int count)
     if (count == m_numChildren)
         return;
     m_pressedChild = nullptr;
-    qDeleteAll(auxChildren());
     m_numChildren = std::max(count, 0);
-    for (int i = 0; i < m_numChildren; ++i)
-        new CAuxChild(this);
+    replaceChildren(m_numChildren, [this](int) { new CAuxChild(this); });
     layout();
 }
 
@@ -204,13 +185,7 @@ void CCompositeAux::setNamedAddress(const QString& pattern)
 
 void CCompositeAux::applyConnection(int)
 {
-    // The children were attached before their parent: the last one decides.
-    const QList<CAuxChild*> children = auxChildren();
-    const bool resolved = children.isEmpty() ? isConnected() : children.last()->isConnected();
-    if (resolved)
-        show();
-    else if (!namedAddress().isEmpty())
-        hide();
+    showByLastChild();
     repaintBackground();
 }
 
@@ -224,7 +199,7 @@ int CCompositeAux::barLength(const CAuxChild& child) const
     return int(float(child.value() - child.minValue()) / float(span) * float(thumbImage().width()));
 }
 
-void CCompositeAux::drawBars(QPainter& painter) const
+void CCompositeAux::drawChildren(QPainter& painter) const
 {
     for (const CAuxChild* child : auxChildren()) {
         const QPixmap& picture = statePicture(child->sendState());
@@ -236,29 +211,6 @@ void CCompositeAux::drawBars(QPainter& painter) const
         painter.drawPixmap(child->rect().topLeft(), picture);
         painter.restore();
     }
-}
-
-void CCompositeAux::repaintBackground()
-{
-    QPixmap& face = ensureErasePixmap();
-    face.fill(palette().color(backgroundRole()));
-    QPainter painter(&face);
-    drawParentBackground(painter, this);
-    drawBars(painter);
-    painter.end();
-    update();
-}
-
-void CCompositeAux::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    if (!hasErasePixmap() || erasePixmap().size() != size()) {
-        painter.fillRect(rect(), palette().color(backgroundRole()));
-        drawParentBackground(painter, this);
-        drawBars(painter);
-        return;
-    }
-    paintErasePixmap(painter, rect());
 }
 
 void CCompositeAux::valueChange(int value)

@@ -12,7 +12,7 @@
 // moves it and writes the new level. The composite owns its children; a child owns its notifier.
 
 #include "widgets/controls/TBoundControl.h"
-#include "widgets/controls/TPictureWidget.h"
+#include "widgets/controls/TCompositeControl.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -78,7 +78,7 @@ private:
     bool m_dragging = false;
 };
 
-class CCompositeAux : public TPictureWidget<QWidget>, public TBoundControl
+class CCompositeAux : public TCompositeControl<CAuxChild>
 {
     Q_OBJECT
     Q_PROPERTY(QPixmap thumbImage READ thumbImage WRITE setThumbImage)
@@ -122,15 +122,14 @@ public:
     using TMemProxy::undoEnable;
 
     // The children in order (the bars from the top).
-    QList<CAuxChild*> auxChildren() const;
-    CAuxChild* auxChild(int index) const;
+    QList<CAuxChild*> auxChildren() const { return childControls(); }
+    CAuxChild* auxChild(int index) const { return childControl(index); }
     // The bar length of a child: its value's share of the picture's width.
     int barLength(const CAuxChild& child) const;
     QSize sizeHint() const override;
 
     // The child (bar) or its notifier (zone left of the bar) under the mouse; none elsewhere.
     TMemProxy* proxyAt(QMouseEvent* event) override;
-    void registerObserver() override {}
     void applyConnection(int channel) override;
     // The composite's own address is never parsed: it has no cell.
     void resolveAddress() override;
@@ -138,7 +137,7 @@ public:
     void setNamedAddress(const QString& pattern) override;
 
 public slots:
-    void process(const UINT8*, int, UInt32) override {}
+    void process(const UINT8* data, int kind, UInt32 extra) override { TCompositeControl::process(data, kind, extra); }
     void reloadMemoryAPIValues() {}
     void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
     void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
@@ -162,7 +161,7 @@ signals:
     void textualValueChange(const QString& text);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void drawChildren(QPainter& painter) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -177,8 +176,6 @@ private:
     static QRect hitRect(const CAuxChild& child);
     static QRect zoneRect(const CAuxChild& child);
     void setStatePicture(int state, const QPixmap& picture);
-    void drawBars(QPainter& painter) const;
-    void repaintBackground();
     // The level of a child at an x: the picture's width spans the range.
     void setValueAt(CAuxChild& child, int x);
 

@@ -8,7 +8,9 @@
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/ParamNameRegistry.h"
 #include "widgets/controls/CCompositeAux.h"
+#include "widgets/controls/CCompositeRouter.h"
 #include "widgets/controls/CSurround.h"
 
 #include <QMouseEvent>
@@ -95,6 +97,27 @@ TEST_F(CompositeConsoleTest, SendBarsSendLevelsAndOnSwitches)
     console().setValueAtConsole(kInputAUX, aux6 + AuxSendParam::kOn, kChannel, 1);
     console().setValueAtConsole(kInputAUX, aux6 + AuxSendParam::kPre, kChannel, 1);
     EXPECT_TRUE(shows([&] { return child->sendState() == CAuxChild::kOnPreFader; }));
+}
+
+TEST_F(CompositeConsoleTest, ARoutingKeySendsItsBusAtThePress)
+{
+    auto* grid = new CCompositeRouter(window.get(), "routing");
+    grid->setNumChildren(8);
+    grid->setNumColumns(2);
+    grid->setChildSize(QSize(13, 12));
+    grid->setChildNamedAddressPrefix(QStringLiteral("kRoutingBus%1"));
+    grid->setNamedAddress(QStringLiteral("FEkInputRouting/"));
+    window->show();
+    api->attach(window.get(), kChannel);
+    ParamAddress address;
+    ASSERT_TRUE(resolveParamName(address, "kInputRouting", "kRoutingBus4"));
+    const int bus4 = address.param;
+    QTest::mousePress(grid, Qt::LeftButton, {}, grid->routerChild(3)->rect().center());
+    EXPECT_TRUE(consoleHolds(kInputRouting, bus4, kChannel, 1));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, grid->routerChild(3)->rect().center());
+
+    console().setValueAtConsole(kInputRouting, bus4, kChannel, 0);
+    EXPECT_TRUE(shows([&] { return !grid->routerChild(3)->isOn(); }));
 }
 
 } // namespace
