@@ -1,7 +1,5 @@
 #include "widgets/composite/CHXTabWidget.h"
 
-#include "widgets/composite/RequireParent.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -85,17 +83,6 @@ void CHXTabBar::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, render());
 }
 
-// ---- THXTabEater
-
-THXTabEater::THXTabEater(CHXTabWidget* owner) : QObject(owner), m_owner(owner) {}
-
-bool THXTabEater::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Resize && watched == m_owner->parentWidget() && m_owner->anchor())
-        m_owner->fitToParent();
-    return false;
-}
-
 // ---- CHXTabWidget
 
 CHXTabWidget::CHXTabWidget(QWidget* parent, const char* name) : QWidget(requireParent(parent, "CHXTabWidget"))
@@ -103,8 +90,10 @@ CHXTabWidget::CHXTabWidget(QWidget* parent, const char* name) : QWidget(requireP
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
-    m_eater = new THXTabEater(this);
-    parent->installEventFilter(m_eater);
+    m_eater = new THXTabEater(this, [this] {
+        if (m_anchor)
+            fitToParent();
+    });
     m_bar = new CHXTabBar(this);
     m_bar->move(5, 0);
     m_bar->resize(width(), CHXTabBar::kHeight);

@@ -6,6 +6,8 @@
 // event filter on the parent (THXTabEater), so it needs a parent from the start.
 // CHXTabBar paints the tabs and selects one by its hit rectangle. GUI thread only.
 
+#include "widgets/composite/ParentResizeEater.h"
+
 #include <QColor>
 #include <QStringList>
 #include <QTabBar>
@@ -13,6 +15,9 @@
 
 class CHXTabWidget;
 class QStackedWidget;
+
+// Fits the tab widget to its parent at every resize of the parent while anchor is on.
+using THXTabEater = TParentResizeEater;
 
 // The background of the bar and of the widget's margins.
 inline const QColor kTabColour(82, 93, 115);
@@ -44,18 +49,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     QSize tabSizeHint(int index) const override;
-
-private:
-    CHXTabWidget* m_owner;
-};
-
-class THXTabEater : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit THXTabEater(CHXTabWidget* owner);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CHXTabWidget* m_owner;

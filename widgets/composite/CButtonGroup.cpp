@@ -1,0 +1,135 @@
+#include "widgets/composite/CButtonGroup.h"
+
+#include "widgets/controls/WidgetBackground.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRadioButton>
+
+#include <cstdlib>
+
+CButtonGroup::CButtonGroup(QWidget* parent, const char* name) : TPictureWidget<QGroupBox>(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setTitle(QString());
+    setFlat(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setBackgroundMode(EBackgroundMode::kNoBackground);
+    rebuildBackground();
+}
+
+QPixmap CButtonGroup::parentBackground() const
+{
+    QPixmap picture(size().expandedTo(QSize(1, 1)));
+    picture.fill(Qt::transparent);
+    const QWidget* parent = parentWidget();
+    const QPixmap behind = parent ? backgroundPicture(parent) : QPixmap();
+    if (behind.width() > 0) {
+        QPainter painter(&picture);
+        // Tiled from the parent's corner, so it lines up with the parent's own background.
+        painter.drawTiledPixmap(picture.rect(), behind, pos());
+    }
+    return picture;
+}
+
+void CButtonGroup::rebuildBackground()
+{
+    QPixmap& picture = ensureErasePixmap();
+    picture = parentBackground();
+}
+
+void CButtonGroup::paintEvent(QPaintEvent*)
+{
+    rebuildBackground();
+    QPainter(this).drawPixmap(0, 0, erasePixmap());
+}
+
+void CButtonGroup::resizeEvent(QResizeEvent* event)
+{
+    QPixmap blank(size().expandedTo(QSize(1, 1)));
+    blank.fill(Qt::transparent);
+    ensureErasePixmap() = blank;
+    QGroupBox::resizeEvent(event);
+}
+
+void CButtonGroup::childEvent(QChildEvent* event)
+{
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+    QGroupBox::childEvent(event);
+}
+
+bool CButtonGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QAbstractButton*>(watched) && watched->parent() == this) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+            moveFocus(key);
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+QAbstractButton* CButtonGroup::candidateFor(QAbstractButton* focused, int key) const
+{
+    const QPoint goal = focused->mapToGlobal(focused->rect().center());
+    QAbstractButton* candidate = nullptr;
+    long best = 0;
+    for (QObject* child : children()) {
+        auto* button = qobject_cast<QAbstractButton*>(child);
+        if (!button || button == focused || !button->isEnabled())
+            continue;
+        const QPoint p = button->mapToGlobal(button->rect().center());
+        const long dx = p.x() - goal.x();
+        const long dy = p.y() - goal.y();
+        const long score = dx * dx + dy * dy;
+        if (candidate && score >= best)
+            continue;
+        // Along the key's axis first; a button on the same row (column) counts as nearer.
+        const bool horizontal = key == Qt::Key_Left || key == Qt::Key_Right;
+        const long along = horizontal ? dx : dy;
+        const long across = horizontal ? dy : dx;
+        const bool ahead = (key == Qt::Key_Left || key == Qt::Key_Up) ? along < 0 : along > 0;
+        if (!ahead)
+            continue;
+        if (std::labs(across) < std::labs(along)) {
+            candidate = button;
+            best = score;
+        } else if (horizontal ? button->y() == focused->y() : button->x() == focused->x()) {
+            candidate = button;
+            best = score / 2;
+        }
+    }
+    return candidate;
+}
+
+bool CButtonGroup::moveFocus(int key)
+{
+    auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!focused || focused->parent() != this)
+        return false;
+    QAbstractButton* candidate = candidateFor(focused, key);
+    if (!candidate)
+        return false;
+    const bool bothRadio = qobject_cast<QRadioButton*>(focused) && qobject_cast<QRadioButton*>(candidate);
+    const bool focusedOn = focused->isChecked();
+    if (focusedOn && candidate->isCheckable() && (m_exclusive || bothRadio)) {
+        if (focused->focusPolicy() & Qt::TabFocus) {
+            focused->setFocusPolicy(Qt::FocusPolicy(focused->focusPolicy() & ~Qt::TabFocus));
+            candidate->setFocusPolicy(Qt::FocusPolicy(candidate->focusPolicy() | Qt::TabFocus));
+        }
+        if (!candidate->isChecked()) {
+            candidate->toggle();
+            // A radio button stays on through its click; another toggle button would turn off.
+            if (bothRadio)
+                candidate->animateClick();
+        }
+    }
+    const bool backwards = key == Qt::Key_Up || key == Qt::Key_Left;
+    candidate->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
