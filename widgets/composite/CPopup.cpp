@@ -110,12 +110,13 @@ CPopupItem::CPopupItem(CPopup* popupParent, const QStringList& labels, QWidget* 
         grid->setContentsMargins(margin, margin, margin, margin);
         grid->setSpacing(popupParent->cellSpacing());
     }
+    // The cells take the button's font from the window.
+    if (popupParent)
+        setFont(popupParent->font());
     for (int i = 0; i < labels.size(); ++i) {
         auto* cell = new CPopupLabel(this);
-        if (popupParent) {
+        if (popupParent)
             cell->setFixedSize(popupParent->labelSize());
-            cell->setFont(popupParent->font());
-        }
         grid->addWidget(cell, i / columns, i % columns);
         cell->setText(labels[i]);
         // Building the window only shows the selected entry; it never applies it again.

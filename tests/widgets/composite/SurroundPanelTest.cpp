@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,15 +96,38 @@ TEST(SurroundPanel2, TheStripIsCutIntoFramesAndEachModeShowsItsFrame)
     EXPECT_EQ(panel.erasePixmap().toImage().pixelColor(100, 60).alpha(), 0) << "and draw no frame";
 }
 
-TEST(SurroundPanel2, Gallery)
+// A speaker layout: one circle per speaker of the mode, on a dark room.
+QPixmap layout(int speakers)
 {
-    CSurroundPanel2 panel(nullptr, "surround2");
-    panel.setImage(strip());
-    CGallerySheet sheet(QStringLiteral("composite/CSurroundPanel2"), 4);
+    QPixmap picture(430, 482);
+    picture.fill(QColor(40, 44, 52));
+    QPainter painter(&picture);
+    painter.setBrush(QColor(200, 200, 80));
+    for (int i = 0; i < speakers; ++i)
+        painter.drawEllipse(
+            QPoint(215 + int(180 * std::sin(6.283 * i / speakers)), 241 - int(200 * std::cos(6.283 * i / speakers))),
+            14, 14);
+    return picture;
+}
+
+TEST(SurroundPanel, Gallery)
+{
+    CSurroundPanel panel(nullptr, "surround");
+    panel.setImageSt(layout(2));
+    panel.setImage31(layout(4));
+    panel.setImage51(layout(6));
+    panel.setImage61(layout(7));
+    CSurroundPanel2 strip2(nullptr, "surround2");
+    strip2.setImage(strip());
+    CGallerySheet sheet(QStringLiteral("composite/CSurroundPanel"), 4);
     const char* const names[] = {"stereo", "3-1", "5.1", "6.1"};
     for (int mode = 0; mode < 4; ++mode) {
         panel.changeSurroundMode(mode);
         sheet.add(QString::fromLatin1(names[mode]), &panel);
+    }
+    for (int mode = 0; mode < 4; ++mode) {
+        strip2.changeSurroundMode(mode);
+        sheet.add(QStringLiteral("strip frame, ") + QString::fromLatin1(names[mode]), &strip2);
     }
     EXPECT_FALSE(sheet.save().isEmpty());
 }
