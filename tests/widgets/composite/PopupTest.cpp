@@ -113,6 +113,33 @@ TEST_F(PopupTest, TheCellsValueCodePicksTheEntryAndAChoiceWritesTheEntrysCode)
     EXPECT_EQ(inputPatchSent(), (std::vector<int32_t>{3}));
 }
 
+TEST_F(PopupTest, UndoAndTheDefaultWriteThroughTheSelection)
+{
+    editorSets(kChannelInput, 0, kChannel, 2);
+    CPopup* popup = makePopup(QStringLiteral("NONE;AD1;AD2;AD3;AD4;AD5;AD6"));
+    attach(kChannel);
+    forgetSent();
+    EXPECT_EQ(popup->numDefaultKind(), 0) << "a Ctrl+click does not reset a popup";
+    EXPECT_TRUE(popup->undoEnable());
+
+    // The editor's event filter takes a snapshot of the cell at the press: one undo step.
+    f.api->pushUndoBuffer(TMemProxy::snapshotToBuffer(popup, 0), true, true, false);
+    open(popup);
+    choose(popup, 4);
+    EXPECT_EQ(inputPatch(), 4);
+    f.api->doUndo();
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(inputPatch(), 2);
+    EXPECT_EQ(popup->text(), QStringLiteral("AD2"));
+    EXPECT_EQ(inputPatchSent(), (std::vector<int32_t>{4, 2})) << "the undo reaches the console";
+
+    popup->setToDefault(0);
+    f.settle();
+    const int byDefault = f.api->getDefault(kChannelInput, 0, kChannel);
+    EXPECT_EQ(inputPatch(), byDefault);
+    EXPECT_EQ(popup->currentIndex(), byDefault < popup->entryCount() ? byDefault : -1);
+}
+
 TEST_F(PopupTest, TwoEntriesWithOneTextAreNeverTakenForEachOther)
 {
     // The second "AD1" stands for code 3, the first for code 1.
