@@ -477,7 +477,8 @@ void CPopup::setSelectText(int value)
 
 void CPopup::process(const UINT8* data, int kind, UInt32)
 {
-    if (m_channelSource)
+    // Off the GUI thread only a refresh is asked for; the popup's own state is read after that.
+    if (!acceptNotification() || m_channelSource)
         return;
     int value = 0;
     if (!valueToShow(data, kind, value))
