@@ -107,10 +107,17 @@ TEST_F(PopupTest, TheCellsValueCodePicksTheEntryAndAChoiceWritesTheEntrysCode)
     EXPECT_EQ(inputPatchSent(), (std::vector<int32_t>{3}));
     EXPECT_EQ(popup->text(), QStringLiteral("AD3"));
 
-    // The console changes the patch: the popup follows without writing.
+    // The console changes the patch: the popup follows without writing, and so does its open
+    // window.
+    item = open(popup);
+    ASSERT_NE(item, nullptr);
     consoleSets(kChannelInput, 0, kChannel, 1);
     EXPECT_EQ(popup->text(), QStringLiteral("AD1"));
+    EXPECT_EQ(item->selectedIndex(), 1);
+    EXPECT_EQ(item->cell(1)->look(), CPopupLabel::kSelected);
+    EXPECT_EQ(item->cell(3)->look(), CPopupLabel::kNormal);
     EXPECT_EQ(inputPatchSent(), (std::vector<int32_t>{3}));
+    item->cancelClose();
 }
 
 TEST_F(PopupTest, UndoAndTheDefaultWriteThroughTheSelection)
@@ -296,6 +303,21 @@ TEST_F(PopupTest, PressingAgainReplacesTheWindowWithOneOfTheCurrentLabels)
     EXPECT_TRUE(first.isNull()) << "the old window is deleted at once";
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->count(), 3);
+}
+
+TEST_F(PopupTest, ClosingTheWindowReleasesTheButtonItKeptPressed)
+{
+    CPopup* popup = makePopup(QStringLiteral("A;B"));
+    QSignalSpy closes(popup, &CPopup::closePopup);
+    // The window takes the mouse at the press, so the button never sees its release.
+    QTest::mousePress(popup, Qt::LeftButton);
+    ASSERT_NE(popup->popupItem(), nullptr);
+    EXPECT_TRUE(popup->isDown());
+    popup->popupItem()->cancelClose();
+    EXPECT_FALSE(popup->isDown());
+    EXPECT_EQ(closes.size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(popup->popupItem(), nullptr);
 }
 
 TEST_F(PopupTest, AChannelSourceTakesThePlaceOfTheCell)
