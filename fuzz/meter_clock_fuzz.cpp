@@ -3,6 +3,7 @@
 // data and bulk blocks as a synchronisation takes them. Nothing may crash or read outside its
 // message; every meter value stays a pair of 7-bit bytes and the progress counts never go back.
 
+#include "fuzz/MessageStream.h"
 #include "memory/api/CCurrentTime.h"
 #include "memory/api/IBulkProgress.h"
 #include "memory/api/TMemAPI.h"
@@ -74,18 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const long long total = g_progress.total;
     const long long done = g_progress.done;
-    std::size_t start = 0;
-    while (start < size) {
-        std::size_t end = start;
-        while (end < size && data[end] != NS_Sysex::kSysexEnd)
-            ++end;
-        const std::size_t length = end < size ? end - start + 1 : end - start;
-        // An exact-size copy: the sanitizer sees any read beyond the message.
-        auto message = std::make_unique<uint8_t[]>(length);
-        std::memcpy(message.get(), data + start, length);
-        g_api->receive(static_cast<int>(length), message.get());
-        start += length;
-    }
+    receiveEachMessage(data, size, [](int length, const uint8_t* message) { g_api->receive(length, message); });
     QCoreApplication::processEvents();
     for (int slot = 0; slot < TMeterObserverProxy::kSlotCount; ++slot) {
         if (const CMeterObserverElement* meter = g_api->meterHub()->element(slot)) {

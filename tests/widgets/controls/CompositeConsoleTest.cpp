@@ -5,6 +5,7 @@
 #include "ConsoleControlFixture.h"
 
 #include "memory/api/PixmapUtilities.h"
+#include "memory/api/TApiClock.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
@@ -12,6 +13,7 @@
 #include "widgets/controls/CCompositeAux.h"
 #include "widgets/controls/CCompositeRouter.h"
 #include "widgets/controls/CSurround.h"
+#include "widgets/controls/CTimeDisplay.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -118,6 +120,43 @@ TEST_F(CompositeConsoleTest, ARoutingKeySendsItsBusAtThePress)
 
     console().setValueAtConsole(kInputRouting, bus4, kChannel, 0);
     EXPECT_TRUE(shows([&] { return !grid->routerChild(3)->isOn(); }));
+}
+
+TEST_F(CompositeConsoleTest, TheTimeDisplayShowsTheConsolesClockAndIgnoresCutMessages)
+{
+    TManualApiClock apiClock;
+    api->setApiClock(&apiClock);
+    auto* display = new CTimeDisplay(window.get(), "timeDisplay");
+    display->resize(display->sizeHint());
+    api->attach(window.get(), 0);
+    console().setClockTime(std::array<uint8_t, 4>{1, 2, 3, 4});
+    const auto tick = [&] {
+        consoleClock.advance(CConsoleEmulator::kClockPeriodMicros);
+        console().poll();
+    };
+    // Shown, the display asks for the clock, and again every 8 s (on its clock) while shown, so
+    // the console keeps sending however long its clock data take to arrive.
+    window->show();
+    EXPECT_TRUE(shows([&] {
+        tick();
+        apiClock.advance(CTimeDisplay::kRequestRepeatMs + 1);
+        display->updateIfNeeded();
+        return display->text() == QStringLiteral("01:02:03.04");
+    }));
+    ASSERT_EQ(display->repaintNeeded(), 0);
+
+    // Cut on the wire, a clock message is not taken; the next whole one is.
+    console().setClockTime(std::array<uint8_t, 4>{5, 6, 7, 8});
+    console().truncateNext(1, 9);
+    tick();
+    console().setClockTime(std::array<uint8_t, 4>{5, 6, 7, 9});
+    EXPECT_TRUE(shows([&] {
+        tick();
+        return display->clockRecord().bytes[4] == 9;
+    }));
+    EXPECT_EQ(display->repaintNeeded(), 1) << "the cut message was never taken";
+    delete display;
+    api->setApiClock(nullptr);
 }
 
 } // namespace
