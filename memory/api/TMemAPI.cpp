@@ -65,6 +65,7 @@ TMemAPI::~TMemAPI()
     {
         std::lock_guard lock(m_externStoreMutex);
         m_externStoreQueue.clear();
+        m_externStoreTimer.reset();
     }
     shutdown();
     m_bulkTypes.reset();
@@ -101,6 +102,8 @@ void TMemAPI::resetMemory()
         {
             std::lock_guard queueLock(m_externStoreMutex);
             m_externStoreQueue.clear();
+            if (m_externStoreTimer)
+                m_externStoreTimer->stop();
         }
         lowerDeferralCount();
     }

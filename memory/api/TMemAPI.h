@@ -128,9 +128,28 @@ public:
 
     // Items the console stored on its own, to be fetched: the newest subset first. Items of
     // a store are added to the newest subset; a new subset is queued when there is none.
+    // Any thread; nothing while the API is closing. A store joins the newest subset waiting to be
+    // received (never one waiting to be transmitted, which would send the editor's old copy over
+    // the console's new item), else a new receive subset is queued.
     void queueExternStoreItem(int library, int item);
-    void queueExternStore(std::unique_ptr<TLibrarySubset> subset);
-    std::vector<TLibrarySubset> externStoreQueue() const;
+    // Puts the subset at the front of the queue and moves the fetch kExternStoreDelayMs away.
+    void queueExternStore(std::unique_ptr<TLibrarySubset> subset, bool transmit) override;
+    struct TQueuedSubset
+    {
+        TLibrarySubset subset;
+        bool transmit = false;
+    };
+    std::vector<TQueuedSubset> externStoreQueue() const;
+    // Whether the fetch timer runs. GUI thread.
+    bool isExternStoreTimerActive() const;
+    // The timer's work, GUI thread: transfers the subset at the front of the queue behind the
+    // progress dialog (while another transfer runs, tries again kExternStoreDelayMs later); the
+    // timer runs again while subsets wait.
+    void externStoreProcess();
+    // Transfers one library item at once behind the progress dialog, then refreshes every bound
+    // widget. GUI thread; from another thread it re-posts itself there.
+    void fetchStoredItem(int library, int item, bool transmit);
+    static constexpr int kExternStoreDelayMs = 3000;
 
     // Whole-memory synchronisation. runBulk runs one transfer on its own thread and returns its
     // result when it has ended: 0, 1460 (an answer did not come), 1223 (cancelled), -15 (the
@@ -144,7 +163,7 @@ public:
     int transmitAll(bool allLibraries, IMPClientProgressHandler* handler,
                     std::unique_ptr<TLibrarySubset> subset) override;
     void cancelBulk(int code) override;
-    bool isBulkRunning();
+    bool isBulkRunning() override;
     // The prologue (50 entries) or epilogue (27) table: requested from the console, or sent to
     // it (the epilogue while transmitting). countOnly answers the entry count. 0, the first
     // failed wait's code, or E_FAIL (a refused send, no MIDI port).
@@ -171,6 +190,10 @@ private:
         bool hasSecond = false;
     };
 
+    // GUI thread: (re)starts the fetch timer; with restart false only when it is not running.
+    void startExternStoreTimer(bool restart);
+    static void externStoreTimerCallback(QObject* api, int restart);
+    static void fetchStoredItemCallback(QObject* api, int library, int item, int transmit);
     // Teardown: no transfer starts any more, the running one is cancelled (its waiter first)
     // and waited for.
     void stopBulk();
@@ -214,7 +237,8 @@ private:
     TBulkTaskThread* m_bulkThread = nullptr;         // guarded by the API mutex
     bool m_bulkRefused = false;                      // guarded by the API mutex: set at teardown
     mutable std::recursive_mutex m_externStoreMutex; // after the API mutex
-    std::deque<TLibrarySubset> m_externStoreQueue;
+    std::deque<TQueuedSubset> m_externStoreQueue;    // guarded by the extern-store mutex
+    std::unique_ptr<IApiTimer> m_externStoreTimer;   // GUI thread, under the extern-store mutex
     // kKeySelectSelCh holds only strips 0-65: a remote selection lives in its layer's cell.
     // Guarded by the API mutex.
     struct StepOrigin

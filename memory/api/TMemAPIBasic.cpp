@@ -121,13 +121,15 @@ bool TMemAPIBasic::splitElementIndex(int element, int param, ParamAddress& out)
     return true;
 }
 
-int TMemAPIBasic::syncItem(bool, int, int, int, bool) { return E_FAIL; }
-
 int TMemAPIBasic::receiveAll(bool, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset>) { return E_FAIL; }
 
 int TMemAPIBasic::transmitAll(bool, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset>) { return E_FAIL; }
 
 void TMemAPIBasic::cancelBulk(int) {}
+
+void TMemAPIBasic::queueExternStore(std::unique_ptr<TLibrarySubset>, bool) {}
+
+bool TMemAPIBasic::isBulkRunning() { return false; }
 
 void TMemAPIBasic::setResourceFolder(const QString& folder)
 {

@@ -47,6 +47,7 @@ class IEditorEventFilter;
 class IEditorShell;
 class IMessageBoxes;
 class ISessionWindows;
+class IDialogRunner;
 
 class MemAPITask;
 class QPixmap;
@@ -184,9 +185,28 @@ public:
     virtual bool libraryHasData(int library, int item) = 0;
 
     // Transfers the current data of one channel, or of a whole library type, to (transmit) or
-    // from the console behind the progress dialog. The transfer machinery overrides it; until
-    // then no transfer can be made and the answer is E_FAIL.
+    // from the console behind the progress dialog (runSyncWithDialog). E_FAIL when the subset
+    // cannot be made. GUI thread.
     virtual int syncItem(bool transmit, int library, int channelKind, int index, bool current);
+    // A synchronisation behind the modal progress dialog, which the user can cancel; the
+    // transfer runs on a worker thread while the GUI thread sits in the dialog. Whole memory
+    // without a subset (allLibraries: with every library slot), else only the subset, which the
+    // call takes. 0, a transfer's failure code, 1223 when the user cancelled, or E_FAIL at once
+    // when another transfer runs: a subset is then queued to be transferred later, in the same
+    // direction, and otherTransferRunning (when given) is set. GUI thread.
+    int runSyncWithDialog(bool transmit, std::unique_ptr<TLibrarySubset> subset);
+    int runSyncWithDialogImpl(bool transmit, bool allLibraries, std::unique_ptr<TLibrarySubset> subset,
+                              bool* otherTransferRunning = nullptr);
+    // Subsets to transfer later (the console stored items on its own, or a transfer was asked
+    // for while another ran), in the direction they were asked for. The transfer machinery
+    // overrides it; here the subset is dropped. Any thread.
+    virtual void queueExternStore(std::unique_ptr<TLibrarySubset> subset, bool transmit);
+    // A transfer runs; without the transfer machinery never.
+    virtual bool isBulkRunning();
+    // The modal runs of the editor's dialogs and message boxes, not owned; null gives back the
+    // standard runner (exec). GUI thread.
+    void setDialogRunner(IDialogRunner* runner) { m_dialogRunner = runner; }
+    IDialogRunner& dialogRunner() const;
     // Whole-memory synchronisation: every bulk type (allLibraries) or the current data only,
     // reported to handler (may be null); the subset, when given, limits the transfer and
     // becomes the transfer's. Blocks until the transfer ends and returns its result. The
@@ -495,6 +515,9 @@ public slots:
     void setSysexInterval(int ms);
     // Announces the current sound mode again, for a window that has just opened.
     void forceSurroundModeChange();
+    // The progress dialog's Cancel (spelled as the slot is known): cancels the running transfer
+    // as the user's cancel (1223). Any thread.
+    void cancelSyncrohnization();
 
 signals:
     void channelChanged(int strip);
@@ -608,6 +631,7 @@ private:
     IMessageBoxes* m_messageBoxes = nullptr; // GUI thread only
     QTimer* m_blinkTimer = nullptr;          // guarded by the API mutex
     std::atomic<bool> m_blinkPhase{false};
+    IDialogRunner* m_dialogRunner = nullptr;
     QPointer<QObject> m_timeDisplay;
     UndoStack m_undoStack;
     UndoStack m_redoStack;

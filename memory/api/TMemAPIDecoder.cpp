@@ -15,6 +15,7 @@
 #include "memory/store/IAutomixLibrary.h"
 #include "memory/store/ISceneMemory.h"
 #include "memory/wire/BulkPacking.h"
+#include "platform/host/TMarshallEvent.h"
 
 #include <algorithm>
 #include <array>
@@ -163,9 +164,15 @@ ModelStatus TMemAPI::runLibraryFunction(const NS_Sysex::LibraryFunction& functio
         return kStatusOk;
 
     const int item = NS_Sysex::libraryItemFromWire(library, function.wireItem);
-    if (function.code == NS_Sysex::kFunctionStore && (function.target == NS_Sysex::kStoredOnConsole || automix)) {
+    if (function.code == NS_Sysex::kFunctionStore && function.target == NS_Sysex::kStoredOnConsole) {
         // The editor cannot repeat this store: the item is fetched from the console.
         queueExternStoreItem(library, item);
+        return kStatusOk;
+    }
+    if (function.code == NS_Sysex::kFunctionStore && automix) {
+        // A take the console has just recorded: fetched at once, on the GUI thread.
+        if (!isClosing())
+            TMarshallEvent::post(this, &TMemAPI::fetchStoredItemCallback, library, item, 0);
         return kStatusOk;
     }
     int kind = 0;

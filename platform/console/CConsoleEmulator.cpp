@@ -154,6 +154,7 @@ bool CConsoleEmulator::handle(const NS_Sysex::BulkRequest& request)
     // A request for another model is not for this console.
     if (request.tag != NS_Sysex::kModelTag)
         return false;
+    ++m_bulkRequests[request.type];
     const auto it = m_bulkItems.find({request.type, request.wireItem});
     std::optional<std::vector<uint8_t>> stored;
     if (it == m_bulkItems.end())
@@ -379,6 +380,20 @@ ModelStatus CConsoleEmulator::setValueAtConsole(uint32_t element, uint32_t param
     reportChangedCells({EditedCell{element, param, channel}});
     clearMarks();
     return status;
+}
+
+int CConsoleEmulator::bulkRequestCount(char type) const
+{
+    std::lock_guard lock(m_lock);
+    const auto it = m_bulkRequests.find(type);
+    return it == m_bulkRequests.end() ? 0 : it->second;
+}
+
+void CConsoleEmulator::reportLibraryFunction(const NS_Sysex::LibraryFunction& function)
+{
+    std::lock_guard lock(m_lock);
+    std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
+    send(message.data(), NS_Sysex::buildLibraryFunction(message.data(), m_device, function));
 }
 
 void CConsoleEmulator::reportChangedCells(const std::vector<EditedCell>& edited)

@@ -65,6 +65,10 @@ public:
     // console's link rules changed with it. Returns the memory model's status.
     ModelStatus setValueAtConsole(uint32_t element, uint32_t param, uint32_t channel, int32_t value);
     int32_t value(uint32_t element, uint32_t param, uint32_t channel) const;
+    // As a user at the console: report a library operation made there, for example a store of
+    // a library item into the console's own slot (target kStoredOnConsole). The item's content
+    // is what setBulkItem gave it.
+    void reportLibraryFunction(const NS_Sysex::LibraryFunction& function);
     // Runs f with the console memory under the emulator's mutex; f must not call the emulator.
     void withMemory(const std::function<void(CMixerMemory&)>& f);
 
@@ -113,6 +117,8 @@ public:
     // Messages taken and messages not understood (for another device, malformed, or of a
     // kind this console does not handle).
     int receivedCount() const;
+    // Bulk requests taken for one type letter.
+    int bulkRequestCount(char type) const;
     int ignoredCount() const;
 
 private:
@@ -189,6 +195,7 @@ private:
     int m_bulkItemsReceived = 0;
     int m_badBulkChecksums = 0;
     std::vector<NS_Sysex::LibraryFunction> m_libraryFunctions;
+    std::map<char, int> m_bulkRequests; // bulk requests taken, by type letter
     std::map<int, std::vector<uint8_t>> m_orderTables;
     std::map<std::tuple<int, int, int, int>, Stream> m_meterStreams; // by group, point, first, count
     std::map<std::tuple<int, int, int>, std::pair<uint8_t, uint8_t>> m_meterLevels;

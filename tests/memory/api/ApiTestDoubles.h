@@ -10,6 +10,7 @@
 #include "memory/model/CElement.h"
 #include "memory/wire/SysexMessage.h"
 #include "platform/host/CAppServer.h"
+#include "tests/support/AnsweringDialogs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -221,6 +222,7 @@ public:
     {
         CAppServer::Instance();
         api.reset(createMemAPI(nullptr, services));
+        api->setDialogRunner(&dialogs);
         auto* recording = new RecordingPort;
         port = recording;
         api->setMidiPort(recording);
@@ -252,6 +254,8 @@ public:
         return waitFor([&] { return api->changeDispatcher()->isIdle(); });
     }
 
+    // Before the API, which runs its dialogs here.
+    CAnsweringDialogs dialogs;
     std::unique_ptr<TMemAPI> api;
     RecordingPort* port = nullptr;
     CountingRegistry* registry = nullptr;

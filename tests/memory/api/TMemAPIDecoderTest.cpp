@@ -216,9 +216,10 @@ TEST_F(Decoder, AStoreOnTheConsoleQueuesAFetch)
     for (int wire : {9, 12})
         link.receive(
             libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryGate, wire, NS_Sysex::kStoredOnConsole}));
-    const std::vector<TLibrarySubset> queue = api.externStoreQueue();
+    const std::vector<TMemAPI::TQueuedSubset> queue = api.externStoreQueue();
     ASSERT_EQ(queue.size(), 1u);
-    EXPECT_EQ(queue[0], (TLibrarySubset{{QChar('G'), {{9, true}, {12, true}}}}));
+    EXPECT_EQ(queue[0].subset, (TLibrarySubset{{QChar('G'), {{9, true}, {12, true}}}}));
+    EXPECT_FALSE(queue[0].transmit);
     EXPECT_TRUE(api.isModified());
     // A store of the current channel into a library slot is repeated here, not fetched.
     link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryChannel, 4, 0}));
@@ -240,10 +241,18 @@ TEST_F(Decoder, LibraryFunctionsReachTheAutomixLibraryAndTheSceneMemory)
     EXPECT_EQ(automix.current, (Bytes{1, 2, 3}));
     link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionMove, kLibraryAutomix, 3, 5}));
     EXPECT_EQ(automix.copies, (std::vector<FakeAutomixLibrary::Copy>{{3, 5, 1}}));
-    // An automix store is fetched, whatever its target.
+    // An automix store is fetched: at once behind the progress dialog when it names a target,
+    // through the queue when the console stored it on its own.
     link.receive(
         libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryAutomix, 4, NS_Sysex::kNoLibraryTarget}));
-    EXPECT_EQ(api.externStoreQueue().at(0), (TLibrarySubset{{QChar('a'), {{4, true}}}}));
+    EXPECT_TRUE(api.externStoreQueue().empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(link.dialogs.runs().size(), 1u);
+    EXPECT_EQ(link.dialogs.runs()[0].className, "PrivateIMPClientProgressHandler");
+    link.receive(
+        libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryAutomix, 5, NS_Sysex::kStoredOnConsole}));
+    ASSERT_EQ(api.externStoreQueue().size(), 1u);
+    EXPECT_EQ(api.externStoreQueue().at(0).subset, (TLibrarySubset{{QChar('a'), {{5, true}}}}));
 
     FakeSceneMemory& scenes = link.scenes();
     link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionPatchLink, kLibraryScene, 6, 200, 17}));

@@ -1,0 +1,125 @@
+#pragma once
+// The dialog seam as tests answer it: every dialog the code under test runs modally comes here
+// instead of into a nested event loop. Each run takes the next queued answer, which sees the
+// real dialog (to read its texts, click its buttons, render it into the gallery) and returns
+// the result exec() would have given. Without a queued answer a progress dialog is run as the
+// user would watch it (shown, events delivered until it hides) and any other dialog is
+// rejected, as by Escape. GUI thread.
+//
+//     CAnsweringDialogs dialogs;
+//     api.setDialogRunner(&dialogs);
+//     dialogs.setNextAnswer([](QDialog& d) { ...; return QDialog::Accepted; });
+
+#include "memory/api/IDialogRunner.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QStringList>
+#include <QThread>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class CAnsweringDialogs final : public IDialogRunner
+{
+public:
+    using Answer = std::function<int(QDialog&)>;
+
+    // What one run saw when it started.
+    struct Run
+    {
+        QString className;
+        QString title;
+        QStringList labels; // the texts of the dialog's labels, in child order
+        int result = 0;
+    };
+
+    void setNextAnswer(Answer answer) { m_answers.push_back(std::move(answer)); }
+    void setNextAnswer(int result)
+    {
+        m_answers.push_back([result](QDialog&) { return result; });
+    }
+    // Clicks the dialog's button with this text (a push button or a radio button), then answers
+    // with what the click made of the dialog: its result once it has closed, else result.
+    void setNextClick(const QString& buttonText, int result = QDialog::Rejected)
+    {
+        m_answers.push_back([buttonText, result](QDialog& dialog) {
+            QAbstractButton* button = findButton(dialog, buttonText);
+            if (!button)
+                return result;
+            dialog.show();
+            button->click();
+            return dialog.isVisible() ? result : dialog.result();
+        });
+    }
+    int pendingAnswers() const { return int(m_answers.size()); }
+    const std::vector<Run>& runs() const { return m_runs; }
+
+    int exec(QDialog& dialog) override
+    {
+        Run run{QString::fromLatin1(dialog.metaObject()->className()), dialog.windowTitle(), labelsOf(dialog), 0};
+        Answer answer;
+        if (!m_answers.empty()) {
+            answer = std::move(m_answers.front());
+            m_answers.pop_front();
+        }
+        if (answer)
+            run.result = answer(dialog);
+        else if (qobject_cast<QProgressDialog*>(&dialog))
+            run.result = runUntilHidden(dialog);
+        else
+            run.result = QDialog::Rejected;
+        dialog.hide();
+        m_runs.push_back(run);
+        return run.result;
+    }
+
+    // Shows the dialog and delivers events until it hides, as its modal loop would; eachTurn runs
+    // between deliveries. Gives up (rejecting) after limitMs of wall time, so a dialog that
+    // never closes fails its test instead of hanging it.
+    static int runUntilHidden(QDialog& dialog, const std::function<void()>& eachTurn = {}, int limitMs = 20000)
+    {
+        dialog.show();
+        QElapsedTimer wall;
+        wall.start();
+        while (dialog.isVisible()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (eachTurn)
+                eachTurn();
+            if (wall.elapsed() > limitMs) {
+                dialog.hide();
+                return QDialog::Rejected;
+            }
+            QThread::usleep(200);
+        }
+        return dialog.result();
+    }
+
+    static QAbstractButton* findButton(QDialog& dialog, const QString& text)
+    {
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            if (QString(button->text()).remove(QLatin1Char('&')) == text)
+                return button;
+        }
+        return nullptr;
+    }
+
+    static QStringList labelsOf(QDialog& dialog)
+    {
+        QStringList texts;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                texts.append(label->text());
+        }
+        return texts;
+    }
+
+private:
+    std::deque<Answer> m_answers;
+    std::vector<Run> m_runs;
+};
