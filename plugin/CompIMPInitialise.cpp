@@ -232,8 +232,11 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPMidiOutput* output, IUnk
     }
 
     advise();
-    if (m_cookie != 0 && api)
+    if (m_cookie != 0 && api) {
+        // The first channel strip is built before any layer window needs one.
+        m_shell->preloadEditors();
         return S_OK;
+    }
 
     m_eventFilter->setReceiver(nullptr);
     if (handedOver) {

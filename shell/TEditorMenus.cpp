@@ -2,17 +2,26 @@
 
 #include "memory/api/CHlvxNotifier.h"
 #include "memory/api/GuiThread.h"
+#include "memory/api/IDialogRunner.h"
 #include "memory/api/TMemAPIBasic.h"
+#include "memory/api/TMeterObserverProxy.h"
+#include "memory/api/TransferResult.h"
+#include "platform/host/TMarshallEvent.h"
 #include "shell/IShellMessages.h"
 #include "shell/MainMixerLayerWindow.h"
+#include "shell/ShellDialogs.h"
 #include "shell/TEditorShell.h"
 #include "windows/channel/ChannelStrip.h"
+#include "windows/console/synchronization.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QScopedValueRollback>
 #include <QThread>
 
 #include <mutex>
@@ -53,6 +62,10 @@ QAction* addWaiting(QMenu* menu, const QString& text, const QKeySequence& shortc
     action->setEnabled(false);
     return action;
 }
+
+// The synchronisation chooser: a title bar and a system menu.
+constexpr Qt::WindowFlags kSyncDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
 
 } // namespace
 
@@ -168,9 +181,7 @@ void TEditorMenus::buildMenus(QWidget* parent, QMenuBar* bar)
                        qOverload<>(&TEditorShell::editor_meterWindow));
 
     m_syncMenu = addMenu(QStringLiteral("&Synchronization"));
-    // The synchronise dialog arrives with the synchronisation dialogs; the item already follows
-    // whether a synchronisation could run.
-    m_resyncAction = m_syncMenu->addAction(QStringLiteral("Re-Synchronize..."));
+    m_resyncAction = m_syncMenu->addAction(QStringLiteral("Re-Synchronize..."), this, &TEditorMenus::askUser2sync);
     m_offlineAction = m_syncMenu->addAction(QStringLiteral("Offline Edit"), &m_api, &TMemAPIBasic::toggleOnlineState);
     m_offlineAction->setCheckable(true);
     syncMenuActivated();
@@ -180,10 +191,9 @@ void TEditorMenus::buildMenus(QWidget* parent, QMenuBar* bar)
     connect(m_viewMenu, &QMenu::aboutToShow, this, &TEditorMenus::viewMenuActivated);
 
     QMenu* help = addMenu(QStringLiteral("Help"));
-    // The manual and the about box arrive with the help issue.
-    addWaiting(help, QStringLiteral("Manual"), QKeySequence(Qt::Key_F1));
+    help->addAction(QStringLiteral("Manual"), QKeySequence(Qt::Key_F1), shell, &TEditorShell::doHelp);
     help->addSeparator();
-    addWaiting(help, QStringLiteral("&About KR7310 Editor"));
+    help->addAction(QStringLiteral("&About KR7310 Editor"), shell, &TEditorShell::doAbout);
 }
 
 void TEditorMenus::removeMenus()
@@ -212,9 +222,45 @@ void TEditorMenus::effectMenuActivated()
 void TEditorMenus::syncMenuActivated()
 {
     if (m_resyncAction)
-        m_resyncAction->setEnabled(m_api.isOnline() && m_api.isConsolePresent());
+        m_resyncAction->setEnabled(m_api.isOnline() && m_api.isConsolePresent() && !isSyncDialogOpen());
     if (m_offlineAction)
         m_offlineAction->setChecked(!m_api.isOnline());
+}
+
+void TEditorMenus::askUser2syncCallback(QObject* menus)
+{
+    if (auto* target = qobject_cast<TEditorMenus*>(menus))
+        target->askUser2sync();
+}
+
+void TEditorMenus::askUser2sync()
+{
+    if (!isGuiThread()) {
+        TMarshallEvent::post(this, &TEditorMenus::askUser2syncCallback);
+        return;
+    }
+    if (!checkAutomixPlayback() || isSyncDialogOpen())
+        return;
+    const QScopedValueRollback openDialog(m_syncDialogs, m_syncDialogs + 1);
+    QWidget* area = m_api.workspace();
+    QWidget* parent = area ? area->parentWidget() : nullptr;
+    const QString caption = m_shell.windowTitle() + QStringLiteral(" - Synchronization");
+    synchronization dialog(parent, nullptr, true, kSyncDialogFlags);
+    dialog.setWindowTitle(caption);
+    if (m_api.dialogRunner().exec(dialog) != QDialog::Accepted || dialog.direction_item->checkedId() < 0)
+        return;
+    const bool transmit = dialog.direction_item->checkedId() == synchronization::kPCToConsole;
+    bool otherTransferRunning = false;
+    const int result =
+        m_api.runSyncWithDialogImpl(transmit, dialog.allLibs_item->isChecked(), nullptr, &otherTransferRunning);
+    if (result != kTransferOk && result != kTransferCancelled) {
+        const char* text = result == kTransferNoAutomixRoom ? kSyncFailedAutomix
+            : otherTransferRunning                          ? kSyncFailedBusy
+                                                            : kSyncFailedCables;
+        runMessageBox(m_api, QMessageBox::Warning, parent, caption, QString::fromLatin1(text));
+    }
+    if (TMeterObserverProxy* hub = m_api.meterHub())
+        hub->handlePeakHoldChanged(0);
 }
 
 ChannelGroup* TEditorMenus::activeLayerGroup() const

@@ -60,7 +60,22 @@ public:
     QMenu* syncMenu() const { return m_syncMenu; }
     QMenu* viewMenu() const { return m_viewMenu; }
 
+    // While a synchronisation dialog is open no second one opens and "Re-Synchronize..." is
+    // disabled.
+    bool isSyncDialogOpen() const { return m_syncDialogs > 0; }
+    static constexpr const char* kSyncFailedCables =
+        "Synchronization failed.\n\nPlease ensure that your cables are connected.";
+    static constexpr const char* kSyncFailedAutomix =
+        "Synchronization failed.\n\nNot enough Automix memory is available on the console.\nPlease clear some Automix "
+        "data in the Library window and try again.";
+    static constexpr const char* kSyncFailedBusy =
+        "Synchronization failed.\n\nAnother transfer is running.\nPlease wait until it has ended and try again.";
+
 public slots:
+    // "Re-Synchronize...": asks for the direction and the libraries, runs the whole
+    // synchronisation behind the progress dialog and says when it failed. From another thread
+    // it re-posts itself to the GUI thread.
+    void askUser2sync();
     void effectMenuActivated();
     void syncMenuActivated();
     void viewMenuActivated();
@@ -69,6 +84,7 @@ public slots:
     void redrawLibList();
 
 private:
+    static void askUser2syncCallback(QObject* menus);
     void buildHostCommands();
     ChannelGroup* activeLayerGroup() const;
 
@@ -83,4 +99,5 @@ private:
     TSessionWindows m_sessionWindows{m_shell, *this};
     QPointer<QAction> m_resyncAction;
     QPointer<QAction> m_offlineAction;
+    int m_syncDialogs = 0;
 };

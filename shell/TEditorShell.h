@@ -206,6 +206,14 @@ public:
     // kAutomixRunningText; the text goes when playback stops. Only a change retitles.
     void toggleAutomixOnOffState() override;
     static constexpr const char* kAutomixRunningText = " - [Automix Is Running]";
+    static constexpr const char* kEditorVersion = "V2.2.1";
+    static constexpr const char* kPreloadObjectName = "preload object";
+    static constexpr const char* kHelpDocument = "HX_KR7K.pdf";
+    // The pair cell of a channel, whatever its kind.
+    static constexpr const char* kPairAddress =
+        "FEkInputPair/kPair;08FEkBusPair/kPair;0CFEkAUXPair/kPair;08FEkMatrixPair/kPair;02FEkStereoPair/kPair";
+    // How long the pairing dialog lets the pair writes go out before it empties the undo stacks.
+    static constexpr int kPairSettleMs = 250;
 
 public slots:
     // Opener slots: the forms without an argument are the menus' (command -1), the forms with
@@ -281,6 +289,20 @@ public slots:
     void doCloseAllWindows() { closeEditorWindows(false, true); }
     void window_closeWithoutLib() { closeEditorWindows(true, true); }
 
+    // The pairing dialog for console channel 0-97 and its neighbour: breaks their pair after a
+    // question when they are paired, else asks how to pair them (the odd channel takes the even
+    // one's settings, or the other way round, or both are reset). Nothing off the GUI thread
+    // or for another channel.
+    void doPairingDialog(int channel, QWidget* parent);
+    // Builds one channel strip, never shown nor attached, on the GUI thread and deletes it one
+    // event-loop turn later. Any thread (the host's connect calls it).
+    void preloadEditors();
+
+    // The about box, with the model name and kEditorVersion.
+    void doAbout();
+    // Opens kHelpDocument from the folder of the editor's module.
+    void doHelp();
+
     // Drops a destroyed window from its list.
     void removeEditor(QObject* window);
 
@@ -298,6 +320,7 @@ private:
     QWidget* openLibrary(int typeId);
     QWidget* openCommandWindow(int typeId, int command, const char* commandAddress, TCommandSlot slot);
     static void openEffectEditorCallback(QObject* shell, int specialOnly, int unit, int);
+    static void preloadStripCallback(QObject* shell);
     QWidget* firstOfRole(EEditorWindowRole role) const;
     // The workspace when it may be arranged: a QMdiArea, and no popup menu stays open; the
     // host has heard of the busy action. Null otherwise.

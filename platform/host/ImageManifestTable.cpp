@@ -197,6 +197,8 @@ constexpr TImageSpec kManifest[] = {
     // The host's pictures of the plug-in, named to it by the editor object's services.
     {"kr7310_01.png", kLabel, 64, 64, 1, "KR7310", 0},
     {"kr7310_02.png", kLabel, 64, 64, 1, "EDITOR", 0},
+    // The editor icon of the about box.
+    {"kr7310_32_256.png", kPicture, 32, 32, 1, "KR", kBlue},
 };
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "platform/win/WinWindow.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QUrl>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -112,4 +115,20 @@ QEvent::Type TNativeMessage::eventType()
 {
     static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
     return type;
+}
+
+HINSTANCE ShellExecuteW(HWND, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR, int)
+{
+    const auto result = [](std::intptr_t code) { return reinterpret_cast<HINSTANCE>(code); };
+    const QString verb = operation ? QString::fromUtf16(operation) : QStringLiteral("open");
+    if (verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0)
+        return result(SE_ERR_NOASSOC);
+    if (parameters && parameters[0] != 0)
+        return result(SE_ERR_ACCESSDENIED);
+    const QString path = file ? QString::fromUtf16(file).replace(QLatin1Char('\\'), QLatin1Char('/')) : QString();
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        return result(SE_ERR_FNF);
+    return result(QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? kShellExecuteSuccess
+                                                                                          : SE_ERR_NOASSOC);
 }

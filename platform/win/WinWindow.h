@@ -46,6 +46,19 @@ int GetWindowTextW(HWND window, LPWSTR buffer, int size);
 BOOL SetWindowTextW(HWND window, LPCWSTR text);
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Results of ShellExecuteW at or below 32 are failures.
+inline constexpr std::intptr_t SE_ERR_FNF = 2;
+inline constexpr std::intptr_t SE_ERR_ACCESSDENIED = 5;
+inline constexpr std::intptr_t SE_ERR_NOASSOC = 31;
+inline constexpr std::intptr_t kShellExecuteSuccess = 42;
+
+// Hands a document to the desktop to open with the program registered for it (the verb "open";
+// a null verb means it too). Never runs a shell or a command: the file is opened as a local
+// file URL, and parameters are not supported. A Windows path ("\\" separators) is taken as
+// such. Answers a value above 32 on success, else SE_ERR_FNF (no such file), SE_ERR_NOASSOC (no
+// program for it, or another verb) or SE_ERR_ACCESSDENIED (parameters given).
+HINSTANCE ShellExecuteW(HWND window, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory, int show);
+
 // What PostMessageW delivers: the message as it was posted.
 class TNativeMessage final : public QEvent
 {

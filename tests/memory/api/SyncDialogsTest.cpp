@@ -35,13 +35,10 @@ constexpr int kEqSlot = 41; // the first user slot of the EQ library
 class SyncDialogs : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { installConsoleLinkLayers(); }
-    static void TearDownTestSuite() { installLowerLayers({}); }
-
     void SetUp() override
     {
         CAppServer::Instance();
-        api.reset(createMemAPI(nullptr));
+        api.reset(createMemAPI(nullptr, &apiParts));
         api->setApiClock(&clock);
         api->setDialogRunner(&dialogs);
         api->setObserverRegistry(std::make_unique<CountingRegistry>());
@@ -102,6 +99,7 @@ protected:
     }
     int bulkRequestsFor(char type) { return console().bulkRequestCount(type); }
 
+    FakeApiServices apiParts = consoleLinkServices();
     PacingClock clock;
     CManualConsoleClock consoleClock;
     CAnsweringDialogs dialogs;

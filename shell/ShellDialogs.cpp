@@ -1,0 +1,61 @@
+#include "shell/ShellDialogs.h"
+
+#include "memory/api/IDialogRunner.h"
+#include "memory/api/TMemAPIBasic.h"
+#include "platform/win/WinModule.h"
+#include "platform/win/WinWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <array>
+
+QMessageBox::StandardButton runMessageBox(TMemAPIBasic& api, QMessageBox::Icon icon, QWidget* parent,
+                                          const QString& caption, const QString& text,
+                                          QMessageBox::StandardButtons buttons,
+                                          QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, caption, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton) {
+        box.setDefaultButton(defaultButton);
+        box.setEscapeButton(defaultButton);
+    }
+    return QMessageBox::StandardButton(api.dialogRunner().exec(box));
+}
+
+QString moduleFilePath(void* module)
+{
+    std::array<WCHAR, kModulePathChars> buffer{};
+    const DWORD length = GetModuleFileNameW(static_cast<HMODULE>(module), buffer.data(), DWORD(buffer.size()));
+    // A cut path names another file: none rather than that one.
+    if (length == 0 || length >= buffer.size())
+        return {};
+    return QString::fromUtf16(buffer.data(), qsizetype(length));
+}
+
+bool openDocumentWithShell(const QString& path, QWidget* parent)
+{
+    QString windowsPath = path;
+    windowsPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    // The shell call takes the path in a buffer of fixed size: a longer one is refused, never cut.
+    if (windowsPath.isEmpty() || windowsPath.size() >= kShellPathChars)
+        return false;
+    std::array<WCHAR, kShellPathChars> buffer{};
+    std::copy_n(reinterpret_cast<const WCHAR*>(windowsPath.utf16()), windowsPath.size(), buffer.data());
+    const std::array<WCHAR, 5> open{u'o', u'p', u'e', u'n', 0};
+    HINSTANCE result = ShellExecuteW(parent ? handleOf(parent) : HWND{}, open.data(), buffer.data(), nullptr, nullptr,
+                                     int(SW_SHOWNORMAL));
+    return reinterpret_cast<std::intptr_t>(result) > 32;
+}
+
+void openHelpDocument(TMemAPIBasic& api, QWidget* parent, const QString& fileName, void* module)
+{
+    const QString modulePath = moduleFilePath(module);
+    const QString path = modulePath.isEmpty() ? fileName : QFileInfo(modulePath).dir().filePath(fileName);
+    if (openDocumentWithShell(path, parent))
+        return;
+    runMessageBox(
+        api, QMessageBox::Warning, parent, QStringLiteral("Vornik Halvex"),
+        QStringLiteral("Failed to load \"%1\" help document.\n\nPlease try re-installing the package.\n").arg(path));
+}

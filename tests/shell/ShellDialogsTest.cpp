@@ -1,0 +1,361 @@
+// The shell's dialogs as the user meets them: the synchronise command with its chooser and its
+// failure messages, the pairing dialog, the about box and the help document. Every dialog runs
+// through the answering seam and is rendered into the gallery.
+
+#include "memory/api/CSimpleNotifier.h"
+#include "memory/api/TMemAPI.h"
+#include "memory/api/TransferResult.h"
+#include "memory/model/ElementIndex.h"
+#include "platform/host/CAppServer.h"
+#include "platform/host/CImageServer.h"
+#include "platform/win/WinWindow.h"
+#include "shell/ShellDialogs.h"
+#include "shell/TEditorMenus.h"
+#include "shell/TEditorShell.h"
+#include "tests/support/AnsweringDialogs.h"
+#include "tests/support/Gallery.h"
+#include "windows/console/About.h"
+#include "windows/console/SelectedEffectUnit.h"
+#include "windows/console/synchronization.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The memory API with its transfers and pairing recorded instead of made.
+class RecordingApi final : public TMemAPI
+{
+public:
+    RecordingApi() : TMemAPI(nullptr) {}
+
+    struct Transfer
+    {
+        bool transmit;
+        bool allLibraries;
+    };
+    struct Pairing
+    {
+        int element;
+        int a;
+        int b;
+        bool on;
+    };
+
+    int receiveAll(bool allLibraries, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset>) override
+    {
+        transfers.push_back({false, allLibraries});
+        return transferResult;
+    }
+    int transmitAll(bool allLibraries, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset>) override
+    {
+        transfers.push_back({true, allLibraries});
+        return transferResult;
+    }
+    bool isBulkRunning() override { return otherTransferRunning || TMemAPI::isBulkRunning(); }
+    int pairChannels(int element, int a, int b, bool on) override
+    {
+        pairings.push_back({element, a, b, on});
+        return TMemAPI::pairChannels(element, a, b, on);
+    }
+
+    int transferResult = kTransferOk;
+    bool otherTransferRunning = false;
+    std::vector<Transfer> transfers;
+    std::vector<Pairing> pairings;
+};
+
+// Records what the desktop was asked to open.
+class DesktopRecorder : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+
+public:
+    QList<QUrl> opened;
+};
+
+class ShellDialogs : public ::testing::Test
+{
+protected:
+    ShellDialogs()
+    {
+        CAppServer::Instance();
+        api = std::make_unique<RecordingApi>();
+        api->setDialogRunner(&dialogs);
+        QCoreApplication::processEvents();
+        host.setWindowTitle(QStringLiteral("Session.prj - Halvex"));
+        area = new QMdiArea;
+        host.setCentralWidget(area);
+        host.resize(996, 716);
+        api->setWorkspace(area);
+        shell = std::make_unique<TEditorShell>(*api);
+        menus = std::make_unique<TEditorMenus>(*api, *shell);
+        menus->buildMenus(&host, host.menuBar());
+    }
+    ~ShellDialogs() override
+    {
+        menus.reset();
+        shell.reset();
+        api.reset();
+        QCoreApplication::processEvents();
+        CAppServer::release();
+    }
+
+    // The chooser answered as a user would: a direction, All Libs, OK or Cancel.
+    void answerSyncDialog(const char* direction, bool allLibs, bool ok, CGallerySheet* sheet = nullptr)
+    {
+        dialogs.setNextAnswer([=, this](QDialog& dialog) {
+            auto* chooser = qobject_cast<synchronization*>(&dialog);
+            EXPECT_NE(chooser, nullptr);
+            if (!chooser)
+                return int(QDialog::Rejected);
+            EXPECT_TRUE(chooser->console2pc_item->isChecked());
+            EXPECT_TRUE(chooser->allLibs_item->isChecked());
+            if (QAbstractButton* button = CAnsweringDialogs::findButton(dialog, QString::fromLatin1(direction)))
+                button->click();
+            chooser->allLibs_item->setChecked(allLibs);
+            if (sheet)
+                sheet->add(QString::fromLatin1(direction), &dialog);
+            // Asking again while the dialog is open opens nothing.
+            menus->askUser2sync();
+            menus->syncMenuActivated();
+            EXPECT_FALSE(resyncAction()->isEnabled());
+            return int(ok ? QDialog::Accepted : QDialog::Rejected);
+        });
+    }
+    QAction* resyncAction() const
+    {
+        for (QAction* action : menus->syncMenu()->actions()) {
+            if (action->text() == QStringLiteral("Re-Synchronize..."))
+                return action;
+        }
+        return nullptr;
+    }
+    QStringList runClasses() const
+    {
+        QStringList classes;
+        for (const CAnsweringDialogs::Run& run : dialogs.runs())
+            classes.append(run.className);
+        return classes;
+    }
+    int cell(int element, int channel) { return api->getValue(element, 0, channel); }
+
+    CAnsweringDialogs dialogs;
+    std::unique_ptr<RecordingApi> api;
+    QMainWindow host;
+    QMdiArea* area = nullptr;
+    std::unique_ptr<TEditorShell> shell;
+    std::unique_ptr<TEditorMenus> menus;
+};
+
+TEST_F(ShellDialogs, ReSynchronizeAsksOnceAndRunsTheChosenTransferOrSaysWhyItFailed)
+{
+    const QString cables = QString::fromLatin1(TEditorMenus::kSyncFailedCables);
+    const QString automix = QString::fromLatin1(TEditorMenus::kSyncFailedAutomix);
+    const QString busy = QString::fromLatin1(TEditorMenus::kSyncFailedBusy);
+    struct Case
+    {
+        const char* what;
+        const char* direction;
+        bool allLibs;
+        bool ok;
+        int result;
+        bool otherRunning;
+        int transfers;
+        bool transmit;
+        QString message;
+    };
+    const Case cases[] = {
+        {"console to PC with every library", "Console -> PC", true, true, kTransferOk, false, 1, false, {}},
+        {"PC to console without the libraries", "PC -> Console", false, true, kTransferOk, false, 1, true, {}},
+        {"cancelled by the user says nothing", "PC -> Console", true, true, kTransferCancelled, false, 1, true, {}},
+        {"a timeout asks to check the cables", "Console -> PC", true, true, kTransferTimedOut, false, 1, false, cables},
+        {"too much automix data for the console", "PC -> Console", true, true, kTransferNoAutomixRoom, false, 1, true,
+         automix},
+        {"another transfer runs", "Console -> PC", true, true, kTransferOk, true, 0, false, busy},
+        {"the chooser cancelled", "PC -> Console", true, false, kTransferOk, false, 0, false, {}},
+    };
+    CGallerySheet sheet(QStringLiteral("shell/synchronize"), 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        api->transfers.clear();
+        api->transferResult = c.result;
+        api->otherTransferRunning = c.otherRunning;
+        const size_t runsBefore = dialogs.runs().size();
+        answerSyncDialog(c.direction, c.allLibs, c.ok, sheet.count() < 2 ? &sheet : nullptr);
+        if (c.ok && !c.otherRunning)
+            dialogs.setNextAnswer([](QDialog& progress) { return CAnsweringDialogs::runUntilHidden(progress); });
+        if (!c.message.isEmpty()) {
+            dialogs.setNextAnswer([&](QDialog& box) {
+                sheet.add(QString::fromLatin1(c.what), &box);
+                return int(QMessageBox::Ok);
+            });
+        }
+        menus->askUser2sync();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        ASSERT_EQ(int(api->transfers.size()), c.transfers);
+        if (c.transfers) {
+            EXPECT_EQ(api->transfers[0].transmit, c.transmit);
+            EXPECT_EQ(api->transfers[0].allLibraries, c.allLibs);
+        }
+        const std::vector<CAnsweringDialogs::Run>& runs = dialogs.runs();
+        ASSERT_GT(runs.size(), runsBefore);
+        EXPECT_EQ(runs[runsBefore].className, QStringLiteral("synchronization"));
+        EXPECT_EQ(runs[runsBefore].title, QStringLiteral("Session.prj - Halvex - Synchronization"));
+        const CAnsweringDialogs::Run& last = runs.back();
+        if (c.message.isEmpty()) {
+            EXPECT_NE(last.className, QStringLiteral("QMessageBox"));
+        } else {
+            EXPECT_EQ(last.className, QStringLiteral("QMessageBox"));
+            EXPECT_TRUE(last.labels.contains(c.message)) << last.labels.join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_FALSE(menus->isSyncDialogOpen());
+    }
+    sheet.save();
+}
+
+TEST_F(ShellDialogs, PairingModesMapToThePairOfTheElementTheChannelsBelongTo)
+{
+    struct Case
+    {
+        const char* what;
+        int channel;
+        const char* button;
+        std::vector<RecordingApi::Pairing> pairings;
+        QString left2right;
+    };
+    const Case cases[] = {
+        {"channel 7 left to right", 7, "CH7 -> CH8", {{kInputPair, 6, 7, false}}, QStringLiteral("CH7 -> CH8")},
+        {"channel 2 right to left", 2, "CH4 -> CH3", {{kInputPair, 3, 2, false}}, QStringLiteral("CH3 -> CH4")},
+        {"AUX 1 and 2 reset both", 48, "Reset Both", {{kAUXPair, 0, 1, true}}, QStringLiteral("AUX1 -> AUX2")},
+        {"cancelled", 9, "Cancel", {}, QStringLiteral("CH9 -> CH10")},
+    };
+    CGallerySheet sheet(QStringLiteral("shell/pairing"), 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        api->pairings.clear();
+        QString shown;
+        dialogs.setNextAnswer([&](QDialog& dialog) {
+            auto* chooser = qobject_cast<SelectedEffectUnit*>(&dialog);
+            EXPECT_NE(chooser, nullptr);
+            if (!chooser)
+                return int(QDialog::Rejected);
+            shown = chooser->left2right_button->text();
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Session.prj - Halvex - Pairing..."));
+            sheet.add(QString::fromLatin1(c.what), &dialog);
+            dialog.show();
+            CAnsweringDialogs::findButton(dialog, QString::fromLatin1(c.button))->click();
+            return dialog.result();
+        });
+        shell->doPairingDialog(c.channel, nullptr);
+        EXPECT_EQ(shown, c.left2right);
+        ASSERT_EQ(api->pairings.size(), c.pairings.size());
+        for (size_t i = 0; i < c.pairings.size(); ++i) {
+            EXPECT_EQ(api->pairings[i].element, c.pairings[i].element);
+            EXPECT_EQ(api->pairings[i].a, c.pairings[i].a);
+            EXPECT_EQ(api->pairings[i].b, c.pairings[i].b);
+            EXPECT_EQ(api->pairings[i].on, c.pairings[i].on);
+        }
+    }
+    sheet.save();
+    // The paired channels 6 and 7: the dialog asks to break the pair, and Yes breaks it.
+    ASSERT_EQ(cell(kInputPair, 6), 1);
+    dialogs.setNextAnswer([&](QDialog& box) {
+        CGallerySheet question(QStringLiteral("shell/pairing-break"));
+        question.add(QStringLiteral("break"), &box);
+        question.save();
+        return int(QMessageBox::Yes);
+    });
+    shell->doPairingDialog(6, nullptr);
+    ASSERT_FALSE(dialogs.runs().empty());
+    EXPECT_TRUE(dialogs.runs().back().labels.contains(QStringLiteral("Break Pair? (CH7-CH8)")));
+    EXPECT_EQ(cell(kInputPair, 6), 0);
+    EXPECT_EQ(cell(kInputPair, 7), 0);
+    EXPECT_TRUE(api->undoStack().empty());
+    // Channel 98, a fader-group master, has no pair.
+    const size_t runs = dialogs.runs().size();
+    shell->doPairingDialog(98, nullptr);
+    EXPECT_EQ(dialogs.runs().size(), runs);
+}
+
+TEST_F(ShellDialogs, TheAboutBoxShowsTheModelNameAndVersionBesideTheIcon)
+{
+    // The host's image library draws the icon.
+    CImageServer::Instance();
+    const auto release = qScopeGuard([] { CImageServer::release(); });
+    QString version;
+    bool hasIcon = false;
+    dialogs.setNextAnswer([&](QDialog& dialog) {
+        auto* about = qobject_cast<About*>(&dialog);
+        EXPECT_NE(about, nullptr);
+        if (!about)
+            return int(QDialog::Rejected);
+        version = about->VersionTextLabel->text();
+        hasIcon = !about->about_editor_icon->pixmap().isNull();
+        CGallerySheet sheet(QStringLiteral("shell/about"));
+        sheet.add(QStringLiteral("about"), &dialog);
+        sheet.save();
+        dialog.show();
+        CAnsweringDialogs::findButton(dialog, QStringLiteral("OK"))->click();
+        return dialog.result();
+    });
+    shell->doAbout();
+    EXPECT_EQ(version, QStringLiteral("KR7310 Editor V2.2.1"));
+    EXPECT_TRUE(hasIcon);
+    ASSERT_EQ(dialogs.runs().size(), 1u);
+    EXPECT_EQ(dialogs.runs()[0].result, int(QDialog::Accepted));
+}
+
+TEST_F(ShellDialogs, TheHelpDocumentGoesToTheDesktopOnlyWhenItExistsAndItsPathFits)
+{
+    DesktopRecorder desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString manual = folder.filePath(QStringLiteral("HX_KR7K.pdf"));
+    QFile file(manual);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    // A path with forward slashes travels with backslashes and still names the file.
+    EXPECT_TRUE(openDocumentWithShell(manual, nullptr));
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(desktop.opened[0], QUrl::fromLocalFile(manual));
+    // Missing, or too long for the shell call: never handed on.
+    EXPECT_FALSE(openDocumentWithShell(folder.filePath(QStringLiteral("missing.pdf")), nullptr));
+    EXPECT_FALSE(openDocumentWithShell(manual + QString(300, QLatin1Char('x')), nullptr));
+    EXPECT_EQ(desktop.opened.size(), 1);
+    // Only the verb "open", and no parameters.
+    const std::u16string path = manual.toStdU16String();
+    EXPECT_LE(reinterpret_cast<std::intptr_t>(ShellExecuteW(nullptr, u"print", path.c_str(), nullptr, nullptr, 1)), 32);
+    EXPECT_LE(reinterpret_cast<std::intptr_t>(ShellExecuteW(nullptr, u"open", path.c_str(), u"-x", nullptr, 1)), 32);
+
+    // The test program's folder has no manual: the user is told which path failed.
+    shell->doHelp();
+    ASSERT_EQ(dialogs.runs().size(), 1u);
+    EXPECT_EQ(dialogs.runs()[0].title, QStringLiteral("Vornik Halvex"));
+    const QString expected = QFileInfo(moduleFilePath(nullptr)).dir().filePath(QStringLiteral("HX_KR7K.pdf"));
+    EXPECT_TRUE(dialogs.runs()[0].labels.join(QString()).contains(expected));
+    EXPECT_EQ(desktop.opened.size(), 1);
+}
+
+} // namespace
+
+#include "ShellDialogsTest.moc"
