@@ -50,8 +50,8 @@ public:
     HRESULT update(DWORD reserved, int done, int total, LPCOLESTR label) override;
     HRESULT cancel(DWORD reserved, HRESULT code) override;
 
-    // The user pressed Cancel or closed the dialog.
-    bool userCancelled() const { return m_userCancelled.load(std::memory_order_acquire); }
+    // The user pressed Cancel or closed the dialog, or the dialog was cancelled. GUI thread.
+    bool userCancelled() const { return m_userCancelled.load(std::memory_order_acquire) || wasCanceled(); }
     // The last done and total shown; -1 before the first report.
     int shownDone() const { return m_shownDone; }
     int shownTotal() const { return m_shownTotal; }

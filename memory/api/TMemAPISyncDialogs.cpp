@@ -9,11 +9,17 @@
 #include "memory/api/TransferResult.h"
 #include "memory/wire/SysexCodec.h"
 
-#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 
 #include <mutex>
 #include <new>
+
+namespace {
+
+constexpr int kCancelRepeatMs = 20;
+
+} // namespace
 
 IDialogRunner& TMemAPIBasic::dialogRunner() const { return m_dialogRunner ? *m_dialogRunner : standardDialogRunner(); }
 
@@ -72,7 +78,16 @@ int TMemAPIBasic::runSyncWithDialogImpl(bool transmit, bool allLibraries, std::u
 
     // The API mutex is free meanwhile: the decoder stores the answers.
     dialogRunner().exec(*dialog);
-    worker->wait();
+    // A cancel that came before the transfer was under way found nothing to cancel: it is
+    // repeated until the worker has ended.
+    while (!worker->wait(QDeadlineTimer(kCancelRepeatMs))) {
+        if (dialog && dialog->userCancelled()) {
+            cancelBulk(kTransferCancelled);
+            // A wait that began after the transfer took the cancel ends too.
+            std::lock_guard lock(m_mutex);
+            cancelResponseWaiter(kTransferCancelled);
+        }
+    }
     int result = worker->result();
     if (dialog && dialog->userCancelled()) {
         cancelBulk(kTransferCancelled);

@@ -137,6 +137,8 @@ TEST_F(DockAndWrappers, TheStereoWindowDocksAtTheRightAndOnlyTheSideAreasAcceptI
     window->setSoundMode(kSoundStereo);
     EXPECT_EQ(group->checkedId(), 0);
 
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dock->isVisible());
     CGallerySheet sheet(QStringLiteral("shell/stereo-dock"));
     sheet.add(QStringLiteral("host with the Master dock"), &host);
     sheet.save();

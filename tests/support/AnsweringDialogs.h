@@ -21,6 +21,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <vector>
@@ -80,8 +82,8 @@ public:
     }
 
     // Shows the dialog and delivers events until it hides, as its modal loop would; eachTurn runs
-    // between deliveries. Gives up (rejecting) after limitMs of wall time, so a dialog that
-    // never closes fails its test instead of hanging it.
+    // between deliveries. Gives up after limitMs of wall time (cancelling a progress dialog, then
+    // rejecting), so a dialog that never closes fails its test instead of hanging it.
     static int runUntilHidden(QDialog& dialog, const std::function<void()>& eachTurn = {}, int limitMs = 20000)
     {
         dialog.show();
@@ -92,7 +94,11 @@ public:
             if (eachTurn)
                 eachTurn();
             if (wall.elapsed() > limitMs) {
+                // A progress dialog is cancelled, so that its transfer ends too.
+                if (auto* progress = qobject_cast<QProgressDialog*>(&dialog))
+                    progress->cancel();
                 dialog.hide();
+                ADD_FAILURE() << "the dialog did not close";
                 return QDialog::Rejected;
             }
             QThread::usleep(200);

@@ -194,6 +194,17 @@ TEST_F(SyncDialogs, CancelClosesTheDialogAndTheTransferSaysCancelled)
     EXPECT_FALSE(api->isBulkRunning());
 }
 
+TEST_F(SyncDialogs, ACancelBeforeTheTransferIsUnderWayStillEndsIt)
+{
+    console().setSilent(true);
+    dialogs.setNextAnswer([](QDialog& dialog) {
+        static_cast<QProgressDialog&>(dialog).cancel();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(api->runSyncWithDialogImpl(false, true, nullptr), kTransferCancelled);
+    EXPECT_FALSE(api->isBulkRunning());
+}
+
 TEST_F(SyncDialogs, ATransferThatGetsNoAnswerEndsWithTheTimeoutAndClosesTheDialog)
 {
     console().setSilent(true);

@@ -242,7 +242,12 @@ TEST_F(Decoder, LibraryFunctionsReachTheAutomixLibraryAndTheSceneMemory)
     link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionMove, kLibraryAutomix, 3, 5}));
     EXPECT_EQ(automix.copies, (std::vector<FakeAutomixLibrary::Copy>{{3, 5, 1}}));
     // An automix store is fetched: at once behind the progress dialog when it names a target,
-    // through the queue when the console stored it on its own.
+    // through the queue when the console stored it on its own. Nobody answers here: the user
+    // cancels the fetch.
+    link.dialogs.setNextAnswer([](QDialog& dialog) {
+        static_cast<QProgressDialog&>(dialog).cancel();
+        return int(QDialog::Rejected);
+    });
     link.receive(
         libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryAutomix, 4, NS_Sysex::kNoLibraryTarget}));
     EXPECT_TRUE(api.externStoreQueue().empty());
