@@ -14,6 +14,7 @@
 // event, so every state change and signal happens on the GUI thread. The online watchdog runs
 // on the memory API's clock.
 
+#include "widgets/controls/IChannelFollower.h"
 #include "widgets/controls/TBoundControl.h"
 
 #include <QString>
@@ -25,7 +26,7 @@
 class IApiTimer;
 class TNameObserver;
 
-class CHardwareWidget : public QWidget, public TBoundControl
+class CHardwareWidget : public QWidget, public TBoundControl, public IChannelFollower
 {
     Q_OBJECT
     Q_PROPERTY(int currentChannel READ currentChannel)
@@ -44,7 +45,7 @@ public:
 
     // The channel the window shows: its own when locked (once it has one), else the console's
     // selection; -1 without a memory API.
-    int currentChannel() const;
+    int currentChannel() const override;
     bool onlyInputs() const { return m_onlyInputs; }
     bool isLocked() const { return m_locked; }
     // Set by the editor shell on a window opened as an additional view, before it is attached.
@@ -63,7 +64,7 @@ public slots:
     void nextChannel();
     void prevChannel();
     void setMixerOnline();
-    void changeChannel(int channel);
+    void changeChannel(int channel) override;
     void setConnectionState(bool on);
     void handle_nameChange(bool isShort, const QString& name);
     void setOnlyInputs(bool on) { m_onlyInputs = on; }

@@ -7,6 +7,7 @@
 #include "memory/model/ElementIndex.h"
 #include "widgets/composite/CPopup.h"
 #include "widgets/composite/PatchSourceNames.h"
+#include "widgets/controls/CHardwareWidget.h"
 
 namespace {
 
@@ -161,6 +162,39 @@ TEST_F(PopupQuestionTest, TheBoxIsAQuestionCaptionedWithTheWindowTitleAndNoIsThe
     EXPECT_EQ(asked.buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(asked.defaultButton, QMessageBox::No);
     EXPECT_EQ(asked.escapeButton, QMessageBox::No);
+}
+
+TEST_F(PopupQuestionTest, TheWindowsFollowerNamesTheInsertOutChannelAndTakesChannelChoices)
+{
+    auto* follower = new CHardwareWidget(&window, "HARDWARE");
+    EXPECT_EQ(findHardwareWidget(&window), static_cast<IChannelFollower*>(follower));
+    editorSets(kChannelInput, 0, kChannel, 0);
+    consoleSets(kSlotOutput, 1, 0, 33);
+    f.api->setSelectedChannel(4);
+    ASSERT_TRUE(f.settle());
+
+    auto* insertOut = new CPopup(&window, "insertOut");
+    insertOut->setLabels(QStringLiteral("NONE;OUT1;OUT2;OUT3"));
+    insertOut->setNamedAddress(QStringLiteral("FEkChannelInput/kChannelIn"));
+    insertOut->popupKind = int(PopupKind::kInsertOut);
+    auto* channels = new CPopup(&window, "cPopup7");
+    channels->setLabels(QStringLiteral("CH1;CH2;CH3;CH4;CH5;CH6;CH7;CH8"));
+    channels->popupKind = int(PopupKind::kChannelSelect);
+    attach(kChannel);
+    ASSERT_EQ(follower->currentChannel(), 4);
+
+    boxes.setNextAnswer(QMessageBox::No);
+    QTest::mouseClick(insertOut, Qt::LeftButton);
+    QTest::mouseClick(insertOut->popupItem()->cell(2), Qt::LeftButton);
+    ASSERT_EQ(boxes.asked.size(), 1u);
+    EXPECT_TRUE(boxes.asked[0].text.startsWith(QStringLiteral("Change Patch? CH5 Insert OUT : OUT2\nIns_Out CH3")))
+        << qPrintable(boxes.asked[0].text);
+
+    QTest::mouseClick(channels, Qt::LeftButton);
+    QTest::mouseClick(channels->popupItem()->cell(6), Qt::LeftButton);
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(follower->currentChannel(), 6);
+    EXPECT_EQ(f.api->selectedChannel(), 6) << "a following window moves the console's selection";
 }
 
 TEST(PatchSourceNames, EachCellKindNamesItsSourcesAsTheConsoleNumbersThem)
