@@ -55,10 +55,29 @@ void CButtonGroup::resizeEvent(QResizeEvent* event)
     QGroupBox::resizeEvent(event);
 }
 
+void CButtonGroup::setExclusive(bool on)
+{
+    m_exclusive = on;
+    for (QObject* child : children())
+        applyExclusive(child);
+}
+
+void CButtonGroup::applyExclusive(QObject* child) const
+{
+    // Buttons of one parent that are auto-exclusive form the one-of-many group; radio buttons
+    // are so of their own.
+    auto* button = qobject_cast<QAbstractButton*>(child);
+    if (button && !qobject_cast<QRadioButton*>(button))
+        button->setAutoExclusive(m_exclusive);
+}
+
 void CButtonGroup::childEvent(QChildEvent* event)
 {
     if (event->added() && event->child()->isWidgetType())
         event->child()->installEventFilter(this);
+    // A button is a button only once built: it is made exclusive when it is polished.
+    if (event->polished())
+        applyExclusive(event->child());
     QGroupBox::childEvent(event);
 }
 
@@ -124,8 +143,9 @@ bool CButtonGroup::moveFocus(int key)
         }
         if (!candidate->isChecked()) {
             candidate->toggle();
-            // A radio button stays on through its click; another toggle button would turn off.
-            if (bothRadio)
+            // An auto-exclusive button (a radio button, a button of an exclusive group) stays
+            // on through its click; another toggle button would turn off again.
+            if (candidate->autoExclusive())
                 candidate->animateClick();
         }
     }

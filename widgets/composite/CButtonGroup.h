@@ -20,9 +20,10 @@ class CButtonGroup : public TPictureWidget<QGroupBox>
 public:
     explicit CButtonGroup(QWidget* parent = nullptr, const char* name = nullptr);
 
-    // Whether the group's toggle buttons are one-of-many (radio buttons always are).
+    // Whether the group's toggle buttons are one-of-many (radio buttons always are): turning one
+    // on turns the one that was on off, and the one that is on stays on when clicked.
     bool isExclusive() const { return m_exclusive; }
-    void setExclusive(bool on) { m_exclusive = on; }
+    void setExclusive(bool on);
 
     // The parent's background picture under the group, as a new picture of the group's size.
     QPixmap parentBackground() const;
@@ -39,6 +40,7 @@ protected:
 
 private:
     QAbstractButton* candidateFor(QAbstractButton* focused, int key) const;
+    void applyExclusive(QObject* child) const;
 
     bool m_exclusive = false;
 };

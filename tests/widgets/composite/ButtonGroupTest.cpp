@@ -7,7 +7,9 @@
 #include "widgets/controls/WidgetBackground.h"
 
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,44 @@ TEST_F(ButtonGroupTest, ArrowKeysMoveTheFocusAndTurnRadioButtonsOn)
     QTest::keyClick(buttons[0], Qt::Key_Up);
     EXPECT_EQ(focused(), 0) << "nothing lies above";
     EXPECT_EQ(on(), 2) << "the focus moved onto an off button that stayed off";
+}
+
+TEST(ButtonGroupExclusive, AnArrowMovesTheOnlyOnToggleButtonAndClicksIt)
+{
+    // Toggle buttons that are not radio buttons: the group alone makes them one-of-many.
+    QWidget window;
+    window.resize(300, 100);
+    auto* group = new CButtonGroup(&window, "group");
+    group->setGeometry(10, 10, 260, 60);
+    group->setExclusive(true);
+    std::vector<QPushButton*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QPushButton(QStringLiteral("T%1").arg(i), group);
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setGeometry(10 + 60 * i, 20, 50, 20);
+        buttons.push_back(button);
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    buttons[1]->setChecked(true);
+    buttons[1]->setFocus();
+    QSignalSpy clicks(buttons[2], &QAbstractButton::clicked);
+
+    QTest::keyClick(buttons[1], Qt::Key_Right);
+    EXPECT_TRUE(buttons[2]->hasFocus());
+    EXPECT_TRUE(buttons[2]->isChecked());
+    EXPECT_FALSE(buttons[1]->isChecked()) << "one toggle button of an exclusive group is on";
+    // The form hears of the change as of a click, and the click leaves the button on.
+    EXPECT_TRUE(clicks.size() == 1 || clicks.wait(1000));
+    EXPECT_EQ(clicks.size(), 1);
+    EXPECT_TRUE(buttons[2]->isChecked());
+
+    // A click on another one turns the one that was on off, as in any one-of-many group.
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    EXPECT_TRUE(buttons[0]->isChecked());
+    EXPECT_FALSE(buttons[2]->isChecked());
 }
 
 TEST_F(ButtonGroupTest, TheGroupShowsItsParentsPictureUnderIt)
