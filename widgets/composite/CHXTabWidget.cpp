@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QStackedWidget>
+#include <QWheelEvent>
 
 const char* const CHXTabWidget::kDefaultTitles = "INPUT;OUTPUT;INSERT;EFFECT;DIRECT OUT";
 
@@ -46,6 +47,8 @@ void CHXTabBar::mousePressEvent(QMouseEvent* event)
         emit selected(tabData(index).toInt());
     event->accept();
 }
+
+void CHXTabBar::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 QPixmap CHXTabBar::render() const
 {

@@ -48,6 +48,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Tabs change by a click only: the toolkit's wheel switching would raise a tab without the
+    // tab widget (and its page) changing.
+    void wheelEvent(QWheelEvent* event) override;
     QSize tabSizeHint(int index) const override;
 
 private:

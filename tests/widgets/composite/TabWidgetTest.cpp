@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,27 @@ TEST(TabWidget, TitlesMakeTabsAndAClickOnAHitRectangleChangesTheTab)
     EXPECT_EQ(changes.last()[0].toInt(), 2);
     tabs.changeTab(2);
     EXPECT_EQ(changes.size(), 3);
+}
+
+TEST(TabWidget, TheWheelOverTheBarNeverRaisesAnotherTabThanThePageShown)
+{
+    QWidget parent;
+    parent.resize(800, 600);
+    CHXTabWidget tabs(&parent, "cHXTab1");
+    tabs.setGeometry(10, 16, 700, 300);
+    tabs.setTitleString(QStringLiteral("INPUT;OUTPUT;INSERT"));
+    QTest::mouseClick(tabs.bar(), Qt::LeftButton, {}, QPoint(140, 10));
+    ASSERT_EQ(tabs.currentIndex(), 1);
+    QSignalSpy changes(&tabs, &CHXTabWidget::tabChanged);
+    for (const int delta : {120, -120, -120}) {
+        SCOPED_TRACE(delta);
+        QWheelEvent wheel(QPointF(140, 10), QPointF(tabs.bar()->mapToGlobal(QPoint(140, 10))), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tabs.bar(), &wheel);
+        EXPECT_EQ(tabs.bar()->currentIndex(), tabs.currentIndex()) << "the raised tab is the page's";
+        EXPECT_EQ(tabs.currentIndex(), 1);
+    }
+    EXPECT_EQ(changes.size(), 0);
 }
 
 TEST(TabWidget, AnchoringFollowsTheParentAndSizesThePageStack)
