@@ -246,9 +246,11 @@ void CPopupItem::keyPressEvent(QKeyEvent* event)
     }
     if (next >= 0 && next < n)
         moveHover(next);
+    const QPointer<CPopupItem> self(this);
     if (activate && cell(next))
         choose(cell(next));
-    QLabel::keyPressEvent(event);
+    if (self)
+        QLabel::keyPressEvent(event);
 }
 
 void CPopupItem::closeEvent(QCloseEvent* event)
@@ -270,9 +272,11 @@ void CPopupItem::closeLater()
 
 void CPopupItem::customClose(CPopupLabel* cell, bool apply)
 {
+    const QPointer<CPopupItem> self(this);
     if (apply && cell)
         selectLabel(cell);
-    closeLater();
+    if (self)
+        closeLater();
 }
 
 void CPopupItem::cancelClose() { closeLater(); }
@@ -282,9 +286,12 @@ void CPopupItem::choose(CPopupLabel* cell)
     const int index = indexOf(cell);
     if (index < 0)
         return;
-    if (confirmChoice(index))
+    // A form may delete the popup (and with it this window) from its selection slots.
+    const QPointer<CPopupItem> self(this);
+    if (confirmChoice(index) && self)
         selectLabel(cell);
-    closeLater();
+    if (self)
+        closeLater();
 }
 
 bool CPopupItem::confirmChoice(int index)
@@ -456,8 +463,14 @@ void CPopup::setSelection(int index)
         } else {
             writeIfIdle(valueCodeAt(index));
         }
+        // A slot may delete the popup (a form rebuilding its page).
+        const QPointer<CPopup> self(this);
         emit selectionChanged(index);
+        if (!self)
+            return;
         emit selectionChanged(index, this);
+        if (!self)
+            return;
     }
     drawFace();
     update();

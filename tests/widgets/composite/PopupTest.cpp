@@ -320,6 +320,35 @@ TEST_F(PopupTest, ClosingTheWindowReleasesTheButtonItKeptPressed)
     EXPECT_EQ(popup->popupItem(), nullptr);
 }
 
+TEST_F(PopupTest, AFormThatDeletesThePopupOnItsSelectionTakesTheWindowAlong)
+{
+    // A form rebuilds its page, popup included, when a popup's selection changes.
+    struct Case
+    {
+        const char* what;
+        bool byKey;
+    };
+    static const Case kCases[] = {{"a click on a cell", false}, {"Return on the hovered cell", true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        QPointer<CPopup> popup = new CPopup(&window, "rebuilt");
+        popup->setLabels(QStringLiteral("A;B;C"));
+        QObject::connect(popup.data(), qOverload<int>(&CPopup::selectionChanged), &window,
+                         [&popup](int) { delete popup.data(); });
+        QPointer<CPopupItem> item = open(popup);
+        ASSERT_FALSE(item.isNull());
+        if (c.byKey) {
+            QTest::keyClick(item, Qt::Key_Right);
+            QTest::keyClick(item, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(item->cell(1), Qt::LeftButton);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(popup.isNull());
+        EXPECT_TRUE(item.isNull()) << "the window goes with its popup";
+    }
+}
+
 TEST_F(PopupTest, AChannelSourceTakesThePlaceOfTheCell)
 {
     editorSets(kChannelInput, 0, kChannel, 1);
