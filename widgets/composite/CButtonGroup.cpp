@@ -75,8 +75,9 @@ void CButtonGroup::childEvent(QChildEvent* event)
 {
     if (event->added() && event->child()->isWidgetType())
         event->child()->installEventFilter(this);
-    // A button is a button only once built: it is made exclusive when it is polished.
-    if (event->polished())
+    // A button is a button only once built: it is made exclusive when it is polished. A group
+    // that is not exclusive leaves what the form gave its buttons.
+    if (event->polished() && m_exclusive)
         applyExclusive(event->child());
     QGroupBox::childEvent(event);
 }

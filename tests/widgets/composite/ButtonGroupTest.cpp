@@ -91,9 +91,17 @@ TEST(ButtonGroupExclusive, AnArrowMovesTheOnlyOnToggleButtonAndClicksIt)
         button->setGeometry(10 + 60 * i, 20, 50, 20);
         buttons.push_back(button);
     }
+    // A group that is not exclusive leaves a button the form made auto-exclusive as it is.
+    auto* plain = new CButtonGroup(&window, "plain");
+    plain->setGeometry(10, 70, 260, 30);
+    auto* own = new QPushButton(QStringLiteral("own"), plain);
+    own->setCheckable(true);
+    own->setAutoExclusive(true);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(own->autoExclusive());
+
     buttons[1]->setChecked(true);
     buttons[1]->setFocus();
     QSignalSpy clicks(buttons[2], &QAbstractButton::clicked);
