@@ -29,6 +29,7 @@
 #include "platform/host/CAppServer.h"
 #include "shell/TEditorShell.h"
 #include "shell/WindowUtilities.h"
+#include "widgets/controls/CHardwareWidget.h"
 
 #include <QDialog>
 #include <QList>
@@ -134,6 +135,11 @@ T* buildEditor(TEditorShell& shell, const TEditorRequest& request, std::unique_l
         // The generic editor shows its unit in its own controls.
         if (bound && window->property("effectUnitId").isValid())
             window->setWindowTitle(window->windowTitle() + QStringLiteral(" [Unit %1]").arg(boundValue + 1));
+    }
+    // An additional view keeps the channel it opens on: its follower never follows the console.
+    if (bound) {
+        if (auto* follower = window->template findChild<CHardwareWidget*>())
+            follower->setLocked(true);
     }
     if constexpr (role == EEditorWindowRole::kMixerLayer) {
         // A layer window takes its layer, not a channel.

@@ -5,6 +5,7 @@
 #include "shell/EditorRegistry.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/Gallery.h"
+#include "widgets/controls/CHardwareWidget.h"
 
 #include <QDockWidget>
 #include <QPointer>
@@ -243,6 +244,33 @@ TEST_F(EditorRegistry, DockedStereoWindowClosesOnAnyCommandWhileOpen)
     deliverDeletes();
     EXPECT_TRUE(dock.isNull());
     EXPECT_EQ(primaryCount(), 0);
+}
+
+// A channel window with the follower of the console's selection among its widgets.
+class CTestChannelWindow : public CTestWindow
+{
+public:
+    CTestChannelWindow(QWidget* parent, const char* name, Qt::WindowFlags flags)
+        : CTestWindow(parent, name, flags, "Channel"),
+          follower(new CHardwareWidget(this))
+    {}
+    CHardwareWidget* follower;
+};
+
+TEST_F(EditorRegistry, AnAdditionalViewKeepsItsOwnChannel)
+{
+    api->setSelectedChannel(2);
+    auto* view = openEditor<CTestChannelWindow>(*shell, {.typeId = kWindowSelectedChannel, .id = ~7});
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->follower->isLocked());
+    EXPECT_EQ(view->follower->currentChannel(), 7);
+    api->setSelectedChannel(4);
+    EXPECT_EQ(view->follower->currentChannel(), 7);
+
+    auto* following = openEditor<CTestChannelWindow>(*shell, {.typeId = kWindowSelectedChannel});
+    ASSERT_NE(following, nullptr);
+    EXPECT_FALSE(following->follower->isLocked());
+    EXPECT_EQ(following->follower->currentChannel(), 4);
 }
 
 TEST_F(EditorRegistry, SetupDialogIsRegisteredButNotShown)
