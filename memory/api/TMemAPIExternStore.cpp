@@ -17,13 +17,13 @@ void TMemAPI::queueExternStoreItem(int library, int item)
         return;
     std::lock_guard lock(m_externStoreMutex);
     // Stores that come while a fetch waits are fetched with it; the timer already runs for it,
-    // but it is made sure of, since the fetch must not be forgotten.
-    for (TQueuedSubset& queued : m_externStoreQueue) {
-        if (!queued.transmit) {
-            queued.subset[QLatin1Char(letter)][item] = true;
-            TMarshallEvent::post(this, &TMemAPI::externStoreTimerCallback, 0);
-            return;
-        }
+    // but it is made sure of, since the fetch must not be forgotten. Only the newest entry takes
+    // them: the queue is worked off newest first, and a store joined to a receive behind a queued
+    // transmit would let that transmit overwrite the console's new item with the editor's old one.
+    if (!m_externStoreQueue.empty() && !m_externStoreQueue.front().transmit) {
+        m_externStoreQueue.front().subset[QLatin1Char(letter)][item] = true;
+        TMarshallEvent::post(this, &TMemAPI::externStoreTimerCallback, 0);
+        return;
     }
     auto subset = std::make_unique<TLibrarySubset>();
     (*subset)[QLatin1Char(letter)][item] = true;

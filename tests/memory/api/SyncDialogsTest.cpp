@@ -10,6 +10,7 @@
 #include "memory/api/PrivateIMPClientProgressHandler.h"
 #include "memory/api/TransferResult.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ElementIndex.h"
 #include "memory/store/CLibraryBase.h"
 #include "platform/console/CConsoleEndpoint.h"
 #include "platform/console/CConsoleWire.h"
@@ -68,6 +69,15 @@ protected:
             ASSERT_NE(eq, nullptr);
             ASSERT_EQ(eq->store(0, uint32_t(channel), uint32_t(slot), kFlagsAll), kStatusOk);
         });
+    }
+    // The console's channel EQ no longer equals the editor's other channels' (all start alike),
+    // so a stored slot tells whose copy won.
+    bool changeConsoleEq(int channel)
+    {
+        const int32_t gain = console().value(kInputEQ, 1, uint32_t(channel));
+        const bool changed = console().setValueAtConsole(kInputEQ, 1, uint32_t(channel), gain + 1) == kStatusOk
+            || console().setValueAtConsole(kInputEQ, 1, uint32_t(channel), gain - 1) == kStatusOk;
+        return changed && linkIdle();
     }
     // The console tells the editor it stored the slot on its own.
     void reportStoreAtConsole(int library, int item)
@@ -255,11 +265,15 @@ TEST_F(SyncDialogs, ATransferAskedForWhileAnotherRunsIsQueuedInItsDirectionAndRu
     ASSERT_TRUE(waitFor([&] { return api->isBulkRunning(); }));
 
     // The user stored EQ slot 41 in the editor: it is to go to the console, which holds another.
+    console().setSilent(false);
+    ASSERT_TRUE(changeConsoleEq(1));
+    console().setSilent(true);
     storeEqAtConsole(kEqSlot, 1);
     {
         std::lock_guard lock(*api);
         ASSERT_EQ(api->libraryOf(kLibraryEqualizer)->store(0, 7, kEqSlot, kFlagsAll), kStatusOk);
     }
+    ASSERT_NE(consoleItem('Q', kEqSlot), editorItem('Q', kEqSlot));
     auto transmit = std::make_unique<TLibrarySubset>();
     (*transmit)[QLatin1Char('Q')][kEqSlot] = true;
     bool otherRunning = false;
@@ -291,6 +305,42 @@ TEST_F(SyncDialogs, ATransferAskedForWhileAnotherRunsIsQueuedInItsDirectionAndRu
     EXPECT_TRUE(api->externStoreQueue().empty());
     EXPECT_EQ(console().bulkItemsReceived() - receivedBefore, 1);
     EXPECT_EQ(consoleItem('Q', kEqSlot), editorsCopy);
+    EXPECT_EQ(editorItem('Q', kEqSlot + 1), consoleItem('Q', kEqSlot + 1));
+}
+
+TEST_F(SyncDialogs, AConsoleStoreAfterAQueuedTransmitOfTheSameSlotIsWhatBothKeep)
+{
+    console().setSilent(true);
+    std::future<int> host = std::async(std::launch::async, [&] { return api->receiveAll(false, nullptr, nullptr); });
+    const auto endHost = qScopeGuard([&] { api->cancelBulk(kTransferCancelled); });
+    ASSERT_TRUE(waitFor([&] { return api->isBulkRunning(); }));
+    console().setSilent(false); // the request it dropped stays unanswered
+
+    // Oldest first: the console stores slot 42; the user stores slot 41 in the editor, whose
+    // transmit is queued; then the console stores its own slot 41, which is now the newest.
+    storeEqAtConsole(kEqSlot + 1, 2);
+    reportStoreAtConsole(kLibraryEqualizer, kEqSlot + 1);
+    {
+        std::lock_guard lock(*api);
+        ASSERT_EQ(api->libraryOf(kLibraryEqualizer)->store(0, 7, kEqSlot, kFlagsAll), kStatusOk);
+    }
+    auto transmit = std::make_unique<TLibrarySubset>();
+    (*transmit)[QLatin1Char('Q')][kEqSlot] = true;
+    EXPECT_EQ(api->runSyncWithDialogImpl(true, true, std::move(transmit)), int(E_FAIL));
+    ASSERT_TRUE(changeConsoleEq(1));
+    storeEqAtConsole(kEqSlot, 1);
+    const Bytes consolesStore = consoleItem('Q', kEqSlot);
+    ASSERT_NE(consolesStore, editorItem('Q', kEqSlot));
+    reportStoreAtConsole(kLibraryEqualizer, kEqSlot);
+
+    api->cancelBulk(kTransferCancelled);
+    EXPECT_EQ(host.get(), kTransferCancelled);
+    for (int i = 0; i < 3 && !api->externStoreQueue().empty(); ++i)
+        clock.advance(3000);
+    EXPECT_TRUE(api->externStoreQueue().empty());
+    // The console's newest store is neither overwritten by the editor's older copy nor lost.
+    EXPECT_EQ(consoleItem('Q', kEqSlot), consolesStore);
+    EXPECT_EQ(editorItem('Q', kEqSlot), consolesStore);
     EXPECT_EQ(editorItem('Q', kEqSlot + 1), consoleItem('Q', kEqSlot + 1));
 }
 
