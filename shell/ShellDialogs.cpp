@@ -36,6 +36,10 @@ QString moduleFilePath(void* module)
 
 bool openDocumentWithShell(const QString& path, QWidget* parent)
 {
+    // A relative path names whatever lies in the working folder, which the host (or whoever
+    // started it) chose: only a path that says where the document is goes to the shell.
+    if (!QDir::isAbsolutePath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))))
+        return false;
     QString windowsPath = path;
     windowsPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
     // The shell call takes the path in a buffer of fixed size: a longer one is refused, never cut.
@@ -52,6 +56,7 @@ bool openDocumentWithShell(const QString& path, QWidget* parent)
 void openHelpDocument(TMemAPIBasic& api, QWidget* parent, const QString& fileName, void* module)
 {
     const QString modulePath = moduleFilePath(module);
+    // Without the module's path there is no folder to look in: the bare name is refused below.
     const QString path = modulePath.isEmpty() ? fileName : QFileInfo(modulePath).dir().filePath(fileName);
     if (openDocumentWithShell(path, parent))
         return;

@@ -129,6 +129,9 @@ HINSTANCE ShellExecuteW(HWND, LPCWSTR operation, LPCWSTR file, LPCWSTR parameter
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return result(SE_ERR_FNF);
+    // A program handed to the desktop may be run rather than shown: documents only.
+    if (info.isExecutable())
+        return result(SE_ERR_ACCESSDENIED);
     return result(QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? kShellExecuteSuccess
                                                                                           : SE_ERR_NOASSOC);
 }

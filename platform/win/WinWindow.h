@@ -56,7 +56,8 @@ inline constexpr std::intptr_t kShellExecuteSuccess = 42;
 // a null verb means it too). Never runs a shell or a command: the file is opened as a local
 // file URL, and parameters are not supported. A Windows path ("\\" separators) is taken as
 // such. Answers a value above 32 on success, else SE_ERR_FNF (no such file), SE_ERR_NOASSOC (no
-// program for it, or another verb) or SE_ERR_ACCESSDENIED (parameters given).
+// program for it, or another verb) or SE_ERR_ACCESSDENIED (parameters given, or the file is a
+// program, which the desktop might run).
 HINSTANCE ShellExecuteW(HWND window, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory, int show);
 
 // What PostMessageW delivers: the message as it was posted.

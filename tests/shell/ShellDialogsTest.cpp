@@ -20,6 +20,8 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -322,17 +325,29 @@ TEST_F(ShellDialogs, TheAboutBoxShowsTheModelNameAndVersionBesideTheIcon)
     EXPECT_EQ(dialogs.runs()[0].result, int(QDialog::Accepted));
 }
 
+// Records what the desktop is asked to open while it lives; an empty manual lies in folder.
+struct HelpDesktop
+{
+    HelpDesktop() { QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open"); }
+    ~HelpDesktop() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    bool writeFile(const QString& path, const QByteArray& bytes = {})
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    DesktopRecorder desktop;
+    QTemporaryDir folder;
+    const QString manual = folder.filePath(QStringLiteral("HX_KR7K.pdf"));
+};
+
 TEST_F(ShellDialogs, TheHelpDocumentGoesToTheDesktopOnlyWhenItExistsAndItsPathFits)
 {
-    DesktopRecorder desktop;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
-    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString manual = folder.filePath(QStringLiteral("HX_KR7K.pdf"));
-    QFile file(manual);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    HelpDesktop help;
+    ASSERT_TRUE(help.writeFile(help.manual));
+    DesktopRecorder& desktop = help.desktop;
+    QTemporaryDir& folder = help.folder;
+    const QString& manual = help.manual;
 
     // A path with forward slashes travels with backslashes and still names the file.
     EXPECT_TRUE(openDocumentWithShell(manual, nullptr));
@@ -354,6 +369,32 @@ TEST_F(ShellDialogs, TheHelpDocumentGoesToTheDesktopOnlyWhenItExistsAndItsPathFi
     const QString expected = QFileInfo(moduleFilePath(nullptr)).dir().filePath(QStringLiteral("HX_KR7K.pdf"));
     EXPECT_TRUE(dialogs.runs()[0].labels.join(QString()).contains(expected));
     EXPECT_EQ(desktop.opened.size(), 1);
+}
+
+TEST_F(ShellDialogs, AHelpPathResolvedInTheWorkingFolderOrNamingAProgramIsNeverOpened)
+{
+    HelpDesktop help;
+    ASSERT_TRUE(help.writeFile(help.manual));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(help.folder.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+
+    // A module whose path is unknown gives no folder: the working folder, wherever the host was
+    // started, never stands in for it.
+    void* const notAModule = reinterpret_cast<void*>(std::uintptr_t(16));
+    ASSERT_TRUE(moduleFilePath(notAModule).isEmpty());
+    openHelpDocument(*api, nullptr, QStringLiteral("HX_KR7K.pdf"), notAModule);
+    EXPECT_TRUE(help.desktop.opened.isEmpty());
+    ASSERT_EQ(dialogs.runs().size(), 1u);
+    EXPECT_EQ(dialogs.runs()[0].title, QStringLiteral("Vornik Halvex"));
+    EXPECT_FALSE(openDocumentWithShell(QStringLiteral("HX_KR7K.pdf"), nullptr));
+    // A program is run, not opened: the desktop is never asked to open one.
+    const QString program = help.folder.filePath(QStringLiteral("manual.pdf"));
+    ASSERT_TRUE(help.writeFile(program, "#!/bin/sh\ntouch ran\n"));
+    QFile script(program);
+    ASSERT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser));
+    EXPECT_FALSE(openDocumentWithShell(program, nullptr));
+    EXPECT_TRUE(help.desktop.opened.isEmpty());
 }
 
 } // namespace
