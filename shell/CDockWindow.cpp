@@ -9,6 +9,15 @@ CDockWindow::CDockWindow(const QString& title, QWidget* parent) : QDockWidget(ti
 
 void CDockWindow::handle_visibilityChanged(bool visible)
 {
-    if (!visible && isHidden())
-        deleteLater();
+    if (visible || !isHidden())
+        return;
+    // Undocking it or docking it again re-parents it, which hides it and shows it again within
+    // the same call: only a dock window still hidden once the call is over has gone.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isHidden())
+                deleteLater();
+        },
+        Qt::QueuedConnection);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The dock window that carries the stereo window at the edge of the main window around the
 // workspace. When it is closed (its close button, or hidden by the shell) it deletes itself
-// later, and the stereo window inside it with it. Being covered, or its main window being
-// minimised, is no close. GUI thread.
+// later, and the stereo window inside it with it. Being covered, its main window being
+// minimised, or being undocked or docked again is no close. GUI thread.
 
 #include <QDockWidget>
 

@@ -153,6 +153,34 @@ TEST_F(DockAndWrappers, TheStereoWindowDocksAtTheRightAndOnlyTheSideAreasAcceptI
     EXPECT_NE(stereo(), nullptr);
 }
 
+TEST_F(DockAndWrappers, TheStereoWindowSurvivesBeingUndockedAndDockedAgain)
+{
+    ASSERT_NE(shell->editor_stereo(), nullptr);
+    QPointer<StereoTool> window = stereo();
+    ASSERT_FALSE(window.isNull());
+    QPointer<QDockWidget> dock = window->dockWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dock->isVisible());
+    // What a double click on its title bar does, out of the dock area and back.
+    dock->setFloating(true);
+    deliverDeletes();
+    ASSERT_FALSE(window.isNull());
+    ASSERT_FALSE(dock.isNull());
+    EXPECT_TRUE(dock->isFloating());
+    EXPECT_TRUE(dock->isVisible());
+    dock->setFloating(false);
+    deliverDeletes();
+    ASSERT_FALSE(window.isNull());
+    ASSERT_FALSE(dock.isNull());
+    EXPECT_EQ(host.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    EXPECT_EQ(primaryCount(), 1);
+    // Hidden for good, it goes with the window inside it.
+    dock->hide();
+    deliverDeletes();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(primaryCount(), 0);
+}
+
 TEST_F(DockAndWrappers, TheStereoDockLayoutComesBackOneTurnAfterItIsRestored)
 {
     ASSERT_NE(shell->editor_stereo(), nullptr);
