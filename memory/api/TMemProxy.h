@@ -120,6 +120,9 @@ protected:
     // Moves the resolved cell to another channel of its element (a select key binds the
     // console's one selection cell, whatever channel its address named).
     void setCellChannel(int channel) { m_channel = int16_t(channel); }
+    // Moves the resolved cell to another parameter of its element (a knob in its alternative
+    // mode edits the mode's parameter).
+    void setCellParameter(int parameter) { m_parameter = int16_t(parameter); }
 
 private:
     void chooseCell(int channel, bool& found);

@@ -130,22 +130,10 @@ void CFader::process(const UINT8* data, int kind, UInt32)
 {
     if (!acceptNotification())
         return;
-    const int element = cellElement();
-    {
-        TBusyScope busy(*this);
-        setRange(m_api->getMin(element, parameter(), channel()), m_api->getMax(element, parameter(), channel()));
-    }
+    takeCellRange(*this);
     int value = 0;
-    if (kind == kSave) {
-        valueForKind(data, kind, value);
+    if (!valueToShowWithNominal(data, kind, value))
         return;
-    }
-    if (kind == kSetNominal) {
-        if (!m_api->getNominal(element, parameter(), channel(), value))
-            value = m_api->getDefault(element, parameter(), channel());
-    } else {
-        valueForKind(data, kind, value);
-    }
     TUpdateGuard guard(kind, *this);
     setValue(mapValue(value));
     if (m_forceRefresh) {

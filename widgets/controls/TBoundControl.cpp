@@ -32,6 +32,28 @@ bool TBoundControl::valueToShow(const UINT8* data, int kind, int& value, bool* c
     return true;
 }
 
+bool TBoundControl::valueToShowWithNominal(const UINT8* data, int kind, int& value)
+{
+    if (kind == kSave) {
+        valueForKind(data, kind, value);
+        return false;
+    }
+    if (kind == kSetNominal) {
+        if (!m_api->getNominal(cellElement(), parameter(), channel(), value))
+            value = m_api->getDefault(cellElement(), parameter(), channel());
+        return true;
+    }
+    valueForKind(data, kind, value);
+    return true;
+}
+
+void TBoundControl::takeCellRange(TRangeControl& range)
+{
+    TBusyScope busy(*this);
+    const int element = cellElement();
+    range.setRange(m_api->getMin(element, parameter(), channel()), m_api->getMax(element, parameter(), channel()));
+}
+
 bool TBoundControl::writeIfIdle(int value)
 {
     if (!isBound() || busyDepth() > 0)

@@ -11,7 +11,7 @@
 //         show(value);                          // the change handler calls writeIfIdle(newValue)
 //     }
 //
-// (A control with a nominal value calls acceptNotification and valueForKind itself.)
+// (A control with a nominal value calls acceptNotification, then valueToShowWithNominal.)
 //
 // process kinds: 0 refresh (shows the cell), 1 default, 2 restore from a change record, 4
 // nominal - these three show the value and write it like a user edit -, 3 appends a change
@@ -19,6 +19,7 @@
 // memory API may notify from any thread, and process then only posts a refresh.
 
 #include "memory/api/TMemProxy.h"
+#include "widgets/controls/TRangeControl.h"
 
 #include <QString>
 
@@ -38,6 +39,12 @@ public:
     // (a refresh, or a record of another cell; current is then set), its default, or the
     // record's value.
     bool valueToShow(const UINT8* data, int kind, int& value, bool* current = nullptr);
+    // The same for a control with a nominal value: kind 4 shows the nominal value, or the
+    // default for a cell without one. Call it once acceptNotification said yes.
+    bool valueToShowWithNominal(const UINT8* data, int kind, int& value);
+    // A control with a range takes the cell's at every refresh, without writing (the clamp of
+    // the value into a new range is a refresh, not an edit).
+    void takeCellRange(TRangeControl& range);
     // The write road of a user edit: the cell gets the value with all cell flags and is sent to
     // the console; nothing while the control refreshes itself (busy depth above 0) or is not
     // bound. Whether it wrote; a write the memory refused still counts (it shows until the next

@@ -7,7 +7,11 @@
 
 #include "memory/api/PixmapUtilities.h"
 #include "memory/model/ElementIndex.h"
+#include "widgets/controls/CDial.h"
 #include "widgets/controls/CFader.h"
+#include "widgets/controls/CTextSlider.h"
+
+#include <cmath>
 
 namespace {
 
@@ -31,6 +35,57 @@ TEST_F(ConsoleControlTest, ADraggedFaderIsStoredByTheConsoleAndAConsoleMoveMoves
     console().setValueAtConsole(kInputFader, 0, kChannel, 0);
     EXPECT_TRUE(shows([&] { return fader->handlePosition() == 100; }));
     EXPECT_EQ(api->getValue(kInputFader, 0, kChannel), 0);
+}
+
+TEST_F(ConsoleControlTest, ATurnedKnobIsStoredByTheConsoleAndAConsoleChangeTurnsIt)
+{
+    auto* knob = new CDial(window.get(), "pan");
+    knob->setImageList(QStringLiteral("CHgt_8_strip.png"));
+    knob->setImageLookup(true);
+    knob->setnSubImages(31);
+    knob->setNamedAddress(QStringLiteral("FEkInputFader"));
+    api->attach(window.get(), kChannel);
+    console().setValueAtConsole(kInputFader, 0, kChannel, 100);
+    ASSERT_TRUE(shows([&] { return knob->value() == 100; }));
+
+    // A quarter turn clockwise from the knob's direction.
+    const QPointF centre(knob->width() / 2.0, knob->height() / 2.0);
+    const double start = 100.0 * 270 / 1023 - 135;
+    auto around = [&](double degrees) {
+        const double angle = degrees * 3.14159265358979 / 180;
+        return (centre + 300 * QPointF(std::sin(angle), -std::cos(angle))).toPoint();
+    };
+    gestures::press(knob, around(start));
+    for (double at = start + 3; at <= start + 90; at += 3)
+        gestures::move(knob, around(at));
+    gestures::release(knob, around(start + 90));
+    const int turned = knob->value();
+    EXPECT_NEAR(turned, 100 + 1023 / 3, 6);
+    EXPECT_TRUE(consoleHolds(kInputFader, 0, kChannel, turned));
+
+    console().setValueAtConsole(kInputFader, 0, kChannel, 5);
+    EXPECT_TRUE(shows([&] { return knob->value() == 5; }));
+}
+
+TEST_F(ConsoleControlTest, ADelayFieldSteppedByKeysIsStoredByTheConsole)
+{
+    const int delayTime = 3;
+    auto* field = new CTextSlider(window.get(), "delay");
+    field->setGeometry(0, 0, 33, 14);
+    field->setRangeDiv(-1);
+    field->setNamedAddress(QStringLiteral("FEkInputDelay/kInDelayTime"));
+    api->attach(window.get(), kChannel);
+    console().setValueAtConsole(kInputDelay, delayTime, kChannel, 4800);
+    ASSERT_TRUE(shows([&] { return field->value() == 4800; }));
+    const double kHz = api->samplingFrequencyKHz();
+
+    gestures::key(field, Qt::Key_Up);
+    const int expected = int(4800 + kHz / 10); // a tenth of a millisecond more
+    EXPECT_TRUE(consoleHolds(kInputDelay, delayTime, kChannel, expected));
+    EXPECT_TRUE(field->valueText().startsWith(QString::number(expected / kHz, 'f', 1)));
+
+    console().setValueAtConsole(kInputDelay, delayTime, kChannel, 2 * int(kHz) * 10);
+    EXPECT_TRUE(shows([&] { return field->valueText() == QStringLiteral("20.0ms"); }));
 }
 
 } // namespace

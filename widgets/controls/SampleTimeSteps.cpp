@@ -1,0 +1,14 @@
+#include "widgets/controls/SampleTimeSteps.h"
+
+#include <cstdint>
+
+int stepSamplesByTenthsOfMs(int samples, int steps, double frequencyKHz)
+{
+    const int64_t kHz = int64_t(frequencyKHz);
+    if (kHz == 0)
+        return samples;
+    // In 64 bits: a sample count times 10000 leaves 32 bits from about 215,000 samples on.
+    const int64_t negativeTenths = (int64_t(samples) * 10000) / (kHz * -10);
+    const int64_t tenths = (50 - negativeTenths) / 100 + steps; // rounded to the nearest tenth
+    return int((tenths * kHz * 1000) / 10000);
+}
