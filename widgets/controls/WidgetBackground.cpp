@@ -14,7 +14,13 @@ void drawTiledBackground(QPainter& painter, const QRect& area, const QPixmap& pi
     const QPoint start = area.topLeft() + origin;
     const QPoint inPicture(((start.x() % picture.width()) + picture.width()) % picture.width(),
                            ((start.y() % picture.height()) + picture.height()) % picture.height());
-    painter.drawTiledPixmap(area, picture, inPicture);
+    // Within one tile a plain copy of the part does: tiling reads the whole picture, which for a
+    // window's background behind a small control costs many times the control's own painting.
+    const QRect part(inPicture, area.size());
+    if (picture.rect().contains(part))
+        painter.drawPixmap(area.topLeft(), picture, part);
+    else
+        painter.drawTiledPixmap(area, picture, inPicture);
 }
 
 QPoint backgroundOffset(const QWidget* widget, EBackgroundOrigin origin)
