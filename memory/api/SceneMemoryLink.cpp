@@ -23,10 +23,9 @@ public:
     {
         return m_scenes.setOutPatchLink(scene, link, flags);
     }
-    ModelStatus inPatchLink(uint32_t scene, uint8_t& link) const override { return m_scenes.inPatchLink(scene, link); }
-    ModelStatus outPatchLink(uint32_t scene, uint8_t& link) const override
+    ModelStatus patchLinks(uint32_t scene, uint8_t& in, uint8_t& out) const override
     {
-        return m_scenes.outPatchLink(scene, link);
+        return m_scenes.patchLinks(scene, in, out);
     }
     ModelStatus moveScene(uint32_t from, uint32_t to, uint32_t flags) override
     {

@@ -62,10 +62,8 @@ int TMemAPI::sendLibraryFunction(int library, int kind, int targetIndex, int ite
         } else if (code == NS_Sysex::kFunctionPatchLink) {
             uint8_t in = 0;
             uint8_t out = 0;
-            if (m_scene) {
-                m_scene->inPatchLink(uint32_t(item), in);
-                m_scene->outPatchLink(uint32_t(item), out);
-            }
+            if (m_scene)
+                m_scene->patchLinks(uint32_t(item), in, out);
             function.target = in;
             function.outPatchLink = out;
         }

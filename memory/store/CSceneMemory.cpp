@@ -550,37 +550,25 @@ ModelStatus CSceneMemory::setPatchLink(uint32_t slot, uint8_t link, uint32_t fla
     if (status != kStatusOk)
         return status;
     uint8_t in = 0, out = 0;
-    inPatchLink(slot, in);
-    outPatchLink(slot, out);
+    patchLinks(slot, in, out);
     notifyChange(kChangePatchLinks, LibraryChangeRecord{nullptr, 0, uint16_t(slot), in, out}, flags);
     return kStatusOk;
 }
 
-ModelStatus CSceneMemory::inPatchLink(uint32_t slot, uint8_t& link) const
+ModelStatus CSceneMemory::patchLinks(uint32_t slot, uint8_t& in, uint8_t& out) const
 {
-    link = 0;
+    in = 0;
+    out = 0;
     if (slot >= kSceneSlotCount)
         return kStatusBadIndex;
     if (!hasData(slot))
         return kStatusNotInitialised;
     uint32_t length = 0;
     const ModelStatus status = readFile(itemFile(slot), length, m_storeBuffer);
-    if (status == kStatusOk && length >= kImageMinimumBytes)
-        link = inLinkOfImage(m_storeBuffer);
-    return status;
-}
-
-ModelStatus CSceneMemory::outPatchLink(uint32_t slot, uint8_t& link) const
-{
-    link = 0;
-    if (slot >= kSceneSlotCount)
-        return kStatusBadIndex;
-    if (!hasData(slot))
-        return kStatusNotInitialised;
-    uint32_t length = 0;
-    const ModelStatus status = readFile(itemFile(slot), length, m_storeBuffer);
-    if (status == kStatusOk && length >= kImageMinimumBytes)
-        link = outLinkOfImage(m_storeBuffer);
+    if (status == kStatusOk && length >= kImageMinimumBytes) {
+        in = inLinkOfImage(m_storeBuffer);
+        out = outLinkOfImage(m_storeBuffer);
+    }
     return status;
 }
 

@@ -109,8 +109,18 @@ public:
     {
         return setPatchLink(slot, link, flags, false);
     }
-    ModelStatus inPatchLink(uint32_t slot, uint8_t& link) const;
-    ModelStatus outPatchLink(uint32_t slot, uint8_t& link) const;
+    // Both links of a stored scene from one read of it; 0 when none or on failure.
+    ModelStatus patchLinks(uint32_t slot, uint8_t& in, uint8_t& out) const;
+    ModelStatus inPatchLink(uint32_t slot, uint8_t& link) const
+    {
+        uint8_t out = 0;
+        return patchLinks(slot, link, out);
+    }
+    ModelStatus outPatchLink(uint32_t slot, uint8_t& link) const
+    {
+        uint8_t in = 0;
+        return patchLinks(slot, in, link);
+    }
     static uint8_t inLinkOfImage(const uint8_t* image);
     static uint8_t outLinkOfImage(const uint8_t* image);
     static uint16_t encodeInPatchLink(uint16_t word, uint8_t link);

@@ -21,8 +21,8 @@ public:
 
     virtual ModelStatus setInPatchLink(uint32_t scene, uint8_t link, uint32_t flags) = 0;
     virtual ModelStatus setOutPatchLink(uint32_t scene, uint8_t link, uint32_t flags) = 0;
-    virtual ModelStatus inPatchLink(uint32_t scene, uint8_t& link) const = 0;
-    virtual ModelStatus outPatchLink(uint32_t scene, uint8_t& link) const = 0;
+    // Both links of a stored scene (0 when none or on failure).
+    virtual ModelStatus patchLinks(uint32_t scene, uint8_t& in, uint8_t& out) const = 0;
     virtual ModelStatus moveScene(uint32_t from, uint32_t to, uint32_t flags) = 0;
 
     // length: the buffer's capacity on entry, the bytes written on return.

@@ -85,8 +85,12 @@ public:
     {
         return setLink(outLinks, scene, link);
     }
-    ModelStatus inPatchLink(uint32_t scene, uint8_t& link) const override { return getLink(inLinks, scene, link); }
-    ModelStatus outPatchLink(uint32_t scene, uint8_t& link) const override { return getLink(outLinks, scene, link); }
+    ModelStatus patchLinks(uint32_t scene, uint8_t& in, uint8_t& out) const override
+    {
+        out = 0;
+        const ModelStatus status = getLink(inLinks, scene, in);
+        return status == kStatusOk ? getLink(outLinks, scene, out) : status;
+    }
     ModelStatus moveScene(uint32_t from, uint32_t to, uint32_t) override
     {
         moves.emplace_back(from, to);

@@ -510,8 +510,7 @@ protected:
     {
         std::lock_guard lock(api);
         uint8_t in = 0, out = 0;
-        scenes().inPatchLink(slot, in);
-        scenes().outPatchLink(slot, out);
+        scenes().patchLinks(slot, in, out);
         return {in, out};
     }
 
