@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QScopedValueRollback>
 #include <QWidget>
 
 #include <array>
@@ -211,9 +210,9 @@ IDocumentDialogs& TDocuSaveLoad::documentDialogs() const
 
 void TDocuSaveLoad::beginApply()
 {
-    if (!m_eraseBeforeApply)
+    Qt::HANDLE self = QThread::currentThreadId();
+    if (!m_erasingThread.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel))
         return;
-    m_eraseBeforeApply = false;
     eraseCurrentDocument();
     // Windows closed by the erase go before the new content arrives.
     QCoreApplication::processEvents();
@@ -385,8 +384,9 @@ HRESULT TDocuSaveLoad::load(QWidget* parent, int captionKind)
         buffer.open(QIODevice::ReadOnly);
         QDataStream stream(&buffer);
         pinSessionStreamVersion(stream);
-        QScopedValueRollback erase(m_eraseBeforeApply, true);
+        m_erasingThread.store(QThread::currentThreadId(), std::memory_order_release);
         result = readDocument(stream, kind);
+        m_erasingThread.store(nullptr, std::memory_order_release);
     }
     if (FAILED(result)) {
         restoreFlags();

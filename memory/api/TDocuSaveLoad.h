@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <atomic>
 #include <cstdint>
@@ -112,12 +113,14 @@ private:
     std::atomic<uint8_t> m_flags{0};
     std::atomic<IDocumentDialogs*> m_dialogs{nullptr};
     mutable std::mutex m_lock;
-    QString m_fileName;              // guarded by m_lock
-    QString m_selectedFilter;        // guarded by m_lock
-    QStringList m_suffixes;          // guarded by m_lock
-    QStringList m_typeNames;         // guarded by m_lock
-    QString m_readError;             // guarded by m_lock
-    bool m_eraseBeforeApply = false; // GUI thread, during load
+    QString m_fileName;       // guarded by m_lock
+    QString m_selectedFilter; // guarded by m_lock
+    QStringList m_suffixes;   // guarded by m_lock
+    QStringList m_typeNames;  // guarded by m_lock
+    QString m_readError;      // guarded by m_lock
+    // The thread of a running load, whose reader erases the document before it applies; a
+    // reader on any other thread (the host's project) never erases.
+    std::atomic<Qt::HANDLE> m_erasingThread{nullptr};
 };
 
 } // namespace NS_Utilities
