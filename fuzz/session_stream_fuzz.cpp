@@ -3,6 +3,7 @@
 // selection and the console's memories as they were. The record container is the test stand-in,
 // so the fuzzer drives the session stream itself (the container has its own target).
 
+#include "fuzz/ConsoleFileImage.h"
 #include "memory/api/SessionStream.h"
 #include "memory/api/TMemAPI.h"
 #include "platform/host/CAppServer.h"
@@ -19,14 +20,7 @@ namespace {
 TMemAPI* g_api = nullptr;
 FakeRecordContainer* g_container = nullptr;
 
-QByteArray consoleFile()
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    pinSessionStreamVersion(out);
-    g_api->writeDocument(out, TMemAPIBasic::kDocumentConsoleFile);
-    return bytes;
-}
+QByteArray consoleFile() { return consoleFileOf(*g_api); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "memory/api/LibraryDiskData.h"
 
 #include "memory/api/SessionStream.h"
+#include "memory/api/TKptRecordContainer.h"
 
 #include <QDataStream>
 #include <QGuiApplication>
@@ -93,7 +94,7 @@ void UndoMacro::execute()
 
 LibraryDiskData::LibraryDiskData(int count, const int* entryCounts, const int* libraryKinds,
                                  IRecordContainer* container)
-    : m_container(container)
+    : m_container(container ? container : &TKptRecordContainer::instance())
 {
     for (int i = 0; i < count; ++i) {
         LibrarySet set;

@@ -106,7 +106,7 @@ public:
     static constexpr int kLibraryKindAutomix = 11;
 
     // count sets with the entry counts and library kinds given; the first becomes current. The
-    // container is not owned; without one no file is written or read.
+    // container is not owned; without one given, the library layer's own container is used.
     LibraryDiskData(int count, const int* entryCounts, const int* libraryKinds, IRecordContainer* container = nullptr);
     ~LibraryDiskData() override;
 

@@ -22,6 +22,7 @@
 #include "memory/api/TBulkDescriptor.h"
 #include "memory/api/TDocuSaveLoad.h"
 #include "memory/api/TEditorUIState.h"
+#include "memory/api/TKptRecordContainer.h"
 #include "memory/api/TMIDIProxyInOut.h"
 #include "memory/api/TMIDIReaderRefConInterface.h"
 #include "memory/api/TSessionOptions.h"
@@ -447,8 +448,9 @@ public:
     // "Untitled n"; false when the user cancelled or the save failed.
     bool startUntitledDocument();
 
-    // The record container of the console's memories, not owned; none refuses every document
-    // with console memories. Set before the first document operation.
+    // The record container of the console's memories, not owned (the library layer's own until
+    // another is set); none refuses every document with console memories. Set before the first
+    // document operation.
     void setRecordContainer(IRecordContainer* container) { m_container.store(container, std::memory_order_release); }
     IRecordContainer* recordContainer() const { return m_container.load(std::memory_order_acquire); }
     // The shell's part of the session, not owned; none until the shell installs it.
@@ -614,7 +616,7 @@ private:
     TEditorUIState m_uiState{*this};
     QVariant m_reserved[2];   // guarded by the API mutex
     QByteArray m_sessionCard; // guarded by the API mutex
-    std::atomic<IRecordContainer*> m_container{nullptr};
+    std::atomic<IRecordContainer*> m_container{&TKptRecordContainer::instance()};
     std::atomic<ISessionWindows*> m_sessionWindows{nullptr};
     bool m_keepLibraryWindow = false;     // GUI thread: the Library window stays through the next erase
     bool m_channelChangedPending = false; // guarded by the API mutex

@@ -90,6 +90,38 @@ TEST_F(LibraryFiles, FileReadBackFillsTheSameEntriesWithoutUndoOrSignal)
     EXPECT_EQ(data.undoDepth(), depth);
 }
 
+TEST(LibraryFilesOnDisk, TheLibraryLayersContainerCarriesAFileWhole)
+{
+    LibraryDiskData data(10, kCounts, kKinds);
+    data.selectKind(1);
+    const QByteArray first(7, 'a'), last(9, 'b');
+    data.setData(0, reinterpret_cast<const uint8_t*>(first.constData()), uint32_t(first.size()));
+    data.setData(126, reinterpret_cast<const uint8_t*>(last.constData()), uint32_t(last.size()));
+    QByteArray file;
+    {
+        QDataStream out(&file, QIODevice::WriteOnly);
+        pinSessionStreamVersion(out);
+        ASSERT_TRUE(data.writeFile(out));
+    }
+    const auto read = [&](const QByteArray& bytes) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream in(&buffer);
+        return data.readFile(in);
+    };
+    const auto entry = [&](int index) {
+        return QByteArray(reinterpret_cast<const char*>(data.entry(index)), qsizetype(data.entryLength(index)));
+    };
+    data.clear();
+    EXPECT_FALSE(read(file.chopped(1)));
+    EXPECT_FALSE(data.hasData(0));
+    ASSERT_TRUE(read(file));
+    EXPECT_EQ(entry(0), first);
+    EXPECT_EQ(entry(126), last);
+    EXPECT_FALSE(data.hasData(1));
+}
+
 TEST_F(LibraryFiles, FileOfAnotherKindOrBrokenStoresNothing)
 {
     data.selectKind(2); // gate

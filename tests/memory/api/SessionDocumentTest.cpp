@@ -2,6 +2,7 @@
 #include "SessionTestSupport.h"
 
 #include "memory/api/SessionStream.h"
+#include "memory/api/TKptRecordContainer.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "tests/support/FakeDocumentDialogs.h"
@@ -177,6 +178,41 @@ TEST_F(SessionDocument, FullRoundTripGivesIdenticalItemImages)
     EXPECT_EQ(api.selectedChannel(), 5);
     EXPECT_EQ(api.sessionOptions().deviceNumber(), 3);
     EXPECT_EQ(api.pluginCardData(0), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST_F(SessionDocument, TheLibraryLayersContainerCarriesSessionsAndConsoleFilesWhole)
+{
+    populate();
+    recallOwnScene();
+    const Records before = consoleItems();
+    api.setRecordContainer(&TKptRecordContainer::instance());
+    const QByteArray session = written(TMemAPIBasic::kDocumentEditorFile);
+    const QByteArray console = written(TMemAPIBasic::kDocumentConsoleFile);
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        int kind;
+        HRESULT result;
+    };
+    const Case cases[] = {
+        {"editor file", session, TMemAPIBasic::kDocumentEditorFile, S_OK},
+        {"console file", console, TMemAPIBasic::kDocumentConsoleFile, S_OK},
+        {"console file one byte short", console.chopped(1), TMemAPIBasic::kDocumentConsoleFile, E_FAIL},
+        {"console file with a byte more", console + '\0', TMemAPIBasic::kDocumentConsoleFile, E_FAIL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        api.setRecordContainer(&TKptRecordContainer::instance());
+        api.eraseCurrentDocument();
+        EXPECT_EQ(read(c.bytes, c.kind), c.result);
+        f.settle();
+        api.setRecordContainer(&codec);
+        if (c.result == S_OK)
+            EXPECT_EQ(firstDifference(consoleItems(), before), "");
+        else
+            EXPECT_NE(firstDifference(consoleItems(), before), "");
+    }
 }
 
 TEST_F(SessionDocument, ConsoleFileRoundTripLeavesEmptySlotsEmpty)
