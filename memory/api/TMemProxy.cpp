@@ -14,6 +14,8 @@ namespace {
 // Meters show below channel 66 (before the remote strips) even where their address does not
 // cover the channel.
 constexpr int kMeterShowLimit = 66;
+// Threshold lamps (the gate lamp) likewise below channel 48, the input channels.
+constexpr int kLampShowLimit = 48;
 constexpr int kFirstRemoteChannel = 66;
 constexpr int kRemoteStrips = 16;
 
@@ -168,7 +170,9 @@ void TMemProxy::applyConnection(int channel)
 {
     QWidget* widget = disableAutoHide() ? nullptr : dynamic_cast<QWidget*>(this);
     if (!isConnected()) {
-        const bool meter = widget && widget->inherits("CMeter") && channel < kMeterShowLimit;
+        const bool meter = widget
+            && ((widget->inherits("CMeter") && channel < kMeterShowLimit)
+                || (widget->inherits("CThresholdMeter") && channel < kLampShowLimit));
         if (!meter) {
             if (widget && !m_address.isEmpty())
                 widget->hide();

@@ -194,6 +194,20 @@ constexpr TImageSpec kManifest[] = {
     {"LY_RSDown.png", kKeyPressed, 13, 12, 1, "S", kCyan},
     {"LY_RSOn.png", kKeyOn, 13, 12, 1, "S", kCyan},
 
+    // Meters: the fully lit level and gain-reduction bars (12 segments upright, 32 lying), the
+    // channel strip's gate lamp, the frame strips of the add-on effects' meters, and the grounds
+    // of the dynamics curves and the EQ response.
+    {"CS_MeterLevel.png", kMeter, 6, 96, 1, "", 0},
+    {"CS_MeterGR.png", kMeter, 6, 96, 1, "", 0},
+    {"SC_MeterLevel32.png", kMeter, 128, 6, 1, "", 0},
+    {"CS_GTOff.png", kLampStrip, 9, 9, 1, "", 0x3A3C40},
+    {"CS_GTGreen.png", kLampStrip, 9, 9, 1, "", 0x40D060},
+    {"CS_GTRed.png", kLampStrip, 9, 9, 1, "", kRed},
+    {"fx_meter12.png", kMeter, 8, 60, 12, "", 0},
+    {"fx_meter20.png", kMeter, 8, 80, 20, "", 0},
+    {"SC_DynCurveBack.png", kPicture, 91, 91, 1, "", 0x1C2230},
+    {"CS_EQCurveBack.png", kPicture, 128, 48, 1, "", 0x1C2230},
+
     // The host's pictures of the plug-in, named to it by the editor object's services.
     {"kr7310_01.png", kLabel, 64, 64, 1, "KR7310", 0},
     {"kr7310_02.png", kLabel, 64, 64, 1, "EDITOR", 0},

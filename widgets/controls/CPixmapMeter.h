@@ -1,0 +1,109 @@
+#pragma once
+// A meter shown as one frame of an image strip: the frame number is the level's position in a
+// threshold table (a scale table of the memory API, or the widget's own boundList). The add-on
+// effect editors use it for their level and gain-reduction meters and switch between several
+// strips (meter styles) by index. It registers with the meter service as CMeter does, without a
+// channel mode.
+//
+// Threads: GUI thread; process() from another thread computes the frame and posts one refresh.
+// A frame meter never writes: no undo snapshot, no default.
+
+#include "widgets/controls/MeterSupport.h"
+#include "widgets/controls/TBoundControl.h"
+#include "widgets/controls/TPictureWidget.h"
+
+#include <QPixmap>
+
+#include <atomic>
+#include <vector>
+
+class CPixmapMeter : public TPictureWidget<QWidget>, public TBoundControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QString imageList READ imageList WRITE setImageList)
+    Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix)
+    Q_PROPERTY(SubDirection subDirection READ subDirection WRITE setSubDirection)
+    Q_PROPERTY(int nSubImages READ nSubImages WRITE setnSubImages)
+    Q_PROPERTY(QString boundList READ boundList WRITE setBoundList)
+    Q_PROPERTY(int meterTableId READ meterTableId WRITE setMeterTableId)
+    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
+    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
+    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
+
+public:
+    // Frames stacked from the top (each picture height / nSubImages high), or side by side from
+    // the left.
+    enum SubDirection { ColImages = 0, RowImages = 1 };
+    Q_ENUM(SubDirection)
+
+    static constexpr uint16_t kNoBound = 65535;
+
+    explicit CPixmapMeter(QWidget* parent = nullptr, const char* name = nullptr);
+    ~CPixmapMeter() override;
+
+    QString imageList() const { return m_imageList.text(); }
+    QString pathPrefix() const { return m_imageList.pathPrefix(); }
+    SubDirection subDirection() const { return m_direction; }
+    int nSubImages() const { return m_frames; }
+    QString boundList() const { return m_boundList; }
+    int meterTableId() const { return m_tableId; }
+    using TMemProxy::namedAddress;
+    using TMemProxy::numDefaultKind;
+    using TMemProxy::undoEnable;
+
+    int currentImage() const { return m_pictureIndex; }
+    int shownFrame() const { return m_shownFrame.load(); }
+    const std::vector<uint16_t>& bounds() const { return m_bounds; }
+    // Thresholds compared with a level: min(highest index, frames - 1) of a scale table, else
+    // the bounds but the last.
+    int searchCount() const { return m_searchCount; }
+    // The frame a level shows with the table chosen at registration.
+    int frameOf(int level) const;
+
+    void registerObserver() override;
+    void unregisterObserver() override;
+
+public slots:
+    void process(const UINT8* data, int kind, UInt32 extra) override;
+    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
+    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
+    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
+    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
+    void setCurrentImage(int index);
+    void resetMeter();
+    void onlineChange(bool);
+    void setImageList(const QString& list);
+    void setPathPrefix(const QString& prefix);
+    void setBoundList(const QString& list);
+    // Takes effect at the next registration.
+    void setMeterTableId(int id) { m_tableId = id; }
+    void setSubDirection(SubDirection direction);
+    // Below 1 counts as 1.
+    void setnSubImages(int frames);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void parseBounds();
+    void refit();
+    void chooseThresholdTable();
+    void showFrame();
+    // The shown frame of the current picture at the painter's origin.
+    void drawFrame(QPainter& painter) const;
+
+    TPictureList m_imageList;
+    std::vector<QPixmap> m_pictures;
+    int m_pictureIndex = 0;
+    int m_frames = 1;
+    SubDirection m_direction = ColImages;
+    QString m_boundList;
+    std::vector<uint16_t> m_bounds{0};
+    int m_tableId = 0;
+    const uint16_t* m_table = nullptr;
+    int m_searchCount = 0;
+    // Computed by process on any thread, shown on the GUI thread.
+    std::atomic<int> m_computedFrame{0};
+    std::atomic<int> m_shownFrame{0}; // written on the GUI thread, compared by process anywhere
+    TMeterLink m_link;
+};
