@@ -14,7 +14,10 @@ inline constexpr uint32_t kPairFS = 1; // kAUXPair: front-surround
 namespace GateParam {
 inline constexpr uint32_t kGateOn = 0;
 inline constexpr uint32_t kGateLink = 1;
-inline constexpr uint32_t kGateLast = 10; // kGateThreshold
+inline constexpr uint32_t kGateType = 5;       // 0 gate, 1 ducking
+inline constexpr uint32_t kGateRange = 7;      // dB
+inline constexpr uint32_t kGateThreshold = 10; // tenths of a dB
+inline constexpr uint32_t kGateLast = kGateThreshold;
 } // namespace GateParam
 
 namespace CompParam {
@@ -23,8 +26,10 @@ inline constexpr uint32_t kCompOn = 1;
 inline constexpr uint32_t kCompLink = 2;
 inline constexpr uint32_t kCompType = 3;
 inline constexpr uint32_t kCompRatio = 6;
+inline constexpr uint32_t kCompGain = 7; // tenths of a dB
 inline constexpr uint32_t kCompKnee = 8;
-inline constexpr uint32_t kCompLast = 9; // kCompThreshold
+inline constexpr uint32_t kCompThreshold = 9; // tenths of a dB
+inline constexpr uint32_t kCompLast = kCompThreshold;
 } // namespace CompParam
 
 namespace EqParam {

@@ -206,7 +206,7 @@ constexpr TImageSpec kManifest[] = {
     {"fx_meter12.png", kMeter, 8, 60, 12, "", 0},
     {"fx_meter20.png", kMeter, 8, 80, 20, "", 0},
     {"SC_DynCurveBack.png", kPicture, 91, 91, 1, "", 0x1C2230},
-    {"CS_EQCurveBack.png", kPicture, 128, 48, 1, "", 0x1C2230},
+    {"CS_EQCurveBack.png", kPicture, 128, 50, 1, "", 0x1C2230},
 
     // The host's pictures of the plug-in, named to it by the editor object's services.
     {"kr7310_01.png", kLabel, 64, 64, 1, "KR7310", 0},

@@ -1,0 +1,55 @@
+#pragma once
+// What the curve displays (CCompCurve, CGateCurve, CEqCurve) share: the transfer function of the
+// channel compressor, the points of a one-pixel line as the displays plot it, and the ground a
+// curve is drawn on. The transfer function and the line are pure (any thread); the rest runs on
+// the GUI thread.
+
+#include <QColor>
+#include <QPixmap>
+#include <QPoint>
+
+#include <span>
+#include <vector>
+
+class QPainter;
+class TMemProxy;
+class QWidget;
+
+// The pen of every curve.
+inline const QColor kCurveColour(139, 183, 212);
+
+// The static curve of a channel compressor (output dB over input dB, whole dB), from its
+// parameters as the console stores them.
+struct TCompTransfer
+{
+    static constexpr int kRatioIndexes = 16;
+    static const double kSlopes[kRatioIndexes];
+    static constexpr int kTypeCompressor = 0;
+    static constexpr int kTypeExpander = 1;
+    static constexpr int kTypeCompanderHard = 2;
+    static constexpr int kTypeCompanderSoft = 3;
+
+    int threshold = 0; // tenths of a dB, already limited to its range
+    int ratio = 0;     // index into kSlopes
+    int gain = 0;      // tenths of a dB
+    int gainMax = 0;   // the top of the gain's range (companders)
+    int knee = 0;
+    int type = 0;
+
+    // The knee correction in dB at a distance d (whole dB) from the threshold.
+    static int kneeCorrection(int knee, int d);
+    int output(int input) const;
+};
+
+// The points of a line from a to b, both ends included, one per step along the longer axis.
+void linePoints(std::vector<QPoint>& points, QPoint a, QPoint b);
+
+// Watches (watch) or stops watching more parameters of the proxy's element and channel, and its
+// own cell when ownCell is set; nothing for a proxy that is not resolved or has no memory API.
+void watchParameters(TMemProxy& proxy, std::span<const uint32_t> params, bool ownCell, bool watch);
+
+// The ground of a curve display: the widget's palette picture, or a picture of its size filled
+// with its background colour.
+QPixmap curveGround(const QWidget* widget);
+// The size of the palette picture, else 40 x 30.
+QSize curveSizeHint(const QWidget* widget);
