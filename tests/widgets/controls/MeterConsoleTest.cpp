@@ -2,19 +2,14 @@
 // the console streams its levels as meter messages on the host's MIDI thread, and the meter
 // service's update shows them on the meter and the gate lamp.
 
-#include "tests/memory/api/ApiTestDoubles.h"
-#include "tests/memory/api/EmulatorLinkSupport.h"
+#include "ConsoleControlFixture.h"
 
 #include "memory/api/PixmapUtilities.h"
 #include "memory/api/TApiClock.h"
 #include "memory/api/TMeterObserverProxy.h"
 #include "memory/model/ElementIndex.h"
-#include "platform/console/ConsoleClock.h"
-#include "platform/host/CImageServer.h"
 #include "widgets/controls/CMeter.h"
 #include "widgets/controls/CThresholdMeter.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,29 +19,15 @@ constexpr int kChannelPoint = 0;
 constexpr int kGateGRPoint = 5;
 constexpr int kConsoleMeterPeriodMicros = TMeterObserverProxy::kRefreshPeriodMs * 1000;
 
-class MeterConsoleTest : public ::testing::Test
+class MeterConsoleTest : public ConsoleControlTest
 {
 protected:
     void SetUp() override
     {
-        CAppServer::Instance();
-        CImageServer::Instance();
-        api.reset(createMemAPI(nullptr));
+        ConsoleControlTest::SetUp();
         api->setApiClock(&apiClock);
-        ASSERT_TRUE(link.connect(*api, consoleClock));
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(link.disconnect());
-        window.reset();
-        api.reset();
-        EXPECT_TRUE(link.release());
-        QCoreApplication::processEvents();
-        CImageServer::release();
-        CAppServer::release();
     }
 
-    CConsoleEmulator& console() { return link.console(); }
     void consoleMeters(int point, int level)
     {
         console().setMeterLevel(kInputMeterGroup, point, kChannel, uint8_t(level >> 7), uint8_t(level & 0x7F));
@@ -65,11 +46,7 @@ protected:
         });
     }
 
-    CManualConsoleClock consoleClock;
-    TManualApiClock apiClock;
-    std::unique_ptr<TMemAPI> api;
-    EmulatorLink link;
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    TManualApiClock apiClock; // outlives the API, which TearDown releases
 };
 
 TEST_F(MeterConsoleTest, TheConsolesLevelsReachTheMeterAndTheGateLamp)
