@@ -5,9 +5,10 @@
 // Lock order, the only one in the editor (never wait for an earlier lock while holding a later):
 //   MIDI event filter mutex -> bulk mutex (transfers only) -> API mutex
 //     -> extern-store mutex, a request's response waiter, or the change worker's wait mutex.
-//   A name observer takes its own mutex before the API mutex; the meter hub, the clock observer
-//   and a transfer's progress counts take their own mutexes alone. The queue of refreshes for
-//   the GUI thread is locked last of all, and nothing is called while it is held.
+//   A name observer takes its own mutex before the API mutex; the meter hub takes its own inside
+//   the API mutex (and its elements theirs alone); the clock observer and a transfer's progress
+//   counts take their own mutexes alone. The queue of refreshes for the GUI thread is locked
+//   last of all, and nothing is called while it is held.
 // The memory model takes no lock of its own: every call into it is made under the API mutex.
 //
 // Threads: the GUI thread (widgets, windows), the host's MIDI thread (the decoder holds the API

@@ -238,6 +238,19 @@ CMeterObserverElement* TMeterObserverProxy::meterElement(int element, int point,
     return created;
 }
 
+// The hub's mutex is always taken inside the API mutex: a widget registers while the API binds
+// its window under that mutex, and a request leaves through the API under the hub's mutex (so
+// that requests and stops leave one at a time, in the order they were decided).
+class TMeterObserverProxy::THubLock
+{
+public:
+    explicit THubLock(TMeterObserverProxy& hub) : m_api(hub.m_api.apiMutex()), m_hub(hub.m_mutex) {}
+
+private:
+    std::lock_guard<std::recursive_mutex> m_api;
+    std::lock_guard<std::recursive_mutex> m_hub;
+};
+
 void TMeterObserverProxy::registerMeter(bool on, TMemProxyBasic* widget, int element, int point, int channel)
 {
     CMeterObserverElement* meter = meterElement(element, point, channel);
@@ -252,7 +265,7 @@ void TMeterObserverProxy::registerMeter(bool on, TMemProxyBasic* widget, int ele
         QObject::disconnect(meter, trigger, receiver, process);
     int wordUsers = 0;
     {
-        std::lock_guard lock(m_mutex);
+        THubLock lock(*this);
         wordUsers = (m_wordUsers[word] += on ? 1 : -1);
         if (wordUsers <= 0)
             m_wordUsers.remove(word);
@@ -288,7 +301,7 @@ void TMeterObserverProxy::sendWord(int word)
 
 void TMeterObserverProxy::sendMeterRequest(int word)
 {
-    std::lock_guard lock(m_mutex);
+    THubLock lock(*this);
     if (active() && m_users.load() > 0 && m_wordUsers.value(word) > 0)
         sendWord(word);
 }
@@ -296,7 +309,7 @@ void TMeterObserverProxy::sendMeterRequest(int word)
 void TMeterObserverProxy::postMeterRequest()
 {
     {
-        std::lock_guard lock(m_mutex);
+        THubLock lock(*this);
         if (!active() || m_users.load() <= 0)
             return;
         for (auto it = m_wordUsers.cbegin(); it != m_wordUsers.cend(); ++it) {
@@ -321,7 +334,7 @@ void TMeterObserverProxy::armRequestTimer()
 
 void TMeterObserverProxy::postMeterStopRequest()
 {
-    std::lock_guard lock(m_mutex);
+    THubLock lock(*this);
     uint8_t message[NS_Sysex::kSysexShortCapacity];
     m_api.sendMessage(NS_Sysex::buildMeterStop(message, m_api.sessionOptions().deviceNumber()), message);
 }
@@ -396,7 +409,7 @@ void TMeterObserverProxy::setEnabled(bool on)
 
 void TMeterObserverProxy::suspend()
 {
-    std::lock_guard lock(m_mutex);
+    THubLock lock(*this);
     if (m_enabled.load() && m_suspended.load() == 0)
         postMeterStopRequest();
     m_suspended.fetch_add(1);
@@ -405,7 +418,7 @@ void TMeterObserverProxy::suspend()
 void TMeterObserverProxy::resume()
 {
     {
-        std::lock_guard lock(m_mutex);
+        THubLock lock(*this);
         if (m_suspended.load() == 0 || m_suspended.fetch_sub(1) != 1 || !m_enabled.load())
             return;
     }

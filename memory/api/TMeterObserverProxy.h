@@ -7,7 +7,8 @@
 // transfer or a file operation runs (suspension).
 //
 // Threads: meter data arrives on the MIDI thread and touches element values only, each under
-// its element's mutex. Requests go out from any thread under the hub's own mutex, taken alone.
+// its element's mutex. Requests go out from any thread under the hub's own mutex, which is
+// always taken inside the API mutex (registrations arrive while the API binds a window under it).
 // Timers run and the refresh is emitted on the GUI thread; other threads post those steps
 // there. Owned by the memory API; lives on the GUI thread.
 
@@ -115,6 +116,8 @@ signals:
     void meterUpdate();
 
 private:
+    class THubLock;
+
     CMeterObserverElement* meterElement(int element, int point, int channel);
     void sendMeterRequest(int word);
     void sendWord(int word);
@@ -123,7 +126,7 @@ private:
 
     TMemAPIBasic& m_api;
     std::array<std::atomic<CMeterObserverElement*>, kSlotCount> m_slots{};
-    mutable std::recursive_mutex m_mutex; // taken alone
+    mutable std::recursive_mutex m_mutex; // inside the API mutex (THubLock)
     QMap<int, int> m_wordUsers;           // guarded by m_mutex
     std::atomic<int> m_users{0};
     std::atomic<bool> m_enabled{true};

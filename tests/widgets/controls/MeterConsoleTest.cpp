@@ -68,6 +68,9 @@ TEST_F(MeterConsoleTest, TheConsolesLevelsReachTheMeterAndTheGateLamp)
     EXPECT_TRUE(streamUntil([&] { return meter->value() == 11; }));
     EXPECT_TRUE(streamUntil([&] { return lamp->shownPicture() == CThresholdMeter::kAtOrAbovePicture; }));
 
+    // The meter service asks again every 8 s, from its timer, while the meters stay registered.
+    apiClock.advance(TMeterObserverProxy::kRequestPeriodMs);
+
     // The gate closes: its reduction falls below the threshold; the signal goes quiet.
     consoleMeters(kGateGRPoint, 3000);
     consoleMeters(kChannelPoint, 0);
