@@ -10,7 +10,7 @@
 #include "platform/host/CMidiServices.h"
 #include "plugin/CompIMPInitialise.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <cstdlib>
 #include <vector>
@@ -37,7 +37,9 @@ std::vector<int32_t> cells(TMemAPI& api)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    new QCoreApplication(*argc, *argv);
+    // Connecting the editor preloads its windows, so the stream is fuzzed in a GUI application.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(*argc, *argv);
     auto* services = new CMidiServices; // the editor's host for the whole run
     g_editor = new CompIMPInitialise(nullptr);
     DWORD flags = kMPConnectAll;
