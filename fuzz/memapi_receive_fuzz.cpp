@@ -3,12 +3,14 @@
 // cleared an item) or a pair function may touch a cell of the memory image; any other message
 // must leave it as it was, and no message may crash or read outside its bytes.
 
+#include "memory/api/IDialogRunner.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/wire/SysexMessage.h"
 #include "platform/host/CAppServer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 
 #include <algorithm>
 #include <cstdlib>
@@ -67,18 +69,28 @@ bool mayChangeCells(const uint8_t* data, std::size_t size)
                 bytes.end());
     const NS_Sysex::SysexMessage parsed =
         NS_Sysex::parseSysex(bytes.data(), static_cast<int>(bytes.size()), g_api->sessionOptions().deviceNumber());
-    return std::holds_alternative<NS_Sysex::ParameterChange>(parsed) ||
-           std::holds_alternative<NS_Sysex::LibraryFunction>(parsed) ||
-           std::holds_alternative<NS_Sysex::PairFunction>(parsed);
+    return std::holds_alternative<NS_Sysex::ParameterChange>(parsed)
+        || std::holds_alternative<NS_Sysex::LibraryFunction>(parsed)
+        || std::holds_alternative<NS_Sysex::PairFunction>(parsed);
 }
 
 } // namespace
 
+// A store the console reports is fetched behind a progress dialog; here it is never shown, so
+// no nested event loop waits for a user.
+class TClosedDialogs final : public IDialogRunner
+{
+public:
+    int exec(QDialog&) override { return QDialog::Rejected; }
+};
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    new QCoreApplication(*argc, *argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(*argc, *argv);
     CAppServer::Instance();
     g_api = createMemAPI(nullptr);
+    g_api->setDialogRunner(new TClosedDialogs);
     QCoreApplication::processEvents();
     g_api->lock();
     findRegions(*g_api->memory());
