@@ -84,6 +84,10 @@ public:
     int exec(QDialog&) override { return QDialog::Rejected; }
 };
 
+// The font library keeps caches it never frees, filled whenever Qt first needs a font for a
+// window's text; they are not the editor's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -35,6 +35,10 @@ std::vector<int32_t> cells(TMemAPI& api)
 
 } // namespace
 
+// The font library keeps caches it never frees, filled whenever Qt first needs a font for a
+// window's text; they are not the editor's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // Connecting the editor preloads its windows, so the stream is fuzzed in a GUI application.
