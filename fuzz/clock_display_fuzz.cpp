@@ -3,14 +3,13 @@
 // crash or read outside its message; a record read holds 7-bit bytes only, and its text is one
 // of the display's two shapes.
 
+#include "fuzz/GuiFuzzApplication.h"
 #include "fuzz/MessageStream.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/wire/SysexConstants.h"
 #include "platform/host/CAppServer.h"
 #include "widgets/controls/CTimeDisplay.h"
 #include "widgets/controls/ClockRecord.h"
-
-#include <QApplication>
 
 #include <cstdlib>
 #include <cstring>
@@ -37,14 +36,9 @@ void checkRecord(const TClockRecord& record)
 
 } // namespace
 
-// The font library keeps caches it never frees, filled whenever Qt first needs a font for some
-// text; they are not the display's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(*argc, *argv);
+    startGuiFuzzApplication(argc, argv);
     CAppServer::Instance();
     g_api = createMemAPI(nullptr);
     g_display = new CTimeDisplay(nullptr, "timeDisplay");

@@ -3,13 +3,13 @@
 // cleared an item) or a pair function may touch a cell of the memory image; any other message
 // must leave it as it was, and no message may crash or read outside its bytes.
 
+#include "fuzz/GuiFuzzApplication.h"
 #include "memory/api/IDialogRunner.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/wire/SysexMessage.h"
 #include "platform/host/CAppServer.h"
 
-#include <QApplication>
 #include <QDialog>
 
 #include <algorithm>
@@ -84,14 +84,9 @@ public:
     int exec(QDialog&) override { return QDialog::Rejected; }
 };
 
-// The font library keeps caches it never frees, filled whenever Qt first needs a font for a
-// window's text; they are not the editor's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(*argc, *argv);
+    startGuiFuzzApplication(argc, argv);
     CAppServer::Instance();
     g_api = createMemAPI(nullptr);
     g_api->setDialogRunner(new TClosedDialogs);

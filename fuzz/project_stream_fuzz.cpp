@@ -2,6 +2,7 @@
 // no crash, no sanitizer report, and a load that fails leaves every cell as it was, but the
 // sampling rate that every load derives from the console setup afterwards.
 
+#include "fuzz/GuiFuzzApplication.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
@@ -9,8 +10,6 @@
 #include "platform/com/CMemoryStream.h"
 #include "platform/host/CMidiServices.h"
 #include "plugin/CompIMPInitialise.h"
-
-#include <QApplication>
 
 #include <cstdlib>
 #include <vector>
@@ -35,15 +34,9 @@ std::vector<int32_t> cells(TMemAPI& api)
 
 } // namespace
 
-// The font library keeps caches it never frees, filled whenever Qt first needs a font for a
-// window's text; they are not the editor's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Connecting the editor preloads its windows, so the stream is fuzzed in a GUI application.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(*argc, *argv);
+    startGuiFuzzApplication(argc, argv);
     auto* services = new CMidiServices; // the editor's host for the whole run
     g_editor = new CompIMPInitialise(nullptr);
     DWORD flags = kMPConnectAll;
