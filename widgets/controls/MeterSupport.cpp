@@ -63,11 +63,12 @@ bool TPictureList::setPathPrefix(const QString& prefix)
     return true;
 }
 
-std::vector<QPixmap> TPictureList::load() const
+std::vector<QPixmap> TPictureList::load(EEmptyPrefix emptyPrefix) const
 {
     std::vector<QPixmap> pictures;
     const QByteArray folder = m_pathPrefix.toLatin1();
+    const bool imagesFolder = m_pathPrefix.isEmpty() && emptyPrefix == kImagesFolder;
     for (const QString& name : m_names)
-        pictures.push_back(loadPixmap(name, m_pathPrefix.isEmpty() ? nullptr : folder.constData()));
+        pictures.push_back(loadPixmap(name, imagesFolder ? nullptr : folder.constData()));
     return pictures;
 }

@@ -37,8 +37,10 @@ public:
     const QString& pathPrefix() const { return m_pathPrefix; }
     bool setText(const QString& list);
     bool setPathPrefix(const QString& prefix);
+    // Where the names are read when the prefix is empty: in "./images/", or as they stand.
+    enum EEmptyPrefix { kImagesFolder, kBareNames };
     // Every picture of the list, in order; a missing one is a null picture.
-    std::vector<QPixmap> load() const;
+    std::vector<QPixmap> load(EEmptyPrefix emptyPrefix = kImagesFolder) const;
 
 private:
     QStringList m_names;
