@@ -138,6 +138,10 @@ constexpr TImageSpec kManifest[] = {
     {"veqClosedBar.png", kPanel, 530, 19, 1, "EQUALIZER", 0x3A3E48},
     {"EQBack.png", kPanel, 530, 400, 1, "", 0},
 
+    // Picture controls of the effect editors: what a state display shows for a value without a
+    // picture.
+    {"varno.png", kPicture, 15, 15, 1, "?", kRed},
+
     // Channel-strip composites: AUX send bars (on post-fader, off pre, on pre, off post) and the
     // surround LFE bar, 40 x 5; the routing grid's bus keys and surround-channel keys, 13 x 12.
     {"2911_OVc_26-2.png", kLabel, 40, 5, 1, "", 0xF08A20},
