@@ -1,14 +1,20 @@
 #include "platform/host/CImageLibrary.h"
 
+#include "platform/host/CMngWriter.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -208,6 +214,37 @@ void drawSwitch(QPainter& p, const QRect& r, int f, int n, const QColor& lit)
     drawKey(p, knob, QString(), lit, t, false);
 }
 
+// Two tape reels with the tape running between them, turned by frame f of n through one
+// spoke's spacing, so the frames loop without a jump.
+void drawReels(QPainter& p, const QRect& r, int f, int n, const QString& caption, const QColor& tape)
+{
+    constexpr int kSpokes = 3;
+    p.fillRect(r, QColor::fromRgba(kGroundDark));
+    bevel(p, r, true);
+    const double radius = std::max(2.0, r.height() / 2.0 - 2);
+    const double turn = (n > 0 ? double(f) / n : 0) * (360.0 / kSpokes);
+    const QPointF left(r.left() + r.width() * 0.15, QRectF(r).center().y());
+    const QPointF right(r.left() + r.width() * 0.85, left.y());
+    p.setPen(QPen(tape.darker(140), std::max(1.0, radius / 6)));
+    p.drawLine(left + QPointF(0, radius - 1), right + QPointF(0, radius - 1));
+    for (const QPointF& hub : {left, right}) {
+        QRadialGradient wound(hub, radius);
+        wound.setColorAt(0, tape.darker(200));
+        wound.setColorAt(1, tape.darker(120));
+        p.setPen(QColor::fromRgba(kBevelDark));
+        p.setBrush(wound);
+        p.drawEllipse(hub, radius, radius);
+        p.setPen(QPen(QColor::fromRgba(kBevelLight), std::max(1.0, radius / 8)));
+        for (int s = 0; s < kSpokes; ++s) {
+            const double a = (turn + s * 360.0 / kSpokes) * M_PI / 180;
+            p.drawLine(hub, hub + QPointF(std::cos(a) * (radius - 1), std::sin(a) * (radius - 1)));
+        }
+    }
+    p.setBrush(Qt::NoBrush);
+    const int margin = int(r.width() * 0.15 + radius + 4);
+    drawCaption(p, r.adjusted(margin, 2, -margin, -2), caption, QColor::fromRgba(kText), Qt::AlignCenter, true);
+}
+
 void drawLamp(QPainter& p, const QRect& r, int f, int n, const QColor& lit)
 {
     const double t = n > 1 ? double(f) / (n - 1) : 1;
@@ -324,6 +361,7 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
         drawCaption(p, r, caption, QColor::fromRgba(kText), Qt::AlignCenter, false);
         break;
     case EImageKind::kPicture: drawPicture(p, r, caption, colourOf(spec, kPanelGround)); break;
+    case EImageKind::kReelMovie: drawReels(p, r, f, n, caption, colourOf(spec, kDigitLit)); break;
     }
 }
 
@@ -378,6 +416,50 @@ QImage CImageLibrary::draw(const TImageSpec& spec)
         p.restore();
     }
     return picture;
+}
+
+bool CImageLibrary::isMovie(const TImageSpec& spec)
+{
+    return QString::fromLatin1(spec.name).endsWith(QLatin1String(".mng"), Qt::CaseInsensitive);
+}
+
+QByteArray CImageLibrary::movie(const QString& fileName) const
+{
+    const TImageSpec* spec = find(fileName);
+    if (!spec || !isMovie(*spec))
+        return {};
+    const QImage strip = draw(*spec);
+    std::vector<QImage> frames;
+    for (int f = 0; f < std::max<int>(1, spec->frames); ++f)
+        frames.push_back(strip.copy(0, f * spec->height, spec->width, spec->height));
+    return CMngWriter::encode(frames, kMovieFrameMs);
+}
+
+bool CImageLibrary::writeMovies(const QString& folder, QString* error) const
+{
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    const QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral(".")))
+        return fail(QStringLiteral("cannot make the folder %1").arg(folder));
+    for (const TImageSpec& row : m_rows) {
+        if (!isMovie(row))
+            continue;
+        const QString name = QString::fromLatin1(row.name);
+        const QByteArray bytes = movie(name);
+        const QString path = dir.filePath(name);
+        QFile existing(path);
+        if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes)
+            continue;
+        existing.close();
+        QSaveFile file(path);
+        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    }
+    return true;
 }
 
 QImage CImageLibrary::placeholder(const QString& fileName, QSize size)

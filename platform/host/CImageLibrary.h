@@ -8,6 +8,7 @@
 // Threads: drawing and look-ups are re-entrant (QImage only, no pixmaps); any thread may call
 // them while the application object exists.
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -41,6 +42,7 @@ enum class EImageKind : uint8_t {
     kPanel,       // the background of a panel or window, its caption in the top left corner
     kLabel,       // a caption on a plain ground
     kPicture,     // any other picture: a framed field with its caption
+    kReelMovie,   // a tape deck's two reels, turning a little further in every frame
 };
 
 struct TImageSpec
@@ -74,6 +76,18 @@ public:
     // manifest does not know.
     QImage image(const QString& fileName) const;
     static QImage draw(const TImageSpec& spec);
+
+    // Movies: the rows whose name ends in ".mng", each frame shown kMovieFrameMs. The editor's
+    // movie labels read them from files, never from the library, so the stand-in host writes
+    // them into the folder the editor reads ("images/" beside it) before the editor starts.
+    static constexpr int kMovieFrameMs = 100;
+    static bool isMovie(const TImageSpec& spec);
+    // The MNG stream of a movie row; empty for any other name.
+    QByteArray movie(const QString& fileName) const;
+    // Writes every movie of the manifest into the folder (made when missing) through QSaveFile;
+    // a file that already holds the same bytes is left alone. False, with the reason, when one
+    // could not be written.
+    bool writeMovies(const QString& folder, QString* error = nullptr) const;
 
     // What stands in for a picture nobody has: a red-hatched field with a cross and the name,
     // of the size asked for (kPlaceholderSize when none is given).

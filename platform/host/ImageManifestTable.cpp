@@ -139,8 +139,12 @@ constexpr TImageSpec kManifest[] = {
     {"EQBack.png", kPanel, 530, 400, 1, "", 0},
 
     // Picture controls of the effect editors: what a state display shows for a value without a
-    // picture.
+    // picture, the tape deck's reel movies (read as MNG files) and the reverb parameter drawer.
     {"varno.png", kPicture, 15, 15, 1, "?", kRed},
+    {"tapeAnimOld.mng", kReelMovie, 530, 37, 8, "OLD TAPE", 0x8A6A3A},
+    {"tapeAnimNew.mng", kReelMovie, 530, 37, 8, "NEW TAPE", 0x5A4A3A},
+    {"ReverbHallParamsClose.png", kPanel, 530, 92, 1, "HALL PARAMETERS", 0x3A3E48},
+    {"ReverbParamsMoveHall.png", kPanel, 530, 92, 1, "PARAMETERS", 0x4A5060},
 
     // Channel-strip composites: AUX send bars (on post-fader, off pre, on pre, off post) and the
     // surround LFE bar, 40 x 5; the routing grid's bus keys and surround-channel keys, 13 x 12.

@@ -1,12 +1,14 @@
 // The stand-in host program: with --headless it runs its steps and exits, else it shows its
 // window with the editor connected and its page inside.
 
+#include "platform/host/CImageLibrary.h"
 #include "platform/hostapp/CHostWindow.h"
 #include "platform/hostapp/CStandInHost.h"
 #include "platform/hostapp/HostCommandLine.h"
 #include "platform/win/WinWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -55,6 +57,10 @@ int main(int argc, char** argv)
 
     CStandInHost host({options.modulePath, true, options.alsaPorts, 0});
     CHostWindow window(host);
+    // The editor plays its movies from files in "images/" beside it, never from the library.
+    QString movieError;
+    if (!CImageLibrary::builtIn().writeMovies(QDir::current().filePath(QStringLiteral("images")), &movieError))
+        window.log(movieError);
     QString error;
     if (!host.start(&error)) {
         QMessageBox::critical(nullptr, window.windowTitle(), error);

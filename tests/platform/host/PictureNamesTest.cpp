@@ -1,4 +1,4 @@
-// Every picture the code asks for by name is in the image library's manifest. The names are
+// Every picture (and movie) the code asks for by name is in the image library's manifest. The names are
 // found in the sources themselves: every string literal (or ";"-separated part of one) that
 // ends in a picture extension. Names the code composes at run time cannot be found that way;
 // list them in kComposedNames.
@@ -30,8 +30,9 @@ bool skipped(const QString& path) { return path.endsWith(QLatin1String("/ImageMa
 QSet<QString> namesInText(const QString& text)
 {
     static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
-    static const QRegularExpression picture(QStringLiteral(R"re(^[A-Za-z0-9_.+\-/ ]+\.(png|bmp|jpg|jpeg|gif|xpm)$)re"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression picture(
+        QStringLiteral(R"re(^[A-Za-z0-9_.+\-/ ]+\.(png|bmp|jpg|jpeg|gif|xpm|mng)$)re"),
+        QRegularExpression::CaseInsensitiveOption);
     QSet<QString> names;
     for (auto match = literal.globalMatch(text); match.hasNext();) {
         for (const QString& part : match.next().captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -88,6 +89,9 @@ TEST(PictureNames, ScanFindsListedAndPrefixedNamesOnly)
          R"(setImageList("4761_CHpg_1-2.png;4760_CHpg_1-1.png;");)",
          {"4761_CHpg_1-2.png", "4760_CHpg_1-1.png"}},
         {"behind a folder", R"(loadPixmap("images/ReverbKnob.png"))", {"ReverbKnob.png"}},
+        {"a movie list",
+         R"(setImageFileNameList("tapeAnimOld.mng;tapeAnimNew.mng"))",
+         {"tapeAnimOld.mng", "tapeAnimNew.mng"}},
         {"a format", R"(QString::asprintf("%03d.png", number))", {}},
         {"other files and a bare extension", R"(open("readme.txt"); filter(".png"); "a" "b.png")", {"b.png"}},
     };
