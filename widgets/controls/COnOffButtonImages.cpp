@@ -1,17 +1,8 @@
 #include "widgets/controls/COnOffButtonImages.h"
 
-#include "memory/api/CSimpleNotifier.h"
-#include "memory/api/TMemChange.h"
 #include "widgets/controls/PictureCache.h"
 
-#include <QDataStream>
 #include <QMouseEvent>
-
-namespace {
-// An effect key with a refer list and no address of its own stands for the attached unit's
-// effect element.
-const char* const kEffectAddress = "FEkEffect/";
-} // namespace
 
 COnOffButtonImages::COnOffButtonImages(QWidget* parent, const char* name) : COnOffButtonBase(parent, name)
 {
@@ -106,28 +97,13 @@ bool COnOffButtonImages::releaseReachesButton(QMouseEvent* event) const
 
 // ---- refer list
 
-void COnOffButtonImages::setReferNamedAddressList(const QString& list)
-{
-    m_referList = list;
-    if (namedAddress().isEmpty())
-        setNamedAddress(QString::fromLatin1(kEffectAddress));
-    if (isBound())
-        makeReferNotifiers();
-}
-
-void COnOffButtonImages::makeReferNotifiers()
-{
-    qDeleteAll(m_referNotifiers);
-    m_referNotifiers.clear();
-    for (const QString& address : m_referList.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        m_referNotifiers.append(createNotifier(m_api, this, address, channel(), nullptr));
-}
+void COnOffButtonImages::setReferNamedAddressList(const QString& list) { m_referList.set(list, *this, this); }
 
 void COnOffButtonImages::registerObserver()
 {
     COnOffButtonBase::registerObserver();
     if (isBound())
-        makeReferNotifiers();
+        m_referList.makeNotifiers(*this, this);
 }
 
 void COnOffButtonImages::process(const UINT8* data, int kind, UInt32 extra)
@@ -138,24 +114,8 @@ void COnOffButtonImages::process(const UINT8* data, int kind, UInt32 extra)
     }
     if (!acceptNotification())
         return;
-    auto* stream = reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
-    switch (kind) {
-    case kSetDefault: emit reset2Defaults(); break;
-    case kRestore: {
-        TMemChange record;
-        if (record.read(stream) && record.matches(elementInGroup(), parameter()))
-            setOn(readsOn(record.value));
-        break;
-    }
-    case kSave:
-        for (CSimpleNotifier* notifier : std::as_const(m_referNotifiers))
-            if (notifier->isResolved() && notifier->isAttached() && stream)
-                TMemChange().make(*notifier, notifier->value(), stream);
-        break;
-    default:
-        // The key does not follow its own cell.
-        break;
-    }
+    m_referList.process(
+        *this, data, kind, [this] { emit reset2Defaults(); }, [this](int value) { setOn(readsOn(value)); });
 }
 
 void COnOffButtonImages::handleStateChanged(int state)

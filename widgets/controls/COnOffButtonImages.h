@@ -9,6 +9,7 @@
 // the group, and its undo snapshot (kind 3) holds the change records of the referred cells.
 
 #include "widgets/controls/COnOffButtonBase.h"
+#include "widgets/controls/TReferList.h"
 
 #include <QList>
 #include <QRect>
@@ -29,7 +30,7 @@ public:
     int nSubImages() const { return m_frames; }
     bool reverse() const { return m_reverse; }
     QRect effective() const { return m_effective; }
-    QString referNamedAddressList() const { return m_referList; }
+    QString referNamedAddressList() const { return m_referList.text(); }
 
     int onFrame() const { return m_onFrame; }
     int offFrame() const { return m_offFrame; }
@@ -40,7 +41,7 @@ public:
     // That frame's band at the key's size.
     QPixmap currentPicture() const override;
     QPixmap facePixmap() const { return currentPicture(); }
-    const QList<CSimpleNotifier*>& referNotifiers() const { return m_referNotifiers; }
+    const QList<CSimpleNotifier*>& referNotifiers() const { return m_referList.notifiers(); }
 
     void registerObserver() override;
 
@@ -66,7 +67,6 @@ protected:
 
 private:
     void fitFrames();
-    void makeReferNotifiers();
 
     QPixmap m_image;
     int m_frames = 3;
@@ -76,6 +76,5 @@ private:
     int m_trackingWhenOn = 1;
     int m_trackingWhenOff = 1;
     QRect m_effective;
-    QString m_referList;
-    QList<CSimpleNotifier*> m_referNotifiers;
+    TReferList m_referList;
 };

@@ -1,13 +1,14 @@
 #include "widgets/controls/CTextSlider.h"
 
 #include "memory/api/TMemAPIBasic.h"
+#include "widgets/controls/NumberFormat.h"
 #include "widgets/controls/SampleTimeSteps.h"
+#include "widgets/controls/StepKeys.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -22,15 +23,6 @@ constexpr int64_t kWideRange = 1000;
 constexpr int64_t kMediumRange = 100;
 constexpr int kFastFactor = 100;
 constexpr int kMediumFactor = 10;
-
-// The number format the forms give is used as a printf format of one double: anything else
-// (a stray conversion would read an argument that is not there) shows the plain number.
-bool isNumberFormat(const QString& format)
-{
-    static const QRegularExpression oneNumber(
-        QStringLiteral(R"(^(?:[^%]|%%)*%[-+ #0]*\d*(?:\.\d*)?[fFeEgG](?:[^%]|%%)*$)"));
-    return oneNumber.match(format).hasMatch();
-}
 
 } // namespace
 
@@ -64,10 +56,7 @@ QString CTextSlider::formatted(int value)
         divisor = m_api->samplingFrequencyKHz();
     // The quotient in single precision, as the console's displays round it.
     const float quotient = float(value) / float(divisor);
-    const QString format = m_formatLabel + m_valueLabel;
-    if (!isNumberFormat(format))
-        return QString::number(double(quotient)) + m_valueLabel;
-    return QString::asprintf(format.toLatin1().constData(), double(quotient));
+    return printNumber(m_formatLabel, double(quotient), m_valueLabel);
 }
 
 void CTextSlider::drawText()
@@ -185,16 +174,7 @@ void CTextSlider::step(int amount)
 
 void CTextSlider::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Home: setValue(minValue()); break;
-    case Qt::Key_End: setValue(maxValue()); break;
-    case Qt::Key_Up: addLine(); break;
-    case Qt::Key_Down: subtractLine(); break;
-    case Qt::Key_PageUp: addPage(); break;
-    case Qt::Key_PageDown: subtractPage(); break;
-    default: event->ignore(); return;
-    }
-    event->accept();
+    event->setAccepted(stepByKey(*this, event->key()));
 }
 
 void CTextSlider::wheelEvent(QWheelEvent* event)
