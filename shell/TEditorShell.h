@@ -241,6 +241,7 @@ public slots:
     QWidget* editor_EqLibrary() { return openLibrary(kWindowEqLibrary); }
     QWidget* editor_InPatchLibrary() { return openLibrary(kWindowInPatchLibrary); }
     QWidget* editor_OutPatchLibrary() { return openLibrary(kWindowOutPatchLibrary); }
+    void openPatchLibrary(bool input) override { input ? editor_InPatchLibrary() : editor_OutPatchLibrary(); }
     QWidget* editor_EffectLibrary() { return openLibrary(kWindowEffectLibrary); }
     QWidget* editor_GEQLibrary() { return openLibrary(kWindowGEQLibrary); }
     QWidget* editor_AutomixLibrary() { return openLibrary(kWindowAutomixLibrary); }

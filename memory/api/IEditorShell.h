@@ -1,9 +1,9 @@
 #pragma once
 // What the memory API needs of the editor shell, which owns the windows and sits above it: the
 // dedicated editor of an effect the console has just recalled into a unit, the automix title's
-// running text (retitled on every tick of the API's blink timer) and the caption of the
-// editor's message boxes. The shell installs itself on the memory API
-// (TMemAPIBasic::setEditorShell); until it does, nothing is opened or retitled.
+// running text (retitled on every tick of the API's blink timer), the caption of the editor's
+// message boxes and the patch pages of the Library window. The shell installs itself on the
+// memory API (TMemAPIBasic::setEditorShell); until it does, nothing is opened or retitled.
 
 #include <QString>
 
@@ -22,6 +22,9 @@ public:
     // (a native host window's text included), or the model name when it has none. GUI thread;
     // takes the API mutex, which the caller may hold.
     virtual QString windowTitle() const = 0;
+    // Opens the Library window on its Input Patch page (input) or its Output Patch page, or
+    // raises it when it is open. GUI thread.
+    virtual void openPatchLibrary(bool input) = 0;
 
 protected:
     ~IEditorShell() = default;

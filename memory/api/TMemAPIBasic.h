@@ -405,6 +405,10 @@ public:
     // The editor shell, not owned; none until the shell installs itself (null again before it goes).
     void setEditorShell(IEditorShell* shell) { m_editorShell.store(shell, std::memory_order_release); }
     IEditorShell* editorShell() const { return m_editorShell.load(std::memory_order_acquire); }
+    // Open the Library window on its Input (Output) Patch page, or raise it (the patch matrices
+    // pass -1); nothing without the shell. GUI thread.
+    void editor_InPatchLibrary(int command);
+    void editor_OutPatchLibrary(int command);
     // The shell's event handling, not owned; none until the shell installs it. GUI thread.
     void setEditorEventFilter(IEditorEventFilter* filter) { m_editorEventFilter = filter; }
     IEditorEventFilter* editorEventFilter() const { return m_editorEventFilter; }

@@ -19,6 +19,18 @@ QString TMemAPIBasic::windowTitle() const
     return title.isEmpty() ? QString::fromLatin1(kConsoleModelName) : title;
 }
 
+void TMemAPIBasic::editor_InPatchLibrary(int)
+{
+    if (IEditorShell* shell = editorShell())
+        shell->openPatchLibrary(true);
+}
+
+void TMemAPIBasic::editor_OutPatchLibrary(int)
+{
+    if (IEditorShell* shell = editorShell())
+        shell->openPatchLibrary(false);
+}
+
 IMessageBoxes& TMemAPIBasic::messageBoxes() const { return m_messageBoxes ? *m_messageBoxes : modalMessageBoxes(); }
 
 QTimer* TMemAPIBasic::startAutomixBlink()

@@ -170,8 +170,10 @@ public:
     void openEffectEditor(bool specialOnly, int unit) override { opened.emplace_back(specialOnly, unit); }
     void toggleAutomixOnOffState() override { ++retitles; }
     QString windowTitle() const override { return title; }
+    void openPatchLibrary(bool input) override { patchLibraries.push_back(input); }
 
     std::vector<std::pair<bool, int>> opened;
+    std::vector<bool> patchLibraries;
     int retitles = 0;
     QString title;
 };

@@ -1,0 +1,131 @@
+#pragma once
+// The cell grid of a patch matrix: the whole grid at full size inside the matrix's scroll view.
+// Each line (a row or a column, as the matrix's signal direction says) is bound to one console
+// cell whose value is the patched position on the other axis plus 1 (0: not patched). The grid
+// shows a ball where each line is patched; a click patches, moves or clears (one write), after
+// the patch question when the session asks for one. A 50 ms timer moves the line cursor under
+// the mouse.
+//
+// Drawing: the grid lives in a back-buffer image of the canvas's size; a paint copies from it.
+// A cursor move redraws only the bands the cursor cross leaves and enters, in the buffer, and
+// repaints those at once (the rest of the grid is unchanged by a move).
+//
+// Threads: GUI thread; process() from another thread asks the memory API for a refresh there.
+// Echo: the canvas writes only on a user's click; a refresh (kind 0) repaints.
+
+#include "memory/api/TMemProxy.h"
+#include "widgets/composite/MatrixSpec.h"
+
+#include <QBasicTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QRegion>
+#include <QWidget>
+
+class CMatrixMetrics;
+class CPatchMatrix;
+
+class CMatrixCanvas : public QWidget, public TMemProxy
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kHoverIntervalMs = 50;
+    // The highlight colour that a title cell shows under the cursor is its background's
+    // exclusive-or with this.
+    static constexpr unsigned kGridGrey = 190;
+
+    CMatrixCanvas(CMatrixMetrics* metrics, QWidget* parent);
+    ~CMatrixCanvas() override;
+
+    CPatchMatrix* matrix() const;
+    const MatrixCellSpec& cellSpec() const { return m_spec; }
+    // Lines are rows (ColToRow and OneToOne) or columns (RowToCol).
+    bool rowLines() const;
+    int lineCount() const;
+
+    void registerObserver() override;
+    void unregisterObserver() override;
+
+    // Replaces the spec by the lines; nothing without a memory API.
+    void parseCellSpec(const QStringList& lines);
+    // The blocked cells of the BLANK rectangles, within the current grid.
+    void rebuildBlockedCells();
+    int tableId() const { return m_tableId; }
+    void setTableId(int id);
+
+    // The value index a line holds (-1: unpatched, or nothing to read); writes one.
+    int lineValue(int line);
+    void setLineValue(int line, int index);
+    // The display cell (column, row) that shows a line's patch, or (-1, -1).
+    QPoint ballCell(int line);
+    // Patches the line of a display cell there, or clears it when it is patched there already.
+    void togglePatch(int column, int row);
+
+    // The line cursor (metrics): moved by keys (keyboard mode, announces the row), by a
+    // title press (setCursorColumn, setCursorRow: no signal) or by the matrix's sibling.
+    void moveCursor(int dx, int dy, bool moveHighlight);
+    void followLineCursor(int row);
+    void setCursorColumn(int column);
+    void setCursorRow(int row);
+    // One tick of the hover: the cursor follows the mouse over the grid.
+    void hoverTick();
+    bool keyboardMode() const { return m_keyboardMode; }
+    bool timerEnabled() const { return m_timerEnabled; }
+
+    void setBallPixmap(const QPixmap& ball) { m_ballPixmap = ball; }
+    const QPixmap& ballPixmap() const { return m_ballPixmap; }
+    // The grid as the buffer holds it (drawn first when out of date).
+    const QImage& gridImage();
+    // Draws the part of the grid inside clip.
+    void drawMatrix(QPainter& painter, const QRect& clip);
+    // The area the last cursor move repainted, in pixels.
+    qint64 lastRepaintArea() const { return m_lastRepaintArea; }
+    // Marks the buffer out of date and schedules a paint.
+    void invalidate();
+
+public slots:
+    void process(const UINT8* data, int kind, UInt32 extra) override;
+    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
+    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
+    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
+    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
+    // Pauses the hover, here and in the mirrored sibling's canvas.
+    void setTimerEnable(bool on);
+
+signals:
+    void mousePress();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Moves the cursor to (column, row) and redraws the bands that changed; the title
+    // highlights follow unless told otherwise.
+    void placeCursor(int column, int row, bool moveColumnHighlight, bool columnCanvasUpdate);
+    QRegion cursorBands(int column, int row) const;
+    void redrawRegion(const QRegion& region);
+    bool ensureBuffer();
+    void addCellObservers(bool add);
+    // The patch question; true when the change may go ahead.
+    bool confirmPatch(QWidget* parent);
+    bool onVisiblePage(bool siblingHasFocus) const;
+
+    CMatrixMetrics* m_metrics;
+    QPixmap m_ballPixmap;
+    MatrixCellSpec m_spec;
+    int m_tableId = 0;
+    bool m_keyboardMode = false;
+    int m_pressedColumn = -1;
+    int m_pressedRow = -1;
+    bool m_timerEnabled = true;
+    QBasicTimer m_hoverTimer;
+    QImage m_buffer;
+    bool m_bufferValid = false;
+    qint64 m_lastRepaintArea = 0;
+};
