@@ -4,6 +4,7 @@
 
 #include "tests/widgets/controls/ControlFixture.h"
 
+#include "memory/api/TMemChange.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/composite/CMatrixCanvas.h"
 #include "widgets/composite/CMatrixMetrics.h"
@@ -13,7 +14,9 @@
 #include "widgets/composite/CPopUpTitleDlg.h"
 #include "widgets/composite/MatrixTitles.h"
 
+#include <QBuffer>
 #include <QCursor>
+#include <QDataStream>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -212,6 +215,47 @@ TEST_F(PatchMatrixTest, ClicksPatchMoveAndClearWithOneWriteEach)
     EXPECT_TRUE(sent(kChannelInput, in, 2).empty());
     EXPECT_EQ(cell(kBusCascadeInput, param("kBusCascadeInput", "kBusCascadeIn"), 0), 0);
     EXPECT_TRUE(boxes.asked.empty()) << "no question while the option is off";
+}
+
+TEST_F(PatchMatrixTest, OutputPatchLinesAreColumnsWithHiddenRows)
+{
+    CPatchMatrix* m = attached(kOutputPatch);
+    const int omni = param("kOmniOutput", "kOmniOut");
+    editorSets(kOmniOutput, omni, 0, 0);
+    clickCell(m, 32, 2); // OMNI OUT 1, BUS3
+    EXPECT_EQ(cell(kOmniOutput, omni, 0), 3);
+    clickCell(m, 32, 17); // STEREO-R: values 16-27 are hidden
+    EXPECT_EQ(cell(kOmniOutput, omni, 0), 30);
+    EXPECT_EQ(m->canvas()->ballCell(32), QPoint(32, 17));
+    clickCell(m, 32, 17);
+    EXPECT_EQ(cell(kOmniOutput, omni, 0), 0);
+    const int d2tr = param("kDigital2trOut", "kDigital2trOutIndex");
+    const int before = cell(kDigital2trOut, d2tr, 0);
+    clickCell(m, 44, 18); // blocked
+    EXPECT_EQ(cell(kDigital2trOut, d2tr, 0), before);
+    EXPECT_FALSE(m->metrics()->isCellEnabled(47, 25));
+    EXPECT_TRUE(m->metrics()->isCellEnabled(47, 26));
+}
+
+TEST_F(PatchMatrixTest, ALineIsSavedAndRestoredByItsCellCode)
+{
+    CPatchMatrix* m = attached(kInputPatch);
+    const int in = param("kChannelInput", "kChannelIn");
+    const UInt32 line3 = 3u << 16;
+    editorSets(kChannelInput, in, 3, 10);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QDataStream stream(&buffer);
+    stream.setVersion(QDataStream::Qt_3_3);
+    m->process(reinterpret_cast<const UINT8*>(&stream), TMemProxy::kSave, line3);
+    EXPECT_EQ(buffer.size(), TMemChange::kStreamSize);
+    editorSets(kChannelInput, in, 3, 20);
+    m->process(nullptr, TMemProxy::kRefresh, line3);
+    EXPECT_EQ(cell(kChannelInput, in, 3), 20) << "a refresh writes nothing";
+    buffer.seek(0);
+    m->process(reinterpret_cast<const UINT8*>(&stream), TMemProxy::kRestore, line3);
+    f.settle();
+    EXPECT_EQ(cell(kChannelInput, in, 3), 10);
 }
 
 TEST_F(PatchMatrixTest, TheOptionAsksBeforeEveryClickAndSpace)
