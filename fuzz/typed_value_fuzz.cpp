@@ -1,7 +1,7 @@
 // Text a user types into a numeric field (the edit slider's line editor, a pan field), read
 // back as a value. The first two bytes choose the divisor and the offset; the rest is the text
-// (UTF-8). Nothing may crash or overflow; a text the numeric test accepts always converts; the
-// numeric test is stable on its own output; a value is found only for a numeric text.
+// (UTF-8). Nothing may crash or overflow; the numeric test is stable on its own output; a value
+// is found for a numeric text and only for one, however many digits it has.
 
 #include "widgets/controls/TypedValueText.h"
 
@@ -31,12 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString again = stripped;
     if (isNumericText(again) != numeric || again != stripped)
         std::abort();
-    bool ok = false;
-    if (numeric) {
-        stripped.toDouble(&ok);
-        if (!ok)
-            std::abort();
-    }
     if (typedNumberToValue(typed, divisor, offset).has_value() != numeric)
         std::abort();
     if (typedInteger(typed) && !numeric)

@@ -46,8 +46,8 @@ std::optional<int> typedNumberToValue(const QString& text, double divisor, int o
         return std::nullopt;
     bool ok = false;
     const double typed = number.toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
+    if (!ok) // more digits than a double holds: beyond every value, on the sign's side
+        return number.startsWith(QLatin1Char('-')) ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     return roundedIntoInt(typed * divisor - double(offset));
 }
 

@@ -6,6 +6,8 @@
 #include "widgets/controls/SampleTimeSteps.h"
 #include "widgets/controls/TypedValueText.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -65,14 +67,26 @@ TEST(TypedValueText, ATypedNumberLandsOnTheNearestValue)
         {"an offset", "-60", 1, -100, 40},
         {"held within int", "99999999999999999999", 10, 0, INT_MAX},
         {"held within int, below", "-99999999999999999999", 10, 0, INT_MIN},
+        {"more digits than a double holds", nullptr, 10, 0, INT_MAX},
         {"no number", "abc", 10, 0, std::nullopt},
         {"a lone sign", "-", 10, 0, std::nullopt},
         {"a divisor of 0", "5", 0, 0, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(typedNumberToValue(QString::fromLatin1(c.text), c.divisor, c.offset), c.value);
+        const QString text = c.text ? QString::fromLatin1(c.text) : QString(400, QLatin1Char('9'));
+        EXPECT_EQ(typedNumberToValue(text, c.divisor, c.offset), c.value);
     }
+}
+
+// Found by the fuzz target: 312 digits are more than a double holds.
+TEST(TypedValueText, ANumberBeyondEveryDoubleIsTheLargestValue)
+{
+    QFile file(QStringLiteral(KR_TEST_DATA_DIR "/widgets/typed_value/overlong-number.bin"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString typed = QString::fromUtf8(file.readAll().mid(2));
+    EXPECT_EQ(typedNumberToValue(typed, 10, 0), INT_MAX);
+    EXPECT_EQ(typedNumberToValue(QLatin1Char('-') + typed, 10, 0), INT_MIN);
 }
 
 TEST(TypedValueText, SampleCountsStepInTenthsAtTheRate)
