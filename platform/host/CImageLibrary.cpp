@@ -3,7 +3,7 @@
 #include "platform/host/CMngWriter.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -451,10 +451,10 @@ bool CImageLibrary::writeMovies(const QString& folder, QString* error) const
         const QString name = QString::fromLatin1(row.name);
         const QByteArray bytes = movie(name);
         const QString path = dir.filePath(name);
-        QFile existing(path);
-        if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes)
+        // The folder may be someone's own images folder: a file of that name is theirs to keep,
+        // whatever it holds.
+        if (QFileInfo::exists(path))
             continue;
-        existing.close();
         QSaveFile file(path);
         if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));

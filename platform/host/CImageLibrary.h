@@ -79,14 +79,15 @@ public:
 
     // Movies: the rows whose name ends in ".mng", each frame shown kMovieFrameMs. The editor's
     // movie labels read them from files, never from the library, so the stand-in host writes
-    // them into the folder the editor reads ("images/" beside it) before the editor starts.
+    // the missing ones into the folder the editor reads ("images/" in the current folder)
+    // before the editor starts.
     static constexpr int kMovieFrameMs = 100;
     static bool isMovie(const TImageSpec& spec);
     // The MNG stream of a movie row; empty for any other name.
     QByteArray movie(const QString& fileName) const;
-    // Writes every movie of the manifest into the folder (made when missing) through QSaveFile;
-    // a file that already holds the same bytes is left alone. False, with the reason, when one
-    // could not be written.
+    // Writes every movie of the manifest that the folder (made when missing) lacks, through
+    // QSaveFile; a file already there is never replaced. False, with the reason, when one could
+    // not be written.
     bool writeMovies(const QString& folder, QString* error = nullptr) const;
 
     // What stands in for a picture nobody has: a red-hatched field with a cross and the name,

@@ -57,7 +57,8 @@ int main(int argc, char** argv)
 
     CStandInHost host({options.modulePath, true, options.alsaPorts, 0});
     CHostWindow window(host);
-    // The editor plays its movies from files in "images/" beside it, never from the library.
+    // The editor plays its movies from files in "images/" of the current folder, never from the
+    // library; only the movies missing there are written, a file already there is kept.
     QString movieError;
     if (!CImageLibrary::builtIn().writeMovies(QDir::current().filePath(QStringLiteral("images")), &movieError))
         window.log(movieError);

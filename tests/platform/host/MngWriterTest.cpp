@@ -1,11 +1,16 @@
 // CMngWriter: the chunk checksum, and frames written as MNG read back by Qt's MNG plug-in
-// exactly, in order, looping, at the frame time asked for.
+// exactly, in order, looping, at the frame time asked for; the image library's movies written
+// into a folder without touching the files already there.
 
+#include "platform/host/CImageLibrary.h"
 #include "platform/host/CMngWriter.h"
 
 #include <QBuffer>
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QMovie>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +64,32 @@ TEST(MngWriter, NothingToWriteGivesNoStream)
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(CMngWriter::encode(c.frames, 100).isEmpty());
     }
+}
+
+// The stand-in host writes the movies into "images/" of the folder it starts in, which may be
+// someone's own images folder: a movie of the same name there is theirs and stays as it is.
+TEST(MngWriter, WritingTheLibrarysMoviesKeepsTheFilesAlreadyThere)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString images = QDir(folder.path()).filePath(QStringLiteral("images"));
+    ASSERT_TRUE(QDir().mkpath(images));
+    const QString own = QDir(images).filePath(QStringLiteral("tapeAnimOld.mng"));
+    const QByteArray ownBytes = QByteArrayLiteral("someone's own reel movie");
+    {
+        QFile file(own);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(ownBytes), ownBytes.size());
+    }
+
+    QString error;
+    ASSERT_TRUE(CImageLibrary::builtIn().writeMovies(images, &error)) << qPrintable(error);
+    QFile kept(own);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), ownBytes);
+    QFile written(QDir(images).filePath(QStringLiteral("tapeAnimNew.mng")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the missing movie is written";
+    EXPECT_EQ(written.readAll(), CImageLibrary::builtIn().movie(QStringLiteral("tapeAnimNew.mng")));
 }
 
 } // namespace
