@@ -208,6 +208,10 @@ void CToggleControlBase::mouseReleaseEvent(QMouseEvent* event)
         return;
     const QPoint at = event->position().toPoint();
     m_dragging = false;
+    // A key pressed beside its active area was never pressed, so its release works nothing
+    // either (a switch finishes a throw left half-way, see finishesThrow).
+    if (!isSwitch() && !pressAccepted())
+        return;
     switch (m_operation) {
     case Push:
         if (rect().contains(at))

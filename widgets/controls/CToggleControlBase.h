@@ -112,6 +112,8 @@ protected:
     virtual QRect switchArea() const { return rect(); }
     virtual int reversedPosition(int position) const { return position; }
     virtual bool acceptPress(QPoint) { return true; }
+    // Whether the last press counted (acceptPress said yes).
+    virtual bool pressAccepted() const { return true; }
     virtual void showHeldPicture() {}
     virtual void dragTo(int position) = 0;
     virtual bool finishesThrow(QPoint releasedAt) const = 0;

@@ -46,6 +46,7 @@ protected:
     QRect switchArea() const override;
     int reversedPosition(int position) const override;
     bool acceptPress(QPoint at) override;
+    bool pressAccepted() const override { return m_pressAccepted; }
     void dragTo(int position) override;
     bool finishesThrow(QPoint releasedAt) const override;
     void paintEvent(QPaintEvent* event) override;

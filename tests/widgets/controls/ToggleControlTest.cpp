@@ -293,6 +293,60 @@ TEST_F(ToggleControlTest, PressOutsideTheEffectiveAreaIsIgnored)
     EXPECT_EQ(toggle->positionAt({12, 20}), 4) << "a reversed strip counts from the other end";
 }
 
+TEST_F(ToggleControlTest, KeyPressedOutsideTheEffectiveAreaStaysAsItIsAtRelease)
+{
+    struct Case
+    {
+        const char* what;
+        CToggleControl::operMode operation;
+        CToggleControl::TMemLinkMode link;
+    };
+    const Case cases[] = {
+        {"Simple key", CToggleControl::Simple, CToggleControl::ButtonState},
+        {"Simple2 key", CToggleControl::Simple2, CToggleControl::ButtonState},
+        {"momentary Push key", CToggleControl::Push, CToggleControl::ButtonState},
+        {"Push key stepping out states", CToggleControl::Push, CToggleControl::OutState},
+    };
+    std::vector<CToggleControlImages*> keys;
+    for (const Case& c : cases) {
+        auto* key = new CToggleControlImages(&window, c.what);
+        key->setClock(&clock);
+        key->setImage(QPixmap::fromImage(leverStrip(40, 40, 3)));
+        key->setnSubImages(3);
+        key->setEffective(QRect(QPoint(10, 10), QPoint(29, 29)));
+        key->setOperation(c.operation);
+        key->setMemLinkMode(c.link);
+        key->setOutStateNum(3);
+        key->setNamedAddress(kCompTypeAddress);
+        keys.push_back(key);
+    }
+    attach(kChannel);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        CToggleControlImages* key = keys[i];
+        QSignalSpy pushes(key, &CToggleControlImages::pushed);
+        QSignalSpy releases(key, &CToggleControlImages::released);
+        // The keys share one cell: each starts from what the one before left there.
+        const bool state = key->getState();
+        const int outState = key->currentOutState();
+        const int frame = key->shownFrame();
+        forgetSent();
+        click(key, {5, 5});
+        tick(4);
+        EXPECT_EQ(key->getState(), state);
+        EXPECT_EQ(key->currentOutState(), outState);
+        EXPECT_EQ(key->shownFrame(), frame);
+        EXPECT_TRUE(compTypeSent().empty()) << "a click beside the key writes nothing";
+        EXPECT_EQ(pushes.count(), 0);
+        EXPECT_EQ(releases.count(), 0);
+
+        // Inside the area the same click works the key.
+        click(key, {20, 20});
+        tick(4);
+        EXPECT_FALSE(compTypeSent().empty());
+    }
+}
+
 TEST_F(ToggleControlTest, GalleryOfTheStates)
 {
     CGallerySheet sheet(QStringLiteral("controls/CToggleControl"));
