@@ -68,7 +68,13 @@ CEditSlider::CEditSlider(QWidget* parent, const char* name, Qt::WindowFlags flag
     m_highlightedText = m_editBackground;
 }
 
-CEditSlider::~CEditSlider() = default;
+CEditSlider::~CEditSlider()
+{
+    // The editor outlives this part of the field (the base deletes the children) and may lose
+    // the focus then: the field must no longer hear about it.
+    if (m_editor)
+        m_editor->removeEventFilter(this);
+}
 
 bool CEditSlider::isNumericText(QString& text) { return ::isNumericText(text); }
 

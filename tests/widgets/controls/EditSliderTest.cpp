@@ -386,6 +386,13 @@ TEST_F(EditSliderTest, TheEditorOpensOnADoubleClickWithFocusAndEscapeDropsTheTex
     f.settle();
     EXPECT_FALSE(slider->isEditing());
     EXPECT_EQ(delay(), 45);
+
+    // A field deleted while its editor has the focus goes quietly.
+    QTest::mouseDClick(slider, Qt::LeftButton, {}, slider->rect().center());
+    ASSERT_TRUE(slider->editor()->hasFocus());
+    delete slider;
+    f.settle();
+    EXPECT_EQ(delay(), 45);
 }
 
 TEST_F(EditSliderTest, AReferListAnswersADefaultWithAResetAndNeverWrites)
