@@ -10,8 +10,8 @@
 #include "memory/api/SessionStream.h"
 #include "memory/api/TMemAPI.h"
 #include "platform/host/CAppServer.h"
-#include "tests/memory/api/SessionTestSupport.h"
 #include "tests/support/FakeRecordContainer.h"
+#include "tests/support/SessionTestSupport.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -3,11 +3,11 @@
 // no crash, no sanitizer report, no hang, and a refused file leaves the console's memories and
 // the library entries as they were.
 
-#include "fuzz/ConsoleFileImage.h"
 #include "memory/api/LibraryDiskData.h"
 #include "memory/api/SessionStream.h"
 #include "memory/api/TMemAPI.h"
 #include "platform/host/CAppServer.h"
+#include "tests/support/SessionTestSupport.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

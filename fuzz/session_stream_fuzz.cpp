@@ -3,11 +3,11 @@
 // selection and the console's memories as they were. The record container is the test stand-in,
 // so the fuzzer drives the session stream itself (the container has its own target).
 
-#include "fuzz/ConsoleFileImage.h"
 #include "memory/api/SessionStream.h"
 #include "memory/api/TMemAPI.h"
 #include "platform/host/CAppServer.h"
 #include "tests/support/FakeRecordContainer.h"
+#include "tests/support/SessionTestSupport.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -9,6 +9,7 @@
 #include "plugin/CompParts.h"
 #include "plugin/PluginIds.h"
 #include "plugin/PluginModule.h"
+#include "plugin/TProjectDocument.h"
 #include "plugin/TSimpleMarshaller.h"
 #include "shell/MainMixerLayerWindow.h"
 #include "shell/TEditorEventFilter.h"
@@ -202,7 +203,7 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPMidiOutput* output, IUnk
         api = createMemAPI(static_cast<IMIDIPortAccessor*>(port));
         if (api) {
             api->setResourceFolder(pluginDirectory() + QLatin1Char('/'));
-            m_document = std::make_unique<TCellImageDocument>(*api, *this);
+            m_document = std::make_unique<TProjectDocument>(*api, *this);
             m_shell = std::make_unique<TEditorShell>(*api);
             joinMixerLayerWindow(*m_shell);
             m_menus = std::make_unique<TEditorMenus>(*api, *m_shell);

@@ -16,8 +16,8 @@
 #include "memory/api/TInputOutput.h"
 #include "platform/com/CComObjectRoot.h"
 #include "platform/host/MPInterfaces.h"
+#include "plugin/IPortChoice.h"
 #include "plugin/ISessionDocument.h"
-#include "plugin/TCellImageDocument.h"
 
 #include <QPointer>
 #include <QUuid>

@@ -4,6 +4,7 @@
 // when the editor object asks it, and is deleted by the editor object's destructor when it
 // releases the part's own reference.
 
+#include "memory/api/SessionStream.h"
 #include "platform/com/CComObjectRoot.h"
 #include "platform/com/IPersistStream.h"
 #include "platform/com/IPropertyPage.h"
@@ -42,7 +43,7 @@ class CompIPersistStream final : public CComObjectRoot, public IPersistStream
 {
 public:
     // The largest document a project holds, also what GetSizeMax reports.
-    static constexpr ULONGLONG kMaxDocumentBytes = 16 * 1024 * 1024;
+    static constexpr ULONGLONG kMaxDocumentBytes = ULONGLONG(::kMaxDocumentBytes);
 
     CompIPersistStream(IUnknown* outer, CompIMPInitialise* editor);
 

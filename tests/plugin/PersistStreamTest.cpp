@@ -4,13 +4,17 @@
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/LibraryKind.h"
+#include "memory/model/ParamNameRegistry.h"
 #include "platform/host/GuidConversion.h"
 #include "platform/host/TLoopbackEndpoint.h"
 #include "plugin/CompParts.h"
 #include "plugin/PluginIds.h"
+#include "tests/support/SessionTestSupport.h"
 
 #include <QtEndian>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -29,6 +33,41 @@ std::vector<int> allCells(TMemAPI& api)
                 cells.push_back(element->getValue(c, p));
     }
     return cells;
+}
+
+// What a session carries in a project: the console's memories, options, selection and card
+// buffers, but not the cells of the console's state beyond them (meters, LCD page, calibration).
+struct CarriedState
+{
+    QByteArray memories;
+    TSessionOptions::Values options;
+    int channel = 0;
+    int effectUnit = 0;
+    std::vector<uint8_t> cards[2];
+    QByteArray sessionCard;
+    bool operator==(const CarriedState&) const = default;
+};
+
+void PrintTo(const CarriedState& state, std::ostream* out)
+{
+    *out << state.memories.size() << " bytes of memories, " << state.options.size() << " options, channel "
+         << state.channel << ", unit " << state.effectUnit;
+}
+
+CarriedState carried(TMemAPI& api)
+{
+    return {consoleFileOf(api),       api.sessionOptions().currentValues(),           api.selectedChannel(),
+            api.selectedEffectUnit(), {api.pluginCardData(0), api.pluginCardData(1)}, api.sessionCardData()};
+}
+
+// A recall derives the group level snapshots from the faders (the factory data does not hold
+// them so), so a session that is to come back equal starts from a recalled current scene.
+void recallCurrentScene(TMemAPI& api)
+{
+    const QByteArray file = consoleFileOf(api);
+    QDataStream in(file);
+    pinSessionStreamVersion(in);
+    ASSERT_EQ(api.readDocument(in, TMemAPIBasic::kDocumentConsoleFile), S_OK);
 }
 
 // A host stream that fails its nth write.
@@ -151,48 +190,74 @@ TEST_F(ProjectStream, AFailedWriteIsReportedAndTheDocumentStaysModified)
     }
 }
 
-TEST_F(ProjectStream, AProjectSavedAndLoadedRestoresEveryCellAndThePortChoice)
+TEST_F(ProjectStream, SavingStoresThePortChoiceWithoutMarkingTheSessionModified)
+{
+    const auto other = host.services->addPortPair(QStringLiteral("Other"), std::make_shared<TLoopbackEndpoint>(false));
+    const QUuid otherIn = toQUuid(host.services->port(other.input)->id);
+    editor.object->choosePorts(otherIn, toQUuid(host.services->port(other.output)->id));
+    ASSERT_EQ(persist->IsDirty(), E_FAIL);
+    save(persist, FALSE);
+    EXPECT_EQ(persist->IsDirty(), E_FAIL);
+    EXPECT_EQ(editor.api()->sessionOptions().uuidValue(false), otherIn);
+}
+
+TEST_F(ProjectStream, AProjectBringsBackWhatTheSessionCarriesAndItsPorts)
 {
     // A second port pair, chosen: the reopened editor must not fall back to the first one.
     const auto other = host.services->addPortPair(QStringLiteral("Other"), std::make_shared<TLoopbackEndpoint>(false));
-    const QUuid otherIn = toQUuid(host.services->port(other.input)->id);
-    const QUuid otherOut = toQUuid(host.services->port(other.output)->id);
-    editor.object->choosePorts(otherIn, otherOut);
-
+    editor.object->choosePorts(toQUuid(host.services->port(other.input)->id),
+                               toQUuid(host.services->port(other.output)->id));
     TMemAPI& api = *editor.api();
-    // Cells all over the memory, each to a value of its own within its range.
-    int changed = 0;
-    for (int e = 0; e < int(kElementCount); e += 7) {
-        if (e == kHlvxWindow)
-            continue;
-        for (int p = 0; p < api.parameterCount(e); p += 3)
-            for (int c = 0; c < api.channelCount(e); c += 5) {
-                const int low = api.getMin(e, p, c), high = api.getMax(e, p, c);
-                if (high > low && api.setValueFromConsole(e, p, ~c, low + (e + p + c) % (high - low + 1), 0) == 0)
-                    ++changed;
-            }
-    }
-    ASSERT_GT(changed, 200);
-    // The sampling rate a load derives from the setup: the same on both sides.
-    api.applySyncMode();
+    populateEverySlot(api);
+    for (int c = 0; c < api.channelCount(kInputFader); c += 5)
+        api.setValue(kInputFader, 0, c, 100 + 7 * c, TMemAPIBasic::allCellFlags(), 0);
+    ParamAddress unit;
+    ASSERT_TRUE(resolveParamName(unit, "kBackupKeySelect", "kKeySelectEffUnit"));
+    api.setValue(elementIndexOf(unit), unit.param, 0, 2, TMemAPIBasic::allCellFlags(), 0);
+    api.setSelectedChannel(5);
+    api.sessionOptions().setValue(kSessionDeviceNumber, 3);
+    api.sessionOptions().setValue(kSessionStoreConfirmation, 0);
+    recallCurrentScene(api);
     const Bytes project = save(persist, TRUE);
+    const CarriedState saved = carried(api);
 
-    EditorHandle reopened(host);
-    ASSERT_EQ(reopened.connect(), S_OK);
-    EXPECT_EQ(reopened.object->midiPort()->selectedHandle(false), host.consolePorts.input);
-    IPersistStream* into = reopened.query<IPersistStream>(IID_IPersistStream);
-    ASSERT_EQ(load(into, project), S_OK);
-    into->Release();
+    struct Case
+    {
+        const char* what;
+        bool connectedWhileLoading;
+    };
+    const Case cases[] = {{"loaded while connected", true}, {"loaded between two connections", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorHandle reopened(host);
+        ASSERT_EQ(reopened.connect(), S_OK);
+        EXPECT_EQ(reopened.object->midiPort()->selectedHandle(false), host.consolePorts.input);
+        if (!c.connectedWhileLoading)
+            reopened.disconnect();
+        IPersistStream* into = reopened.query<IPersistStream>(IID_IPersistStream);
+        ASSERT_EQ(load(into, project), S_OK);
+        into->Release();
+        if (!c.connectedWhileLoading) {
+            ASSERT_EQ(reopened.connect(), S_OK);
+        }
+        QCoreApplication::processEvents();
 
-    const std::vector<int> expected = allCells(api), actual = allCells(*reopened.api());
-    ASSERT_EQ(actual.size(), expected.size());
-    int differing = 0;
-    for (size_t i = 0; i < expected.size(); ++i)
-        differing += expected[i] != actual[i];
-    EXPECT_EQ(differing, 0);
-    EXPECT_EQ(reopened.object->midiPort()->selectedHandle(false), other.input);
-    EXPECT_EQ(reopened.object->midiPort()->selectedHandle(true), other.output);
-    EXPECT_EQ(reopened.api()->isModified(), false);
+        EXPECT_EQ(carried(*reopened.api()), saved);
+        EXPECT_EQ(reopened.api()->selectedEffectUnit(), 2);
+        EXPECT_EQ(reopened.object->midiPort()->selectedHandle(false), other.input);
+        EXPECT_EQ(reopened.object->midiPort()->selectedHandle(true), other.output);
+        EXPECT_FALSE(reopened.api()->isModified()) << "as a freshly opened document";
+    }
+}
+
+TEST_F(ProjectStream, ALoadKeepsWhatTheProjectLeavesOut)
+{
+    const Bytes fresh = save(persist);
+    TMemAPI& api = *editor.api();
+    populateEverySlot(api);
+    ASSERT_TRUE(api.libraryHasData(kLibraryChannel, 3));
+    ASSERT_EQ(load(persist, fresh), S_OK);
+    EXPECT_TRUE(api.libraryHasData(kLibraryChannel, 3)) << "a project does not erase the session first";
 }
 
 TEST_F(ProjectStream, AStreamShorterThanItsLengthLoadsNothingButStillFollowsTheSampleRate)
@@ -232,41 +297,66 @@ TEST_F(ProjectStream, ALengthAbove16MiBIsRefusedBeforeAnythingIsRead)
     EXPECT_EQ(load(persist, Bytes{0xFF, 0xFF, 0xFF, 0xFF}, &position), E_FAIL);
 }
 
-TEST_F(ProjectStream, ADocumentTheReaderRefusesChangesNothing)
+TEST_F(ProjectStream, ARefusedProjectLeavesTheSessionItsFlagAndItsPortsAsTheyWere)
 {
     TMemAPI& api = *editor.api();
-    Bytes project = save(persist);
-    api.setValue(kInputFader, 0, 2, 500, TMemAPIBasic::allCellFlags(), 0);
-    // Every load ends with the sample-rate follow-up; it is not what is compared here.
-    api.applySyncMode();
-    const std::vector<int> before = allCells(api);
-
-    auto withLength = [](Bytes payload) {
+    const Bytes project = save(persist);
+    const QByteArray payload(reinterpret_cast<const char*>(project.data()) + 4, qsizetype(project.size() - 4));
+    // The console's memories: a byte block after the label, the container's first record first.
+    QByteArray label;
+    for (char letter : QByteArray("KR7310 - Binary Data"))
+        label.append('\0').append(letter);
+    const qsizetype container = payload.indexOf(label) + label.size() + 4;
+    ASSERT_GT(container, label.size());
+    QByteArray otherVersion = payload;
+    otherVersion[8 + 2 * 8 + 1] = '2'; // "Version;2.00": after the type, the length and "Version;"
+    QByteArray damaged = payload;
+    damaged[container] = char(0x7F); // no record type
+    auto withLength = [](const QByteArray& document) {
         Bytes bytes(4);
-        qToBigEndian<quint32>(quint32(payload.size()), bytes.data());
-        bytes.insert(bytes.end(), payload.begin(), payload.end());
+        qToBigEndian<quint32>(quint32(document.size()), bytes.data());
+        bytes.insert(bytes.end(), document.begin(), document.end());
         return bytes;
     };
-    const Bytes payload(project.begin() + 4, project.end());
-    Bytes foreignTag = payload;
-    foreignTag[8] ^= 0x20; // a letter of the tag
-    Bytes longer = payload;
-    longer.push_back(0);
-    Bytes lastCellCut(payload.begin(), payload.end() - 2);
     struct Case
     {
         const char* what;
         Bytes bytes;
     };
     const Case cases[] = {
-        {"a foreign tag", withLength(foreignTag)},
-        {"a byte after the document", withLength(longer)},
-        {"the last cell cut", withLength(lastCellCut)},
+        {"a foreign stream", withLength(QByteArray("a stream of another program"))},
+        {"a version this editor cannot read", withLength(otherVersion)},
+        {"cut inside the header", withLength(payload.left(20))},
+        {"cut inside the console memories", withLength(payload.left(container + 100))},
+        {"console memories damaged", withLength(damaged)},
+        {"the last card buffer missing", withLength(payload.chopped(4))},
         {"an empty document", withLength({})},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(load(persist, c.bytes), E_FAIL);
-        EXPECT_EQ(allCells(api) == before, true);
+
+    // Everything a load would change differs from the project now.
+    const auto other = host.services->addPortPair(QStringLiteral("Other"), std::make_shared<TLoopbackEndpoint>(false));
+    editor.object->choosePorts(toQUuid(host.services->port(other.input)->id),
+                               toQUuid(host.services->port(other.output)->id));
+    populateEverySlot(api);
+    api.setValue(kInputFader, 0, 2, 500, TMemAPIBasic::allCellFlags(), 0);
+    api.setSelectedChannel(7);
+    api.sessionOptions().setValue(kSessionStoreConfirmation, 0);
+    // Every load ends with the sample-rate follow-up; it is not what is compared here.
+    api.applySyncMode();
+    const CarriedState before = carried(api);
+    const std::vector<int> cells = allCells(api);
+    for (bool modified : {false, true}) {
+        api.setModified(modified);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(modified ? "modified" : "unmodified");
+            EXPECT_EQ(load(persist, c.bytes), E_FAIL);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(carried(api), before);
+            EXPECT_EQ(allCells(api) == cells, true);
+            EXPECT_EQ(api.isModified(), modified);
+            EXPECT_EQ(editor.object->midiPort()->selectedHandle(false), other.input);
+            EXPECT_EQ(editor.object->midiPort()->selectedHandle(true), other.output);
+        }
     }
 }

@@ -1,5 +1,4 @@
 #include "ApiTestDoubles.h"
-#include "SessionTestSupport.h"
 
 #include "memory/api/SessionStream.h"
 #include "memory/api/TKptRecordContainer.h"
@@ -7,6 +6,7 @@
 #include "memory/model/ParamNameRegistry.h"
 #include "tests/support/FakeDocumentDialogs.h"
 #include "tests/support/FakeRecordContainer.h"
+#include "tests/support/SessionTestSupport.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -391,6 +391,33 @@ TEST_F(SceneRecall, TheCurrentSceneTravelsInStoredFormAndComesBackAsARecall)
     EXPECT_EQ(scenes().writeCurrentCompressed(0, 0, kFlagsAll, stored.data(), length, true), kStatusNoData);
 }
 
+TEST_F(SceneRecall, TheCurrentSceneCarriesGroupLevelsAndARecallWithoutMastersRetakesThem)
+{
+    // A member's group level is the fader position its group took as a snapshot. The image
+    // carries it as it is; a recall takes the snapshot again from the faders unless the group
+    // masters are on, as the console does (so the factory's level 0 under a fader at 1023 comes
+    // back as 1023).
+    struct Case
+    {
+        const char* what;
+        int32_t mastersOn;
+        int32_t level;
+    };
+    const Case cases[] = {{"masters on: the stored level", 1, 77}, {"masters off: the fader's", 0, 640}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        el(kSceneOutputGroup)->setValueCore(0, SceneOutGroupParam::kFaderGrpMasterEnable, c.mastersOn, kFlagsAll);
+        el(kBusFader)->setValueCore(3, 0, 640, kFlagsAll);
+        el(kBusOutGroup)->setValueCore(3, OutGroupParam::kLevel, 77, kFlagsAll);
+        Bytes stored(kSceneWorkBufferBytes);
+        uint32_t length = uint32_t(stored.size());
+        ASSERT_EQ(scenes().readCurrentCompressed(0, 0, stored.data(), length), kStatusOk);
+        el(kBusOutGroup)->setValueCore(3, OutGroupParam::kLevel, 5, kFlagsAll);
+        ASSERT_EQ(scenes().writeCurrentCompressed(0, 0, kFlagsAll, stored.data(), length, true), kStatusOk);
+        EXPECT_EQ(el(kBusOutGroup)->getValue(3, OutGroupParam::kLevel), c.level);
+    }
+}
+
 class AutomixSecondCopies : public SceneMemoryTest
 {
 protected:

@@ -36,7 +36,8 @@ protected:
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     // Every load ends by deriving the sampling rate from the console setup, which a fresh
-    // editor's factory rate need not match: one load first, so that loads change no more.
+    // editor's factory rate need not match, and recalls the project's current scene, which
+    // takes the group level snapshots from the faders: one load, so that loads change no more.
     void settle(CStandInHost& host)
     {
         ASSERT_EQ(host.saveProject(path("settle.krproj")), S_OK);
@@ -69,12 +70,12 @@ TEST_F(StandInHost, AProjectSavedAndReopenedRestoresTheEditorsSession)
     {
         CStandInHost host(quiet());
         ASSERT_TRUE(host.start(nullptr));
-        settle(host);
         // Changes made at the console reach the editor's memory over the emulator's ports.
         for (uint32_t channel = 0; channel < 48; ++channel)
             ASSERT_EQ(host.emulator().setValueAtConsole(kInputFader, 0, channel, int32_t(100 + 10 * channel)),
                       kStatusOk);
         ASSERT_TRUE(host.services()->waitForIdle(std::chrono::seconds(5)));
+        settle(host);
         ASSERT_EQ(host.saveProject(path("first.krproj")), S_OK);
     }
     CStandInHost host(quiet());
@@ -85,7 +86,7 @@ TEST_F(StandInHost, AProjectSavedAndReopenedRestoresTheEditorsSession)
     ASSERT_EQ(host.saveProject(path("again.krproj")), S_OK);
     EXPECT_NE(readAll(path("fresh.krproj")), readAll(path("first.krproj"))) << "the console's changes were saved";
     EXPECT_EQ(readAll(path("again.krproj")), readAll(path("first.krproj")))
-        << "every cell and the port choice came back";
+        << "the session and the port choice came back";
 }
 
 TEST_F(StandInHost, AFileThatIsNoProjectOfThisEditorIsRefused)

@@ -1,8 +1,13 @@
 #pragma once
-// A session with every console-file item filled, for the session document's tests and
-// benchmarks.
+// Sessions for the session document's tests, benchmarks and fuzz targets: one with every
+// console-file item filled, and the console's memories as a console file, for comparing two
+// sessions or one before and after a read.
 
+#include "memory/api/SessionStream.h"
 #include "memory/api/TMemAPI.h"
+
+#include <QByteArray>
+#include <QDataStream>
 
 #include <vector>
 
@@ -29,4 +34,15 @@ inline void populateEverySlot(TMemAPI& api)
     const uint8_t card[] = {1, 2, 3};
     api.setPluginCardData(0, card, 3);
     api.setPluginCardData(1, card, 2);
+}
+
+// The console's memories (every library, collection, the scene memory with the current scene
+// and the automix library) as the memory API's record container lays them out in a file.
+inline QByteArray consoleFileOf(TMemAPI& api)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    pinSessionStreamVersion(out);
+    api.writeDocument(out, TMemAPIBasic::kDocumentConsoleFile);
+    return bytes;
 }
