@@ -76,17 +76,23 @@ TEST(EffectParamLookup, FailuresLeaveTheOutputAlone)
 {
     struct Case
     {
+        const char* what;
         int type;
         int param;
         int result;
     };
     const Case cases[] = {
-        {68, 0, kEffectResultBadType}, {255, 0, kEffectResultBadType}, {0, 14, kEffectResultNotUsed},
-        {7, 8, kEffectResultNotUsed},  {0, -1, kEffectResultNotUsed},  {0, 32, kEffectResultNotUsed},
-        {61, 0, kEffectResultNotUsed}, {61, 15, kEffectResultNotUsed},
+        {"type past the table", 68, 0, kEffectResultBadType},
+        {"type far past the table", 255, 0, kEffectResultBadType},
+        {"parameter past the type's own", 0, 14, kEffectResultNotUsed},
+        {"parameter past a delay's own", 7, 8, kEffectResultNotUsed},
+        {"negative parameter", 0, -1, kEffectResultNotUsed},
+        {"parameter past every slot", 0, 32, kEffectResultNotUsed},
+        {"first parameter of a type without any", 61, 0, kEffectResultNotUsed},
+        {"last slot of a type without any", 61, 15, kEffectResultNotUsed},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " parameter " << c.param);
+        SCOPED_TRACE(c.what);
         char name[9] = "unset";
         std::int32_t max = -7;
         std::int32_t value = -7;

@@ -194,12 +194,20 @@ TEST_F(CompIMPEventFilterTest, DescribesItsClassesToTheHost)
     EXPECT_EQ(c, 7u);
     struct Case
     {
+        const char* what;
         DWORD mask;
         HRESULT result;
     };
-    for (const Case& k :
-         {Case{0, E_FAIL}, Case{1, S_OK}, Case{2, S_OK}, Case{4, S_OK}, Case{8, E_FAIL}, Case{0xF8, E_FAIL}}) {
-        SCOPED_TRACE(k.mask);
+    const Case cases[] = {
+        {"no class", 0, E_FAIL},
+        {"first class", 1, S_OK},
+        {"second class", 2, S_OK},
+        {"third class", 4, S_OK},
+        {"a class it does not have", 8, E_FAIL},
+        {"only classes it does not have", 0xF8, E_FAIL},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
         EXPECT_EQ(filter->acceptsClasses(k.mask), k.result);
     }
 }

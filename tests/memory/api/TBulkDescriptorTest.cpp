@@ -25,6 +25,7 @@ TEST(BulkTypes, ItemNumbersGiveTheAccessorsArguments)
 {
     struct Case
     {
+        const char* what;
         char type;
         int item;
         bool found;
@@ -34,18 +35,19 @@ TEST(BulkTypes, ItemNumbersGiveTheAccessorsArguments)
         int wire;
     };
     const Case kCases[] = {
-        {'H', 300, true, true, 0, 44, 300},      // input channel 45's current data
-        {'Q', 8580, true, true, 1, 4, 8580},     // bus 5
-        {'R', 256, true, true, 0, 0, 256},       // the current input patch
-        {'G', 8192, true, false, 0, 8192, 8192}, // the undo buffer: library slot 0
-        {'Q', 57, true, false, 57, 57, 56},      // a slot, one lower on the wire
-        {'a', 1, true, false, 1, 1, 0},          {'S', 256, true, true, 0, 0, 256},
-        {'V', 7, true, false, 7, 7, 7},          // collection items keep their number
-        {'H', 640, false, false, 640, 640, 640}, // the matrix has no channels here
-        {'H', 200, false, false, 200, 200, 199}, // between ranges
+        {"input channel 45's current data", 'H', 300, true, true, 0, 44, 300},
+        {"bus 5's current data", 'Q', 8580, true, true, 1, 4, 8580},
+        {"the current input patch", 'R', 256, true, true, 0, 0, 256},
+        {"the undo buffer is library slot 0", 'G', 8192, true, false, 0, 8192, 8192},
+        {"a slot is one lower on the wire", 'Q', 57, true, false, 57, 57, 56},
+        {"first slot of a library is 0 on the wire", 'a', 1, true, false, 1, 1, 0},
+        {"the current setup memory", 'S', 256, true, true, 0, 0, 256},
+        {"collection items keep their number", 'V', 7, true, false, 7, 7, 7},
+        {"the matrix has no channels here", 'H', 640, false, false, 640, 640, 640},
+        {"between ranges", 'H', 200, false, false, 200, 200, 199},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.type << ' ' << c.item);
+        SCOPED_TRACE(testing::Message() << c.what << " (" << c.type << ' ' << c.item << ')');
         const TBulkDescriptor type(rowOf(c.type), nullptr);
         EXPECT_EQ(type.rangeOf(c.item) != nullptr, c.found);
         EXPECT_EQ(!type.isLibraryItem(c.item), c.current);

@@ -98,12 +98,16 @@ TEST_F(MemAPICore, SelectionIsSentOnlyWhileItsOptionIsOn)
 {
     struct Case
     {
+        const char* what;
         int param;
         int optionKey;
     };
-    const Case cases[] = {{kKeySelectSelCh, 2}, {kKeySelectLayer, 4}};
+    const Case cases[] = {
+        {"selected channel", kKeySelectSelCh, 2},
+        {"selected layer", kKeySelectLayer, 4},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.param);
+        SCOPED_TRACE(c.what);
         const Cell cell{kBackupKeySelect, c.param, 0};
         f.registry->observe(cell);
         api.sessionOptions().setValue(c.optionKey, 0);

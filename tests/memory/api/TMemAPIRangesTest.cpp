@@ -135,15 +135,22 @@ TEST_F(Ranges, NominalPositions)
 {
     struct Case
     {
+        const char* what;
         int element, param;
         bool has;
     };
     const Case cases[] = {
-        {kInputFader, 0, true}, {kInputFader, 1, false},  {kInputAUX, 2, true},    {kInputAUX, 35, true},
-        {kInputAUX, 3, false},  {kBusToMatrix, 15, true}, {kAUXToMatrix, 1, true}, {kStereoToMatrix, 2, false},
+        {"input fader", kInputFader, 0, true},
+        {"input fader's second value", kInputFader, 1, false},
+        {"first aux send level", kInputAUX, 2, true},
+        {"last aux send level", kInputAUX, 35, true},
+        {"aux send switch", kInputAUX, 3, false},
+        {"bus to matrix level", kBusToMatrix, 15, true},
+        {"aux to matrix level", kAUXToMatrix, 1, true},
+        {"stereo to matrix switch", kStereoToMatrix, 2, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.element * 100 + c.param);
+        SCOPED_TRACE(c.what);
         int value = -1;
         EXPECT_EQ(api.getNominal(c.element, c.param, 7, value), c.has);
         EXPECT_EQ(value, c.has ? 823 : 0);

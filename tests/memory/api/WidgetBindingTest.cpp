@@ -339,6 +339,7 @@ TEST(TMemChangeTest, MatchesWholeBlockControls)
 {
     struct Case
     {
+        const char* what;
         int recordElement;
         int recordParam;
         int proxyElement;
@@ -346,16 +347,16 @@ TEST(TMemChangeTest, MatchesWholeBlockControls)
         bool matches;
     };
     const Case cases[] = {
-        {kGEQ, 10, kGEQ, 4, true},
-        {kGEQ, 10, kGEQ, 35, false},
-        {kInputAUX, 5, kInputAUX, 2, true},
-        {kInputAUX, 5, kInputAUX, 36, false},
-        {kInputFader, 0, kInputFader, 1, false},
-        {kInputFader, 0, kBusFader, 0, false},
-        {kBusFader, 3, kBusFader, 3, true},
+        {"a GEQ band reaches a control of every band", kGEQ, 10, kGEQ, 4, true},
+        {"a GEQ band misses a parameter past the bands", kGEQ, 10, kGEQ, 35, false},
+        {"an aux send reaches a control of every send", kInputAUX, 5, kInputAUX, 2, true},
+        {"an aux send misses a parameter past the sends", kInputAUX, 5, kInputAUX, 36, false},
+        {"another parameter of a fader misses", kInputFader, 0, kInputFader, 1, false},
+        {"another element misses", kInputFader, 0, kBusFader, 0, false},
+        {"the same cell matches", kBusFader, 3, kBusFader, 3, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.recordElement) + "/" + std::to_string(c.proxyParam));
+        SCOPED_TRACE(c.what);
         TMemChange record;
         record.element = int16_t(c.recordElement);
         record.param = uint8_t(c.recordParam);

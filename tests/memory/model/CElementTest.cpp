@@ -49,20 +49,21 @@ TEST_F(ElementTest, EveryStorageKindKeepsTheConsoleByteOrder)
 {
     struct Case
     {
+        const char* what;
         uint32_t kind;
         int32_t value;
         std::vector<uint8_t> bytes;
     };
     const Case cases[] = {
-        {kStorageS8, -5, {0xFB}},
-        {kStorageU8, 251, {0xFB}},
-        {kStorageU16, 0x1234, {0x12, 0x34}},
-        {kStorageS16, -2, {0xFF, 0xFE}},
-        {kStorageS32, 0x012345, {0x00, 0x01, 0x23, 0x45}},
-        {kStorageU32, int32_t(0xCAFEBABE), {0xCA, 0xFE, 0xBA, 0xBE}},
+        {"signed byte", kStorageS8, -5, {0xFB}},
+        {"unsigned byte", kStorageU8, 251, {0xFB}},
+        {"unsigned word, high byte first", kStorageU16, 0x1234, {0x12, 0x34}},
+        {"signed word", kStorageS16, -2, {0xFF, 0xFE}},
+        {"signed long, high byte first", kStorageS32, 0x012345, {0x00, 0x01, 0x23, 0x45}},
+        {"unsigned long with the top bit set", kStorageU32, int32_t(0xCAFEBABE), {0xCA, 0xFE, 0xBA, 0xBE}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(c.what);
         uint32_t element = 0, param = 0;
         ASSERT_TRUE(findCell(*memory, c.kind, c.value, element, param));
         ASSERT_EQ(el(element)->storeRaw(0, param, c.value, false), kStatusOk);
@@ -106,18 +107,22 @@ TEST_F(ElementTest, ClampsAndRefusesUnchangedValues)
     CElement* fader = el(kInputFader);
     struct Case
     {
+        const char* what;
         int32_t start;
         int32_t write;
         ModelStatus status;
         int32_t stored;
     };
     const Case cases[] = {
-        {1023, 1023, kStatusUnchanged, 1023}, {1023, 2000, kStatusUnchanged, 1023},
-        {500, 2000, kStatusOk, 1023},         {500, -7, kStatusOk, 0},
-        {0, -7, kStatusUnchanged, 0},         {500, 700, kStatusOk, 700},
+        {"same value refused", 1023, 1023, kStatusUnchanged, 1023},
+        {"clamped to the top it was at", 1023, 2000, kStatusUnchanged, 1023},
+        {"clamped to the top", 500, 2000, kStatusOk, 1023},
+        {"clamped to the bottom", 500, -7, kStatusOk, 0},
+        {"clamped to the bottom it was at", 0, -7, kStatusUnchanged, 0},
+        {"in range stored", 500, 700, kStatusOk, 700},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.write);
+        SCOPED_TRACE(c.what);
         fader->setValueCore(5, 0, c.start, kFlagsAll);
         fader->clearAllFlags(kFlagsAll);
         EXPECT_EQ(fader->setValue(5, 0, c.write, kFlagsAll), c.status);
@@ -204,21 +209,22 @@ TEST_F(ElementTest, NextFlaggedCellSkipsUnmarkedCells)
     const uint32_t first = 1 + 4 * params, second = 40 * params;
     struct Case
     {
+        const char* what;
         uint32_t flags;
         uint32_t from;
         uint32_t next;
     };
     const Case cases[] = {
-        {kFlagNotify | kFlagTransmit, 0, first},
-        {kFlagNotify | kFlagTransmit, first, first},
-        {kFlagNotify | kFlagTransmit, first + 1, second},
-        {kFlagNotify | kFlagTransmit, second + 1, CElement::kNoFlaggedCell},
-        {kFlagNotify, 0, second},
-        {kFlagTransmit, first + 1, CElement::kNoFlaggedCell},
-        {kFlagGroup, 0, CElement::kNoFlaggedCell}, // group marks are not cells
+        {"first marked cell from the start", kFlagNotify | kFlagTransmit, 0, first},
+        {"a marked start is found itself", kFlagNotify | kFlagTransmit, first, first},
+        {"past the first, the second", kFlagNotify | kFlagTransmit, first + 1, second},
+        {"past the last, none", kFlagNotify | kFlagTransmit, second + 1, CElement::kNoFlaggedCell},
+        {"only the kinds asked for", kFlagNotify, 0, second},
+        {"no later cell of the kind", kFlagTransmit, first + 1, CElement::kNoFlaggedCell},
+        {"group marks are not cells", kFlagGroup, 0, CElement::kNoFlaggedCell},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.from);
+        SCOPED_TRACE(c.what);
         EXPECT_EQ(aux->nextFlaggedCell(c.flags, c.from), c.next);
     }
 }
@@ -416,18 +422,27 @@ TEST(ElementGeq, GainRangeFollowsTheLimitType)
 
     struct Case
     {
+        const char* what;
         int32_t limitType;
         bool itemRecall;
         int32_t write;
         int32_t stored;
     };
     const Case cases[] = {
-        {0, false, 200, 150}, {0, false, -200, -150}, {1, false, 130, 120}, {1, false, -130, -120},
-        {2, false, 61, 60},   {2, false, -61, -60},   {3, false, 50, 0},    {3, false, -240, -240},
-        {3, true, 50, 50},    {2, true, -240, -240},  {0, true, 151, 150},
+        {"limit 0 caps a boost at 150", 0, false, 200, 150},
+        {"limit 0 caps a cut at -150", 0, false, -200, -150},
+        {"limit 1 caps a boost at 120", 1, false, 130, 120},
+        {"limit 1 caps a cut at -120", 1, false, -130, -120},
+        {"limit 2 caps a boost at 60", 2, false, 61, 60},
+        {"limit 2 caps a cut at -60", 2, false, -61, -60},
+        {"limit 3 allows no boost", 3, false, 50, 0},
+        {"limit 3 keeps a full cut", 3, false, -240, -240},
+        {"item recall ignores limit 3", 3, true, 50, 50},
+        {"item recall ignores limit 2", 2, true, -240, -240},
+        {"item recall keeps the full range", 0, true, 151, 150},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.limitType << " " << c.itemRecall << " " << c.write);
+        SCOPED_TRACE(c.what);
         ASSERT_EQ(geq->storeRaw(0, kGain, 1, false), kStatusOk);
         ASSERT_EQ(geq->storeRaw(0, kLimitType, c.limitType, false), kStatusOk);
         memory.setItemRecall(c.itemRecall);

@@ -95,20 +95,29 @@ TEST_F(MixerMemoryReset, SceneImageLayout)
 {
     struct Case
     {
+        const char* what;
         uint32_t element;
         uint32_t param;
         uint32_t channel;
         uint32_t offset;
     };
     const Case cases[] = {
-        {kSceneTitle, 0, 0, 0},       {kSceneTitle, 15, 0, 15},     {kSceneVersion, 0, 0, 16},
-        {kSceneAttribute, 0, 0, 18},  {kNumModules, 0, 0, 20},      {kNumModules, 9, 0, 38},
-        {kScenePairMode, 0, 0, 40},   {kInputFader, 0, 0, 608},     {kInputFader, 1, 47, 798},
-        {kEffect, 0, 0, 5854},        {kSceneReserved, 0, 0, 6648}, {kSceneReserved, 0, 137, 6785},
-        {kSceneCheckSum, 0, 0, 6786},
+        {"title starts the image", kSceneTitle, 0, 0, 0},
+        {"last title character", kSceneTitle, 15, 0, 15},
+        {"version after the title", kSceneVersion, 0, 0, 16},
+        {"attribute after the version", kSceneAttribute, 0, 0, 18},
+        {"first module count", kNumModules, 0, 0, 20},
+        {"last module count", kNumModules, 9, 0, 38},
+        {"pair mode after the module counts", kScenePairMode, 0, 0, 40},
+        {"first input fader", kInputFader, 0, 0, 608},
+        {"last input's second fader word", kInputFader, 1, 47, 798},
+        {"effects block", kEffect, 0, 0, 5854},
+        {"reserved block starts", kSceneReserved, 0, 0, 6648},
+        {"reserved block ends", kSceneReserved, 0, 137, 6785},
+        {"checksum ends the image", kSceneCheckSum, 0, 0, 6786},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.element);
+        SCOPED_TRACE(c.what);
         uint32_t offset = 0, width = 0, bit = 0;
         ASSERT_EQ(memory.element(c.element)->sceneImageOffset(c.channel, c.param, offset, width, bit), kStatusOk);
         EXPECT_EQ(offset, c.offset);

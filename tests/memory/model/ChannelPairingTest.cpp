@@ -86,17 +86,18 @@ TEST_F(ChannelPairingTest, OutputPairsResetTheirBalances)
 {
     struct Case
     {
+        const char* what;
         uint32_t pairElement;
         uint32_t balance;
         uint32_t channelA;
     };
     const Case cases[] = {
-        {kBusPair, kBusBalance, 5},
-        {kAUXPair, kAUXBalance, 2},
-        {kStereoPair, kStereoBalance, 0},
+        {"buses paired from the odd one", kBusPair, kBusBalance, 5},
+        {"aux sends paired from the even one", kAUXPair, kAUXBalance, 2},
+        {"stereo pair", kStereoPair, kStereoBalance, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.pairElement);
+        SCOPED_TRACE(c.what);
         SetUp();
         const uint32_t even = c.channelA & ~1u;
         ASSERT_EQ(

@@ -59,22 +59,23 @@ TEST_F(FactoryData, RemoteBanksHoldTheirMessageTemplates)
 
     struct Case
     {
+        const char* what;
         uint32_t channel;
         uint32_t firstParam;
         std::vector<int32_t> head;
     };
     const Case cases[] = {
-        {0, 16, {0xB0, 7, 256, 258, 257}}, // bank 0 fader, MIDI channel 1
-        {5, 16, {0xB5, 7, 256, 258, 257}},
-        {5, 32, {0xB5, 10, 256, 258, 257}},  // bank 0 encoder: pan
-        {21, 32, {0xB5, 91, 256, 258, 257}}, // bank 1 encoder: effect send
-        {5, 0, {258, 257, 257}},             // banks 0-2 have no switch message
-        {53, 0, {0xB5, 64, 256, 258, 257}},  // bank 3 switch
-        {37, 16, {0xF0, 0x3B, 0x10, 0x4C, 0x08, 5, 0x0B, 256, 0xF7, 258, 257}},
-        {37, 32, {0xF0, 0x3B, 0x10, 0x4C, 0x08, 5, 0x0E, 256, 0xF7, 258, 257}},
+        {"bank 0 fader on MIDI channel 1", 0, 16, {0xB0, 7, 256, 258, 257}},
+        {"bank 0 fader on MIDI channel 6", 5, 16, {0xB5, 7, 256, 258, 257}},
+        {"bank 0 encoder sends pan", 5, 32, {0xB5, 10, 256, 258, 257}},
+        {"bank 1 encoder sends the effect send", 21, 32, {0xB5, 91, 256, 258, 257}},
+        {"banks 0-2 have no switch message", 5, 0, {258, 257, 257}},
+        {"bank 3 switch", 53, 0, {0xB5, 64, 256, 258, 257}},
+        {"bank 2 fader is a system-exclusive message", 37, 16, {0xF0, 0x3B, 0x10, 0x4C, 0x08, 5, 0x0B, 256, 0xF7, 258, 257}},
+        {"bank 2 encoder is a system-exclusive message", 37, 32, {0xF0, 0x3B, 0x10, 0x4C, 0x08, 5, 0x0E, 256, 0xF7, 258, 257}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.channel) + "/" + std::to_string(c.firstParam));
+        SCOPED_TRACE(c.what);
         for (uint32_t i = 0; i < c.head.size(); ++i)
             EXPECT_EQ(get(kSetupRemoteUDFBDForm, c.channel, c.firstParam + i), c.head[i]) << i;
         EXPECT_EQ(get(kSetupRemoteUDFBDForm, c.channel, c.firstParam + 15), 257);

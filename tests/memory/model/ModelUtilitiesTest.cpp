@@ -18,17 +18,19 @@ TEST(ModelUtilities, ItemChecksumIsStoredAsTheLastWord)
 {
     struct Case
     {
+        const char* what;
         std::vector<uint8_t> image;
         uint8_t high;
         uint8_t low;
     };
     const Case cases[] = {
-        {{0x00, 0x01, 0x00, 0x00}, 0xFF, 0xFE},
-        {{0x01, 0x02, 0x03, 0x04, 0x00, 0x00}, 0xFB, 0xF9},
-        {{0xFF, 0xFF, 0x00, 0x02, 0x12, 0x34}, 0xFF, 0xFE}, // the sum wraps; the old last word is ignored
-        {{0x00, 0x00}, 0xFF, 0xFF},
+        {"one word", {0x00, 0x01, 0x00, 0x00}, 0xFF, 0xFE},
+        {"two words", {0x01, 0x02, 0x03, 0x04, 0x00, 0x00}, 0xFB, 0xF9},
+        {"sum wraps and the old last word is ignored", {0xFF, 0xFF, 0x00, 0x02, 0x12, 0x34}, 0xFF, 0xFE},
+        {"nothing but the checksum", {0x00, 0x00}, 0xFF, 0xFF},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         std::vector<uint8_t> image = c.image;
         const uint16_t checksum = itemChecksum(image.data(), image.size());
         std::memcpy(image.data() + image.size() - 2, &checksum, 2);
@@ -79,11 +81,19 @@ TEST_F(ModelUtilitiesOnMemory, AutomixIdle)
 {
     struct Case
     {
+        const char* what;
         int32_t status;
         bool idle;
     };
-    for (const Case& c : {Case{1, false}, Case{0x81, true}, Case{0, true}, Case{0x03, false}, Case{0x80, true}}) {
-        SCOPED_TRACE(c.status);
+    const Case cases[] = {
+        {"running", 1, false},
+        {"stopped flag over running", 0x81, true},
+        {"nothing set", 0, true},
+        {"running with another bit", 0x03, false},
+        {"stopped flag alone", 0x80, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         memory.element(kAutomixInfo)->storeRaw(0, 0, c.status, false);
         EXPECT_EQ(isAutomixIdle(memory.elements()), c.idle);
     }

@@ -62,18 +62,23 @@ TEST_F(MonitorRules, DimCountsTheSourcesHoldingIt)
     put(kBackupDimmBack, 0, 0, 0);
     struct Step
     {
+        const char* what;
         uint32_t param;
         int32_t value;
         int32_t count;
         int32_t dim;
     };
     const Step steps[] = {
-        {kMonitorSlate, 1, 1, 1},    {kMonitorTalkBack, 1, 2, 1}, {kMonitorSlate, 0, 1, 1},
-        {kMonitorCrDim, 0, 1, 1}, // talkback still holds the dim on
-        {kMonitorTalkBack, 0, 0, 0}, {kMonitorCrDim, 1, 1, 1},    {kMonitorCrDim, 0, 0, 0},
+        {"slate on dims", kMonitorSlate, 1, 1, 1},
+        {"talkback on adds a source", kMonitorTalkBack, 1, 2, 1},
+        {"slate off leaves talkback", kMonitorSlate, 0, 1, 1},
+        {"dim off is held on by talkback", kMonitorCrDim, 0, 1, 1},
+        {"talkback off lifts the dim", kMonitorTalkBack, 0, 0, 0},
+        {"dim on by hand", kMonitorCrDim, 1, 1, 1},
+        {"dim off by hand", kMonitorCrDim, 0, 0, 0},
     };
     for (const Step& s : steps) {
-        SCOPED_TRACE(std::to_string(s.param) + " := " + std::to_string(s.value));
+        SCOPED_TRACE(s.what);
         EXPECT_EQ(edit(kBackupMonitor, 0, s.param, s.value), kStatusOk);
         EXPECT_EQ(dimCount(), s.count);
         EXPECT_EQ(monitor(kMonitorCrDim), s.dim);
@@ -91,17 +96,20 @@ TEST_F(MonitorRules, TheSurroundFormatLimitsTheMonitorMatrix)
 {
     struct Case
     {
+        const char* what;
         int32_t mode;
         int32_t written;
         int32_t stored;
     };
-    const Case cases[] = {{SurroundMode::kStereo, 0, 2},
-                          {SurroundMode::k31, 3, 1},
-                          {SurroundMode::k31, 2, 2},
-                          {SurroundMode::k51, 3, 0},
-                          {SurroundMode::k61, 3, 3}};
+    const Case cases[] = {
+        {"stereo always gets matrix 2", SurroundMode::kStereo, 0, 2},
+        {"3-1 refuses matrix 3", SurroundMode::k31, 3, 1},
+        {"3-1 takes matrix 2", SurroundMode::k31, 2, 2},
+        {"5.1 refuses matrix 3", SurroundMode::k51, 3, 0},
+        {"6.1 takes matrix 3", SurroundMode::k61, 3, 3},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.what);
         put(kSceneSurroundMode, 0, 0, c.mode);
         put(kSetupSurrMonitor, 0, kMonitorMatrix, c.written == 1 ? 0 : 1);
         EXPECT_EQ(edit(kSetupSurrMonitor, 0, kMonitorMatrix, c.written), kStatusOk);

@@ -24,6 +24,7 @@ TEST_F(PanRules, PairedPansMoveByGangOrInverseWithinRange)
 {
     struct Case
     {
+        const char* what;
         int32_t mode;
         int32_t own;
         int32_t partner;
@@ -32,14 +33,14 @@ TEST_F(PanRules, PairedPansMoveByGangOrInverseWithinRange)
         int32_t partnerAfter;
     };
     const Case cases[] = {
-        {PanModeParam::kGang, 0, 50, 20, 13, 63}, // the partner stops at +63 and holds the own move back
-        {PanModeParam::kInverse, 0, 0, 10, 10, -10},
-        {PanModeParam::kInverse, 0, -60, 10, 3, -63},
-        {PanModeParam::kIndependent, 0, 50, 20, 20, 50},
+        {"gang partner stops at the top and holds the move back", PanModeParam::kGang, 0, 50, 20, 13, 63},
+        {"inverse partner moves the other way", PanModeParam::kInverse, 0, 0, 10, 10, -10},
+        {"inverse partner stops at the bottom", PanModeParam::kInverse, 0, -60, 10, 3, -63},
+        {"independent partner stays", PanModeParam::kIndependent, 0, 50, 20, 20, 50},
     };
     pairInputs(0);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.what);
         put(kScenePanMode, 0, PanModeParam::kPanModeChannel, c.mode);
         put(kInputChannelPan, 0, 0, c.own);
         put(kInputChannelPan, 1, 0, c.partner);
@@ -59,12 +60,13 @@ TEST_F(PanRules, LinkPatternSixMirrorsByTheParityOfTheChannel)
 {
     struct Case
     {
+        const char* what;
         uint32_t channel;
         int32_t partnerX;
         int32_t partnerY;
     };
-    for (const Case c : {Case{3, 10, 20}, Case{2, -10, -20}}) {
-        SCOPED_TRACE(c.channel);
+    for (const Case c : {Case{"odd channel edited", 3, 10, 20}, Case{"even channel edited", 2, -10, -20}}) {
+        SCOPED_TRACE(c.what);
         const uint32_t partner = c.channel ^ 1;
         for (uint32_t ch : {c.channel, partner}) {
             put(kInputSurround, ch, kSurroundLink, 1);
@@ -85,11 +87,12 @@ TEST_F(PanRules, ALinkedPartnersPositionIsSentOnlyWhenTheChangeIsSent)
 {
     struct Case
     {
+        const char* what;
         uint32_t flags;
         bool partnerSent;
     };
-    for (const Case c : {Case{kEditFlags, false}, Case{kFlagsAll, true}}) {
-        SCOPED_TRACE(c.flags);
+    for (const Case c : {Case{"edit not sent", kEditFlags, false}, Case{"edit sent", kFlagsAll, true}}) {
+        SCOPED_TRACE(c.what);
         for (uint32_t ch : {2u, 3u}) {
             put(kInputSurround, ch, kSurroundLink, 1);
             put(kInputSurround, ch, kSurroundPattLink, 0);
@@ -116,11 +119,12 @@ TEST_F(PanRules, APatternChangeMovesThePartnersPanOnlyWhenLinked)
     put(kInputPair, 8, PairParam::kPair, 0);
     struct Case
     {
+        const char* what;
         int32_t linked;
         int32_t partnerPan;
     };
-    for (const Case c : {Case{1, -20}, Case{0, 0}}) {
-        SCOPED_TRACE(c.linked);
+    for (const Case c : {Case{"linked partner pans", 1, -20}, Case{"unlinked partner stays", 0, 0}}) {
+        SCOPED_TRACE(c.what);
         for (uint32_t ch : {8u, 9u}) {
             put(kInputSurround, ch, kSurroundLink, c.linked);
             put(kInputSurround, ch, kSurroundPattLink, 0);
@@ -137,6 +141,7 @@ TEST_F(PanRules, MirrorTransformsOfEveryPattern)
 {
     struct Case
     {
+        const char* what;
         int32_t pattern;
         uint32_t channel;
         SurroundPoint position;
@@ -144,12 +149,18 @@ TEST_F(PanRules, MirrorTransformsOfEveryPattern)
     };
     // (x, y) = (20, -10), direction 4, width 30, depth -40.
     const Case cases[] = {
-        {0, 1, {20, -10}, {30, -40}}, {1, 1, {20, 10}, {30, 40}},    {2, 1, {-20, -10}, {30, -40}},
-        {3, 1, {-10, 20}, {-40, 30}}, {4, 1, {10, -20}, {40, 30}},   {5, 1, {-20, 10}, {30, 40}},
-        {6, 1, {10, 20}, {40, 30}},   {6, 0, {-10, -20}, {-40, 30}}, {7, 0, {10, 20}, {40, 30}},
+        {"pattern 0 keeps the place", 0, 1, {20, -10}, {30, -40}},
+        {"y mirrored", 1, 1, {20, 10}, {30, 40}},
+        {"x mirrored", 2, 1, {-20, -10}, {30, -40}},
+        {"x and y swapped", 3, 1, {-10, 20}, {-40, 30}},
+        {"x and y swapped and mirrored", 4, 1, {10, -20}, {40, 30}},
+        {"both mirrored", 5, 1, {-20, 10}, {30, 40}},
+        {"odd channel turned a quarter", 6, 1, {10, 20}, {40, 30}},
+        {"even channel turned a quarter back", 6, 0, {-10, -20}, {-40, 30}},
+        {"pattern 7 turns a quarter", 7, 0, {10, 20}, {40, 30}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.pattern) + "/" + std::to_string(c.channel));
+        SCOPED_TRACE(c.what);
         const SurroundPoint p = mirrorPosition(c.channel, c.pattern, 20, -10);
         EXPECT_EQ(p.x, c.position.x);
         EXPECT_EQ(p.y, c.position.y);
@@ -165,13 +176,19 @@ TEST_F(PanRules, SurroundModeSetsTheMonitorMatrixAndTheFrontSurroundPairs)
 {
     struct Case
     {
+        const char* what;
         int32_t mode;
         int32_t matrix;
         uint32_t firstClearedAux;
     };
-    const Case cases[] = {{2, 0, 6}, {1, 1, 4}, {3, 3, 8}, {0, 2, 0}};
+    const Case cases[] = {
+        {"5.1 keeps three front-surround pairs", 2, 0, 6},
+        {"3-1 keeps two front-surround pairs", 1, 1, 4},
+        {"6.1 keeps all four front-surround pairs", 3, 3, 8},
+        {"stereo clears every front-surround pair", 0, 2, 0},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.what);
         for (uint32_t aux = 0; aux < 8; ++aux)
             put(kAUXPair, aux, PairParam::kPairFS, 1);
         put(kSetupSurrMonitor, 0, SurrMonitorParam::kMonitorBusSolo, 1);

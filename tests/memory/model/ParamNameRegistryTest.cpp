@@ -54,18 +54,20 @@ TEST_F(ParamNameRegistry, UnknownNamesLeaveTheAddressAlone)
 {
     struct Case
     {
+        const char* what;
         const char* element;
         const char* param;
     };
     const Case cases[] = {
-        {"kInputFader", "kNoSuchParameter"},
-        {"kNoSuchElement", "kFader"},
-        {"kInputFader", "kfader"},
-        {"kInputFader", "kEQOn"},
-        {"", nullptr},
-        {nullptr, "kFader"},
+        {"unknown parameter", "kInputFader", "kNoSuchParameter"},
+        {"unknown element", "kNoSuchElement", "kFader"},
+        {"case matters", "kInputFader", "kfader"},
+        {"parameter of another element", "kInputFader", "kEQOn"},
+        {"empty element, no parameter", "", nullptr},
+        {"no element", nullptr, "kFader"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ParamAddress address{7, 7, 7};
         EXPECT_FALSE(resolveParamName(address, c.element, c.param));
         EXPECT_EQ(address.element, 7);
@@ -84,16 +86,19 @@ TEST_F(ParamNameRegistry, NamesAddresses)
 
     struct Case
     {
+        const char* what;
         ParamAddress address;
     };
     const Case unnamed[] = {
-        {{131, 15, 4}}, // kMeterEffect12H has one name fewer than parameters
-        {{88, 0, 4}},   // the unnamed run-time element
-        {{0, 16, 1}},   // past kSceneTitle's rows
-        {{1, 0, 5}},    // group 5 has one element
-        {{0, 0, 6}},    {{0, 0, 0}},
+        {"parameter past an element's names", {131, 15, 4}}, // kMeterEffect12H has one name fewer
+        {"the unnamed run-time element", {88, 0, 4}},
+        {"past kSceneTitle's rows", {0, 16, 1}},
+        {"past the one element of group 5", {1, 0, 5}},
+        {"group past the last", {0, 0, 6}},
+        {"group 0", {0, 0, 0}},
     };
     for (const Case& c : unnamed) {
+        SCOPED_TRACE(c.what);
         element = param = "unset";
         EXPECT_FALSE(paramNameOf(c.address, element, param));
         EXPECT_STREQ(element, "unset");

@@ -25,24 +25,32 @@ TEST_F(PatchRules, CodesOfHardwareTheConsoleLacksAreRefused)
 {
     struct Case
     {
+        const char* what;
         uint32_t element;
         uint32_t param;
         int32_t code;
         bool accepted;
     };
     const Case cases[] = {
-        {kChannelInput, 0, 155, false},                                     // 2TA1L
-        {kChannelInsertInput, 0, 155, true}, {kChannelInput, 0, 60, false}, // S3-4
-        {kChannelInsertInput, 0, 60, false}, {kChannelInput, 0, 121, true}, // FX1-1
-        {kBusInsertInput, 0, 142, false},                                   // FX5-2
-        {kEffectInput, 3, 10, false},                                       // AUX10
-        {kEffectInput, 3, 8, true},          {kEffectInput, 0, 100, false}, // insert out of channel 88
-        {kSlotOutput, 15, 20, false},        {kOmniOutput, 0, 30, true},    {kDigital2trOut, 0, 150, false},
-        {kDirectOut, 0, 40, false},          {kDirectOut, 0, 109, false},   {kDirectOut, 0, 111, true},
-        {kBusCascadeInput, 0, 56, true},
+        {"2TA1L refused as a channel input", kChannelInput, 0, 155, false},
+        {"2TA1L taken as an insert input", kChannelInsertInput, 0, 155, true},
+        {"S3-4 refused as a channel input", kChannelInput, 0, 60, false},
+        {"S3-4 refused as an insert input", kChannelInsertInput, 0, 60, false},
+        {"FX1-1 taken as a channel input", kChannelInput, 0, 121, true},
+        {"FX5-2 refused as a bus insert input", kBusInsertInput, 0, 142, false},
+        {"AUX10 refused as an effect input", kEffectInput, 3, 10, false},
+        {"AUX8 taken as an effect input", kEffectInput, 3, 8, true},
+        {"insert out of channel 88 refused as an effect input", kEffectInput, 0, 100, false},
+        {"slot output code 20 refused", kSlotOutput, 15, 20, false},
+        {"omni output code 30 taken", kOmniOutput, 0, 30, true},
+        {"digital 2-track output code 150 refused", kDigital2trOut, 0, 150, false},
+        {"direct out code 40 refused", kDirectOut, 0, 40, false},
+        {"direct out code 109 refused", kDirectOut, 0, 109, false},
+        {"direct out code 111 taken", kDirectOut, 0, 111, true},
+        {"bus cascade input code 56 taken", kBusCascadeInput, 0, 56, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.element) + " code " + std::to_string(c.code));
+        SCOPED_TRACE(c.what);
         EXPECT_EQ(edit(c.element, 1, c.param, c.code), c.accepted ? kStatusOk : kStatusUnchanged);
     }
 }

@@ -17,6 +17,7 @@ TEST_F(SetupRules, PortCellsTakeOnlyConsoleValuesAndRecalls)
 {
     struct Case
     {
+        const char* what;
         uint32_t element;
         uint32_t param;
         uint32_t flags;
@@ -24,20 +25,22 @@ TEST_F(SetupRules, PortCellsTakeOnlyConsoleValuesAndRecalls)
         bool stored;
     };
     const Case cases[] = {
-        {kSetupMIDIRx, 0, kEditFlags, false, false},    // kMIDIRxTerminal edited in the editor
-        {kSetupMIDIRx, 0, kFlagsAll, false, true},      // reported by the console: kinds 4 and 32
-        {kSetupMIDIRx, 1, kFlagTransmit, false, false}, // kind 4 missing
-        {kSetupMIDIRx, 1, kEditFlags, true, true},      // during a library recall
-        {kSetupMIDIRx, 2, kEditFlags, false, true},     // the MIDI channel is no port cell
-        {kSetupRemote, SetupRemoteParam::kSetupRemotePortNum, kEditFlags, false, false},
-        {kSetupRemote, SetupRemoteParam::kSetupRemotePortNum, kFlagsAll, false, true},
-        {kSetupTimeReference, 2, kEditFlags, false, false},
-        {kSetupTimeReference, 0, kEditFlags, false, false},
-        {kSetupMachineConfig, 6, 4 | kFlagTransmit, false, true},
-        {kSetupPluginUDTPort, 1, kEditFlags, false, false},
+        {"MIDI terminal edited in the editor", kSetupMIDIRx, 0, kEditFlags, false, false},
+        {"MIDI terminal reported by the console", kSetupMIDIRx, 0, kFlagsAll, false, true},
+        {"MIDI port without the console's kind", kSetupMIDIRx, 1, kFlagTransmit, false, false},
+        {"MIDI port during a library recall", kSetupMIDIRx, 1, kEditFlags, true, true},
+        {"MIDI channel is no port cell", kSetupMIDIRx, 2, kEditFlags, false, true},
+        {"remote port edited in the editor", kSetupRemote, SetupRemoteParam::kSetupRemotePortNum, kEditFlags, false,
+         false},
+        {"remote port reported by the console", kSetupRemote, SetupRemoteParam::kSetupRemotePortNum, kFlagsAll,
+         false, true},
+        {"time reference port edited in the editor", kSetupTimeReference, 2, kEditFlags, false, false},
+        {"time reference edited in the editor", kSetupTimeReference, 0, kEditFlags, false, false},
+        {"machine configuration reported by the console", kSetupMachineConfig, 6, 4 | kFlagTransmit, false, true},
+        {"plug-in port edited in the editor", kSetupPluginUDTPort, 1, kEditFlags, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.element) + "/" + std::to_string(c.param));
+        SCOPED_TRACE(c.what);
         const int32_t before = get(c.element, 0, c.param);
         const int32_t value = before == 0 ? 1 : 0;
         memory.setItemRecall(c.recall);
@@ -51,6 +54,7 @@ TEST_F(SetupRules, GlobalPasteRangeStaysOrderedAndTenWide)
 {
     struct Case
     {
+        const char* what;
         uint32_t param;
         int32_t min;
         int32_t max;
@@ -59,12 +63,14 @@ TEST_F(SetupRules, GlobalPasteRangeStaysOrderedAndTenWide)
         int32_t maxAfter;
     };
     const Case cases[] = {
-        {2, 30, 60, 40, 40, 49}, // a minimum too far below the maximum pulls it down
-        {2, 30, 35, 50, 50, 50}, // a minimum above the maximum takes it along
-        {3, 30, 35, 80, 71, 80}, {3, 30, 35, 20, 20, 20}, {3, 30, 35, 38, 30, 38},
+        {"minimum too far below pulls the maximum down", 2, 30, 60, 40, 40, 49},
+        {"minimum above the maximum takes it along", 2, 30, 35, 50, 50, 50},
+        {"maximum too far above pulls the minimum up", 3, 30, 35, 80, 71, 80},
+        {"maximum below the minimum takes it along", 3, 30, 35, 20, 20, 20},
+        {"maximum within reach leaves the minimum", 3, 30, 35, 38, 30, 38},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.param) + " := " + std::to_string(c.value));
+        SCOPED_TRACE(c.what);
         put(kGlobalPasteEnable, 0, 2, c.min);
         put(kGlobalPasteEnable, 0, 3, c.max);
         ASSERT_EQ(edit(kGlobalPasteEnable, 0, c.param, c.value), kStatusOk);
@@ -97,13 +103,20 @@ TEST_F(SetupRules, ExclusiveRemoteTargetsBelongToOneRemote)
     using namespace SetupRemoteParam;
     struct Case
     {
+        const char* what;
         int32_t other;
         int32_t target;
         int32_t otherAfter;
     };
-    const Case cases[] = {{4, 3, 0}, {4, 1, 4}, {0, 6, 0}, {1, 2, 1}, {6, 2, 0}};
+    const Case cases[] = {
+        {"exclusive target clears the other's exclusive one", 4, 3, 0},
+        {"shared target leaves the other's exclusive one", 4, 1, 4},
+        {"other remote without a target", 0, 6, 0},
+        {"exclusive target leaves the other's shared one", 1, 2, 1},
+        {"exclusive target clears the other's target 6", 6, 2, 0},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.other) + " / " + std::to_string(c.target));
+        SCOPED_TRACE(c.what);
         put(kSetupRemote, 0, kSetupRemoteTarget, c.other);
         put(kSetupRemote, 1, kSetupRemoteTarget, 0);
         ASSERT_EQ(edit(kSetupRemote, 1, kSetupRemoteTarget, c.target), kStatusOk);
@@ -172,6 +185,7 @@ TEST_F(SetupRules, MovingToOrFromTimeReferenceTwoResetsTheAutomixOffset)
     constexpr uint32_t kEditCpToTime = 8;
     struct Case
     {
+        const char* what;
         uint32_t flags;
         bool recall;
         int32_t from;
@@ -180,13 +194,14 @@ TEST_F(SetupRules, MovingToOrFromTimeReferenceTwoResetsTheAutomixOffset)
         bool reset;
     };
     const Case cases[] = {
-        {kEditFlags, false, 0, 2, false, false}, // an editor edit never changes the reference
-        {kFlagsAll, false, 0, 2, true, true},    // the console's report
-        {kFlagsAll, false, 2, 3, true, true},    {kFlagsAll, false, 1, 3, true, false},
-        {kEditFlags, true, 0, 2, true, true}, // a recall moves it too, and resets the offset as well
+        {"an editor edit never changes the reference", kEditFlags, false, 0, 2, false, false},
+        {"the console's report resets the offset", kFlagsAll, false, 0, 2, true, true},
+        {"the console's report from 2 resets the offset", kFlagsAll, false, 2, 3, true, true},
+        {"the console's report from 1 keeps the offset", kFlagsAll, false, 1, 3, true, false},
+        {"a recall moves it and resets the offset", kEditFlags, true, 0, 2, true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to) + (c.recall ? " recalled" : ""));
+        SCOPED_TRACE(c.what);
         put(kSetupTimeReference, 0, 0, c.from);
         put(kSetupAutomixSetup, 0, AutomixSetupParam::kAutomixOffset, 5000);
         put(kAutomixEdit, 0, kEditCpToTime, 7000);
@@ -318,19 +333,20 @@ TEST(SecondSceneBank, PreferenceSeventeenCopiesTheScenesWhenHalfTheStoreIsFree)
     constexpr uint32_t kSecondBank = 17;
     struct Case
     {
+        const char* what;
         int32_t freePercent;
         ModelStatus copyStatus;
         int32_t stored;
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {60, kStatusOk, 1, {"copy"}},
-        {49, kStatusOk, 0, {}},
-        {0xFFFD, kStatusOk, 0, {}},         // the store could not be measured
-        {80, kStatusBadImage, 0, {"copy"}}, // the copy failed
+        {"more than half free copies", 60, kStatusOk, 1, {"copy"}},
+        {"less than half free refuses", 49, kStatusOk, 0, {}},
+        {"store not measured refuses", 0xFFFD, kStatusOk, 0, {}},
+        {"failed copy is not switched on", 80, kStatusBadImage, 0, {"copy"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.freePercent);
+        SCOPED_TRACE(c.what);
         SceneBankMemory bank;
         CElement* preference = bank.memory.element(kSetupPreference);
         preference->storeRaw(kSecondBank, 0, 0, false);
@@ -380,11 +396,17 @@ TEST_F(EffectPlacementRule, OnlyATypeTheUnitCanNeverHoldIsRefused)
     placement.answer = testPlacement;
     struct Case
     {
+        const char* what;
         int32_t type;
         ModelStatus status;
     };
-    for (const Case c : {Case{61, kStatusUnchanged}, Case{30, kStatusOk}, Case{12, kStatusOk}}) {
-        SCOPED_TRACE(c.type);
+    const Case cases[] = {
+        {"never placed type refused", 61, kStatusUnchanged},
+        {"occupied unit still takes the type", 30, kStatusOk},
+        {"allowed type taken", 12, kStatusOk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         put(kEffect, 2, EffectParam::kEffectType, 5);
         el(kEffect)->clearAllFlags(kFlagsAll);
         EXPECT_EQ(edit(kEffect, 2, EffectParam::kEffectType, c.type), c.status);

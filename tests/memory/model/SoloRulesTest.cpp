@@ -29,11 +29,12 @@ TEST_F(SoloRules, ExclusiveSoloCancelsTheOtherSolosOfItsKind)
 {
     struct Case
     {
+        const char* what;
         int32_t exclusive;
         int32_t firstStaysSoloed;
     };
-    for (const Case c : {Case{1, 0}, Case{0, 1}}) {
-        SCOPED_TRACE(c.exclusive);
+    for (const Case c : {Case{"exclusive cancels", 1, 0}, Case{"mixing keeps", 0, 1}}) {
+        SCOPED_TRACE(c.what);
         SetUp();
         put(kSetupSolo, 0, kSoloSel, c.exclusive);
         ASSERT_EQ(edit(kSetupSoloChOn, 0, kOn, 1), kStatusOk);
@@ -94,18 +95,21 @@ TEST_F(SoloRules, GlobalSoloStateIsWrittenByTheRuleAndRefused)
 {
     struct Case
     {
+        const char* what;
         int32_t from;
         int32_t to;
         int32_t stored;
         bool groupMarked;
     };
     const Case cases[] = {
-        {1, 4, 4, false},                                    // between the two output kinds: no group mark
-        {0, 3, 3, false},                                    // between the two input kinds
-        {3, 0, 0, false}, {1, 0, 0, true}, {1, 2, 1, false}, // "none" is refused and not written
+        {"between the output kinds, no group mark", 1, 4, 4, false},
+        {"between the input kinds", 0, 3, 3, false},
+        {"back between the input kinds", 3, 0, 0, false},
+        {"output kind to input kind marks the group", 1, 0, 0, true},
+        {"none is refused and not written", 1, 2, 1, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        SCOPED_TRACE(c.what);
         put(kBackupSolo, 0, kSoloInOutGlobal, c.from);
         // The state cells share one group: with the backup already at 4 only the final write
         // can set the group mark.

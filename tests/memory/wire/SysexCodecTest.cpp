@@ -177,6 +177,7 @@ TEST(SysexCodec, BulkItemsOfLibrariesAndChannels)
 
     struct Case
     {
+        const char* what;
         int library;
         int kind;
         int index;
@@ -184,13 +185,17 @@ TEST(SysexCodec, BulkItemsOfLibrariesAndChannels)
         int item;
     };
     const Case cases[] = {
-        {kLibraryGate, 0, 10, true, 8458},      {kLibraryAutomix, 0, 0, true, 256},
-        {kLibraryChannel, 1, 4, false, 388},    {kLibraryEqualizer, 4, 1, true, 8961},
-        {kLibraryCompressor, 7, 3, false, 259}, {kLibraryEffect, 0, 3, true, 8451},
-        {kLibraryScene, 0, 0, true, 8448},      {kLibraryInputPatch, 2, 5, false, 256},
+        {"current gate of input 11", kLibraryGate, 0, 10, true, 8458},
+        {"automix is always item 256", kLibraryAutomix, 0, 0, true, 256},
+        {"stored channel of kind 1 is 128 further", kLibraryChannel, 1, 4, false, 388},
+        {"current equalizer of kind 4 is 512 further", kLibraryEqualizer, 4, 1, true, 8961},
+        {"unknown kind adds nothing", kLibraryCompressor, 7, 3, false, 259},
+        {"current effect of unit 4", kLibraryEffect, 0, 3, true, 8451},
+        {"current scene has no channel", kLibraryScene, 0, 0, true, 8448},
+        {"input patch has no channel", kLibraryInputPatch, 2, 5, false, 256},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
+        SCOPED_TRACE(c.what);
         EXPECT_EQ(bulkItemForChannel(c.library, c.kind, c.index, c.current), c.item);
     }
 
