@@ -15,9 +15,9 @@ TEST_F(ChannelPairingTest, ResetSpreadsThePairHardLeftAndRight)
     for (uint32_t channelA : {2u, 3u}) {
         SCOPED_TRACE(channelA);
         SetUp();
-        poke(kInputChannelPan, 2, 0, 10);
-        poke(kInputChannelPan, 3, 0, 10);
-        poke(kInputEQ, 2, 12, 90);
+        put(kInputChannelPan, 2, 0, 10);
+        put(kInputChannelPan, 3, 0, 10);
+        put(kInputEQ, 2, 12, 90);
         ASSERT_EQ(el(kInputPair)->applyPairing(kInputPair, channelA, channelA ^ 1, true, kFlagsAllButTransmit),
                   kStatusOk);
         EXPECT_EQ(get(kInputChannelPan, 2, 0), -63);
@@ -27,7 +27,7 @@ TEST_F(ChannelPairingTest, ResetSpreadsThePairHardLeftAndRight)
             EXPECT_EQ(get(kInputGate, c, kGateLink), 1);
             EXPECT_EQ(get(kInputComp, c, kCompLink), 1);
         }
-        EXPECT_FALSE(memory->pairing());
+        EXPECT_FALSE(memory.pairing());
     }
 }
 
@@ -35,12 +35,12 @@ TEST_F(ChannelPairingTest, CopyTakesTheFirstChannelsSettingsAndLeavesItAlone)
 {
     constexpr uint32_t kEQHiF = 12;
     constexpr uint32_t kAUX2Level = 5;
-    poke(kInputEQ, 20, kEQHiF, 90);
-    poke(kInputEQ, 21, kEQHiF, 30);
-    poke(kInputAUX, 20, kAUX2Level, 612);
-    poke(kInputFader, 20, 0, 700);
-    poke(kInputChannelPan, 20, 0, -5);
-    poke(kInputChannelPan, 21, 0, 7);
+    put(kInputEQ, 20, kEQHiF, 90);
+    put(kInputEQ, 21, kEQHiF, 30);
+    put(kInputAUX, 20, kAUX2Level, 612);
+    put(kInputFader, 20, 0, 700);
+    put(kInputChannelPan, 20, 0, -5);
+    put(kInputChannelPan, 21, 0, 7);
     ASSERT_EQ(el(kInputPair)->applyPairing(kInputPair, 21, 20, false, kFlagsAllButTransmit), kStatusOk);
     EXPECT_EQ(get(kInputEQ, 20, kEQHiF), 30);
     EXPECT_EQ(get(kInputEQ, 21, kEQHiF), 30);
@@ -58,12 +58,12 @@ TEST_F(ChannelPairingTest, PairedAuxFlagsTheFirstAuxAndResetsItsSends)
     for (bool reset : {false, true}) {
         SCOPED_TRACE(reset);
         SetUp();
-        poke(kInputPair, 4, 0, 1);
-        poke(kInputPair, 5, 0, 1);
-        poke(kInputAUX, 4, 2, 500);
-        poke(kInputAUX, 4, 5, 100);
-        poke(kInputAUXPan, 4, 0, 12);
-        poke(kScenePanLink, 0, 0, 1);
+        put(kInputPair, 4, 0, 1);
+        put(kInputPair, 5, 0, 1);
+        put(kInputAUX, 4, 2, 500);
+        put(kInputAUX, 4, 5, 100);
+        put(kInputAUXPan, 4, 0, 12);
+        put(kScenePanLink, 0, 0, 1);
         ASSERT_EQ(el(kAUXPair)->applyPairing(kAUXPair, 0, 1, reset, kFlagsAllButTransmit), kStatusOk);
         EXPECT_EQ(get(kAUXPair, 0, 0), 1);
         EXPECT_EQ(get(kAUXComp, 0, kCompLink), 1);
@@ -113,9 +113,9 @@ TEST_F(ChannelPairingTest, JoiningALinkGroupCopiesTheFirstOtherMember)
 {
     constexpr uint32_t kCompRatio = CompParam::kCompRatio;
     constexpr uint32_t kCompLocComp = CompParam::kCompLocComp;
-    poke(kAUXOutGroup, 5, OutGroupParam::kDynamics1, 1);
-    poke(kAUXComp, 5, kCompRatio, 12);
-    poke(kAUXComp, 5, kCompLocComp, 1);
+    put(kAUXOutGroup, 5, OutGroupParam::kDynamics1, 1);
+    put(kAUXComp, 5, kCompRatio, 12);
+    put(kAUXComp, 5, kCompLocComp, 1);
     ASSERT_EQ(el(kBusComp)->joinLinkGroup(kBusComp, 2, 0, kFlagsAllButTransmit), kStatusOk);
     EXPECT_EQ(get(kBusComp, 2, kCompRatio), 12);
     EXPECT_EQ(get(kBusComp, 2, kCompLocComp), el(kBusComp)->defaultValue(kCompLocComp));
@@ -123,17 +123,17 @@ TEST_F(ChannelPairingTest, JoiningALinkGroupCopiesTheFirstOtherMember)
 
     // Inputs copy every compressor parameter, from the lowest other member, and answer the
     // status of the last store (here the threshold, already equal).
-    poke(kInputGroup, 9, InGroupParam::kDynamics1 + 2, 1);
-    poke(kInputGroup, 30, InGroupParam::kDynamics1 + 2, 1);
-    poke(kInputComp, 9, kCompLocComp, 1);
-    poke(kInputComp, 30, kCompLocComp, 0);
+    put(kInputGroup, 9, InGroupParam::kDynamics1 + 2, 1);
+    put(kInputGroup, 30, InGroupParam::kDynamics1 + 2, 1);
+    put(kInputComp, 9, kCompLocComp, 1);
+    put(kInputComp, 30, kCompLocComp, 0);
     ASSERT_EQ(el(kInputComp)->joinLinkGroup(kInputComp, 30, 2, 0), kStatusUnchanged);
     EXPECT_EQ(get(kInputComp, 30, kCompLocComp), 1);
     EXPECT_FALSE(notified(kInputComp, 30, kCompLocComp));
 
     constexpr uint32_t kEQHiF = 12;
-    poke(kStereoOutGroup, 1, OutGroupParam::kEQ1 + 3, 1);
-    poke(kStereoEQ, 1, kEQHiF, 77);
+    put(kStereoOutGroup, 1, OutGroupParam::kEQ1 + 3, 1);
+    put(kStereoEQ, 1, kEQHiF, 77);
     ASSERT_EQ(el(kAUXEQ)->joinLinkGroup(kAUXEQ, 7, 3, kFlagsAllButTransmit), kStatusOk);
     EXPECT_EQ(get(kAUXEQ, 7, kEQHiF), 77);
 

@@ -1,4 +1,4 @@
-#include "ConsoleRuleFixture.h"
+#include "LinkRuleFixture.h"
 
 #include "memory/model/FactoryLockPassword.h"
 #include "memory/model/LinkRuleTable.h"
@@ -10,8 +10,16 @@
 
 namespace {
 
-class FactoryData : public ConsoleRuleTest
-{};
+// The factory data as the reset leaves them, marks included.
+class FactoryData : public LinkRuleFixture
+{
+protected:
+    void SetUp() override
+    {
+        memory.init();
+        memory.resetAll();
+    }
+};
 
 TEST_F(FactoryData, PortNamesCountUp)
 {

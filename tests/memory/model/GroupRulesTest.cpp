@@ -21,11 +21,11 @@ protected:
     // An enabled input fader group whose members hold the given faders and level snapshots.
     void inputFaderGroup(uint32_t group, std::initializer_list<std::array<int32_t, 3>> members)
     {
-        poke(kSceneInputGroup, 0, SceneIn::kFaderGroup1 + group, 1);
+        put(kSceneInputGroup, 0, SceneIn::kFaderGroup1 + group, 1);
         for (const auto& [channel, fader, level] : members) {
-            poke(kInputGroup, uint32_t(channel), In::kFader1 + group, 1);
-            poke(kInputFader, uint32_t(channel), 0, fader);
-            poke(kInputGroup, uint32_t(channel), In::kLevel, level);
+            put(kInputGroup, uint32_t(channel), In::kFader1 + group, 1);
+            put(kInputFader, uint32_t(channel), 0, fader);
+            put(kInputGroup, uint32_t(channel), In::kLevel, level);
         }
     }
 };
@@ -123,10 +123,10 @@ TEST_F(GroupRulesTest, FaderGroupIsBypassedByMastersRecallAndDisabledGroups)
         SCOPED_TRACE(c.what);
         SetUp();
         inputFaderGroup(1, {{10, 823, 823}, {20, 700, 700}});
-        poke(kSceneInputGroup, 0, SceneIn::kFaderGroup1 + 1, c.groupEnabled ? 1 : 0);
-        poke(kSceneInputGroup, 0, SceneIn::kFaderGrpMasterEnable, c.mastersEnabled ? 1 : 0);
-        memory->setItemRecall(c.itemRecall);
-        memory->setGroupLink(c.groupLink);
+        put(kSceneInputGroup, 0, SceneIn::kFaderGroup1 + 1, c.groupEnabled ? 1 : 0);
+        put(kSceneInputGroup, 0, SceneIn::kFaderGrpMasterEnable, c.mastersEnabled ? 1 : 0);
+        memory.setItemRecall(c.itemRecall);
+        memory.setGroupLink(c.groupLink);
         ASSERT_EQ(edit(kInputFader, 10, 0, 900), kStatusOk);
         EXPECT_EQ(get(kInputFader, 20, 0), 700);
     }
@@ -137,15 +137,15 @@ TEST_F(GroupRulesTest, PairedFadersFollowUnlessMidSide)
     for (int32_t midSide : {0, 1}) {
         SCOPED_TRACE(midSide);
         SetUp();
-        poke(kInputPair, 14, 0, 1);
-        poke(kInputPair, 14, 1, midSide);
+        put(kInputPair, 14, 0, 1);
+        put(kInputPair, 14, 1, midSide);
         ASSERT_EQ(edit(kInputFader, 14, 0, 600), kStatusOk);
         ASSERT_EQ(edit(kInputFader, 14, 1, 120), kStatusOk);
         EXPECT_EQ(get(kInputFader, 15, 0), midSide ? 0 : 600);
         EXPECT_EQ(get(kInputFader, 15, 1), 120);
     }
     // The fade times of a stereo pair follow each other.
-    poke(kStereoPair, 1, 0, 1);
+    put(kStereoPair, 1, 0, 1);
     ASSERT_EQ(edit(kStereoFader, 1, 1, 50), kStatusOk);
     EXPECT_EQ(get(kStereoFader, 0, 1), 50);
 }
@@ -153,13 +153,13 @@ TEST_F(GroupRulesTest, PairedFadersFollowUnlessMidSide)
 TEST_F(GroupRulesTest, RaisingAFaderReleasesItsSolo)
 {
     constexpr uint32_t kSoloSolo = 0, kSoloStatus = 5, kSoloFaderRelease = 9;
-    poke(kSetupSolo, 0, kSoloSolo, 1);
-    poke(kSetupSolo, 0, kSoloStatus, 0);
-    poke(kSetupSolo, 0, kSoloFaderRelease, 1);
+    put(kSetupSolo, 0, kSoloSolo, 1);
+    put(kSetupSolo, 0, kSoloStatus, 0);
+    put(kSetupSolo, 0, kSoloFaderRelease, 1);
     inputFaderGroup(0, {{0, 0, 400}, {1, 0, 400}});
-    poke(kSetupSoloChOn, 0, 0, 1);
-    poke(kSetupSoloChOn, 1, 0, 1);
-    poke(kSetupGroupSoloChOn, 2, 0, 1);
+    put(kSetupSoloChOn, 0, 0, 1);
+    put(kSetupSoloChOn, 1, 0, 1);
+    put(kSetupGroupSoloChOn, 2, 0, 1);
     ASSERT_EQ(edit(kInputFader, 0, 0, 500), kStatusOk);
     EXPECT_EQ(get(kSetupSoloChOn, 0, 0), 0);
     EXPECT_EQ(get(kSetupSoloChOn, 1, 0), 0);
@@ -171,7 +171,7 @@ TEST_F(GroupRulesTest, RaisingAFaderReleasesItsSolo)
 TEST_F(GroupRulesTest, OutputFaderGroupsSpanBusesAuxAndStereo)
 {
     const LevelTable table = outputLevelTable();
-    poke(kSceneOutputGroup, 0, SceneOut::kFaderGroup1, 1);
+    put(kSceneOutputGroup, 0, SceneOut::kFaderGroup1, 1);
     struct Member
     {
         uint32_t fader;
@@ -186,9 +186,9 @@ TEST_F(GroupRulesTest, OutputFaderGroupsSpanBusesAuxAndStereo)
         {kStereoFader, kStereoOutGroup, 0, 1000},
     };
     for (const Member& m : members) {
-        poke(m.group, m.channel, Out::kFader1, 1);
-        poke(m.group, m.channel, Out::kLevel, m.level);
-        poke(m.fader, m.channel, 0, m.level);
+        put(m.group, m.channel, Out::kFader1, 1);
+        put(m.group, m.channel, Out::kLevel, m.level);
+        put(m.fader, m.channel, 0, m.level);
     }
     ASSERT_EQ(edit(kBusFader, 1, 0, 950), kStatusOk);
     for (const Member& m : members) {
@@ -202,12 +202,12 @@ TEST_F(GroupRulesTest, OutputFaderGroupsSpanBusesAuxAndStereo)
 
 TEST_F(GroupRulesTest, MuteGroupsToggleTheirMembers)
 {
-    poke(kSceneInputGroup, 0, SceneIn::kMuteGroup1, 1);
-    poke(kInputGroup, 0, In::kMute1, 1);
-    poke(kInputGroup, 1, In::kMute1, 1);
-    poke(kInputGroup, 2, In::kMute1, 1);
-    poke(kInputChannelOn, 1, 0, 0);
-    poke(kInputChannelDSPOn, 1, 0, 0);
+    put(kSceneInputGroup, 0, SceneIn::kMuteGroup1, 1);
+    put(kInputGroup, 0, In::kMute1, 1);
+    put(kInputGroup, 1, In::kMute1, 1);
+    put(kInputGroup, 2, In::kMute1, 1);
+    put(kInputChannelOn, 1, 0, 0);
+    put(kInputChannelDSPOn, 1, 0, 0);
     ASSERT_EQ(edit(kInputChannelOn, 0, 0, 0), kStatusOk);
     struct Expect
     {
@@ -220,10 +220,10 @@ TEST_F(GroupRulesTest, MuteGroupsToggleTheirMembers)
         EXPECT_EQ(get(kInputChannelDSPOn, e.channel, 0), e.on);
     }
     // Output mute groups reach AUX and stereo members.
-    poke(kSceneOutputGroup, 0, SceneOut::kMuteGroup1 + 2, 1);
-    poke(kBusOutGroup, 3, Out::kMute1 + 2, 1);
-    poke(kAUXOutGroup, 5, Out::kMute1 + 2, 1);
-    poke(kStereoOutGroup, 1, Out::kMute1 + 2, 1);
+    put(kSceneOutputGroup, 0, SceneOut::kMuteGroup1 + 2, 1);
+    put(kBusOutGroup, 3, Out::kMute1 + 2, 1);
+    put(kAUXOutGroup, 5, Out::kMute1 + 2, 1);
+    put(kStereoOutGroup, 1, Out::kMute1 + 2, 1);
     ASSERT_EQ(edit(kBusChannelOn, 3, 0, 0), kStatusOk);
     EXPECT_EQ(get(kAUXChannelOn, 5, 0), 0);
     EXPECT_EQ(get(kStereoChannelOn, 1, 0), 0);
@@ -248,11 +248,11 @@ TEST_F(GroupRulesTest, OutputMuteGroupMoverOfAnyKindIsNotToggledItself)
     for (const Member& mover : members) {
         SCOPED_TRACE(mover.on);
         SetUp();
-        poke(kSceneOutputGroup, 0, SceneOut::kMuteGroup1 + 1, 1);
+        put(kSceneOutputGroup, 0, SceneOut::kMuteGroup1 + 1, 1);
         for (const Member& m : members) {
-            poke(m.group, m.channel, Out::kMute1 + 1, 1);
-            poke(m.on, m.channel, 0, 1);
-            poke(m.dspOn, m.channel, 0, 1);
+            put(m.group, m.channel, Out::kMute1 + 1, 1);
+            put(m.on, m.channel, 0, 1);
+            put(m.dspOn, m.channel, 0, 1);
         }
         ASSERT_EQ(edit(mover.on, mover.channel, 0, 0), kStatusOk);
         // Every member goes off with the mover, and each effective state matches its switch.
@@ -266,8 +266,8 @@ TEST_F(GroupRulesTest, OutputMuteGroupMoverOfAnyKindIsNotToggledItself)
 
 TEST_F(GroupRulesTest, MuteMasterSetsTheEffectiveOnStateOnly)
 {
-    poke(kSceneInputGroup, 0, SceneIn::kMuteGrpMasterEnable, 1);
-    poke(kSceneInputGroup, 0, SceneIn::kMuteGroup1 + 2, 1);
+    put(kSceneInputGroup, 0, SceneIn::kMuteGrpMasterEnable, 1);
+    put(kSceneInputGroup, 0, SceneIn::kMuteGroup1 + 2, 1);
     ASSERT_EQ(edit(kInputGroup, 4, In::kMute1 + 2, 1), kStatusOk);
     ASSERT_EQ(get(kInputGroup, 4, In::kMasterMuteAsgn), 3);
 
@@ -286,15 +286,15 @@ TEST_F(GroupRulesTest, MuteMasterSetsTheEffectiveOnStateOnly)
 
 TEST_F(GroupRulesTest, JoiningAGroupLeavesTheOtherWithThePartner)
 {
-    poke(kInputPair, 6, 0, 1);
-    poke(kInputPair, 7, 0, 1);
-    poke(kSceneInputGroup, 0, SceneIn::kFaderGroup1 + 1, 1);
-    poke(kInputGroup, 6, In::kFader1, 1);
-    poke(kInputGroup, 7, In::kFader1, 1);
-    poke(kInputGroup, 30, In::kFader1 + 1, 1);
-    poke(kInputFader, 30, 0, 612);
-    poke(kInputFader, 6, 0, 401);
-    poke(kInputFader, 7, 0, 402);
+    put(kInputPair, 6, 0, 1);
+    put(kInputPair, 7, 0, 1);
+    put(kSceneInputGroup, 0, SceneIn::kFaderGroup1 + 1, 1);
+    put(kInputGroup, 6, In::kFader1, 1);
+    put(kInputGroup, 7, In::kFader1, 1);
+    put(kInputGroup, 30, In::kFader1 + 1, 1);
+    put(kInputFader, 30, 0, 612);
+    put(kInputFader, 6, 0, 401);
+    put(kInputFader, 7, 0, 402);
     ASSERT_EQ(edit(kInputGroup, 6, In::kFader1 + 1, 1), kStatusOk);
     for (uint32_t c : {6u, 7u}) {
         SCOPED_TRACE(c);
@@ -305,8 +305,8 @@ TEST_F(GroupRulesTest, JoiningAGroupLeavesTheOtherWithThePartner)
     EXPECT_EQ(get(kInputGroup, 30, In::kLevel), 612);
 
     // Mute groups too.
-    poke(kInputGroup, 6, In::kMute1 + 4, 1);
-    poke(kInputGroup, 7, In::kMute1 + 4, 1);
+    put(kInputGroup, 6, In::kMute1 + 4, 1);
+    put(kInputGroup, 7, In::kMute1 + 4, 1);
     ASSERT_EQ(edit(kInputGroup, 7, In::kMute1, 1), kStatusOk);
     EXPECT_EQ(get(kInputGroup, 6, In::kMute1 + 4), 0);
     EXPECT_EQ(get(kInputGroup, 7, In::kMute1 + 4), 0);
@@ -317,21 +317,21 @@ TEST_F(GroupRulesTest, DynamicsAndEqJoinersTakeTheFirstMembersSettings)
 {
     constexpr uint32_t kCompRatio = CompParam::kCompRatio;
     constexpr uint32_t kEQHiF = 12;
-    poke(kAUXOutGroup, 5, Out::kDynamics1 + 1, 1);
-    poke(kAUXComp, 5, kCompRatio, 12);
-    poke(kAUXComp, 5, CompParam::kCompLocComp, 1);
-    poke(kStereoOutGroup, 0, Out::kDynamics1 + 1, 1);
-    poke(kStereoComp, 0, kCompRatio, 3);
+    put(kAUXOutGroup, 5, Out::kDynamics1 + 1, 1);
+    put(kAUXComp, 5, kCompRatio, 12);
+    put(kAUXComp, 5, CompParam::kCompLocComp, 1);
+    put(kStereoOutGroup, 0, Out::kDynamics1 + 1, 1);
+    put(kStereoComp, 0, kCompRatio, 3);
     ASSERT_EQ(edit(kBusOutGroup, 2, Out::kDynamics1 + 1, 1), kStatusOk);
     EXPECT_EQ(get(kBusComp, 2, kCompRatio), 12);
     EXPECT_EQ(get(kBusComp, 2, CompParam::kCompLocComp), 1);
     EXPECT_EQ(get(kBusComp, 3, kCompRatio), el(kBusComp)->defaultValue(kCompRatio));
 
-    poke(kInputPair, 12, 0, 1);
-    poke(kInputPair, 13, 0, 1);
-    poke(kInputGroup, 3, In::kEQ1, 1);
-    poke(kInputEQ, 3, kEQHiF, 90);
-    poke(kInputGroup, 12, In::kEQ1 + 2, 1);
+    put(kInputPair, 12, 0, 1);
+    put(kInputPair, 13, 0, 1);
+    put(kInputGroup, 3, In::kEQ1, 1);
+    put(kInputEQ, 3, kEQHiF, 90);
+    put(kInputGroup, 12, In::kEQ1 + 2, 1);
     ASSERT_EQ(edit(kInputGroup, 12, In::kEQ1, 1), kStatusOk);
     for (uint32_t c : {12u, 13u}) {
         SCOPED_TRACE(c);
@@ -355,17 +355,17 @@ TEST_F(GroupRulesTest, MasterAssignmentsAreWrittenOnlyByTheRules)
 TEST_F(GroupRulesTest, FaderGroupMastersAssignMembersAndTheirSoloTotals)
 {
     constexpr uint32_t kSoloChTotalOn = 2;
-    poke(kSceneInputGroup, 0, SceneIn::kFaderGroup1 + 4, 1);
-    poke(kInputGroup, 8, In::kFader1 + 4, 1);
-    poke(kInputGroup, 9, In::kFader1 + 4, 1);
-    poke(kInputGroup, 10, In::kFader1 + 5, 1);
-    poke(kSetupGroupSoloChOn, 4, 0, 1);
+    put(kSceneInputGroup, 0, SceneIn::kFaderGroup1 + 4, 1);
+    put(kInputGroup, 8, In::kFader1 + 4, 1);
+    put(kInputGroup, 9, In::kFader1 + 4, 1);
+    put(kInputGroup, 10, In::kFader1 + 5, 1);
+    put(kSetupGroupSoloChOn, 4, 0, 1);
 
-    poke(kSetupRemoteFunc, 0, 0, kRemoteFunctionExclusive);
+    put(kSetupRemoteFunc, 0, 0, kRemoteFunctionExclusive);
     EXPECT_EQ(edit(kSceneInputGroup, 0, SceneIn::kFaderGrpMasterEnable, 1), kStatusUnchanged);
     EXPECT_EQ(get(kInputGroup, 8, In::kMasterFaderAsgn), 0);
 
-    poke(kSetupRemoteFunc, 0, 0, 3);
+    put(kSetupRemoteFunc, 0, 0, 3);
     ASSERT_EQ(edit(kSceneInputGroup, 0, SceneIn::kFaderGrpMasterEnable, 1), kStatusOk);
     for (uint32_t c : {8u, 9u}) {
         SCOPED_TRACE(c);
@@ -376,7 +376,7 @@ TEST_F(GroupRulesTest, FaderGroupMastersAssignMembersAndTheirSoloTotals)
     EXPECT_EQ(get(kInputGroup, 10, In::kMasterFaderAsgn), 0);
     EXPECT_EQ(get(kSetupSoloChOn, 10, kSoloChTotalOn), 0);
 
-    poke(kInputFader, 8, 0, 333);
+    put(kInputFader, 8, 0, 333);
     ASSERT_EQ(edit(kSceneInputGroup, 0, SceneIn::kFaderGrpMasterEnable, 0), kStatusOk);
     EXPECT_EQ(get(kInputGroup, 8, In::kMasterFaderAsgn), 0);
     EXPECT_EQ(get(kSetupSoloChOn, 8, kSoloChTotalOn), 0);
@@ -385,23 +385,23 @@ TEST_F(GroupRulesTest, FaderGroupMastersAssignMembersAndTheirSoloTotals)
 
 TEST_F(GroupRulesTest, EnablingGroupsTakesSnapshotsAndAssignsMasters)
 {
-    poke(kInputGroup, 25, In::kFader1 + 6, 1);
-    poke(kInputFader, 25, 0, 512);
+    put(kInputGroup, 25, In::kFader1 + 6, 1);
+    put(kInputFader, 25, 0, 512);
     ASSERT_EQ(edit(kSceneInputGroup, 0, SceneIn::kFaderGroup1 + 6, 1), kStatusOk);
     EXPECT_EQ(get(kInputGroup, 25, In::kLevel), 512);
 
     // Output fader-group masters reach the stereo channels too, whose solo cells lie outside
     // the output solo element.
-    poke(kSceneOutputGroup, 0, SceneOut::kFaderGrpMasterEnable, 1);
-    poke(kStereoOutGroup, 1, Out::kFader1 + 2, 1);
-    poke(kAUXOutGroup, 3, Out::kFader1 + 2, 1);
+    put(kSceneOutputGroup, 0, SceneOut::kFaderGrpMasterEnable, 1);
+    put(kStereoOutGroup, 1, Out::kFader1 + 2, 1);
+    put(kAUXOutGroup, 3, Out::kFader1 + 2, 1);
     ASSERT_EQ(edit(kSceneOutputGroup, 0, SceneOut::kFaderGroup1 + 2, 1), kStatusOk);
     EXPECT_EQ(get(kStereoOutGroup, 1, Out::kMasterFaderAsgn), 3);
     EXPECT_EQ(get(kAUXOutGroup, 3, Out::kMasterFaderAsgn), 3);
 
-    poke(kSceneOutputGroup, 0, SceneOut::kMuteGrpMasterEnable, 1);
-    poke(kOutMuteGrpMaster, 0, 0, 1);
-    poke(kBusOutGroup, 5, Out::kMute1, 1);
+    put(kSceneOutputGroup, 0, SceneOut::kMuteGrpMasterEnable, 1);
+    put(kOutMuteGrpMaster, 0, 0, 1);
+    put(kBusOutGroup, 5, Out::kMute1, 1);
     ASSERT_EQ(edit(kSceneOutputGroup, 0, SceneOut::kMuteGroup1, 1), kStatusOk);
     EXPECT_EQ(get(kBusOutGroup, 5, Out::kMasterMuteAsgn), 1);
     EXPECT_EQ(get(kBusChannelDSPOn, 5, 0), 0);
@@ -413,11 +413,11 @@ TEST_F(GroupRulesTest, EnablingGroupsTakesSnapshotsAndAssignsMasters)
 TEST_F(GroupRulesTest, RefreshAfterRecallRebuildsAssignmentsAndEffectiveOn)
 {
     // A recalled scene: output mute masters on, AUX 2 in mute group 2 whose master is muted.
-    poke(kSceneOutputGroup, 0, SceneOut::kMuteGrpMasterEnable, 1);
-    poke(kSceneOutputGroup, 0, SceneOut::kMuteGroup1 + 1, 1);
-    poke(kAUXOutGroup, 1, Out::kMute1 + 1, 1);
-    poke(kOutMuteGrpMaster, 1, 0, 1);
-    poke(kBusOutGroup, 0, Out::kMasterMuteAsgn, 4);
+    put(kSceneOutputGroup, 0, SceneOut::kMuteGrpMasterEnable, 1);
+    put(kSceneOutputGroup, 0, SceneOut::kMuteGroup1 + 1, 1);
+    put(kAUXOutGroup, 1, Out::kMute1 + 1, 1);
+    put(kOutMuteGrpMaster, 1, 0, 1);
+    put(kBusOutGroup, 0, Out::kMasterMuteAsgn, 4);
     refreshOutputMuteGroups(elements(), kFlagsAllButTransmit);
     EXPECT_EQ(get(kAUXOutGroup, 1, Out::kMasterMuteAsgn), 2);
     EXPECT_EQ(get(kAUXChannelDSPOn, 1, 0), 0);
@@ -426,22 +426,22 @@ TEST_F(GroupRulesTest, RefreshAfterRecallRebuildsAssignmentsAndEffectiveOn)
     EXPECT_TRUE(notified(kAUXChannelDSPOn, 1, 0));
 
     // Input fader groups without masters take fresh level snapshots.
-    poke(kInputFader, 22, 0, 456);
+    put(kInputFader, 22, 0, 456);
     refreshInputFaderGroups(elements(), kFlagsAllButTransmit);
     EXPECT_EQ(get(kInputGroup, 22, In::kLevel), 456);
 
     // The capture used by copy operations snapshots every member of an output group.
-    poke(kStereoOutGroup, 1, Out::kFader1 + 3, 1);
-    poke(kStereoFader, 1, 0, 777);
+    put(kStereoOutGroup, 1, Out::kFader1 + 3, 1);
+    put(kStereoFader, 1, 0, 777);
     captureOutputFaderGroupLevels(elements(), 3, kFlagsAllButTransmit);
     EXPECT_EQ(get(kStereoOutGroup, 1, Out::kLevel), 777);
 }
 
 TEST_F(GroupRulesTest, GroupedChannelOnStoreKeepsTheMasterMute)
 {
-    poke(kInputGroup, 11, In::kMasterMuteAsgn, 1);
-    poke(kInMuteGrpMaster, 0, 0, 1);
-    poke(kInputChannelDSPOn, 11, 0, 0);
+    put(kInputGroup, 11, In::kMasterMuteAsgn, 1);
+    put(kInMuteGrpMaster, 0, 0, 1);
+    put(kInputChannelDSPOn, 11, 0, 0);
     ASSERT_EQ(el(kInputChannelOn)->setValueGrouped(11, 0, 0), kStatusOk);
     EXPECT_EQ(get(kInputChannelOn, 11, 0), 0);
     EXPECT_EQ(get(kInputChannelDSPOn, 11, 0), 0);

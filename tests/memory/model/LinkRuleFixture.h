@@ -1,6 +1,8 @@
 #pragma once
-// A factory-reset memory image for the link-rule tests, with edits made the way the memory
-// API makes them (every flag kind but transmit) and set-ups stored without any rule.
+// A memory image after init and a reset to factory state, with no cell marked, for the tests of
+// the link rules. One verb per action: `edit` makes a change as the memory API makes it (its
+// rules run; every flag kind but transmit unless the test passes others), `put` stores test
+// state raw so that no rule runs and nothing is marked while it is set up, `get` reads a cell.
 
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
@@ -9,35 +11,41 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
+
+inline constexpr uint32_t kEditFlags = kFlagsAllButTransmit;
 
 class LinkRuleFixture : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        memory = std::make_unique<CMixerMemory>(allowEveryPlacement());
-        memory->init();
-        memory->resetAll();
+        memory.init();
+        memory.resetAll();
         clearMarks();
     }
 
-    CElement* el(uint32_t element) const { return memory->element(element); }
-    CElement* const* elements() const { return memory->elements(); }
+    CElement* el(uint32_t element) const { return memory.element(element); }
+    CElement* const* elements() const { return memory.elements(); }
     int32_t get(uint32_t element, uint32_t channel, uint32_t param) const
     {
         return el(element)->getValue(channel, param);
     }
-
-    // An edit as the memory API makes it: the element's rule runs, nothing is marked for sending.
-    ModelStatus edit(uint32_t element, uint32_t channel, uint32_t param, int32_t value)
+    ModelStatus edit(uint32_t element, uint32_t channel, uint32_t param, int32_t value, uint32_t flags = kEditFlags)
     {
-        return el(element)->setValue(channel, param, value, kFlagsAllButTransmit);
+        return el(element)->setValue(channel, param, value, flags);
     }
-    // Set-up of a cell without any rule or mark.
-    void poke(uint32_t element, uint32_t channel, uint32_t param, int32_t value)
+    void put(uint32_t element, uint32_t channel, uint32_t param, int32_t value)
     {
-        el(element)->storeRaw(channel, param, value, false);
+        EXPECT_EQ(el(element)->storeRaw(channel, param, value, false), kStatusOk);
+    }
+    // The characters of a text stored one per parameter.
+    std::string text(uint32_t element, uint32_t channel, uint32_t firstParam, uint32_t count) const
+    {
+        std::string out;
+        for (uint32_t p = firstParam; p < firstParam + count; ++p)
+            out += char(get(element, channel, p));
+        return out;
     }
 
     bool notified(uint32_t element, uint32_t channel, uint32_t param) const
@@ -62,5 +70,7 @@ protected:
         return e->getValue(channel, param) == e->maxValue(param) ? e->minValue(param) : e->maxValue(param);
     }
 
-    std::unique_ptr<CMixerMemory> memory;
+    // Answers the effect placement question; allows every placement until a test sets an answer.
+    FakePlacementRule placement;
+    CMixerMemory memory{placement};
 };

@@ -41,9 +41,9 @@ TEST_F(LinkedModuleRulesTest, CompressorTypeLimitsRatioAndKnee)
         for (uint32_t element : {kInputComp, kBusComp, kStereoComp}) {
             SCOPED_TRACE(testing::Message() << c.what << ", element " << element);
             SetUp();
-            poke(element, 1, kCompType, c.type);
-            poke(element, 1, kCompRatio, c.ratio);
-            poke(element, 1, kCompKnee, c.knee);
+            put(element, 1, kCompType, c.type);
+            put(element, 1, kCompRatio, c.ratio);
+            put(element, 1, kCompKnee, c.knee);
             ASSERT_EQ(edit(element, 1, c.param, c.value), kStatusOk);
             EXPECT_EQ(get(element, 1, kCompType), c.typeAfter);
             EXPECT_EQ(get(element, 1, kCompRatio), c.ratioAfter);
@@ -66,14 +66,14 @@ TEST_F(LinkedModuleRulesTest, DynamicsGroupsReachOnlyTheFirstEnabledMembership)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        poke(kSceneInputGroup, 0, SceneInGroupParam::kDynamicsGroup1 + 1, c.group2Enabled ? 1 : 0);
-        poke(kSceneInputGroup, 0, SceneInGroupParam::kDynamicsGroup1 + 2, 1);
+        put(kSceneInputGroup, 0, SceneInGroupParam::kDynamicsGroup1 + 1, c.group2Enabled ? 1 : 0);
+        put(kSceneInputGroup, 0, SceneInGroupParam::kDynamicsGroup1 + 2, 1);
         for (uint32_t input : {0u, 5u, 9u}) {
-            poke(kInputGroup, input, kGroup2, 1);
-            poke(kInputGroup, input, kGroup3, 1);
+            put(kInputGroup, input, kGroup2, 1);
+            put(kInputGroup, input, kGroup3, 1);
         }
-        poke(kInputComp, 0, kCompRatio, 7);
-        poke(kInputComp, 5, kCompRatio, 2);
+        put(kInputComp, 0, kCompRatio, 7);
+        put(kInputComp, 5, kCompRatio, 2);
         const int32_t before = get(kInputComp, 9, kCompOn);
         ASSERT_EQ(edit(kInputComp, 0, kCompOn, before ? 0 : 1), kStatusOk);
         for (uint32_t member : {5u, 9u}) {
@@ -92,9 +92,9 @@ TEST_F(LinkedModuleRulesTest, DynamicsGroupsReachOnlyTheFirstEnabledMembership)
 
 TEST_F(LinkedModuleRulesTest, CompLinkHandsSettingsAndGroupsToThePartner)
 {
-    poke(kInputGroup, 16, InGroupParam::kDynamics1 + 3, 1);
-    poke(kInputGroup, 17, InGroupParam::kDynamics1, 1);
-    poke(kInputComp, 16, kCompRatio, 11);
+    put(kInputGroup, 16, InGroupParam::kDynamics1 + 3, 1);
+    put(kInputGroup, 17, InGroupParam::kDynamics1, 1);
+    put(kInputComp, 16, kCompRatio, 11);
     ASSERT_EQ(edit(kInputComp, 16, kCompLink, 1), kStatusOk);
     EXPECT_EQ(get(kInputComp, 17, kCompLink), 1);
     EXPECT_EQ(get(kInputComp, 17, kCompRatio), 11);
@@ -102,7 +102,7 @@ TEST_F(LinkedModuleRulesTest, CompLinkHandsSettingsAndGroupsToThePartner)
     EXPECT_EQ(get(kInputGroup, 17, InGroupParam::kDynamics1 + 3), 1);
 
     // Linked but not paired: changes travel both ways, and the link can be undone.
-    poke(kInputComp, 16, kCompLink, 1);
+    put(kInputComp, 16, kCompLink, 1);
     ASSERT_EQ(edit(kInputComp, 17, kCompRatio, 4), kStatusOk);
     EXPECT_EQ(get(kInputComp, 16, kCompRatio), 4);
     ASSERT_EQ(edit(kInputComp, 16, kCompLink, 0), kStatusOk);
@@ -115,13 +115,13 @@ TEST_F(LinkedModuleRulesTest, OutputEqGroupsSpanTheOutputKinds)
     for (bool sceneRecall : {false, true}) {
         SCOPED_TRACE(sceneRecall ? "scene recall" : "edit");
         SetUp();
-        poke(kSceneOutputGroup, 0, SceneOutGroupParam::kEQGroup1, 1);
-        poke(kBusOutGroup, 2, OutGroupParam::kEQ1, 1);
-        poke(kBusOutGroup, 6, OutGroupParam::kEQ1, 1);
-        poke(kAUXOutGroup, 2, OutGroupParam::kEQ1, 1);
-        poke(kStereoOutGroup, 1, OutGroupParam::kEQ1, 1);
-        poke(kBusPair, 2, 0, 1);
-        memory->setSceneRecall(sceneRecall);
+        put(kSceneOutputGroup, 0, SceneOutGroupParam::kEQGroup1, 1);
+        put(kBusOutGroup, 2, OutGroupParam::kEQ1, 1);
+        put(kBusOutGroup, 6, OutGroupParam::kEQ1, 1);
+        put(kAUXOutGroup, 2, OutGroupParam::kEQ1, 1);
+        put(kStereoOutGroup, 1, OutGroupParam::kEQ1, 1);
+        put(kBusPair, 2, 0, 1);
+        memory.setSceneRecall(sceneRecall);
         const int32_t value = otherValue(kBusEQ, 2, kEQHiF);
         ASSERT_EQ(edit(kBusEQ, 2, kEQHiF, value), kStatusOk);
         const int32_t groupValue = sceneRecall ? el(kBusEQ)->defaultValue(kEQHiF) : value;
@@ -151,11 +151,11 @@ protected:
     {
         SCOPED_TRACE(c.what);
         SetUp();
-        poke(kInputPair, 40, 0, 1);
-        poke(kSceneInputGroup, 0, SceneInGroupParam::kEQGroup1, 1);
+        put(kInputPair, 40, 0, 1);
+        put(kSceneInputGroup, 0, SceneInGroupParam::kEQGroup1, 1);
         for (uint32_t channel : {40u, 41u, 7u}) {
-            poke(kInputGroup, channel, InGroupParam::kEQ1, 1);
-            poke(kInputEQ, channel, c.param, c.stored);
+            put(kInputGroup, channel, InGroupParam::kEQ1, 1);
+            put(kInputEQ, channel, c.param, c.stored);
         }
         ASSERT_EQ(get(kInputEQ, 7, c.param), c.stored);
         ASSERT_EQ(edit(kInputEQ, 40, c.param, c.value), kStatusOk);

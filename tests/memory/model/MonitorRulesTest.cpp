@@ -1,4 +1,4 @@
-#include "ConsoleRuleFixture.h"
+#include "LinkRuleFixture.h"
 
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
@@ -11,7 +11,7 @@ namespace {
 using namespace SurrMonitorParam;
 using namespace MonitorParam;
 
-class MonitorRules : public ConsoleRuleTest
+class MonitorRules : public LinkRuleFixture
 {
 protected:
     int32_t surr(uint32_t param) { return get(kSetupSurrMonitor, 0, param); }

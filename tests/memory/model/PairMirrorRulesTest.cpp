@@ -41,7 +41,7 @@ TEST_F(PairMirrorRulesTest, PairedChannelsMirrorWholeElements)
         for (bool paired : {false, true}) {
             SCOPED_TRACE(testing::Message() << "element " << c.element << (paired ? " paired" : " single"));
             SetUp();
-            poke(c.pairElement, c.channel, 0, paired ? 1 : 0);
+            put(c.pairElement, c.channel, 0, paired ? 1 : 0);
             const uint32_t partner = c.channel ^ 1;
             const int32_t before = get(c.element, partner, c.param);
             const int32_t value = otherValue(c.element, c.channel, c.param);
@@ -54,7 +54,7 @@ TEST_F(PairMirrorRulesTest, PairedChannelsMirrorWholeElements)
 
 TEST_F(PairMirrorRulesTest, LinkedCellsAreSentOnlyWhenTheChangeIsSent)
 {
-    poke(kInputPair, 4, 0, 1);
+    put(kInputPair, 4, 0, 1);
     ASSERT_EQ(edit(kInputInsert, 4, 0, 1), kStatusOk);
     EXPECT_TRUE(notified(kInputInsert, 5, 0));
     EXPECT_FALSE(transmitted(kInputInsert, 5, 0));
@@ -68,10 +68,10 @@ TEST_F(PairMirrorRulesTest, LinkedCellsAreSentOnlyWhenTheChangeIsSent)
     // position is sent as well.
     using namespace SurroundParam;
     for (uint32_t c : {8u, 9u}) {
-        poke(kInputSurround, c, kSurroundLink, 1);
-        poke(kInputSurround, c, kSurroundPattLink, 6);
+        put(kInputSurround, c, kSurroundLink, 1);
+        put(kInputSurround, c, kSurroundPattLink, 6);
     }
-    poke(kInputSurround, 8, kSurroundY, -10);
+    put(kInputSurround, 8, kSurroundY, -10);
     clearMarks();
     ASSERT_EQ(el(kInputSurround)->setValue(8, kSurroundX, 20, kFlagsAll), kStatusOk);
     for (uint32_t param : {kSurroundX, kSurroundY}) {
@@ -83,10 +83,10 @@ TEST_F(PairMirrorRulesTest, LinkedCellsAreSentOnlyWhenTheChangeIsSent)
 
 TEST_F(PairMirrorRulesTest, ChangesFromTheConsoleAreStoredAsTheyCome)
 {
-    poke(kInputPair, 4, 0, 1);
-    memory->setReady(false);
+    put(kInputPair, 4, 0, 1);
+    memory.setReady(false);
     ASSERT_EQ(el(kInputInsert)->setValue(4, 0, 1, kFlagsAllButTransmit), kStatusOk);
-    memory->setReady(true);
+    memory.setReady(true);
     EXPECT_EQ(get(kInputInsert, 4, 0), 1);
     EXPECT_EQ(get(kInputInsert, 5, 0), 0);
 }
@@ -114,10 +114,10 @@ TEST_F(PairMirrorRulesTest, PartialMirrorsCopyOnlyTheirParameters)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        poke(kBusPair, 2, 0, 1);
-        poke(kInputPair, 2, 0, 1);
-        poke(kSetupPreference, 46, 0, c.pairRoutingPreference ? 1 : 0);
-        memory->setSceneRecall(c.sceneRecall);
+        put(kBusPair, 2, 0, 1);
+        put(kInputPair, 2, 0, 1);
+        put(kSetupPreference, 46, 0, c.pairRoutingPreference ? 1 : 0);
+        memory.setSceneRecall(c.sceneRecall);
         const int32_t before = get(c.element, 3, c.param);
         const int32_t value = otherValue(c.element, 2, c.param);
         ASSERT_EQ(edit(c.element, 2, c.param, value), kStatusOk);
@@ -155,12 +155,12 @@ TEST_F(PairMirrorRulesTest, AttenuatorsMoveTogetherWithinRange)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        poke(kInputPair, 6, 0, c.paired ? 1 : 0);
-        poke(kInputAttenuator, 6, 0, c.channelValue);
-        poke(kInputAttenuator, 7, 0, c.partnerValue);
-        memory->setItemRecall(c.itemRecall);
+        put(kInputPair, 6, 0, c.paired ? 1 : 0);
+        put(kInputAttenuator, 6, 0, c.channelValue);
+        put(kInputAttenuator, 7, 0, c.partnerValue);
+        memory.setItemRecall(c.itemRecall);
         EXPECT_EQ(edit(kInputAttenuator, 6, 0, c.requested), c.status);
-        memory->setItemRecall(false);
+        memory.setItemRecall(false);
         EXPECT_EQ(get(kInputAttenuator, 6, 0), c.channelAfter);
         EXPECT_EQ(get(kInputAttenuator, 7, 0), c.partnerAfter);
     }
@@ -183,15 +183,15 @@ TEST_F(PairMirrorRulesTest, DelayTimesFollowOnlyInLinkedDelayModeAndNotDuringRec
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        poke(kSceneDelayMode, 0, 0, c.delayMode);
-        poke(kInputPair, 0, 0, 1);
-        poke(kBusPair, 4, 0, 1);
-        poke(kInputDelay, 1, 3, 100);
-        poke(kBusDelay, 5, 1, 100);
-        memory->setItemRecall(c.itemRecall);
+        put(kSceneDelayMode, 0, 0, c.delayMode);
+        put(kInputPair, 0, 0, 1);
+        put(kBusPair, 4, 0, 1);
+        put(kInputDelay, 1, 3, 100);
+        put(kBusDelay, 5, 1, 100);
+        memory.setItemRecall(c.itemRecall);
         ASSERT_EQ(edit(kInputDelay, 0, 3, 40), kStatusOk);
         ASSERT_EQ(edit(kBusDelay, 4, 1, 40), kStatusOk);
-        memory->setItemRecall(false);
+        memory.setItemRecall(false);
         EXPECT_EQ(get(kInputDelay, 0, 3), 40);
         EXPECT_EQ(get(kInputDelay, 1, 3), c.follows ? 140 : 100);
         EXPECT_EQ(get(kBusDelay, 5, 1), c.follows ? 140 : 100);
@@ -222,8 +222,8 @@ TEST_F(PairMirrorRulesTest, StereoBalancesMoveInOppositeDirections)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        poke(kStereoBalance, 0, 0, c.channel0);
-        poke(kStereoBalance, 1, 0, c.channel1);
+        put(kStereoBalance, 0, 0, c.channel0);
+        put(kStereoBalance, 1, 0, c.channel1);
         EXPECT_EQ(edit(kStereoBalance, 0, 0, c.requested), kStatusOk);
         EXPECT_EQ(get(kStereoBalance, 0, 0), c.channel0After);
         EXPECT_EQ(get(kStereoBalance, 1, 0), c.channel1After);

@@ -19,7 +19,7 @@ protected:
     void pairInputs(uint32_t even)
     {
         for (uint32_t c : {even, even + 1})
-            poke(kInputPair, c, kPair, 1);
+            put(kInputPair, c, kPair, 1);
     }
 };
 
@@ -27,9 +27,9 @@ TEST_F(PairingRulesTest, UnpairingUnlinksBothChannels)
 {
     pairInputs(0);
     for (uint32_t c : {0u, 1u}) {
-        poke(kInputPair, c, kPairMS, 1);
-        poke(kInputGate, c, kGateLink, 1);
-        poke(kInputComp, c, kCompLink, 1);
+        put(kInputPair, c, kPairMS, 1);
+        put(kInputGate, c, kGateLink, 1);
+        put(kInputComp, c, kCompLink, 1);
     }
     ASSERT_EQ(edit(kInputPair, 0, kPair, 0), kStatusOk);
     for (uint32_t c : {0u, 1u}) {
@@ -58,7 +58,7 @@ TEST_F(PairingRulesTest, PairingSetsThePartnerAndTellsTheOwner)
         SCOPED_TRACE(c.element);
         SetUp();
         g_hookCalls.clear();
-        (memory.get()->*c.install)(recordHook);
+        (memory.*c.install)(recordHook);
         ASSERT_EQ(edit(c.element, c.channel, kPair, 1), kStatusOk);
         EXPECT_EQ(get(c.element, c.channel ^ 1, kPair), 1);
         EXPECT_EQ(g_hookCalls, std::vector<uint16_t>{uint16_t(c.channel & ~1u)});
@@ -71,12 +71,12 @@ TEST_F(PairingRulesTest, MidSideOffCopiesTheEvenChannelWhicheverWasChanged)
         SCOPED_TRACE(changed);
         SetUp();
         pairInputs(2);
-        poke(kInputPair, 2, kPairMS, 1);
-        poke(kInputPair, 3, kPairMS, 1);
-        poke(kInputFader, 2, 0, 700);
-        poke(kInputFader, 3, 0, 100);
-        poke(kInputGroup, 2, InGroupParam::kLevel, 650);
-        poke(kInputGroup, 3, InGroupParam::kLevel, 50);
+        put(kInputPair, 2, kPairMS, 1);
+        put(kInputPair, 3, kPairMS, 1);
+        put(kInputFader, 2, 0, 700);
+        put(kInputFader, 3, 0, 100);
+        put(kInputGroup, 2, InGroupParam::kLevel, 650);
+        put(kInputGroup, 3, InGroupParam::kLevel, 50);
         ASSERT_EQ(edit(kInputPair, changed, kPairMS, 0), kStatusOk);
         EXPECT_EQ(get(kInputPair, changed ^ 1, kPairMS), 0);
         EXPECT_EQ(get(kInputFader, 3, 0), 700);
@@ -88,11 +88,11 @@ TEST_F(PairingRulesTest, MidSideOffCopiesTheEvenChannelWhicheverWasChanged)
 TEST_F(PairingRulesTest, MidSideOnCentresThePansOfLinkedAuxPairs)
 {
     pairInputs(8);
-    poke(kScenePanLink, 0, 1, 1);
+    put(kScenePanLink, 0, 1, 1);
     for (uint32_t c : {8u, 9u}) {
-        poke(kInputChannelPan, c, 0, c == 8 ? -63 : 63);
-        poke(kInputAUXPan, c, 1, -20);
-        poke(kInputAUXPan, c, 2, -20);
+        put(kInputChannelPan, c, 0, c == 8 ? -63 : 63);
+        put(kInputAUXPan, c, 1, -20);
+        put(kInputAUXPan, c, 2, -20);
     }
     ASSERT_EQ(edit(kInputPair, 8, kPairMS, 1), kStatusOk);
     for (uint32_t c : {8u, 9u}) {
@@ -127,12 +127,12 @@ TEST_F(PairingRulesTest, RefusalsWriteNothing)
         SCOPED_TRACE(c.what);
         SetUp();
         pairInputs(0);
-        poke(kInputGate, 0, kGateLink, 1);
-        poke(kInputComp, 1, kCompLink, 1);
-        poke(kAUXPair, 0, kPair, 1);
-        poke(kAUXPair, 1, kPair, 1);
-        poke(kAUXPair, 0, kPairFS, 1);
-        poke(kAUXType, 2, 0, 1);
+        put(kInputGate, 0, kGateLink, 1);
+        put(kInputComp, 1, kCompLink, 1);
+        put(kAUXPair, 0, kPair, 1);
+        put(kAUXPair, 1, kPair, 1);
+        put(kAUXPair, 0, kPairFS, 1);
+        put(kAUXType, 2, 0, 1);
         const int32_t before = get(c.element, c.channel, c.param);
         const int32_t partnerBefore = get(c.element, c.channel ^ 1, c.param);
         EXPECT_EQ(edit(c.element, c.channel, c.param, c.value), kStatusUnchanged);
@@ -155,7 +155,7 @@ TEST_F(PairingRulesTest, FrontSurroundPairsFollowTheSurroundMode)
         for (uint32_t aux = 0; aux < 8; ++aux) {
             SCOPED_TRACE(testing::Message() << "mode " << c.surroundMode << " AUX channel " << aux);
             SetUp();
-            poke(kSceneSurroundMode, 0, 0, c.surroundMode);
+            put(kSceneSurroundMode, 0, 0, c.surroundMode);
             const bool allowed = aux < c.auxCount;
             EXPECT_EQ(edit(kAUXPair, aux, kPairFS, 1), allowed ? kStatusOk : kStatusUnchanged);
             EXPECT_EQ(get(kAUXPair, aux ^ 1, kPairFS), allowed ? 1 : 0);
@@ -178,7 +178,7 @@ TEST_F(PairingRulesTest, AuxTypeResetsEveryInputsSend)
     EXPECT_EQ(edit(kInputAUX, 7, kOn, 1), kStatusOk);
     EXPECT_EQ(edit(kInputAUX, 7, kLevel, 400), kStatusUnchanged);
 
-    poke(kInputAUX, 9, kPre, 1);
+    put(kInputAUX, 9, kPre, 1);
     ASSERT_EQ(edit(kAUXType, kAux3, 0, 0), kStatusOk);
     for (uint32_t i = 0; i < 48; ++i) {
         SCOPED_TRACE(i);
@@ -190,8 +190,8 @@ TEST_F(PairingRulesTest, AuxTypeResetsEveryInputsSend)
 
 TEST_F(PairingRulesTest, AuxTypeOfAPairedAuxChangesBoth)
 {
-    poke(kAUXPair, 4, kPair, 1);
-    poke(kAUXPair, 5, kPair, 1);
+    put(kAUXPair, 4, kPair, 1);
+    put(kAUXPair, 5, kPair, 1);
     ASSERT_EQ(edit(kAUXType, 5, 0, 1), kStatusOk);
     EXPECT_EQ(get(kAUXType, 4, 0), 1);
     EXPECT_EQ(get(kInputAUX, 30, 3 * 4 + 2), 823);
@@ -220,8 +220,8 @@ TEST_F(PairingRulesTest, SendsFollowPairedInputsAndPairedAux)
         if (c.inputPaired)
             pairInputs(10);
         if (c.auxPaired) {
-            poke(kAUXPair, 0, kPair, 1);
-            poke(kAUXPair, 1, kPair, 1);
+            put(kAUXPair, 0, kPair, 1);
+            put(kAUXPair, 1, kPair, 1);
         }
         ASSERT_EQ(edit(kInputAUX, 10, kAux2Level, 600), kStatusOk);
         EXPECT_EQ(get(kInputAUX, 11, kAux2Level), c.inputPaired ? 600 : 0);
@@ -232,16 +232,16 @@ TEST_F(PairingRulesTest, SendsFollowPairedInputsAndPairedAux)
 
 TEST_F(PairingRulesTest, AuxPairFollowsAndCopiesChannelPansIntoLinkedAuxPans)
 {
-    poke(kScenePanLink, 0, 1, 1);
-    poke(kInputChannelPan, 12, 0, -30);
-    poke(kInputChannelPan, 13, 0, 25);
+    put(kScenePanLink, 0, 1, 1);
+    put(kInputChannelPan, 12, 0, -30);
+    put(kInputChannelPan, 13, 0, 25);
     ASSERT_EQ(edit(kAUXPair, 3, kPair, 1), kStatusOk);
     EXPECT_EQ(get(kAUXPair, 2, kPair), 1);
     EXPECT_EQ(get(kInputAUXPan, 12, 1), -30);
     EXPECT_EQ(get(kInputAUXPan, 13, 1), 25);
 
-    poke(kAUXComp, 2, kCompLink, 1);
-    poke(kAUXComp, 3, kCompLink, 1);
+    put(kAUXComp, 2, kCompLink, 1);
+    put(kAUXComp, 3, kCompLink, 1);
     ASSERT_EQ(edit(kAUXPair, 2, kPair, 0), kStatusOk);
     EXPECT_EQ(get(kAUXPair, 3, kPair), 0);
     EXPECT_EQ(get(kAUXComp, 2, kCompLink), 0);
@@ -250,10 +250,10 @@ TEST_F(PairingRulesTest, AuxPairFollowsAndCopiesChannelPansIntoLinkedAuxPans)
 
 TEST_F(PairingRulesTest, OutputPairsAndStereoInserts)
 {
-    poke(kBusPair, 6, kPair, 1);
-    poke(kBusPair, 7, kPair, 1);
-    poke(kBusComp, 6, kCompLink, 1);
-    poke(kBusComp, 7, kCompLink, 1);
+    put(kBusPair, 6, kPair, 1);
+    put(kBusPair, 7, kPair, 1);
+    put(kBusComp, 6, kCompLink, 1);
+    put(kBusComp, 7, kCompLink, 1);
     ASSERT_EQ(edit(kBusPair, 7, kPair, 0), kStatusOk);
     EXPECT_EQ(get(kBusPair, 6, kPair), 0);
     EXPECT_EQ(get(kBusComp, 6, kCompLink), 0);
@@ -263,7 +263,7 @@ TEST_F(PairingRulesTest, OutputPairsAndStereoInserts)
     EXPECT_EQ(get(kStereoPair, 1, kPair), 1);
 
     // The two stereo channels share one insert, paired or not.
-    poke(kStereoPair, 0, kPair, 0);
+    put(kStereoPair, 0, kPair, 0);
     for (uint32_t p = 0; p < 3; ++p) {
         SCOPED_TRACE(p);
         const int32_t value = otherValue(kStereoInsert, 1, p);
@@ -277,10 +277,10 @@ TEST_F(PairingRulesTest, GateLinkKeepsPairedGatesEqual)
     constexpr uint32_t kGateThreshold = 10;
     constexpr uint32_t kGateAttack = 6;
     pairInputs(20);
-    poke(kInputGate, 20, kGateLink, 1);
-    poke(kInputGate, 21, kGateLink, 1);
-    poke(kInputGate, 20, kGateAttack, 9);
-    poke(kInputGate, 21, kGateAttack, 3);
+    put(kInputGate, 20, kGateLink, 1);
+    put(kInputGate, 21, kGateLink, 1);
+    put(kInputGate, 20, kGateAttack, 9);
+    put(kInputGate, 21, kGateAttack, 3);
     const int32_t threshold = otherValue(kInputGate, 20, kGateThreshold);
     ASSERT_EQ(edit(kInputGate, 20, kGateThreshold, threshold), kStatusOk);
     EXPECT_EQ(get(kInputGate, 21, kGateThreshold), threshold);
@@ -288,7 +288,7 @@ TEST_F(PairingRulesTest, GateLinkKeepsPairedGatesEqual)
 
     // Linking an unpaired gate hands its settings to the neighbour.
     SetUp();
-    poke(kInputGate, 30, kGateAttack, 7);
+    put(kInputGate, 30, kGateAttack, 7);
     ASSERT_EQ(edit(kInputGate, 30, kGateLink, 1), kStatusOk);
     EXPECT_EQ(get(kInputGate, 31, kGateLink), 1);
     EXPECT_EQ(get(kInputGate, 31, kGateAttack), 7);

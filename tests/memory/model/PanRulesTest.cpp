@@ -1,4 +1,4 @@
-#include "ConsoleRuleFixture.h"
+#include "LinkRuleFixture.h"
 
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
@@ -9,7 +9,7 @@ namespace {
 using namespace SurroundParam;
 using namespace KeySelectParam;
 
-class PanRules : public ConsoleRuleTest
+class PanRules : public LinkRuleFixture
 {
 protected:
     void pairInputs(uint32_t even)

@@ -1,4 +1,4 @@
-#include "ConsoleRuleFixture.h"
+#include "LinkRuleFixture.h"
 
 #include "memory/model/ConsoleParams.h"
 
@@ -7,12 +7,12 @@ namespace {
 using PatchParam::kRoutingDirect;
 using PatchParam::kSource;
 
-class PatchRules : public ConsoleRuleTest
+class PatchRules : public LinkRuleFixture
 {
 protected:
     void SetUp() override
     {
-        ConsoleRuleTest::SetUp();
+        LinkRuleFixture::SetUp();
         // No cascade input holds a source and no input is patched.
         for (uint32_t e : {kBusCascadeInput, kAUXCascadeInput, kStereoCascadeInput, kSoloCascadeInput, kChannelInput,
                            kChannelInsertInput, kBusInsertInput, kAUXInsertInput, kStereoInsertInput, kDirectOut})

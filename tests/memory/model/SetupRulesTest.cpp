@@ -1,4 +1,4 @@
-#include "ConsoleRuleFixture.h"
+#include "LinkRuleFixture.h"
 
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-class SetupRules : public ConsoleRuleTest
+class SetupRules : public LinkRuleFixture
 {};
 
 TEST_F(SetupRules, PortCellsTakeOnlyConsoleValuesAndRecalls)

@@ -1,4 +1,4 @@
-#include "ConsoleRuleFixture.h"
+#include "LinkRuleFixture.h"
 
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
@@ -9,12 +9,12 @@ using namespace SoloParam;
 using namespace SoloOnParam;
 using namespace SoloStateParam;
 
-class SoloRules : public ConsoleRuleTest
+class SoloRules : public LinkRuleFixture
 {
 protected:
     void SetUp() override
     {
-        ConsoleRuleTest::SetUp();
+        LinkRuleFixture::SetUp();
         put(kSetupSolo, 0, kSoloSolo, 1);
         put(kSetupSolo, 0, kSoloFaderRelease, 0);
         put(kBackupSolo, 0, kSoloInOutLocal, 2);
