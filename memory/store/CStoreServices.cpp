@@ -25,8 +25,8 @@ std::unique_ptr<IMemoryLibrary> CStoreServices::createLibrary(uint32_t kind, CMi
     case kLibraryCompressor: return std::make_unique<CCompLibrary>(owner);
     case kLibraryEqualizer: return std::make_unique<CEQLibrary>(owner);
     case kLibraryEffect: return std::make_unique<CEffectLibrary>(owner);
-    case kLibraryInputPatch: return std::make_unique<CInPatchLibrary>(owner);
-    case kLibraryOutputPatch: return std::make_unique<COutPatchLibrary>(owner);
+    case kLibraryInputPatch: return std::make_unique<CPatchLibrary>(owner, CPatchLibrary::Side::Input);
+    case kLibraryOutputPatch: return std::make_unique<CPatchLibrary>(owner, CPatchLibrary::Side::Output);
     case kLibraryBusToStereo: return std::make_unique<CBusToStereoLibrary>(owner);
     case kLibrarySurroundMonitor: return std::make_unique<CSurroundMonitorLibrary>(owner);
     default: return std::make_unique<CLibraryBase>(owner);

@@ -91,8 +91,20 @@ void CConsoleLibrary::recordAutomixLast(uint32_t, uint32_t channel, uint32_t slo
 
 // ---- patches
 
-CPatchLibrary::CPatchLibrary(CMixerMemory& owner, const ConsoleLibrarySettings& settings)
-    : CConsoleLibrary(owner, settings)
+namespace {
+
+ConsoleLibrarySettings patchSettings(CPatchLibrary::Side side)
+{
+    return side == CPatchLibrary::Side::Input
+        ? console(kBackupMemoryInPatch, kBackupInPatchTitle, kInPatchLayoutVariants, kPatchCurrentVariant, true,
+                  kAutomixInPatchLib)
+        : console(kBackupMemoryOutPatch, kBackupOutPatchTitle, kOutPatchLayoutVariants, kPatchCurrentVariant, true,
+                  kAutomixOutPatchLib);
+}
+
+} // namespace
+
+CPatchLibrary::CPatchLibrary(CMixerMemory& owner, Side side) : CConsoleLibrary(owner, patchSettings(side)), m_side(side)
 {}
 
 int32_t CPatchLibrary::undoNumber() const
@@ -104,8 +116,13 @@ int32_t CPatchLibrary::undoNumber() const
 void CPatchLibrary::linkScene(uint32_t slot, int32_t undoNumber)
 {
     IMemorySceneMemory* scenes = owner().sceneMemory();
-    if (scenes)
-        setSceneLink(*scenes, uint8_t(slot == 0 ? undoNumber : int32_t(slot)));
+    if (!scenes)
+        return;
+    const auto link = uint8_t(slot == 0 ? undoNumber : int32_t(slot));
+    if (m_side == Side::Input)
+        scenes->setCurrentInLink(link);
+    else
+        scenes->setCurrentOutLink(link);
 }
 
 ModelStatus CPatchLibrary::store(uint32_t kind, uint32_t index, uint32_t slot, uint32_t flags)
@@ -128,26 +145,13 @@ ModelStatus CPatchLibrary::recall(uint32_t kind, uint32_t index, uint32_t slot, 
     return status;
 }
 
-CInPatchLibrary::CInPatchLibrary(CMixerMemory& owner)
-    : CPatchLibrary(owner,
-                    console(kBackupMemoryInPatch, kBackupInPatchTitle, kInPatchLayoutVariants, kPatchCurrentVariant,
-                            true, kAutomixInPatchLib))
-{}
-
-void CInPatchLibrary::writeFactoryValues(uint8_t* image)
+void CPatchLibrary::writeFactoryValues(uint8_t* image)
 {
-    for (uint32_t channel = 0; channel < kFactoryInputPatchCount; ++channel)
-        setPresetValue(image, kChannelInput, PatchParam::kSource, channel, kFactoryInputPatch[channel]);
-}
-
-COutPatchLibrary::COutPatchLibrary(CMixerMemory& owner)
-    : CPatchLibrary(owner,
-                    console(kBackupMemoryOutPatch, kBackupOutPatchTitle, kOutPatchLayoutVariants, kPatchCurrentVariant,
-                            true, kAutomixOutPatchLib))
-{}
-
-void COutPatchLibrary::writeFactoryValues(uint8_t* image)
-{
+    if (m_side == Side::Input) {
+        for (uint32_t channel = 0; channel < kFactoryInputPatchCount; ++channel)
+            setPresetValue(image, kChannelInput, PatchParam::kSource, channel, kFactoryInputPatch[channel]);
+        return;
+    }
     for (uint32_t slot = 0; slot < kFactorySlotCount; ++slot)
         for (uint32_t output = 0; output < kFactorySlotOutputs; ++output)
             setPresetValue(image, kSlotOutput, output, slot, factorySlotOutput(output));

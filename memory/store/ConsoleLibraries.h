@@ -46,42 +46,27 @@ private:
 };
 
 // The patch libraries keep the current scene's patch link: after a store or a recall the scene
-// names the entry it now uses, and recalling the undo slot names the entry in use before.
-class CPatchLibrary : public CConsoleLibrary
+// names the entry it now uses, and recalling the undo slot names the entry in use before. The
+// input and the output patch differ only in their elements, factory patch and scene link.
+class CPatchLibrary final : public CConsoleLibrary
 {
 public:
+    enum class Side { Input, Output };
+    CPatchLibrary(CMixerMemory& owner, Side side);
+
     ModelStatus store(uint32_t kind, uint32_t index, uint32_t slot, uint32_t flags) override;
     ModelStatus recall(uint32_t kind, uint32_t index, uint32_t slot, uint32_t flags) override;
 
 protected:
-    CPatchLibrary(CMixerMemory& owner, const ConsoleLibrarySettings& settings);
-    virtual void setSceneLink(IMemorySceneMemory& scenes, uint8_t link) = 0;
+    void writeFactoryValues(uint8_t* image) override;
 
 private:
     // The slot the scene uses after an operation on `slot`: the undo slot stands for the entry
     // that was in use before, which the backup record held before the operation.
     void linkScene(uint32_t slot, int32_t undoNumber);
     int32_t undoNumber() const;
-};
 
-class CInPatchLibrary final : public CPatchLibrary
-{
-public:
-    explicit CInPatchLibrary(CMixerMemory& owner);
-
-protected:
-    void writeFactoryValues(uint8_t* image) override;
-    void setSceneLink(IMemorySceneMemory& scenes, uint8_t link) override { scenes.setCurrentInLink(link); }
-};
-
-class COutPatchLibrary final : public CPatchLibrary
-{
-public:
-    explicit COutPatchLibrary(CMixerMemory& owner);
-
-protected:
-    void writeFactoryValues(uint8_t* image) override;
-    void setSceneLink(IMemorySceneMemory& scenes, uint8_t link) override { scenes.setCurrentOutLink(link); }
+    Side m_side;
 };
 
 class CBusToStereoLibrary final : public CConsoleLibrary

@@ -102,48 +102,35 @@ constexpr auto kSurroundMonitorV2Entries = joined(kSurroundMonitorSetup, kSurrou
 constexpr auto kSurroundMonitorV3Entries = joined(kSurroundMonitorSetup, kSurroundMonitorChannels<6>);
 constexpr auto kSurroundMonitorV4Entries = joined(kSurroundMonitorSetup, kSurroundMonitorChannels<4>);
 
-constexpr LayoutEntry kSurroundMonitorV0Entries[] = {
-    layoutEntry(kBackupMonLibraryTitle, 1, 0, 15, kValues),   // 0
-    layoutEntry(kSceneVersion, 1, 0, 0, kInfo),                // 16
-    layoutEntry(kSceneAttribute, 1, 0, 0, kInfo),              // 18
-    layoutEntry(kSetupSurrMonitor, 1, 0, 29, kValues),         // 19
-    layoutEntry(kSetupSurrMoniAssign, 6, 0, 1, kValues),       // 49
-    layoutEntry(kSetupSurrMoniBus, 8, 0, 5, kValues),          // 52
-    layoutEntry(kSetupSurrMonitorPatch, 6, 0, 8, kValues),     // 88
-    layoutEntry(kSceneCheckSum, 1, 0, 0, kReserved),           // 142
-};
-
-constexpr LayoutEntry kSurroundMonitorV1Entries[] = {
-    layoutEntry(kBackupMonLibraryTitle, 1, 0, 15, kValues),   // 0
-    layoutEntry(kSceneVersion, 1, 0, 0, kInfo),                // 16
-    layoutEntry(kSceneAttribute, 1, 0, 0, kInfo),              // 18
-    layoutEntry(kSetupSurrMonitor, 1, 0, 29, kValues),         // 19
-    layoutEntry(kSetupSurrMoniAssign, 4, 0, 1, kValues),       // 49
-    layoutEntry(kSetupSurrMoniBus, 8, 0, 5, kValues),          // 52
-    layoutEntry(kSetupSurrMonitorPatch, 4, 0, 8, kValues),     // 88
-    layoutEntry(kSceneCheckSum, 1, 0, 0, kReserved),           // 124
+// Variants 0 and 1 keep the older parameters in order; they too differ only in how many
+// surround channels the assignments and the monitor patch carry.
+template <uint16_t Channels>
+constexpr LayoutEntry kSurroundMonitorOldEntries[] = {
+    layoutEntry(kBackupMonLibraryTitle, 1, 0, 15, kValues),        // 0
+    layoutEntry(kSceneVersion, 1, 0, 0, kInfo),                     // 16
+    layoutEntry(kSceneAttribute, 1, 0, 0, kInfo),                   // 18
+    layoutEntry(kSetupSurrMonitor, 1, 0, 29, kValues),              // 19
+    layoutEntry(kSetupSurrMoniAssign, Channels, 0, 1, kValues),     // 49
+    layoutEntry(kSetupSurrMoniBus, 8, 0, 5, kValues),               // 52
+    layoutEntry(kSetupSurrMonitorPatch, Channels, 0, 8, kValues),   // 88
+    layoutEntry(kSceneCheckSum, 1, 0, 0, kReserved),                // 88 + 9 x channels
 };
 
 constexpr ItemLayout kInPatchLayout{kInPatchEntries};
 constexpr ItemLayout kOutPatchLayout{kOutPatchEntries};
 constexpr ItemLayout kBusToStereoLayout{kBusToStereoEntries};
-constexpr ItemLayout kSurroundMonitorV0{kSurroundMonitorV0Entries};
-constexpr ItemLayout kSurroundMonitorV1{kSurroundMonitorV1Entries};
+constexpr ItemLayout kSurroundMonitorV0{kSurroundMonitorOldEntries<6>};
+constexpr ItemLayout kSurroundMonitorV1{kSurroundMonitorOldEntries<4>};
 constexpr ItemLayout kSurroundMonitorV2{kSurroundMonitorV2Entries};
 constexpr ItemLayout kSurroundMonitorV3{kSurroundMonitorV3Entries};
 constexpr ItemLayout kSurroundMonitorV4{kSurroundMonitorV4Entries};
 
 // Only variant 2 of the patches has a layout; 3 is known by number and refused.
-constexpr LayoutVariant kInPatchVariants[] = {
+template <const ItemLayout* Layout>
+constexpr LayoutVariant kPatchVariants[] = {
     {nullptr, nullptr},
     {nullptr, nullptr},
-    {&kInPatchLayout, nullptr},
-    {nullptr, nullptr},
-};
-constexpr LayoutVariant kOutPatchVariants[] = {
-    {nullptr, nullptr},
-    {nullptr, nullptr},
-    {&kOutPatchLayout, nullptr},
+    {Layout, nullptr},
     {nullptr, nullptr},
 };
 constexpr LayoutVariant kBusToStereoVariants[] = {
@@ -162,7 +149,7 @@ constexpr LayoutVariant kSurroundMonitorVariants[] = {
 
 // clang-format on
 
-const VariantTable kInPatchLayoutVariants(kInPatchVariants);
-const VariantTable kOutPatchLayoutVariants(kOutPatchVariants);
+const VariantTable kInPatchLayoutVariants(kPatchVariants<&kInPatchLayout>);
+const VariantTable kOutPatchLayoutVariants(kPatchVariants<&kOutPatchLayout>);
 const VariantTable kBusToStereoLayoutVariants(kBusToStereoVariants);
 const VariantTable kSurroundMonitorLayoutVariants(kSurroundMonitorVariants);
