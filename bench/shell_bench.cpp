@@ -6,18 +6,14 @@
 
 #include "QtBenchMain.h"
 #include "memory/api/CSimpleNotifier.h"
-#include "memory/api/TMemAPI.h"
 #include "memory/model/ParamNameRegistry.h"
-#include "platform/host/CAppServer.h"
 #include "shell/EditorRegistry.h"
-#include "shell/INativeWindowCounter.h"
 #include "shell/TEditorShell.h"
+#include "tests/support/ShellRig.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
@@ -56,54 +52,24 @@ public:
     void effectChanged() {}
 };
 
-class FewWindows final : public INativeWindowCounter
+// The shell rig with the bench window classes joined.
+struct BenchShell : ShellRig
 {
-public:
-    int nativeWindowCount() override { return 100; }
-};
-
-// The shell over a memory API with its workspace in a host window.
-struct ShellRig
-{
-    ShellRig()
+    BenchShell()
     {
-        CAppServer::Instance();
-        api.reset(createMemAPI(nullptr));
-        QCoreApplication::processEvents();
-        area = new QMdiArea;
-        host.setCentralWidget(area);
-        host.resize(996, 716);
-        host.show();
-        api->setWorkspace(area);
-        shell = std::make_unique<TEditorShell>(*api);
-        shell->setWindowCounter(&counter);
         shell->setWindowClass(kWindowPatch, &openWindowOf<BenchWindow>);
         shell->setWindowClass(kWindowVorbeil, &openAddOnEditorOf<BenchAddOn>);
-    }
-    ~ShellRig()
-    {
-        shell.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        api.reset();
-        QCoreApplication::processEvents();
-        CAppServer::release();
     }
     void settle()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
-
-    QMainWindow host;
-    QMdiArea* area = nullptr;
-    std::unique_ptr<TMemAPI> api;
-    std::unique_ptr<TEditorShell> shell;
-    FewWindows counter;
 };
 
 void BM_MenuRequestRaisesTheOpenWindow(benchmark::State& state)
 {
-    ShellRig rig;
+    BenchShell rig;
     rig.shell->editor_patch();
     for (auto _ : state)
         benchmark::DoNotOptimize(rig.shell->editor_patch());
@@ -112,7 +78,7 @@ BENCHMARK(BM_MenuRequestRaisesTheOpenWindow)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowIsBuiltRegisteredAndClosed(benchmark::State& state)
 {
-    ShellRig rig;
+    BenchShell rig;
     for (auto _ : state) {
         benchmark::DoNotOptimize(rig.shell->editor_patch());
         rig.shell->closeAllWindows();
@@ -124,7 +90,7 @@ BENCHMARK(BM_WindowIsBuiltRegisteredAndClosed)->Unit(benchmark::kMicrosecond);
 // Bound requests search both lists by unit; range(0) locked views are open before the editor.
 void BM_BoundRequestAmongOpenWindows(benchmark::State& state)
 {
-    ShellRig rig;
+    BenchShell rig;
     rig.shell->setWindowClass(kWindowSelectedChannel, &openWindowOf<BenchWindow>);
     rig.shell->editor_patch();
     for (int i = 0; i < state.range(0); ++i)

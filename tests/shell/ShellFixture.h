@@ -2,12 +2,9 @@
 // The shell over a memory API, its workspace in a host main window, the test window classes
 // joined for their types and a window counter the test sets.
 
-#include "memory/api/TMemAPI.h"
 #include "memory/model/ParamNameRegistry.h"
-#include "platform/host/CAppServer.h"
-#include "shell/INativeWindowCounter.h"
-#include "shell/TEditorShell.h"
 #include "tests/shell/ShellTestWindows.h"
+#include "tests/support/ShellRig.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -20,22 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-class FixedWindowCounter final : public INativeWindowCounter
-{
-public:
-    int nativeWindowCount() override { return count; }
-    int count = 100;
-};
-
-// Runs the deletions that closes and deleteLater left for the event loop.
-inline void deliverDeletes()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 // Answers the next modal message box with OK once it is on screen and reports what it said.
 class MessageBoxAnswer
@@ -66,25 +47,14 @@ private:
     }
 };
 
-class ShellFixture : public ::testing::Test
+class ShellFixture : public ::testing::Test, protected ShellRig
 {
 protected:
     static constexpr const char* kHostTitle = "Session.prj - Halvex";
 
     ShellFixture()
     {
-        CAppServer::Instance();
-        api.reset(createMemAPI(nullptr));
-        // The change worker starts on the GUI thread.
-        QCoreApplication::processEvents();
         host.setWindowTitle(QString::fromLatin1(kHostTitle));
-        area = new QMdiArea;
-        host.setCentralWidget(area);
-        host.resize(996, 716);
-        host.show();
-        api->setWorkspace(area);
-        shell = std::make_unique<TEditorShell>(*api);
-        shell->setWindowCounter(&counter);
         shell->setWindowClass(kWindowPatch, &openWindowOf<CTestPatch>);
         shell->setWindowClass(kWindowMeter, &openWindowOf<CTestMeter>);
         shell->setWindowClass(kWindowVorbeil, &openAddOnEditorOf<CTestAddOnEditor>);
@@ -97,15 +67,6 @@ protected:
         for (int type = kWindowSceneLibrary; type <= kWindowAutomixLibrary; ++type)
             shell->setWindowClass(type, &openTestLibrary);
     }
-    ~ShellFixture() override
-    {
-        shell.reset();
-        deliverDeletes();
-        api.reset();
-        QCoreApplication::processEvents();
-        CAppServer::release();
-    }
-
     // A cell as the console reports it: stored, not sent back, observers told.
     void fromConsole(const char* element, const char* param, int channel, int value)
     {
@@ -123,10 +84,4 @@ protected:
         QMdiSubWindow* frame = area->currentSubWindow();
         return frame ? frame->widget() : nullptr;
     }
-
-    QMainWindow host;
-    QMdiArea* area = nullptr;
-    std::unique_ptr<TMemAPI> api;
-    std::unique_ptr<TEditorShell> shell;
-    FixedWindowCounter counter;
 };
