@@ -25,7 +25,6 @@ constexpr int kModeParam = 0;
 constexpr int kLimitUnits = 12800; // +-25 dB in 1/512 dB
 // Mode 1: 3072 units (6 dB) double the linear gain.
 constexpr double kUnitsPerDoubling = 3072.0;
-const QColor kFill(50, 74, 113);
 
 int16_t saturated(int value)
 {
@@ -209,8 +208,8 @@ QPixmap CEqCurve::render()
     const auto at = [&](int k) {
         return QPoint((w - 2) * k / 127 + 1, mid - m_response.curve[size_t(k)] * h / (2 * TEqResponse::kLimit));
     };
-    painter.setPen(QPen(kFill, 0));
-    painter.setBrush(kFill);
+    painter.setPen(QPen(kEqFillColour, 0));
+    painter.setBrush(kEqFillColour);
     for (int k = 0; k < TEqResponse::kSteps - 1; ++k) {
         const QPoint a = at(k);
         const QPoint b = at(k + 1);

@@ -1,9 +1,14 @@
 #include "widgets/controls/COnOffButton.h"
 
 #include "memory/api/PixmapUtilities.h"
-#include "widgets/controls/PictureCache.h"
 
 COnOffButton::COnOffButton(QWidget* parent, const char* name) : COnOffButtonBase(parent, name) {}
+
+QString COnOffButton::scaledPictureKey(const char* prefix, const QString& objectName, const QPixmap& source,
+                                       QSize size)
+{
+    return QLatin1String(prefix) + objectName + QStringLiteral("/%1/%2x%3").arg(source.cacheKey()).arg(size.width()).arg(size.height());
+}
 
 QPixmap COnOffButton::currentPicture() const
 {
@@ -41,9 +46,8 @@ void COnOffButton::fitPictures()
     setFixedSize(m_off.size());
     updateGeometry();
     if (!m_tracking.isNull())
-        scaledPixmap(m_tracking, m_off, m_tracking,
-                     pictureCacheKey("COnOffButton", "trackingStateCache", objectName()));
+        scaledPixmap(m_tracking, m_off, m_tracking, scaledPictureKey(kTrackingStateCachePrefix, objectName(), m_tracking, m_off.size()));
     if (!m_on.isNull())
-        scaledPixmap(m_on, m_off, m_on, pictureCacheKey("COnOffButton", "onStateCache", objectName()));
+        scaledPixmap(m_on, m_off, m_on, scaledPictureKey(kOnStateCachePrefix, objectName(), m_on, m_off.size()));
     showFace();
 }

@@ -2,8 +2,9 @@
 // The on/off and select key of the channel strips, the selected channel, the stereo section, the
 // patch, surround, meter and library windows and the effect editors, drawn from three pictures:
 // off, pressed (tracking) and on. The off picture fixes the key's size; the other two are scaled
-// to it once and kept in the pixmap cache under the key's object name, so the keys of one name
-// on every strip of a layer share them. Everything else is COnOffButtonBase's.
+// to it once and kept in the pixmap cache under the key's object name and the picture's own
+// identity, so the keys of one name on every strip of a layer share them while a key of the same
+// name with other pictures never shows theirs. Everything else is COnOffButtonBase's.
 
 #include "widgets/controls/COnOffButtonBase.h"
 
@@ -15,6 +16,13 @@ class COnOffButton : public COnOffButtonBase
     Q_PROPERTY(QPixmap onState READ onState WRITE setOnState)
 
 public:
+    // The cache keys of the scaled pictures start with these, followed by the object name.
+    static constexpr char kTrackingStateCachePrefix[] = "COnOffButton/trackingStateCache/";
+    static constexpr char kOnStateCachePrefix[] = "COnOffButton/onStateCache/";
+
+    // The key under which a picture scaled to a size for a key of that name is cached.
+    static QString scaledPictureKey(const char* prefix, const QString& objectName, const QPixmap& source, QSize size);
+
     explicit COnOffButton(QWidget* parent = nullptr, const char* name = nullptr);
 
     const QPixmap& offState() const { return m_off; }

@@ -22,9 +22,6 @@ constexpr int kStripsPerLayer = 16;
 // for layer 4, 82 and up for layer 5).
 constexpr int kRemoteStripOffset = 2;
 
-const char* const kPairAddress =
-    "FEkInputPair/kPair;08FEkBusPair/kPair;0CFEkAUXPair/kPair;08FEkMatrixPair/kPair;02FEkStereoPair/kPair";
-
 } // namespace
 
 COnOffButtonBase::COnOffButtonBase(QWidget* parent, const char* name) : CToolButtonBase(parent, name)
@@ -164,7 +161,7 @@ void COnOffButtonBase::registerObserver()
     m_pairNotifier = nullptr;
     const bool wasPaired = m_pairMode;
     m_pairNotifier =
-        createNotifier(m_api, this, QString::fromLatin1(kPairAddress), m_selectChannel, SLOT(pairModeChanged(int)));
+        createNotifier(m_api, this, QString::fromLatin1(kPairModeAddress), m_selectChannel, SLOT(pairModeChanged(int)));
     m_pairMode = m_pairNotifier->value() != 0;
     if (m_pairMode != wasPaired)
         runBlinkRule();
@@ -232,19 +229,25 @@ void COnOffButtonBase::showFace()
         clearErasePixmap();
         return;
     }
-    QPixmap& picture = ensureErasePixmap();
-    picture.fill(Qt::transparent);
-    QPainter(&picture).drawPixmap(0, 0, face);
+    updateErasePixmapSlot();
     update();
 }
 
-void COnOffButtonBase::updateErasePixmapSlot() { showFace(); }
+void COnOffButtonBase::updateErasePixmapSlot()
+{
+    QPixmap& picture = ensureErasePixmap();
+    // Cleared first: a look with transparent parts must not keep the previous look's pixels.
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    drawFace(&painter);
+}
 
 void COnOffButtonBase::paintEvent(QPaintEvent* event)
 {
     if (!hasErasePixmap() || erasePixmap().size() != size())
         showFace();
-    if (!hasErasePixmap()) {
+    // A key without a picture for its look is the toolkit's button, backing picture or not.
+    if (!hasErasePixmap() || currentPicture().isNull()) {
         CToolButtonBase::paintEvent(event);
         return;
     }

@@ -42,6 +42,9 @@ public:
     Q_ENUM(TOnOffStateTrigger)
 
     static constexpr int kDefaultClickDelayMs = 100;
+    // The pair parameter of every strip kind: a select key follows its channel's pair mode.
+    static constexpr char kPairModeAddress[] =
+        "FEkInputPair/kPair;08FEkBusPair/kPair;0CFEkAUXPair/kPair;08FEkMatrixPair/kPair;02FEkStereoPair/kPair";
 
     // A toggle button, not bound, with numDefaultKind 0: a Ctrl+click resets an on/off key only
     // where its form asks for it.
@@ -92,7 +95,8 @@ public slots:
     void setBitMask(int mask) { m_bitMask = mask; }
     void setClickDelay(int ms) { m_clickDelay = ms; }
     void setDisabledUI(bool on) override { TMemProxy::setDisabledUI(on); }
-    // The current picture becomes the backing picture.
+    // Draws the current picture into the backing picture, made first (the widget's size) when
+    // there is none; no repaint of its own: the next paint shows it.
     void updateErasePixmapSlot();
     void process_bridge() {}
     void setDisableAutoHide(bool on) { m_disableAutoHide = on; }

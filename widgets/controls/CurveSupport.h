@@ -15,8 +15,10 @@ class QPainter;
 class TMemProxy;
 class QWidget;
 
-// The pen of every curve.
+// The pen of every curve (compressor, gate and EQ response lines).
 inline const QColor kCurveColour(139, 183, 212);
+// The brush and outline of the area between the EQ response and its centre line.
+inline const QColor kEqFillColour(50, 74, 113);
 
 // The static curve of a channel compressor (output dB over input dB, whole dB), from its
 // parameters as the console stores them.

@@ -8,6 +8,7 @@
 #include "widgets/controls/CCompCurve.h"
 #include "widgets/controls/CEqCurve.h"
 #include "widgets/controls/CGateCurve.h"
+#include "widgets/controls/CurveSupport.h"
 #include "widgets/controls/EqShapes.h"
 #include "widgets/controls/WidgetBackground.h"
 
@@ -17,6 +18,12 @@ constexpr int kChannel = 4;
 const QColor kPen(139, 183, 212);
 
 QImage argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
+
+TEST(CurveColours, EveryCurveDrawsWithOnePenAndTheEqFillsWithItsOwnColour)
+{
+    EXPECT_EQ(kCurveColour, kPen);
+    EXPECT_EQ(kEqFillColour, QColor(50, 74, 113));
+}
 
 // ---- CCompCurve
 

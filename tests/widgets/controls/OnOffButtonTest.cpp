@@ -324,7 +324,62 @@ TEST_F(OnOffButtonTest, PicturesFixTheSizeAndAreScaledToTheOffPicture)
     other.setOffState(picture("CS_PhaseOff.png"));
     EXPECT_EQ(other.trackingState().size(), QSize(27, 9));
     QPixmap cached;
-    EXPECT_TRUE(QPixmapCache::find(QStringLiteral("COnOffButton/trackingStateCache/scaledKey"), &cached));
+    const QString cacheKey = COnOffButton::scaledPictureKey(
+        COnOffButton::kTrackingStateCachePrefix, QStringLiteral("scaledKey"), picture("4311_CH_22-2.png"), QSize(27, 9));
+    EXPECT_TRUE(cacheKey.startsWith(QStringLiteral("COnOffButton/trackingStateCache/scaledKey/")));
+    EXPECT_TRUE(QPixmapCache::find(cacheKey, &cached));
+}
+
+TEST_F(OnOffButtonTest, KeysOfOneNameShareScaledPicturesOnlyWhenThePicturesAreTheSame)
+{
+    QPixmapCache::clear();
+    const QPixmap off = picture("CS_PhaseOff.png");
+    const auto filled = [](QColor colour) {
+        QPixmap large(60, 20);
+        large.fill(colour);
+        return large;
+    };
+    COnOffButton red(&window, "twin");
+    red.setOffState(off);
+    red.setOnState(filled(Qt::red));
+    COnOffButton blue(&window, "twin");
+    blue.setOffState(off);
+    blue.setOnState(filled(Qt::blue));
+    EXPECT_EQ(red.onState().toImage().pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_EQ(blue.onState().toImage().pixelColor(3, 3), QColor(Qt::blue)) << "the red key's cached picture";
+    // The same picture on a key of the same name comes from the cache.
+    const QPixmap shared = filled(Qt::green);
+    COnOffButton first(&window, "twin");
+    first.setOffState(off);
+    first.setOnState(shared);
+    COnOffButton second(&window, "twin");
+    second.setOffState(off);
+    second.setOnState(shared);
+    EXPECT_EQ(first.onState().cacheKey(), second.onState().cacheKey());
+}
+
+TEST_F(OnOffButtonTest, TheErasePictureSlotMakesThePictureOfTheLookWithoutPainting)
+{
+    COnOffButton* key = makeKey(kPhaseAddress);
+    key->setChecked(true);
+    key->clearErasePixmap();
+    ASSERT_FALSE(key->hasErasePixmap());
+    key->updateErasePixmapSlot();
+    ASSERT_TRUE(key->hasErasePixmap());
+    const QImage backing = key->erasePixmap().toImage();
+    EXPECT_EQ(backing, picture("CS_PhaseOn.png").toImage().convertToFormat(backing.format()));
+    // A key without pictures gets a blank one of its size and still paints the toolkit's button.
+    COnOffButton bare(&window, "bare");
+    bare.resize(30, 12);
+    bare.setText(QStringLiteral("ON"));
+    bare.updateErasePixmapSlot();
+    EXPECT_EQ(bare.erasePixmap().size(), QSize(30, 12));
+    const QImage drawn = shown(&bare);
+    bool anyOpaque = false;
+    for (int y = 0; y < drawn.height() && !anyOpaque; ++y)
+        for (int x = 0; x < drawn.width() && !anyOpaque; ++x)
+            anyOpaque = drawn.pixelColor(x, y).alpha() == 255;
+    EXPECT_TRUE(anyOpaque);
 }
 
 TEST_F(OnOffButtonTest, EachLookShowsItsOwnPicture)
