@@ -20,8 +20,12 @@ constexpr int kDefaultPageStep = 10;
 
 } // namespace
 
-CFader::CFader(QWidget* parent, const char* name)
-    : CSlider(kMarkerMinimum, kMarkerMaximum, kDefaultPageStep, kMarkerMinimum, Qt::Vertical, parent, name)
+CFader::CFader(QWidget* parent, const char* name) : CFader(kMarkerMinimum, kMarkerMaximum, kMarkerMinimum, parent, name)
+{
+}
+
+CFader::CFader(int minValue, int maxValue, int value, QWidget* parent, const char* name)
+    : CSlider(minValue, maxValue, kDefaultPageStep, value, Qt::Vertical, parent, name)
 {
     setFocusPolicy(Qt::ClickFocus);
     setBackgroundOrigin(EBackgroundOrigin::kWidgetOrigin);
@@ -65,20 +69,19 @@ int CFader::availableLength() const
     return std::max(0, (orientation() == Qt::Vertical ? height() : width()) - handleLength());
 }
 
-int CFader::positionFromValue(int value) const
+int CFader::toFaderScale(int value) const
 {
-    if (m_api)
-        value = mapValue(m_api->toFaderScale(elementInGroup(), parameter(), mapValue(value)));
-    return CSlider::positionFromValue(value);
+    return m_api ? mapValue(m_api->toFaderScale(elementInGroup(), parameter(), mapValue(value))) : value;
 }
 
-int CFader::valueFromPosition(int position) const
+int CFader::fromFaderScale(int value) const
 {
-    const int value = CSlider::valueFromPosition(position);
-    if (!m_api)
-        return value;
-    return mapValue(m_api->fromFaderScale(elementInGroup(), parameter(), mapValue(value)));
+    return m_api ? mapValue(m_api->fromFaderScale(elementInGroup(), parameter(), mapValue(value))) : value;
 }
+
+int CFader::positionFromValue(int value) const { return CSlider::positionFromValue(toFaderScale(value)); }
+
+int CFader::valueFromPosition(int position) const { return fromFaderScale(CSlider::valueFromPosition(position)); }
 
 QSize CFader::sizeHint() const
 {
@@ -114,7 +117,9 @@ void CFader::valueChange()
     m_forceRefresh = false;
     const int cellValue = mapValue(value());
     if (isBound()) {
-        writeIfIdle(cellValue);
+        // A range of one value has nothing to edit: the press that shows the text writes nothing.
+        if (maxValue() > minValue())
+            writeIfIdle(cellValue);
         emit textualValueChange(valueText(cellValue));
     }
     // Composed anew at every change: the parent's picture may have changed under the fader.

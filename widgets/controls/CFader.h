@@ -71,6 +71,15 @@ signals:
     void textualValueChange(const QString& text);
 
 protected:
+    // A fader over its own starting range (the image faders start on the toolkit's 0 .. 99).
+    CFader(int minValue, int maxValue, int value, QWidget* parent, const char* name);
+
+    // Between a range value and the console's 1024-step fader scale, for a bound fader (flip
+    // values mirrored around the curve); unchanged while unbound.
+    int toFaderScale(int value) const;
+    int fromFaderScale(int value) const;
+    // The fader's whole face at the painter's origin.
+    virtual void drawFace(QPainter& painter) const;
     void valueChange() override;
     bool isBoundSlider() const override { return true; }
     void paintEvent(QPaintEvent* event) override;
@@ -80,8 +89,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // The parent's background under the fader with the thumb at the handle position.
-    void drawFace(QPainter& painter) const;
     QString valueText(int cellValue);
 
     QPixmap m_thumb;

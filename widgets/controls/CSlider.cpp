@@ -134,7 +134,7 @@ void CSlider::endGesture()
     case TimingUp:
     case TimingDown: break;
     case Dragging:
-        setValue(valueFromPosition(m_handlePos));
+        setValue(releasedValue());
         emit sliderReleased();
         break;
     default:

@@ -117,6 +117,8 @@ protected:
     void rangeChange() override;
     // A slider that is also a bound control never pages beside the handle and never snaps back.
     virtual bool isBoundSlider() const { return false; }
+    // The value a drag ends with: the value under the handle.
+    virtual int releasedValue() const { return valueFromPosition(m_handlePos); }
     // Along the slider: x of a horizontal slider, y of a vertical one.
     int along(QPoint point) const { return m_orientation == Qt::Horizontal ? point.x() : point.y(); }
     bool reversedLayout() const { return m_orientation == Qt::Horizontal && layoutDirection() == Qt::RightToLeft; }

@@ -78,20 +78,27 @@ void TRangeControl::setSteps(int lineStep, int pageStep)
     stepChange();
 }
 
-int TRangeControl::positionFromValue(int value, int span) const
-{
-    if (span <= 0 || value < m_min || m_max <= m_min)
-        return 0;
-    if (value > m_max)
-        return span;
-    return int(roundedRatio(int64_t(value) - m_min, span, int64_t(m_max) - m_min));
-}
+int TRangeControl::positionFromValue(int value, int span) const { return positionInRange(value, m_min, m_max, span); }
 
 int TRangeControl::valueFromPosition(int position, int span) const
 {
+    return valueInRange(position, m_min, m_max, span);
+}
+
+int TRangeControl::positionInRange(int value, int lo, int hi, int span)
+{
+    if (span <= 0 || value < lo || hi <= lo)
+        return 0;
+    if (value > hi)
+        return span;
+    return int(roundedRatio(int64_t(value) - lo, span, int64_t(hi) - lo));
+}
+
+int TRangeControl::valueInRange(int position, int lo, int hi, int span)
+{
     if (span <= 0 || position <= 0)
-        return m_min;
+        return lo;
     if (position >= span)
-        return m_max;
-    return int(m_min + roundedRatio(position, int64_t(m_max) - m_min, span));
+        return hi;
+    return int(lo + roundedRatio(position, int64_t(hi) - lo, span));
 }

@@ -51,6 +51,9 @@ public:
     // The value at a pixel position of a span, rounded to the nearest value: the minimum at 0
     // and before, the maximum at span and after.
     int valueFromPosition(int position, int span) const;
+    // The same two maps for any range lo .. hi (a control whose travel serves two ranges).
+    static int positionInRange(int value, int lo, int hi, int span);
+    static int valueInRange(int position, int lo, int hi, int span);
 
 protected:
     virtual void valueChange() {}
