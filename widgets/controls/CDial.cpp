@@ -24,12 +24,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kMinimumAngle = -CDial::kHalfTravelDegrees * kPi / 180;
 constexpr double kMaximumAngle = CDial::kHalfTravelDegrees * kPi / 180;
 constexpr double kTravelDegrees = 2 * CDial::kHalfTravelDegrees;
-// A move of more than this between two pointer positions is a jump, not a turn.
-constexpr double kLargestTurn = 3 * kPi / 4;
-// How far out the limit line reaches when a move crosses it.
-constexpr double kLimitReach = 999.9;
-// Tolerance of the crossing test.
-constexpr double kCrossingTolerance = 1e-6;
 constexpr int kNotchDelta = 120;
 constexpr int kDefaultPageStep = 10;
 // Level knobs (lookup kind 4): the frames of the range below -30 dB, the -30 dB step, the
@@ -45,29 +39,6 @@ constexpr int kTopFrame = 30;
 // The ratio display's flag for the text of a five-step ratio knob.
 constexpr int kRatioTable = -3;
 constexpr int kRatioKnobMaximum = 5;
-
-QPointF onCircle(QPointF centre, double angle) { return centre + QPointF(std::sin(angle), -std::cos(angle)); }
-
-// Signed distance (times the segment length) of p from the line through a and b.
-double side(QPointF a, QPointF b, QPointF p)
-{
-    return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
-}
-
-// Whether the segments l-p and c-q cross (within the tolerance); the crossing point in out.
-bool segmentsCross(QPointF l, QPointF p, QPointF c, QPointF q, QPointF& out)
-{
-    const double dl = side(c, q, l);
-    const double dp = side(c, q, p);
-    const double dc = side(l, p, c);
-    const double dq = side(l, p, q);
-    if (dl * dp > kCrossingTolerance || dc * dq > kCrossingTolerance)
-        return false;
-    const double span = dc - dq;
-    const double t = span == 0 ? 0 : dc / span;
-    out = c + t * (q - c);
-    return true;
-}
 
 } // namespace
 
@@ -125,13 +96,15 @@ void CDial::loadImages()
     const QByteArray folder = m_pathPrefix.toLocal8Bit();
     for (const QString& name : std::as_const(m_imageNames))
         m_images.append(loadPixmap(name, m_pathPrefix.isEmpty() ? nullptr : folder.constData()));
-    if (m_images.isEmpty() || !m_imageLookup || m_subImages == 0 || m_categories == 0)
-        return;
-    const QPixmap& strip = m_images.first();
-    if (strip.width() != 0)
-        setFixedSize(strip.width() / m_categories, strip.height() / m_subImages);
-    if (m_categories == 1)
-        m_category = 0;
+    if (!m_images.isEmpty() && m_imageLookup && m_subImages != 0 && m_categories != 0) {
+        const QPixmap& strip = m_images.first();
+        if (strip.width() != 0)
+            setFixedSize(strip.width() / m_categories, strip.height() / m_subImages);
+        if (m_categories == 1)
+            m_category = 0;
+    }
+    // New pictures replace the old face at once.
+    redrawFace();
 }
 
 void CDial::setCurrentImage(int category)
@@ -139,9 +112,7 @@ void CDial::setCurrentImage(int category)
     if (category < 0 || category >= m_categories)
         return;
     m_category = category;
-    if (!m_noDoubleBuffer)
-        composeFace();
-    update();
+    redrawFace();
 }
 
 int CDial::frameIndex(int v) const
@@ -167,7 +138,8 @@ int CDial::frameIndex(int v) const
         else
             index = kTopFrame;
     } else {
-        index = int(float(v - lo) / (float(hi - lo) / float(frames)));
+        // In 64 bits: the marker range before the first refresh spans more than an int.
+        index = int(float(int64_t(v) - lo) / (float(int64_t(hi) - lo) / float(frames)));
     }
     return std::min(index, frames - 1);
 }
@@ -194,6 +166,13 @@ void CDial::drawKnob(QPainter& painter) const
     const int frameWidth = int(unsigned(strip.width()) / unsigned(m_categories));
     const int frameHeight = int(unsigned(strip.height()) / unsigned(m_subImages));
     painter.drawPixmap(QPoint(0, 0), strip, QRect(frameWidth * m_category, frameHeight * index, width(), height()));
+}
+
+void CDial::redrawFace()
+{
+    if (!m_noDoubleBuffer)
+        composeFace();
+    update();
 }
 
 void CDial::composeFace()
@@ -255,9 +234,7 @@ void CDial::chooseLookup()
 
 void CDial::valueChange()
 {
-    if (!m_noDoubleBuffer)
-        composeFace();
-    update();
+    redrawFace();
     emit valueChanged(value());
     m_forceRefresh = false;
     updateValueDisplay(true);
@@ -419,8 +396,6 @@ void CDial::wheelEvent(QWheelEvent* event)
 
 // ---- pointer
 
-void CDial::setHandleFromAngle() { m_handle = onCircle(m_centre, m_angle); }
-
 void CDial::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || m_pressPending || disabledUI()
@@ -429,44 +404,12 @@ void CDial::mousePressEvent(QMouseEvent* event)
         return;
     }
     m_pressPending = true;
-    m_centre = QPointF(mapToGlobal(QPoint(0, 0)) + QPoint(width() / 2, height() / 2));
+    const QPointF centre(mapToGlobal(QPoint(0, 0)) + QPoint(width() / 2, height() / 2));
     const double span = double(maxValue()) - double(minValue());
     const double degrees =
         span > 0 ? (double(value()) - minValue()) * kTravelDegrees / span - kHalfTravelDegrees : -kHalfTravelDegrees;
-    m_angle = kPi * degrees / 180;
-    setHandleFromAngle();
-    m_last = event->globalPosition();
-    m_trackMode = 0;
+    m_tracker.start(centre, kMinimumAngle, kMaximumAngle, kPi * degrees / 180, event->globalPosition());
     emit dialPressed();
-}
-
-double CDial::trackTo(QPointF p)
-{
-    const QPointF c = m_centre;
-    const QPointF l = m_last;
-    const QPointF h = m_handle;
-    // The turn of the movement about the centre, and the side of the knob's direction the
-    // pointer is on.
-    const double a = (c.x() - l.x()) * (p.y() - l.y()) - (c.y() - l.y()) * (p.x() - l.x());
-    const double b = (c.x() - h.x()) * (p.y() - h.y()) - (c.y() - h.y()) * (p.x() - h.x());
-    const QPointF r = m_trackMode == 1 ? h : l;
-    double delta = std::abs(std::atan2(p.y() - c.y(), p.x() - c.x()) - std::atan2(r.y() - c.y(), r.x() - c.x()));
-    if (delta >= kPi)
-        delta = 2 * kPi - delta;
-    if (a * b < 0) {
-        // Moving away from the knob's direction: the pointer only slides along, up to the limit.
-        const double limit = a < 0 ? kMaximumAngle : kMinimumAngle;
-        const QPointF q = c + kLimitReach * QPointF(std::sin(limit + kPi), -std::cos(limit + kPi));
-        QPointF crossing;
-        m_last = segmentsCross(l, p, c, q, crossing) ? crossing : p;
-        return m_angle * 180 / kPi;
-    }
-    m_last = p;
-    if (delta > kLargestTurn)
-        return m_angle * 180 / kPi;
-    m_angle = a < 0 ? std::min(m_angle + delta, kMaximumAngle) : std::max(m_angle - delta, kMinimumAngle);
-    setHandleFromAngle();
-    return m_angle * 180 / kPi;
 }
 
 void CDial::mouseMoveEvent(QMouseEvent* event)
@@ -479,7 +422,7 @@ void CDial::mouseMoveEvent(QMouseEvent* event)
     }
     if (!m_dragging || !leftHeld)
         return;
-    const double degrees = trackTo(event->globalPosition());
+    const double degrees = m_tracker.track(event->globalPosition()) * 180 / kPi;
     const double span = double(maxValue()) - double(minValue());
     setValue(int(span * (degrees + kHalfTravelDegrees) / kTravelDegrees + 0.5) + minValue());
     emit dialMoved(value());
@@ -490,11 +433,16 @@ void CDial::mouseReleaseEvent(QMouseEvent* event)
     if (m_pressPending) {
         // A click without movement toggles the alternative notifier.
         m_pressPending = false;
-        if (m_altNotifier)
-            m_altNotifier->setValue(m_altNotifier->value() == 0 ? 1 : 0);
+        toggleAlternativeNotifier();
         emit dialReleased();
     } else if (event->button() == Qt::LeftButton) {
         m_dragging = false;
         emit dialReleased();
     }
+}
+
+void CDial::toggleAlternativeNotifier()
+{
+    if (m_altNotifier)
+        m_altNotifier->setValue(m_altNotifier->value() == 0 ? 1 : 0);
 }

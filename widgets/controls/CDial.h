@@ -15,6 +15,7 @@
 // any thread and then only posts a refresh. Echo: a refresh (kind 0) shows the cell without
 // writing it; a default (1), restore (2) or nominal (4) is written like a user edit.
 
+#include "widgets/controls/DialTracker.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
 #include "widgets/controls/TRangeControl.h"
@@ -90,7 +91,7 @@ public:
     CSimpleNotifier* alternativeNotifier() const { return m_altNotifier; }
     const QList<QPixmap>& images() const { return m_images; }
     // The frame a value shows: its image in the list, or its frame in the strip.
-    int frameIndex(int value) const;
+    virtual int frameIndex(int value) const;
     // The knob as it looks now, at the painter's origin.
     void drawKnob(QPainter& painter) const;
     // Re-publishes the value (number, text or picture) to linked labels; writes it first when
@@ -102,7 +103,7 @@ public:
     void unregisterObserver() override;
 
 public slots:
-    void setValue(int value) { TRangeControl::setValue(value); }
+    virtual void setValue(int value) { TRangeControl::setValue(value); }
     void setImageList(const QString& names);
     void setPathPrefix(const QString& prefix);
     // Stored; applies from the next refresh.
@@ -117,10 +118,10 @@ public slots:
     // An existing alternative notifier goes; the next registration makes the new one.
     void setAltNamedAddress(const QString& address);
     void setDisableAutoHide(bool on) { m_disableAutoHide = on; }
-    void addLine() { step(lineStep()); }
-    void subtractLine() { step(-lineStep()); }
-    void addPage() { step(pageStep()); }
-    void subtractPage() { step(-pageStep()); }
+    virtual void addLine() { step(lineStep()); }
+    virtual void subtractLine() { step(-lineStep()); }
+    virtual void addPage() { step(pageStep()); }
+    virtual void subtractPage() { step(-pageStep()); }
     void process(const UINT8* data, int kind, UInt32 extra) override;
     void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
     // The next refresh re-publishes the value even when it is unchanged.
@@ -147,6 +148,10 @@ signals:
     void dialReleased();
 
 protected:
+    // The face drawn anew (into the erase pixmap unless double buffering is off) and shown.
+    void redrawFace();
+    // A click without a move: the alternative notifier's cell goes from 0 to 1, else to 0.
+    void toggleAlternativeNotifier();
     void valueChange() override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -163,9 +168,6 @@ private:
     void chooseLookup();
     void composeFace();
     void step(int amount);
-    // The pointer's angle after a move to global position p, in degrees.
-    double trackTo(QPointF p);
-    void setHandleFromAngle();
 
     QString m_altNamedAddress;
     CSimpleNotifier* m_altNotifier = nullptr;
@@ -191,10 +193,5 @@ private:
     bool m_dragging = false;
     QPixmap m_disabledPicture;
     bool m_forceRefresh = false;
-    // Drag geometry, global screen coordinates; angles in radians.
-    QPointF m_centre;
-    double m_angle = 0;
-    QPointF m_handle;
-    QPointF m_last;
-    int m_trackMode = 0;
+    TDialTracker m_tracker;
 };
