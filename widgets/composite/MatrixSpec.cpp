@@ -158,7 +158,9 @@ int titleCount(const QList<MatrixTitleElement>& titles)
     qint64 sum = 0;
     for (const MatrixTitleElement& t : titles)
         sum += t.count;
-    return int(std::min<qint64>(sum, INT32_MAX / 2));
+    // However many groups a list holds, a matrix keeps to as many lines as one count field can
+    // hold: past that its pixel sizes would no longer fit in an int.
+    return int(std::min<qint64>(sum, kNumberLimit));
 }
 
 const MatrixTitleElement* titleElementAt(const QList<MatrixTitleElement>& titles, int index, int* local)

@@ -96,7 +96,7 @@ MatrixCell resolveAddress(const QString& address);
 void parseTitleLines(const QStringList& lines, QList<MatrixTitleElement>& titles);
 void parseCellLines(const QStringList& lines, MatrixCellSpec& spec);
 
-// The sum of the groups' counts (rows or columns of the matrix).
+// The sum of the groups' counts (rows or columns of the matrix), at most kNumberLimit.
 int titleCount(const QList<MatrixTitleElement>& titles);
 // The group holding index, and the index within it; null past the last group.
 const MatrixTitleElement* titleElementAt(const QList<MatrixTitleElement>& titles, int index, int* local);

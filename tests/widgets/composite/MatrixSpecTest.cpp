@@ -218,4 +218,25 @@ TEST_F(MatrixSpecTest, GeometryPutsGapsBeforeTheNextCell)
     }
 }
 
+TEST_F(MatrixSpecTest, ManyFullGroupsStillGiveAGridThatFitsInPixels)
+{
+    // Thousands of groups of the largest count: the grid must still measure in pixels.
+    QString titles;
+    for (int i = 0; i < 6000; ++i)
+        titles += QStringLiteral("A;32767;NUM;;");
+    QList<MatrixTitleElement> parsed;
+    MatrixSpec::parseTitleLines(MatrixSpec::splitLines(titles), parsed);
+    ASSERT_EQ(parsed.size(), 6000);
+    CMatrixMetrics m(nullptr);
+    m.rowCount = MatrixSpec::titleCount(parsed);
+    m.columnCount = m.rowCount;
+    ASSERT_GT(m.rowCount, 0);
+    const int height = m.rowsHeight(m.rowCount);
+    const int width = m.columnsWidth(m.columnCount);
+    ASSERT_GT(height, 0);
+    ASSERT_GT(width, 0);
+    EXPECT_EQ(m.rowAt(height - 1), m.rowCount - 1);
+    EXPECT_EQ(m.columnAt(width - 1), m.columnCount - 1);
+}
+
 } // namespace
