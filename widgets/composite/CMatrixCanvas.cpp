@@ -167,7 +167,10 @@ QPoint CMatrixCanvas::ballCell(int line)
 
 void CMatrixCanvas::togglePatch(int column, int row)
 {
-    if (!m_metrics->isCellEnabled(column, row))
+    // The hover also puts the cursor beside a grid narrower than its view; a cell there is not
+    // shown, and a patch to it would be one the user never sees.
+    const bool inGrid = column >= 0 && column < m_metrics->columnCount && row >= 0 && row < m_metrics->rowCount;
+    if (!inGrid || !m_metrics->isCellEnabled(column, row))
         return;
     if (rowLines()) {
         const int a = MatrixSpec::valueIndex(m_spec, true, row, column);

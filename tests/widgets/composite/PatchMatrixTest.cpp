@@ -407,6 +407,29 @@ TEST_F(PatchMatrixTest, HoverFollowsTheMouseOnTheVisiblePageOnly)
     EXPECT_EQ(m->metrics()->cursorColumn, 3) << "a hidden page does not follow";
 }
 
+TEST_F(PatchMatrixTest, SpaceBesideTheGridPatchesNothing)
+{
+    // The direct out's 48 columns are narrower than its view: the mouse can rest right of them.
+    CPatchMatrix* m = attached(kDirectOut);
+    window.show();
+    const CMatrixMetrics& g = *m->metrics();
+    const QWidget* viewport = m->matrixView()->viewport();
+    const QPoint beside(g.columnsWidth(g.columnCount) + 20, cellCentre(m, 0, 2).y());
+    ASSERT_TRUE(viewport->rect().contains(m->canvas()->mapTo(viewport, beside)));
+    QCursor::setPos(m->canvas()->mapToGlobal(beside));
+    m->canvas()->hoverTick();
+    ASSERT_EQ(g.cursorRow, 2);
+    ASSERT_GE(g.cursorColumn, g.columnCount) << "the cursor follows the mouse beside the grid";
+    const int out = param("kDirectOut", "kDirectOutIndex");
+    editorSets(::kDirectOut, out, 2, 0);
+    forgetSent();
+    key(m, Qt::Key_Space);
+    EXPECT_TRUE(sent(::kDirectOut, out, 2).empty()) << "no patch to a column that is not there";
+    m->canvas()->setCursorColumn(5);
+    key(m, Qt::Key_Space);
+    EXPECT_EQ(sent(::kDirectOut, out, 2), std::vector<int32_t>{6});
+}
+
 TEST_F(PatchMatrixTest, AnchoredMatrixFollowsItsParent)
 {
     QWidget parent;
