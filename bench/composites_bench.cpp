@@ -5,7 +5,7 @@
 // (read and stored, a refresh asked for). A channel strip holds one grid and three bar columns,
 // a mixer layer sixteen strips; the console sends its clock every 40 ms.
 
-#include "NullPort.h"
+#include "GuiBenchApi.h"
 #include "QtBenchMain.h"
 #include "memory/api/PixmapUtilities.h"
 #include "memory/api/TMemAPI.h"
@@ -33,27 +33,11 @@ namespace {
 constexpr int kChannel = 3;
 
 // A memory API with a port that swallows what it sends, and the host's servers around it.
-class BenchApi
+class BenchApi : public GuiBenchApi
 {
 public:
-    BenchApi()
-    {
-        CAppServer::Instance();
-        CImageServer::Instance();
-        api.reset(createMemAPI(nullptr));
-        api->setMidiPort(new NullPort);
-    }
-    ~BenchApi()
-    {
-        window.reset();
-        api->shutdown();
-        api.reset();
-        QCoreApplication::processEvents();
-        CImageServer::release();
-        CAppServer::release();
-    }
+    ~BenchApi() { window.reset(); }
 
-    std::unique_ptr<TMemAPI> api;
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
 };
 

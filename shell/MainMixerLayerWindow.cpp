@@ -40,7 +40,7 @@ void ChannelGroup::addStrip(int index, TMemAPIBasic& api)
         m_firstStrip = strip;
     strip->setStripType(m_stripType);
     connect(this, &ChannelGroup::layerUpdate, strip, &ChannelStrip::updateLayers);
-    strip->postInitialize(api);
+    strip->postInitialize(&api);
     strip->setPosition(index);
     if (m_layerWindow)
         connect(m_layerWindow, &MainMixerLayerWindow::layerChanged, strip, &ChannelStrip::layerChanged);
@@ -88,9 +88,10 @@ void MainMixerLayerWindow::postInitialize(TMemAPIBasic& api)
     mainRow->setSpacing(0);
 
     auto* group = new ChannelGroup(mainGroup, ChannelGroup::kGroupName, kStripType, this);
+    // The strips size the row to their stacked height (ChannelStrip::updateLayers).
     auto* stripRow = new QHBoxLayout(group);
     stripRow->setContentsMargins(0, 0, 0, 0);
-    stripRow->setSizeConstraint(QLayout::SetFixedSize);
+    stripRow->setSpacing(0);
     mainRow->addWidget(group, 0, Qt::AlignTop);
     mainRow->addStretch();
     for (int index = 0; index < ChannelGroup::kStripCount; ++index)

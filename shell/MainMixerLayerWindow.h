@@ -8,10 +8,10 @@
 // Owner: the workspace (destructive close). Threads: GUI thread only.
 
 #include "shell/IPersistPrivateData.h"
+#include "windows/channel/ChannelStrip.h"
 
 #include <QScrollArea>
 
-class ChannelStrip;
 class TEditorShell;
 class TMemAPIBasic;
 
@@ -22,7 +22,7 @@ class ChannelGroup : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr const char* kGroupName = "ChGroup Unique Name";
+    static constexpr const char* kGroupName = ChannelStrip::kGroupObjectName;
     static constexpr int kStripCount = 16;
 
     ChannelGroup(QWidget* parent, const char* name, int stripType, class MainMixerLayerWindow* layerWindow);

@@ -1,6 +1,7 @@
 #include "shell/TEditorEventFilter.h"
 
 #include "memory/api/CSimpleNotifier.h"
+#include "memory/api/StripNumbering.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/api/TMemProxy.h"
 #include "memory/model/ElementIndex.h"
@@ -27,8 +28,6 @@ constexpr int kWindowHidden = 0;
 constexpr int kWindowShown = 1;
 constexpr int kWindowFocused = 2;
 
-constexpr int kFirstAuxStrip = 48;
-constexpr int kFirstStereoStrip = 64;
 constexpr int kLastMenuStrip = 65;
 // The label list of channel names, by console channel.
 constexpr int kAuxBusNameType = 37;
@@ -193,13 +192,13 @@ bool TEditorEventFilter::controlGesture(TMemProxy& proxy, QObject* watched, QEve
 
 QString TEditorEventFilter::channelName(int channel)
 {
-    if (channel >= 0 && channel < kFirstAuxStrip) {
+    if (channel >= 0 && channel < kFirstAUXStrip) {
         int n = channel;
         if (channel < 32 && m_api.getValue(kScenePairMode, 0, 0) == 1)
             n = channel % 2 == 0 ? channel / 2 : channel / 2 + 16;
         return QStringLiteral("CH%1").arg(n + 1);
     }
-    if (channel >= kFirstAuxStrip && channel < kFirstStereoStrip) {
+    if (channel >= kFirstAUXStrip && channel < kFirstStereoStrip) {
         QStringList labels;
         m_api.valueLabels(kAuxBusNameType, labels);
         // The list is indexed by console channel.

@@ -100,6 +100,7 @@ public:
     // (the host window's text when that is a native host window, IHostWindowTitle), or the
     // model name when it has none.
     QString windowTitle() const override;
+    void openSelectedChannelAt(int channel) override { editor_selectedChannelAt(channel); }
 
     // ---- window classes
     void setWindowClass(int typeId, TWindowOpener opener);

@@ -2,8 +2,9 @@
 // What the memory API needs of the editor shell, which owns the windows and sits above it: the
 // dedicated editor of an effect the console has just recalled into a unit, the automix title's
 // running text (retitled on every tick of the API's blink timer), the caption of the editor's
-// message boxes and the patch pages of the Library window. The shell installs itself on the
-// memory API (TMemAPIBasic::setEditorShell); until it does, nothing is opened or retitled.
+// message boxes, the patch pages of the Library window and the Selected Channel window a channel
+// strip opens. The shell installs itself on the memory API (TMemAPIBasic::setEditorShell); until
+// it does, nothing is opened or retitled.
 
 #include <QString>
 
@@ -25,6 +26,10 @@ public:
     // Opens the Library window on its Input Patch page (input) or its Output Patch page, or
     // raises it when it is open. GUI thread.
     virtual void openPatchLibrary(bool input) = 0;
+
+    // Opens or raises the following Selected Channel window and makes the console channel
+    // (0-65) the console's selected channel. GUI thread.
+    virtual void openSelectedChannelAt(int channel) = 0;
 
 protected:
     ~IEditorShell() = default;

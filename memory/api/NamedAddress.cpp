@@ -116,6 +116,9 @@ int modeCode(char c)
     }
 }
 
+// A later segment with no element name, or one the registry does not know, keeps its place and
+// binds nothing; a final ";" ends the list and is no segment. Only the main part's names make the
+// whole address unreadable.
 EAddressParse readAddress(const QByteArray& address, TSegmentTable& table)
 {
     if (address.size() < 2)
@@ -141,25 +144,32 @@ EAddressParse readAddress(const QByteArray& address, TSegmentTable& table)
     int size = 0;
     int next = kFirstSegmentStart;
     for (int i = 0; !in.atEnd(); ++i) {
-        if (!in.has(4))
-            return EAddressParse::runsPastEnd;
         TAddressSegment segment;
         segment.start = int16_t(next);
-        const int count = in.hexPair();
-        segment.count = int16_t(count == kCountSixteen ? 16 : count);
-        segment.channelCode = int16_t(in.hexPair());
-        int mode = 0;
-        if (!in.atEnd() && modeCode(in.peek()) != 0) {
-            mode = modeCode(in.peek());
+        // A segment without an element (";;" or a bare "0CFE") holds its place in the list and
+        // binds nothing: the forms use it for a channel kind that has no such cell.
+        if (in.peek() == ';') {
             in.skip();
-            if (mode == kModePairHalf)
-                segment.count = int16_t(segment.count * 2);
+        } else {
+            if (!in.has(4))
+                return EAddressParse::runsPastEnd;
+            const int count = in.hexPair();
+            segment.count = int16_t(count == kCountSixteen ? 16 : count);
+            segment.channelCode = int16_t(in.hexPair());
+            int mode = 0;
+            if (!in.atEnd() && modeCode(in.peek()) != 0) {
+                mode = modeCode(in.peek());
+                in.skip();
+                if (mode == kModePairHalf)
+                    segment.count = int16_t(segment.count * 2);
+            }
+            in.names(element, param);
+            if (element.empty() || !resolveSegment(element, param, mode, 0, segment)) {
+                segment.element = 0;
+                segment.parameter = 0;
+                segment.group = 0;
+            }
         }
-        in.names(element, param);
-        if (element.empty())
-            return EAddressParse::missingElementName;
-        if (!resolveSegment(element, param, mode, 0, segment))
-            return EAddressParse::unknownElementName;
 
         if (i == kMatrixSegment)
             continue;

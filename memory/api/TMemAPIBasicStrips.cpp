@@ -2,21 +2,16 @@
 //   0-47 inputs, 48-55 AUX, 56-63 buses, 64-65 stereo, 66-81 and 82-97 remote layers 1 and 2,
 //   98-105 input fader-group masters, 106-109 output fader-group masters.
 
+#include "memory/api/StripNumbering.h"
 #include "memory/api/TMemAPIBasic.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kFirstAUXStrip = 48;
-constexpr int kFirstBusStrip = 56;
-constexpr int kFirstStereoStrip = 64;
-constexpr int kFirstRemote2Strip = 82;
-constexpr int kFirstMasterStrip = 98;
-constexpr int kFirstOutputMasterStrip = 106;
+constexpr int kStripsPerLayer = 16;
 // The fader-group master elements number their channels from 130.
 constexpr int kMasterChannelOffset = 32;
-constexpr int kStripsPerLayer = 16;
 constexpr int kMasterLayer = 3; // AUX 1-8 then buses 1-8
 
 template <typename T>

@@ -301,16 +301,18 @@ TEST_F(MenusAndEvents, TheViewMenuFollowsTheActiveLayerWindow)
     auto* layer = qobject_cast<MainMixerLayerWindow*>(shell->editor_mixer());
     ASSERT_NE(layer, nullptr);
     menus->viewMenuActivated();
-    ASSERT_EQ(view->actions().size(), 9);
-    QAction* aux = view->actions()[7];
+    // The strips' sections: the routing row and the others of the layer window's strips.
+    ASSERT_EQ(view->actions().size(), 10);
+    EXPECT_EQ(view->actions()[1]->text(), QStringLiteral("Show Routing in Layer"));
+    QAction* aux = view->actions()[8];
     EXPECT_EQ(aux->text(), QStringLiteral("Show AUX1-4 in Layer"));
     EXPECT_TRUE(aux->isEnabled());
     EXPECT_TRUE(aux->isChecked());
     aux->trigger();
     for (ChannelStrip* strip : layer->channelGroup()->strips())
-        EXPECT_TRUE(strip->isCollapsed(7));
+        EXPECT_TRUE(strip->isCollapsed(8));
     menus->viewMenuActivated();
-    EXPECT_FALSE(view->actions()[7]->isChecked());
+    EXPECT_FALSE(view->actions()[8]->isChecked());
 }
 
 TEST_F(MenusAndEvents, ALibraryWindowsCancelKeepsThePage)
@@ -404,7 +406,7 @@ TEST_F(MenusAndEvents, TheChannelContextMenuOpensCopiesAndPastes)
     auto* layer = qobject_cast<MainMixerLayerWindow*>(shell->editor_mixer());
     ASSERT_NE(layer, nullptr);
     ChannelStrip* strip = layer->channelGroup()->strips()[5];
-    ASSERT_EQ(strip->currentChannel(), 5);
+    ASSERT_TRUE(processUntil([&] { return strip->currentChannel() == 5; }));
     const auto rightClick = [&](QWidget* target) {
         return [target] {
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
@@ -423,7 +425,7 @@ TEST_F(MenusAndEvents, TheChannelContextMenuOpensCopiesAndPastes)
         QCoreApplication::processEvents();
     layer->setLayer(3);
     ChannelStrip* bus = layer->channelGroup()->strips()[8];
-    ASSERT_EQ(bus->currentChannel(), 56);
+    ASSERT_TRUE(processUntil([&] { return bus->currentChannel() == 56; }));
     EXPECT_EQ(runPopup(rightClick(bus)).value(3).toStdString(), "Open BUS1");
     // Outside any strip and layer window: no menu.
     QWidget outside;
@@ -459,6 +461,9 @@ TEST(ChannelContextMenu, APasteOntoAProtectedChannelSaysSo)
         group.addStrip(0, api);
         ChannelStrip* strip = group.firstStrip();
         strip->layerChanged(0);
+        for (int i = 0; i < 5 && strip->currentChannel() < 0; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(strip->currentChannel(), 0);
 
         QTimer::singleShot(0, [] {
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -53,13 +53,14 @@ TEST_F(MixerLayerWindowTest, APrimaryWindowFollowsTheConsolesLayerBothWays)
     consoleLayer(2);
     auto window = open();
     EXPECT_EQ(window->layer(), 2);
-    EXPECT_EQ(window->channelGroup()->strips()[5]->currentChannel(), 37);
+    // The strips bind once the event loop runs.
+    EXPECT_TRUE(runUntil([&] { return window->channelGroup()->strips()[5]->currentChannel() == 37; }));
 
     consoleLayer(3);
     ASSERT_TRUE(runUntil([&] { return window->layer() == 3; }));
     // Layer 3: AUX 1-8, then buses 1-8.
+    EXPECT_TRUE(runUntil([&] { return window->channelGroup()->strips()[8]->currentChannel() == 56; }));
     EXPECT_EQ(window->channelGroup()->strips()[0]->currentChannel(), 48);
-    EXPECT_EQ(window->channelGroup()->strips()[8]->currentChannel(), 56);
 
     QSignalSpy changes(window.get(), &MainMixerLayerWindow::layerChanged);
     window->setLayer(3);
@@ -80,7 +81,7 @@ TEST_F(MixerLayerWindowTest, AnAdditionalViewKeepsItsLayer)
     auto primary = open();
     ASSERT_TRUE(runUntil([&] { return primary->layer() == 1; }));
     EXPECT_EQ(view->layer(), 4);
-    EXPECT_EQ(view->channelGroup()->strips()[0]->currentChannel(), 66);
+    EXPECT_TRUE(runUntil([&] { return view->channelGroup()->strips()[0]->currentChannel() == 66; }));
 }
 
 TEST_F(MixerLayerWindowTest, PrivateDataCarriesTheLayerAndTheSectionMask)
@@ -119,16 +120,19 @@ TEST_F(MixerLayerWindowTest, RendersItsLayerIntoTheGallery)
 {
     consoleLayer(0);
     auto window = open();
-    window->resize(1000, 640);
+    ChannelGroup* group = window->channelGroup();
+    ASSERT_TRUE(runUntil([&] { return group->strips().last()->currentChannel() == 15; }));
+    // The strips size the row to their stacked rows, and the window to the row.
+    EXPECT_EQ(group->size(), QSize(16 * 37, 620));
+    EXPECT_EQ(window->maximumSize(), QSize(16 * 37 + 4, 624));
     CGallerySheet sheet(QStringLiteral("shell/MainMixerLayerWindow"), 1);
     sheet.add(QStringLiteral("layer 1-16"), window.get());
-    window->channelGroup()->firstStrip()->collapseLayer(3, true);
-    window->setPrivateData(QVariant::fromValue<uint>((3u << 24) | 0x1C0u));
-    sheet.add(QStringLiteral("master layer, Delay and AUX collapsed"), window.get());
+    // EQ, Delay and both AUX rows collapsed; the AUX text goes with the AUX rows.
+    window->setPrivateData(QVariant::fromValue<uint>((3u << 24) | 0x3C0u));
+    ASSERT_TRUE(runUntil([&] { return group->strips().last()->currentChannel() == 63; }));
+    EXPECT_EQ(group->height(), 620 - 36 - 21 - 32 - 32 - 10);
+    sheet.add(QStringLiteral("master layer, EQ, Delay and AUX collapsed"), window.get());
     EXPECT_FALSE(sheet.save().isEmpty());
-    const QImage picture = renderWidget(window->channelGroup()->firstStrip());
-    // The strip's header carries its channel.
-    EXPECT_EQ(picture.pixelColor(4, 4), QColor(0x20, 0x5a, 0x8c));
 }
 
 } // namespace

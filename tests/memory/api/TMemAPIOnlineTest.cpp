@@ -171,9 +171,11 @@ public:
     void toggleAutomixOnOffState() override { ++retitles; }
     QString windowTitle() const override { return title; }
     void openPatchLibrary(bool input) override { patchLibraries.push_back(input); }
+    void openSelectedChannelAt(int channel) override { selectedChannels.push_back(channel); }
 
     std::vector<std::pair<bool, int>> opened;
     std::vector<bool> patchLibraries;
+    std::vector<int> selectedChannels;
     int retitles = 0;
     QString title;
 };

@@ -193,6 +193,15 @@ TEST_F(WidgetBindingTest, SegmentModesCountsAndFailedLookups)
         {"FEkInputFader/kNoSuchParam;08FEkBusFader", 48, kBusFader, 0, 0},
         {"FEkInputFader;08FEkBusFader/kNoSuchParam", 48, kHidden, 0, 0},
         {"FEkInputFader;08FEkBusFader/kNoSuchParam", 7, kInputFader, 0, 7},
+        // A segment without an element, or with one nobody knows, keeps its place and binds
+        // nothing; the AUX place of an empty ";;" segment still holds 8 channels.
+        {"FEkInputFader;08FE", 7, kInputFader, 0, 7},
+        {"FEkInputFader;08FE", 56, kHidden, 0, 0},
+        {"FEkInputFader;08FEkNoSuchElement;08FEkAUXFader", 56, kHidden, 0, 0},
+        {"FEkInputFader;08FEkNoSuchElement;08FEkAUXFader", 50, kAUXFader, 0, 2},
+        {"FEkInputFader;08FEkBusFader;;02FE;02FEkStereoFader", 48, kHidden, 0, 0},
+        {"FEkInputFader;08FEkBusFader;;02FE;02FEkStereoFader", 57, kBusFader, 0, 1},
+        {"FEkInputFader;08FEkBusFader;;02FE;02FEkStereoFader", 65, kStereoFader, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.address) + " at " + std::to_string(c.attachAt));
@@ -222,9 +231,7 @@ TEST_F(WidgetBindingTest, UnreadableAddressBindsNothingAndWarnsOnce)
         QStringLiteral("FE/kFader"),
         QStringLiteral("FEkInputFader;08"),
         QStringLiteral("FEkInputFader;08F"),
-        QStringLiteral("FEkInputFader;08FE"),
         QStringLiteral("FEkNoSuchElement/kFader"),
-        QStringLiteral("FEkInputFader;08FEkNoSuchElement"),
         tooMany,
     };
     for (const QString& address : cases) {

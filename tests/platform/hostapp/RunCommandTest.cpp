@@ -41,13 +41,14 @@ TEST(RunCommand, StartsTheHostWithTheEditorsPageAndItsLayerWindow)
     const QImage page(picture);
     ASSERT_FALSE(page.isNull());
     EXPECT_GE(page.width(), 996);
-    // The first strip's header, inside the layer window at the workspace's top left.
-    bool stripColour = false;
-    for (int y = 0; y < 120 && !stripColour; ++y) {
-        for (int x = 0; x < 120 && !stripColour; ++x)
-            stripColour = page.pixelColor(x, y) == QColor(0x20, 0x5a, 0x8c);
+    // The strips' value fields (dark blue behind their texts) in the layer window at the
+    // workspace's top left: at least the fader values of a row of strips.
+    int valueField = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x)
+            valueField += page.pixelColor(x, y) == QColor(49, 50, 119) ? 1 : 0;
     }
-    EXPECT_TRUE(stripColour);
+    EXPECT_GE(valueField, 16 * 36 * 4);
 }
 
 TEST(RunCommand, WithoutADisplayItSaysHowToRunUnderXvfb)

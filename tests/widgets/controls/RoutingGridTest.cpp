@@ -94,9 +94,9 @@ TEST_F(RoutingGridTest, TheGridIsLaidOutInRowsOfItsColumns)
         QPoint key7;
     };
     const Case cases[] = {
-        {"the channel strip's", 9, 1, 2, {45, 52}, {27, 40}},
-        {"the selected channel's", 12, 2, 2, {48, 55}, {30, 43}},
-        {"three columns, three rows", 9, 1, 3, {67, 39}, {27, 27}},
+        {"the channel strip's", 9, 1, 2, {37, 36}, {23, 28}},
+        {"the selected channel's spacing", 12, 2, 2, {40, 39}, {26, 31}},
+        {"three columns, three rows", 9, 1, 3, {55, 27}, {23, 19}},
     };
     makeGrid();
     for (const Case& c : cases) {
@@ -105,7 +105,7 @@ TEST_F(RoutingGridTest, TheGridIsLaidOutInRowsOfItsColumns)
         grid->setPaddingV(c.paddingV);
         grid->setNumColumns(c.columns);
         EXPECT_EQ(grid->size(), c.size);
-        EXPECT_EQ(grid->routerChild(7)->rect(), QRect(c.key7, QSize(13, 12)));
+        EXPECT_EQ(grid->routerChild(7)->rect(), QRect(c.key7, QSize(9, 8)));
     }
     grid->setNumColumns(2);
     EXPECT_EQ(grid->routerChild(0)->rect().topLeft(), QPoint(5, 1));
