@@ -333,19 +333,18 @@ void TMemAPI::scanElement(int element, const std::atomic<bool>* stop)
     std::vector<uint32_t> cells;
     if (!lockForScan(stop))
         return;
+    std::unique_lock hold(m_mutex, std::adopt_lock);
     collectFlaggedCells(element, stop, cells);
     // A writer notifies without the mutex. The worker keeps the hold it polled for: the
     // registry takes the API mutex for every look-up, and a thread that holds it may be
     // stopping the worker. Watchers called in the worker's thread only post their work.
     if (!stop)
-        m_mutex.unlock();
+        hold.unlock();
     for (uint32_t cell : cells) {
         if (stop && stop->load(std::memory_order_acquire))
             break;
         notifyCell(element, int(cell >> 16), int(cell & 0xFFFF));
     }
-    if (stop)
-        m_mutex.unlock();
 }
 
 void TMemAPI::sweepElements(const std::atomic<bool>* stop)
@@ -353,14 +352,16 @@ void TMemAPI::sweepElements(const std::atomic<bool>* stop)
     std::vector<int> pending;
     if (!lockForScan(stop))
         return;
-    if (m_memory) {
-        for (int element = 0; element < elementCount(); ++element) {
-            const CElement* target = m_memory->element(uint32_t(element));
-            if (target->hasFlags(notifyFlag()) || target->hasFlags(transmitFlag()))
-                pending.push_back(element);
+    {
+        std::lock_guard hold(m_mutex, std::adopt_lock);
+        if (m_memory) {
+            for (int element = 0; element < elementCount(); ++element) {
+                const CElement* target = m_memory->element(uint32_t(element));
+                if (target->hasFlags(notifyFlag()) || target->hasFlags(transmitFlag()))
+                    pending.push_back(element);
+            }
         }
     }
-    m_mutex.unlock();
     for (int element : pending) {
         if (stop && stop->load(std::memory_order_acquire))
             return;
@@ -522,8 +523,6 @@ void TMemAPI::selectPreviousChannel()
     else
         setSelectedChannel(origin > 0 ? origin - 1 : kSelectableStrips - 1);
 }
-
-void TMemAPI::setInternalLayer(int layer) { setInternalLayerValue(layer); }
 
 QString TMemAPI::channelDisplayName(int unit)
 {

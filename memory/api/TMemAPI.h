@@ -172,9 +172,6 @@ public:
     // automix memory the console reported; else 0.
     int checkAutomixCapacity();
 
-public slots:
-    void setInternalLayer(int layer);
-
 protected:
     bool collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records) override;
     void putRecords(const std::vector<TContainerRecord>& records) override;

@@ -457,7 +457,7 @@ void TMemAPIBasic::hookInternalLayer()
     auto* layer = static_cast<CSimpleNotifier*>(keySelectLayerNotifier());
     if (!layer)
         return;
-    connect(layer, SIGNAL(valueChanged(int)), this, SLOT(setInternalLayer(int)), Qt::UniqueConnection);
+    connect(layer, &CSimpleNotifier::valueChanged, this, &TMemAPIBasic::setInternalLayer, Qt::UniqueConnection);
     setInternalLayerValue(layer->value());
     createInternalNotifiers();
 }

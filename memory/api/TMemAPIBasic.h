@@ -485,6 +485,8 @@ public:
     void hookInternalLayer();
 
 public slots:
+    // The console's layer key, followed while the internal layer notifier is hooked.
+    void setInternalLayer(int layer) { setInternalLayerValue(layer); }
     // Coalesced: any number of calls from any thread before the GUI thread runs give one
     // channelChanged with the selection current then.
     void emitChannelChanged();

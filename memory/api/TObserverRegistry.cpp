@@ -6,21 +6,10 @@
 
 #include <QThread>
 
+#include <mutex>
 #include <vector>
 
 namespace {
-
-class ApiLock
-{
-public:
-    explicit ApiLock(TMemAPIBasic& api) : m_api(api) { m_api.lock(); }
-    ~ApiLock() { m_api.unlock(); }
-    ApiLock(const ApiLock&) = delete;
-    ApiLock& operator=(const ApiLock&) = delete;
-
-private:
-    TMemAPIBasic& m_api;
-};
 
 // A proxy may be let go by whichever thread notified it last; it is destroyed on its own thread.
 void destroyProxy(TObserverProxy* proxy)
@@ -44,7 +33,7 @@ TObserverRegistry::~TObserverRegistry() { clear(); }
 
 TObserverRegistry::ProxyRef TObserverRegistry::find(UInt32 key) const
 {
-    ApiLock lock(m_api);
+    std::lock_guard lock(m_api);
     return m_proxies.value(key);
 }
 
@@ -54,7 +43,7 @@ TObserverProxy* TObserverRegistry::findObserver(UInt32 key) const { return find(
 
 int TObserverRegistry::proxyCount() const
 {
-    ApiLock lock(m_api);
+    std::lock_guard lock(m_api);
     return int(m_proxies.size());
 }
 
@@ -73,14 +62,14 @@ void TObserverRegistry::clear()
 {
     QHash<UInt32, ProxyRef> released;
     {
-        ApiLock lock(m_api);
+        std::lock_guard lock(m_api);
         released.swap(m_proxies);
     }
 }
 
 void TObserverRegistry::addObserver(TMemProxyBasic* watcher, UInt32 key, TObserverProxy* proxy, bool direct)
 {
-    ApiLock lock(m_api);
+    std::lock_guard lock(m_api);
     if (m_api.isClosing())
         return;
     ProxyRef& entry = m_proxies[key];
@@ -101,7 +90,7 @@ void TObserverRegistry::addObserver(TMemProxyBasic* watcher, UInt32 key, TObserv
 
 void TObserverRegistry::removeObserver(TMemProxyBasic* watcher, UInt32 key)
 {
-    ApiLock lock(m_api);
+    std::lock_guard lock(m_api);
     const auto it = m_proxies.find(key);
     if (it == m_proxies.end())
         return;

@@ -2,7 +2,7 @@
 // accepted text in the channel's name cells, which reach the console character by character,
 // and a name changed at the console comes back into the field trimmed of its padding.
 
-#include "tests/widgets/controls/ConsoleControlFixture.h"
+#include "tests/support/ConsoleControlFixture.h"
 
 #include "memory/api/TNameObserver.h"
 #include "memory/model/ElementIndex.h"

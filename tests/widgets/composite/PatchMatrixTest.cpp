@@ -2,7 +2,7 @@
 // with the patch question, the mirrored pair, the hover, the stored titles and their editor,
 // and the pictures of grid and titles.
 
-#include "tests/widgets/controls/ControlFixture.h"
+#include "tests/support/ControlFixture.h"
 
 #include "memory/api/TMemChange.h"
 #include "memory/model/ElementIndex.h"

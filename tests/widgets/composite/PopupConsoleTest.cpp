@@ -3,7 +3,7 @@
 
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/widgets/composite/FakeFollower.h"
-#include "tests/widgets/controls/ConsoleControlFixture.h"
+#include "tests/support/ConsoleControlFixture.h"
 
 #include "memory/model/ElementIndex.h"
 #include "widgets/composite/CPopup.h"

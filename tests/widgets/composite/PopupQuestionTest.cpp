@@ -2,7 +2,7 @@
 // sources they use.
 
 #include "tests/widgets/composite/FakeFollower.h"
-#include "tests/widgets/controls/ControlFixture.h"
+#include "tests/support/ControlFixture.h"
 
 #include "memory/model/ElementIndex.h"
 #include "widgets/composite/CPopup.h"

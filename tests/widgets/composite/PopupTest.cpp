@@ -2,7 +2,7 @@
 // keyboard grid, the placement on the screen, the channel source, and what it looks like.
 
 #include "tests/widgets/composite/FakeFollower.h"
-#include "tests/widgets/controls/ControlFixture.h"
+#include "tests/support/ControlFixture.h"
 
 #include "memory/model/ElementIndex.h"
 #include "widgets/composite/CPopup.h"

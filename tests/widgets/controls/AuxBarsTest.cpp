@@ -2,7 +2,7 @@
 // on/off zone, the alternative display, the children's addresses and the child proxyAt hands to
 // the undo road.
 
-#include "ControlFixture.h"
+#include "tests/support/ControlFixture.h"
 
 #include "memory/api/CSimpleNotifier.h"
 #include "memory/model/ChannelParams.h"

@@ -2,7 +2,7 @@
 // through the port object and the host's MIDI output, and the console stores it; a change on
 // the console comes back through the host's MIDI thread and turns the key over.
 
-#include "ConsoleControlFixture.h"
+#include "tests/support/ConsoleControlFixture.h"
 
 #include "memory/api/PixmapUtilities.h"
 #include "memory/model/ElementIndex.h"

@@ -2,7 +2,7 @@
 // leaves the editor as bytes on the wire and the console stores it; what the console changes
 // comes back on the host's MIDI thread and moves the control.
 
-#include "ConsoleControlFixture.h"
+#include "tests/support/ConsoleControlFixture.h"
 
 #include "memory/api/PixmapUtilities.h"
 #include "memory/api/TApiClock.h"

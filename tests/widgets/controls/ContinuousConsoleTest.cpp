@@ -2,8 +2,8 @@
 // editor as parameter changes on the wire and the console stores the last value; a change made
 // on the console comes back through the host's MIDI thread and moves the control.
 
-#include "ConsoleControlFixture.h"
-#include "PointerGestures.h"
+#include "tests/support/ConsoleControlFixture.h"
+#include "tests/support/PointerGestures.h"
 
 #include "memory/api/PixmapUtilities.h"
 #include "memory/model/ElementIndex.h"

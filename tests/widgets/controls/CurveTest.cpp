@@ -2,7 +2,7 @@
 // pixels of the rendered curves, drags that write the band under the mouse, and the default and
 // undo of the whole EQ.
 
-#include "ControlFixture.h"
+#include "tests/support/ControlFixture.h"
 
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CCompCurve.h"

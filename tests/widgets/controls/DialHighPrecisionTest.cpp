@@ -4,8 +4,8 @@
 // the GUI thread, the switch's off detent (turns, steps, Shift release, an off value the cell
 // cannot hold), single-value ranges, and what each knob shows.
 
-#include "ControlFixture.h"
-#include "PointerGestures.h"
+#include "tests/support/ControlFixture.h"
+#include "tests/support/PointerGestures.h"
 
 #include "memory/api/CSimpleNotifier.h"
 #include "memory/model/CElement.h"

@@ -2,8 +2,8 @@
 // lookup tables, the alternative mode and notifier with their "OFF"/"Off" texts, turning by
 // circling the centre (quarter turns, jumps, limits), keys, wheel and what the knob shows.
 
-#include "ControlFixture.h"
-#include "PointerGestures.h"
+#include "tests/support/ControlFixture.h"
+#include "tests/support/PointerGestures.h"
 
 #include "memory/api/CSimpleNotifier.h"
 #include "memory/model/ChannelParams.h"

@@ -3,8 +3,8 @@
 // console's rate, wrap-around, the sub-range, vertical and fine drags, tracking, the in-place
 // editor, the binding's echo rules and the refer-list mode.
 
-#include "ControlFixture.h"
-#include "PointerGestures.h"
+#include "tests/support/ControlFixture.h"
+#include "tests/support/PointerGestures.h"
 
 #include "memory/api/TMemChange.h"
 #include "memory/model/ConsoleParams.h"

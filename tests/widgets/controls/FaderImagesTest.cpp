@@ -3,8 +3,8 @@
 // refreshes that arrive off the GUI thread, the Shift drag, the press counter with the
 // alternative display, keys and wheel, single-value ranges, and what each fader shows.
 
-#include "ControlFixture.h"
-#include "PointerGestures.h"
+#include "tests/support/ControlFixture.h"
+#include "tests/support/PointerGestures.h"
 
 #include "memory/api/TMemChange.h"
 #include "memory/model/CElement.h"

@@ -3,8 +3,8 @@
 // published for the label, a refresh never writes back while a default does, and a click
 // beside the handle changes nothing.
 
-#include "ControlFixture.h"
-#include "PointerGestures.h"
+#include "tests/support/ControlFixture.h"
+#include "tests/support/PointerGestures.h"
 
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CFader.h"

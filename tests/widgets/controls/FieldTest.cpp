@@ -2,9 +2,9 @@
 // typed digits, its commit, its cancel, a console refresh during an edit, its drag zones and
 // its strip drawing.
 
-#include "ControlFixture.h"
+#include "tests/support/ControlFixture.h"
 #include "DigitStripPicture.h"
-#include "PointerGestures.h"
+#include "tests/support/PointerGestures.h"
 
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CEditDigit.h"

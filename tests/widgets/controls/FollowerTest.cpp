@@ -3,7 +3,7 @@
 // surround editor bound to the followed channel, the calls from other threads, and the online
 // watchdog on the memory API's clock.
 
-#include "ControlFixture.h"
+#include "tests/support/ControlFixture.h"
 
 #include "memory/api/TApiClock.h"
 #include "memory/model/ChannelParams.h"

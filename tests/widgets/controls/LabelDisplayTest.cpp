@@ -2,7 +2,7 @@
 // on a manual clock, nesting, the infinity sign, the unit cut, when it redraws, and a label
 // wired to a slider driven by the mouse.
 
-#include "PointerGestures.h"
+#include "tests/support/PointerGestures.h"
 
 #include "memory/api/TApiClock.h"
 #include "tests/support/Gallery.h"

@@ -2,7 +2,7 @@
 // the console streams its levels as meter messages on the host's MIDI thread, and the meter
 // service's update shows them on the meter and the gate lamp.
 
-#include "ConsoleControlFixture.h"
+#include "tests/support/ConsoleControlFixture.h"
 
 #include "memory/api/PixmapUtilities.h"
 #include "memory/api/TApiClock.h"

@@ -3,7 +3,7 @@
 // the meter service's 100 ms update runs when a test moves time on, and meter data fed to the
 // API's decoder as the console sends it.
 
-#include "ControlFixture.h"
+#include "tests/support/ControlFixture.h"
 
 #include "memory/api/TApiClock.h"
 #include "memory/api/TMemProxy.h"

@@ -2,7 +2,7 @@
 // on value, inverted logic and bit masks, the triggers, the click delay and the GEQ question,
 // channel-select keys with the stereo swap and the pair blink, and what the key shows.
 
-#include "ControlFixture.h"
+#include "tests/support/ControlFixture.h"
 
 #include "memory/api/ApiCells.h"
 #include "memory/api/TMemChange.h"

@@ -2,8 +2,8 @@
 // fallback picture, boolean logic and console-channel click; the pull-down label's menu,
 // stepping, check mark, binding and the release its closing menu sends.
 
-#include "ControlFixture.h"
-#include "PointerGestures.h"
+#include "tests/support/ControlFixture.h"
+#include "tests/support/PointerGestures.h"
 
 #include "memory/model/ElementIndex.h"
 #include "platform/host/CImageLibrary.h"

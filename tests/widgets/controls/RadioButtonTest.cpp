@@ -1,7 +1,7 @@
 // CRadioButton, CRadioButtonImages and CHotspotLabel: a group of buttons on one cell, the
 // strip frames, the click delay, the push trigger, the keyboard, and the hot spot.
 
-#include "ControlFixture.h"
+#include "tests/support/ControlFixture.h"
 
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CHotspotLabel.h"

@@ -3,7 +3,7 @@
 // CComboBoxImages with its ComboPopup (faces, choices by mouse and keys).
 
 #include "DigitStripPicture.h"
-#include "PointerGestures.h"
+#include "tests/support/PointerGestures.h"
 
 #include "memory/api/TApiClock.h"
 #include "tests/support/Gallery.h"

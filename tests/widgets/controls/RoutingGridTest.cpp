@@ -2,7 +2,7 @@
 // press with the pressed look lasting the click delay, the value logic, the surround pictures
 // following the console's mode and bus assignments, and the key proxyAt hands to undo.
 
-#include "ControlFixture.h"
+#include "tests/support/ControlFixture.h"
 
 #include "memory/api/TApiClock.h"
 #include "memory/model/ConsoleParams.h"

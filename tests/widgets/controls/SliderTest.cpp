@@ -3,7 +3,7 @@
 // keys step, and every gesture opens and closes one alternative display. Unbound sliders here;
 // the bound fader is FaderTest's.
 
-#include "PointerGestures.h"
+#include "tests/support/PointerGestures.h"
 
 #include "memory/api/TApiClock.h"
 #include "tests/support/Gallery.h"

@@ -1,7 +1,7 @@
 // COnOffButtonImages and CCircleButton: the frame table of the strip, the clickable area, the
 // refer list of a reset key, and the parts of the circle.
 
-#include "ControlFixture.h"
+#include "tests/support/ControlFixture.h"
 
 #include "memory/api/CSimpleNotifier.h"
 #include "memory/api/TMemChange.h"

@@ -2,7 +2,7 @@
 // grab margin, the geometry rule (a mark as large as its field included), the ghost count, and
 // the two coordinates written as one dispatch that observers never see half done.
 
-#include "ControlFixture.h"
+#include "tests/support/ControlFixture.h"
 
 #include "memory/api/TMemProxy.h"
 #include "memory/model/ConsoleParams.h"

@@ -2,8 +2,8 @@
 // moves faster where it starts further left, sample counts stepped in tenths of a millisecond,
 // the wheel's single units, and the binding's echo rules.
 
-#include "ControlFixture.h"
-#include "PointerGestures.h"
+#include "tests/support/ControlFixture.h"
+#include "tests/support/PointerGestures.h"
 
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"

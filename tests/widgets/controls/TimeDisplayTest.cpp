@@ -2,7 +2,7 @@
 // (through the memory API's decoder, as the host's MIDI thread hands them over), short and
 // hostile ones, the repaint period, the clock requests while shown, and the texts.
 
-#include "ControlFixture.h"
+#include "tests/support/ControlFixture.h"
 
 #include "memory/api/TApiClock.h"
 #include "memory/model/ConsoleParams.h"

@@ -2,8 +2,8 @@
 // animated end of a throw, Push keys in both link modes, picture categories, the inverted strip,
 // the effective area, and the held Simple2 key - each animation stepped on a manual clock.
 
-#include "ControlFixture.h"
-#include "PointerGestures.h"
+#include "tests/support/ControlFixture.h"
+#include "tests/support/PointerGestures.h"
 
 #include "memory/api/TApiClock.h"
 #include "memory/model/ElementIndex.h"

@@ -2,7 +2,7 @@
 // image group and bands, playing the image library's MNG movies, and the drawer's states.
 
 #include "tests/support/Gallery.h"
-#include "tests/widgets/controls/PointerGestures.h"
+#include "tests/support/PointerGestures.h"
 
 #include "memory/api/PixmapUtilities.h"
 #include "memory/api/TApiClock.h"

@@ -1,8 +1,8 @@
 // The channel strip against the console emulator: a strip of the mixer layer follows a change
 // made at the console, and an edit on the strip reaches the console's memory.
 
-#include "tests/widgets/controls/ConsoleControlFixture.h"
-#include "tests/widgets/controls/PointerGestures.h"
+#include "tests/support/ConsoleControlFixture.h"
+#include "tests/support/PointerGestures.h"
 
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CFader.h"

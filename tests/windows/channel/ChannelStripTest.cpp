@@ -1,7 +1,7 @@
 // The channel strip: which channel each strip of a layer shows, how its controls are bound and
 // shown, its rows and names, against a memory API with its change worker.
 
-#include "tests/widgets/controls/ControlFixture.h"
+#include "tests/support/ControlFixture.h"
 
 #include "memory/api/IEditorShell.h"
 #include "memory/api/TSessionOptions.h"
