@@ -45,9 +45,14 @@ std::optional<int> typedNumberToValue(const QString& text, double divisor, int o
     if (!isNumericText(number) || !std::isfinite(divisor) || divisor <= 0)
         return std::nullopt;
     bool ok = false;
-    const double typed = number.toDouble(&ok);
-    if (!ok) // more digits than a double holds: beyond every value, on the sign's side
-        return number.startsWith(QLatin1Char('-')) ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    double typed = number.toDouble(&ok);
+    if (!ok) {
+        // Too large for a double is beyond every value, on the sign's side; too small for one
+        // (a long run of zeros after the point) is zero.
+        if (std::isinf(typed))
+            return number.startsWith(QLatin1Char('-')) ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+        typed = 0;
+    }
     return roundedIntoInt(typed * divisor - double(offset));
 }
 

@@ -89,6 +89,17 @@ TEST(TypedValueText, ANumberBeyondEveryDoubleIsTheLargestValue)
     EXPECT_EQ(typedNumberToValue(QLatin1Char('-') + typed, 10, 0), INT_MIN);
 }
 
+TEST(TypedValueText, ANumberTooSmallForADoubleIsZero)
+{
+    const QString zeros(400, QLatin1Char('0'));
+    for (const QString& text : {QStringLiteral("0.") + zeros + QStringLiteral("1"),
+                                QStringLiteral("-0.") + zeros + QStringLiteral("1")}) {
+        SCOPED_TRACE(text.left(4).toStdString());
+        EXPECT_EQ(typedNumberToValue(text, 10, 0), 0);
+        EXPECT_EQ(typedNumberToValue(text, 10, -7), 7);
+    }
+}
+
 TEST(TypedValueText, SampleCountsStepInTenthsAtTheRate)
 {
     struct Case
