@@ -39,8 +39,9 @@ QString CEditDigit::digitText(int v) const
 void CEditDigit::updateValueText(const int& v)
 {
     const QString text = digitText(v);
-    // The digits being typed stay: a refresh from the console must not throw them away.
-    setTexts(text, m_editStarted ? editText() : text);
+    // The digits being typed stay: a refresh from the console must not throw them away. An edit
+    // with nothing typed yet shows the console's value.
+    setTexts(text, m_editStarted && m_typed ? editText() : text);
 }
 
 void CEditDigit::drawValue(QPainter* painter)
@@ -67,6 +68,7 @@ void CEditDigit::layoutEditor(QPainter* painter)
     if (!m_editStarted) {
         m_editStarted = true;
         m_typedCount = 0;
+        m_typed = false;
         m_editValue = value();
         setTexts(displayText(), digitText(m_editValue));
     }
@@ -110,7 +112,9 @@ void CEditDigit::keyPressEvent(QKeyEvent* event)
             ++m_typedCount;
         const QString typed = editText() + QChar(u'0' + (key - Qt::Key_0));
         setTexts(displayText(), typed.right(m_typedCount).rightJustified(digits, QLatin1Char('0')));
+        m_typed = true;
     } else if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+        m_typed = true;
         setTexts(displayText(), QStringLiteral("0") + editText().left(digits - 1));
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         finishEdit(true);

@@ -50,4 +50,6 @@ private:
     int m_typedCount = 0;
     int m_editValue = 0;
     bool m_editStarted = false;
+    // A digit or Backspace was pressed in this edit: only then do its digits outlive a refresh.
+    bool m_typed = false;
 };

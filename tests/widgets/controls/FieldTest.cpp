@@ -215,6 +215,41 @@ TEST_F(FieldTest, AConsoleRefreshDuringADigitEditKeepsTheTypedDigits)
     EXPECT_EQ(cell(kInputDelay, delayParam, kChannel), 4);
 }
 
+TEST_F(FieldTest, ADigitEditWithNothingTypedNeverWritesBackAnOlderValue)
+{
+    CEditDigit* field = makeDigits(4);
+    field->setNamedAddress(QStringLiteral("FEkInputDelay/kInDelayTime"));
+    attach(kChannel);
+    editorSets(kInputDelay, delayParam, kChannel, 12);
+    auto* other = new QLineEdit(&window);
+    showFocused(field);
+    forgetSent();
+    struct Case
+    {
+        const char* what;
+        int console;
+        bool leave; // focus moves away instead of Return
+    };
+    const Case cases[] = {{"Return", 500, false}, {"focus leaves", 700, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        field->setFocus();
+        startEdit(field);
+        consoleSets(kInputDelay, delayParam, kChannel, c.console);
+        EXPECT_EQ(field->editText(), QStringLiteral("%1").arg(c.console, 4, 10, QLatin1Char('0')))
+            << "with nothing typed the edit shows the console's value";
+        if (c.leave)
+            other->setFocus();
+        else
+            QTest::keyClick(field, Qt::Key_Return);
+        f.settle();
+        EXPECT_FALSE(field->isEditing());
+        EXPECT_EQ(cell(kInputDelay, delayParam, kChannel), c.console);
+        EXPECT_EQ(field->value(), c.console);
+        EXPECT_TRUE(sent(kInputDelay, delayParam, kChannel).empty());
+    }
+}
+
 TEST_F(FieldTest, AWideDigitFieldDragsFasterWhereThePressIsFurtherLeft)
 {
     struct Case
