@@ -27,9 +27,6 @@ constexpr int kMediumRangeHint = 100;
 constexpr int kFastFactor = 100;
 constexpr int kMediumFactor = 10;
 constexpr int kPixelsPerStep = 2;
-// A field with a refer list and no address of its own stands for the attached unit's effect
-// element.
-const char* const kEffectAddress = "FEkEffect/";
 
 int clampToInt(int64_t value) { return int(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
