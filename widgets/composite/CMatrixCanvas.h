@@ -47,7 +47,7 @@ public:
     void registerObserver() override;
     void unregisterObserver() override;
 
-    // Replaces the spec by the lines; nothing without a memory API.
+    // Replaces the layout text by these lines; nothing without a memory API.
     void parseCellSpec(const QStringList& lines);
     // The blocked cells of the BLANK rectangles, within the current grid.
     void rebuildBlockedCells();

@@ -15,7 +15,7 @@
 
 namespace {
 
-// The separator with which the label texts of a title table are joined into one spec.
+// The separator with which the label texts of a title table are joined into one layout text.
 const QString kTableJoin = QStringLiteral(";;");
 
 constexpr int kNameRotation = 270;

@@ -40,7 +40,7 @@ public:
 
     const QList<MatrixTitleElement>& titles() const { return m_titles; }
     QString titleSpec() const { return m_titleSpec; }
-    // Stores the spec and parses it when a memory API is there.
+    // Stores the title layout text and parses it when a memory API is there.
     void setTitleSpec(const QString& spec);
     int tableId() const { return m_tableId; }
     void setTableId(int id);

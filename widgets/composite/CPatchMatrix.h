@@ -3,7 +3,7 @@
 // destinations, the other sources; each line (a row or a column, by the signal direction) is
 // one console cell holding the patched position plus 1. The matrix is a composite: a column
 // title strip, a row title strip and a scroll view holding the cell grid (CMatrixCanvas), all
-// sharing one CMatrixMetrics. Its shape comes from three spec texts (MatrixSpec.h), normally
+// sharing one CMatrixMetrics. Its shape comes from three layout texts (MatrixSpec.h), normally
 // label lists of the memory API chosen by the table-id properties.
 //
 // The two matrices named "cPatchMatrix3" and "cPatchMatrix4" under one parent are a mirrored

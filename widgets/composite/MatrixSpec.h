@@ -1,7 +1,7 @@
 #pragma once
-// The texts that shape a patch matrix, and what they mean. A title spec lists the rows (or
+// The texts that shape a patch matrix, and what they mean. A title layout lists the rows (or
 // columns) in groups: prefix, count, numbering style and, for groups whose channels have stored
-// names, where those names live. A cell spec binds each line of the matrix to a console cell and
+// names, where those names live. A cell layout binds each line of the matrix to a console cell and
 // says how the cells' values map onto display cells: MASK hides value ranges, BLANK inserts
 // cells that take no patch, TRANS shifts blocks. The texts come from the memory API's label
 // lists (outside input as far as this code is concerned): every line is read defensively, a
@@ -63,7 +63,7 @@ struct MatrixCanvasOffset
     int shift = 0;
 };
 
-// Everything a cell spec says, in order of appearance (the order matters for the mapping).
+// Everything a cell layout says, in order of appearance (the order matters for the mapping).
 struct MatrixCellSpec
 {
     QList<MatrixCanvasElement> elements;

@@ -1,4 +1,4 @@
-// The patch matrix's spec texts: title groups and their labels, binding lines, and the grid
+// The patch matrix's layout texts: title groups and their labels, binding lines, and the grid
 // geometry the strips and the grid share.
 
 #include "memory/api/TMemAPIBasic.h"
@@ -77,7 +77,7 @@ TEST_F(MatrixSpecTest, TitleLinesGiveGroupsAndRowLabels)
 
 TEST_F(MatrixSpecTest, EmptyFieldsOfALineVanish)
 {
-    // Inside a spec string ";;" ends a line; a line read on its own drops the empty field.
+    // Inside a layout string ";;" ends a line; a line read on its own drops the empty field.
     QList<MatrixTitleElement> groups;
     MatrixSpec::parseTitleLines({QStringLiteral("A;;3;NUM")}, groups);
     ASSERT_EQ(groups.size(), 1);
