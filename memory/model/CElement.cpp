@@ -33,11 +33,20 @@ uint32_t bytesFor(uint32_t kind, uint32_t channels)
     return width == 0 ? (channels + 7) / 8 : width * channels;
 }
 
+// The mark kinds an element keeps. The console describes its solo state without notify marks,
+// yet the solo rules change that state along with the solo keys and the editor's channel strips
+// show it, so its observers must hear of those changes.
+uint32_t markKinds(const ElementDesc& description, uint32_t index)
+{
+    const uint32_t kinds = description.flags() & kDescFlagKinds;
+    return index == kBackupSolo ? kinds | kFlagNotify : kinds;
+}
+
 } // namespace
 
 CElement::CElement(ElementDesc description, CMixerMemory* owner, uint32_t index)
     : m_index(index),
-      m_enabledFlags(description.flags() & kDescFlagKinds),
+      m_enabledFlags(markKinds(description, index)),
       m_desc(description),
       m_owner(owner),
       m_types(owner->typeTable()),
@@ -80,12 +89,12 @@ CElement::CElement(ElementDesc description, CMixerMemory* owner, uint32_t index)
     m_groupBitmapBytes = (groupCount() * channels + 7) / 8;
     m_cellBitmapBytes = (params * channels + 7) / 8;
     const uint32_t bitmapRegion = regionTag(kRegionBitmaps);
-    if (description.flags() & 1) {
+    if (m_enabledFlags & kFlagGroup) {
         m_bitmaps[0] = static_cast<uint8_t*>(owner->allocate(m_groupBitmapBytes, kAllocBytes, bitmapRegion));
         std::memset(m_bitmaps[0], 0, m_groupBitmapBytes);
     }
     for (uint32_t k = 1; k < kFlagKindCount; ++k) {
-        if (description.flags() & (1u << k)) {
+        if (m_enabledFlags & (1u << k)) {
             m_bitmaps[k] = static_cast<uint8_t*>(owner->allocate(m_cellBitmapBytes, kAllocBytes, bitmapRegion));
             std::memset(m_bitmaps[k], 0, m_cellBitmapBytes);
         }

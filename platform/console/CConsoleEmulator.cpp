@@ -374,10 +374,15 @@ ModelStatus CConsoleEmulator::setValueAtConsole(uint32_t element, uint32_t param
     if (!target)
         return kStatusBadIndex;
     const ModelStatus status = target->setValue(channel, param, value, kFlagsAll);
-    // The edited cell first, then what the console's rules changed with it.
-    if (status == kStatusOk)
+    // The edited cell first, then what the console's rules changed with it. A rule that refuses
+    // the plain store may still write the cell itself (the solo in/out mode): then it is reported
+    // with the others.
+    std::vector<EditedCell> sent;
+    if (status == kStatusOk) {
         sendCell(element, param, channel);
-    reportChangedCells({EditedCell{element, param, channel}});
+        sent.push_back(EditedCell{element, param, channel});
+    }
+    reportChangedCells(sent);
     clearMarks();
     return status;
 }

@@ -35,12 +35,16 @@ protected:
     {
         f.api->setValueFromConsole(element, param, ~channel, value, TMemAPIBasic::allFlagsButTransmit());
         ASSERT_TRUE(f.settle());
+        // The worker's sweep posts the refreshes of the cells the rules changed with it.
+        QCoreApplication::processEvents();
     }
-    // The editor writes a cell as another window would.
+    // The editor writes a cell as another window would; the controls have seen it, and what
+    // the rules changed with it, when this returns.
     void editorSets(int element, int param, int channel, int value)
     {
         f.api->setValue(element, param, channel, value, TMemAPIBasic::allCellFlags(), 1);
         ASSERT_TRUE(f.settle());
+        QCoreApplication::processEvents();
     }
     int cell(int element, int param, int channel) { return f.api->getValue(element, param, channel); }
     // Every value sent to the console for the cell since the last forgetSent.

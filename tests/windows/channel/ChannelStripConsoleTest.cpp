@@ -4,6 +4,7 @@
 #include "tests/support/ConsoleControlFixture.h"
 #include "tests/support/PointerGestures.h"
 
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CFader.h"
 #include "widgets/controls/COnOffButton.h"
@@ -18,16 +19,33 @@ constexpr int kPosition = 6;
 class ChannelStripConsoleTest : public ConsoleControlTest
 {
 protected:
-    ChannelStrip* strip(int layer)
+    ChannelStrip* strip(int layer, int position = kPosition)
     {
-        auto* s = new ChannelStrip(window.get(), "ChannelStrip6");
+        auto* s = new ChannelStrip(window.get(), qPrintable(QStringLiteral("ChannelStrip%1").arg(position)));
         s->setStripType(2);
         s->postInitialize(api.get());
-        s->setPosition(kPosition);
+        s->setPosition(position);
+        s->move(position * 37, 0);
         s->show();
         s->layerChanged(layer);
         EXPECT_TRUE(shows([&] { return s->currentChannel() >= 0 && s->pendingLayerEvents() == 0; }));
         return s;
+    }
+    // The console changes a cell and the editor holds the new value.
+    void consoleSets(int element, int param, int channel, int value)
+    {
+        console().setValueAtConsole(uint32_t(element), uint32_t(param), uint32_t(channel), value);
+        ASSERT_TRUE(shows([&] { return api->getValue(element, param, channel) == value; }));
+    }
+    static bool grayOnShown(ChannelStrip* s)
+    {
+        return s->findChild<QWidget*>(QStringLiteral("onGray"))->isVisibleTo(s)
+            && !s->findChild<QWidget*>(QStringLiteral("on"))->isVisibleTo(s);
+    }
+    static bool normalOnShown(ChannelStrip* s)
+    {
+        return !s->findChild<QWidget*>(QStringLiteral("onGray"))->isVisibleTo(s)
+            && s->findChild<QWidget*>(QStringLiteral("on"))->isVisibleTo(s);
     }
 };
 
@@ -59,6 +77,70 @@ TEST_F(ChannelStripConsoleTest, AStripEditReachesTheConsolesMemory)
     const QPoint grip = fader->handleRect().center();
     gestures::drag(fader, {grip, grip + QPoint(0, 60), QPoint(grip.x(), fader->height() + 20)});
     EXPECT_TRUE(consoleHolds(kInputFader, 0, kPosition, 0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChannelStripConsoleTest, TheGrayOnButtonFollowsWhatTheConsoleDerives)
+{
+    ChannelStrip* s = strip(0);
+    ASSERT_TRUE(normalOnShown(s));
+    // The console switches the channel's DSP with its ON key and reports both.
+    console().setValueAtConsole(kInputChannelOn, 0, kPosition, 0);
+    EXPECT_TRUE(shows([&] { return grayOnShown(s); }));
+    EXPECT_EQ(api->getValue(kInputChannelDSPOn, 0, kPosition), 0);
+    console().setValueAtConsole(kInputChannelOn, 0, kPosition, 1);
+    EXPECT_TRUE(shows([&] { return normalOnShown(s); }));
+
+    // Solo on the console, of the input kind: the inputs not soloed are muted.
+    consoleSets(kSetupSolo, SoloParam::kSoloSolo, 0, 1);
+    consoleSets(kSetupSolo, SoloParam::kSoloStatus, 0, 1);
+    console().setValueAtConsole(kBackupSolo, SoloStateParam::kSoloInOutGlobal, 0, 0);
+    EXPECT_TRUE(shows([&] { return grayOnShown(s); }));
+    // The channel soloed at the console: its total solo comes back with it.
+    console().setValueAtConsole(kSetupSoloChOn, SoloOnParam::kOn, kPosition, 1);
+    EXPECT_TRUE(shows([&] { return normalOnShown(s); }));
+    EXPECT_EQ(api->getValue(kSetupSoloChOn, SoloOnParam::kTotal, kPosition), 1);
+    // Back to the output kind: nothing muted.
+    console().setValueAtConsole(kSetupSoloChOn, SoloOnParam::kOn, kPosition, 0);
+    EXPECT_TRUE(shows([&] { return grayOnShown(s); }));
+    console().setValueAtConsole(kBackupSolo, SoloStateParam::kSoloInOutGlobal, 0, 1);
+    EXPECT_TRUE(shows([&] { return normalOnShown(s); }));
+}
+
+TEST_F(ChannelStripConsoleTest, AuxAndBusSoloClicksReachTheirOwnSoloCellsAtTheConsole)
+{
+    consoleSets(kSetupSolo, SoloParam::kSoloSolo, 0, 1);
+    ChannelStrip* aux1 = strip(3, 0);
+    ChannelStrip* bus1 = strip(3, 8);
+    auto* auxSolo = aux1->findChild<COnOffButton*>(QStringLiteral("solo"));
+    auto* busSolo = bus1->findChild<COnOffButton*>(QStringLiteral("solo"));
+    ASSERT_TRUE(auxSolo->isVisibleTo(aux1));
+    ASSERT_TRUE(busSolo->isVisibleTo(bus1));
+    // The pressed look ends with the next turn of the event loop, so a second click counts.
+    auxSolo->setClickDelay(0);
+    busSolo->setClickDelay(0);
+    // The AUX masters follow the eight buses in the solo-master element.
+    constexpr int kAux1 = SoloOnParam::kAuxMasterChannel;
+    constexpr int kBus1 = 0;
+
+    QTest::mouseClick(auxSolo, Qt::LeftButton);
+    EXPECT_TRUE(consoleHolds(kSetupSoloMasterOn, SoloOnParam::kOn, kAux1, 1));
+    EXPECT_EQ(console().value(kSetupSoloMasterOn, SoloOnParam::kOn, kBus1), 0);
+    EXPECT_EQ(api->getValue(kSetupSoloMasterOn, SoloOnParam::kOn, kAux1), 1);
+    EXPECT_TRUE(shows([&] { return auxSolo->isOn() && !busSolo->isOn(); }));
+    QTest::mouseClick(auxSolo, Qt::LeftButton);
+    EXPECT_TRUE(consoleHolds(kSetupSoloMasterOn, SoloOnParam::kOn, kAux1, 0));
+
+    QTest::mouseClick(busSolo, Qt::LeftButton);
+    EXPECT_TRUE(consoleHolds(kSetupSoloMasterOn, SoloOnParam::kOn, kBus1, 1));
+    EXPECT_EQ(console().value(kSetupSoloMasterOn, SoloOnParam::kOn, kAux1), 0);
+    EXPECT_TRUE(shows([&] { return busSolo->isOn() && !auxSolo->isOn(); }));
+    // No other strip's solo cell was written: the inputs' solo keys stay off.
+    for (int c = 0; c < 48; ++c)
+        EXPECT_EQ(console().value(kSetupSoloChOn, SoloOnParam::kOn, uint32_t(c)), 0) << c;
 }
 
 } // namespace

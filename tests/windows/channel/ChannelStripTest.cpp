@@ -20,6 +20,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 constexpr int kType = 2;
@@ -389,6 +391,50 @@ TEST_F(ChannelStripTest, TheGrayOnButtonStandsInWhileTheInputIsMuted)
     remote->handle_soloStatusChanged();
     EXPECT_FALSE(shownIn(remote, "onGray"));
     EXPECT_TRUE(shownIn(remote, "on"));
+}
+
+TEST_F(ChannelStripTest, TheGrayOnButtonFollowsCellsOtherEditsDerive)
+{
+    // Nothing here calls the strip: the cells it watches change as the rules derive them from
+    // edits made elsewhere (another window, a click on another control).
+    editorSets(kSetupSolo, SoloParam::kSoloSolo, 0, 1);
+    ChannelStrip* input4 = strip(3, 0);
+    ChannelStrip* input5 = strip(4, 0);
+    ChannelStrip* aux1 = strip(0, 3);
+    const auto inOut = int(SoloStateParam::kSoloInOutGlobal);
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        bool input4Gray;
+        bool input5Gray;
+        bool aux1Gray;
+    };
+    const Step steps[] = {
+        {"input 4 switched off: its DSP goes off", [&] { editorSets(kInputChannelOn, 0, 3, 0); }, true, false, false},
+        {"input 4 on again", [&] { editorSets(kInputChannelOn, 0, 3, 1); }, false, false, false},
+        {"AUX 1 switched off", [&] { editorSets(kAUXChannelOn, 0, 0, 0); }, false, false, true},
+        {"AUX 1 on again", [&] { editorSets(kAUXChannelOn, 0, 0, 1); }, false, false, false},
+        {"solo on, output solo kind", [&] { editorSets(kSetupSolo, SoloParam::kSoloStatus, 0, 1); }, false, false,
+         false},
+        {"solo kind: inputs", [&] { editorSets(kBackupSolo, inOut, 0, 0); }, true, true, false},
+        {"input 4's SOLO clicked: its total solo goes on", [&] { click(child(input4, "solo")); }, false, true, false},
+        {"solo mode changed: every solo cleared, output kind again",
+         [&] { editorSets(kSetupSolo, SoloParam::kSoloSel, 0, 1 - cell(kSetupSolo, SoloParam::kSoloSel, 0)); },
+         false, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        for (const auto& [s, gray] : {std::pair{input4, step.input4Gray}, std::pair{input5, step.input5Gray},
+                                      std::pair{aux1, step.aux1Gray}}) {
+            SCOPED_TRACE(label(s).toStdString());
+            EXPECT_EQ(shownIn(s, "onGray"), gray);
+            EXPECT_EQ(shownIn(s, "on"), !gray);
+        }
+    }
+    EXPECT_EQ(cell(kBackupSolo, inOut, 0), 1);
+    EXPECT_EQ(cell(kSetupSoloChOn, SoloOnParam::kTotal, 3), 0);
 }
 
 TEST_F(ChannelStripTest, ThePatchPopupsOfferTheConsolesSources)
