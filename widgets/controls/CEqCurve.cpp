@@ -222,7 +222,14 @@ QPixmap CEqCurve::render()
     return face;
 }
 
-void CEqCurve::paintEvent(QPaintEvent* event) { paintWholePicture(this, event, erasePixmap()); }
+void CEqCurve::paintEvent(QPaintEvent* event)
+{
+    // Shown before its first posted redraw has run (a window that just opened), or resized
+    // since: the response is rendered now rather than leaving the field unpainted.
+    if (!hasErasePixmap() || erasePixmap().size() != size())
+        setErasePixmap(render());
+    paintWholePicture(this, event, erasePixmap());
+}
 
 // ---- dragging
 

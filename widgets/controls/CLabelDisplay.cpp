@@ -1,6 +1,7 @@
 #include "widgets/controls/CLabelDisplay.h"
 
 #include "memory/api/TApiClock.h"
+#include "widgets/controls/TextSupport.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -100,8 +101,11 @@ void CLabelDisplay::redraw()
     const QRect area = contentsRect();
     if (m_showingPicture || !pixmap().isNull())
         style()->drawItemPixmap(&painter, area, int(alignment()), pixmap());
-    else
+    else if (wordWrap())
         style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(), text(), foregroundRole());
+    else
+        style()->drawItemText(&painter, fitTextArea(painter, area, text()), int(alignment()), palette(), isEnabled(),
+                              text(), foregroundRole());
     update();
 }
 

@@ -4,6 +4,7 @@
 #include "widgets/controls/NumberFormat.h"
 #include "widgets/controls/SampleTimeSteps.h"
 #include "widgets/controls/StepKeys.h"
+#include "widgets/controls/TextSupport.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -66,7 +67,8 @@ void CTextSlider::drawText()
     QPainter painter(&face);
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(QRect(0, 0, width() - 1, height() - 1), Qt::AlignCenter, m_valueText);
+    painter.drawText(fitTextArea(painter, QRect(0, 0, width() - 1, height() - 1), m_valueText), Qt::AlignCenter,
+                     m_valueText);
     update();
 }
 

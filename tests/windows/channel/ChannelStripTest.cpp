@@ -5,16 +5,20 @@
 
 #include "memory/api/IEditorShell.h"
 #include "memory/api/TSessionOptions.h"
+#include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/composite/CNameEditor.h"
 #include "widgets/composite/CPopup.h"
 #include "widgets/controls/CCompositeRouter.h"
 #include "widgets/controls/CDial.h"
+#include "widgets/controls/CEqCurve.h"
 #include "widgets/controls/CFader.h"
 #include "widgets/controls/CLabelDisplay.h"
 #include "widgets/controls/CMeter.h"
 #include "widgets/controls/COnOffButton.h"
+#include "widgets/controls/CTextSlider.h"
+#include "widgets/controls/CurveSupport.h"
 #include "windows/channel/ChannelStrip.h"
 #include "windows/channel/ChannelStripRow.h"
 
@@ -611,6 +615,63 @@ TEST_F(ChannelStripTest, TheRoutingGridFitsItsFrame)
     for (CRouterChild* key : grid->routerChildren())
         EXPECT_TRUE(QRect(0, 0, 37, 36).contains(key->rect())) << key->index();
     EXPECT_EQ(grid->buttonPicture(false, false, 0).size(), QSize(9, 8));
+}
+
+TEST_F(ChannelStripTest, TheEqResponseShowsBeforeItsFirstRedrawRuns)
+{
+    // A window that just opened paints before the EQ's posted redraw has run.
+    auto* s = new ChannelStrip(&window, "ChannelStrip0");
+    s->setStripType(kType);
+    s->show();
+    auto* eq = s->findChild<CEqCurve*>(QStringLiteral("eq_curve"));
+    ASSERT_FALSE(eq->isRedrawPosted());
+    const QImage face = eq->grab().toImage();
+    const QImage ground = picture("12030_OVc_22.png").toImage();
+    ASSERT_FALSE(ground.isNull());
+    EXPECT_EQ(face.pixelColor(1, 1), ground.pixelColor(1, 1));
+    // An unbound EQ is flat: its line runs along the middle.
+    EXPECT_EQ(face.pixelColor(eq->width() / 2, eq->height() / 2), kCurveColour);
+}
+
+TEST_F(ChannelStripTest, ValueTextsShowWholeInTheirFields)
+{
+    ChannelStrip* s = strip(0, 0);
+    auto* threshold = s->findChild<CTextSlider*>(QStringLiteral("routingTextSlider"));
+    auto* level = s->findChild<CLabelDisplay*>(QStringLiteral("fader_display"));
+    editorSets(kInputGate, GateParam::kGateThreshold, 0, -265);
+    editorSets(kInputFader, 0, 0, 200);
+    struct Case
+    {
+        const char* what;
+        QWidget* field;
+        QString text;
+    };
+    const Case cases[] = {
+        {"gate threshold", threshold, threshold->valueText()},
+        {"fader level", level, level->normalText()},
+    };
+    const QColor ground(49, 50, 119);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.text.isEmpty());
+        const QImage face = c.field->grab().toImage();
+        int first = face.width();
+        int last = -1;
+        for (int x = 0; x < face.width(); ++x) {
+            for (int y = 0; y < face.height(); ++y) {
+                if (face.pixelColor(x, y) != ground) {
+                    first = std::min(first, x);
+                    last = x;
+                }
+            }
+        }
+        // Cut at the field's edges, a text's ink would reach both; whole, it keeps off them and
+        // still fills most of the field.
+        EXPECT_GT(first, 0) << c.text.toStdString();
+        EXPECT_LT(last, face.width() - 1) << c.text.toStdString();
+        EXPECT_GT(last - first, face.width() / 2) << c.text.toStdString();
+    }
+    EXPECT_EQ(threshold->valueText(), QStringLiteral("-26.5dB"));
 }
 
 TEST_F(ChannelStripTest, RendersEveryChannelClassIntoTheGallery)
