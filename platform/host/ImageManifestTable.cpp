@@ -146,13 +146,14 @@ constexpr TImageSpec kManifest[] = {
     {"ReverbHallParamsClose.png", kPanel, 530, 92, 1, "HALL PARAMETERS", 0x3A3E48},
     {"ReverbParamsMoveHall.png", kPanel, 530, 92, 1, "PARAMETERS", 0x4A5060},
 
-    // Channel-strip composites: AUX send bars (on post-fader, off pre, on pre, off post) and the
-    // surround LFE bar, 40 x 5; the routing grid's bus keys and surround-channel keys, 9 x 8 (the
-    // strip's 37 x 36 grid holds two columns of four).
-    {"2911_OVc_26-2.png", kLabel, 40, 5, 1, "", 0xF08A20},
-    {"AUX_greenoutline.png", kLabel, 40, 5, 1, "", 0x1E5A1E},
-    {"AUX_solidgreen.png", kLabel, 40, 5, 1, "", 0x40C040},
-    {"AUX_orangeoutline.png", kLabel, 40, 5, 1, "", 0x6A3A10},
+    // Channel-strip composites: AUX send bars (on post-fader, off pre, on pre, off post), 28 x 5,
+    // the room the strip's 38-pixel send column leaves beside its 10-pixel header; the surround
+    // LFE bar, 40 x 5 (scaled to its bar); the routing grid's bus keys and surround-channel keys,
+    // 9 x 8 (the strip's 37 x 36 grid holds two columns of four).
+    {"2911_OVc_26-2.png", kLabel, 28, 5, 1, "", 0xF08A20},
+    {"AUX_greenoutline.png", kLabel, 28, 5, 1, "", 0x1E5A1E},
+    {"AUX_solidgreen.png", kLabel, 28, 5, 1, "", 0x40C040},
+    {"AUX_orangeoutline.png", kLabel, 28, 5, 1, "", 0x6A3A10},
     {"3151_OVc_103-2.png", kLabel, 40, 5, 1, "", 0x40A0FF},
     {"CS_Routing1Off.png", kKeyOff, 9, 8, 1, "1", kAmber},
     {"CS_Routing1track.png", kKeyPressed, 9, 8, 1, "1", kAmber},
@@ -331,9 +332,9 @@ constexpr TImageSpec kManifest[] = {
     {"CS_MeterLevel.png", kMeter, 6, 96, 1, "", 0},
     {"CS_MeterGR.png", kMeter, 6, 96, 1, "", 0},
     {"SC_MeterLevel32.png", kMeter, 128, 6, 1, "", 0},
-    {"CS_GTOff.png", kLampStrip, 9, 9, 1, "", 0x3A3C40},
-    {"CS_GTGreen.png", kLampStrip, 9, 9, 1, "", 0x40D060},
-    {"CS_GTRed.png", kLampStrip, 9, 9, 1, "", kRed},
+    {"CS_GTOff.png", kLampStrip, 21, 5, 1, "", 0x3A3C40},
+    {"CS_GTGreen.png", kLampStrip, 21, 5, 1, "", 0x40D060},
+    {"CS_GTRed.png", kLampStrip, 21, 5, 1, "", kRed},
     {"fx_meter12.png", kMeter, 8, 60, 12, "", 0},
     {"fx_meter20.png", kMeter, 8, 80, 20, "", 0},
     {"SC_DynCurveBack.png", kPicture, 91, 91, 1, "", 0x1C2230},

@@ -48,8 +48,6 @@ constexpr int kSoloStatusOn = 1;
 // Solo in/out modes under which a soloed console mutes the inputs not soloed.
 constexpr int kSoloInOutMutingA = 0;
 constexpr int kSoloInOutMutingB = 3;
-// The console's window for the double-click.
-constexpr int kLastSelectableChannel = 65;
 // The user-assignable layer's channel codes.
 struct TAssignRange
 {
@@ -65,7 +63,7 @@ constexpr TAssignRange kAssignRanges[] = {
 };
 // The layers of the mixer layer window: three of inputs, the master layer, two remote layers.
 constexpr int kMasterLayer = 3;
-constexpr int kFirstRemoteLayer = 4;
+using KeySelectParam::kFirstRemoteLayer;
 constexpr int kLastRemoteLayer = 5;
 constexpr int kStripsPerLayer = 16;
 // The row image list of the AUX rows and the sections "AuxTxt" stands for.
@@ -380,6 +378,11 @@ void ChannelStrip::setChNames()
                     kRowRouting, kRowComp, kRowGate, kRowEQ, kRowDelay})
         m_rowWidgets[size_t(row)]->setValue(image);
 
+    // What was typed for the channel shown so far is no name of the new one: a Return or a focus
+    // change still queued behind this binding must write nothing (setting the text clears the
+    // modified mark). The new channel's name comes with its observer's first rebuild.
+    chName_display->setText(QString());
+
     QString label;
     if (m_channel < kFirstRemoteStrip) {
         bindClassAddresses(QString::fromLatin1(kSoloAddress), QString::fromLatin1(kAutoAddress),
@@ -435,11 +438,10 @@ void ChannelStrip::trimPopupLabels()
         for (int p = last; p >= first; --p)
             sourcePopup_2->removeMenuEntry(p);
     }
-    // A second trimming finds the codes moved already and changes nothing.
-    if (sourcePopup_2->indexOfValue(kDirectOutRenumbering[0][0]) >= 0) {
-        for (const auto& [from, to, start] : kDirectOutRenumbering)
-            sourcePopup_2->renumberValueCodes(from, to, start);
-    }
+    // The two renumberings exchange two blocks of codes; run again on the exchanged codes, the
+    // first moves the block now in front and the second moves it back, so nothing changes.
+    for (const auto& [from, to, start] : kDirectOutRenumbering)
+        sourcePopup_2->renumberValueCodes(from, to, start);
 }
 
 void ChannelStrip::setShowHide()
@@ -571,7 +573,7 @@ void ChannelStrip::handle_sampleFreqChanged(int) { delayTextSlider->reloadMemory
 
 void ChannelStrip::openSelectedChannel(int channel)
 {
-    if (m_api && m_channel >= 0 && m_channel <= kLastSelectableChannel)
+    if (m_api && m_channel >= 0 && m_channel < kFirstRemoteStrip)
         // The editor shell opens the window; nothing opens without one.
         if (IEditorShell* shell = m_api->editorShell())
             shell->openSelectedChannelAt(channel);
@@ -588,7 +590,7 @@ void ChannelStrip::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The label passes its double-click on to the strip; the event filter has answered it.
     const bool onLabel = childAt(event->position().toPoint()) == chIndex_display;
-    if (!onLabel && m_channel >= 0 && m_channel <= kLastSelectableChannel)
+    if (!onLabel && m_channel >= 0 && m_channel < kFirstRemoteStrip)
         openSelectedChannel(fader->base() + fader->channel());
     QWidget::mouseDoubleClickEvent(event);
 }

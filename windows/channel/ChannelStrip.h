@@ -16,6 +16,8 @@
 //
 // Threads: GUI thread only (built, bound and rebound there; notifiers emit there).
 
+#include "memory/model/ConsoleParams.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -52,7 +54,7 @@ class ChannelStrip : public QWidget
 public:
     // Where a remote layer's strips come from (kSetupRemoteTarget).
     static constexpr int kRemoteTargetUserDefined = 1;
-    static constexpr int kRemoteTargetUserAssignable = 5;
+    static constexpr int kRemoteTargetUserAssignable = SetupRemoteParam::kTargetUserLayer;
     // The layer before the first one arrives, and while a new resolution is forced.
     static constexpr int kNoLayer = -2;
     static constexpr int kForcedLayer = -1;

@@ -82,9 +82,9 @@ extern const std::array<const char*, 4> kOutputMasterAddresses;
 // The input patch labels come from label list 19; these positions are dropped from it,
 // highest first.
 extern const std::array<std::pair<int16_t, int16_t>, 6> kSourceDroppedRanges;
-// The direct-out patch labels (115), the positions dropped (highest first) and the two
-// renumberings (from, to, start) that exchange the OMNI 9-12 and the 2TD codes.
-// kDirectOutLabels is composed by the strip (directOutLabels).
+// Of the direct-out patch labels (115, built by the strip's postInitialize), the positions
+// dropped (highest first) and the two renumberings (from, to, start) that exchange the OMNI 9-12
+// and the 2TD codes.
 extern const std::array<std::pair<int16_t, int16_t>, 2> kDirectOutDroppedRanges;
 extern const std::array<std::array<int16_t, 3>, 2> kDirectOutRenumbering;
 

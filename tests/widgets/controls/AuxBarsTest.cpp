@@ -184,7 +184,7 @@ TEST_F(AuxBarsTest, ModifiedPressesAndZoneClicks)
     forgetSent();
 
     // Shift on a bar brackets the gesture but leaves the level.
-    QTest::mouseClick(bars, Qt::LeftButton, Qt::ShiftModifier, onBar(bars, 0, 40));
+    QTest::mouseClick(bars, Qt::LeftButton, Qt::ShiftModifier, onBar(bars, 0, bars->auxChild(0)->rect().center().x()));
     f.settle();
     EXPECT_EQ(begin.size(), 1);
     EXPECT_EQ(end.size(), 1);

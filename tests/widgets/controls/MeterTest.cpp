@@ -323,7 +323,7 @@ protected:
 TEST_F(GateLampTest, TheLampFollowsTheGateTheOnlineChoiceAndTheReduction)
 {
     CThresholdMeter* lamp = makeLamp();
-    EXPECT_EQ(lamp->size(), QSize(9, 9)) << "the first picture's size";
+    EXPECT_EQ(lamp->size(), picture("CS_GTOff.png").size()) << "the first picture's size";
     consoleSets(kInputGate, 0, kChannel, 0);
     feed(*lamp, 8191);
     EXPECT_EQ(lamp->shownPicture(), CThresholdMeter::kOffPicture) << "gate off";

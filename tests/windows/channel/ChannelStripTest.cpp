@@ -10,6 +10,7 @@
 #include "memory/model/ElementIndex.h"
 #include "widgets/composite/CNameEditor.h"
 #include "widgets/composite/CPopup.h"
+#include "widgets/controls/CCompositeAux.h"
 #include "widgets/controls/CCompositeRouter.h"
 #include "widgets/controls/CDial.h"
 #include "widgets/controls/CEqCurve.h"
@@ -18,6 +19,7 @@
 #include "widgets/controls/CMeter.h"
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/CTextSlider.h"
+#include "widgets/controls/CThresholdMeter.h"
 #include "widgets/controls/CurveSupport.h"
 #include "windows/channel/ChannelStrip.h"
 #include "windows/channel/ChannelStripRow.h"
@@ -310,6 +312,7 @@ TEST_F(ChannelStripTest, AStripClosedBeforeItsBindingIsNeverTouched)
     s->setStripType(kType);
     s->postInitialize(f.api.get());
     s->layerChanged(1);
+    ASSERT_EQ(s->pendingLayerEvents(), 1);
     delete s;
     bind();
     SUCCEED();
@@ -424,14 +427,14 @@ TEST_F(ChannelStripTest, TheGrayOnButtonFollowsCellsOtherEditsDerive)
         {"solo kind: inputs", [&] { editorSets(kBackupSolo, inOut, 0, 0); }, true, true, false},
         {"input 4's SOLO clicked: its total solo goes on", [&] { click(child(input4, "solo")); }, false, true, false},
         {"solo mode changed: every solo cleared, output kind again",
-         [&] { editorSets(kSetupSolo, SoloParam::kSoloSel, 0, 1 - cell(kSetupSolo, SoloParam::kSoloSel, 0)); },
-         false, false, false},
+         [&] { editorSets(kSetupSolo, SoloParam::kSoloSel, 0, 1 - cell(kSetupSolo, SoloParam::kSoloSel, 0)); }, false,
+         false, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.act();
-        for (const auto& [s, gray] : {std::pair{input4, step.input4Gray}, std::pair{input5, step.input5Gray},
-                                      std::pair{aux1, step.aux1Gray}}) {
+        for (const auto& [s, gray] :
+             {std::pair{input4, step.input4Gray}, std::pair{input5, step.input5Gray}, std::pair{aux1, step.aux1Gray}}) {
             SCOPED_TRACE(label(s).toStdString());
             EXPECT_EQ(shownIn(s, "onGray"), gray);
             EXPECT_EQ(shownIn(s, "on"), !gray);
@@ -484,6 +487,13 @@ TEST_F(ChannelStripTest, ThePatchPopupsOfferTheConsolesSources)
     bind();
     EXPECT_EQ(source->entryCount(), 87);
     EXPECT_EQ(directOut->entryCount(), 49);
+    const auto code = [](CPopup* popup, const char* label) {
+        return popup->valueCodeAt(int(popup->labelList().indexOf(QString::fromLatin1(label))));
+    };
+    EXPECT_EQ(code(directOut, "OMNI9"), 111);
+    EXPECT_EQ(code(directOut, "2TD1L"), 105);
+    EXPECT_EQ(code(directOut, "OMNI8"), 104);
+    EXPECT_EQ(code(source, "BUS1"), 159);
 }
 
 TEST_F(ChannelStripTest, PatchChoicesAskWhenTheOptionIsOnAndTheCurrentOneWritesNothing)
@@ -555,6 +565,29 @@ TEST_F(ChannelStripTest, ReturnWritesTheShortNameOnceAndEscapeRestoresIt)
     EXPECT_EQ(field->text().left(1), QStringLiteral("V"));
 }
 
+TEST_F(ChannelStripTest, TypingLeftBehindByALayerChangeIsWrittenNowhere)
+{
+    editorSets(kInputChannelName, 0, 19, 'N');
+    ChannelStrip* s = strip(3, 0);
+    CNameEditor* field = nameField(s);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("Ab"));
+    forgetSent();
+    // The console switches the layer; the user's Return is already queued behind it.
+    s->layerChanged(1);
+    QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    bind();
+    ASSERT_EQ(s->currentChannel(), 19);
+    for (int channel : {3, 19}) {
+        SCOPED_TRACE(channel);
+        EXPECT_TRUE(sent(kInputChannelName, 0, channel).empty());
+        EXPECT_TRUE(sent(kInputChannelName, 1, channel).empty());
+    }
+    EXPECT_EQ(cell(kInputChannelName, 0, 19), 'N');
+    EXPECT_EQ(field->text().left(1), QStringLiteral("N"));
+}
+
 TEST_F(ChannelStripTest, DoubleClickingTheLabelOpensTheSelectedChannelWindow)
 {
     OpenerShell shell;
@@ -583,11 +616,10 @@ TEST_F(ChannelStripTest, TheSoundModeSwitchesPanAndSurroundPad)
     ChannelStrip* aux = strip(1, 3);
     EXPECT_TRUE(shownIn(input, "pan"));
     EXPECT_FALSE(shownIn(input, "surroundFrame"));
+    auto* common = input->findChild<CLabelDisplay*>(QStringLiteral("display_common"));
     consoleSets(kInputChannelPan, 0, 0, 20);
-    EXPECT_EQ(input->findChild<CLabelDisplay*>(QStringLiteral("display_common"))->normalText(),
-              input->findChild<CDial*>(QStringLiteral("pan"))->property("valueText").toString().isEmpty()
-                  ? input->findChild<CLabelDisplay*>(QStringLiteral("display_common"))->normalText()
-                  : QString());
+    runEvents();
+    EXPECT_EQ(common->normalText(), QStringLiteral("R20"));
 
     consoleSets(kSceneSurroundMode, 0, 0, SurroundMode::k31);
     input->setSurroundShown(true);
@@ -597,6 +629,10 @@ TEST_F(ChannelStripTest, TheSoundModeSwitchesPanAndSurroundPad)
     EXPECT_FALSE(shownIn(input, "layer_surroundLFE"));
     consoleSets(kSceneSurroundMode, 0, 0, SurroundMode::k51);
     EXPECT_TRUE(shownIn(input, "layer_surroundLFE"));
+    // The pad shown, the pan no longer speaks into the display.
+    consoleSets(kInputChannelPan, 0, 0, 90);
+    runEvents();
+    EXPECT_EQ(common->normalText(), QStringLiteral("R20"));
     consoleSets(kSceneSurroundMode, 0, 0, SurroundMode::kStereo);
     EXPECT_FALSE(shownIn(input, "layer_surroundLFE"));
     for (const char* name : {"pan", "surroundFrame"})
@@ -615,6 +651,30 @@ TEST_F(ChannelStripTest, TheRoutingGridFitsItsFrame)
     for (CRouterChild* key : grid->routerChildren())
         EXPECT_TRUE(QRect(0, 0, 37, 36).contains(key->rect())) << key->index();
     EXPECT_EQ(grid->buttonPicture(false, false, 0).size(), QSize(9, 8));
+}
+
+TEST_F(ChannelStripTest, TheAuxBarsAndTheGateLampFitTheirFrames)
+{
+    ChannelStrip* s = strip(0, 0);
+    auto* sends = s->findChild<CCompositeAux*>(QStringLiteral("CompositeAux1"));
+    ASSERT_EQ(sends->width(), 38);
+    for (CAuxChild* bar : sends->auxChildren())
+        EXPECT_LE(bar->rect().right(), sends->width() - 1) << bar->rect().x();
+    // Every level shows: three quarters of the range and the whole range draw different bars.
+    const int level = param("kInputAUX", "kAUX1Level");
+    consoleSets(kInputAUX, param("kInputAUX", "kAUX1On"), 0, 1);
+    const int max = f.api->getMax(kInputAUX, level, 0);
+    consoleSets(kInputAUX, level, 0, max * 3 / 4);
+    runEvents();
+    const QImage threeQuarters = sends->grab().toImage();
+    consoleSets(kInputAUX, level, 0, max);
+    runEvents();
+    EXPECT_NE(sends->grab().toImage(), threeQuarters);
+
+    auto* lamp = s->findChild<CThresholdMeter*>(QStringLiteral("cThresholdMeter2"));
+    EXPECT_EQ(lamp->size(), QSize(21, 5));
+    for (const char* name : {"CS_GTOff.png", "CS_GTGreen.png", "CS_GTRed.png"})
+        EXPECT_EQ(picture(name).size(), lamp->size()) << name;
 }
 
 TEST_F(ChannelStripTest, TheEqResponseShowsBeforeItsFirstRedrawRuns)
