@@ -4,11 +4,13 @@
 // lay the parameters out and the control that shows each parameter. Read-only for the life
 // of the process; the accessors below are the bounds-checked way in.
 
+#include "memory/model/ConsoleParams.h"
+
 #include <array>
 #include <cstdint>
 
 inline constexpr int kEffectTypeCount = 68;
-inline constexpr int kEffectUnitCount = 4;
+inline constexpr int kEffectUnitCount = EffectParam::kEffectUnitCount;
 inline constexpr int kAlgorithmCount = 62;
 inline constexpr int kAlgorithmParamCount = 32; // kEffect parameters 16-47
 inline constexpr int kParamDescCount = 383;

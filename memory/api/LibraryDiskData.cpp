@@ -2,6 +2,7 @@
 
 #include "memory/api/SessionStream.h"
 #include "memory/api/TKptRecordContainer.h"
+#include "memory/store/CAutomixLibrary.h"
 
 #include <QDataStream>
 #include <QGuiApplication>

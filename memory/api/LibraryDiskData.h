@@ -27,8 +27,7 @@ class TLibDataBlob
 {
 public:
     static constexpr const char* kNoDataText = "[   No Data!   ]";
-    // An automix header keeps its title at this offset of a 1024-byte block.
-    static constexpr int kAutomixTitleOffset = 40;
+    // An empty automix entry: a block of this size whose header carries kNoDataText as its title.
     static constexpr int kAutomixPlaceholderBytes = 1024;
 
     explicit TLibDataBlob(bool automixForm = false) : m_automixForm(automixForm) { clear(); }

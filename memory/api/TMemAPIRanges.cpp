@@ -28,17 +28,13 @@ bool isCompressor(int element)
 
 bool isGEQGain(int element, int param) { return element == kGEQ && param >= kGEQGain1 && param <= kGEQGain31; }
 
-// Gain range of the GEQ bands by kGEQLimitType 0-3.
-struct GainRange
-{
-    int min, max;
-};
-constexpr GainRange kGEQGainRange[] = {{-150, 150}, {-120, 120}, {-60, 60}, {-240, 0}};
+using GeqParam::GainRange;
 
+// The band gains' range set by kGEQLimitType; none for an unknown type.
 const GainRange* geqGainRange(const CElement* geq, int channel)
 {
     const int type = geq->getValue(uint32_t(channel), kGEQLimitType);
-    return type >= 0 && type < int(std::size(kGEQGainRange)) ? &kGEQGainRange[type] : nullptr;
+    return type >= 0 && type < int(std::size(GeqParam::kGainRanges)) ? &GeqParam::kGainRanges[type] : nullptr;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "memory/api/TMemChange.h"
 
+#include "memory/api/ApiCells.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/api/TMemProxy.h"
 #include "memory/model/ElementIndex.h"
@@ -8,12 +9,10 @@
 
 namespace {
 
-// The AUX sends of kInputAUX (parameters 2-35) and the band gains of kGEQ (4-34), each shown
-// by one control, take the records of any of their parameters.
+// The AUX sends of kInputAUX (parameters 2-35) and the band gains of kGEQ, each shown by one
+// control, take the records of any of their parameters.
 constexpr int kAUXSendFirst = 2;
 constexpr int kAUXSendLast = 35;
-constexpr int kGEQGainFirst = 4;
-constexpr int kGEQGainLast = 34;
 
 } // namespace
 
@@ -69,7 +68,7 @@ bool TMemChange::matches(int elementInGroup, int parameter) const
     if (element == kInputAUX)
         return parameter >= kAUXSendFirst && parameter <= kAUXSendLast;
     if (element == kGEQ)
-        return parameter >= kGEQGainFirst && parameter <= kGEQGainLast;
+        return parameter >= kGEQGain1 && parameter <= kGEQGain31;
     return false;
 }
 

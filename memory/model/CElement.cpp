@@ -19,10 +19,13 @@ constexpr uint32_t kDescLockBit = 1u << 26;
 constexpr uint32_t kDescSecondSetBit = 1u << 27;
 constexpr uint32_t kDescFlagKinds = 0x1FFF;
 
-// kGEQ parameters 4-34 are the 31 band gains; 35 is the limit type that ranges them.
-constexpr uint32_t kGEQGainFirst = 4;
-constexpr uint32_t kGEQGainLast = 34;
-constexpr uint32_t kGEQLimitType = 35;
+// The band gains' range set by the GEQ's limit type; an unknown type ranges as type 0. (An item
+// recall takes the whole range of every type.)
+const GeqParam::GainRange& geqGainRange(const CElement& geq, uint32_t channel)
+{
+    const int32_t type = geq.getValue(channel, GeqParam::kGEQLimitType);
+    return GeqParam::kGainRanges[type > 0 && type < int32_t(std::size(GeqParam::kGainRanges)) ? type : 0];
+}
 
 uint32_t widthOf(uint32_t kind) { return kind & 0x7; }
 bool isSigned(uint32_t kind) { return (kind & kStorageSigned) != 0; }
@@ -144,31 +147,15 @@ uint32_t CElement::groupOf(uint32_t param) const { return param < paramCount() ?
 
 int32_t CElement::minValueFor(uint32_t param, uint32_t channel) const
 {
-    if (m_index == kGEQ && param >= kGEQGainFirst && param <= kGEQGainLast) {
-        if (m_owner->itemRecall())
-            return -240;
-        switch (getValue(channel, kGEQLimitType)) {
-        case 1: return -120;
-        case 2: return -60;
-        case 3: return -240;
-        default: return -150;
-        }
-    }
+    if (m_index == kGEQ && param >= GeqParam::kGEQGain1 && param <= GeqParam::kGEQGain31)
+        return m_owner->itemRecall() ? GeqParam::kGainRanges[3].min : geqGainRange(*this, channel).min;
     return minValue(param);
 }
 
 int32_t CElement::maxValueFor(uint32_t param, uint32_t channel) const
 {
-    if (m_index == kGEQ && param >= kGEQGainFirst && param <= kGEQGainLast) {
-        if (m_owner->itemRecall())
-            return 150;
-        switch (getValue(channel, kGEQLimitType)) {
-        case 1: return 120;
-        case 2: return 60;
-        case 3: return 0;
-        default: return 150;
-        }
-    }
+    if (m_index == kGEQ && param >= GeqParam::kGEQGain1 && param <= GeqParam::kGEQGain31)
+        return m_owner->itemRecall() ? GeqParam::kGainRanges[0].max : geqGainRange(*this, channel).max;
     return maxValue(param);
 }
 
@@ -888,7 +875,7 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
         if (cellValue(elements, kAUXType, channelA, 0) == 0 && cellValue(elements, kAUXType, channelB, 0) == 1) {
             CElement* sends = elements[kInputAUX];
             for (uint32_t i = 0; i < sends->channelCount(); ++i)
-                if (sends->getValue(i, levelB) == AuxSendParam::kNominalLevel)
+                if (sends->getValue(i, levelB) == FaderParam::kNominalLevel)
                     sends->mark(i, levelB, kFlagsAll);
         }
         applyPairTable(auxPairTable(), channelA, channelB, reset, flags);

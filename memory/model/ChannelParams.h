@@ -32,6 +32,20 @@ inline constexpr uint32_t kCompThreshold = 9; // tenths of a dB
 inline constexpr uint32_t kCompLast = kCompThreshold;
 } // namespace CompParam
 
+// kGEQ: the gains of bands 1-31 and the limit of their range.
+namespace GeqParam {
+inline constexpr uint32_t kGEQGain1 = 4;
+inline constexpr uint32_t kGEQGain31 = 34;
+inline constexpr uint32_t kGEQLimitType = 35;
+
+// The range of the band gains in tenths of a dB, by kGEQLimitType 0-3.
+struct GainRange
+{
+    int32_t min, max;
+};
+inline constexpr GainRange kGainRanges[] = {{-150, 150}, {-120, 120}, {-60, 60}, {-240, 0}};
+} // namespace GeqParam
+
 namespace EqParam {
 inline constexpr uint32_t kEQMode = 0;
 inline constexpr uint32_t kEQLowQ = 1;
@@ -51,7 +65,6 @@ inline constexpr uint32_t kOn = 0;
 inline constexpr uint32_t kPre = 1;
 inline constexpr uint32_t kLevel = 2;
 inline constexpr uint32_t kPerAux = 3;
-inline constexpr int32_t kNominalLevel = 823; // 0 dB on the fader scale
 } // namespace AuxSendParam
 
 // kInputGroup.
@@ -98,9 +111,17 @@ inline constexpr uint32_t kFaderGrpMasterEnable = 17;
 inline constexpr uint32_t kMuteGrpMasterEnable = 18;
 } // namespace SceneOutGroupParam
 
+// kBusToStereo (channel = bus).
+namespace BusToStereoParam {
+inline constexpr uint32_t kBusToStereoOn = 0;
+inline constexpr uint32_t kBusToStereoLevel = 1;
+} // namespace BusToStereoParam
+
 namespace FaderParam {
 inline constexpr uint32_t kFader = 0;
 inline constexpr uint32_t kFadeTime = 1;
+// 0 dB on the 1024-step scale that faders and send levels share.
+inline constexpr int32_t kNominalLevel = 823;
 } // namespace FaderParam
 
 // kSetupRemoteFunc parameter 0 (kRemoteFunction): the function that takes over the solo and

@@ -193,6 +193,13 @@ enum : uint32_t {
 }
 
 // kSetupAutomixSetup (channel 0).
+// kAutomixEdit (channel 0).
+namespace AutomixEditParam {
+enum : uint32_t {
+    kEditCpToTime = 8,
+};
+}
+
 namespace AutomixSetupParam {
 enum : uint32_t {
     kAutomixOffset = 4,
@@ -256,6 +263,7 @@ enum : uint32_t {
     kEffectUtility = 53, // the unit is usable
     kEffectReserved = 54,
 };
+inline constexpr uint32_t kEffectUnitCount = 4; // the channels of kEffect
 }
 
 // kBackupEffect (channel = effect unit 0-3).
@@ -291,6 +299,13 @@ enum : uint32_t {
     kSurr31BusAssign = 0,
     kSurr51BusAssign = 1,
     kSurr61BusAssign = 2,
+};
+}
+
+// kSetupDIOParam (channel 0).
+namespace DIOParam {
+enum : uint32_t {
+    kDIOWcMaster = 0, // the word-clock source; codes 0-3 are sampling frequencies
 };
 }
 

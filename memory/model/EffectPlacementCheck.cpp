@@ -5,11 +5,7 @@
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 
-namespace {
-
-constexpr uint32_t kEffectUnitCount = 4;
-
-} // namespace
+using EffectParam::kEffectUnitCount;
 
 ModelStatus checkEffectTypeInUnit(const CMixerMemory& memory, uint32_t unit, uint32_t effectType)
 {

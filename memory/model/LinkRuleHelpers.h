@@ -4,6 +4,7 @@
 // channels, the fader-release test and the fader-level search.
 
 #include "memory/model/CElement.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/LinkRule.h"
 #include "memory/model/ModelStatus.h"
@@ -97,10 +98,8 @@ inline ModelStatus setValueCoreAndMark(CElement* const* elements, uint32_t eleme
 // solo of its channel and a channel with a raised fader cannot be soloed.
 inline bool faderReleaseHolds(CElement* const* elements)
 {
-    constexpr uint32_t kSoloStatus = 5;
-    constexpr uint32_t kSoloFaderRelease = 9;
-    return cellValue(elements, kSetupSolo, 0, kSoloFaderRelease) == 1
-        && cellValue(elements, kSetupSolo, 0, kSoloStatus) == 0;
+    return cellValue(elements, kSetupSolo, 0, SoloParam::kSoloFaderRelease) == 1
+        && cellValue(elements, kSetupSolo, 0, SoloParam::kSoloStatus) == 0;
 }
 
 // The step whose level is nearest to the given level (a tie takes the higher step).

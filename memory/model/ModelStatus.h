@@ -34,5 +34,8 @@ inline constexpr uint32_t kFlagsAll = 0x1FFF;
 inline constexpr uint32_t kFlagsAllButTransmit = kFlagsAll & ~kFlagTransmit; // 8159
 // The scene-edited mark is shown but neither sent nor counted as an edit (every kind but 4, 32, 64).
 inline constexpr uint32_t kFlagsSceneEdited = 0x1F9B;
+// The automix record of a library's last item is marked with this kind only: the console's
+// automix recorder reads it.
+inline constexpr uint32_t kFlagsAutomixLast = kFlagKind2;
 // The init and the reset mark the current scene and patches with these (0x19).
 inline constexpr uint32_t kFlagsFreshItem = kFlagGroup | kFlagNotify | kFlagKind16;

@@ -1,5 +1,6 @@
 #include "memory/model/PairMirrorRules.h"
 
+#include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/LinkRuleHelpers.h"
 
@@ -9,8 +10,8 @@ constexpr uint32_t kAtt = 0;
 constexpr uint32_t kInDelayTime = 3;
 constexpr uint32_t kOutDelayTime = 1;
 constexpr uint32_t kBalance = 0;
-constexpr uint32_t kBusToStereoOn = 0;
-constexpr uint32_t kBusToStereoLevel = 1;
+using BusToStereoParam::kBusToStereoLevel;
+using BusToStereoParam::kBusToStereoOn;
 
 uint32_t pairElementOf(uint32_t element)
 {

@@ -34,7 +34,7 @@ void resetSendsToAux(CElement* const* elements, uint32_t aux, bool fixed, uint32
         writeCell(elements, kInputAUX, i, on + Send::kPre, 0, flags);
         if (fixed) {
             writeCell(elements, kInputAUX, i, on + Send::kOn, 0, flags);
-            writeCell(elements, kInputAUX, i, on + Send::kLevel, Send::kNominalLevel, flags);
+            writeCell(elements, kInputAUX, i, on + Send::kLevel, FaderParam::kNominalLevel, flags);
         } else {
             writeCell(elements, kInputAUX, i, on + Send::kLevel, 0, flags);
             writeCell(elements, kInputAUX, i, on + Send::kOn, 1, flags);

@@ -5,6 +5,7 @@
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/LinkRuleHelpers.h"
+#include "memory/model/ModelUtilities.h"
 #include "memory/model/SoloRules.h"
 
 #include <algorithm>
@@ -50,11 +51,8 @@ constexpr uint32_t kTimeRefFirstPort = 1;
 constexpr uint32_t kTimeRefLastPort = 3;
 // Reference 2 runs the automix on its own offset.
 constexpr int32_t kTimeReferenceOffsetFree = 2;
-constexpr uint32_t kEditCpToTime = 8;
 
 constexpr uint32_t kParity = 2;
-constexpr uint32_t kDIOWcMaster = 0;
-constexpr int32_t kLcdCursorLimit = 32000;
 constexpr uint32_t kOutPortTrimInit = 1;
 
 constexpr uint32_t kMemEfLibUndoFirst = 3;
@@ -393,7 +391,7 @@ bool preferenceRule(CElement* const* elements, ChangeRef& change, uint32_t flags
 
 bool dioRule(CElement* const*, ChangeRef& change, uint32_t)
 {
-    return change.param != int32_t(kDIOWcMaster) || (change.value != 5 && change.value != 8);
+    return change.param != int32_t(DIOParam::kDIOWcMaster) || (change.value != 5 && change.value != 8);
 }
 
 bool automixSetupRule(CElement* const* elements, ChangeRef& change, uint32_t)
@@ -440,7 +438,7 @@ bool timeReferenceRule(CElement* const* elements, ChangeRef& change, uint32_t fl
     const bool wasFree = cellValue(elements, kSetupTimeReference, 0, kTimeReference) == kTimeReferenceOffsetFree;
     if ((change.value == kTimeReferenceOffsetFree) != wasFree) {
         writeCell(elements, kSetupAutomixSetup, 0, AutomixSetupParam::kAutomixOffset, 0, flags);
-        writeCell(elements, kAutomixEdit, 0, kEditCpToTime, 0, flags);
+        writeCell(elements, kAutomixEdit, 0, AutomixEditParam::kEditCpToTime, 0, flags);
     }
     writeThrough(elements, change, flags);
     return true;

@@ -28,7 +28,6 @@ constexpr uint32_t kGateLastProtected = 4;
 
 constexpr const char* kPresetTitles[kPresetsPerKind] = {"Reset(-oodB)", "Reset (0dB)"};
 // The fader of the second preset: unity on the input scale, full scale on the output ones.
-constexpr int32_t kNominalInputFader = 823;
 constexpr int32_t kNominalOutputFader = 1023;
 
 constexpr std::array<uint32_t, kChannelKindCount> kFaderElements = {kInputFader, kBusFader, kAUXFader, kMatrixFader,
@@ -96,7 +95,8 @@ void CChLibrary::init()
             image[kChannelImagePairingOffset] = 0;
             const uint32_t fader = kFaderElements[kind];
             const CElement* el = element(fader);
-            const int32_t level = n == 0 ? el->minValue(0) : kind == 0 ? kNominalInputFader : kNominalOutputFader;
+            const int32_t nominal = kind == 0 ? FaderParam::kNominalLevel : kNominalOutputFader;
+            const int32_t level = n == 0 ? el->minValue(0) : nominal;
             setImageValue(fader, 0, 0, level, image, itemSize());
         }
     }

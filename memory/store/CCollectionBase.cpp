@@ -17,7 +17,6 @@ namespace {
 constexpr std::array<uint16_t, kModuleCountCount> kDefaultModuleCounts = {48, 8, 8, 0, 2, 0, 4, 2, 2, 4};
 
 constexpr uint32_t kEffectLastParam = 54;
-constexpr uint32_t kEffectUnits = 4;
 // The scene-edited mark after a raw recall is shown but not sent or counted.
 constexpr uint32_t kSceneEditMarkDrop = 0x64;
 
@@ -451,15 +450,15 @@ ModelStatus CCollectionBase::prepareRawRecall(uint32_t flags, uint8_t* image)
 {
     for (const RawSwitch& s : kRawRecallSwitches)
         applyRawParameter(s.element, s.param, flags, image);
-    uint8_t types[kEffectUnits];
-    for (uint32_t unit = 0; unit < kEffectUnits; ++unit) {
+    uint8_t types[EffectParam::kEffectUnitCount];
+    for (uint32_t unit = 0; unit < EffectParam::kEffectUnitCount; ++unit) {
         int32_t type = 0;
         if (imageValue(kEffect, EffectParam::kEffectType, unit, type, image, m_itemSize) != kStatusOk)
             type = 0;
         types[unit] = uint8_t(type);
     }
     const CElement* effect = element(kEffect);
-    for (uint32_t unit = 0; unit < kEffectUnits; ++unit) {
+    for (uint32_t unit = 0; unit < EffectParam::kEffectUnitCount; ++unit) {
         switch (checkEffectTypeInImage(m_owner, unit, types)) {
         case kStatusUnitOccupied:
             setImageValue(kEffect, EffectParam::kEffectUtility, unit, 0, image, m_itemSize);

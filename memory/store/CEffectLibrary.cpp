@@ -9,9 +9,7 @@
 namespace {
 
 constexpr uint32_t kTitleChars = 16; // kEffect parameters 0-15
-constexpr uint32_t kEffectUnits = 4;
 constexpr uint32_t kAutomixEffectLibLast = 0;
-constexpr uint32_t kAutomixLastMark = 2;
 // The title cells take the recall's marks but the group kind.
 constexpr uint32_t kTitleMarkDrop = kFlagGroup;
 
@@ -68,7 +66,7 @@ ModelStatus CEffectLibrary::placementOfImage(uint32_t unit, const uint8_t* image
 
 ModelStatus CEffectLibrary::pack(uint32_t unit, uint8_t* out)
 {
-    if (unit >= kEffectUnits)
+    if (unit >= EffectParam::kEffectUnitCount)
         return kStatusBadIndex;
     const ModelStatus status = CPresetLibrary::pack(unit, out);
     if (status != kStatusOk)
@@ -83,7 +81,7 @@ ModelStatus CEffectLibrary::unpack(uint32_t unit, uint32_t flags, bool apply, co
 {
     if (owner().isSceneRedirected())
         return CPresetLibrary::unpack(unit, flags, apply, image, length);
-    if (unit >= kEffectUnits)
+    if (unit >= EffectParam::kEffectUnitCount)
         return kStatusBadIndex;
     ModelStatus answer = kStatusOk;
     const ModelStatus placed = placementOfImage(unit, image, length, answer);
@@ -109,7 +107,7 @@ ModelStatus CEffectLibrary::store(uint32_t kind, uint32_t unit, uint32_t slot, u
     if (!isInitialised())
         return kStatusNotInitialised;
     const CElement* effect = element(kEffect);
-    if (unit < kEffectUnits
+    if (unit < EffectParam::kEffectUnitCount
         && placement(unit, effect->getValue(unit, EffectParam::kEffectType)) == kStatusEffectNotAllowed)
         return kStatusEffectNotAllowed;
     return CPresetLibrary::store(kind, unit, slot, flags);
@@ -142,7 +140,7 @@ ModelStatus CEffectLibrary::setTitle(uint32_t slot, const char* title, uint32_t 
     const ModelStatus status = setSlotTitle(slot, title, flags);
     if (status != kStatusOk)
         return status;
-    for (uint32_t unit = 0; unit < kEffectUnits; ++unit)
+    for (uint32_t unit = 0; unit < EffectParam::kEffectUnitCount; ++unit)
         if (lastNumber(unit) == int32_t(slot))
             setCurrentTitle(0, unit, title, flags & ~kTitleDropFlags);
     return kStatusOk;
@@ -151,7 +149,7 @@ ModelStatus CEffectLibrary::setTitle(uint32_t slot, const char* title, uint32_t 
 void CEffectLibrary::currentTitleOf(uint32_t, uint32_t unit, char* out) const
 {
     out[0] = '\0';
-    if (unit >= kEffectUnits)
+    if (unit >= EffectParam::kEffectUnitCount)
         return;
     const CElement* effect = element(kEffect);
     for (uint32_t p = 0; p < kTitleChars; ++p)
@@ -161,7 +159,7 @@ void CEffectLibrary::currentTitleOf(uint32_t, uint32_t unit, char* out) const
 
 ModelStatus CEffectLibrary::setCurrentTitle(uint32_t, uint32_t unit, const char* title, uint32_t flags)
 {
-    if (unit >= kEffectUnits)
+    if (unit >= EffectParam::kEffectUnitCount)
         return kStatusBadIndex;
     CElement* effect = element(kEffect);
     for (uint32_t p = 0; p < kTitleChars; ++p)
@@ -173,5 +171,5 @@ void CEffectLibrary::recordAutomixLast(uint32_t, uint32_t unit, uint32_t slot)
 {
     CElement* record = element(kAutomixEffectLib);
     if (record && record->setValueCore(unit, kAutomixEffectLibLast, int32_t(slot), kFlagsAll) == kStatusOk)
-        record->mark(unit, kAutomixEffectLibLast, kAutomixLastMark);
+        record->mark(unit, kAutomixEffectLibLast, kFlagsAutomixLast);
 }

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr uint32_t kTitleChars = 16;
-// The automix "last" cell is marked for the automix recorder only.
-constexpr uint32_t kAutomixLastMark = 2;
 
 constexpr uint32_t kAutomixLibElements[kChannelKindCount] = {kAutomixInputLib, kAutomixBusLib, kAutomixAUXLib,
                                                              kAutomixMatrixLib, kAutomixStereoLib};
@@ -102,7 +100,7 @@ void CPresetLibrary::recordAutomixLast(uint32_t kind, uint32_t channel, uint32_t
         return;
     CElement* record = element(kAutomixLibElements[kind]);
     if (record && record->setValueCore(channel, m_preset.automixParam, int32_t(slot), kFlagsAll) == kStatusOk)
-        record->mark(channel, m_preset.automixParam, kAutomixLastMark);
+        record->mark(channel, m_preset.automixParam, kFlagsAutomixLast);
 }
 
 void CPresetLibrary::startPresets(uint32_t count)

@@ -23,7 +23,6 @@ constexpr uint32_t kUncompressedBytes = kSceneHeaderBytes + 2;
 constexpr uint32_t kTitleChars = 16;
 constexpr uint16_t kPhysicalUndo = 0;
 constexpr uint32_t kAutomixSceneLast = 0; // kAutomixScene
-constexpr uint32_t kAutomixLastMark = 2;  // the console reads the automix record with this mark
 // The change callback told of each renumbered slot.
 constexpr uint32_t kOrderCallbackType = 8;
 
@@ -127,7 +126,7 @@ void CSceneMemory::recordAutomixLast(uint32_t, uint32_t, uint32_t slot)
 {
     CElement* el = element(kAutomixScene);
     if (el && el->setValue(0, kAutomixSceneLast, int32_t(slot), kFlagsAll) == kStatusOk)
-        el->mark(0, kAutomixSceneLast, kAutomixLastMark);
+        el->mark(0, kAutomixSceneLast, kFlagsAutomixLast);
 }
 
 // --- files -----------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 //
 // No locking: callers hold the memory API's mutex around every call.
 
+#include "memory/model/ChannelParams.h"
 #include "memory/model/MemoryServices.h"
 #include "memory/store/CLibraryBase.h"
 #include "memory/store/CMemFile.h"
@@ -37,7 +38,7 @@ inline constexpr uint32_t kSceneLinkWordOffset = 18;
 inline constexpr uint8_t kScenePatchLinkLimit = 33; // links name patch slots 1-33; 0 is none
 inline constexpr char kInitialDataTitle[] = "Initial Data    ";
 // Scene 00 with console preference 15 on: every input fader at this level.
-inline constexpr int32_t kInitialFaderLevel = 823;
+inline constexpr int32_t kInitialFaderLevel = FaderParam::kNominalLevel;
 
 // Notification kinds the scene memory adds to those of the library base.
 inline constexpr uint16_t kChangeMoved = 4;

@@ -2,6 +2,7 @@
 
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/FactoryDataTable.h"
@@ -14,15 +15,13 @@
 
 namespace {
 
-// The automix "last" cell is marked for the automix recorder only.
-constexpr uint32_t kAutomixLastMark = 2;
 constexpr uint32_t kAutomixLibLast = 0;
 // The backup record's slot of the operation the undo slot holds.
 constexpr uint32_t kBackupUndoNumber = 5;
 constexpr uint32_t kBusCount = 8;
 // kBusToStereo: the bus's switch to the stereo bus and its level.
-constexpr uint32_t kBusToStereoOn = 0;
-constexpr uint32_t kBusToStereoLevel = 1;
+using BusToStereoParam::kBusToStereoLevel;
+using BusToStereoParam::kBusToStereoOn;
 // The SPL-85 calibration counts as reached at both ends of the level range from here on.
 constexpr int32_t kSurroundLevelTop = 126;
 // A surround monitor image of this length and version 0 was written under variant 1's layout.
@@ -86,7 +85,7 @@ void CConsoleLibrary::recordAutomixLast(uint32_t, uint32_t channel, uint32_t slo
 {
     CElement* record = element(m_console.automixElement);
     if (record && record->setValueCore(channel, kAutomixLibLast, int32_t(slot), kFlagsAll) == kStatusOk)
-        record->mark(channel, kAutomixLibLast, kAutomixLastMark);
+        record->mark(channel, kAutomixLibLast, kFlagsAutomixLast);
 }
 
 // ---- patches

@@ -1,6 +1,7 @@
 #include "effects/CEffectUnitUpkeep.h"
 #include "effects/EffectStatus.h"
 #include "effects/EffectUnitTexts.h"
+#include "memory/model/ConsoleParams.h"
 #include "tests/effects/EffectTestMemory.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,14 @@ protected:
             out.push_back(m.effect()->getValue(std::uint32_t(unit), EffectParam::kEffectUtility));
         return out;
     }
-    bool sceneEdited() { return m.memory().element(kBackupMemoryScene)->getValue(0, 2) != 0; }
-    void clearSceneEdited() { m.memory().element(kBackupMemoryScene)->storeRaw(0, 2, 0, false); }
+    bool sceneEdited()
+    {
+        return m.memory().element(kBackupMemoryScene)->getValue(0, BackupMemoryParam::kEditFlag) != 0;
+    }
+    void clearSceneEdited()
+    {
+        m.memory().element(kBackupMemoryScene)->storeRaw(0, BackupMemoryParam::kEditFlag, 0, false);
+    }
 };
 
 constexpr int kNone = kUnusedRoutingLabel;

@@ -1,5 +1,7 @@
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ChannelParams.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "tests/support/FakePlacementRule.h"
 
@@ -22,8 +24,8 @@ protected:
     }
 
     CElement* el(uint32_t index) { return memory->element(index); }
-    bool sceneEdited() { return el(kBackupMemoryScene)->getValue(0, 2) == 1; }
-    void clearSceneEdited() { el(kBackupMemoryScene)->storeRaw(0, 2, 0, false); }
+    bool sceneEdited() { return el(kBackupMemoryScene)->getValue(0, BackupMemoryParam::kEditFlag) == 1; }
+    void clearSceneEdited() { el(kBackupMemoryScene)->storeRaw(0, BackupMemoryParam::kEditFlag, 0, false); }
 
     std::unique_ptr<CMixerMemory> memory;
 };
@@ -238,13 +240,14 @@ TEST_F(ElementTest, SceneEditFlagIsSetOnceAndShownOnly)
     EXPECT_TRUE(sceneEdited());
     for (uint32_t kind = 1; kind <= 4096; kind <<= 1) {
         if (scene->enabledFlags() & kind) {
-            EXPECT_EQ(scene->testFlags(0, 2, kind, false), (kind & kFlagsSceneEdited) != 0) << kind;
+            EXPECT_EQ(scene->testFlags(0, BackupMemoryParam::kEditFlag, kind, false), (kind & kFlagsSceneEdited) != 0)
+                << kind;
         }
     }
     // Already set: a second edit neither stores nor marks it again.
     scene->clearAllFlags(kFlagsAll);
     el(kInputFader)->setValue(0, 0, 601, kFlagsAll);
-    EXPECT_FALSE(scene->testFlags(0, 2, kFlagNotify, false));
+    EXPECT_FALSE(scene->testFlags(0, BackupMemoryParam::kEditFlag, kFlagNotify, false));
 
     clearSceneEdited();
     memory->setSceneEditSuppressed(true);
@@ -412,7 +415,7 @@ std::vector<uint32_t> tableWithGeqChannel()
 
 TEST(ElementGeq, GainRangeFollowsTheLimitType)
 {
-    constexpr uint32_t kGain = 5, kLimitType = 35, kFlat = 3, kOn = 0;
+    constexpr uint32_t kGain = GeqParam::kGEQGain1 + 1, kLimitType = GeqParam::kGEQLimitType, kFlat = 3, kOn = 0;
     const std::vector<uint32_t> table = tableWithGeqChannel();
     CMixerMemory memory{allowEveryPlacement()};
     memory.init(table.data());
@@ -453,11 +456,11 @@ TEST(ElementGeq, GainRangeFollowsTheLimitType)
 
     // kGEQFlat is no scene edit, kGEQOn is.
     CElement* scene = memory.element(kBackupMemoryScene);
-    scene->storeRaw(0, 2, 0, false);
+    scene->storeRaw(0, BackupMemoryParam::kEditFlag, 0, false);
     geq->storeRaw(0, kFlat, 1, false);
-    EXPECT_EQ(scene->getValue(0, 2), 0);
+    EXPECT_EQ(scene->getValue(0, BackupMemoryParam::kEditFlag), 0);
     geq->storeRaw(0, kOn, 1, false);
-    EXPECT_EQ(scene->getValue(0, 2), 1);
+    EXPECT_EQ(scene->getValue(0, BackupMemoryParam::kEditFlag), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "tests/support/FakePlacementRule.h"
 
@@ -202,7 +203,7 @@ TEST_F(MixerMemoryReset, ResetRestoresEditedCells)
     memory.resetAll();
     EXPECT_EQ(memory.element(kInputFader)->getValue(3, 0), 0);
     EXPECT_EQ(readTitle(memory.element(kSceneTitle), 0, 0, 16), "Initial Data    ");
-    EXPECT_EQ(memory.element(kBackupMemoryScene)->getValue(0, 2), 0);
+    EXPECT_EQ(memory.element(kBackupMemoryScene)->getValue(0, BackupMemoryParam::kEditFlag), 0);
 }
 
 // Records what the memory image asks of the library layer, in order.

@@ -32,11 +32,12 @@ TEST_F(SetupRules, PortCellsTakeOnlyConsoleValuesAndRecalls)
         {"MIDI channel is no port cell", kSetupMIDIRx, 2, kEditFlags, false, true},
         {"remote port edited in the editor", kSetupRemote, SetupRemoteParam::kSetupRemotePortNum, kEditFlags, false,
          false},
-        {"remote port reported by the console", kSetupRemote, SetupRemoteParam::kSetupRemotePortNum, kFlagsAll,
-         false, true},
+        {"remote port reported by the console", kSetupRemote, SetupRemoteParam::kSetupRemotePortNum, kFlagsAll, false,
+         true},
         {"time reference port edited in the editor", kSetupTimeReference, 2, kEditFlags, false, false},
         {"time reference edited in the editor", kSetupTimeReference, 0, kEditFlags, false, false},
-        {"machine configuration reported by the console", kSetupMachineConfig, 6, 4 | kFlagTransmit, false, true},
+        {"machine configuration reported by the console", kSetupMachineConfig, 6, kFlagKind4 | kFlagTransmit, false,
+         true},
         {"plug-in port edited in the editor", kSetupPluginUDTPort, 1, kEditFlags, false, false},
     };
     for (const Case& c : cases) {
@@ -182,7 +183,7 @@ TEST_F(SetupRules, PreferenceTwentyThreeIsOnExactlyWhenNoneOf24To30Is)
 
 TEST_F(SetupRules, MovingToOrFromTimeReferenceTwoResetsTheAutomixOffset)
 {
-    constexpr uint32_t kEditCpToTime = 8;
+    using AutomixEditParam::kEditCpToTime;
     struct Case
     {
         const char* what;

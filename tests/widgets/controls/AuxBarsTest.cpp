@@ -240,7 +240,7 @@ TEST_F(AuxBarsTest, ProxyAtNamesTheCellUnderTheMouseForUndo)
     EXPECT_EQ(level(2), f.api->getDefault(kInputAUX, levelParam(2), kChannel));
     target->setToNominal(0);
     f.settle();
-    EXPECT_EQ(level(2), AuxSendParam::kNominalLevel);
+    EXPECT_EQ(level(2), FaderParam::kNominalLevel);
     EXPECT_EQ(target->numDefaultKind(), 2);
     EXPECT_EQ(bars->auxChild(1)->onOffNotifier()->numDefaultKind(), 0);
 }
