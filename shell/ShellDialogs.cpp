@@ -16,12 +16,7 @@ QMessageBox::StandardButton runMessageBox(TMemAPIBasic& api, QMessageBox::Icon i
                                           QMessageBox::StandardButtons buttons,
                                           QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, caption, text, buttons, parent);
-    if (defaultButton != QMessageBox::NoButton) {
-        box.setDefaultButton(defaultButton);
-        box.setEscapeButton(defaultButton);
-    }
-    return QMessageBox::StandardButton(api.dialogRunner().exec(box));
+    return askMessageBox(api.dialogRunner(), parent, icon, caption, text, buttons, defaultButton, defaultButton);
 }
 
 QString moduleFilePath(void* module)

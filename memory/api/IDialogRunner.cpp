@@ -17,3 +17,17 @@ IDialogRunner& standardDialogRunner()
     static CStandardDialogRunner runner;
     return runner;
 }
+
+QMessageBox::StandardButton askMessageBox(IDialogRunner& runner, QWidget* parent, QMessageBox::Icon icon,
+                                          const QString& caption, const QString& text,
+                                          QMessageBox::StandardButtons buttons,
+                                          QMessageBox::StandardButton defaultButton,
+                                          QMessageBox::StandardButton escapeButton)
+{
+    QMessageBox box(icon, caption, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    if (escapeButton != QMessageBox::NoButton)
+        box.setEscapeButton(escapeButton);
+    return QMessageBox::StandardButton(runner.exec(box));
+}

@@ -6,7 +6,11 @@
 // Set on the memory API (TMemAPIBasic::setDialogRunner); without one the standard runner runs
 // the dialog with exec(). GUI thread.
 
+#include <QMessageBox>
+#include <QString>
+
 class QDialog;
+class QWidget;
 
 class IDialogRunner
 {
@@ -22,3 +26,12 @@ protected:
 
 // Runs every dialog with QDialog::exec().
 IDialogRunner& standardDialogRunner();
+
+// Asks through the runner in a modal message box with these buttons; a button other than
+// NoButton is made the default or the escape button. Answers what the run gave: the button
+// chosen, the escape button when the box was closed.
+QMessageBox::StandardButton askMessageBox(IDialogRunner& runner, QWidget* parent, QMessageBox::Icon icon,
+                                          const QString& caption, const QString& text,
+                                          QMessageBox::StandardButtons buttons,
+                                          QMessageBox::StandardButton defaultButton,
+                                          QMessageBox::StandardButton escapeButton);

@@ -47,7 +47,6 @@ class CSimpleNotifier;
 struct IMPClientProgressHandler;
 class IEditorEventFilter;
 class IEditorShell;
-class IMessageBoxes;
 class ISessionWindows;
 class IDialogRunner;
 
@@ -139,9 +138,6 @@ public:
     // without a shell the title of the top-level window around the workspace, or the model name
     // when that is empty. GUI thread.
     QString windowTitle() const;
-    // The message boxes the editor asks (not owned); the real modal boxes while none is set.
-    void setMessageBoxes(IMessageBoxes* boxes) { m_messageBoxes = boxes; }
-    IMessageBoxes& messageBoxes() const;
 
     // Cells: (element index 0-415, parameter, channel); a negative channel is used by its
     // magnitude unless said otherwise.
@@ -637,8 +633,7 @@ private:
     std::atomic<int> m_windowCommandBlocks{0};
     std::atomic<IEditorShell*> m_editorShell{nullptr};
     IEditorEventFilter* m_editorEventFilter = nullptr;
-    IMessageBoxes* m_messageBoxes = nullptr; // GUI thread only
-    QTimer* m_blinkTimer = nullptr;          // guarded by the API mutex
+    QTimer* m_blinkTimer = nullptr; // guarded by the API mutex
     std::atomic<bool> m_blinkPhase{false};
     IDialogRunner* m_dialogRunner = nullptr;
     QPointer<QObject> m_timeDisplay;

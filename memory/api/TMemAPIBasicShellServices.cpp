@@ -1,9 +1,8 @@
 // What the windows and controls use of the editor shell's half of the memory API: the caption
-// and the seam of the message boxes, and the shared blink timer.
+// of the message boxes, and the shared blink timer.
 
 #include "memory/api/GuiThread.h"
 #include "memory/api/IEditorShell.h"
-#include "memory/api/IMessageBoxes.h"
 #include "memory/api/TMemAPIBasic.h"
 
 #include <QTimer>
@@ -30,8 +29,6 @@ void TMemAPIBasic::editor_OutPatchLibrary(int)
     if (IEditorShell* shell = editorShell())
         shell->openPatchLibrary(false);
 }
-
-IMessageBoxes& TMemAPIBasic::messageBoxes() const { return m_messageBoxes ? *m_messageBoxes : modalMessageBoxes(); }
 
 QTimer* TMemAPIBasic::startAutomixBlink()
 {

@@ -23,7 +23,7 @@ protected:
     ControlTest() : f(false)
     {
         CImageServer::Instance();
-        f.api->setMessageBoxes(&boxes);
+        f.api->setDialogRunner(&boxes);
         window.resize(200, 120);
     }
     ~ControlTest() override { CImageServer::release(); }

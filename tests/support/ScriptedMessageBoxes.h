@@ -1,14 +1,18 @@
 #pragma once
-// Message boxes that tests answer in advance: each box asked takes the next answer given with
-// setNextAnswer (its escape button when none is left) and is recorded. Set it on the memory API
-// (TMemAPIBasic::setMessageBoxes) before the code under test asks.
+// Message boxes that tests answer in advance: each message box run takes the next answer given
+// with setNextAnswer (its escape button when none is left) and is recorded. It is the dialog
+// runner: set it on the memory API (TMemAPIBasic::setDialogRunner) before the code under test
+// asks. Any other dialog runs as the standard runner runs it.
 
-#include "memory/api/IMessageBoxes.h"
+#include "memory/api/IDialogRunner.h"
+
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <deque>
 #include <vector>
 
-class CScriptedMessageBoxes final : public IMessageBoxes
+class CScriptedMessageBoxes final : public IDialogRunner
 {
 public:
     struct Asked
@@ -23,11 +27,14 @@ public:
 
     void setNextAnswer(QMessageBox::StandardButton answer) { m_answers.push_back(answer); }
 
-    QMessageBox::StandardButton ask(QWidget*, QMessageBox::Icon icon, const QString& caption, const QString& text,
-                                    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-                                    QMessageBox::StandardButton escapeButton) override
+    int exec(QDialog& dialog) override
     {
-        asked.push_back({icon, caption, text, buttons, defaultButton, escapeButton});
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (!box)
+            return standardDialogRunner().exec(dialog);
+        const QMessageBox::StandardButton escapeButton = box->standardButton(box->escapeButton());
+        asked.push_back({box->icon(), box->windowTitle(), box->text(), box->standardButtons(),
+                         box->standardButton(box->defaultButton()), escapeButton});
         if (m_answers.empty())
             return escapeButton;
         const QMessageBox::StandardButton answer = m_answers.front();

@@ -1,7 +1,7 @@
 #include "widgets/controls/TBoundControl.h"
 
 #include "memory/api/GuiThread.h"
-#include "memory/api/IMessageBoxes.h"
+#include "memory/api/IDialogRunner.h"
 #include "memory/api/TMemAPIBasic.h"
 
 #include <QWidget>
@@ -64,11 +64,11 @@ bool TBoundControl::writeIfIdle(int value)
 
 bool askConfirmation(TMemAPIBasic* api, QWidget* parent, const QString& text)
 {
-    IMessageBoxes& boxes = api ? api->messageBoxes() : modalMessageBoxes();
+    IDialogRunner& runner = api ? api->dialogRunner() : standardDialogRunner();
     QString caption = api ? api->windowTitle() : QString();
     if (caption.isEmpty() && parent)
         caption = parent->window()->windowTitle();
-    return boxes.ask(parent, QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
-                     QMessageBox::No)
+    return askMessageBox(runner, parent, QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                         QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }

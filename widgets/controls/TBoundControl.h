@@ -68,5 +68,5 @@ private:
 
 // The question every confirmation of the controls asks: a modal question box captioned with the
 // editor's window title, buttons Yes and No, No the default and escape button. True for Yes.
-// Asked through the memory API's message boxes (the real ones without an API).
+// Asked through the memory API's dialog runner (the standard one without an API).
 bool askConfirmation(TMemAPIBasic* api, QWidget* parent, const QString& text);

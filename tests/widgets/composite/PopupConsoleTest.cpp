@@ -25,7 +25,7 @@ protected:
         popup->setLabels(QStringLiteral("NONE;OUT1;OUT2;OUT3"));
         popup->setNamedAddress(QStringLiteral("FEkChannelInput/kChannelIn"));
         popup->popupKind = int(PopupKind::kInsertOut);
-        api->setMessageBoxes(&boxes);
+        api->setDialogRunner(&boxes);
         api->attach(window.get(), kChannel);
         return popup;
     }

@@ -14,31 +14,28 @@ namespace {
 constexpr int kChannel = 4;
 
 // Answers through the scripted boxes and notes whether window commands were held meanwhile.
-class CDepthRecordingBoxes final : public IMessageBoxes
+class CDepthRecordingBoxes final : public IDialogRunner
 {
 public:
-    CDepthRecordingBoxes(IMessageBoxes& inner, const TMemAPIBasic& api) : m_inner(inner), m_api(api) {}
+    CDepthRecordingBoxes(IDialogRunner& inner, const TMemAPIBasic& api) : m_inner(inner), m_api(api) {}
 
-    QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                                    const QString& text, QMessageBox::StandardButtons buttons,
-                                    QMessageBox::StandardButton defaultButton,
-                                    QMessageBox::StandardButton escapeButton) override
+    int exec(QDialog& dialog) override
     {
         blockedWhileAsked.push_back(m_api.windowCommandsBlocked());
-        return m_inner.ask(parent, icon, caption, text, buttons, defaultButton, escapeButton);
+        return m_inner.exec(dialog);
     }
 
     std::vector<bool> blockedWhileAsked;
 
 private:
-    IMessageBoxes& m_inner;
+    IDialogRunner& m_inner;
     const TMemAPIBasic& m_api;
 };
 
 class PopupQuestionTest : public ControlTest
 {
 protected:
-    PopupQuestionTest() : depth(boxes, *f.api) { f.api->setMessageBoxes(&depth); }
+    PopupQuestionTest() : depth(boxes, *f.api) { f.api->setDialogRunner(&depth); }
 
     CDepthRecordingBoxes depth;
 };
