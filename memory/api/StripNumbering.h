@@ -9,3 +9,8 @@ inline constexpr int kFirstStereoStrip = 64;
 inline constexpr int kFirstRemote2Strip = 82;
 inline constexpr int kFirstMasterStrip = 98;
 inline constexpr int kFirstOutputMasterStrip = 106;
+
+// The mixer layer window's layers of 16 strips: 0-2 the inputs, 3 AUX 1-8 then buses 1-8, 4 and
+// 5 the remote layers.
+inline constexpr int kStripsPerLayer = 16;
+inline constexpr int kMasterLayer = 3;

@@ -9,10 +9,8 @@
 
 namespace {
 
-constexpr int kStripsPerLayer = 16;
 // The fader-group master elements number their channels from 130.
 constexpr int kMasterChannelOffset = 32;
-constexpr int kMasterLayer = 3; // AUX 1-8 then buses 1-8
 
 template <typename T>
 void put(T* out, int value)

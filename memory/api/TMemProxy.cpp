@@ -1,5 +1,6 @@
 #include "memory/api/TMemProxy.h"
 
+#include "memory/api/StripNumbering.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/api/TMemChange.h"
 #include "memory/model/ElementIndex.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr int kMeterShowLimit = 66;
 // Threshold lamps (the gate lamp) likewise below channel 48, the input channels.
 constexpr int kLampShowLimit = 48;
-constexpr int kFirstRemoteChannel = 66;
-constexpr int kRemoteStrips = 16;
 
 // Balance controls of stereo pairs bind the right (odd) channel: element numbers 67 and 77 in
 // any group (kMatrixBalance and kStereoBalance in group 1).
@@ -125,9 +124,9 @@ void TMemProxy::chooseCell(int a, bool& found)
     } else if (m_parameter == kModePairEven) {
         m_parameter = int16_t(2 * offset);
     } else if (m_parameter <= kModeRemoteBase) {
-        m_parameter = int16_t(kModeRemoteBase - m_parameter + offset % kRemoteStrips);
-        if (a >= kFirstRemoteChannel)
-            m_channel = int16_t((a - kFirstRemoteChannel) / kRemoteStrips);
+        m_parameter = int16_t(kModeRemoteBase - m_parameter + offset % kStripsPerLayer);
+        if (a >= kFirstRemoteStrip)
+            m_channel = int16_t((a - kFirstRemoteStrip) / kStripsPerLayer);
     }
 
     if ((m_element == kBalanceElementA || m_element == kBalanceElementB) && m_parameter == 0 && m_channel % 2 == 0)

@@ -61,11 +61,9 @@ constexpr TAssignRange kAssignRanges[] = {
     {105, 112, 57}, // AUX 1-8
     {125, 136, 27}, // fader-group masters
 };
-// The layers of the mixer layer window: three of inputs, the master layer, two remote layers.
-constexpr int kMasterLayer = 3;
+// The last of the mixer layer window's layers (the second remote layer).
 using KeySelectParam::kFirstRemoteLayer;
-constexpr int kLastRemoteLayer = 5;
-constexpr int kStripsPerLayer = 16;
+constexpr int kLastRemoteLayer = kFirstRemoteLayer + 1;
 // The row image list of the AUX rows and the sections "AuxTxt" stands for.
 constexpr int kAuxSectionsTypeZero = 3;
 constexpr int kAuxSectionsOther = 2;
