@@ -79,10 +79,6 @@ TEST_F(ChannelStripConsoleTest, AStripEditReachesTheConsolesMemory)
     EXPECT_TRUE(consoleHolds(kInputFader, 0, kPosition, 0));
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(ChannelStripConsoleTest, TheGrayOnButtonFollowsWhatTheConsoleDerives)
 {
     ChannelStrip* s = strip(0);
