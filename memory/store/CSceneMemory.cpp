@@ -223,15 +223,16 @@ ModelStatus CSceneMemory::expandImage(const uint8_t* stored, uint32_t length, ui
     const uint64_t plainLength = uint64_t(readLength32(stored + kSceneHeaderBytes)) + kUncompressedBytes;
     if (plainLength > kSceneWorkBufferBytes)
         return kStatusBadIndex;
-    if (!verifyChecksum(stored, 0, length))
-        return kStatusNoData;
     uint16_t variant = 0;
     imageVariant(stored, length, variant);
     if (variant > highestVariant() || !layoutOf(variant))
         return kStatusBadLayout;
-    // The stream must hold exactly the image its header's layout describes.
+    // The stream must hold exactly the image its header's layout describes. Checked before the
+    // checksum, as for every item image: a truncated item then reads as one, not as a corrupted one.
     if (plainLength != variantSize(variant))
         return kStatusBadImage;
+    if (!verifyChecksum(stored, 0, length))
+        return kStatusNoData;
     // An image of another layout is expanded aside and converted into the output.
     std::vector<uint8_t> aside(variant == currentVariant() ? 0 : kSceneWorkBufferBytes);
     uint8_t* target = aside.empty() ? out : aside.data();

@@ -13,6 +13,7 @@
 #include "memory/model/ElementIndex.h"
 #include "memory/store/CLibraryBase.h"
 #include "memory/store/CSceneMemory.h"
+#include "memory/store/ItemImage.h"
 #include "memory/store/ItemLayouts.h"
 #include "memory/wire/BulkPacking.h"
 #include "memory/wire/SysexCodec.h"
@@ -170,6 +171,59 @@ TEST_F(DecoderLink, ACorruptedBlockIsRefusedAndTheMemoryStaysAsItWas)
     // Asked again, the item comes whole.
     EXPECT_EQ(requestItem('N', 0), kTransferOk);
     EXPECT_EQ(api->pluginCardData(0), card);
+}
+
+// An answer the editor cannot take is no answer: the request waiting for it fails with the
+// reason, and what it names stays as it was.
+TEST_F(DecoderLink, AnAnswerTheEditorCannotTakeFailsItsRequest)
+{
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    Bytes gate;
+    Bytes scene;
+    {
+        std::lock_guard lock(*api);
+        CLibraryBase* gates = api->libraryOf(kLibraryGate);
+        ASSERT_EQ(gates->store(0, 2, 40, flags), kStatusOk);
+        gate.resize(gates->itemSize());
+        ASSERT_EQ(gates->copyItem(40, gate.data(), uint32_t(gate.size())), kStatusOk);
+        CLibraryBase* scenes = api->libraryOf(kLibraryScene);
+        ASSERT_EQ(scenes->store(0, 0, 5, flags), kStatusOk);
+        const uint8_t* stored = nullptr;
+        uint32_t length = 0;
+        ASSERT_EQ(scenes->getItem(5, stored, length), kStatusOk);
+        scene.assign(stored, stored + length);
+    }
+    ASSERT_EQ(api->libraryClear(kLibraryGate, 40, flags), 0);
+    ASSERT_EQ(api->libraryClear(kLibraryScene, 5, flags), 0);
+    // Two bytes short of its layout, and a checksum that does not add up either: the length is
+    // the fault named.
+    gate.resize(gate.size() - 2);
+    fixChecksum(gate.data(), uint32_t(gate.size()));
+    gate.back() ^= 0x01;
+    // A stored scene whose header announces an image two bytes short of its layout.
+    scene[23] = uint8_t(scene[23] - 2);
+    scene.back() ^= 0x01;
+    console().setBulkItem('G', 39, gate);
+    console().setBulkItem('m', 4, scene);
+    EXPECT_EQ(requestItem('G', 39), int(int16_t(kStatusBadImage)));
+    EXPECT_FALSE(api->libraryHasData(kLibraryGate, 40));
+    EXPECT_EQ(requestItem('m', 4), int(int16_t(kStatusBadImage)));
+    EXPECT_FALSE(api->libraryHasData(kLibraryScene, 5));
+
+    // The scene order table asked for, answered with 8 bytes where it has 202.
+    ISceneMemory* order = api->sceneMemory();
+    Bytes before(order->orderTableSize());
+    order->getOrderTable(before.data());
+    console().setOrderTable(NS_Sysex::kOrderTableScene, pattern(8));
+    api->setModified(false);
+    const Bytes ask = bytes("F0 mk 30 md 0C 13 00 F7");
+    EXPECT_EQ(request(ask, NS_Sysex::kSelectOrderTable, NS_Sysex::kOrderTableScene, 0,
+                      TParamChangeResponeHandler::kWaitOrderTable),
+              kTransferRefused);
+    Bytes after(order->orderTableSize());
+    order->getOrderTable(after.data());
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(api->isModified());
 }
 
 TEST_F(DecoderLink, TheConsolesHeartbeatBringsTheLinkUpAndItsStateIsFetched)

@@ -304,6 +304,8 @@ TEST_F(SceneStorage, AStoredFormFromOutsideIsCheckedBeforeItIsKept)
     Bytes wrongLength = good;
     wrongLength[23] = uint8_t(wrongLength[23] - 2);
     fixChecksum(wrongLength.data(), uint32_t(wrongLength.size()));
+    Bytes wrongLengthAndChecksum = wrongLength;
+    wrongLengthAndChecksum[30] ^= 0x40;
     Bytes badStream = good;
     badStream[24] = 0; // a first block of no codes
     badStream[25] = 0;
@@ -316,6 +318,7 @@ TEST_F(SceneStorage, AStoredFormFromOutsideIsCheckedBeforeItIsKept)
         {"a length near 2^32", tooLong, kStatusBadIndex},
         {"a length beyond the work buffer", oversized, kStatusBadIndex},
         {"a length its layout does not have", wrongLength, kStatusBadImage},
+        {"a wrong length and a wrong checksum", wrongLengthAndChecksum, kStatusBadImage},
         {"a stream that does not expand", badStream, kStatusNoData},
         {"a layout variant without layout", unknownVariant, kStatusBadLayout},
         {"no bytes", Bytes{}, kStatusBadImage},
