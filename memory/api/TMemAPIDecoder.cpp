@@ -19,14 +19,11 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <variant>
 
 namespace {
 
 constexpr int kByteBits = 0xFF;
-
-bool isRealTimeByte(uint8_t byte) { return byte >= NS_Sysex::kFirstRealTimeByte; }
 
 bool isChannelSelection(int element, int param)
 {
@@ -37,17 +34,9 @@ bool isChannelSelection(int element, int param)
 
 int TMemAPI::receive(int length, const uint8_t* message)
 {
-    using namespace NS_Sysex;
-    // MIDI lets a real-time byte (F8-FF) stand anywhere, inside a system-exclusive message too;
-    // it is no part of the message.
-    std::vector<uint8_t> withoutRealTime;
-    if (message && length > 1 && std::any_of(message + 1, message + length, isRealTimeByte)) {
-        withoutRealTime.reserve(size_t(length));
-        std::remove_copy_if(message, message + length, std::back_inserter(withoutRealTime), isRealTimeByte);
-        receiveMessage(int(withoutRealTime.size()), withoutRealTime.data());
-        return length;
-    }
-    receiveMessage(length, message);
+    std::vector<uint8_t> scratch;
+    const std::span<const uint8_t> bytes = NS_Sysex::withoutRealTimeBytes(message, length, scratch);
+    receiveMessage(int(bytes.size()), bytes.data());
     return length;
 }
 

@@ -1,6 +1,7 @@
 #include "memory/wire/SysexMessage.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace NS_Sysex {
 
@@ -253,6 +254,19 @@ SysexMessage parseBulkBlock(const uint8_t* m, int length)
 } // namespace
 
 int orderTableMessageLength(int rawLength) { return kOrderTableLength + packedLength(rawLength); }
+
+std::span<const uint8_t> withoutRealTimeBytes(const uint8_t* message, int length, std::vector<uint8_t>& scratch)
+{
+    if (message == nullptr || length <= 0)
+        return {};
+    const auto isRealTime = [](uint8_t byte) { return byte >= kFirstRealTimeByte; };
+    const uint8_t* end = message + length;
+    if (std::none_of(message, end, isRealTime))
+        return {message, static_cast<std::size_t>(length)};
+    scratch.clear();
+    std::remove_copy_if(message, end, std::back_inserter(scratch), isRealTime);
+    return scratch;
+}
 
 SysexMessage parseSysex(const uint8_t* message, int length, int device)
 {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <span>
 #include <variant>
+#include <vector>
 
 namespace NS_Sysex {
 
@@ -143,7 +144,14 @@ using SysexMessage = std::variant<std::monostate, ParameterChange, ParameterRequ
                                   OrderTableRequest, OrderTable, MeterRequest, MeterStop, MeterData, ClockRequest,
                                   ClockData, Heartbeat, BulkRequest, BulkBlock>;
 
-// Reads one complete message, F0 included, addressed to the device number.
+// MIDI lets a real-time byte (F8-FF) stand anywhere in the stream, inside a system-exclusive
+// message too, and it is no part of that message. Every reader of received bytes takes them out
+// here before it parses: the result is the message itself when it holds none, else its other
+// bytes copied into `scratch`.
+std::span<const uint8_t> withoutRealTimeBytes(const uint8_t* message, int length, std::vector<uint8_t>& scratch);
+
+// Reads one complete message, F0 included, addressed to the device number; a real-time byte in
+// it spoils it like any other byte of 80 or above (see withoutRealTimeBytes).
 SysexMessage parseSysex(const uint8_t* message, int length, int device);
 
 // Editor-side parameter change of one cell: 14 bytes, 16 with the escape; 0 for element 415 and

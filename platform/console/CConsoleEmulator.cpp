@@ -95,7 +95,9 @@ int CConsoleEmulator::receive(int length, const uint8_t* message)
 {
     std::lock_guard lock(m_lock);
     ++m_received;
-    const NS_Sysex::SysexMessage parsed = NS_Sysex::parseSysex(message, length, m_device);
+    std::vector<uint8_t> scratch;
+    const std::span<const uint8_t> bytes = NS_Sysex::withoutRealTimeBytes(message, length, scratch);
+    const NS_Sysex::SysexMessage parsed = NS_Sysex::parseSysex(bytes.data(), static_cast<int>(bytes.size()), m_device);
     const bool handled = std::visit([this](const auto& m) { return handle(m); }, parsed);
     if (!handled)
         ++m_ignored;
@@ -545,6 +547,12 @@ void CConsoleEmulator::corruptNext(int count, int offset, uint8_t mask)
 {
     std::lock_guard lock(m_lock);
     m_wire.corruptNext(count, offset, mask);
+}
+
+void CConsoleEmulator::insertNext(int count, int offset, uint8_t byte)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.insertNext(count, offset, byte);
 }
 
 void CConsoleEmulator::truncateNext(int count, int keepBytes)

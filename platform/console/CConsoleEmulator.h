@@ -54,7 +54,8 @@ public:
     void setDeviceNumber(int device);
     int deviceNumber() const;
 
-    // One complete message from the editor, exactly length bytes. Returns the length.
+    // One complete message from the editor, exactly length bytes; real-time bytes inside it are
+    // skipped, as MIDI asks. Returns the length.
     int receive(int length, const uint8_t* message);
     // Sends the heartbeat when it is due and delivers the output whose time has come.
     void poll();
@@ -107,6 +108,7 @@ public:
     void dropNext(int count);
     void delayNext(int count, int64_t micros);
     void corruptNext(int count, int offset = -2, uint8_t mask = 0x01);
+    void insertNext(int count, int offset, uint8_t byte);
     void truncateNext(int count, int keepBytes);
     void reorderNext();
     void setSilent(bool on);

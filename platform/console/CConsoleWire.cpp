@@ -33,6 +33,14 @@ void CConsoleWire::corruptNext(int count, int offset, uint8_t mask)
     pushFaults(count, fault);
 }
 
+void CConsoleWire::insertNext(int count, int offset, uint8_t byte)
+{
+    Fault fault{FaultKind::Insert};
+    fault.offset = offset;
+    fault.mask = byte;
+    pushFaults(count, fault);
+}
+
 void CConsoleWire::truncateNext(int count, int keepBytes)
 {
     Fault fault{FaultKind::Truncate};
@@ -54,10 +62,15 @@ void CConsoleWire::send(Message message, int64_t now)
         switch (fault.kind) {
         case FaultKind::Drop: advance(now); return;
         case FaultKind::Delay: readyAt = now + fault.micros; break;
-        case FaultKind::Corrupt: {
+        case FaultKind::Corrupt:
+        case FaultKind::Insert: {
             const int at = fault.offset < 0 ? length + fault.offset : fault.offset;
-            if (at >= 0 && at < length)
+            if (at < 0 || at >= length)
+                break;
+            if (fault.kind == FaultKind::Corrupt)
                 message[static_cast<size_t>(at)] ^= fault.mask;
+            else
+                message.insert(message.begin() + at, fault.mask);
             break;
         }
         case FaultKind::Truncate: message.resize(static_cast<size_t>(std::min(fault.keepBytes, length))); break;

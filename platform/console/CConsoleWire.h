@@ -33,6 +33,9 @@ public:
     // XOR `mask` into the byte at `offset` (negative: from the end, -1 being F7); an offset
     // outside the message leaves it whole.
     void corruptNext(int count, int offset, uint8_t mask);
+    // `byte` slips in before the byte at `offset` (negative: from the end, -1 being F7), as a
+    // MIDI merger puts a real-time byte into a message; an offset outside the message adds none.
+    void insertNext(int count, int offset, uint8_t byte);
     // Only the first `keepBytes` bytes leave, without the rest or a closing F7.
     void truncateNext(int count, int keepBytes);
     // The next message is held back and leaves right behind the one after it.
@@ -51,13 +54,13 @@ public:
     int waitingCount() const;
 
 private:
-    enum class FaultKind { Drop, Delay, Corrupt, Truncate, Reorder };
+    enum class FaultKind { Drop, Delay, Corrupt, Insert, Truncate, Reorder };
     struct Fault
     {
         FaultKind kind;
         int64_t micros = 0;
         int offset = 0;
-        uint8_t mask = 0;
+        uint8_t mask = 0; // the byte to XOR, or the byte inserted
         int keepBytes = 0;
     };
     struct Timed

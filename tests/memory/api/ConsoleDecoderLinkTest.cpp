@@ -226,6 +226,21 @@ TEST_F(DecoderLink, AnAnswerTheEditorCannotTakeFailsItsRequest)
     EXPECT_FALSE(api->isModified());
 }
 
+TEST_F(DecoderLink, RealTimeBytesInsideAMessageAreSkippedAtBothEnds)
+{
+    // A clock merged into the console's output lands inside its report of a fader move.
+    console().insertNext(1, 9, 0xF8);
+    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 3, 600), kStatusOk);
+    EXPECT_TRUE(waitFor([&] { return api->getValue(kInputFader, 0, 3) == 600; }));
+    // Active sensing and a clock inside a change the editor sends reach the console's input alike.
+    Bytes change(NS_Sysex::kSysexShortCapacity);
+    change.resize(size_t(NS_Sysex::buildParameterChange(change.data(), 0, kInputFader, 0, 4, 700)));
+    change.insert(change.begin() + 9, 0xFE);
+    change.insert(change.end() - 1, 0xF8);
+    ASSERT_TRUE(api->sendMessage(int(change.size()), change.data()));
+    EXPECT_EQ(console().value(kInputFader, 0, 4), 700);
+}
+
 TEST_F(DecoderLink, TheConsolesHeartbeatBringsTheLinkUpAndItsStateIsFetched)
 {
     console().withMemory(

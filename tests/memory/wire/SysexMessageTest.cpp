@@ -338,6 +338,43 @@ TEST(SysexMessage, MalformedMessagesAreIgnoredWhateverTheirSelector)
     EXPECT_TRUE(std::holds_alternative<std::monostate>(parseSysex(nullptr, 0, 0)));
 }
 
+TEST(SysexMessage, RealTimeBytesAreTakenOutBeforeParsing)
+{
+    struct Case
+    {
+        const char* what;
+        const char* received;
+        const char* message;
+    };
+    const Case kCases[] = {
+        {"a clock inside a parameter change", "F0 mk 13 md 7F 01 1C 00 05 F8 00 00 06 37 F7",
+         "F0 mk 13 md 7F 01 1C 00 05 00 00 06 37 F7"},
+        {"start right behind F0, active sensing before F7", "F0 FA mk 13 md 0C 7F FE F7", "F0 mk 13 md 0C 7F F7"},
+        {"every real-time byte in a row", "F0 mk 13 md 0C 7F F8 F9 FA FB FC FD FE FF F7", "F0 mk 13 md 0C 7F F7"},
+        {"a real-time byte before F0", "F8 F0 mk 13 md 0C 7F F7", "F0 mk 13 md 0C 7F F7"},
+        {"nothing but real-time bytes", "F8 FE", ""},
+        // Any other status byte stays, and spoils the message for the parser.
+        {"a note on inside", "F0 mk 13 md 0C 90 7F F7", "F0 mk 13 md 0C 90 7F F7"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> received = bytes(c.received);
+        std::vector<uint8_t> scratch;
+        const auto taken = withoutRealTimeBytes(received.data(), int(received.size()), scratch);
+        EXPECT_EQ(hex(toVector(taken)), hex(bytes(c.message)));
+    }
+    // A message without them is read where it stands.
+    const std::vector<uint8_t> clean = bytes("F0 mk 13 md 0C 7F F7");
+    std::vector<uint8_t> scratch;
+    EXPECT_EQ(withoutRealTimeBytes(clean.data(), int(clean.size()), scratch).data(), clean.data());
+    EXPECT_TRUE(withoutRealTimeBytes(nullptr, 0, scratch).empty());
+    // Taken out, a heartbeat with a clock inside is a heartbeat.
+    const std::vector<uint8_t> beat = bytes("F0 mk 13 md 0C F8 7F F7");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(parse(beat)));
+    const auto taken = withoutRealTimeBytes(beat.data(), int(beat.size()), scratch);
+    EXPECT_TRUE(std::holds_alternative<Heartbeat>(parseSysex(taken.data(), int(taken.size()), kDevice)));
+}
+
 TEST(SysexMessage, SelectorRules)
 {
     struct Case

@@ -90,6 +90,8 @@ TEST_F(ConsoleEmulatorTest, AppliesTheParameterChangesItReceives)
         {"F0 mk 10 md 0C 03 00 00 01 00 00 00 00 00 11 F7", 255, 0, 0, 17},
         // Out of range values are clamped as on the console.
         {"F0 mk 10 md 7F 01 1C 00 07 00 00 7F 7F F7", kInputFader, 0, 7, 1023},
+        // A clock and an active sensing byte inside are no part of the message.
+        {"F0 mk 10 md 7F 01 1C F8 00 08 00 00 06 37 FE F7", kInputFader, 0, 8, 823},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.message);
