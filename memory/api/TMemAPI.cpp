@@ -10,6 +10,7 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
+#include "memory/model/PowerOnState.h"
 #include "memory/store/CLibraryBase.h"
 #include "memory/store/IAutomixLibrary.h"
 #include "memory/store/IChannelClipboard.h"
@@ -542,7 +543,9 @@ TMemAPI* createMemAPI(void* hostData, IApiServices* services)
     TMemAPI* api = new (std::nothrow) TMemAPI(hostData, services);
     if (!api)
         return nullptr;
-    api->setValue(kBackupCurrentFs, kCurrentFs, 0, kCurrentFs48k, TMemAPIBasic::allFlagsButTransmit(), 0);
+    for (const PowerOnCell& cell : kPowerOnCells)
+        api->setValue(int(cell.element), int(cell.param), int(cell.channel), cell.value,
+                      TMemAPIBasic::allFlagsButTransmit(), 0);
     api->setModified(false);
     return api;
 }

@@ -2,8 +2,8 @@
 
 #include "effects/EffectPlacement.h"
 #include "memory/model/CElement.h"
-#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/PowerOnState.h"
 #include "memory/store/CStoreServices.h"
 #include "memory/wire/BulkPacking.h"
 #include "memory/wire/SysexCodec.h"
@@ -58,8 +58,8 @@ CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
     m_memory.setServices(&services);
     m_memory.init();
     m_memory.resetAll();
-    // The state the editor starts from, too.
-    m_memory.element(kBackupCurrentFs)->setValue(0, CurrentFsParam::kCurrentFs, CurrentFsParam::k48k, kFlagsAll);
+    for (const PowerOnCell& cell : kPowerOnCells)
+        m_memory.element(cell.element)->setValue(cell.channel, cell.param, cell.value, kFlagsAll);
     clearMarks();
     for (uint32_t index = 0; index < m_memory.elementCount(); ++index) {
         CElement* element = m_memory.element(index);
