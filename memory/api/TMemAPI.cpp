@@ -473,7 +473,9 @@ void TMemAPI::setSelectedChannel(int strip)
         return;
     if (strip == 64 || strip == 65)
         setValue(kBackupKeySelect, kKeySelectSelStereo, 0, strip - 64, allCellFlags(), 1);
-    if (strip == selectedChannel()) {
+    // Stepping back from a remote strip re-selects the channel strip kKeySelectSelCh still holds:
+    // that is a change of the strip the surface shows, and takes the surface off the remote layer.
+    if (strip == selectedChannel() && internalLayer() < KeySelectParam::kFirstRemoteLayer) {
         noteSelectedStrip(strip);
         return;
     }
@@ -483,7 +485,7 @@ void TMemAPI::setSelectedChannel(int strip)
         noteSelectedStrip(strip);
         emit channelChanged(selectedChannel());
     } else {
-        const int layer = 4 + (strip - kFirstRemoteStrip) / 16;
+        const int layer = KeySelectParam::kFirstRemoteLayer + (strip - kFirstRemoteStrip) / 16;
         setInternalLayerValue(layer);
         setValue(kBackupKeySelect, kKeySelectRemoteBase + layer, 0, (strip - kFirstRemoteStrip) % 16, allCellFlags(),
                  1);
@@ -505,7 +507,7 @@ int TMemAPI::stepOrigin()
     // Another writer (undo, a recall, the console) may have moved the selection since.
     if (last < kFirstRemoteStrip || m_lastSelected.channelThen != selected)
         return selected;
-    const int layer = 4 + (last - kFirstRemoteStrip) / 16;
+    const int layer = KeySelectParam::kFirstRemoteLayer + (last - kFirstRemoteStrip) / 16;
     const int position = getValue(kBackupKeySelect, kKeySelectRemoteBase + layer, 0);
     return position == (last - kFirstRemoteStrip) % 16 ? last : selected;
 }

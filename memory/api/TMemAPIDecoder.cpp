@@ -120,7 +120,8 @@ void TMemAPI::storeFromConsole(int element, int param, int channel, int32_t valu
     if (result == 0 && isChannelSelection(element, param)) {
         // Stepping goes on from the console's selection: a channel strip is read back from
         // kKeySelectSelCh, a remote strip is remembered.
-        const int strip = kFirstRemoteStrip + (param - kKeySelectRemoteBase - 4) * 16 + value;
+        const int strip =
+            kFirstRemoteStrip + (param - kKeySelectRemoteBase - KeySelectParam::kFirstRemoteLayer) * 16 + value;
         const bool remote = param != kKeySelectSelCh && value >= 0 && value < 16 && strip < kSelectableStrips;
         noteSelectedStrip(remote ? strip : -1);
         emitChannelChanged();

@@ -178,6 +178,43 @@ TEST_F(Selection, SteppingWalksEveryStripOnceAndWraps)
     EXPECT_EQ(selectedStrip(api), 79);
 }
 
+TEST_F(Selection, EachStepLandsOnTheNeighbourOfTheStripLastSelected)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int> path; // strips selected one after the other; the last is where the step starts
+        bool next;
+        int expected;
+    };
+    const Case kCases[] = {
+        {"next from input 1", {0}, true, 1},
+        {"next from input 48 to AUX 1", {47}, true, 48},
+        {"next from bus 8 to stereo L", {63}, true, 64},
+        {"next from stereo R into remote layer 1", {65}, true, 66},
+        {"next from the first remote strip", {65, 66}, true, 67},
+        {"next from remote layer 1 into remote layer 2", {70, 81}, true, 82},
+        {"next from the last remote strip wraps to input 1", {97}, true, 0},
+        {"previous from input 1 wraps to the last remote strip", {0}, false, 97},
+        {"previous from the last remote strip", {97}, false, 96},
+        {"previous from remote layer 2 into remote layer 1", {82}, false, 81},
+        {"previous from the first remote strip back to stereo R", {65, 66}, false, 65},
+        {"previous from AUX 1 to input 48", {48}, false, 47},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        api.setSelectedChannel(10);
+        for (int strip : c.path)
+            api.setSelectedChannel(strip);
+        ASSERT_EQ(selectedStrip(api), c.path.back());
+        if (c.next)
+            api.selectNextChannel();
+        else
+            api.selectPreviousChannel();
+        EXPECT_EQ(selectedStrip(api), c.expected);
+    }
+}
+
 TEST_F(Selection, SteppingFollowsASelectionMadeBehindItsBack)
 {
     api.setSelectedChannel(70);
