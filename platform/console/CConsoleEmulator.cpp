@@ -115,14 +115,24 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
     if (params.all && channels.all)
         return true;
     std::vector<EditedCell> edited;
+    std::vector<int32_t> received;
     for (uint32_t p = params.first; p < params.end && int(edited.size()) < change.valueCount(); ++p) {
         for (uint32_t c = channels.first; c < channels.end && int(edited.size()) < change.valueCount(); ++c) {
             const int32_t value = change.value(int(edited.size()));
             edited.push_back(EditedCell{element->index(), p, c});
+            received.push_back(std::max(element->minValueFor(p, c), std::min(value, element->maxValueFor(p, c))));
             element->setValue(c, p, value, kFlagsAll);
         }
     }
-    reportChangedCells(edited);
+    // A rule may rewrite a cell the message set (a cap, a mirror of a partner set in the same
+    // message): the sender then has to learn the value the console holds. A cell that holds what
+    // it was sent, clamped to its range as the sender's own memory clamps it, goes unreported.
+    std::vector<EditedCell> unchanged;
+    for (size_t i = 0; i < edited.size(); ++i) {
+        if (element->getValue(edited[i].channel, edited[i].param) == received[i])
+            unchanged.push_back(edited[i]);
+    }
+    reportChangedCells(unchanged);
     clearMarks();
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -41,6 +42,13 @@ bool mirrorStereoFader(CElement* const* elements, ChangeRef& change, uint32_t fl
 {
     elements[change.element]->setDirect(uint32_t(change.element), uint32_t(change.channel ^ 1), uint32_t(change.param),
                                         change.value, flags & ~kFlagTransmit);
+    return true;
+}
+
+// A console rule that caps the stereo fader.
+bool capStereoFaderAt500(CElement* const*, ChangeRef& change, uint32_t)
+{
+    change.value = std::min(change.value, 500);
     return true;
 }
 
@@ -248,6 +256,17 @@ TEST_F(ConsoleEmulatorTest, ChangesReceivedRunTheConsolesRulesAndReportWhatTheyC
     EXPECT_EQ(console.value(kStereoFader, 0, 0), 100);
     // The partner the rule moved is reported; the cell the editor sent is not echoed.
     EXPECT_EQ(out.take(), (Messages{wire("F0 mk 10 md 7F 01 4F 00 00 00 00 00 64 F7")}));
+}
+
+TEST_F(ConsoleEmulatorTest, AReceivedCellItsRuleRewritesIsReportedWithTheValueHeld)
+{
+    console.withMemory([](CMixerMemory& memory) { memory.element(kStereoFader)->setLinkRule(capStereoFaderAt500); });
+    receive("F0 mk 10 md 7F 01 4F 00 00 00 00 04 58 F7"); // 600
+    EXPECT_EQ(console.value(kStereoFader, 0, 0), 500);
+    EXPECT_EQ(out.take(), (Messages{wire("F0 mk 10 md 7F 01 4F 00 00 00 00 03 74 F7")}));
+    // A value the rule lets through is not echoed.
+    receive("F0 mk 10 md 7F 01 4F 00 00 00 00 03 00 F7"); // 384
+    EXPECT_TRUE(out.take().empty());
 }
 
 // The parameter change the console sends for one cell.
