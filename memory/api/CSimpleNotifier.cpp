@@ -73,14 +73,11 @@ void CProxyNotifier::registerObserver()
         m_api->addObserver(this, makeMemAddress(element, parameter(), channel() + n - 1), nullptr, false);
 }
 
-void CProxyNotifier::unregisterObserver()
+void CProxyNotifier::removeObservers()
 {
-    if (isConnected() && isResolved() && isAttached()) {
-        const int element = cellElement();
-        for (int n = m_channelCount; n >= 1; --n)
-            m_api->removeObserver(this, makeMemAddress(element, parameter(), channel() + n - 1));
-    }
-    m_proxyFlags &= uint8_t(~kConnected);
+    const int element = cellElement();
+    for (int n = m_channelCount; n >= 1; --n)
+        m_api->removeObserver(this, makeMemAddress(element, parameter(), channel() + n - 1));
 }
 
 CSimpleNotifier* createNotifier(TMemAPIBasic* api, QObject* receiver, const QString& namedAddress, int channel,

@@ -70,10 +70,12 @@ public:
     CProxyNotifier(QObject* parent, const char* name, int channelCount);
 
     void registerObserver() override;
-    void unregisterObserver() override;
 
     // For the owner's use.
     void* userData = nullptr;
+
+protected:
+    void removeObservers() override;
 };
 
 class TMemAPIBasic;

@@ -187,9 +187,11 @@ void TMemProxy::applyConnection(int channel)
 void TMemProxy::unregisterObserver()
 {
     if (isConnected() && isResolved() && m_api)
-        removeSelfObserver();
+        removeObservers();
     m_proxyFlags &= uint8_t(~kConnected);
 }
+
+void TMemProxy::removeObservers() { removeSelfObserver(); }
 
 void TMemProxy::addSelfObserver(bool direct)
 {

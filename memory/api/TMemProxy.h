@@ -65,6 +65,7 @@ public:
     // Composite controls answer the child proxy under the mouse.
     virtual TMemProxy* proxyAt(QMouseEvent* event);
     virtual void registerObserver() = 0;
+    // While connected and bound, lets go of what removeObservers names; then not connected.
     virtual void unregisterObserver();
     virtual void saveToStream(QDataStream& stream, UInt32 extra);
     virtual void restoreFromStream(QDataStream& stream, UInt32 extra);
@@ -111,6 +112,9 @@ protected:
     // Registers or unregisters this object at its own cell.
     void addSelfObserver(bool direct);
     void removeSelfObserver();
+    // The cells registerObserver watched, let go by unregisterObserver: the own cell, unless
+    // the object watches others (its own or not).
+    virtual void removeObservers();
     // The value that process kinds 0-4 show or write: the cell's value, its default, a matching
     // record's value or its nominal value. False when there is nothing to show or write (kind 3,
     // which appends the current value's record, or a record for another cell).

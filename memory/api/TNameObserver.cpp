@@ -36,14 +36,11 @@ void TNameObserver::registerObserver()
         m_api->addObserver(this, makeMemAddress(element, p, channel()), nullptr, false);
 }
 
-void TNameObserver::unregisterObserver()
+void TNameObserver::removeObservers()
 {
-    if (isConnected() && isResolved() && isAttached()) {
-        const int element = cellElement();
-        for (int p = m_firstParam; p <= m_lastParam; ++p)
-            m_api->removeObserver(this, makeMemAddress(element, p, channel()));
-    }
-    m_proxyFlags &= uint8_t(~kConnected);
+    const int element = cellElement();
+    for (int p = m_firstParam; p <= m_lastParam; ++p)
+        m_api->removeObserver(this, makeMemAddress(element, p, channel()));
 }
 
 void TNameObserver::process(const UINT8*, int kind, UInt32)

@@ -26,7 +26,6 @@ public:
     TNameObserver(QObject* parent, const QString& namedAddress, int firstParam, int lastParam);
 
     void registerObserver() override;
-    void unregisterObserver() override;
 
 public slots:
     void process(const UINT8* data, int kind, UInt32 extra) override;
@@ -44,6 +43,9 @@ public slots:
 
 signals:
     void nameChange(bool bShortName, const QString& name);
+
+protected:
+    void removeObservers() override;
 
 private:
     static void rebuildCallback(QObject* observer);

@@ -34,12 +34,7 @@ void CCompCurve::registerObserver()
     showCurve();
 }
 
-void CCompCurve::unregisterObserver()
-{
-    if (isConnected())
-        watchParameters(*this, kObserved, true, false);
-    m_proxyFlags &= uint8_t(~kConnected);
-}
+void CCompCurve::removeObservers() { watchParameters(*this, kObserved, true, false); }
 
 bool CCompCurve::readCells()
 {

@@ -42,7 +42,6 @@ public:
     QPixmap render(const TCompTransfer& transfer);
 
     void registerObserver() override;
-    void unregisterObserver() override;
 
 public slots:
     void process(const UINT8* data, int kind, UInt32 extra) override;
@@ -53,6 +52,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void removeObservers() override;
 
 private:
     // The parameters it reads besides the bound threshold.

@@ -51,13 +51,10 @@ void CAuxChild::registerObserver()
         m_api->addObserver(this, makeMemAddress(element, parameter() - below, channel()), nullptr, false);
 }
 
-void CAuxChild::unregisterObserver()
+void CAuxChild::removeObservers()
 {
-    if (isConnected() && isBound()) {
-        for (int below : {0, kOnBelowLevel, kPreBelowLevel})
-            m_api->removeObserver(this, makeMemAddress(cellElement(), parameter() - below, channel()));
-    }
-    m_proxyFlags &= uint8_t(~kConnected);
+    for (int below : {0, kOnBelowLevel, kPreBelowLevel})
+        m_api->removeObserver(this, makeMemAddress(cellElement(), parameter() - below, channel()));
 }
 
 int CAuxChild::readState() const

@@ -53,7 +53,6 @@ public:
     void setValue(int value);
 
     void registerObserver() override;
-    void unregisterObserver() override;
 
 public slots:
     void process(const UINT8* data, int kind, UInt32 extra) override;
@@ -63,6 +62,9 @@ public slots:
     void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     int minValue() const { return m_minimum; }
     int maxValue() const { return m_maximum; }
+
+protected:
+    void removeObservers() override;
 
 private:
     // The state read from the send's on and pre switches.

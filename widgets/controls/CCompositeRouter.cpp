@@ -78,8 +78,6 @@ void CRouterChild::registerObserver()
     handleStateChanged();
 }
 
-void CRouterChild::unregisterObserver() { TMemProxy::unregisterObserver(); }
-
 void CRouterChild::process(const UINT8* data, int kind, UInt32)
 {
     if (!acceptNotification())

@@ -58,7 +58,6 @@ public:
     void release();
 
     void registerObserver() override;
-    void unregisterObserver() override;
 
 public slots:
     void process(const UINT8* data, int kind, UInt32 extra) override;

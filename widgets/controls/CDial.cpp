@@ -334,11 +334,11 @@ void CDial::registerObserver()
     m_forceRefresh = true;
 }
 
-void CDial::unregisterObserver()
+void CDial::removeObservers()
 {
-    if (isConnected() && isBound() && m_secondParameter >= 0)
+    if (m_secondParameter >= 0)
         m_api->removeObserver(this, makeMemAddress(cellElement(), m_secondParameter, channel()));
-    TMemProxy::unregisterObserver();
+    removeSelfObserver();
 }
 
 void CDial::setAltNamedAddress(const QString& address)

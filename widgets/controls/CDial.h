@@ -100,7 +100,6 @@ public:
 
     QSize sizeHint() const override;
     void registerObserver() override;
-    void unregisterObserver() override;
 
 public slots:
     virtual void setValue(int value) { TRangeControl::setValue(value); }
@@ -149,6 +148,7 @@ signals:
 
 protected:
     // The face drawn anew (into the erase pixmap unless double buffering is off) and shown.
+    void removeObservers() override;
     void redrawFace();
     // A click without a move: the alternative notifier's cell goes from 0 to 1, else to 0.
     void toggleAlternativeNotifier();

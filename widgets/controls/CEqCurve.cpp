@@ -118,12 +118,7 @@ CEqCurve::CEqCurve(QWidget* parent, const char* name) : TPictureWidget<QWidget>(
 
 void CEqCurve::registerObserver() { watchParameters(*this, kWatched, false, true); }
 
-void CEqCurve::unregisterObserver()
-{
-    if (isConnected())
-        watchParameters(*this, kWatched, false, false);
-    m_proxyFlags &= uint8_t(~kConnected);
-}
+void CEqCurve::removeObservers() { watchParameters(*this, kWatched, false, false); }
 
 void CEqCurve::write(int param, int value)
 {

@@ -83,7 +83,6 @@ public:
     QPixmap render();
 
     void registerObserver() override;
-    void unregisterObserver() override;
 
 public slots:
     void process(const UINT8* data, int kind, UInt32 extra) override;
@@ -94,6 +93,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void removeObservers() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -26,12 +26,7 @@ CGateCurve::CGateCurve(QWidget* parent, const char* name) : QWidget(parent)
 
 void CGateCurve::registerObserver() { watchParameters(*this, kObserved, true, true); }
 
-void CGateCurve::unregisterObserver()
-{
-    if (isConnected())
-        watchParameters(*this, kObserved, true, false);
-    m_proxyFlags &= uint8_t(~kConnected);
-}
+void CGateCurve::removeObservers() { watchParameters(*this, kObserved, true, false); }
 
 void CGateCurve::process(const UINT8*, int kind, UInt32)
 {

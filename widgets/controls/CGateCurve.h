@@ -39,7 +39,6 @@ public:
     int output(int input) const;
 
     void registerObserver() override;
-    void unregisterObserver() override;
 
 public slots:
     void process(const UINT8* data, int kind, UInt32 extra) override;
@@ -50,6 +49,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void removeObservers() override;
 
 private:
     static constexpr std::array<uint32_t, 2> kObserved = {GateParam::kGateRange, GateParam::kGateType};

@@ -168,11 +168,11 @@ void COnOffButtonBase::registerObserver()
     connect(m_api, &TMemAPIBasic::channelChanged, this, &COnOffButtonBase::channelChanged, Qt::UniqueConnection);
 }
 
-void COnOffButtonBase::unregisterObserver()
+void COnOffButtonBase::removeObservers()
 {
-    if (m_selectMode && m_selectChannel == kStereoLeft && isConnected() && isBound())
+    if (m_selectMode && m_selectChannel == kStereoLeft)
         m_api->removeObserver(this, makeMemAddress(cellElement(), parameter(), kStereoRight));
-    TMemProxy::unregisterObserver();
+    removeSelfObserver();
 }
 
 // ---- blinking

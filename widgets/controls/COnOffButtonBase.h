@@ -77,7 +77,6 @@ public:
     void drawFace(QPainter* painter) const;
 
     void registerObserver() override;
-    void unregisterObserver() override;
 
 public slots:
     void process(const UINT8* data, int kind, UInt32 extra) override;
@@ -110,6 +109,7 @@ public slots:
     void clickDelayDone();
 
 protected:
+    void removeObservers() override;
     // The reading rule: does this value (cell, default or record) show the key on?
     bool readsOn(int value) const;
     // The selected strip as a select key compares it, layer and remote target considered.

@@ -170,13 +170,10 @@ void CSurround::registerObserver()
     update();
 }
 
-void CSurround::unregisterObserver()
+void CSurround::removeObservers()
 {
-    if (isConnected() && isBound()) {
-        m_api->removeObserver(this, makeMemAddress(cellElement(), firstParam(), channel()));
-        m_api->removeObserver(this, makeMemAddress(cellElement(), secondParam(), channel()));
-    }
-    m_proxyFlags &= uint8_t(~kConnected);
+    m_api->removeObserver(this, makeMemAddress(cellElement(), firstParam(), channel()));
+    m_api->removeObserver(this, makeMemAddress(cellElement(), secondParam(), channel()));
 }
 
 void CSurround::process(const UINT8* data, int kind, UInt32)

@@ -68,7 +68,6 @@ public:
     static QString positionText(QPoint position);
 
     void registerObserver() override;
-    void unregisterObserver() override;
 
 public slots:
     void process(const UINT8* data, int kind, UInt32 extra) override;
@@ -92,6 +91,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void removeObservers() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
