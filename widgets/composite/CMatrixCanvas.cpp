@@ -1,6 +1,5 @@
 #include "widgets/composite/CMatrixCanvas.h"
 
-#include "memory/api/GuiThread.h"
 #include "memory/api/IObserverRegistry.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "widgets/composite/CMatrixMetrics.h"
@@ -35,9 +34,8 @@ QPoint& lastHoverPosition()
 
 } // namespace
 
-CMatrixCanvas::CMatrixCanvas(CMatrixMetrics* metrics, QWidget* parent) : QWidget(parent), m_metrics(metrics)
+CMatrixCanvas::CMatrixCanvas(CMatrixMetrics* metrics, QWidget* parent) : CMatrixPane(metrics, parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     TMemProxy::setNumDefaultKind(0);
     TMemProxy::setUndoEnable(false);
     m_hoverTimer.start(kHoverIntervalMs, this);
@@ -48,8 +46,6 @@ CMatrixCanvas::~CMatrixCanvas()
     if (isConnected())
         unregisterObserver();
 }
-
-CPatchMatrix* CMatrixCanvas::matrix() const { return m_metrics->owner; }
 
 bool CMatrixCanvas::rowLines() const { return m_metrics->signalDirection != CPatchMatrix::RowToCol; }
 
@@ -69,21 +65,13 @@ void CMatrixCanvas::rebuildBlockedCells()
     invalidate();
 }
 
-void CMatrixCanvas::setTableId(int id)
+void CMatrixCanvas::takeLayout(const QStringList& labels)
 {
-    if (id == m_tableId)
-        return;
-    m_tableId = id;
-    if (!m_api)
-        return;
-    QStringList labels;
-    if (id > 0)
-        m_api->valueLabels(id, labels);
     parseCellSpec(labels);
     rebuildBlockedCells();
 }
 
-void CMatrixCanvas::addCellObservers(bool add)
+void CMatrixCanvas::watchLayoutCells(bool watch)
 {
     for (const MatrixCanvasElement& e : m_spec.elements) {
         if (e.element < 0 || e.firstChannel < 0 || e.firstParam < 0)
@@ -91,49 +79,13 @@ void CMatrixCanvas::addCellObservers(bool add)
         for (int channel = e.firstChannel; channel < e.firstChannel + e.channelCount; ++channel) {
             for (int p = e.firstParam; p < e.firstParam + e.paramsPerChannel; ++p) {
                 const UInt32 key = makeMemAddress(e.element, p, channel);
-                if (add)
+                if (watch)
                     m_api->addObserver(this, key, nullptr, false);
                 else
                     m_api->removeObserver(this, key);
             }
         }
     }
-}
-
-void CMatrixCanvas::registerObserver()
-{
-    if (!isResolved() || !m_api)
-        return;
-    m_proxyFlags |= kConnected;
-    if (m_tableId >= 0) {
-        // A table chosen before the memory API was there loads now.
-        const int id = m_tableId;
-        m_tableId = -id;
-        setTableId(id);
-    }
-    TBusyScope busy(*this);
-    addCellObservers(true);
-}
-
-void CMatrixCanvas::unregisterObserver()
-{
-    if (isConnected() && m_api) {
-        TBusyScope busy(*this);
-        addCellObservers(false);
-    }
-    m_proxyFlags &= uint8_t(~kConnected);
-}
-
-void CMatrixCanvas::process(const UINT8*, int kind, UInt32)
-{
-    if (!isResolved() || !isConnected() || !m_api)
-        return;
-    if (!isGuiThread()) {
-        m_api->postRefresh(this);
-        return;
-    }
-    if (kind == kRefresh)
-        invalidate();
 }
 
 // ---- values

@@ -10,22 +10,17 @@
 // A cursor move redraws only the bands the cursor cross leaves and enters, in the buffer, and
 // repaints those at once (the rest of the grid is unchanged by a move).
 //
-// Threads: GUI thread; process() from another thread asks the memory API for a refresh there.
-// Echo: the canvas writes only on a user's click; a refresh (kind 0) repaints.
+// Threads and echo: as every matrix pane (CMatrixPane); the canvas writes only on a user's click.
 
-#include "memory/api/TMemProxy.h"
+#include "widgets/composite/CMatrixPane.h"
 #include "widgets/composite/MatrixSpec.h"
 
 #include <QBasicTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
-#include <QWidget>
 
-class CMatrixMetrics;
-class CPatchMatrix;
-
-class CMatrixCanvas : public QWidget, public TMemProxy
+class CMatrixCanvas : public CMatrixPane
 {
     Q_OBJECT
 
@@ -38,21 +33,15 @@ public:
     CMatrixCanvas(CMatrixMetrics* metrics, QWidget* parent);
     ~CMatrixCanvas() override;
 
-    CPatchMatrix* matrix() const;
     const MatrixCellSpec& cellSpec() const { return m_spec; }
     // Lines are rows (ColToRow and OneToOne) or columns (RowToCol).
     bool rowLines() const;
     int lineCount() const;
 
-    void registerObserver() override;
-    void unregisterObserver() override;
-
     // Replaces the layout text by these lines; nothing without a memory API.
     void parseCellSpec(const QStringList& lines);
     // The blocked cells of the BLANK rectangles, within the current grid.
     void rebuildBlockedCells();
-    int tableId() const { return m_tableId; }
-    void setTableId(int id);
 
     // The value index a line holds (-1: unpatched, or nothing to read); writes one.
     int lineValue(int line);
@@ -82,21 +71,15 @@ public:
     // The area the last cursor move repainted, in pixels.
     qint64 lastRepaintArea() const { return m_lastRepaintArea; }
     // Marks the buffer out of date and schedules a paint.
-    void invalidate();
+    void invalidate() override;
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     // Pauses the hover, here and in the mirrored sibling's canvas.
     void setTimerEnable(bool on);
 
-signals:
-    void mousePress();
-
 protected:
+    void takeLayout(const QStringList& labels) override;
+    void watchLayoutCells(bool watch) override;
     void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -111,15 +94,12 @@ private:
     QRegion cursorBands(int column, int row) const;
     void redrawRegion(const QRegion& region);
     bool ensureBuffer();
-    void addCellObservers(bool add);
     // The patch question; true when the change may go ahead.
     bool confirmPatch(QWidget* parent);
     bool onVisiblePage(bool siblingHasFocus) const;
 
-    CMatrixMetrics* m_metrics;
     QPixmap m_ballPixmap;
     MatrixCellSpec m_spec;
-    int m_tableId = 0;
     bool m_keyboardMode = false;
     int m_pressedColumn = -1;
     int m_pressedRow = -1;

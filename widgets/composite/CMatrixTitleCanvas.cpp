@@ -1,6 +1,5 @@
 #include "widgets/composite/CMatrixTitleCanvas.h"
 
-#include "memory/api/GuiThread.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "widgets/composite/CMatrixCanvas.h"
 #include "widgets/composite/CMatrixMetrics.h"
@@ -29,11 +28,8 @@ QColor xorColour(const QColor& background)
 
 // ---- CMatrixTitleCanvas
 
-CMatrixTitleCanvas::CMatrixTitleCanvas(CMatrixMetrics* metrics, QWidget* parent)
-    : QWidget(parent),
-      m_metrics(metrics)
+CMatrixTitleCanvas::CMatrixTitleCanvas(CMatrixMetrics* metrics, QWidget* parent) : CMatrixPane(metrics, parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     m_editDialog = new CPopUpTitleDlg(this, "titleEditor");
     // The editor is one title cell in size.
     const QSize cell(metrics->rowTitle2Width, metrics->cellSize);
@@ -53,8 +49,6 @@ CMatrixTitleCanvas::~CMatrixTitleCanvas()
     delete m_editDialog;
 }
 
-CPatchMatrix* CMatrixTitleCanvas::matrix() const { return m_metrics->owner; }
-
 bool CMatrixTitleCanvas::pairMode() const { return m_api && m_metrics->pairMode0 != 0; }
 
 void CMatrixTitleCanvas::setTitleSpec(const QString& spec)
@@ -64,53 +58,14 @@ void CMatrixTitleCanvas::setTitleSpec(const QString& spec)
         MatrixSpec::parseTitleLines(MatrixSpec::splitLines(spec), m_titles);
 }
 
-void CMatrixTitleCanvas::setTableId(int id)
-{
-    if (id == m_tableId)
-        return;
-    m_tableId = id;
-    if (!m_api)
-        return;
-    QStringList labels;
-    if (id > 0)
-        m_api->valueLabels(id, labels);
-    setTitleSpec(labels.join(kTableJoin));
-}
+void CMatrixTitleCanvas::takeLayout(const QStringList& labels) { setTitleSpec(labels.join(kTableJoin)); }
 
-void CMatrixTitleCanvas::registerObserver()
+void CMatrixTitleCanvas::watchLayoutCells(bool watch)
 {
-    if (!isResolved() || !m_api)
-        return;
-    m_proxyFlags |= kConnected;
-    if (m_tableId >= 0) {
-        // A table chosen before the memory API was there loads now.
-        const int id = m_tableId;
-        m_tableId = -id;
-        setTableId(id);
-    }
-    TBusyScope busy(*this);
-    addTitleObservers(m_api, m_titles, this);
-}
-
-void CMatrixTitleCanvas::unregisterObserver()
-{
-    if (isConnected() && m_api) {
-        TBusyScope busy(*this);
+    if (watch)
+        addTitleObservers(m_api, m_titles, this);
+    else
         removeTitleObservers(m_api, m_titles, this);
-    }
-    m_proxyFlags &= uint8_t(~kConnected);
-}
-
-void CMatrixTitleCanvas::process(const UINT8*, int kind, UInt32)
-{
-    if (!isResolved() || !isConnected() || !m_api)
-        return;
-    if (!isGuiThread()) {
-        m_api->postRefresh(this);
-        return;
-    }
-    if (kind == kRefresh)
-        invalidate();
 }
 
 QString CMatrixTitleCanvas::titleText(int index)

@@ -9,22 +9,19 @@
 // its view; the cursor's highlight is an exclusive-or fill on that image (drawing it twice
 // restores the picture), so a cursor move repaints two title cells, not the strip.
 //
-// Threads: GUI thread; process() from another thread asks the memory API for a refresh there.
+// Threads: as every matrix pane (CMatrixPane).
 // Editing: a press on another line while the editor is open first accepts the typed name into
 // the line it was typed for, so closing the editor never drops a name as if it were accepted.
 
-#include "memory/api/TMemProxy.h"
+#include "widgets/composite/CMatrixPane.h"
 #include "widgets/composite/MatrixSpec.h"
 
 #include <QColor>
 #include <QImage>
-#include <QWidget>
 
-class CMatrixMetrics;
-class CPatchMatrix;
 class CPopUpTitleDlg;
 
-class CMatrixTitleCanvas : public QWidget, public TMemProxy
+class CMatrixTitleCanvas : public CMatrixPane
 {
     Q_OBJECT
 
@@ -35,15 +32,10 @@ public:
     CMatrixTitleCanvas(CMatrixMetrics* metrics, QWidget* parent);
     ~CMatrixTitleCanvas() override;
 
-    void registerObserver() override;
-    void unregisterObserver() override;
-
     const QList<MatrixTitleElement>& titles() const { return m_titles; }
     QString titleSpec() const { return m_titleSpec; }
     // Stores the title layout text and parses it when a memory API is there.
     void setTitleSpec(const QString& spec);
-    int tableId() const { return m_tableId; }
-    void setTableId(int id);
     int titleCount() const { return MatrixSpec::titleCount(m_titles); }
     // The stored name of a line; the null string for a line without one.
     QString titleText(int index);
@@ -56,20 +48,12 @@ public:
     // The strip's picture as its buffer holds it (drawn first where out of date).
     const QImage& titleImage();
     // Marks the buffer out of date and schedules a paint.
-    void invalidate();
+    void invalidate() override;
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void reverseTitle(QPainter& painter, int index);
     void fixEditedTitle();
     void cancelEditedTitle();
-
-signals:
-    void mousePress();
 
 protected:
     // The cells the highlight of a line covers, with their background colours.
@@ -90,17 +74,16 @@ protected:
     void settleOpenEditor();
     void hideEditor(bool forgetLine);
     QRect visibleArea() const;
-    CPatchMatrix* matrix() const;
     bool pairMode() const;
+    void takeLayout(const QStringList& labels) override;
+    void watchLayoutCells(bool watch) override;
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-    CMatrixMetrics* m_metrics;
     QList<MatrixTitleElement> m_titles;
     CPopUpTitleDlg* m_editDialog;
     int m_editingIndex = -1;
-    int m_tableId = 0;
     QString m_titleSpec;
 
 private:
