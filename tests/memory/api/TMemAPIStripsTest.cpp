@@ -195,6 +195,7 @@ TEST_F(Selection, EachStepLandsOnTheNeighbourOfTheStripLastSelected)
         {"next from the first remote strip", {65, 66}, true, 67},
         {"next from remote layer 1 into remote layer 2", {70, 81}, true, 82},
         {"next from the last remote strip wraps to input 1", {97}, true, 0},
+        {"next from the last remote strip chosen after input 1", {0, 97}, true, 0},
         {"previous from input 1 wraps to the last remote strip", {0}, false, 97},
         {"previous from the last remote strip", {97}, false, 96},
         {"previous from remote layer 2 into remote layer 1", {82}, false, 81},
