@@ -5,6 +5,7 @@
 
 #include "memory/api/ApiTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class TMemProxyBasic;
@@ -32,6 +33,13 @@ public:
             return false;
         notifyObserver(key, data);
         return true;
+    }
+    // Notifies the proxies of the keys in the order given, as notifyIfObserved would one by one.
+    // Called from any thread without the API mutex.
+    virtual void notifyEach(const UInt32* keys, size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            notifyIfObserved(keys[i], nullptr);
     }
     // Drops every proxy; the memory API calls it while it shuts down.
     virtual void clear() = 0;

@@ -49,10 +49,13 @@ bool MemAPITask::notify(int element, int param, int channel)
 
 void MemAPITask::wake()
 {
-    std::unique_lock lock(m_waitMutex);
     // A wake still pending already asks for the sweep this one would: the worker clears the
-    // flag under this mutex before it sweeps, so it sweeps after this call. Only the first wake
-    // of a burst signals the condition.
+    // flag before it sweeps, so that sweep takes the API mutex after the writer that sees the
+    // flag still set released it, and finds its marks. A burst of writes takes neither the wait
+    // mutex nor the condition, but for its first wake and the first after each sweep began.
+    if (m_woken.load(std::memory_order_acquire))
+        return;
+    std::unique_lock lock(m_waitMutex);
     if (m_woken.exchange(true, std::memory_order_acq_rel))
         return;
     m_wakeCondition.notify_all();

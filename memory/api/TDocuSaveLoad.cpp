@@ -54,10 +54,14 @@ void TDocuSaveLoad::setHasFileName(bool on) { setFlag(kHasFileName, on); }
 
 void TDocuSaveLoad::setFlag(uint8_t flag, bool on)
 {
-    if (on)
-        m_flags.fetch_or(flag, std::memory_order_acq_rel);
-    else
+    // Every console write marks the document: a flag already set is left unwritten, so the
+    // writes of a burst do not take its cache line from the threads that read it.
+    if (on) {
+        if ((m_flags.load(std::memory_order_acquire) & flag) != flag)
+            m_flags.fetch_or(flag, std::memory_order_acq_rel);
+    } else {
         m_flags.fetch_and(uint8_t(~flag), std::memory_order_acq_rel);
+    }
 }
 
 int TDocuSaveLoad::documentKindOf(const QByteArray&) const { return -1; }

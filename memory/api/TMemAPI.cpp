@@ -241,8 +241,12 @@ int TMemAPI::setValueFromConsole(int element, int param, int channel, int value,
     int result = 0;
     bool mappedEffect = false;
     EffectControl effect;
-    bool linkRulesActive = false;
+    // The cells to notify, in order: those the scan of the element consumed, the scene's edit
+    // mark, the written cell.
+    std::vector<UInt32> keys;
     {
+        // One hold of the API mutex for the store, the scan and the wake: a burst of console
+        // writes meets the GUI thread's reads at the mutex as few times as it can.
         std::lock_guard lock(m_mutex);
         CElement* target = elementAt(element);
         if (!target)
@@ -256,25 +260,32 @@ int TMemAPI::setValueFromConsole(int element, int param, int channel, int value,
         } else {
             result = statusCode(target->setValue(uint32_t(channel), uint32_t(param), value, flags));
         }
-        linkRulesActive = m_memory->ready();
-    }
 
-    // The same window key pressed twice on the console acts twice.
-    const bool changed = result == 0 || (result == statusCode(kStatusUnchanged) && element == kHlvxWindow);
-    if (!changed || !hasDispatcher())
-        return result;
-    if (linkRulesActive)
-        queueElementScan(element, true);
-    else if (testAndClearFlags(kBackupMemoryScene, kMemSceneEditFlag, 0, notifyFlag(), true))
-        notifyCell(kBackupMemoryScene, kMemSceneEditFlag, 0);
+        // The same window key pressed twice on the console acts twice.
+        const bool changed = result == 0 || (result == statusCode(kStatusUnchanged) && element == kHlvxWindow);
+        if (!changed || !hasDispatcher())
+            return result;
+        if (m_memory->ready()) {
+            // While closing nothing is scanned or woken; the written cell is still notified.
+            if (!isClosing()) {
+                collectFlaggedCells(element, nullptr, keys);
+                for (UInt32& cell : keys)
+                    cell = makeMemAddress(element, int(cell >> 16), int(cell & 0xFFFF));
+                wakeDispatcher();
+            }
+        } else if (testAndClearFlags(kBackupMemoryScene, kMemSceneEditFlag, 0, notifyFlag(), true)) {
+            keys.push_back(makeMemAddress(kBackupMemoryScene, kMemSceneEditFlag, 0));
+        }
+    }
 
     if (mappedEffect) {
-        notifyCell(element, effect.firstParam, channel);
+        keys.push_back(makeMemAddress(element, effect.firstParam, channel));
         if (effect.hasSecond)
-            notifyCell(element, effect.firstParam + 1, channel);
+            keys.push_back(makeMemAddress(element, effect.firstParam + 1, channel));
     } else {
-        notifyCell(element, param, channel);
+        keys.push_back(makeMemAddress(element, param, channel));
     }
+    notifyCells(keys.data(), keys.size());
     return result;
 }
 
@@ -336,11 +347,17 @@ void TMemAPI::scanElement(int element, const std::atomic<bool>* stop)
         return;
     std::unique_lock hold(m_mutex, std::adopt_lock);
     collectFlaggedCells(element, stop, cells);
-    // A writer notifies without the mutex. The worker keeps the hold it polled for: the
-    // registry takes the API mutex for every look-up, and a thread that holds it may be
-    // stopping the worker. Watchers called in the worker's thread only post their work.
-    if (!stop)
+    // A writer notifies without the mutex, every cell's proxy found in one look-up. The worker
+    // keeps the hold it polled for: the registry takes the API mutex for every look-up, and a
+    // thread that holds it may be stopping the worker. Watchers called in the worker's thread
+    // only post their work.
+    if (!stop) {
         hold.unlock();
+        for (uint32_t& cell : cells)
+            cell = makeMemAddress(element, int(cell >> 16), int(cell & 0xFFFF));
+        notifyCells(cells.data(), cells.size());
+        return;
+    }
     for (uint32_t cell : cells) {
         if (stop && stop->load(std::memory_order_acquire))
             break;
@@ -355,11 +372,16 @@ void TMemAPI::sweepElements(const std::atomic<bool>* stop)
         return;
     {
         std::lock_guard hold(m_mutex, std::adopt_lock);
+        // Only the elements the memory noted a mark on: the worker sweeps after every wake of
+        // a burst, and this hold keeps the writers and the GUI thread's reads waiting.
         if (m_memory) {
-            for (int element = 0; element < elementCount(); ++element) {
-                const CElement* target = m_memory->element(uint32_t(element));
-                if (target->hasFlags(notifyFlag()) || target->hasFlags(transmitFlag()))
-                    pending.push_back(element);
+            for (uint32_t element = m_memory->nextDispatchMark(0); element < uint32_t(elementCount());
+                 element = m_memory->nextDispatchMark(element + 1)) {
+                const CElement* target = m_memory->element(element);
+                if (target && (target->hasFlags(notifyFlag()) || target->hasFlags(transmitFlag())))
+                    pending.push_back(int(element));
+                else
+                    m_memory->forgetDispatchMark(element);
             }
         }
     }

@@ -245,6 +245,13 @@ bool TMemAPIBasic::notifyCell(int element, int param, int channel)
     return registry->notifyIfObserved(key, nullptr);
 }
 
+void TMemAPIBasic::notifyCells(const UInt32* keys, size_t count)
+{
+    IObserverRegistry* registry = m_observers.get();
+    if (registry && count > 0 && !notificationsHeld())
+        registry->notifyEach(keys, count);
+}
+
 bool TMemAPIBasic::lockForScan(const std::atomic<bool>* stop)
 {
     if (!stop) {

@@ -256,6 +256,8 @@ public:
     // Notifies the observers of one cell unless a count holds notifications; whether the cell
     // has an observer proxy.
     bool notifyCell(int element, int param, int channel);
+    // The same for the cells of the keys, in their order, with one look-up of their proxies.
+    void notifyCells(const UInt32* keys, size_t count);
     // Batch count: while above 0 setValue dispatches nothing and no observer is notified.
     // Deferral count: while above 0 setValue posts its dispatch to the GUI thread and no
     // observer is notified. lower* answer whether both counts are back at 0, when the writer

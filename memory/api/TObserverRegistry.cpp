@@ -58,6 +58,21 @@ bool TObserverRegistry::notifyIfObserved(UInt32 key, const UINT8* data)
     return proxy != nullptr;
 }
 
+void TObserverRegistry::notifyEach(const UInt32* keys, size_t count)
+{
+    std::vector<ProxyRef> proxies;
+    proxies.reserve(count);
+    {
+        std::lock_guard lock(m_api);
+        for (size_t i = 0; i < count; ++i) {
+            if (const auto it = m_proxies.constFind(keys[i]); it != m_proxies.cend() && *it)
+                proxies.push_back(*it);
+        }
+    }
+    for (const ProxyRef& proxy : proxies)
+        proxy->notify(nullptr);
+}
+
 void TObserverRegistry::clear()
 {
     QHash<UInt32, ProxyRef> released;

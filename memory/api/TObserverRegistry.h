@@ -28,6 +28,9 @@ public:
     // The proxy is held while it runs, so clearing the registry meanwhile cannot destroy it.
     void notifyObserver(UInt32 key, const UINT8* data) override;
     bool notifyIfObserved(UInt32 key, const UINT8* data) override;
+    // Every key looked up under one hold of the API mutex: a burst of writes meets the GUI
+    // thread's reads at that mutex once per write, not once per notified cell.
+    void notifyEach(const UInt32* keys, size_t count) override;
     void clear() override;
 
     // Makes sure a proxy exists at the key (the given one when the key is free, else a new one

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The marks the memory API's change dispatch consumes.
+constexpr uint32_t kDispatchFlags = kFlagNotify | kFlagTransmit;
+
 constexpr uint32_t kDescLockBit = 1u << 26;
 constexpr uint32_t kDescSecondSetBit = 1u << 27;
 constexpr uint32_t kDescFlagKinds = 0x1FFF;
@@ -440,7 +443,15 @@ bool CElement::bitmapEmpty(uint32_t kindSlot) const
 {
     const uint32_t bytes = kindSlot == 0 ? m_groupBitmapBytes : m_cellBitmapBytes;
     const uint8_t* map = m_bitmaps[kindSlot];
-    return std::all_of(map, map + bytes, [](uint8_t b) { return b == 0; });
+    // Eight bytes at a time: every clear of a flag asks whether its bitmap emptied.
+    uint32_t at = 0;
+    for (; at + sizeof(uint64_t) <= bytes; at += sizeof(uint64_t)) {
+        uint64_t word = 0;
+        std::memcpy(&word, map + at, sizeof word);
+        if (word != 0)
+            return false;
+    }
+    return std::all_of(map + at, map + bytes, [](uint8_t b) { return b == 0; });
 }
 
 ModelStatus CElement::markCell(uint32_t channel, uint32_t param, uint32_t flags)
@@ -451,6 +462,8 @@ ModelStatus CElement::markCell(uint32_t channel, uint32_t param, uint32_t flags)
         const uint32_t bit = flagBit(k, channel, param);
         m_bitmaps[k][bit / 8] |= uint8_t(1u << (bit % 8));
         m_pending |= 1u << k;
+        if ((1u << k) & kDispatchFlags)
+            m_owner->noteDispatchMark(m_index);
     }
     return kStatusOk;
 }
@@ -494,6 +507,8 @@ void CElement::setAllFlags(uint32_t flags)
         if (bits % 8)
             m_bitmaps[k][bits / 8] = uint8_t((1u << (bits % 8)) - 1);
         m_pending |= 1u << k;
+        if ((1u << k) & kDispatchFlags)
+            m_owner->noteDispatchMark(m_index);
     }
 }
 
@@ -561,20 +576,33 @@ bool CElement::hasFlags(uint32_t flags) const
 
 uint32_t CElement::nextFlaggedCell(uint32_t flags, uint32_t from) const
 {
+    // A bitmap's byte b holds cells 8b..8b+7 from its lowest bit, so eight bytes loaded as one
+    // little-endian word hold 64 cells in order: the scan after every write of a burst reads
+    // the element's bitmaps a word at a time.
+    static_assert(std::endian::native == std::endian::little);
     const uint32_t bits = paramCount() * channelCount();
     const uint8_t* maps[kFlagKindCount];
     uint32_t mapCount = 0;
     for (uint32_t k = 1; k < kFlagKindCount; ++k)
         if ((flags & (1u << k)) && m_bitmaps[k])
             maps[mapCount++] = m_bitmaps[k];
-    for (uint32_t byte = from / 8; mapCount > 0 && byte * 8 < bits; ++byte) {
-        uint32_t marks = 0;
-        for (uint32_t m = 0; m < mapCount; ++m)
-            marks |= maps[m][byte];
+    const uint32_t bytes = (bits + 7) / 8;
+    for (uint32_t byte = from / 8; mapCount > 0 && byte < bytes;) {
+        const uint32_t chunk = std::min<uint32_t>(sizeof(uint64_t), bytes - byte);
+        uint64_t marks = 0;
+        for (uint32_t m = 0; m < mapCount; ++m) {
+            uint64_t word = 0;
+            if (chunk == sizeof word)
+                std::memcpy(&word, maps[m] + byte, sizeof word);
+            else
+                std::memcpy(&word, maps[m] + byte, chunk);
+            marks |= word;
+        }
         if (byte == from / 8)
-            marks &= 0xFFu << (from % 8);
+            marks &= ~uint64_t(0) << (from % 8);
         if (marks)
             return byte * 8 + uint32_t(std::countr_zero(marks));
+        byte += chunk;
     }
     return kNoFlaggedCell;
 }

@@ -7,6 +7,7 @@
 #include "memory/model/ScopedSwitch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -109,6 +110,18 @@ uint32_t& CMixerMemory::totalOverflowWord() const
 }
 
 uint32_t CMixerMemory::totalOverflowBytes() const { return totalOverflowWord(); }
+
+uint32_t CMixerMemory::nextDispatchMark(uint32_t from) const
+{
+    for (uint32_t word = from / 64; word < m_dispatchMarks.size(); ++word) {
+        uint64_t marks = m_dispatchMarks[word];
+        if (word == from / 64)
+            marks &= ~uint64_t(0) << (from % 64);
+        if (marks)
+            return std::min(word * 64 + uint32_t(std::countr_zero(marks)), kElementCount);
+    }
+    return kElementCount;
+}
 
 uint8_t* CMixerMemory::regionData(uint32_t region) const
 {

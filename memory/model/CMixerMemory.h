@@ -103,6 +103,22 @@ public:
     bool isSceneRedirected() const { return m_redirectedSceneImage != m_sceneImage; }
     uint8_t* secondImageStart() const { return m_secondImage; }
 
+    // Elements that may hold cells marked for notifying or sending (kFlagNotify, kFlagTransmit),
+    // so that a sweep for such cells visits these alone: every such mark notes its element, and
+    // the sweep forgets an element it finds without one.
+    void noteDispatchMark(uint32_t element)
+    {
+        if (element < kElementCount)
+            m_dispatchMarks[element / 64] |= uint64_t(1) << (element % 64);
+    }
+    void forgetDispatchMark(uint32_t element)
+    {
+        if (element < kElementCount)
+            m_dispatchMarks[element / 64] &= ~(uint64_t(1) << (element % 64));
+    }
+    // The first element noted at or after `from`; kElementCount when there is none.
+    uint32_t nextDispatchMark(uint32_t from) const;
+
     // Owner switches read and written by the elements and the layers above.
     bool ready() const { return m_ready; }
     void setReady(bool on) { m_ready = on; }
@@ -193,6 +209,7 @@ private:
     const ParamTypeDesc* m_typeTable = nullptr;
     bool m_rawRead = false;
     bool m_itemRecall = false;
+    std::array<uint64_t, (kElementCount + 63) / 64> m_dispatchMarks{};
     bool m_sceneRecall = false;
     bool m_pairSwap = false;
     bool m_libraryNotify = false;
