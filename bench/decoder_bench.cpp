@@ -2,11 +2,17 @@
 // list, the event filter, the port object, the memory API's decoder, the memory image and the
 // notification of one observer per written cell, on a thread of its own as the host's MIDI
 // thread delivers them. Reported per message beside the 4.48 ms one 14-byte message occupies a
-// DIN MIDI cable (3,125 bytes/s): the MIDI thread's wall time (the benchmark's time) and CPU
-// time, the CPU time of the whole process meanwhile (the change worker's included), the MIDI
-// thread's context switches (blocked: it waited for a lock or another thread; preempted: it
-// waited for a core) and the machine's load. The GUI thread's refresh of the bound controls
-// after each burst is reported apart.
+// DIN MIDI cable (3,125 bytes/s): the MIDI thread's wall time and CPU time, the CPU time of the
+// whole process meanwhile (the change worker's included), the MIDI thread's context switches
+// (blocked: it waited for a lock or another thread; preempted: it waited for a core) and the
+// machine's load.
+//
+// Two forms. untilRefreshed:0 times the MIDI thread alone (the benchmark's time is its wall
+// time) and runs the GUI thread's refresh of the bound controls after each burst, apart.
+// untilRefreshed:1 times the whole recall as the user sees it: the GUI thread waits in its event
+// loop while the MIDI thread delivers, as the host's does, and a burst runs from its first
+// message to the refresh of the last bound control; the GUI thread's wall and CPU time over
+// the burst are reported beside the MIDI thread's.
 
 #include "BurstTiming.h"
 #include "CountingWatcher.h"
@@ -27,6 +33,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -120,42 +127,81 @@ void BM_SceneRecallAtTheConsole(benchmark::State& state)
 
     MPBatchContext context{};
     context.flags = kMPConnectSysEx;
+    const bool untilRefreshed = state.range(0) == 1;
+    // Every cell at its low value first, off the clock, so that each burst changes every cell
+    // and refreshes every bound control once.
+    CMPEventList* warmUp = burst(cells, false);
+    filter->filterEvents(warmUp, &context);
+    warmUp->Release();
+    QCoreApplication::processEvents();
     bool high = true;
     const int64_t refreshesBefore = CountingWatcher::refreshes.load();
     const BurstTiming::MachineLoad machine;
     BurstTiming::Totals midiTotals;
     BurstTiming::Totals guiTotals;
     double processCpuSeconds = 0;
+    double wallSeconds = 0;
     for (auto _ : state) {
         CMPEventList* list = burst(cells, high);
         high = !high;
+        const int64_t before = CountingWatcher::refreshes.load();
         BurstTiming::ThreadSpan midiSpan;
         double processCpu = 0;
+        std::atomic<bool> delivered{false};
+        std::chrono::steady_clock::time_point firstMessage;
         std::thread midi([&] {
             const double processBefore = BurstTiming::processCpuSeconds();
+            firstMessage = std::chrono::steady_clock::now();
             BurstTiming::ThreadSpan span;
             filter->filterEvents(list, &context);
             span.finish();
             processCpu = BurstTiming::processCpuSeconds() - processBefore;
             midiSpan = span;
+            delivered.store(true, std::memory_order_release);
+            // The GUI thread may be waiting with every refresh done: one more event wakes it.
+            if (untilRefreshed)
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
         });
-        midi.join();
+        double seconds = 0;
+        if (untilRefreshed) {
+            BurstTiming::ThreadSpan guiSpan;
+            QTimer watchdog;
+            watchdog.start(10000);
+            while ((CountingWatcher::refreshes.load() - before < int64_t(cells.size())
+                    || !delivered.load(std::memory_order_acquire))
+                   && watchdog.isActive())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            const auto lastRefresh = std::chrono::steady_clock::now();
+            guiSpan.finish();
+            midi.join();
+            seconds = std::chrono::duration<double>(lastRefresh - firstMessage).count();
+            guiTotals.add(guiSpan);
+        } else {
+            midi.join();
+            seconds = midiSpan.wallSeconds;
+        }
         list->Release();
-        state.SetIterationTime(midiSpan.wallSeconds);
+        state.SetIterationTime(seconds);
+        wallSeconds += seconds;
         midiTotals.add(midiSpan);
         processCpuSeconds += processCpu;
-        // The GUI thread refreshes the bound controls, off the clock.
+        // The GUI thread refreshes what is left, off the clock (with untilRefreshed:0, every
+        // bound control).
         BurstTiming::ThreadSpan guiSpan;
         QCoreApplication::processEvents();
         guiSpan.finish();
-        guiTotals.add(guiSpan);
+        if (!untilRefreshed)
+            guiTotals.add(guiSpan);
     }
     const double bursts = double(state.iterations());
     const double messages = bursts * double(cells.size());
     midiTotals.report(state, "midi", messages);
-    const double usPerMessage = state.counters["midi_wall_us"];
+    // The benchmark's time per message: the MIDI thread's, or the whole recall's.
+    const double usPerMessage = wallSeconds * 1e6 / messages;
+    state.counters["wall_us_per_message"] = usPerMessage;
     state.counters["process_cpu_us"] = processCpuSeconds * 1e6 / messages;
-    guiTotals.report(state, "gui_refresh_per_burst", bursts);
+    guiTotals.report(state, untilRefreshed ? "gui_per_burst" : "gui_refresh_per_burst", bursts);
     state.counters["messages"] = double(cells.size());
     state.counters["din_us_per_message"] = kDinMicrosPerMessage;
     // How many DIN cables' worth of parameter changes one MIDI thread keeps up with.
@@ -174,6 +220,9 @@ void BM_SceneRecallAtTheConsole(benchmark::State& state)
 // 300 bursts of 3,000 messages, five times over: the spread of the five shows how stable the
 // figures are on this machine at its load.
 BENCHMARK(BM_SceneRecallAtTheConsole)
+    ->ArgName("untilRefreshed")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300)
