@@ -120,7 +120,11 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
         for (uint32_t c = channels.first; c < channels.end && int(edited.size()) < change.valueCount(); ++c) {
             const int32_t value = change.value(int(edited.size()));
             edited.push_back(EditedCell{element->index(), p, c});
-            received.push_back(std::max(element->minValueFor(p, c), std::min(value, element->maxValueFor(p, c))));
+            // Held as the element stores it: clamped to its range, but for a 32-bit cell, which
+            // is stored as sent.
+            received.push_back(element->storageKind(p) == kStorageU32
+                                   ? value
+                                   : std::clamp(value, element->minValueFor(p, c), element->maxValueFor(p, c)));
             element->setValue(c, p, value, kFlagsAll);
         }
     }
