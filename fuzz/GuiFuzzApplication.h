@@ -2,8 +2,12 @@
 // Fuzz targets that reach windows (a display, a progress dialog, the editor's preloaded windows)
 // run in an offscreen GUI application.
 
+#include "memory/api/IDialogRunner.h"
+#include "memory/api/TMemAPIBasic.h"
+
 #include <QApplication>
 #include <QByteArray>
+#include <QDialog>
 
 // The font library keeps caches it never frees, filled whenever Qt first needs a font for a
 // window's text; they are not the editor's. One fuzz target is one translation unit, so the
@@ -14,4 +18,19 @@ inline void startGuiFuzzApplication(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(*argc, *argv);
+}
+
+// A store the console reports (an automix take, an item stored on the console) is fetched behind
+// a modal progress dialog; in a fuzz target it is never shown, so no nested event loop waits for
+// a user, and the fetch still runs through.
+class TClosedDialogs final : public IDialogRunner
+{
+public:
+    int exec(QDialog&) override { return QDialog::Rejected; }
+};
+
+inline void closeEveryDialog(TMemAPIBasic& api)
+{
+    static TClosedDialogs closed;
+    api.setDialogRunner(&closed);
 }

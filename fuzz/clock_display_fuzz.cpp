@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     startGuiFuzzApplication(argc, argv);
     CAppServer::Instance();
     g_api = createMemAPI(nullptr);
+    closeEveryDialog(*g_api);
     g_display = new CTimeDisplay(nullptr, "timeDisplay");
     g_api->attach(g_display, 0);
     g_display->show();

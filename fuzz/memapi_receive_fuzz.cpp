@@ -4,13 +4,10 @@
 // must leave it as it was, and no message may crash or read outside its bytes.
 
 #include "fuzz/GuiFuzzApplication.h"
-#include "memory/api/IDialogRunner.h"
 #include "memory/api/TMemAPI.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/wire/SysexMessage.h"
 #include "platform/host/CAppServer.h"
-
-#include <QDialog>
 
 #include <algorithm>
 #include <cstdlib>
@@ -76,20 +73,12 @@ bool mayChangeCells(const uint8_t* data, std::size_t size)
 
 } // namespace
 
-// A store the console reports is fetched behind a progress dialog; here it is never shown, so
-// no nested event loop waits for a user.
-class TClosedDialogs final : public IDialogRunner
-{
-public:
-    int exec(QDialog&) override { return QDialog::Rejected; }
-};
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     startGuiFuzzApplication(argc, argv);
     CAppServer::Instance();
     g_api = createMemAPI(nullptr);
-    g_api->setDialogRunner(new TClosedDialogs);
+    closeEveryDialog(*g_api);
     QCoreApplication::processEvents();
     g_api->lock();
     findRegions(*g_api->memory());

@@ -3,6 +3,7 @@
 // data and bulk blocks as a synchronisation takes them. Nothing may crash or read outside its
 // message; every meter value stays a pair of 7-bit bytes and the progress counts never go back.
 
+#include "fuzz/GuiFuzzApplication.h"
 #include "fuzz/MessageStream.h"
 #include "memory/api/CCurrentTime.h"
 #include "memory/api/IBulkProgress.h"
@@ -11,8 +12,6 @@
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexConstants.h"
 #include "platform/host/CAppServer.h"
-
-#include <QCoreApplication>
 
 #include <array>
 #include <cstdlib>
@@ -56,9 +55,10 @@ constexpr std::array<std::array<int, 3>, 6> kMeters{{
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    new QCoreApplication(*argc, *argv);
+    startGuiFuzzApplication(argc, argv);
     CAppServer::Instance();
     g_api = createMemAPI(nullptr);
+    closeEveryDialog(*g_api);
     for (const auto& [element, points, channels] : kMeters) {
         for (int point = 0; point < points; ++point) {
             for (int channel = 0; channel < channels; ++channel)
