@@ -10,6 +10,7 @@
 
 #include "memory/model/ChannelParams.h"
 #include "widgets/controls/CurveSupport.h"
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
 
@@ -18,9 +19,7 @@
 class CCompCurve : public TPictureWidget<QWidget>, public TBoundControl
 {
     Q_OBJECT
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
+    KR_BOUND_CONTROL
 
 public:
     // The axes: input and output from -72 to +18 dB, one step per dB.
@@ -30,9 +29,6 @@ public:
 
     explicit CCompCurve(QWidget* parent = nullptr, const char* name = nullptr);
 
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
     QSize sizeHint() const override { return curveSizeHint(this); }
 
     // The curve as it was last read from the cells.
@@ -42,13 +38,6 @@ public:
     QPixmap render(const TCompTransfer& transfer);
 
     void registerObserver() override;
-
-public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

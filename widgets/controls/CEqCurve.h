@@ -12,6 +12,7 @@
 // changes of one recall cost one redraw.
 
 #include "widgets/controls/CurveSupport.h"
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
 
@@ -55,9 +56,7 @@ struct TEqResponse
 class CEqCurve : public TPictureWidget<QWidget>, public TBoundControl
 {
     Q_OBJECT
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
+    KR_BOUND_CONTROL
 
 public:
     // Parameters 0-14 of a channel EQ element: mode, then per band Q, F, G, with the HPF switch
@@ -69,9 +68,6 @@ public:
 
     explicit CEqCurve(QWidget* parent = nullptr, const char* name = nullptr);
 
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
     QSize sizeHint() const override { return curveSizeHint(this); }
 
     const TEqResponse& response() const { return m_response; }
@@ -83,13 +79,6 @@ public:
     QPixmap render();
 
     void registerObserver() override;
-
-public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

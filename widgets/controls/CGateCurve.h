@@ -8,6 +8,7 @@
 
 #include "memory/model/ChannelParams.h"
 #include "widgets/controls/CurveSupport.h"
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/TBoundControl.h"
 
 #include <QWidget>
@@ -17,18 +18,13 @@
 class CGateCurve : public QWidget, public TBoundControl
 {
     Q_OBJECT
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
+    KR_BOUND_CONTROL
 
 public:
     static constexpr int kTypeGate = 0;
 
     explicit CGateCurve(QWidget* parent = nullptr, const char* name = nullptr);
 
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
     QSize sizeHint() const override { return curveSizeHint(this); }
 
     int threshold() const { return m_threshold; }
@@ -39,13 +35,6 @@ public:
     int output(int input) const;
 
     void registerObserver() override;
-
-public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 // A frame meter never writes: no undo snapshot, no default.
 
 #include "widgets/controls/MeterSupport.h"
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
 
@@ -20,15 +21,13 @@
 class CPixmapMeter : public TPictureWidget<QWidget>, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_CONTROL
     Q_PROPERTY(QString imageList READ imageList WRITE setImageList)
     Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix)
     Q_PROPERTY(SubDirection subDirection READ subDirection WRITE setSubDirection)
     Q_PROPERTY(int nSubImages READ nSubImages WRITE setnSubImages)
     Q_PROPERTY(QString boundList READ boundList WRITE setBoundList)
     Q_PROPERTY(int meterTableId READ meterTableId WRITE setMeterTableId)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
     // Frames stacked from the top (each picture height / nSubImages high), or side by side from
@@ -47,9 +46,6 @@ public:
     int nSubImages() const { return m_frames; }
     QString boundList() const { return m_boundList; }
     int meterTableId() const { return m_tableId; }
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     int currentImage() const { return m_pictureIndex; }
     int shownFrame() const { return m_shownFrame.load(); }
@@ -64,11 +60,6 @@ public:
     void unregisterObserver() override;
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void setCurrentImage(int index);
     void resetMeter();
     void onlineChange(bool);

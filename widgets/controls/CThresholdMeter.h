@@ -10,6 +10,7 @@
 // A lamp never writes: no undo snapshot, no default.
 
 #include "widgets/controls/MeterSupport.h"
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
 
@@ -24,15 +25,13 @@ class CSimpleNotifier;
 class CThresholdMeter : public TPictureWidget<QWidget>, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_CONTROL
     Q_PROPERTY(QString imageList READ imageList WRITE setImageList)
     Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix)
     Q_PROPERTY(int meterThresholdTableId READ meterThresholdTableId WRITE setMeterThresholdTableId)
     Q_PROPERTY(int thresholdLevel READ thresholdLevel WRITE setThresholdLevel)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
     Q_PROPERTY(QString stateNamedAddress READ stateNamedAddress WRITE setStateNamedAddress)
     Q_PROPERTY(QString thresholdNamedAddress READ thresholdNamedAddress WRITE setThresholdNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
     // Pictures of the list: off, at or above the threshold, below it.
@@ -47,9 +46,6 @@ public:
     int thresholdLevel() const { return m_thresholdLevel; }
     QString stateNamedAddress() const { return m_stateAddress; }
     QString thresholdNamedAddress() const { return m_thresholdAddress; }
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     int level() const { return m_level.load(); }
     int shownPicture() const { return m_shown; }
@@ -63,11 +59,6 @@ public:
     void unregisterObserver() override;
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void resetMeter();
     void setImageList(const QString& list);
     void setPathPrefix(const QString& prefix);

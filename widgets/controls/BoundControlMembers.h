@@ -1,0 +1,24 @@
+#pragma once
+// The members the binding asks of a bound control's own meta-object (see TMemProxy): the
+// properties namedAddress, undoEnable and numDefaultKind and the slots process,
+// setNamedAddress, reloadMemoryAPIValues, setUndoEnable and setNumDefaultKind, written once. A
+// bound control (a Qt widget with TBoundControl as its second base) names KR_BOUND_CONTROL
+// right after Q_OBJECT and defines process; what follows is private, as after Q_OBJECT.
+
+// clang-format off
+#define KR_BOUND_CONTROL                                                                          \
+    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)                      \
+    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)                               \
+    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)                    \
+public:                                                                                           \
+    using TMemProxy::namedAddress;                                                                \
+    using TMemProxy::numDefaultKind;                                                              \
+    using TMemProxy::undoEnable;                                                                  \
+public Q_SLOTS:                                                                                   \
+    void process(const UINT8* data, int kind, UInt32 extra) override;                            \
+    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); } \
+    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }                               \
+    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }                        \
+    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }             \
+private:
+// clang-format on
