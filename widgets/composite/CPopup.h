@@ -20,6 +20,7 @@
 // Echo: a refresh (kind 0) shows the cell and writes nothing; a default (kind 1) or a restore
 // (kind 2) that changes the entry writes it as a choice does.
 
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
 
@@ -131,6 +132,7 @@ private:
 class CPopup : public TPictureWidget<QPushButton>, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_CONTROL
     Q_PROPERTY(QString labels READ labels WRITE setLabels)
     Q_PROPERTY(int columnsCount READ columnsCount WRITE setColumnsCount)
     Q_PROPERTY(QSize labelSize READ labelSize WRITE setLabelSize)
@@ -138,9 +140,6 @@ class CPopup : public TPictureWidget<QPushButton>, public TBoundControl
     Q_PROPERTY(int cellSpacing READ cellSpacing WRITE setCellSpacing)
     Q_PROPERTY(int tableId READ tableId WRITE setTableId)
     Q_PROPERTY(QColor buttonTextColor READ buttonTextColor WRITE setButtonTextColor)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
     // The text of a popup that shows no entry (disabled, or a value without one).
@@ -148,10 +147,6 @@ public:
 
     explicit CPopup(QWidget* parent = nullptr, const char* name = nullptr);
     ~CPopup() override;
-
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     void registerObserver() override { addSelfObserver(false); }
 
@@ -180,12 +175,6 @@ public:
     int popupKind = 0;
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
-
     QString labels() const { return m_labels.join(QLatin1Char(';')); }
     int columnsCount() const { return m_columns; }
     QSize labelSize() const { return m_labelSize; }

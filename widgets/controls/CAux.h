@@ -9,6 +9,7 @@
 // writes it as a drag does. Ctrl+click sets the default, Ctrl+Shift+click the nominal level
 // (numDefaultKind 2), through the editor's event filter.
 
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
 #include "widgets/controls/TRangeControl.h"
@@ -19,13 +20,11 @@
 class CAux : public TPictureWidget<QWidget>, public TRangeControl, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_CONTROL
     Q_PROPERTY(int minValue READ minValue WRITE setMinValue)
     Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue)
     Q_PROPERTY(QPixmap thumbImage READ thumbImage WRITE setThumbImage)
     Q_PROPERTY(int tableId READ tableId WRITE setTableId)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
     static constexpr int kDefaultTableId = 5;
@@ -37,18 +36,10 @@ public:
     const QPixmap& thumbImage() const { return m_thumbImage; }
     int tableId() const { return m_tableId; }
     bool isPressed() const { return m_pressed; }
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     void registerObserver() override;
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void setMinValue(int value) { TRangeControl::setMinValue(value); }
     void setMaxValue(int value) { TRangeControl::setMaxValue(value); }
     void setThumbImage(const QPixmap& picture);

@@ -11,6 +11,7 @@
 // Echo: a refresh moves a bar and repaints it without writing; a default, nominal or restore
 // moves it and writes the new level. The composite owns its children; a child owns its notifier.
 
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TCompositeControl.h"
 
@@ -27,9 +28,7 @@ class CSimpleNotifier;
 class CAuxChild : public QObject, public TBoundControl
 {
     Q_OBJECT
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
+    KR_BOUND_CONTROL
 
 public:
     // The send state: on switch times 2 plus pre-fader switch.
@@ -38,9 +37,6 @@ public:
     explicit CAuxChild(CCompositeAux* parent);
     ~CAuxChild() override;
 
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
     const QRect& rect() const { return m_rect; }
     void setRect(const QRect& rect) { m_rect = rect; }
     int value() const { return m_value; }
@@ -55,11 +51,6 @@ public:
     void registerObserver() override;
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     int minValue() const { return m_minimum; }
     int maxValue() const { return m_maximum; }
 

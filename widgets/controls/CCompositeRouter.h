@@ -15,6 +15,7 @@
 // a refresh shows the cell without writing it; a default or a restore that changes the state
 // writes it as a click does. The click delay runs on the memory API's clock.
 
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TCompositeControl.h"
 
@@ -36,17 +37,12 @@ class IApiTimer;
 class CRouterChild : public QObject, public TBoundControl
 {
     Q_OBJECT
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
+    KR_BOUND_CONTROL
 
 public:
     CRouterChild(CCompositeRouter* parent, int index);
     ~CRouterChild() override;
 
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
     int index() const { return m_index; }
     const QRect& rect() const { return m_rect; }
     void setRect(const QRect& rect) { m_rect = rect; }
@@ -60,11 +56,6 @@ public:
     void registerObserver() override;
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     // The write step: the key's state goes to its cell (the argument is not used).
     void handleStateChanged(int state = 0);
     void clickDelayDone();

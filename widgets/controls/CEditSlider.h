@@ -18,6 +18,7 @@
 // writing it; a default (1) or restore (2) is written like a user edit; kinds 3 and 4 change
 // nothing (the field has no nominal value).
 
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
 #include "widgets/controls/TRangeControl.h"
@@ -44,6 +45,7 @@ protected:
 class CEditSlider : public TPictureWidget<QWidget>, public TRangeControl, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_CONTROL
     Q_PROPERTY(bool tracking READ tracking WRITE setTracking)
     Q_PROPERTY(int minValue READ minValue WRITE setMinValue)
     Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue)
@@ -67,9 +69,6 @@ class CEditSlider : public TPictureWidget<QWidget>, public TRangeControl, public
     Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
     Q_PROPERTY(bool highPrecision READ highPrecision WRITE setHighPrecision)
     Q_PROPERTY(double magnification READ magnification WRITE setMagnification)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
     Q_PROPERTY(QString referNamedAddressList READ referNamedAddressList WRITE setReferNamedAddressList)
 
 public:
@@ -114,9 +113,6 @@ public:
     bool highPrecision() const { return m_highPrecision; }
     double magnification() const { return m_magnification; }
     QString referNamedAddressList() const { return m_referList.text(); }
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     void setMinSliderValue(int value) { m_minSliderValue = value; }
     void setMaxSliderValue(int value) { m_maxSliderValue = value; }
@@ -145,11 +141,6 @@ public:
     void registerObserver() override;
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void setReferNamedAddressList(const QString& list);
     void setTableId(int id) { m_tableId = id; }
     void setUseTableId(bool on) { m_useTableId = on; }

@@ -7,8 +7,8 @@
 // display takes no undo snapshot and has no default.
 
 #include "memory/model/ChannelParams.h"
-#include "widgets/controls/CurveSupport.h"
 #include "widgets/controls/BoundControlMembers.h"
+#include "widgets/controls/CurveSupport.h"
 #include "widgets/controls/TBoundControl.h"
 
 #include <QWidget>

@@ -10,6 +10,7 @@
 // Threads: GUI thread; process() from another thread stores the values and posts at most one
 // refresh, which shows the latest ones. A meter never writes: no undo snapshot, no default.
 
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/MeterSupport.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
@@ -23,14 +24,12 @@
 class CMeter : public TPictureWidget<QWidget>, public TRangeControl, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_CONTROL
     Q_PROPERTY(QPixmap meterImage READ meterImage WRITE setMeterImage)
     Q_PROPERTY(QPixmap reductionImage READ reductionImage WRITE setReductionImage)
     Q_PROPERTY(bool reductionMode READ reductionMode WRITE setReductionMode)
     Q_PROPERTY(bool points32Mode READ points32Mode WRITE setPoints32Mode)
     Q_PROPERTY(meterChMode chMode READ chMode WRITE setChMode)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
     // Which channel of a stereo pair the meter registers: as bound, the even or the odd one.
@@ -50,9 +49,6 @@ public:
     bool points32Mode() const { return m_points32Mode; }
     meterChMode chMode() const { return m_chMode; }
     bool isVertical() const { return m_vertical; }
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     int level() const { return m_level.load(); }
     int peak() const { return m_peak.load(); }
@@ -67,11 +63,6 @@ public:
     void unregisterObserver() override;
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void setMeterImage(const QPixmap& picture);
     // Takes effect at the next render.
     void setReductionImage(const QPixmap& picture) { m_reductionImage = picture; }

@@ -11,6 +11,7 @@
 // writing it; a default (kind 1) or a restore (kind 2) that changes the state writes it as a
 // click does; kind 3 appends the cell's change record; kind 4 is ignored.
 
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/CButtonBases.h"
 #include "widgets/controls/TBoundControl.h"
 
@@ -23,6 +24,7 @@ class QTimer;
 class COnOffButtonBase : public CToolButtonBase, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_CONTROL
     Q_PROPERTY(bool selectMode READ selectMode WRITE setSelectMode)
     Q_PROPERTY(bool invertedLogic READ invertedLogic WRITE setInvertedLogic)
     Q_PROPERTY(int boolClipValue READ boolClipValue WRITE setBoolClipValue)
@@ -32,9 +34,6 @@ class COnOffButtonBase : public CToolButtonBase, public TBoundControl
     Q_PROPERTY(bool disableAutoHide READ disableAutoHide WRITE setDisableAutoHide)
     Q_PROPERTY(TOnOffStateTrigger offStateTrigger READ offStateTrigger WRITE setOffStateTrigger)
     Q_PROPERTY(TOnOffStateTrigger onStateTrigger READ onStateTrigger WRITE setOnStateTrigger)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
     // Whether an off (on) key switches when it is released or already when it is pushed.
@@ -60,9 +59,6 @@ public:
     TOnOffStateTrigger onStateTrigger() const { return m_onTrigger; }
     TOnOffStateTrigger offStateTrigger() const { return m_offTrigger; }
     using TMemProxy::disabledUI;
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     // Between a left press and the end of the click delay the key shows its pressed look.
     bool isPressedLook() const { return m_pressed; }
@@ -79,11 +75,6 @@ public:
     void registerObserver() override;
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     // The write road: state is the toggle state (0 off, 2 on).
     virtual void handleStateChanged(int state);
     // The look follows the state; nothing is written.

@@ -8,8 +8,8 @@
 // Threads: GUI thread; process() from another thread computes the frame and posts one refresh.
 // A frame meter never writes: no undo snapshot, no default.
 
-#include "widgets/controls/MeterSupport.h"
 #include "widgets/controls/BoundControlMembers.h"
+#include "widgets/controls/MeterSupport.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
 

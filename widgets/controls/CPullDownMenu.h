@@ -8,6 +8,7 @@
 //
 // GUI thread only; process() from another thread posts a refresh.
 
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/MeterSupport.h"
 #include "widgets/controls/TBoundControl.h"
 
@@ -21,13 +22,11 @@ class CMenuObject;
 class CPullDownMenu : public QLabel, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_CONTROL
     Q_PROPERTY(QString imageList READ imageList WRITE setImageList)
     Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix)
     Q_PROPERTY(QString menuItemList READ menuItemList WRITE setMenuItemList)
     Q_PROPERTY(int nSubImages READ nSubImages WRITE setnSubImages)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
     explicit CPullDownMenu(QWidget* parent = nullptr, const char* name = nullptr);
@@ -42,18 +41,10 @@ public:
     CMenuObject* menu() const { return m_menu; }
     // The position of the item whose check mark is set; -1 when none is.
     int checkedItem() const;
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     void registerObserver() override { addSelfObserver(false); }
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void setImageList(const QString& list);
     void setPathPrefix(const QString& prefix);
     void setMenuItemList(const QString& list);

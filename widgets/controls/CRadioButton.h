@@ -6,6 +6,7 @@
 // the pressed look for clickDelay ms after a release. GUI thread only; process() from another
 // thread posts a refresh.
 
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/CButtonBases.h"
 #include "widgets/controls/TBoundControl.h"
 
@@ -17,11 +18,9 @@ class QTimer;
 class CRadioButtonBound : public CRadioButtonBase, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_CONTROL
     Q_PROPERTY(int onValue READ onValue WRITE setOnValue)
     Q_PROPERTY(int clickDelay READ clickDelay WRITE setClickDelay)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
     static constexpr int kDefaultClickDelayMs = 100;
@@ -32,18 +31,10 @@ public:
     int clickDelay() const { return m_clickDelay; }
     // Between a press and the end of the click delay.
     bool isPending() const { return m_pending; }
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     void registerObserver() override { addSelfObserver(false); }
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void setOnValue(int value) { m_onValue = value; }
     void setClickDelay(int ms) { m_clickDelay = ms; }
     // Only switching on writes: the cell gets onValue.

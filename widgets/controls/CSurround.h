@@ -12,6 +12,7 @@
 // observers and the console never see one coordinate without the other. A drag is one undo
 // step and a Ctrl+click sets both cells to their defaults (numDefaultKind 1, as the mix-in).
 
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/TBoundControl.h"
 
 #include <QPixmap>
@@ -24,14 +25,12 @@
 class CSurround : public QWidget, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_CONTROL
     Q_PROPERTY(QPixmap m_imageBgnd READ pixmapBgnd WRITE setPixmapBgnd)
     Q_PROPERTY(QPixmap m_imageMain READ pixmapMain WRITE setPixmapMain)
     Q_PROPERTY(QPixmap m_imageGhst READ pixmapGhst WRITE setPixmapGhst)
     Q_PROPERTY(int m_maxGhosts READ ghosts WRITE setGhosts)
     Q_PROPERTY(int interval READ interval WRITE setInterval)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
     Q_PROPERTY(surrKind surroundKind READ surroundKind WRITE setSurroundKind)
 
 public:
@@ -53,9 +52,6 @@ public:
     int ghosts() const { return m_maxGhosts; }
     int interval() const { return m_interval; }
     surrKind surroundKind() const { return m_kind; }
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     // The position shown, each coordinate -63..63; y grows downwards (towards the rear).
     QPoint position() const { return m_position; }
@@ -70,11 +66,6 @@ public:
     void registerObserver() override;
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void setPixmapBgnd(const QPixmap& picture);
     void setPixmapMain(const QPixmap& picture);
     void setPixmapGhst(const QPixmap& picture);

@@ -9,8 +9,8 @@
 // Threads: GUI thread; process() from another thread stores the level and posts one refresh.
 // A lamp never writes: no undo snapshot, no default.
 
-#include "widgets/controls/MeterSupport.h"
 #include "widgets/controls/BoundControlMembers.h"
+#include "widgets/controls/MeterSupport.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
 

@@ -11,6 +11,7 @@
 // writing. Animations tick every frameDelay ms on an IApiClock (the steady one unless setClock
 // gives another). GUI thread only; process() from another thread posts a refresh.
 
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/TAnimationTimer.h"
 #include "widgets/controls/TBoundControl.h"
 
@@ -20,6 +21,7 @@
 class CToggleControlBase : public QLabel, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_CONTROL
     Q_PROPERTY(operMode operation READ operation WRITE setOperation)
     Q_PROPERTY(int nImageCategories READ nImageCategories WRITE setnImageCategories)
     Q_PROPERTY(int frameDelay READ frameDelay WRITE setFrameDelay)
@@ -27,9 +29,6 @@ class CToggleControlBase : public QLabel, public TBoundControl
     Q_PROPERTY(int trackingStateIndex READ trackingStateIndex WRITE setTrackingStateIndex)
     Q_PROPERTY(TMemLinkMode memLinkMode READ memLinkMode WRITE setMemLinkMode)
     Q_PROPERTY(int outStateNum READ outStateNum WRITE setOutStateNum)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
     enum operMode { HorizontalSwitch = 0, VerticalSwitch = 1, Simple = 2, Push = 3, Simple2 = 4 };
@@ -49,9 +48,6 @@ public:
     int framesPerCategory() const;
     bool isAnimating() const { return m_animTimer.isActive(); }
     bool isTracking() const { return m_trackTimer.isActive(); }
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     // The switch position under the mouse: 0 .. n - 1 from the off end; -1 without frames.
     int positionAt(QPoint at) const;
@@ -62,11 +58,6 @@ public:
     void registerObserver() override { addSelfObserver(false); }
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     int nImageCategories() const { return m_categories; }
     QPixmap trackingState() const { return m_trackingState; }
     int frameDelay() const { return m_frameDelay; }

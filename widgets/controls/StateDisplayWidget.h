@@ -10,6 +10,7 @@
 // undo snapshot and sets no default for it. setValueFromData writes a value its window chose.
 // GUI thread only; process() from another thread posts a refresh.
 
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/MeterSupport.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
@@ -22,12 +23,10 @@
 class StateDisplayWidget : public TPictureWidget<QFrame>, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_CONTROL
     Q_PROPERTY(QString imageList READ imageList WRITE setImageList)
     Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix)
     Q_PROPERTY(bool booleanLogic READ booleanLogic WRITE setBooleanLogic)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
     // Slots 0-7 hold the list's first eight pictures; slot 8 only ever the fallback.
@@ -45,19 +44,11 @@ public:
     const QPixmap& picture(int slot) const { return m_pictures[size_t(slot)]; }
     // The slot the value shows.
     int pictureIndexOf(int value) const;
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     void registerObserver() override;
     QSize sizeHint() const override;
 
 public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void setImageList(const QString& list);
     void setPathPrefix(const QString& prefix);
     // Shows the value; writes nothing.

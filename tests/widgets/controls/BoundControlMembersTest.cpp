@@ -1,0 +1,115 @@
+// The binding's members that every bound control declares in its own meta-object (the
+// properties namedAddress, undoEnable, numDefaultKind and the slots the memory API calls): moc
+// must see them where a control takes them from KR_BOUND_CONTROL, and they must reach the
+// control's binding when set through the meta-object, as a form sets them.
+
+#include "widgets/controls/CAux.h"
+#include "widgets/controls/CCompCurve.h"
+#include "widgets/controls/CCompositeAux.h"
+#include "widgets/controls/CCompositeRouter.h"
+#include "widgets/controls/CEditSlider.h"
+#include "widgets/controls/CEqCurve.h"
+#include "widgets/controls/CGateCurve.h"
+#include "widgets/controls/CMeter.h"
+#include "widgets/controls/COnOffButton.h"
+#include "widgets/controls/CPixmapMeter.h"
+#include "widgets/controls/CPullDownMenu.h"
+#include "widgets/controls/CRadioButton.h"
+#include "widgets/controls/CSurround.h"
+#include "widgets/controls/CThresholdMeter.h"
+#include "widgets/controls/CToggleControl.h"
+#include "widgets/controls/StateDisplayWidget.h"
+
+#include <QMetaObject>
+#include <QMetaProperty>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct BoundControlCase
+{
+    const char* what;
+    // The meta-object that declares the members.
+    const QMetaObject* declaring;
+    // A control of that class (or of a subclass), owned by owner.
+    std::function<QObject*(QWidget* owner)> make;
+};
+
+template <class T>
+BoundControlCase widgetRow(const char* what, const QMetaObject& declaring)
+{
+    return {what, &declaring, [](QWidget* owner) -> QObject* { return new T(owner); }};
+}
+
+template <class Composite, class Child>
+BoundControlCase childRow(const char* what)
+{
+    return {what, &Child::staticMetaObject, [](QWidget* owner) -> QObject* {
+                auto* composite = new Composite(owner);
+                composite->setNumChildren(1);
+                return composite->template findChild<Child*>();
+            }};
+}
+
+TEST(BoundControlMembers, EachControlDeclaresTheBindingAndItReachesTheBinding)
+{
+    const BoundControlCase cases[] = {
+        widgetRow<CAux>("aux bar", CAux::staticMetaObject),
+        widgetRow<CCompCurve>("compressor curve", CCompCurve::staticMetaObject),
+        widgetRow<CEditSlider>("edit slider", CEditSlider::staticMetaObject),
+        widgetRow<CEqCurve>("EQ curve", CEqCurve::staticMetaObject),
+        widgetRow<CGateCurve>("gate curve", CGateCurve::staticMetaObject),
+        widgetRow<CMeter>("level meter", CMeter::staticMetaObject),
+        widgetRow<COnOffButton>("on/off key", COnOffButtonBase::staticMetaObject),
+        widgetRow<CPixmapMeter>("frame meter", CPixmapMeter::staticMetaObject),
+        widgetRow<CPullDownMenu>("pull-down menu", CPullDownMenu::staticMetaObject),
+        widgetRow<CRadioButtonBound>("radio key", CRadioButtonBound::staticMetaObject),
+        widgetRow<CSurround>("surround pad", CSurround::staticMetaObject),
+        widgetRow<CThresholdMeter>("threshold lamp", CThresholdMeter::staticMetaObject),
+        widgetRow<CToggleControl>("toggle", CToggleControlBase::staticMetaObject),
+        widgetRow<StateDisplayWidget>("state display", StateDisplayWidget::staticMetaObject),
+        childRow<CCompositeAux, CAuxChild>("aux composite's bar"),
+        childRow<CCompositeRouter, CRouterChild>("router composite's key"),
+    };
+    const char* const slotSignatures[] = {"process(const UINT8*,int,UInt32)", "setNamedAddress(QString)",
+                                          "reloadMemoryAPIValues()", "setUndoEnable(bool)", "setNumDefaultKind(int)"};
+    const char* const properties[] = {"namedAddress", "undoEnable", "numDefaultKind"};
+
+    for (const BoundControlCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QMetaObject& meta = *c.declaring;
+        for (const char* slot : slotSignatures) {
+            SCOPED_TRACE(slot);
+            EXPECT_GE(meta.indexOfSlot(QMetaObject::normalizedSignature(slot).constData()), meta.methodOffset());
+        }
+        for (const char* property : properties) {
+            SCOPED_TRACE(property);
+            const int index = meta.indexOfProperty(property);
+            EXPECT_GE(index, meta.propertyOffset());
+            EXPECT_TRUE(meta.property(index).isWritable());
+        }
+
+        QWidget owner;
+        QObject* control = c.make(&owner);
+        ASSERT_NE(control, nullptr);
+        auto* proxy = dynamic_cast<TMemProxy*>(control);
+        ASSERT_NE(proxy, nullptr);
+        const bool undo = !proxy->undoEnable();
+        EXPECT_TRUE(control->setProperty("undoEnable", undo));
+        EXPECT_EQ(proxy->undoEnable(), undo);
+        EXPECT_EQ(control->property("undoEnable").toBool(), undo);
+        EXPECT_TRUE(control->setProperty("numDefaultKind", 2));
+        EXPECT_EQ(proxy->numDefaultKind(), 2);
+        EXPECT_EQ(control->property("numDefaultKind").toInt(), 2);
+        const QString address = QStringLiteral("FEkInputPhase/kPhase");
+        EXPECT_TRUE(control->setProperty("namedAddress", address));
+        EXPECT_EQ(proxy->namedAddress(), address);
+        EXPECT_EQ(control->property("namedAddress").toString(), address);
+    }
+}
+
+} // namespace
