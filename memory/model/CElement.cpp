@@ -162,6 +162,13 @@ int32_t CElement::maxValueFor(uint32_t param, uint32_t channel) const
     return maxValue(param);
 }
 
+int32_t CElement::valueAsStored(uint32_t channel, uint32_t param, int32_t value) const
+{
+    if (storageKind(param) == kStorageU32)
+        return value;
+    return std::clamp(value, minValueFor(param, channel), maxValueFor(param, channel));
+}
+
 uint8_t* CElement::cellArray(uint8_t* const* arrays, uint32_t param) const
 {
     uint8_t* array = arrays[param];
@@ -272,20 +279,12 @@ ModelStatus CElement::setValueCore(uint32_t channel, uint32_t param, int32_t val
     if (!m_owner->itemRecall() && isLocked(channel, param))
         return kStatusLocked;
     if (storageKind(param) != kStorageU32) {
-        const int32_t max = maxValueFor(param, channel);
-        const int32_t min = minValueFor(param, channel);
-        const int32_t current = getValue(channel, param);
-        if (value > max) {
-            if (current == max)
-                return kStatusUnchanged;
-            value = max;
-        } else if (value < min) {
-            if (current == min)
-                return kStatusUnchanged;
-            value = min;
-        } else if (value == current && !nameCopyAllowsUnchanged(param)) {
+        // A value clamped to the bound the cell already holds is no change, even for the name
+        // cells whose unchanged rewrite must still reach their copy rule.
+        const int32_t stored = valueAsStored(channel, param, value);
+        if (stored == getValue(channel, param) && (stored != value || !nameCopyAllowsUnchanged(param)))
             return kStatusUnchanged;
-        }
+        value = stored;
     }
 
     // A rule may start a change of its own; when that ends, the outer change is again the
@@ -671,10 +670,7 @@ ModelStatus CElement::setSecondValue(uint32_t channel, uint32_t param, int32_t v
 {
     if (!m_secondArrays || !inRange(channel, param))
         return kStatusBadIndex;
-    const uint32_t kind = storageKind(param);
-    if (kind != kStorageU32)
-        value = std::clamp(value, minValueFor(param, channel), maxValueFor(param, channel));
-    if (!writeCell(m_secondArrays[param], kind, channel, value, true))
+    if (!writeCell(m_secondArrays[param], storageKind(param), channel, valueAsStored(channel, param, value), true))
         return kStatusUnchanged;
     return kStatusOk;
 }
@@ -964,11 +960,10 @@ ModelStatus CElement::setValueGrouped(uint32_t channel, uint32_t param, int32_t 
     constexpr uint32_t kPluginKnobLast = 8;
     if (!inRange(channel, param))
         return kStatusBadIndex;
-    if (storageKind(param) != kStorageU32) {
-        value = std::clamp(value, minValueFor(param, channel), maxValueFor(param, channel));
-        if (value == getValue(channel, param))
-            return kStatusUnchanged;
-    }
+    value = valueAsStored(channel, param, value);
+    // A 32-bit cell is rewritten even with the value it holds, as setValueCore rewrites it.
+    if (storageKind(param) != kStorageU32 && value == getValue(channel, param))
+        return kStatusUnchanged;
     if (const ChannelOnRecord* record = channelOnRecordOf(m_index); record && param == record->onParam)
         return writeChannelOn(elementTable(), *record, channel, value, kGroupedOnFlags);
     if (m_index == kPlugin && param >= kPluginKnobFirst && param <= kPluginKnobLast) {

@@ -39,6 +39,10 @@ public:
     int32_t minValue(uint32_t param) const;
     int32_t maxValueFor(uint32_t param, uint32_t channel) const;
     int32_t maxValue(uint32_t param) const;
+    // The value as a store keeps it: clamped to the cell's range, but a 32-bit cell holds any
+    // pattern it is sent (its type has no usable range). Every store and the console
+    // emulator's check of what a received cell kept go through this one rule.
+    int32_t valueAsStored(uint32_t channel, uint32_t param, int32_t value) const;
     int32_t defaultValue(uint32_t param) const;
     uint32_t paramType(uint32_t param) const;
 

@@ -120,17 +120,13 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
         for (uint32_t c = channels.first; c < channels.end && int(edited.size()) < change.valueCount(); ++c) {
             const int32_t value = change.value(int(edited.size()));
             edited.push_back(EditedCell{element->index(), p, c});
-            // Held as the element stores it: clamped to its range, but for a 32-bit cell, which
-            // is stored as sent.
-            received.push_back(element->storageKind(p) == kStorageU32
-                                   ? value
-                                   : std::clamp(value, element->minValueFor(p, c), element->maxValueFor(p, c)));
+            received.push_back(element->valueAsStored(c, p, value));
             element->setValue(c, p, value, kFlagsAll);
         }
     }
     // A rule may rewrite a cell the message set (a cap, a mirror of a partner set in the same
     // message): the sender then has to learn the value the console holds. A cell that holds what
-    // it was sent, clamped to its range as the sender's own memory clamps it, goes unreported.
+    // it was sent, taken as the sender's own memory stores it, goes unreported.
     std::vector<EditedCell> unchanged;
     for (size_t i = 0; i < edited.size(); ++i) {
         if (element->getValue(edited[i].channel, edited[i].param) == received[i])

@@ -133,6 +133,46 @@ TEST_F(ElementTest, ClampsAndRefusesUnchangedValues)
     }
 }
 
+TEST_F(ElementTest, EveryStoreKeepsTheValueAsStored)
+{
+    // The plain store, the grouped store and the scene's second value keep one value: the one
+    // valueAsStored names, which the console emulator uses to tell a rule's rewrite from a clamp.
+    uint32_t wide = 0, wideParam = 0;
+    ASSERT_TRUE(findCell(*memory, kStorageU32, 0, wide, wideParam));
+    ASSERT_TRUE(el(kInputFader)->hasSecondValues());
+    struct Case
+    {
+        const char* what;
+        uint32_t element;
+        uint32_t param;
+        int32_t start;
+        int32_t write;
+        int32_t stored;
+    };
+    const Case cases[] = {
+        {"in range", kInputFader, 0, 500, 700, 700},
+        {"above the range", kInputFader, 0, 500, 2000, 1023},
+        {"below the range", kInputFader, 0, 500, -7, 0},
+        {"a 32-bit cell keeps every pattern", wide, wideParam, 0, int32_t(0xCAFEBABE), int32_t(0xCAFEBABE)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CElement* e = el(c.element);
+        EXPECT_EQ(e->valueAsStored(0, c.param, c.write), c.stored);
+        e->storeRaw(0, c.param, c.start, false);
+        EXPECT_EQ(e->setValueCore(0, c.param, c.write, kFlagsAll), kStatusOk);
+        EXPECT_EQ(e->getValue(0, c.param), c.stored);
+        e->storeRaw(0, c.param, c.start, false);
+        EXPECT_EQ(e->setValueGrouped(0, c.param, c.write), kStatusOk);
+        EXPECT_EQ(e->getValue(0, c.param), c.stored);
+        if (e->hasSecondValues()) {
+            e->setSecondValue(0, c.param, c.start);
+            EXPECT_EQ(e->setSecondValue(0, c.param, c.write), kStatusOk);
+            EXPECT_EQ(e->secondValue(0, c.param), c.stored);
+        }
+    }
+}
+
 TEST_F(ElementTest, OutOfRangeCoordinates)
 {
     CElement* fader = el(kInputFader);
