@@ -4,38 +4,18 @@
 
 #include <algorithm>
 
-CPixmapMeter::CPixmapMeter(QWidget* parent, const char* name) : TPictureWidget<QWidget>(parent)
-{
-    if (name)
-        setObjectName(QString::fromLatin1(name));
-    setBackgroundOrigin(EBackgroundOrigin::kWidgetOrigin);
-    TMemProxy::setUndoEnable(false);
-    TMemProxy::setNumDefaultKind(0);
-    chooseThresholdTable();
-}
+CPixmapMeter::CPixmapMeter(QWidget* parent, const char* name) : TPictureMeter(parent, name) { chooseThresholdTable(); }
 
 CPixmapMeter::~CPixmapMeter() { m_link.release(); }
 
 // ---- pictures and frames
-
-void CPixmapMeter::setImageList(const QString& list)
-{
-    if (m_imageList.setText(list))
-        refit();
-}
-
-void CPixmapMeter::setPathPrefix(const QString& prefix)
-{
-    if (m_imageList.setPathPrefix(prefix))
-        refit();
-}
 
 void CPixmapMeter::setSubDirection(SubDirection direction)
 {
     if (direction == m_direction)
         return;
     m_direction = direction;
-    refit();
+    reloadPictures();
 }
 
 void CPixmapMeter::setBoundList(const QString& list)
@@ -54,7 +34,7 @@ void CPixmapMeter::setnSubImages(int frames)
     m_frames = frames;
     m_bounds.assign(size_t(frames), kNoBound);
     parseBounds();
-    refit();
+    reloadPictures();
 }
 
 void CPixmapMeter::parseBounds()
@@ -71,7 +51,7 @@ void CPixmapMeter::parseBounds()
         chooseThresholdTable();
 }
 
-void CPixmapMeter::refit()
+void CPixmapMeter::reloadPictures()
 {
     m_pictures = m_imageList.load();
     if (m_pictureIndex >= int(m_pictures.size()))
@@ -90,7 +70,7 @@ void CPixmapMeter::setCurrentImage(int index)
     if (index < 0 || index >= int(m_pictures.size()))
         return;
     m_pictureIndex = index;
-    refit();
+    reloadPictures();
     showFrame();
 }
 
@@ -126,15 +106,13 @@ void CPixmapMeter::paintEvent(QPaintEvent*)
 
 void CPixmapMeter::chooseThresholdTable()
 {
-    m_table = m_bounds.data();
-    m_searchCount = int(m_bounds.size()) - 1;
-    if (!isResolved() || !m_api || m_tableId == 0)
-        return;
     int highest = 0;
-    const uint16_t* table = m_api->scaleTable(m_tableId, highest);
-    if (table && highest > 0) {
+    if (const uint16_t* table = boundScaleTable(highest)) {
         m_table = table;
         m_searchCount = std::min(highest, m_frames - 1);
+    } else {
+        m_table = m_bounds.data();
+        m_searchCount = int(m_bounds.size()) - 1;
     }
 }
 

@@ -9,16 +9,14 @@
 // A frame meter never writes: no undo snapshot, no default.
 
 #include "widgets/controls/BoundControlMembers.h"
-#include "widgets/controls/MeterSupport.h"
-#include "widgets/controls/TBoundControl.h"
-#include "widgets/controls/TPictureWidget.h"
+#include "widgets/controls/TPictureMeter.h"
 
 #include <QPixmap>
 
 #include <atomic>
 #include <vector>
 
-class CPixmapMeter : public TPictureWidget<QWidget>, public TBoundControl
+class CPixmapMeter : public TPictureMeter
 {
     Q_OBJECT
     KR_BOUND_CONTROL
@@ -40,8 +38,6 @@ public:
     explicit CPixmapMeter(QWidget* parent = nullptr, const char* name = nullptr);
     ~CPixmapMeter() override;
 
-    QString imageList() const { return m_imageList.text(); }
-    QString pathPrefix() const { return m_imageList.pathPrefix(); }
     SubDirection subDirection() const { return m_direction; }
     int nSubImages() const { return m_frames; }
     QString boundList() const { return m_boundList; }
@@ -63,8 +59,8 @@ public slots:
     void setCurrentImage(int index);
     void resetMeter();
     void onlineChange(bool);
-    void setImageList(const QString& list);
-    void setPathPrefix(const QString& prefix);
+    void setImageList(const QString& list) { TPictureMeter::setImageList(list); }
+    void setPathPrefix(const QString& prefix) { TPictureMeter::setPathPrefix(prefix); }
     void setBoundList(const QString& list);
     // Takes effect at the next registration.
     void setMeterTableId(int id) { m_tableId = id; }
@@ -77,24 +73,21 @@ protected:
 
 private:
     void parseBounds();
-    void refit();
+    // Loads the pictures again and fits the widget to one frame of the current one.
+    void reloadPictures() override;
     void chooseThresholdTable();
     void showFrame();
     // The shown frame of the current picture at the painter's origin.
     void drawFrame(QPainter& painter) const;
 
-    TPictureList m_imageList;
-    std::vector<QPixmap> m_pictures;
     int m_pictureIndex = 0;
     int m_frames = 1;
     SubDirection m_direction = ColImages;
     QString m_boundList;
     std::vector<uint16_t> m_bounds{0};
-    int m_tableId = 0;
     const uint16_t* m_table = nullptr;
     int m_searchCount = 0;
     // Computed by process on any thread, shown on the GUI thread.
     std::atomic<int> m_computedFrame{0};
     std::atomic<int> m_shownFrame{0}; // written on the GUI thread, compared by process anywhere
-    TMeterLink m_link;
 };

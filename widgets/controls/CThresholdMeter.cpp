@@ -7,32 +7,15 @@
 #include <algorithm>
 #include <cstdlib>
 
-CThresholdMeter::CThresholdMeter(QWidget* parent, const char* name) : TPictureWidget<QWidget>(parent)
+CThresholdMeter::CThresholdMeter(QWidget* parent, const char* name) : TPictureMeter(parent, name)
 {
-    if (name)
-        setObjectName(QString::fromLatin1(name));
-    setBackgroundOrigin(EBackgroundOrigin::kWidgetOrigin);
     setFocusPolicy(Qt::ClickFocus);
-    TMemProxy::setUndoEnable(false);
-    TMemProxy::setNumDefaultKind(0);
     chooseThresholdTable();
 }
 
 CThresholdMeter::~CThresholdMeter() { m_link.release(); }
 
 // ---- pictures
-
-void CThresholdMeter::setImageList(const QString& list)
-{
-    if (m_imageList.setText(list))
-        reloadPictures();
-}
-
-void CThresholdMeter::setPathPrefix(const QString& prefix)
-{
-    if (m_imageList.setPathPrefix(prefix))
-        reloadPictures();
-}
 
 void CThresholdMeter::reloadPictures()
 {
@@ -111,12 +94,9 @@ void CThresholdMeter::chooseThresholdTable()
     m_singleThreshold = uint16_t(m_thresholdLevel);
     m_table = &m_singleThreshold;
     m_highestThresholdIndex = 0;
-    if (!isResolved() || !m_api || m_tableId == 0)
-        return;
     int highest = 0;
-    const uint16_t* table = m_api->scaleTable(m_tableId, highest);
     // The end marker is never compared with.
-    if (table && highest > 0) {
+    if (const uint16_t* table = boundScaleTable(highest)) {
         m_table = table;
         m_highestThresholdIndex = highest - 1;
     }

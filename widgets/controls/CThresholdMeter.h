@@ -10,9 +10,7 @@
 // A lamp never writes: no undo snapshot, no default.
 
 #include "widgets/controls/BoundControlMembers.h"
-#include "widgets/controls/MeterSupport.h"
-#include "widgets/controls/TBoundControl.h"
-#include "widgets/controls/TPictureWidget.h"
+#include "widgets/controls/TPictureMeter.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -22,7 +20,7 @@
 
 class CSimpleNotifier;
 
-class CThresholdMeter : public TPictureWidget<QWidget>, public TBoundControl
+class CThresholdMeter : public TPictureMeter
 {
     Q_OBJECT
     KR_BOUND_CONTROL
@@ -40,8 +38,6 @@ public:
     explicit CThresholdMeter(QWidget* parent = nullptr, const char* name = nullptr);
     ~CThresholdMeter() override;
 
-    QString imageList() const { return m_imageList.text(); }
-    QString pathPrefix() const { return m_imageList.pathPrefix(); }
     int meterThresholdTableId() const { return m_tableId; }
     int thresholdLevel() const { return m_thresholdLevel; }
     QString stateNamedAddress() const { return m_stateAddress; }
@@ -60,8 +56,8 @@ public:
 
 public slots:
     void resetMeter();
-    void setImageList(const QString& list);
-    void setPathPrefix(const QString& prefix);
+    void setImageList(const QString& list) { TPictureMeter::setImageList(list); }
+    void setPathPrefix(const QString& prefix) { TPictureMeter::setPathPrefix(prefix); }
     // Shows the picture of the rule even when it shows already.
     void triggerUpdate();
     void changeState(int state);
@@ -77,14 +73,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void reloadPictures();
+    // Loads the pictures again, fits the widget to the first and shows the off picture.
+    void reloadPictures() override;
     // Shows the picture when the list holds it (render, erase pixmap, repaint).
     void showPicture(int picture);
     void chooseThresholdTable();
     void releaseNotifiers();
 
-    TPictureList m_imageList;
-    std::vector<QPixmap> m_pictures;
     std::atomic<int> m_level{0};
     int m_shown = kOffPicture;
     QString m_stateAddress;
@@ -96,9 +91,7 @@ private:
     int m_highestThresholdIndex = 0;
     bool m_online = false;
     int16_t m_thresholdLevel = 0;
-    int m_tableId = 0;
     // The scale table of the memory API, or the single thresholdLevel.
     const uint16_t* m_table = nullptr;
     uint16_t m_singleThreshold = 0;
-    TMeterLink m_link;
 };
