@@ -4,6 +4,7 @@
 #include "memory/api/StripNumbering.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/api/TMemProxy.h"
+#include "memory/api/ValueText.h"
 #include "memory/model/ElementIndex.h"
 #include "shell/IShellMessages.h"
 #include "shell/MainMixerLayerWindow.h"
@@ -28,9 +29,9 @@ constexpr int kWindowHidden = 0;
 constexpr int kWindowShown = 1;
 constexpr int kWindowFocused = 2;
 
-constexpr int kLastMenuStrip = 65;
-// The label list of channel names, by console channel.
-constexpr int kAuxBusNameType = 37;
+// The strips with a channel menu (Copy, Paste, Open): every one up to the stereo pair; the remote
+// strips and the fader-group masters have none.
+constexpr int kLastMenuStrip = kFirstRemoteStrip - 1;
 
 constexpr const char* kLayerItems[MainMixerLayerWindow::kLayerCount] = {
     " 1-16 Layer", "17-32 Layer", "33-48 Layer", "Master Layer", "Remote Layer 1", "Remote Layer 2",
@@ -200,7 +201,7 @@ QString TEditorEventFilter::channelName(int channel)
     }
     if (channel >= kFirstAUXStrip && channel < kFirstStereoStrip) {
         QStringList labels;
-        m_api.valueLabels(kAuxBusNameType, labels);
+        m_api.valueLabels(kDisplayChannelLabel, labels);
         // The list is indexed by console channel.
         return channel < labels.size() ? labels[channel] : QString();
     }

@@ -1,20 +1,22 @@
 #include "widgets/controls/CHardwareWidget.h"
 
 #include "memory/api/GuiThread.h"
+#include "memory/api/StripNumbering.h"
 #include "memory/api/TApiClock.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/api/TNameObserver.h"
+#include "memory/api/ValueText.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/host/TMarshallEvent.h"
 
 namespace {
 
-constexpr int kInputChannels = 48;
+constexpr int kInputChannels = kFirstAUXStrip;
 // Strips from the first remote strip on are never followed.
-constexpr int kFollowedChannels = 66;
+constexpr int kFollowedChannels = kFirstRemoteStrip;
 // A step never goes to the fader-group masters.
-constexpr int kStepLimit = 98;
+constexpr int kStepLimit = kFirstMasterStrip;
 // The pair mode pairs inputs 1-32 (channels 0-31): the walk takes the even ones, then the odd.
 constexpr int kLastEvenPaired = 30;
 constexpr int kFirstOddPaired = 1;
@@ -23,8 +25,6 @@ constexpr int kFirstUnpaired = 32;
 // The name parameters of a channel: short name 0-3, long name 4-19.
 constexpr int kFirstNameParam = 0;
 constexpr int kLastNameParam = 19;
-// The display table of the channels' fixed names ("CH1", "AUX1", ...), by console channel.
-constexpr int kRomNameTable = 37;
 
 } // namespace
 
@@ -115,7 +115,7 @@ void CHardwareWidget::changeChannel(int channel)
         attachSurroundEditor(channel);
     emit channelChanged(channel);
     QString name;
-    m_api->valueToText(channel, kRomNameTable, name, nullptr, channel, 0);
+    m_api->valueToText(channel, kDisplayChannelLabel, name, nullptr, channel, 0);
     emit channelRomName(name);
 }
 

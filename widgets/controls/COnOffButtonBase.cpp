@@ -2,6 +2,7 @@
 
 #include "memory/api/ApiCells.h"
 #include "memory/api/CSimpleNotifier.h"
+#include "memory/api/StripNumbering.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
@@ -13,14 +14,10 @@
 namespace {
 
 // The stereo pair's two strips; a select key of 64 stands for both.
-constexpr int kStereoLeft = 64;
-constexpr int kStereoRight = 65;
+constexpr int kStereoLeft = kFirstStereoStrip;
+constexpr int kStereoRight = kFirstStereoStrip + 1;
 // Select keys of paired channels below the stereo strips blink while the partner is selected.
-constexpr int kFirstUnpairedSelect = 64;
-constexpr int kStripsPerLayer = 16;
-// The selected strip of a remote layer is its parameter plus 16 times the layer plus 2 (66 and up
-// for layer 4, 82 and up for layer 5).
-constexpr int kRemoteStripOffset = 2;
+constexpr int kFirstUnpairedSelect = kFirstStereoStrip;
 
 } // namespace
 
@@ -64,8 +61,10 @@ int COnOffButtonBase::selectedStrip() const
     if (m_api->getValue(kSetupRemote, SetupRemoteParam::kSetupRemoteTarget, remote)
         == SetupRemoteParam::kTargetUserLayer)
         return selected;
-    return m_api->getValue(kBackupKeySelect, kKeySelectSelRmt1 + remote, 0) + kStripsPerLayer * layer
-        + kRemoteStripOffset;
+    // The remote layer's first strip plus its selected position (66 and up for the first remote
+    // layer, 82 and up for the second).
+    return kFirstRemoteStrip + kStripsPerLayer * remote
+        + m_api->getValue(kBackupKeySelect, kKeySelectSelRmt1 + remote, 0);
 }
 
 void COnOffButtonBase::process(const UINT8* data, int kind, UInt32)

@@ -5,6 +5,7 @@
 #include "memory/api/StripNumbering.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/api/TNameObserver.h"
+#include "memory/api/ValueText.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/host/TMarshallEvent.h"
@@ -36,8 +37,8 @@ constexpr int kSurroundModeParam = 0;
 constexpr int kUserAssignBankParam = 0;
 // kUserAssignableLayer: parameter p is the channel assigned to strip p + 1 of a bank.
 constexpr int kAssignedChannelParam = 0;
-// The memory API's label lists of channel labels and fader-group master names.
-constexpr int kChannelLabelList = 37;
+// The memory API's label lists of fader-group master names and of input patches (the channels'
+// labels are kDisplayChannelLabel's).
 constexpr int kMasterNameList = 40;
 constexpr int kMasterLabelList = 41;
 constexpr int kInputPatchList = 19;
@@ -386,7 +387,7 @@ void ChannelStrip::setChNames()
         bindClassAddresses(QString::fromLatin1(kSoloAddress), QString::fromLatin1(kAutoAddress),
                            QString::fromLatin1(kOnAddress), QString::fromLatin1(kFaderAddress));
         label = m_channel < kFirstAUXStrip ? QString::number(inputLabelNumber(m_channel, m_paired))
-                                           : labelText(*m_api, kChannelLabelList, m_channel);
+                                           : labelText(*m_api, kDisplayChannelLabel, m_channel);
         chName_display->setReadOnly(false);
         replaceNameObserver(QString::fromLatin1(kShortNameAddress));
     } else {
@@ -404,7 +405,7 @@ void ChannelStrip::setChNames()
         } else {
             solo->setNamedAddress(QString());
             w_auto->setNamedAddress(QString());
-            label = labelText(*m_api, kChannelLabelList, m_channel);
+            label = labelText(*m_api, kDisplayChannelLabel, m_channel);
             const int target = keptRemoteTarget();
             if (target == kRemoteTargetUserDefined) {
                 on->setNamedAddress(QString::fromLatin1(kOnAddress));
