@@ -1,6 +1,6 @@
 #include "shell/IShellMessages.h"
 
-#include <QMessageBox>
+#include "memory/api/IDialogRunner.h"
 
 namespace {
 
@@ -9,7 +9,8 @@ class CStandardShellMessages final : public IShellMessages
 public:
     void warning(QWidget* parent, const QString& caption, const QString& text) override
     {
-        QMessageBox::warning(parent, caption, text);
+        askMessageBox(standardDialogRunner(), parent, QMessageBox::Warning, caption, text, QMessageBox::Ok,
+                      QMessageBox::NoButton, QMessageBox::NoButton);
     }
 };
 

@@ -33,8 +33,9 @@ protected:
     ~IDocumentDialogs() = default;
 };
 
-// The toolkit's message boxes and file dialogs. Off the GUI thread nothing is shown: a question
-// answers Cancel (the document stays as it is), a file dialog answers nothing.
+// The toolkit's message boxes (asked through the standard dialog runner, as every box of the
+// editor is built) and file dialogs. Off the GUI thread nothing is shown: a question answers
+// Cancel (the document stays as it is), a file dialog answers nothing.
 class TDocumentDialogs final : public IDocumentDialogs
 {
 public:

@@ -1,25 +1,23 @@
 #include "memory/api/GuiThread.h"
+#include "memory/api/IDialogRunner.h"
 #include "memory/api/IDocumentDialogs.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
 
 IDocumentDialogs::EAnswer TDocumentDialogs::askSaveChanges(QWidget* parent, const QString& caption,
                                                            const QString& question, bool mustDecide)
 {
     if (!isGuiThread())
         return kAnswerCancel;
-    QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(QMessageBox::Yes);
-    QPushButton* no = box.addButton(QMessageBox::No);
-    QPushButton* cancel = mustDecide ? nullptr : box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(cancel ? cancel : no);
-    box.exec();
-    if (box.clickedButton() == yes)
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (!mustDecide)
+        buttons |= QMessageBox::Cancel;
+    const QMessageBox::StandardButton answer =
+        askMessageBox(standardDialogRunner(), parent, QMessageBox::Question, caption, question, buttons,
+                      QMessageBox::Yes, mustDecide ? QMessageBox::No : QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
         return kAnswerYes;
-    if (box.clickedButton() == no || mustDecide)
+    if (answer == QMessageBox::No || mustDecide)
         return kAnswerNo;
     return kAnswerCancel;
 }
@@ -28,19 +26,16 @@ bool TDocumentDialogs::confirmOverwrite(QWidget* parent, const QString& caption,
 {
     if (!isGuiThread())
         return false;
-    QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    return askMessageBox(standardDialogRunner(), parent, QMessageBox::Question, caption, question,
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void TDocumentDialogs::showError(QWidget* parent, const QString& caption, const QString& message)
 {
     if (isGuiThread())
-        QMessageBox::critical(parent, caption, message);
+        askMessageBox(standardDialogRunner(), parent, QMessageBox::Critical, caption, message, QMessageBox::Ok,
+                      QMessageBox::NoButton, QMessageBox::NoButton);
 }
 
 QString TDocumentDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
