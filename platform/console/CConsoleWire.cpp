@@ -37,7 +37,7 @@ void CConsoleWire::insertNext(int count, int offset, uint8_t byte)
 {
     Fault fault{FaultKind::Insert};
     fault.offset = offset;
-    fault.mask = byte;
+    fault.byte = byte;
     pushFaults(count, fault);
 }
 
@@ -70,7 +70,7 @@ void CConsoleWire::send(Message message, int64_t now)
             if (fault.kind == FaultKind::Corrupt)
                 message[static_cast<size_t>(at)] ^= fault.mask;
             else
-                message.insert(message.begin() + at, fault.mask);
+                message.insert(message.begin() + at, fault.byte);
             break;
         }
         case FaultKind::Truncate: message.resize(static_cast<size_t>(std::min(fault.keepBytes, length))); break;

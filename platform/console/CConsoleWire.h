@@ -60,7 +60,8 @@ private:
         FaultKind kind;
         int64_t micros = 0;
         int offset = 0;
-        uint8_t mask = 0; // the byte to XOR, or the byte inserted
+        uint8_t mask = 0; // XORed into the byte at offset
+        uint8_t byte = 0; // slipped in before the byte at offset
         int keepBytes = 0;
     };
     struct Timed
