@@ -30,13 +30,18 @@ uint32_t byteSwap32(uint32_t value)
     return value << 24 | (value & 0xFF00u) << 8 | (value >> 8 & 0xFF00u) | value >> 24;
 }
 
-uint16_t itemChecksum(const uint8_t* image, std::size_t bytes)
+uint16_t complementedWordSum(const uint8_t* image, std::size_t start, std::size_t length)
 {
     uint16_t sum = 0;
-    const std::size_t words = bytes / 2 == 0 ? 0 : bytes / 2 - 1;
-    for (std::size_t i = 0; i < words; ++i)
-        sum = static_cast<uint16_t>(sum + (image[2 * i] << 8 | image[2 * i + 1]));
-    const uint16_t checksum = static_cast<uint16_t>(~sum);
+    const std::size_t end = length / 2 * 2;
+    for (std::size_t at = start; at + 2 < end; at += 2)
+        sum = static_cast<uint16_t>(sum + (image[at] << 8 | image[at + 1]));
+    return static_cast<uint16_t>(~sum);
+}
+
+uint16_t itemChecksum(const uint8_t* image, std::size_t bytes)
+{
+    const uint16_t checksum = complementedWordSum(image, 0, bytes);
     return std::endian::native == std::endian::big ? checksum : byteSwap16(checksum);
 }
 

@@ -17,8 +17,12 @@ bool memEqual(const void* a, const void* b, std::size_t bytes);
 uint16_t byteSwap16(uint16_t value);
 uint32_t byteSwap32(uint32_t value);
 
-// The complement of the 16-bit sum of the image's big-endian words, the last word excluded,
-// returned in big-endian byte order so that it can be copied into that last word as it is.
+// The complement of the 16-bit sum of the big-endian words from byte `start` up to, not
+// including, the last word of `length` bytes: the checksum that closes every item image. The
+// one routine for it; the item images of the store layer use it too.
+uint16_t complementedWordSum(const uint8_t* image, std::size_t start, std::size_t length);
+// The same from byte 0, returned in big-endian byte order so that it can be copied into that
+// last word as it is.
 uint16_t itemChecksum(const uint8_t* image, std::size_t bytes);
 
 // Kind names of elements and parameter types are not part of the module: every id gets eight

@@ -1,6 +1,7 @@
 #include "memory/store/ItemImage.h"
 
 #include "memory/model/ElementTables.h"
+#include "memory/model/ModelUtilities.h"
 
 namespace {
 
@@ -33,11 +34,7 @@ void writeLong(uint8_t* bytes, uint32_t value)
 
 uint16_t computeChecksum(const uint8_t* image, uint32_t start, uint32_t length)
 {
-    uint16_t sum = 0;
-    const uint32_t end = length / 2 * 2;
-    for (uint32_t at = start; at + 2 < end; at += 2)
-        sum = uint16_t(sum + readWord(image + at));
-    return uint16_t(~sum);
+    return complementedWordSum(image, start, length);
 }
 
 void storeChecksum(uint16_t value, uint8_t* image, uint32_t length)
