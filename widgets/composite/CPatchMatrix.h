@@ -14,6 +14,7 @@
 // Echo: the matrix never writes while it refreshes (kind 0); its own cell is not observed.
 
 #include "memory/api/TMemProxy.h"
+#include "widgets/controls/BoundControlMembers.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -77,6 +78,7 @@ private:
 class CPatchMatrix : public QWidget, public TMemProxy
 {
     Q_OBJECT
+    KR_BOUND_PROPERTIES
     Q_PROPERTY(int rowTitlesTableId READ rowTitlesTableId WRITE setRowTitlesTableId)
     Q_PROPERTY(int colTitlesTableId READ colTitlesTableId WRITE setColTitlesTableId)
     Q_PROPERTY(int matrixTableId READ matrixTableId WRITE setMatrixTableId)
@@ -100,9 +102,6 @@ class CPatchMatrix : public QWidget, public TMemProxy
     Q_PROPERTY(int anchorMarginRight READ anchorMarginRight WRITE setAnchorMarginRight)
     Q_PROPERTY(int anchorMarginBottom READ anchorMarginBottom WRITE setAnchorMarginBottom)
     Q_PROPERTY(int m_OutputPatch READ outputPatch WRITE setOutputPatch)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
     enum ConnectDirection { RowToCol = 0, ColToRow = 1, OneToOne = 2 };
@@ -118,10 +117,6 @@ public:
 
     explicit CPatchMatrix(QWidget* parent = nullptr, const char* name = nullptr);
     ~CPatchMatrix() override;
-
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     CMatrixMetrics* metrics() const { return m_metrics; }
     CMatrixCanvas* canvas() const { return m_canvas; }
@@ -196,8 +191,6 @@ public slots:
     void process(const UINT8* data, int kind, UInt32 extra) override;
     void setNamedAddress(const QString& address) override;
     void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void clearPatch();
     void handlePairModeChange(int mode0, int mode1);
     void setRowTitlesTableId(int id);

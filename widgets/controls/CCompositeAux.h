@@ -74,6 +74,7 @@ private:
 class CCompositeAux : public TCompositeControl<CAuxChild>
 {
     Q_OBJECT
+    KR_BOUND_PROPERTIES
     Q_PROPERTY(QPixmap thumbImage READ thumbImage WRITE setThumbImage)
     Q_PROPERTY(QPixmap offPreFader READ offPreFader WRITE setOffPreFader)
     Q_PROPERTY(QPixmap onPreFader READ onPreFader WRITE setOnPreFader)
@@ -84,9 +85,6 @@ class CCompositeAux : public TCompositeControl<CAuxChild>
     Q_PROPERTY(int separation READ separation WRITE setSeparation)
     Q_PROPERTY(int childIndexStart READ childIndexStart WRITE setChildIndexStart)
     Q_PROPERTY(QString altNamedAddress READ altNamedAddress WRITE setAltNamedAddress)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
     // The x of every bar and the width of the on/off zone to its left.
@@ -110,9 +108,6 @@ public:
     int separation() const { return m_separation; }
     int childIndexStart() const { return m_childIndexStart; }
     const QString& altNamedAddress() const { return m_altNamedAddress; }
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     // The children in order (the bars from the top).
     QList<CAuxChild*> auxChildren() const { return childControls(); }
@@ -132,8 +127,6 @@ public:
 public slots:
     void process(const UINT8* data, int kind, UInt32 extra) override { TCompositeControl::process(data, kind, extra); }
     void reloadMemoryAPIValues() {}
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void setAltNamedAddress(const QString& pattern) { m_altNamedAddress = pattern; }
     void setThumbImage(const QPixmap& picture) { setStatePicture(CAuxChild::kOnPostFader, picture); }
     void setOffPreFader(const QPixmap& picture) { setStatePicture(CAuxChild::kOffPreFader, picture); }

@@ -77,6 +77,7 @@ private:
 class CCompositeRouter : public TCompositeControl<CRouterChild>
 {
     Q_OBJECT
+    KR_BOUND_PROPERTIES
     Q_PROPERTY(int tableId READ tableId WRITE setTableId)
     Q_PROPERTY(int numChildren READ numChildren WRITE setNumChildren)
     Q_PROPERTY(int headerSpace READ headerSpace WRITE setHeaderSpace)
@@ -97,9 +98,6 @@ class CCompositeRouter : public TCompositeControl<CRouterChild>
     Q_PROPERTY(QString trackingImageList2 READ trackingImageList2 WRITE setTrackingImageList2)
     Q_PROPERTY(QSize childSize READ childSize WRITE setChildSize)
     Q_PROPERTY(QString childNamedAddressPrefix READ childNamedAddressPrefix WRITE setChildNamedAddressPrefix)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
     // The three looks of a key, each with a list of pictures per set.
@@ -129,9 +127,6 @@ public:
     QString trackingImageList2() const { return joinedList(true, kTrackingPictures); }
     QSize childSize() const { return m_childSize; }
     const QString& childNamedAddressPrefix() const { return m_childPrefix; }
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     QList<CRouterChild*> routerChildren() const { return childControls(); }
     CRouterChild* routerChild(int index) const { return childControl(index); }
@@ -154,8 +149,6 @@ public slots:
     void setChildNamedAddressPrefix(const QString& prefix);
     void process(const UINT8* data, int kind, UInt32 extra) override { TCompositeControl::process(data, kind, extra); }
     void reloadMemoryAPIValues() {}
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void setTableId(int id) { m_tableId = id; }
     void setNumChildren(int count);
     void setHeaderSpace(int y) { setLayoutNumber(m_headerSpace, y, 0); }

@@ -15,6 +15,7 @@
 // any thread and then only posts a refresh. Echo: a refresh (kind 0) shows the cell without
 // writing it; a default (1), restore (2) or nominal (4) is written like a user edit.
 
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/DialTracker.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
@@ -30,6 +31,7 @@ class CSimpleNotifier;
 class CDial : public TPictureWidget<QWidget>, public TRangeControl, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_PROPERTIES
     Q_PROPERTY(int minValue READ minValue WRITE setMinValue)
     Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue)
     Q_PROPERTY(int lineStep READ lineStep WRITE setLineStep)
@@ -47,9 +49,6 @@ class CDial : public TPictureWidget<QWidget>, public TRangeControl, public TBoun
     Q_PROPERTY(bool disableDblBuffering READ disableDblBuffering WRITE setDisableDblBuffering)
     Q_PROPERTY(QString altNamedAddress READ altNamedAddress WRITE setAltNamedAddress)
     Q_PROPERTY(bool disableAutoHide READ disableAutoHide WRITE setDisableAutoHide)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
     Q_PROPERTY(bool disabledUI READ disabledUI WRITE setDisabledUI)
 
 public:
@@ -79,9 +78,6 @@ public:
     QString altNamedAddress() const { return m_altNamedAddress; }
     bool disableAutoHide() const override { return m_disableAutoHide; }
     using TMemProxy::disabledUI;
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
     void setLineStep(int step) { setSteps(step, pageStep()); }
     void setPageStep(int step) { setSteps(lineStep(), step); }
 
@@ -125,8 +121,6 @@ public slots:
     void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
     // The next refresh re-publishes the value even when it is unchanged.
     void reloadMemoryAPIValues();
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void setDisabledUI(bool on) override { TMemProxy::setDisabledUI(on); }
     void handle_changeAltNamedValue(int) { updateValueDisplay(false); }
     // Switches between the own and the alternative parameter (when there is one), binding the

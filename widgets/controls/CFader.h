@@ -9,6 +9,7 @@
 // asks for a refresh on the GUI thread. Echo: a refresh (kind 0) shows the cell without writing
 // it; a default (1), restore (2) or nominal (4) is written like a user edit.
 
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/CSlider.h"
 #include "widgets/controls/TBoundControl.h"
 
@@ -17,12 +18,10 @@
 class CFader : public CSlider, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_PROPERTIES
     Q_PROPERTY(QPixmap thumbImage READ thumbImage WRITE setThumbImage)
     Q_PROPERTY(bool flipValues READ flipValues WRITE setFlipValues)
     Q_PROPERTY(int tableId READ tableId WRITE setTableId)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
     Q_PROPERTY(bool disabledUI READ disabledUI WRITE setDisabledUI)
 
 public:
@@ -37,9 +36,6 @@ public:
     bool flipValues() const { return m_flip; }
     int tableId() const override { return m_tableId; }
     using TMemProxy::disabledUI;
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
 
     // With flip values the maximum sits at the start of the groove: ranges 0..hi, -m..m and
     // lo..0 are mirrored onto themselves.
@@ -59,8 +55,6 @@ public slots:
     void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
     // The next refresh re-publishes the value text and the picture even when the value is unchanged.
     void reloadMemoryAPIValues();
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void setDisabledUI(bool on) override { TMemProxy::setDisabledUI(on); }
     // Stored only: shown from the next value change or repaint.
     void setThumbImage(const QPixmap& picture) { m_thumb = picture; }

@@ -11,6 +11,7 @@
 // writing it; a default (1) or restore (2) is written like a user edit; kind 4 changes nothing
 // (the control has no nominal value).
 
+#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
 #include "widgets/controls/TRangeControl.h"
@@ -18,6 +19,7 @@
 class CTextSlider : public TPictureWidget<QWidget>, public TRangeControl, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_PROPERTIES
     Q_PROPERTY(bool tracking READ tracking WRITE setTracking)
     Q_PROPERTY(int minValue READ minValue WRITE setMinValue)
     Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue)
@@ -29,9 +31,6 @@ class CTextSlider : public TPictureWidget<QWidget>, public TRangeControl, public
     Q_PROPERTY(QString formatLabel READ formatLabel WRITE setFormatLabel)
     Q_PROPERTY(int tableId READ tableId WRITE setTableId)
     Q_PROPERTY(bool useTableId READ useTableId WRITE setUseTableId)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
     Q_PROPERTY(bool disabledUI READ disabledUI WRITE setDisabledUI)
 
 public:
@@ -51,9 +50,6 @@ public:
     QString valueText() const { return m_valueText; }
     bool isPressed() const { return m_pressed; }
     using TMemProxy::disabledUI;
-    using TMemProxy::namedAddress;
-    using TMemProxy::numDefaultKind;
-    using TMemProxy::undoEnable;
     void setLineStep(int step) { setSteps(step, pageStep()); }
     void setPageStep(int step) { setSteps(lineStep(), step); }
 
@@ -69,8 +65,6 @@ public slots:
     void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
     // The next refresh re-runs the value change even when the value is unchanged.
     void reloadMemoryAPIValues();
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
     void setDisabledUI(bool on) override { TMemProxy::setDisabledUI(on); }
     void setTableId(int id) { m_tableId = id; }
     void setUseTableId(bool on) { m_useTableId = on; }

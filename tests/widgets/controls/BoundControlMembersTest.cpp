@@ -1,14 +1,16 @@
 // The binding's members that every bound control declares in its own meta-object (the
 // properties namedAddress, undoEnable, numDefaultKind and the slots the memory API calls): moc
-// must see them where a control takes them from KR_BOUND_CONTROL, and they must reach the
-// control's binding when set through the meta-object, as a form sets them.
+// must see them where a control takes them from KR_BOUND_CONTROL or KR_BOUND_PROPERTIES, and
+// they must reach the control's binding when set through the meta-object, as a form sets them.
 
 #include "widgets/controls/CAux.h"
 #include "widgets/controls/CCompCurve.h"
 #include "widgets/controls/CCompositeAux.h"
 #include "widgets/controls/CCompositeRouter.h"
+#include "widgets/controls/CDial.h"
 #include "widgets/controls/CEditSlider.h"
 #include "widgets/controls/CEqCurve.h"
+#include "widgets/controls/CFader.h"
 #include "widgets/controls/CGateCurve.h"
 #include "widgets/controls/CMeter.h"
 #include "widgets/controls/COnOffButton.h"
@@ -16,6 +18,7 @@
 #include "widgets/controls/CPullDownMenu.h"
 #include "widgets/controls/CRadioButton.h"
 #include "widgets/controls/CSurround.h"
+#include "widgets/controls/CTextSlider.h"
 #include "widgets/controls/CThresholdMeter.h"
 #include "widgets/controls/CToggleControl.h"
 #include "widgets/controls/StateDisplayWidget.h"
@@ -37,12 +40,14 @@ struct BoundControlCase
     const QMetaObject* declaring;
     // A control of that class (or of a subclass), owned by owner.
     std::function<QObject*(QWidget* owner)> make;
+    // A composite takes its address (which addresses its children) by a plain function.
+    bool addressSlot = true;
 };
 
 template <class T>
-BoundControlCase widgetRow(const char* what, const QMetaObject& declaring)
+BoundControlCase widgetRow(const char* what, const QMetaObject& declaring, bool addressSlot = true)
 {
-    return {what, &declaring, [](QWidget* owner) -> QObject* { return new T(owner); }};
+    return {what, &declaring, [](QWidget* owner) -> QObject* { return new T(owner); }, addressSlot};
 }
 
 template <class Composite, class Child>
@@ -60,8 +65,12 @@ TEST(BoundControlMembers, EachControlDeclaresTheBindingAndItReachesTheBinding)
     const BoundControlCase cases[] = {
         widgetRow<CAux>("aux bar", CAux::staticMetaObject),
         widgetRow<CCompCurve>("compressor curve", CCompCurve::staticMetaObject),
+        widgetRow<CCompositeAux>("aux composite", CCompositeAux::staticMetaObject, false),
+        widgetRow<CCompositeRouter>("router composite", CCompositeRouter::staticMetaObject, false),
+        widgetRow<CDial>("dial", CDial::staticMetaObject),
         widgetRow<CEditSlider>("edit slider", CEditSlider::staticMetaObject),
         widgetRow<CEqCurve>("EQ curve", CEqCurve::staticMetaObject),
+        widgetRow<CFader>("fader", CFader::staticMetaObject),
         widgetRow<CGateCurve>("gate curve", CGateCurve::staticMetaObject),
         widgetRow<CMeter>("level meter", CMeter::staticMetaObject),
         widgetRow<COnOffButton>("on/off key", COnOffButtonBase::staticMetaObject),
@@ -69,6 +78,7 @@ TEST(BoundControlMembers, EachControlDeclaresTheBindingAndItReachesTheBinding)
         widgetRow<CPullDownMenu>("pull-down menu", CPullDownMenu::staticMetaObject),
         widgetRow<CRadioButtonBound>("radio key", CRadioButtonBound::staticMetaObject),
         widgetRow<CSurround>("surround pad", CSurround::staticMetaObject),
+        widgetRow<CTextSlider>("text slider", CTextSlider::staticMetaObject),
         widgetRow<CThresholdMeter>("threshold lamp", CThresholdMeter::staticMetaObject),
         widgetRow<CToggleControl>("toggle", CToggleControlBase::staticMetaObject),
         widgetRow<StateDisplayWidget>("state display", StateDisplayWidget::staticMetaObject),
@@ -84,6 +94,8 @@ TEST(BoundControlMembers, EachControlDeclaresTheBindingAndItReachesTheBinding)
         const QMetaObject& meta = *c.declaring;
         for (const char* slot : slotSignatures) {
             SCOPED_TRACE(slot);
+            if (!c.addressSlot && QByteArray(slot).startsWith("setNamedAddress"))
+                continue;
             EXPECT_GE(meta.indexOfSlot(QMetaObject::normalizedSignature(slot).constData()), meta.methodOffset());
         }
         for (const char* property : properties) {
