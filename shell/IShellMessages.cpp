@@ -10,7 +10,7 @@ public:
     void warning(QWidget* parent, const QString& caption, const QString& text) override
     {
         askMessageBox(standardDialogRunner(), parent, QMessageBox::Warning, caption, text, QMessageBox::Ok,
-                      QMessageBox::NoButton, QMessageBox::NoButton);
+                      QMessageBox::Ok, QMessageBox::NoButton);
     }
 };
 

@@ -35,7 +35,7 @@ void TDocumentDialogs::showError(QWidget* parent, const QString& caption, const 
 {
     if (isGuiThread())
         askMessageBox(standardDialogRunner(), parent, QMessageBox::Critical, caption, message, QMessageBox::Ok,
-                      QMessageBox::NoButton, QMessageBox::NoButton);
+                      QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 QString TDocumentDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& proposed,

@@ -173,6 +173,36 @@ TEST_F(ElementTest, EveryStoreKeepsTheValueAsStored)
     }
 }
 
+TEST_F(ElementTest, NameCellRewritesAndClampsKeepTheirStatus)
+{
+    // With the name copy switch on, a rewrite of the value a name cell holds still counts as a
+    // store (the copy rule must hear of it); a write clamped to the bound the cell holds already
+    // changes nothing.
+    el(kSetupNameAutoCopy)->storeRaw(0, NameAutoCopyParam::kChNameInputAutoCopy, 1, false);
+    CElement* name = el(kInputChannelName);
+    const uint32_t p = 0;
+    const int32_t max = name->maxValue(p);
+    const int32_t min = name->minValue(p);
+    struct Case
+    {
+        const char* what;
+        int32_t start;
+        int32_t write;
+        ModelStatus status;
+    };
+    const Case cases[] = {
+        {"the value it holds is rewritten for the copy rule", 'A', 'A', kStatusOk},
+        {"above the range while it holds the maximum", max, max + 1, kStatusUnchanged},
+        {"below the range while it holds the minimum", min, min - 1, kStatusUnchanged},
+        {"above the range from elsewhere", min, max + 1, kStatusOk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        name->storeRaw(0, p, c.start, false);
+        EXPECT_EQ(name->setValueCore(0, p, c.write, kFlagsAll), c.status);
+    }
+}
+
 TEST_F(ElementTest, OutOfRangeCoordinates)
 {
     CElement* fader = el(kInputFader);

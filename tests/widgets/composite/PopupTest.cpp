@@ -2,6 +2,7 @@
 // keyboard grid, the placement on the screen, the channel source, and what it looks like.
 
 #include "tests/widgets/composite/FakeFollower.h"
+#include "tests/support/BindingMembers.h"
 #include "tests/support/ControlFixture.h"
 
 #include "memory/model/ElementIndex.h"
@@ -442,6 +443,12 @@ TEST_F(PopupTest, Gallery)
     item->cancelClose();
     EXPECT_EQ(sheet.count(), 4);
     EXPECT_FALSE(sheet.save().isEmpty());
+}
+
+TEST(PopupBinding, DeclaresTheBindingsMembersInItsOwnMetaObject)
+{
+    QWidget owner;
+    expectBindingMembers(CPopup::staticMetaObject, new CPopup(&owner));
 }
 
 } // namespace

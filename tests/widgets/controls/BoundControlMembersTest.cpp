@@ -1,7 +1,7 @@
-// The binding's members that every bound control declares in its own meta-object (the
-// properties namedAddress, undoEnable, numDefaultKind and the slots the memory API calls): moc
-// must see them where a control takes them from KR_BOUND_CONTROL or KR_BOUND_PROPERTIES, and
-// they must reach the control's binding when set through the meta-object, as a form sets them.
+// Every bound control of the widget library declares the binding's members in its own
+// meta-object (tests/support/BindingMembers.h says what is checked).
+
+#include "tests/support/BindingMembers.h"
 
 #include "widgets/controls/CAux.h"
 #include "widgets/controls/CCompCurve.h"
@@ -23,8 +23,6 @@
 #include "widgets/controls/CToggleControl.h"
 #include "widgets/controls/StateDisplayWidget.h"
 
-#include <QMetaObject>
-#include <QMetaProperty>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -85,42 +83,10 @@ TEST(BoundControlMembers, EachControlDeclaresTheBindingAndItReachesTheBinding)
         childRow<CCompositeAux, CAuxChild>("aux composite's bar"),
         childRow<CCompositeRouter, CRouterChild>("router composite's key"),
     };
-    const char* const slotSignatures[] = {"process(const UINT8*,int,UInt32)", "setNamedAddress(QString)",
-                                          "reloadMemoryAPIValues()", "setUndoEnable(bool)", "setNumDefaultKind(int)"};
-    const char* const properties[] = {"namedAddress", "undoEnable", "numDefaultKind"};
-
     for (const BoundControlCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const QMetaObject& meta = *c.declaring;
-        for (const char* slot : slotSignatures) {
-            SCOPED_TRACE(slot);
-            if (!c.addressSlot && QByteArray(slot).startsWith("setNamedAddress"))
-                continue;
-            EXPECT_GE(meta.indexOfSlot(QMetaObject::normalizedSignature(slot).constData()), meta.methodOffset());
-        }
-        for (const char* property : properties) {
-            SCOPED_TRACE(property);
-            const int index = meta.indexOfProperty(property);
-            EXPECT_GE(index, meta.propertyOffset());
-            EXPECT_TRUE(meta.property(index).isWritable());
-        }
-
         QWidget owner;
-        QObject* control = c.make(&owner);
-        ASSERT_NE(control, nullptr);
-        auto* proxy = dynamic_cast<TMemProxy*>(control);
-        ASSERT_NE(proxy, nullptr);
-        const bool undo = !proxy->undoEnable();
-        EXPECT_TRUE(control->setProperty("undoEnable", undo));
-        EXPECT_EQ(proxy->undoEnable(), undo);
-        EXPECT_EQ(control->property("undoEnable").toBool(), undo);
-        EXPECT_TRUE(control->setProperty("numDefaultKind", 2));
-        EXPECT_EQ(proxy->numDefaultKind(), 2);
-        EXPECT_EQ(control->property("numDefaultKind").toInt(), 2);
-        const QString address = QStringLiteral("FEkInputPhase/kPhase");
-        EXPECT_TRUE(control->setProperty("namedAddress", address));
-        EXPECT_EQ(proxy->namedAddress(), address);
-        EXPECT_EQ(control->property("namedAddress").toString(), address);
+        expectBindingMembers(*c.declaring, c.make(&owner), c.addressSlot);
     }
 }
 
