@@ -265,18 +265,26 @@ void TMemAPI::receiveOrderTable(const NS_Sysex::OrderTable& table)
 
 void TMemAPI::receiveBulkBlock(const NS_Sysex::BulkBlock& block)
 {
+    // An answer that can never be taken fails the request waiting for it at once: a request
+    // for automix data would otherwise sit out its minutes-long timeout behind the progress
+    // dialog and end as a timeout. An answer nobody waits for is only dropped, and so is a
+    // block out of order, as the item may still arrive whole.
+    const auto refuse = [&] {
+        completeResponseWaiter(TParamChangeResponeHandler::kWaitBulkItem, block.type, block.wireItem, 0,
+                               kTransferRefused);
+    };
     // A block of another console model is not this console's data.
     if (block.tag != NS_Sysex::kModelTag)
-        return;
+        return refuse();
     std::lock_guard lock(m_mutex);
     TBulkDescriptorMap& types = bulkDescriptors(false);
     const auto found = types.find(block.type);
     if (found == types.end())
-        return;
+        return refuse();
     TBulkDescriptor& type = found->second;
     const int item = NS_Sysex::bulkItemFromWire(block.type, block.wireItem);
     if (!type.rangeOf(item))
-        return;
+        return refuse();
     const auto packed = static_cast<int>(block.packedData.size());
     std::vector<uint8_t> data(static_cast<size_t>(NS_Sysex::unpackedLength(packed)));
     const int length = NS_Sysex::unpack7bit(block.packedData.data(), packed, data.data());
@@ -298,6 +306,7 @@ void TMemAPI::receiveBulkBlock(const NS_Sysex::BulkBlock& block)
         storeBulkItem(type, block.wireItem, item, type.receiveBuffer.data(), uint32_t(type.receiveBuffer.size()));
         type.reset();
         break;
+    case TBulkAssembly::Outcome::Refused: refuse(); break;
     case TBulkAssembly::Outcome::Dropped: break;
     }
 }

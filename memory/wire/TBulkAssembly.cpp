@@ -20,7 +20,7 @@ TBulkAssembly::Outcome TBulkAssembly::takeBlock(int wireItem, int thisBlock, int
     }
     if (receiveBuffer.size() + static_cast<std::size_t>(length) > largestItem) {
         reset();
-        return Outcome::Dropped;
+        return Outcome::Refused;
     }
     receiveBuffer.insert(receiveBuffer.end(), data, data + length);
     ++blocksReceived;

@@ -1,10 +1,10 @@
 #pragma once
 // The assembly of one bulk item that arrives in several blocks. Blocks are taken strictly in
 // order; a block 0 always starts the item afresh, so one lost block costs only the item it
-// belonged to. A block of another item, a duplicate, a block out of order or a block that
-// would grow the item past the largest one the type holds is dropped, the last of these
-// together with the partial item. What is handed out as complete has every block from 0 to
-// the last, of one item, in order; nothing partly assembled is ever handed out.
+// belonged to. A block of another item, a duplicate or a block out of order is dropped; a block
+// that would grow the item past the largest one the type holds is refused together with the
+// partial item, as that item can never be taken. What is handed out as complete has every block
+// from 0 to the last, of one item, in order; nothing partly assembled is ever handed out.
 //
 // Not locked: the owner guards it (the memory API's decoder under the API mutex, the console
 // emulator under its own).
@@ -20,7 +20,8 @@ class TBulkAssembly
 public:
     enum class Outcome {
         Single,   // a one-block item: the caller takes the block's data as it is
-        Dropped,  // nothing taken
+        Dropped,  // nothing taken; the item may still arrive whole
+        Refused,  // nothing taken, and the item can never be: it outgrew the largest item
         Taken,    // appended; the item waits for further blocks
         Complete, // appended as the last block: receiveBuffer holds the whole item
     };

@@ -203,7 +203,7 @@ bool CConsoleEmulator::handle(const NS_Sysex::BulkBlock& block)
         data.swap(assembly.receiveBuffer);
         assembly.reset();
     } else if (outcome != TBulkAssembly::Outcome::Single) {
-        return outcome != TBulkAssembly::Outcome::Dropped;
+        return outcome == TBulkAssembly::Outcome::Taken;
     }
     ++m_bulkItemsReceived;
     // What the console memory takes lives there; anything else is kept as it came.

@@ -66,7 +66,8 @@ protected:
     // Sends the request on a thread of its own and waits for the answer on the injected clock.
     // The console answers inside its receive, so once it has counted the request its answer is
     // queued; once the MIDI thread has handed that on, the decoder has completed the waiter or
-    // never will, and the clock is moved past the timeout.
+    // never will: what the waiter holds then is kept in answeredInTime, and the clock is moved
+    // past the timeout.
     int request(const Bytes& message, int key1, int key2, int key3, int mode)
     {
         TParamChangeResponeHandler waiter(api.get(), key1, key2, key3, mode);
@@ -76,6 +77,7 @@ protected:
         });
         EXPECT_TRUE(waitFor([&] { return console().receivedCount() > received; }));
         EXPECT_TRUE(services->waitForIdle(10s));
+        answeredInTime = waiter.result();
         clock.advance(kRequestTimeoutMs);
         return result.get();
     }
@@ -94,6 +96,8 @@ protected:
         return request(message, type, wireItem, 0, TParamChangeResponeHandler::kWaitBulkItem);
     }
 
+    // The waiter's result before the clock passed the timeout (kTransferTimedOut: none yet).
+    int answeredInTime = kTransferTimedOut;
     TManualApiClock clock;
     CManualConsoleClock consoleClock;
     FakeApiServices linkServices = consoleLinkServices();
@@ -224,6 +228,30 @@ TEST_F(DecoderLink, AnAnswerTheEditorCannotTakeFailsItsRequest)
     order->getOrderTable(after.data());
     EXPECT_EQ(after, before);
     EXPECT_FALSE(api->isModified());
+}
+
+TEST_F(DecoderLink, AnAnswerThatCanNeverBeTakenFailsItsRequestBeforeTheTimeout)
+{
+    struct Case
+    {
+        const char* what;
+        char type;
+        int wireItem;
+        Bytes item;
+    };
+    const Case cases[] = {
+        {"a gate item larger than any gate item", 'G', 39, pattern(5000)},
+        {"plug-in card data item 2 (it has items 0 and 1)", 'N', 2, pattern(10)},
+        {"a type this editor has no store for", 'X', 0, pattern(10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        console().setBulkItem(c.type, c.wireItem, c.item);
+        EXPECT_EQ(requestItem(c.type, c.wireItem), kTransferRefused);
+        EXPECT_EQ(answeredInTime, kTransferRefused);
+    }
+    EXPECT_FALSE(api->libraryHasData(kLibraryGate, 40));
+    EXPECT_TRUE(api->pluginCardData(0).empty());
 }
 
 TEST_F(DecoderLink, RealTimeBytesInsideAMessageAreSkippedAtBothEnds)

@@ -433,17 +433,6 @@ TEST_F(BulkDecoder, BlocksOfAnotherItemDoNotContinueAPartialItem)
     EXPECT_EQ(api.pluginCardData(0), first);
 }
 
-TEST_F(BulkDecoder, BlocksOfAnotherModelAreIgnored)
-{
-    NS_Sysex::ModelTag foreign = NS_Sysex::kModelTag;
-    foreign[7] = 'X';
-    TParamChangeResponeHandler waiter(&api, 'N', 0, 0, TParamChangeResponeHandler::kWaitBulkItem);
-    for (const Bytes& block : bulkBlocks('N', 0, pattern(100), foreign))
-        link.receive(block);
-    EXPECT_TRUE(api.pluginCardData(0).empty());
-    EXPECT_EQ(waiter.result(), kTransferTimedOut);
-}
-
 TEST_F(BulkDecoder, EmptyItemsClearWhatTheyName)
 {
     FakeAutomixLibrary& automix = link.automix();
@@ -493,12 +482,49 @@ TEST_F(BulkDecoder, AnItemItsTargetRefusesFailsItsRequestWithTheTargetsStatus)
                                false));
 }
 
-TEST_F(BulkDecoder, ItemsNoRangeNamesAreDropped)
+TEST_F(BulkDecoder, AnAnswerThatCanNeverBeTakenFailsTheRequestWaitingForItAtOnce)
 {
-    // Plug-in card data has items 0 and 1 only.
-    TParamChangeResponeHandler waiter(&api, 'N', 2, 0, TParamChangeResponeHandler::kWaitBulkItem);
-    link.receive(bulkBlocks('N', 2, pattern(10))[0]);
-    EXPECT_EQ(waiter.result(), kTransferTimedOut);
+    // Only the request the answer is for fails; a block out of order or another item's answer
+    // leaves it waiting, as its own answer may still come whole.
+    NS_Sysex::ModelTag foreign = NS_Sysex::kModelTag;
+    foreign[7] = 'X';
+    struct Case
+    {
+        const char* what;
+        char waitType;
+        int waitItem;
+        std::vector<Bytes> blocks;
+        int result;
+    };
+    const auto blocks = [](char type, int item, const Bytes& data, std::initializer_list<int> order) {
+        const std::vector<Bytes> all = bulkBlocks(type, item, data);
+        std::vector<Bytes> out;
+        for (int k : order)
+            out.push_back(all[size_t(k)]);
+        return out;
+    };
+    const Case cases[] = {
+        {"another console model's", 'N', 0, bulkBlocks('N', 0, pattern(100), foreign), kTransferRefused},
+        {"a type this editor has no store for", 'X', 0, bulkBlocks('X', 0, pattern(100)), kTransferRefused},
+        {"an item no range names (plug-in card data has items 0 and 1)", 'N', 2, bulkBlocks('N', 2, pattern(10)),
+         kTransferRefused},
+        {"an item larger than any of its type", 'G', 39, bulkBlocks('G', 39, pattern(5000)), kTransferRefused},
+        {"another item's answer that can never be taken", 'G', 39, bulkBlocks('G', 38, pattern(5000)),
+         kTransferTimedOut},
+        {"a block out of order", 'N', 0, blocks('N', 0, pattern(3 * 3072), {1}), kTransferTimedOut},
+        {"the first blocks of an item still arriving", 'N', 0, blocks('N', 0, pattern(3 * 3072), {0, 1}),
+         kTransferTimedOut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TParamChangeResponeHandler waiter(&api, c.waitType, c.waitItem, 0, TParamChangeResponeHandler::kWaitBulkItem);
+        for (const Bytes& block : c.blocks)
+            link.receive(block);
+        EXPECT_EQ(waiter.result(), c.result);
+        EXPECT_TRUE(api.pluginCardData(0).empty());
+        EXPECT_FALSE(api.libraryHasData(kLibraryGate, 39));
+        EXPECT_FALSE(api.libraryHasData(kLibraryGate, 40));
+    }
 }
 
 // The memory API over the scene memory of its own memory image, as the editor runs.
