@@ -1,7 +1,8 @@
 // Random system-exclusive messages to the memory API's decoder, as the port object hands them
 // over. Only a parameter change, a library function (the console recalled, stored, titled or
-// cleared an item) or a pair function may touch a cell of the memory image; any other message
-// must leave it as it was, and no message may crash or read outside its bytes.
+// cleared an item), a pair function or a bulk block (the console's current data) may touch a
+// cell of the memory image; any other message must leave it as it was, and no message may
+// crash or read outside its bytes.
 
 #include "fuzz/GuiFuzzApplication.h"
 #include "memory/api/TMemAPI.h"
@@ -68,7 +69,8 @@ bool mayChangeCells(const uint8_t* data, std::size_t size)
         NS_Sysex::parseSysex(bytes.data(), static_cast<int>(bytes.size()), g_api->sessionOptions().deviceNumber());
     return std::holds_alternative<NS_Sysex::ParameterChange>(parsed)
         || std::holds_alternative<NS_Sysex::LibraryFunction>(parsed)
-        || std::holds_alternative<NS_Sysex::PairFunction>(parsed);
+        || std::holds_alternative<NS_Sysex::PairFunction>(parsed)
+        || std::holds_alternative<NS_Sysex::BulkBlock>(parsed);
 }
 
 } // namespace

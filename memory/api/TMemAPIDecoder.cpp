@@ -273,9 +273,8 @@ void TMemAPI::receiveBulkBlock(const NS_Sysex::BulkBlock& block)
         completeResponseWaiter(TParamChangeResponeHandler::kWaitBulkItem, block.type, block.wireItem, 0,
                                kTransferRefused);
     };
-    // A block of another console model is not this console's data.
-    if (block.tag != NS_Sysex::kModelTag)
-        return refuse();
+    // The model tag is not compared: the device number has already picked the console's blocks,
+    // and a console whose tag differs still answers with its own memory.
     std::lock_guard lock(m_mutex);
     TBulkDescriptorMap& types = bulkDescriptors(false);
     const auto found = types.find(block.type);

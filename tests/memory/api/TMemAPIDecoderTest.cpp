@@ -482,12 +482,22 @@ TEST_F(BulkDecoder, AnItemItsTargetRefusesFailsItsRequestWithTheTargetsStatus)
                                false));
 }
 
+TEST_F(BulkDecoder, BlocksAreTakenWhateverModelTagTheyCarry)
+{
+    NS_Sysex::ModelTag foreign = NS_Sysex::kModelTag;
+    foreign[7] = 'X';
+    const Bytes card = pattern(100);
+    TParamChangeResponeHandler waiter(&api, 'N', 0, 0, TParamChangeResponeHandler::kWaitBulkItem);
+    for (const Bytes& block : bulkBlocks('N', 0, card, foreign))
+        link.receive(block);
+    EXPECT_EQ(api.pluginCardData(0), card);
+    EXPECT_EQ(waiter.result(), kTransferOk);
+}
+
 TEST_F(BulkDecoder, AnAnswerThatCanNeverBeTakenFailsTheRequestWaitingForItAtOnce)
 {
     // Only the request the answer is for fails; a block out of order or another item's answer
     // leaves it waiting, as its own answer may still come whole.
-    NS_Sysex::ModelTag foreign = NS_Sysex::kModelTag;
-    foreign[7] = 'X';
     struct Case
     {
         const char* what;
@@ -504,7 +514,6 @@ TEST_F(BulkDecoder, AnAnswerThatCanNeverBeTakenFailsTheRequestWaitingForItAtOnce
         return out;
     };
     const Case cases[] = {
-        {"another console model's", 'N', 0, bulkBlocks('N', 0, pattern(100), foreign), kTransferRefused},
         {"a type this editor has no store for", 'X', 0, bulkBlocks('X', 0, pattern(100)), kTransferRefused},
         {"an item no range names (plug-in card data has items 0 and 1)", 'N', 2, bulkBlocks('N', 2, pattern(10)),
          kTransferRefused},
