@@ -4,6 +4,7 @@
 // Created, attached and destroyed on the GUI thread; owned by their Qt parent. A refresh (kind 0)
 // never writes the cell back.
 
+#include "memory/api/BoundMembers.h"
 #include "memory/api/TMemProxy.h"
 
 #include <QObject>
@@ -11,9 +12,7 @@
 class CSimpleNotifier : public QObject, public TMemProxy
 {
     Q_OBJECT
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ undoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
+    KR_BOUND_CONTROL
 
 public:
     explicit CSimpleNotifier(QObject* parent = nullptr, const char* name = nullptr);
@@ -26,11 +25,6 @@ public slots:
     // Stores a new value, writes it to the cell (resolved, attached and not refreshing) and
     // emits; an unchanged value does nothing.
     virtual void setValue(int value);
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
 
 signals:
     void valueChanged(int value);

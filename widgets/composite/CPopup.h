@@ -20,7 +20,7 @@
 // Echo: a refresh (kind 0) shows the cell and writes nothing; a default (kind 1) or a restore
 // (kind 2) that changes the entry writes it as a choice does.
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
 

@@ -9,7 +9,7 @@
 // writes it as a drag does. Ctrl+click sets the default, Ctrl+Shift+click the nominal level
 // (numDefaultKind 2), through the editor's event filter.
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
 #include "widgets/controls/TRangeControl.h"

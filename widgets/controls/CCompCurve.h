@@ -8,8 +8,8 @@
 // Threads: GUI thread; a notification from another thread becomes one posted refresh. A curve
 // display takes no undo snapshot and has no default.
 
+#include "memory/api/BoundMembers.h"
 #include "memory/model/ChannelParams.h"
-#include "widgets/controls/BoundControlMembers.h"
 #include "widgets/controls/CurveSupport.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"

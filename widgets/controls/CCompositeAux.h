@@ -11,7 +11,7 @@
 // Echo: a refresh moves a bar and repaints it without writing; a default, nominal or restore
 // moves it and writes the new level. The composite owns its children; a child owns its notifier.
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TCompositeControl.h"
 

@@ -15,7 +15,7 @@
 // a refresh shows the cell without writing it; a default or a restore that changes the state
 // writes it as a click does. The click delay runs on the memory API's clock.
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TCompositeControl.h"
 

@@ -15,7 +15,7 @@
 // any thread and then only posts a refresh. Echo: a refresh (kind 0) shows the cell without
 // writing it; a default (1), restore (2) or nominal (4) is written like a user edit.
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/DialTracker.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"

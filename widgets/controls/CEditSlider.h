@@ -18,7 +18,7 @@
 // writing it; a default (1) or restore (2) is written like a user edit; kinds 3 and 4 change
 // nothing (the field has no nominal value).
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
 #include "widgets/controls/TRangeControl.h"

@@ -11,7 +11,7 @@
 // GUI thread a redraw is posted once at a time through the host's marshal event, so the fifteen
 // changes of one recall cost one redraw.
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/CurveSupport.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"

@@ -10,7 +10,7 @@
 // Threads: GUI thread; process() from another thread stores the values and posts at most one
 // refresh, which shows the latest ones. A meter never writes: no undo snapshot, no default.
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/MeterSupport.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"

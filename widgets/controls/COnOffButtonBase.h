@@ -11,7 +11,7 @@
 // writing it; a default (kind 1) or a restore (kind 2) that changes the state writes it as a
 // click does; kind 3 appends the cell's change record; kind 4 is ignored.
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/CButtonBases.h"
 #include "widgets/controls/TBoundControl.h"
 

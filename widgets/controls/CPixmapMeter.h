@@ -8,7 +8,7 @@
 // Threads: GUI thread; process() from another thread computes the frame and posts one refresh.
 // A frame meter never writes: no undo snapshot, no default.
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/TPictureMeter.h"
 
 #include <QPixmap>

@@ -8,7 +8,7 @@
 //
 // GUI thread only; process() from another thread posts a refresh.
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/MeterSupport.h"
 #include "widgets/controls/TBoundControl.h"
 

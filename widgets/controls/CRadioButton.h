@@ -6,7 +6,7 @@
 // the pressed look for clickDelay ms after a release. GUI thread only; process() from another
 // thread posts a refresh.
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/CButtonBases.h"
 #include "widgets/controls/TBoundControl.h"
 

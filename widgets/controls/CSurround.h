@@ -12,7 +12,7 @@
 // observers and the console never see one coordinate without the other. A drag is one undo
 // step and a Ctrl+click sets both cells to their defaults (numDefaultKind 1, as the mix-in).
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/TBoundControl.h"
 
 #include <QPixmap>

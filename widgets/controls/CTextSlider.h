@@ -11,7 +11,7 @@
 // writing it; a default (1) or restore (2) is written like a user edit; kind 4 changes nothing
 // (the control has no nominal value).
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"
 #include "widgets/controls/TRangeControl.h"

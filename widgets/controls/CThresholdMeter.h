@@ -9,7 +9,7 @@
 // Threads: GUI thread; process() from another thread stores the level and posts one refresh.
 // A lamp never writes: no undo snapshot, no default.
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/TPictureMeter.h"
 
 #include <QPixmap>

@@ -11,7 +11,7 @@
 // writing. Animations tick every frameDelay ms on an IApiClock (the steady one unless setClock
 // gives another). GUI thread only; process() from another thread posts a refresh.
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/TAnimationTimer.h"
 #include "widgets/controls/TBoundControl.h"
 

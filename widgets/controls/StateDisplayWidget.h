@@ -10,7 +10,7 @@
 // undo snapshot and sets no default for it. setValueFromData writes a value its window chose.
 // GUI thread only; process() from another thread posts a refresh.
 
-#include "widgets/controls/BoundControlMembers.h"
+#include "memory/api/BoundMembers.h"
 #include "widgets/controls/MeterSupport.h"
 #include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/TPictureWidget.h"

@@ -1,4 +1,5 @@
 #include "BindingTestSupport.h"
+#include "tests/support/BindingMembers.h"
 
 #include "memory/api/CHlvxNotifier.h"
 #include "memory/api/CSimpleNotifier.h"
@@ -149,6 +150,12 @@ TEST_F(NotifierTest, RangeNotifierRefreshesForItsLastChannelAndReportsItsFirst)
     consoleWrites(kInputFader, 0, 12, 77);
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(receiver.values.back(), 555);
+}
+
+TEST(NotifierBinding, DeclaresTheBindingsMembersInItsOwnMetaObject)
+{
+    QObject owner;
+    expectBindingMembers(CSimpleNotifier::staticMetaObject, new CSimpleNotifier(&owner));
 }
 
 } // namespace

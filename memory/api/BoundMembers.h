@@ -1,12 +1,13 @@
 #pragma once
-// The members the binding asks of a bound control's own meta-object (see TMemProxy): the
+// The members the binding asks of a bound class's own meta-object (see TMemProxy): the
 // properties namedAddress, undoEnable and numDefaultKind and the slots process,
 // setNamedAddress, reloadMemoryAPIValues, setUndoEnable and setNumDefaultKind, written once. A
-// bound control (a Qt widget with TBoundControl as its second base) names KR_BOUND_CONTROL
-// right after Q_OBJECT and defines process; what follows is private, as after Q_OBJECT.
+// bound class (a Qt class with TMemProxy as a further base: a control, a notifier) names
+// KR_BOUND_CONTROL right after Q_OBJECT and defines process; what follows is private, as after
+// Q_OBJECT. moc expands the macro, so the members are the class's own.
 //
-// A control whose address, refresh or process is its own names KR_BOUND_PROPERTIES instead
-// (the three properties and the setters of the two flags) and declares its own process,
+// A class whose address, refresh or process is its own names KR_BOUND_PROPERTIES instead (the
+// three properties and the setters of the two flags) and declares its own process,
 // setNamedAddress and reloadMemoryAPIValues slots.
 
 // clang-format off
