@@ -10,6 +10,7 @@
 // is destroyed is dropped.
 
 #include "memory/api/TMemProxy.h"
+#include "memory/model/ConsoleParams.h"
 
 #include <QObject>
 #include <QString>
@@ -53,7 +54,7 @@ private:
     int nameIndex(bool bShortName) const { return bShortName && hasShortName() ? 0 : 1; }
     int nameOffset(int index) const;
 
-    static constexpr int kLongNameLastParam = 19;
+    static constexpr int kLongNameLastParam = NameParam::kNameLength - 1;
 
     const uint8_t m_firstParam;
     const uint8_t m_lastParam;

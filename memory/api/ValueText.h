@@ -12,7 +12,10 @@ inline constexpr int kDisplayFaderLevel = 5;        // +10 dB fader scale
 inline constexpr int kDisplayShortTime = 6;         // per sampling frequency
 inline constexpr int kDisplayLongTime = 7;          // per sampling frequency
 inline constexpr int kDisplayFaderLevelOutput = 15; // 0 dB fader scale of AUX, buses and stereo
+inline constexpr int kDisplayInputPatch = 19;       // an input's patch source (NONE, AD1, ...)
 inline constexpr int kDisplayChannelLabel = 37;     // a channel's label by console channel (CH1, AUX1, RMT-1)
+inline constexpr int kDisplayMasterName = 40;       // a fader-group master's short name (GrpA, ...)
+inline constexpr int kDisplayMasterLabel = 41;      // a fader-group master's label (GroupA, ...)
 
 // Numeric formats, -10 to -1.
 inline constexpr int kFormatInteger = -10;

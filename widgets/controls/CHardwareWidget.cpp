@@ -7,6 +7,7 @@
 #include "memory/api/TNameObserver.h"
 #include "memory/api/ValueText.h"
 #include "memory/model/ChannelParams.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/host/TMarshallEvent.h"
 
@@ -23,8 +24,8 @@ constexpr int kFirstOddPaired = 1;
 constexpr int kLastOddPaired = 31;
 constexpr int kFirstUnpaired = 32;
 // The name parameters of a channel: short name 0-3, long name 4-19.
-constexpr int kFirstNameParam = 0;
-constexpr int kLastNameParam = 19;
+constexpr int kFirstNameParam = NameParam::kShortFirst;
+constexpr int kLastNameParam = NameParam::kNameLength - 1;
 
 } // namespace
 

@@ -37,14 +37,9 @@ constexpr int kSurroundModeParam = 0;
 constexpr int kUserAssignBankParam = 0;
 // kUserAssignableLayer: parameter p is the channel assigned to strip p + 1 of a bank.
 constexpr int kAssignedChannelParam = 0;
-// The memory API's label lists of fader-group master names and of input patches (the channels'
-// labels are kDisplayChannelLabel's).
-constexpr int kMasterNameList = 40;
-constexpr int kMasterLabelList = 41;
-constexpr int kInputPatchList = 19;
 // The short name and the long name of a channel, one character per parameter.
-constexpr int kNameFirstParam = 0;
-constexpr int kNameLastParam = 19;
+constexpr int kNameFirstParam = NameParam::kShortFirst;
+constexpr int kNameLastParam = NameParam::kNameLength - 1;
 constexpr int kSoloStatusOn = 1;
 // Solo in/out modes under which a soloed console mutes the inputs not soloed.
 constexpr int kSoloInOutMutingA = 0;
@@ -180,7 +175,7 @@ void ChannelStrip::postInitialize(TMemAPIBasic* api)
                 connect(notifier, &CSimpleNotifier::valueChanged, this, &ChannelStrip::handle_soloStatusChanged);
         }
     }
-    sourcePopup->setTableId(kInputPatchList);
+    sourcePopup->setTableId(kDisplayInputPatch);
     QStringList directOut{QStringLiteral("NONE")};
     for (int slot = 1; slot <= 6; ++slot) {
         for (int i = 1; i <= 16; ++i)
@@ -400,8 +395,8 @@ void ChannelStrip::setChNames()
             const auto& addresses = input ? kInputMasterAddresses : kOutputMasterAddresses;
             bindClassAddresses(QString::fromLatin1(addresses[0]).arg(k), QString::fromLatin1(addresses[1]).arg(k),
                                QString::fromLatin1(addresses[2]).arg(k), QString::fromLatin1(addresses[3]).arg(k));
-            label = labelText(*m_api, kMasterLabelList, n);
-            setNameField(labelText(*m_api, kMasterNameList, n), false);
+            label = labelText(*m_api, kDisplayMasterLabel, n);
+            setNameField(labelText(*m_api, kDisplayMasterName, n), false);
         } else {
             solo->setNamedAddress(QString());
             w_auto->setNamedAddress(QString());
