@@ -40,12 +40,6 @@ int byControl(int control, OnSlot&& onSlot, OnFixed&& onFixed)
 
 bool succeeded(int result) { return (result & kEffectResultOk) != 0; }
 
-// Unchanged and locked cells are not failures of an effect write.
-bool storeSucceeded(ModelStatus status)
-{
-    return status == kStatusOk || status == kStatusUnchanged || status == kStatusLocked;
-}
-
 // A switch turns on only for exactly 1 and off only for exactly 0; other values stay.
 std::int32_t switched(std::int32_t current, std::int32_t on)
 {

@@ -23,9 +23,6 @@ using namespace FixedControl;
 
 // The equaliser's drive switch in its factory preset (algorithm parameter 26).
 constexpr int kDriveEntry = 26;
-// Bit 13 of the high cell of a surround add-on's time is its trigger flag.
-constexpr std::int32_t kTriggerBit = 0x2000;
-constexpr std::int32_t kTimeHighMask = 0x1FFF;
 
 bool hasTempo(int type) { return effectTypeTable[std::size_t(type)].tempoRow != kNoTempoRow; }
 bool oneOf(int type, std::initializer_list<int> types)
@@ -255,11 +252,6 @@ void setName(char (&out)[9], const char* name) { std::snprintf(out, sizeof out, 
 
 // A switch stores 1 for any value of 2 or more.
 std::int32_t switchValue(std::int32_t value) { return value >= 2 ? 1 : value; }
-
-bool storeSucceeded(ModelStatus status)
-{
-    return status == kStatusOk || status == kStatusUnchanged || status == kStatusLocked;
-}
 
 } // namespace
 

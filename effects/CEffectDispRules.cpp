@@ -70,13 +70,11 @@ constexpr int kLastRecordLevelEntry = 11;
 constexpr int kLevelSumEntry = 12;
 constexpr int kMaxReproduceLevel = 1140;
 
-// The equaliser's high band type, its frequency, and the band frequency limits (20.0 kHz and
-// 40.0 kHz on the frequency scale; 1.00 kHz as the lowest shelving frequency).
+// The equaliser's high band type, its frequency, the bands' frequencies, and 1.00 kHz on the
+// frequency scale as the lowest shelving frequency.
 constexpr int kHighBandTypeEntry = 20;
 constexpr int kHighBandFrequencyEntry = 21;
 constexpr std::array<int, 6> kBandFrequencyEntries = {1, 5, 9, 13, 17, 21};
-constexpr int kTopFrequencySingleRate = 124;
-constexpr int kTopFrequencyDoubleRate = 136;
 constexpr int kLowestShelvingFrequency = 72;
 
 // The add-on reverbs' room size, which their reverb time text depends on.
@@ -90,8 +88,6 @@ constexpr int kPositionCentre = 63;
 constexpr int kStartEntry = 16;
 constexpr int kTransitEntry = 18;
 constexpr int kEndEntry = 20;
-constexpr std::uint16_t kTriggerBit = 0x2000;
-constexpr std::uint16_t kTimeHighMask = 0x1FFF;
 constexpr std::int32_t kLatestStart = 51120000;
 constexpr std::int32_t kLatestEnd = 51192000;
 constexpr std::int32_t kLatestTransit = 51840000;

@@ -32,10 +32,8 @@ constexpr std::int32_t kTimeMask = 0x7FFFFFF; // 27 bits; bit 13 of the high cel
 // Key frame 2 of the room-plan add-on.
 constexpr std::uint32_t kSecondKeyFrame = 38;
 
-// The equaliser's band frequencies and their limits (20.0 kHz, 40.0 kHz on the scale).
+// The equaliser's band frequencies (their limits: kTopFrequencySingleRate, kTopFrequencyDoubleRate).
 constexpr std::array<std::uint32_t, 6> kBandFrequencies = {17, 21, 25, 29, 33, 37};
-constexpr std::int32_t kTopFrequencySingleRate = 124;
-constexpr std::int32_t kTopFrequencyDoubleRate = 136;
 
 // The memory's scene-edit hold for the length of a group of writes; the previous state comes
 // back afterwards, so a hold the caller has on stays on.

@@ -6,6 +6,12 @@
 // Placement answers are the memory model's statuses: kStatusOk, kStatusEffectNotAllowed (the
 // type may not run in this unit) and kStatusUnitOccupied (the type in unit 0 takes the unit over).
 
+// Unchanged and locked cells are not failures of an effect write.
+inline bool storeSucceeded(ModelStatus status)
+{
+    return status == kStatusOk || status == kStatusUnchanged || status == kStatusLocked;
+}
+
 // Usability of a unit for an editor.
 inline constexpr int kEffectUsable = 0;
 inline constexpr int kEffectNotUsable = 1;

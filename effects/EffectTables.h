@@ -50,6 +50,14 @@ inline constexpr std::uint8_t kUnitReserved = 255;
 inline constexpr std::int32_t kWideParamMax = 0x4000;
 inline constexpr int kParamBits = 14;
 inline constexpr std::uint16_t kParamMask = 0x3FFF;
+// A time of the surround add-ons kept in two cells: bit 13 of the high cell is a trigger flag,
+// the rest of that cell the time's high bits.
+inline constexpr std::uint16_t kTriggerBit = 0x2000;
+inline constexpr std::uint16_t kTimeHighMask = 0x1FFF;
+// The equaliser's highest band frequency on the frequency scale: 20.0 kHz at single rate,
+// 40.0 kHz at double rate.
+inline constexpr int kTopFrequencySingleRate = 124;
+inline constexpr int kTopFrequencyDoubleRate = 136;
 
 struct EffectTypeDesc
 {

@@ -2,6 +2,7 @@
 // Parameters of the console elements that the memory API itself reads or writes, as the ints
 // its calls take. A number the model names too is taken from the model's header.
 
+#include "effects/EffectTables.h" // kEffectUnitCount
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 
@@ -43,7 +44,6 @@ inline constexpr int kEffectVUAdjust = 46;
 inline constexpr int kEffectVUAdjustMax = 20;
 
 // kEffect (87): channel = effect unit 0-3.
-inline constexpr int kEffectUnitCount = EffectParam::kEffectUnitCount;
 inline constexpr int kEffectFirstAlgorithmParam = EffectParam::kEffectParam1; // 16-47: the 32 algorithm parameters
 inline constexpr int kEffectLastAlgorithmParam = 47;
 inline constexpr int kEffectType = int(EffectParam::kEffectType);

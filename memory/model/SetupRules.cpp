@@ -59,9 +59,6 @@ constexpr uint32_t kMemEfLibUndoFirst = 3;
 constexpr uint32_t kMemEfLibUndoLast = 5;
 constexpr uint32_t kEffectMeterPos = 10;
 
-constexpr uint32_t kLayerCount = 4;
-constexpr uint32_t kStripCount = 16;
-
 bool hasKinds(uint32_t flags, uint32_t kinds) { return (flags & kinds) == kinds; }
 
 ModelStatus writeThrough(CElement* const* elements, const ChangeRef& change, uint32_t flags)
@@ -297,8 +294,8 @@ bool remoteRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
         }
         // The last remote leaving the user-assignable layers takes their master solos with it.
         if (current == kTargetUserLayer && !otherOnUserLayer)
-            for (uint32_t layer = 0; layer < kLayerCount; ++layer)
-                for (uint32_t strip = 0; strip < kStripCount; ++strip)
+            for (uint32_t layer = 0; layer < kUserLayerCount; ++layer)
+                for (uint32_t strip = 0; strip < kUserLayerStrips; ++strip)
                     clearLayerMasterSolo(elements, layer, strip, flags, false);
         writeCell(elements, kRemote, remote, RemoteParam::kRemoteTarget, value, flags);
         writeThrough(elements, change, flags);

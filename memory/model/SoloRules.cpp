@@ -21,8 +21,6 @@ enum SoloKindNumber : int32_t {
 // kSetupSoloMasterOn holds the bus masters first, then the AUX masters.
 constexpr uint32_t kMatrixSoloOffset = 16;
 constexpr uint32_t kNoElement = kElementCount;
-constexpr uint32_t kLayerCount = 4;
-constexpr uint32_t kStripCount = 16;
 // Channel codes of kUserAssignableLayer.
 constexpr int32_t kFirstInputMasterCode = 125;
 constexpr int32_t kFirstOutputMasterCode = 133;
@@ -242,8 +240,8 @@ bool isRefusedLayerCode(int32_t code)
 
 bool codeShownElsewhere(CElement* const* elements, int32_t code, uint32_t layer, uint32_t strip)
 {
-    for (uint32_t l = 0; l < kLayerCount; ++l)
-        for (uint32_t s = 0; s < kStripCount; ++s)
+    for (uint32_t l = 0; l < kUserLayerCount; ++l)
+        for (uint32_t s = 0; s < kUserLayerStrips; ++s)
             if ((l != layer || s != strip) && cellValue(elements, kUserAssignableLayer, l, s) == code)
                 return true;
     return false;
@@ -380,7 +378,7 @@ bool userLayerRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
     const auto layer = uint32_t(change.channel);
     const auto strip = uint32_t(change.param);
     if (code != 0)
-        for (uint32_t s = 0; s < kStripCount; ++s)
+        for (uint32_t s = 0; s < kUserLayerStrips; ++s)
             if (s != strip && cellValue(elements, kUserAssignableLayer, layer, s) == code)
                 writeCell(elements, kUserAssignableLayer, layer, s, 0, flags);
     clearLayerMasterSolo(elements, layer, strip, flags, true);

@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+// kUserAssignableLayer: four layers (the channel) of sixteen strips (the parameter).
+inline constexpr uint32_t kUserLayerCount = 4;
+inline constexpr uint32_t kUserLayerStrips = 16;
+
 bool soloSetupRule(CElement* const* elements, ChangeRef& change, uint32_t flags);
 bool inputSoloRule(CElement* const* elements, ChangeRef& change, uint32_t flags);
 bool outputSoloRule(CElement* const* elements, ChangeRef& change, uint32_t flags);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kTitleChars = 16; // kEffect parameters 0-15
 constexpr uint32_t kAutomixEffectLibLast = 0;
 // The title cells take the recall's marks but the group kind.
 constexpr uint32_t kTitleMarkDrop = kFlagGroup;

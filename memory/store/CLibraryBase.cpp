@@ -12,8 +12,6 @@ namespace {
 constexpr uint32_t kBackupUndoKind = 4;
 constexpr uint32_t kBackupUndoNum = 5;
 
-constexpr uint32_t kTitleChars = 16;
-
 // An emptied slot carries the empty title and a zero checksum word; that must never verify.
 constexpr uint16_t emptyTitleSum()
 {

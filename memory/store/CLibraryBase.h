@@ -19,7 +19,8 @@
 
 inline constexpr char kUndoSlotTitle[] = "   Undo Data    ";
 inline constexpr char kEmptySlotTitle[] = "[   No Data!   ]";
-inline constexpr uint32_t kTitleTextBytes = 17; // 16 characters and a terminator
+inline constexpr uint32_t kTitleChars = 16;
+inline constexpr uint32_t kTitleTextBytes = kTitleChars + 1; // and a terminator
 inline constexpr uint32_t kSlotNumberTextBytes = 5;
 inline constexpr uint32_t kNoElement = 0xFFFFFFFF;
 

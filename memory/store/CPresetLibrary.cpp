@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr uint32_t kTitleChars = 16;
-
 constexpr uint32_t kAutomixLibElements[kChannelKindCount] = {kAutomixInputLib, kAutomixBusLib, kAutomixAUXLib,
                                                              kAutomixMatrixLib, kAutomixStereoLib};
 

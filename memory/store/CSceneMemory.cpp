@@ -20,7 +20,6 @@ namespace {
 constexpr uint32_t kStoredMinimumBytes = kSceneHeaderBytes + kLzhHeaderBytes + 2;
 // The plain bytes a stored scene does not compress: the header and the checksum word.
 constexpr uint32_t kUncompressedBytes = kSceneHeaderBytes + 2;
-constexpr uint32_t kTitleChars = 16;
 constexpr uint16_t kPhysicalUndo = 0;
 constexpr uint32_t kAutomixSceneLast = 0; // kAutomixScene
 // The change callback told of each renumbered slot.

@@ -9,8 +9,8 @@
 #include <mutex>
 
 namespace {
-std::mutex g_mutex;
-int g_references = 0;
+std::mutex g_imageMutex;
+int g_imageReferences = 0;
 QHash<QString, CImageServer::Provider> g_providers;
 CImageServer::Resolver g_resolver;
 QHash<QString, QImage> g_cache;
@@ -37,7 +37,7 @@ QString pixmapKey(unsigned generation, const QString& fileName, QSize size = QSi
 
 unsigned currentGeneration()
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_imageMutex);
     return g_generation;
 }
 } // namespace
@@ -45,17 +45,17 @@ unsigned currentGeneration()
 CImageServer* CImageServer::Instance()
 {
     static CImageServer instance;
-    std::lock_guard lock(g_mutex);
-    ++g_references;
+    std::lock_guard lock(g_imageMutex);
+    ++g_imageReferences;
     return &instance;
 }
 
 void CImageServer::release()
 {
-    std::lock_guard lock(g_mutex);
-    if (g_references == 0)
+    std::lock_guard lock(g_imageMutex);
+    if (g_imageReferences == 0)
         return;
-    if (--g_references == 0) {
+    if (--g_imageReferences == 0) {
         dropCache();
         g_warned.clear();
     }
@@ -63,27 +63,27 @@ void CImageServer::release()
 
 int CImageServer::referenceCount()
 {
-    std::lock_guard lock(g_mutex);
-    return g_references;
+    std::lock_guard lock(g_imageMutex);
+    return g_imageReferences;
 }
 
 void CImageServer::registerImage(const QString& fileName, Provider provider)
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_imageMutex);
     g_providers.insert(fileName, std::move(provider));
     dropCache();
 }
 
 void CImageServer::unregisterImage(const QString& fileName)
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_imageMutex);
     g_providers.remove(fileName);
     dropCache();
 }
 
 void CImageServer::setResolver(Resolver resolver)
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_imageMutex);
     g_resolver = std::move(resolver);
     dropCache();
 }
@@ -94,8 +94,8 @@ QImage CImageServer::image(const QString& fileName)
     Resolver resolver;
     unsigned generation = 0;
     {
-        std::lock_guard lock(g_mutex);
-        if (g_references == 0)
+        std::lock_guard lock(g_imageMutex);
+        if (g_imageReferences == 0)
             return {};
         if (auto it = g_cache.constFind(fileName); it != g_cache.constEnd())
             return *it;
@@ -108,7 +108,7 @@ QImage CImageServer::image(const QString& fileName)
     if (picture.isNull() && !provider)
         picture = CImageLibrary::builtIn().image(fileName);
     if (!picture.isNull()) {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_imageMutex);
         if (g_generation == generation)
             g_cache.insert(fileName, picture);
     }
@@ -133,8 +133,8 @@ QImage CImageServer::placeholder(const QString& fileName, QSize size)
 {
     bool firstTime = false;
     {
-        std::lock_guard lock(g_mutex);
-        if (g_references == 0)
+        std::lock_guard lock(g_imageMutex);
+        if (g_imageReferences == 0)
             return {};
         firstTime = !g_warned.contains(fileName);
         if (firstTime)

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr std::uint32_t kShow = kFlagNotify;
-constexpr std::uint32_t kSend = kFlagTransmit;
 
 class CEffectDispTest : public testing::Test
 {
@@ -170,30 +169,30 @@ TEST_F(CEffectDispTest, ATypeAboveTheTableTouchesNoCell)
 TEST_F(CEffectDispTest, AWideValueIsOneSlotAndBothHalvesAreSent)
 {
     m.loadType(0, 7); // MONO DELAY
-    EXPECT_EQ(disp.setValue(0, 0, 20000, kShow | kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, 0, 20000, kShow | kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.storedParam(0, 0), 1);
     EXPECT_EQ(m.storedParam(0, 1), 3616);
-    EXPECT_TRUE(m.marked(0, 0, kShow | kSend));
-    EXPECT_TRUE(m.marked(0, 1, kSend));
-    EXPECT_TRUE(m.marked(0, 0, kSend));
+    EXPECT_TRUE(m.marked(0, 0, kShow | kFlagTransmit));
+    EXPECT_TRUE(m.marked(0, 1, kFlagTransmit));
+    EXPECT_TRUE(m.marked(0, 0, kFlagTransmit));
 
     m.clearMarks();
-    EXPECT_EQ(disp.setValue(0, 0, 20001, kSend), kEffectResultOk); // only the low half changes
+    EXPECT_EQ(disp.setValue(0, 0, 20001, kFlagTransmit), kEffectResultOk); // only the low half changes
     EXPECT_EQ(m.storedParam(0, 0), 1);
     EXPECT_EQ(m.storedParam(0, 1), 3617);
-    EXPECT_TRUE(m.marked(0, 0, kSend));
-    EXPECT_TRUE(m.marked(0, 1, kSend));
+    EXPECT_TRUE(m.marked(0, 0, kFlagTransmit));
+    EXPECT_TRUE(m.marked(0, 1, kFlagTransmit));
 
     m.clearMarks();
-    EXPECT_EQ(disp.setValue(0, 0, 20001, kSend), kEffectResultOk); // unchanged: nothing to send
-    EXPECT_FALSE(m.marked(0, 0, kSend));
-    EXPECT_FALSE(m.marked(0, 1, kSend));
+    EXPECT_EQ(disp.setValue(0, 0, 20001, kFlagTransmit), kEffectResultOk); // unchanged: nothing to send
+    EXPECT_FALSE(m.marked(0, 0, kFlagTransmit));
+    EXPECT_FALSE(m.marked(0, 1, kFlagTransmit));
 
-    EXPECT_EQ(disp.setValue(0, 0, 99999, kSend), kEffectResultOk); // held at the delay's maximum
+    EXPECT_EQ(disp.setValue(0, 0, 99999, kFlagTransmit), kEffectResultOk); // held at the delay's maximum
     EffectParamInfo info;
     EXPECT_EQ(disp.getInfo(0, 0, info, EffectMask::kValue), kEffectResultOk);
     EXPECT_EQ(info.value, 27300);
-    EXPECT_EQ(disp.setValue(0, 0, -5, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, 0, -5, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(disp.getInfo(0, 0, info, EffectMask::kValue), kEffectResultOk);
     EXPECT_EQ(info.value, 0);
 }
@@ -201,11 +200,11 @@ TEST_F(CEffectDispTest, AWideValueIsOneSlotAndBothHalvesAreSent)
 TEST_F(CEffectDispTest, TheSampleCountSlotWritesTheWholeFreezeTime)
 {
     m.loadType(0, 41); // FREEZE
-    EXPECT_EQ(disp.setValue(0, 9, 48000, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, 9, 48000, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.storedParam(0, 5), 48000 >> kParamBits);
     EXPECT_EQ(m.storedParam(0, 6), 48000 & kParamMask);
-    EXPECT_TRUE(m.marked(0, 5, kSend));
-    EXPECT_TRUE(m.marked(0, 6, kSend));
+    EXPECT_TRUE(m.marked(0, 5, kFlagTransmit));
+    EXPECT_TRUE(m.marked(0, 6, kFlagTransmit));
     EffectParamInfo info;
     EXPECT_EQ(disp.getInfo(0, 5, info, EffectMask::kValue | EffectMask::kParam), kEffectResultOk);
     EXPECT_EQ(info.value, 48000);
@@ -280,22 +279,22 @@ TEST_F(CEffectDispTest, RecordsWriteTheTypesExtraCellsAndToleratedRefusals)
     EXPECT_EQ(disp.readRecord(3, record), kEffectResultOk);
     EXPECT_EQ(record.type, 49);
     record.params[30] = 1;
-    EXPECT_EQ(disp.writeRecord(3, record, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.writeRecord(3, record, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.storedParam(3, 30), 1);
-    EXPECT_TRUE(m.marked(3, 30, kSend));
+    EXPECT_TRUE(m.marked(3, 30, kFlagTransmit));
 
     m.loadType(3, 57); // the tape deck's level sum in parameters 27 and 28
     disp.readRecord(3, record);
     record.params[11] = 300;
     record.params[12] = 900;
-    EXPECT_EQ(disp.writeRecord(3, record, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.writeRecord(3, record, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.storedParam(3, 11), 300);
     EXPECT_EQ(m.storedParam(3, 12), 900);
 
     m.loadType(3, 63); // the moving source's times and closest point in parameters 16-29
     disp.readRecord(3, record);
     record.params[29] = 4321;
-    EXPECT_EQ(disp.writeRecord(3, record, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.writeRecord(3, record, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.storedParam(3, 29), 4321);
 
     m.loadType(3, 0); // past the parameter count nothing is written
@@ -304,7 +303,7 @@ TEST_F(CEffectDispTest, RecordsWriteTheTypesExtraCellsAndToleratedRefusals)
     record.params[1] = 40;
     m.effect()->setLock(3, 16 + 2, true);
     record.params[2] = 5;
-    EXPECT_EQ(disp.writeRecord(3, record, kSend), kEffectResultOk); // a locked cell is no failure
+    EXPECT_EQ(disp.writeRecord(3, record, kFlagTransmit), kEffectResultOk); // a locked cell is no failure
     EXPECT_EQ(m.storedParam(3, 20), 0);
     EXPECT_EQ(m.storedParam(3, 1), 40);
     EXPECT_EQ(m.storedParam(3, 2), 0);
@@ -322,7 +321,7 @@ TEST_F(CEffectDispTest, MirrorCopiesTheParametersAndTempo)
     EXPECT_EQ(mirror->getValue(1, BackupEffectParam::kEffectTempoBasePrm1 + 9), 4);
     EXPECT_EQ(mirror->getValue(1, BackupEffectParam::kEffectTempoBaseBPM), 140);
     EXPECT_TRUE(mirror->testFlags(1, BackupEffectParam::kEffectTempoBaseBPM, kShow, false));
-    EXPECT_FALSE(mirror->testFlags(1, BackupEffectParam::kEffectTempoBaseBPM, kSend, false));
+    EXPECT_FALSE(mirror->testFlags(1, BackupEffectParam::kEffectTempoBaseBPM, kFlagTransmit, false));
 }
 
 namespace {

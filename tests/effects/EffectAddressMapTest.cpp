@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kNone = kNoEffectControl;
 
 } // namespace
 
@@ -70,22 +69,22 @@ TEST(EffectAddressMap, CellsToControls)
     const Case cases[] = {
         {"a freeze time's low half: the ms control and the sample-count slot", 41, {87, 22}, kEffectResultOk, {5, 9}},
         {"a freeze time's high half", 41, {87, 21}, kEffectResultOk, {5, 9}},
-        {"the low half of the delay maps to the delay's slot", 7, {87, 17}, kEffectResultOk, {0, kNone}},
-        {"beyond the parameter count of DELAY LCR", 10, {87, 36}, kEffectResultOk, {16, kNone}},
-        {"the tempo mirror is no control", 0, {302, 0}, kEffectMapNone, {kNone, kNone}},
-        {"the MIDI clock of a tempo type", 8, {302, 0}, kEffectResultOk, {67, kNone}},
-        {"mix", 0, {87, 48}, kEffectResultOk, {64, kNone}},
-        {"bypass", 0, {87, 52}, kEffectResultOk, {65, kNone}},
-        {"no tempo without a tempo row", 0, {87, 50}, kEffectMapNone, {kNone, kNone}},
-        {"tempo", 11, {87, 50}, kEffectResultOk, {66, kNone}},
-        {"the effect type itself", 0, {87, 49}, kEffectMapNone, {kNone, kNone}},
-        {"a band switch", 50, {87, 46}, kEffectResultOk, {82, kNone}},
-        {"the equaliser's drive switch", 56, {87, 42}, kEffectResultOk, {87, kNone}},
-        {"pan trigger", 45, {302, 5}, kEffectResultOk, {79, kNone}},
-        {"gain-reduction select", 51, {302, 6}, kEffectResultOk, {85, kNone}},
-        {"joystick link", 43, {266, 10}, kEffectResultOk, {72, kNone}},
-        {"joystick link of another type", 0, {266, 10}, kEffectMapNone, {kNone, kNone}},
-        {"an unused parameter", 0, {87, 40}, kEffectMapNone, {kNone, kNone}},
+        {"the low half of the delay maps to the delay's slot", 7, {87, 17}, kEffectResultOk, {0, kNoEffectControl}},
+        {"beyond the parameter count of DELAY LCR", 10, {87, 36}, kEffectResultOk, {16, kNoEffectControl}},
+        {"the tempo mirror is no control", 0, {302, 0}, kEffectMapNone, {kNoEffectControl, kNoEffectControl}},
+        {"the MIDI clock of a tempo type", 8, {302, 0}, kEffectResultOk, {67, kNoEffectControl}},
+        {"mix", 0, {87, 48}, kEffectResultOk, {64, kNoEffectControl}},
+        {"bypass", 0, {87, 52}, kEffectResultOk, {65, kNoEffectControl}},
+        {"no tempo without a tempo row", 0, {87, 50}, kEffectMapNone, {kNoEffectControl, kNoEffectControl}},
+        {"tempo", 11, {87, 50}, kEffectResultOk, {66, kNoEffectControl}},
+        {"the effect type itself", 0, {87, 49}, kEffectMapNone, {kNoEffectControl, kNoEffectControl}},
+        {"a band switch", 50, {87, 46}, kEffectResultOk, {82, kNoEffectControl}},
+        {"the equaliser's drive switch", 56, {87, 42}, kEffectResultOk, {87, kNoEffectControl}},
+        {"pan trigger", 45, {302, 5}, kEffectResultOk, {79, kNoEffectControl}},
+        {"gain-reduction select", 51, {302, 6}, kEffectResultOk, {85, kNoEffectControl}},
+        {"joystick link", 43, {266, 10}, kEffectResultOk, {72, kNoEffectControl}},
+        {"joystick link of another type", 0, {266, 10}, kEffectMapNone, {kNoEffectControl, kNoEffectControl}},
+        {"an unused parameter", 0, {87, 40}, kEffectMapNone, {kNoEffectControl, kNoEffectControl}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,7 +124,7 @@ TEST(EffectAddressMap, EveryUsedParameterRoundTripsThroughItsControl)
             ASSERT_EQ(paramToControl(type, asked, controls), kEffectResultOk);
             EffectCell first;
             ASSERT_EQ(controlToParam(type, controls.first, first), kEffectResultOk);
-            const int chosen = first == asked || controls.second == kNone ? controls.first : controls.second;
+            const int chosen = first == asked || controls.second == kNoEffectControl ? controls.first : controls.second;
             EffectCell cell;
             ASSERT_EQ(controlToParam(type, chosen, cell), kEffectResultOk);
             const bool lowHalf = cell.param == asked.param - 1;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::uint32_t kSend = kFlagTransmit;
 
 // Writes through the slot that shows a parameter, as an editor does.
 class Constraints : public testing::Test
@@ -21,7 +20,7 @@ protected:
 
     int set(int unit, int type, int param, int value)
     {
-        return disp.setValue(unit, paramControl(type, param), value, kSend);
+        return disp.setValue(unit, paramControl(type, param), value, kFlagTransmit);
     }
     void storeWide(int unit, int param, int value)
     {
@@ -52,7 +51,7 @@ TEST_F(Constraints, TheFreezeLoopStaysBetweenStartAndEnd)
     EXPECT_EQ(wide(1, 9), 500);
     EXPECT_EQ(set(1, 41, 7, 300), kEffectResultOk);
     EXPECT_EQ(wide(1, 9), 300);
-    EXPECT_TRUE(m.marked(1, 9, kSend) && m.marked(1, 10, kSend));
+    EXPECT_TRUE(m.marked(1, 9, kFlagTransmit) && m.marked(1, 10, kFlagTransmit));
 }
 
 TEST_F(Constraints, CrossoversAndThresholdsKeepTheirOrder)
@@ -77,7 +76,7 @@ TEST_F(Constraints, CrossoversAndThresholdsKeepTheirOrder)
         EXPECT_EQ(set(0, c.type, c.midHigh, 35), kEffectResultOk);
         EXPECT_EQ(m.storedParam(0, c.midHigh), 35);
         EXPECT_EQ(m.storedParam(0, c.lowMid), 35);
-        EXPECT_TRUE(m.marked(0, c.lowMid, kSend));
+        EXPECT_TRUE(m.marked(0, c.lowMid, kFlagTransmit));
     }
     // The limiter threshold shows 120 below its stored value, the compressor's 240 below.
     m.loadType(0, 49);
@@ -105,7 +104,7 @@ TEST_F(Constraints, LinkedChannelsFollowEachOther)
     m.storeParam(0, 9, 5);
     EXPECT_EQ(set(0, 54, 3, 77), kEffectResultOk);
     EXPECT_EQ(m.storedParam(0, 9), 5);
-    EXPECT_FALSE(m.marked(0, 3, kSend) || m.marked(0, 9, kSend));
+    EXPECT_FALSE(m.marked(0, 3, kFlagTransmit) || m.marked(0, 9, kFlagTransmit));
     // Turning the link on copies the first channel to the second.
     m.storeParam(0, 12, 0);
     m.storeParam(0, 0, 12);
@@ -154,7 +153,7 @@ TEST_F(Constraints, RoomSizeRefreshesTheReverbTime)
     m.loadType(3, 58);
     EXPECT_EQ(set(3, 58, 5, 10), kEffectResultOk);
     EXPECT_TRUE(m.marked(3, 0, kFlagNotify));
-    EXPECT_FALSE(m.marked(3, 0, kSend));
+    EXPECT_FALSE(m.marked(3, 0, kFlagTransmit));
 }
 
 TEST_F(Constraints, TheDegreeSnapsToItsStep)
@@ -264,20 +263,20 @@ TEST_F(Constraints, TheMovingSourcesTimesStayWithinTheirLimits)
     constexpr int kStart = 104;
     constexpr int kEnd = 106;
     // The latest start is one frame (20 ticks at 30 fps) before 51120000.
-    EXPECT_EQ(disp.setValue(0, kStart, 60000000, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, kStart, 60000000, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ((m.storedParam(0, 16) & 0x1FFF) << kParamBits | m.storedParam(0, 17), 51120000 - 20);
-    EXPECT_EQ(disp.setValue(0, kStart, 1000, kSend), kEffectResultOk);
-    EXPECT_EQ(disp.setValue(0, kEnd, 100000, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, kStart, 1000, kFlagTransmit), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, kEnd, 100000, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(wide(0, 20), 1000 - 20 + 72000);
-    EXPECT_EQ(disp.setValue(0, kEnd, 500, kSend), kEffectResultOk); // never before the start
+    EXPECT_EQ(disp.setValue(0, kEnd, 500, kFlagTransmit), kEffectResultOk); // never before the start
     EXPECT_EQ(wide(0, 20), 1000);
     // The trigger flag in the start's high cell survives.
     m.storeParam(0, 16, 0x2000);
-    EXPECT_EQ(disp.setValue(0, kStart, 70000, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, kStart, 70000, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.storedParam(0, 16), 0x2000 | (70000 >> kParamBits));
     m.memory().setRawRead(true); // the model's range of the frame rate stops at 3
     m.setFrameRate(TimeReferenceParam::kFrames25);
-    EXPECT_EQ(disp.setValue(0, kStart, 60000000, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, kStart, 60000000, kFlagTransmit), kEffectResultOk);
     m.memory().setRawRead(false);
     EXPECT_EQ((m.storedParam(0, 16) & 0x1FFF) << kParamBits | m.storedParam(0, 17), 51120000 - 25);
 }

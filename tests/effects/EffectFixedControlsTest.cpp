@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::uint32_t kSend = kFlagTransmit;
 
 class FixedControls : public testing::Test
 {
@@ -82,8 +81,8 @@ TEST_F(FixedControls, AControlTheTypeLacksIsNotValid)
     EXPECT_EQ(result, kEffectResultOk);
     info(0, FixedControl::kTempo, EffectMask::kValue, &result);
     EXPECT_EQ(result, kEffectResultBadType);
-    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 100, kSend), kEffectResultNotUsed);
-    EXPECT_EQ(disp.mark(0, FixedControl::kTempo, kSend), kEffectResultNotUsed);
+    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 100, kFlagTransmit), kEffectResultNotUsed);
+    EXPECT_EQ(disp.mark(0, FixedControl::kTempo, kFlagTransmit), kEffectResultNotUsed);
 
     // Which surround add-on is loaded.
     m.loadType(0, 63);
@@ -102,7 +101,7 @@ TEST_F(FixedControls, TheGainReductionSourceReadsAsItsText)
     EXPECT_STREQ(r.text, "LS+RS");
     EXPECT_STREQ(r.name, "GR SEL  ");
     EXPECT_EQ(r.element, kBackupEffect);
-    EXPECT_EQ(disp.setValue(2, FixedControl::kGainReductionSelect, 0, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(2, FixedControl::kGainReductionSelect, 0, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(backup()->getValue(2, BackupEffectParam::kEffectGRSelect), 0);
 }
 
@@ -116,39 +115,39 @@ TEST_F(FixedControls, TheJoystickLinkLivesOnChannelZero)
     EXPECT_EQ(r.element, kBackupKeySelect);
     EXPECT_STREQ(r.text, "ON");
     m.loadType(0, 62);
-    EXPECT_EQ(disp.setValue(0, 93, 5, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, 93, 5, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(keySelect()->getValue(0, KeySelectParam::kKeySelectEffLink), 1);
-    EXPECT_EQ(disp.setValue(0, 93, 0, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, 93, 0, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(keySelect()->getValue(0, KeySelectParam::kKeySelectEffLink), 0);
 }
 
 TEST_F(FixedControls, SwitchesAndStatesStoreWhatTheConsoleExpects)
 {
     m.loadType(1, 49);
-    EXPECT_EQ(disp.setValue(1, FixedControl::kBandMid, 5, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(1, FixedControl::kBandMid, 5, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.effect()->getValue(1, 46), 1);
-    EXPECT_TRUE(m.effect()->testFlags(1, 46, kSend, false));
+    EXPECT_TRUE(m.effect()->testFlags(1, 46, kFlagTransmit, false));
     EXPECT_EQ(info(1, FixedControl::kBandMid).max, 1);
 
     m.loadType(0, 63);
-    EXPECT_EQ(disp.setValue(0, 94, 1, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, 94, 1, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.effect()->getValue(0, 24), 2);
     EXPECT_EQ(info(0, 94).value, 1);
     EXPECT_EQ(info(0, 95).value, 0);
-    EXPECT_EQ(disp.setValue(0, 95, 0, kSend), kEffectResultNotUsed);
+    EXPECT_EQ(disp.setValue(0, 95, 0, kFlagTransmit), kEffectResultNotUsed);
     EXPECT_EQ(m.effect()->getValue(0, 24), 2);
 
     m.loadType(0, 64);
-    EXPECT_EQ(disp.setValue(0, 107, 0, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, 107, 0, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.effect()->getValue(0, 45), 1);
-    EXPECT_EQ(disp.setValue(0, 107, 1, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, 107, 1, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.effect()->getValue(0, 45), 0);
-    EXPECT_EQ(disp.setValue(0, 108, 3, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, 108, 3, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.effect()->getValue(0, 45), 1);
     EXPECT_EQ(info(0, 108).value, 1);
 
     m.loadType(3, 56);
-    EXPECT_EQ(disp.setValue(3, FixedControl::kDrive, 2, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(3, FixedControl::kDrive, 2, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(info(3, FixedControl::kClean).value, 1); // both show the same cell
     // The default comes from the equaliser's factory preset.
     EXPECT_EQ(info(3, FixedControl::kClean).defaultValue, paramDesc(algorithmDescriptor(56, 26))->max / 2);
@@ -158,12 +157,12 @@ TEST_F(FixedControls, TimesKeepTheirTriggerFlag)
 {
     m.loadType(0, 62);
     m.storeRaw(0, 43, 0x2000);
-    EXPECT_EQ(disp.setValue(0, 103, 100000, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, 103, 100000, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.effect()->getValue(0, 43), 0x2000 | (100000 >> 14));
     EXPECT_EQ(m.effect()->getValue(0, 44), 100000 & 0x3FFF);
     EXPECT_EQ(info(0, 103).value, 100000);
     EXPECT_EQ(info(0, 97).value, 1);
-    EXPECT_EQ(disp.setValue(0, 97, 0, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, 97, 0, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.effect()->getValue(0, 43), 100000 >> 14);
     // Their defaults are the surround add-on's own.
     EXPECT_EQ(info(0, 114).defaultValue, 8097);
@@ -176,25 +175,25 @@ TEST_F(FixedControls, FlagsAreThoseOfTheControlsCell)
 {
     m.loadType(0, 41); // FREEZE
     m.clearMarks();
-    EXPECT_EQ(disp.mark(0, FixedControl::kBypass, kSend), kEffectResultOk);
-    EXPECT_TRUE(m.effect()->testFlags(0, EffectParam::kEffectBypass, kSend, false));
-    EXPECT_EQ(disp.testFlags(0, FixedControl::kBypass, kSend, true), 1);
-    EXPECT_EQ(disp.testFlags(0, FixedControl::kBypass, kSend, false), 0);
+    EXPECT_EQ(disp.mark(0, FixedControl::kBypass, kFlagTransmit), kEffectResultOk);
+    EXPECT_TRUE(m.effect()->testFlags(0, EffectParam::kEffectBypass, kFlagTransmit, false));
+    EXPECT_EQ(disp.testFlags(0, FixedControl::kBypass, kFlagTransmit, true), 1);
+    EXPECT_EQ(disp.testFlags(0, FixedControl::kBypass, kFlagTransmit, false), 0);
     // Play and record are the console's: tested and cleared, never marked.
-    EXPECT_EQ(disp.mark(0, FixedControl::kPlay, kSend), kEffectResultNotUsed);
-    backup()->mark(0, BackupEffectParam::kEffectPlayFlag, kSend);
-    EXPECT_EQ(disp.testFlags(0, FixedControl::kPlay, kSend, false), 1);
-    EXPECT_EQ(disp.clearFlags(0, FixedControl::kPlay, kSend), kEffectResultOk);
-    EXPECT_EQ(disp.testFlags(0, FixedControl::kPlay, kSend, false), 0);
+    EXPECT_EQ(disp.mark(0, FixedControl::kPlay, kFlagTransmit), kEffectResultNotUsed);
+    backup()->mark(0, BackupEffectParam::kEffectPlayFlag, kFlagTransmit);
+    EXPECT_EQ(disp.testFlags(0, FixedControl::kPlay, kFlagTransmit, false), 1);
+    EXPECT_EQ(disp.clearFlags(0, FixedControl::kPlay, kFlagTransmit), kEffectResultOk);
+    EXPECT_EQ(disp.testFlags(0, FixedControl::kPlay, kFlagTransmit, false), 0);
 
     // The equaliser's band-change watch sees any band.
     m.loadType(0, 56);
     m.clearMarks();
-    EXPECT_EQ(disp.testFlags(0, FixedControl::kBandChangeWatch, kSend, false), 0);
-    m.effect()->mark(0, 16 + 13, kSend);
-    EXPECT_EQ(disp.testFlags(0, FixedControl::kBandChangeWatch, kSend, true), 1);
-    EXPECT_EQ(disp.testFlags(0, FixedControl::kBandChangeWatch, kSend, false), 0);
-    EXPECT_EQ(disp.mark(0, FixedControl::kBandChangeWatch, kSend), kEffectResultNotUsed);
+    EXPECT_EQ(disp.testFlags(0, FixedControl::kBandChangeWatch, kFlagTransmit, false), 0);
+    m.effect()->mark(0, 16 + 13, kFlagTransmit);
+    EXPECT_EQ(disp.testFlags(0, FixedControl::kBandChangeWatch, kFlagTransmit, true), 1);
+    EXPECT_EQ(disp.testFlags(0, FixedControl::kBandChangeWatch, kFlagTransmit, false), 0);
+    EXPECT_EQ(disp.mark(0, FixedControl::kBandChangeWatch, kFlagTransmit), kEffectResultNotUsed);
 }
 
 TEST_F(FixedControls, PositionsOfTheSurroundReverbAreItsSlots)

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::uint32_t kSend = kFlagTransmit;
 
 TEST(EffectTempo, NotesDelaysAndFrequenciesConvert)
 {
@@ -65,18 +64,18 @@ protected:
 TEST_F(TempoSync, ANoteSetsItsDelayAndADelayItsNote)
 {
     loadStereoDelay(1, 120, true);
-    EXPECT_EQ(disp.setValue(1, slot(8, 8), 9, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(1, slot(8, 8), 9, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.storedParam(1, 8), 9);
     EXPECT_EQ(m.storedParam(1, 0), 5000);
-    EXPECT_TRUE(m.marked(1, 0, kSend));
-    EXPECT_EQ(disp.setValue(1, slot(8, 1), 2500, kSend), kEffectResultOk);
+    EXPECT_TRUE(m.marked(1, 0, kFlagTransmit));
+    EXPECT_EQ(disp.setValue(1, slot(8, 1), 2500, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.storedParam(1, 9), 6); // an eighth
     // The mirror holds the unit's values as the base of the next tempo change.
     EXPECT_EQ(mirror(1, BackupEffectParam::kEffectTempoBasePrm1 + 1), 2500);
     EXPECT_EQ(mirror(1, BackupEffectParam::kEffectTempoBaseBPM), 120);
     // A note whose delay would not fit is lowered to the longest that does: 13500 at 120 is
     // 129 parts of a quarter, a half note's 96 fit.
-    EXPECT_EQ(disp.setValue(1, slot(8, 8), 14, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(1, slot(8, 8), 14, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.storedParam(1, 8), 11);
     EXPECT_EQ(m.storedParam(1, 0), noteToDelay(11, 120));
 }
@@ -85,13 +84,13 @@ TEST_F(TempoSync, WithoutSyncNotesAndDelaysAreIndependent)
 {
     loadStereoDelay(0, 120, false);
     m.storeParam(0, 0, 1234);
-    EXPECT_EQ(disp.setValue(0, slot(8, 8), 9, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, slot(8, 8), 9, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.storedParam(0, 0), 1234);
-    EXPECT_EQ(disp.setValue(0, slot(8, 0), 5000, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, slot(8, 0), 5000, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.storedParam(0, 8), 9);
     // Turning "SYNC" on makes every note follow its delay.
     m.storeParam(0, 1, 2500);
-    EXPECT_EQ(disp.setValue(0, slot(8, 7), 1, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, slot(8, 7), 1, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.storedParam(0, 8), 9);
     EXPECT_EQ(m.storedParam(0, 9), 6);
 }
@@ -101,11 +100,11 @@ TEST_F(TempoSync, FrequencyNotesRoundTrip)
     m.loadType(2, 12); // CHORUS: frequency 0, "SYNC" 12, note 13
     m.storeRaw(2, EffectParam::kEffectBPM, 120);
     m.storeParam(2, 12, 1);
-    EXPECT_EQ(disp.setValue(2, slot(12, 0), 39, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(2, slot(12, 0), 39, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.storedParam(2, 13), 7);
     m.storeParam(2, 0, 0);
     m.storeParam(2, 13, 0);
-    EXPECT_EQ(disp.setValue(2, slot(12, 13), 7, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(2, slot(12, 13), 7, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.storedParam(2, 0), 39);
 }
 
@@ -115,29 +114,29 @@ TEST_F(TempoSync, ATempoChangeRescalesFromTheBase)
     m.storeParam(0, 0, 5000);
     m.storeParam(0, 1, 2500);
     disp.syncMirror(0);
-    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 60, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 60, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(tempo(0), 60);
     EXPECT_EQ(m.storedParam(0, 0), 10000);
     EXPECT_EQ(m.storedParam(0, 1), 5000);
     // Back to 120 from the same base: no rounding piles up.
-    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 120, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 120, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(m.storedParam(0, 0), 5000);
-    EXPECT_TRUE(m.marked(0, 0, kSend));
+    EXPECT_TRUE(m.marked(0, 0, kFlagTransmit));
 }
 
 TEST_F(TempoSync, TheTempoIsLimitedByTheConsoleAndTheLongestDelay)
 {
     loadStereoDelay(0, 120, true);
-    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 20, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 20, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(tempo(0), 25);
-    EXPECT_EQ(disp.stepValue(0, FixedControl::kTempo, -1, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.stepValue(0, FixedControl::kTempo, -1, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(tempo(0), 25);
 
     loadStereoDelay(0, 120, true);
     m.storeParam(0, 0, 13000);
     disp.syncMirror(0);
     // 60 BPM would need 26000, more than the 13500 the delay holds.
-    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 60, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 60, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(tempo(0), 120 * 13000 / 13500);
     EXPECT_EQ(m.storedParam(0, 0), 13500);
 
@@ -145,7 +144,7 @@ TEST_F(TempoSync, TheTempoIsLimitedByTheConsoleAndTheLongestDelay)
     loadStereoDelay(0, 120, false);
     m.storeParam(0, 0, 13000);
     disp.syncMirror(0);
-    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 60, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 60, kFlagTransmit), kEffectResultOk);
     EXPECT_EQ(tempo(0), 115);
     EXPECT_EQ(m.storedParam(0, 0), 13000);
 }
@@ -157,7 +156,7 @@ TEST_F(TempoSync, AMirrorWithoutATempoStillRescales)
     disp.syncMirror(0);
     m.memory().element(kBackupEffect)->storeRaw(0, BackupEffectParam::kEffectTempoBaseBPM, 0, false);
     m.memory().setRawRead(true);
-    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 50, kSend), kEffectResultOk);
+    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 50, kFlagTransmit), kEffectResultOk);
     m.memory().setRawRead(false);
     EXPECT_EQ(tempo(0), 50);
     EXPECT_EQ(m.storedParam(0, 0), scaleDelay(50, kMinTempo, 5000));
@@ -170,9 +169,9 @@ TEST_F(TempoSync, TypesWithoutSyncedParametersOnlyChangeTheTempo)
         m.loadType(0, type);
         m.storeRaw(0, EffectParam::kEffectBPM, 120);
         disp.syncMirror(0);
-        EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 90, kSend), kEffectResultOk);
+        EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 90, kFlagTransmit), kEffectResultOk);
         EXPECT_EQ(tempo(0), 90);
     }
     m.loadType(0, 0); // no tempo at all
-    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 90, kSend), kEffectResultNotUsed);
+    EXPECT_EQ(disp.setValue(0, FixedControl::kTempo, 90, kFlagTransmit), kEffectResultNotUsed);
 }

@@ -50,7 +50,6 @@ protected:
     }
 };
 
-constexpr int kNone = kUnusedRoutingLabel;
 
 } // namespace
 
@@ -114,16 +113,16 @@ TEST_F(EffectUnits, RoutingOfPlainAndSurroundTypes)
     setUsable(1, 1);
     EffectRouting r;
     ASSERT_EQ(unitRouting(elements, 1, r), kEffectResultOk);
-    EXPECT_EQ(labels(r.inputLabels), (std::vector<int>{0, kNone, kNone, kNone, kNone, kNone, kNone, kNone}));
-    EXPECT_EQ(labels(r.inputChannels), (std::vector<int>{0, 1, kNone, kNone, kNone, kNone, kNone, kNone}));
-    EXPECT_EQ(labels(r.outputLabels), (std::vector<int>{8, 9, kNone, kNone, kNone, kNone, kNone, kNone}));
+    EXPECT_EQ(labels(r.inputLabels), (std::vector<int>{0, kUnusedRoutingLabel, kUnusedRoutingLabel, kUnusedRoutingLabel, kUnusedRoutingLabel, kUnusedRoutingLabel, kUnusedRoutingLabel, kUnusedRoutingLabel}));
+    EXPECT_EQ(labels(r.inputChannels), (std::vector<int>{0, 1, kUnusedRoutingLabel, kUnusedRoutingLabel, kUnusedRoutingLabel, kUnusedRoutingLabel, kUnusedRoutingLabel, kUnusedRoutingLabel}));
+    EXPECT_EQ(labels(r.outputLabels), (std::vector<int>{8, 9, kUnusedRoutingLabel, kUnusedRoutingLabel, kUnusedRoutingLabel, kUnusedRoutingLabel, kUnusedRoutingLabel, kUnusedRoutingLabel}));
 
     // PELORUM in unit 0, 5.1, not following the assignment: its outputs leave out the LFE.
     m.loadType(0, 62);
     setUsable(0, 1);
     setSurroundMode(SurroundMode::k51);
     ASSERT_EQ(unitRouting(elements, 0, r), kEffectResultOk);
-    EXPECT_EQ(labels(r.outputLabels), (std::vector<int>{14, 15, 16, 17, 18, kNone, kNone, kNone}));
+    EXPECT_EQ(labels(r.outputLabels), (std::vector<int>{14, 15, 16, 17, 18, kUnusedRoutingLabel, kUnusedRoutingLabel, kUnusedRoutingLabel}));
     EXPECT_EQ(labels(r.outputChannels), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 
     // Following the assignment, each channel is the bus assigned to it.
@@ -133,7 +132,7 @@ TEST_F(EffectUnits, RoutingOfPlainAndSurroundTypes)
         assign->storeRaw(std::uint32_t(channel), SurrBusAssignParam::kSurr51BusAssign, 5 - channel, false);
     ASSERT_EQ(unitRouting(elements, 0, r), kEffectResultOk);
     EXPECT_EQ(labels(r.outputChannels), (std::vector<int>{5, 4, 3, 2, 1, 0, 6, 7}));
-    EXPECT_EQ(labels(r.outputLabels), (std::vector<int>{kNone, 18, 17, 16, 15, 14, kNone, kNone}));
+    EXPECT_EQ(labels(r.outputLabels), (std::vector<int>{kUnusedRoutingLabel, 18, 17, 16, 15, 14, kUnusedRoutingLabel, kUnusedRoutingLabel}));
 
     // A surround layout needs unit 0.
     m.loadType(1, 62);
@@ -142,7 +141,7 @@ TEST_F(EffectUnits, RoutingOfPlainAndSurroundTypes)
     // A unit that cannot work routes nothing.
     setUsable(1, 0);
     ASSERT_EQ(unitRouting(elements, 1, r), kEffectResultOk);
-    EXPECT_EQ(labels(r.outputLabels), std::vector<int>(8, kNone));
+    EXPECT_EQ(labels(r.outputLabels), std::vector<int>(8, kUnusedRoutingLabel));
     EXPECT_EQ(labels(r.inputChannels), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 

@@ -18,8 +18,6 @@ const char* const CPopup::kNoEntryText = "---";
 
 namespace {
 
-QString translated(const char* text) { return QCoreApplication::translate("CPopupLabel", text); }
-
 bool ask(TMemAPIBasic& api, CPopup* popup, const QString& text)
 {
     // Window commands from the console wait while the question is open.
@@ -315,13 +313,13 @@ bool CPopupItem::confirmChoice(int index)
         } else if (kind >= PopupKind::kFirstEffectOutput && kind < PopupKind::kInsertOut) {
             question = effectOutQuestion(*api, int(kind - PopupKind::kFirstEffectOutput), choice);
         } else {
-            question.text = translated("Change Patch?");
+            question.text = popupQuestionText("Change Patch?");
         }
         need = need || question.compulsory;
         return !need || ask(*api, popup, question.text);
     }
     if (kind == PopupKind::kSurroundMode)
-        return !sameEntry && ask(*api, popup, translated("Change Surround Mode?"));
+        return !sameEntry && ask(*api, popup, popupQuestionText("Change Surround Mode?"));
     return true;
 }
 

@@ -88,8 +88,6 @@ TDestinationCell effectOutDestination(int code)
     return {};
 }
 
-QString translated(const char* text) { return QCoreApplication::translate("CPopupLabel", text); }
-
 // The question's shared steps. ownSource is the popup's own source as the destination's cell
 // names it: that source feeding the destination already is no patch in use.
 TPatchQuestion patchQuestion(TMemAPIBasic& api, const QString& name, const TPatchChoice& choice,
@@ -104,19 +102,21 @@ TPatchQuestion patchQuestion(TMemAPIBasic& api, const QString& name, const TPatc
     }
     TPatchQuestion question;
     if (!source.isEmpty() && source != ownSource) {
-        question.text = translated(alreadyPatched).arg(name, choice.destination, source, choice.destination);
+        question.text = popupQuestionText(alreadyPatched).arg(name, choice.destination, source, choice.destination);
         question.compulsory = true;
     } else {
-        question.text = translated(plain).arg(name, choice.destination);
+        question.text = popupQuestionText(plain).arg(name, choice.destination);
     }
     if (choice.cancelsExisting) {
-        question.text += translated(cancel).arg(name);
+        question.text += popupQuestionText(cancel).arg(name);
         question.compulsory = true;
     }
     return question;
 }
 
 } // namespace
+
+QString popupQuestionText(const char* text) { return QCoreApplication::translate("CPopupLabel", text); }
 
 QString formatOutPatchSource(int n)
 {

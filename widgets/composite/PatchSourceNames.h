@@ -26,6 +26,9 @@ QString insertOutChannelName(int channel);
 // ("FX3-OUT4" for 23).
 QString effectOutputName(int output);
 
+// A text of the patch popup's questions in the reader's language.
+QString popupQuestionText(const char* text);
+
 // A patch question: its text and whether it must be asked whatever the confirmation option
 // says (the destination is fed by another source, or the choice cancels the existing patch).
 struct TPatchQuestion

@@ -12,7 +12,7 @@ namespace {
 // Row of an output level: -72 dB on the bottom row, +18 dB on the top one.
 int rowOf(int level, int h) { return (CCompCurve::kLowestLevel - level) * h / CCompCurve::kSteps + h; }
 
-bool onScale(int level) { return level >= CCompCurve::kLowestLevel && level <= CCompCurve::kHighestLevel; }
+bool onCompScale(int level) { return level >= CCompCurve::kLowestLevel && level <= CCompCurve::kHighestLevel; }
 
 } // namespace
 
@@ -109,10 +109,10 @@ QPixmap CCompCurve::render(const TCompTransfer& transfer)
         int endColumn = (j + 1) * w / kSteps;
         int o0 = transfer.output(i + kLowestLevel);
         int o1 = transfer.output(j + 1 + kLowestLevel);
-        if (onScale(o0) || onScale(o1)) {
-            if (!onScale(o0))
+        if (onCompScale(o0) || onCompScale(o1)) {
+            if (!onCompScale(o0))
                 o0 = std::clamp(o0, kLowestLevel, kHighestLevel);
-            if (!onScale(o1)) {
+            if (!onCompScale(o1)) {
                 o1 = std::clamp(o1, kLowestLevel, kHighestLevel);
                 endColumn = column;
             }

@@ -20,12 +20,10 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kMinimumAngle = -CDial::kHalfTravelDegrees * kPi / 180;
-constexpr double kMaximumAngle = CDial::kHalfTravelDegrees * kPi / 180;
+constexpr double kMinimumAngle = -CDial::kHalfTravelDegrees * std::numbers::pi / 180;
+constexpr double kMaximumAngle = CDial::kHalfTravelDegrees * std::numbers::pi / 180;
 constexpr double kTravelDegrees = 2 * CDial::kHalfTravelDegrees;
-constexpr int kNotchDelta = 120;
-constexpr int kDefaultPageStep = 10;
+constexpr int kDialPageStep = 10;
 // Level knobs (lookup kind 4): the frames of the range below -30 dB, the -30 dB step, the
 // range up to unity, unity, and the positive range.
 constexpr int kLevelStep = -300;
@@ -44,7 +42,7 @@ constexpr int kRatioKnobMaximum = 5;
 
 CDial::CDial(QWidget* parent, const char* name)
     : TPictureWidget<QWidget>(parent),
-      TRangeControl(kMarkerMinimum, kMarkerMaximum, 1, kDefaultPageStep, kMarkerMinimum)
+      TRangeControl(kMarkerMinimum, kMarkerMaximum, 1, kDialPageStep, kMarkerMinimum)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
@@ -390,7 +388,7 @@ void CDial::wheelEvent(QWheelEvent* event)
     const QPoint angle = event->angleDelta();
     const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
     // One notch is one unit, whatever the steps.
-    setValue(value() + delta / kNotchDelta);
+    setValue(value() + delta / QWheelEvent::DefaultDeltasPerStep);
     event->accept();
 }
 
@@ -408,7 +406,7 @@ void CDial::mousePressEvent(QMouseEvent* event)
     const double span = double(maxValue()) - double(minValue());
     const double degrees =
         span > 0 ? (double(value()) - minValue()) * kTravelDegrees / span - kHalfTravelDegrees : -kHalfTravelDegrees;
-    m_tracker.start(centre, kMinimumAngle, kMaximumAngle, kPi * degrees / 180, event->globalPosition());
+    m_tracker.start(centre, kMinimumAngle, kMaximumAngle, std::numbers::pi * degrees / 180, event->globalPosition());
     emit dialPressed();
 }
 
@@ -422,7 +420,7 @@ void CDial::mouseMoveEvent(QMouseEvent* event)
     }
     if (!m_dragging || !leftHeld)
         return;
-    const double degrees = m_tracker.track(event->globalPosition()) * 180 / kPi;
+    const double degrees = m_tracker.track(event->globalPosition()) * 180 / std::numbers::pi;
     const double span = double(maxValue()) - double(minValue());
     setValue(int(span * (degrees + kHalfTravelDegrees) / kTravelDegrees + 0.5) + minValue());
     emit dialMoved(value());

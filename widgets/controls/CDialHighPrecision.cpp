@@ -10,14 +10,13 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // A press within this of the point opposite the knob's direction is a grab of the knob.
-constexpr double kOppositeReach = kPi / 10;
+constexpr double kOppositeReach = std::numbers::pi / 10;
 // A turn clamped at the off angle lands on it up to rounding.
 constexpr double kOffTolerance = 1e-6;
 
-double toRadians(double degrees) { return degrees * kPi / 180; }
-double toDegrees(double radians) { return radians * 180 / kPi; }
+double toRadians(double degrees) { return degrees * std::numbers::pi / 180; }
+double toDegrees(double radians) { return radians * 180 / std::numbers::pi; }
 
 } // namespace
 
@@ -90,7 +89,7 @@ void CDialHighPrecision::startDrag(QMouseEvent* event)
     m_mirroredGrab = false;
     QPointF p = workingPoint(event->globalPosition());
     if (m_opposite && p != m_centre) {
-        const double across = normalisedRadians(angleOfPoint(m_centre, p) + kPi);
+        const double across = normalisedRadians(angleOfPoint(m_centre, p) + std::numbers::pi);
         if (std::abs(normalisedRadians(across - angle)) < kOppositeReach) {
             m_mirroredGrab = true;
             p = 2 * m_centre - p;

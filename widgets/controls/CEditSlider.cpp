@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kNotchDelta = 120;
 // A drag moves faster where it starts further left, for wide ranges.
 constexpr int kWideRangeHint = 1000;
 constexpr int kMediumRangeHint = 100;
@@ -316,7 +315,7 @@ void CEditSlider::wheelEvent(QWheelEvent* event)
     }
     const QPoint angle = event->angleDelta();
     const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
-    int64_t next = int64_t(value()) + int64_t(lineStep()) * delta / kNotchDelta;
+    int64_t next = int64_t(value()) + int64_t(lineStep()) * delta / QWheelEvent::DefaultDeltasPerStep;
     if (m_minSliderValue < m_maxSliderValue)
         next = std::clamp<int64_t>(next, m_minSliderValue, m_maxSliderValue);
     setValue(clampToInt(next));

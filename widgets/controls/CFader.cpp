@@ -16,7 +16,7 @@ constexpr int kFirstRemoteStripIndex = 66;
 constexpr int kLastRemoteStripIndex = 97;
 // A fader's preferred length is four thumbs.
 constexpr int kHintThumbs = 4;
-constexpr int kDefaultPageStep = 10;
+constexpr int kFaderPageStep = 10;
 
 } // namespace
 
@@ -25,7 +25,7 @@ CFader::CFader(QWidget* parent, const char* name) : CFader(kMarkerMinimum, kMark
 }
 
 CFader::CFader(int minValue, int maxValue, int value, QWidget* parent, const char* name)
-    : CSlider(minValue, maxValue, kDefaultPageStep, value, Qt::Vertical, parent, name)
+    : CSlider(minValue, maxValue, kFaderPageStep, value, Qt::Vertical, parent, name)
 {
     setFocusPolicy(Qt::ClickFocus);
     setBackgroundOrigin(EBackgroundOrigin::kWidgetOrigin);

@@ -13,7 +13,6 @@
 namespace {
 
 // One wheel notch; a turn of less is lost, not saved up.
-constexpr int kNotchDelta = 120;
 
 } // namespace
 
@@ -252,7 +251,7 @@ void CFaderImages::wheelEvent(QWheelEvent* event)
     if (wheelOrientation != orientation() && !rect().contains(event->position().toPoint()))
         return event->ignore();
     // One unit per notch, whatever the steps; each event by itself.
-    const int notches = (horizontalWheel ? angle.x() : angle.y()) / kNotchDelta;
+    const int notches = (horizontalWheel ? angle.x() : angle.y()) / QWheelEvent::DefaultDeltasPerStep;
     if (notches != 0)
         setValue(int(std::clamp<int64_t>(int64_t(value()) + notches, INT32_MIN, INT32_MAX)));
     event->accept();

@@ -12,7 +12,7 @@ namespace {
 constexpr int kLowestLevel = -72;
 constexpr int kHighestLevel = 18;
 
-bool onScale(int level) { return level >= kLowestLevel && level <= kHighestLevel; }
+bool onGateScale(int level) { return level >= kLowestLevel && level <= kHighestLevel; }
 
 } // namespace
 
@@ -70,10 +70,10 @@ void CGateCurve::paintEvent(QPaintEvent*)
         const int a = c + kLowestLevel;
         int oa = output(a);
         int ob = output(a + 1);
-        if (!onScale(oa) && !onScale(ob))
+        if (!onGateScale(oa) && !onGateScale(ob))
             continue;
         oa = std::clamp(oa, kLowestLevel, kHighestLevel);
-        const int endColumn = onScale(ob) ? c + 1 : c;
+        const int endColumn = onGateScale(ob) ? c + 1 : c;
         ob = std::clamp(ob, kLowestLevel, kHighestLevel);
         linePoints(points, QPoint(c, rowOf(oa)), QPoint(endColumn, rowOf(ob)));
     }

@@ -16,7 +16,6 @@
 namespace {
 
 // One wheel notch.
-constexpr int kNotchDelta = 120;
 // Room for tick marks on each side of the groove, and the slider's length in its size hint.
 constexpr int kTickRoom = 5;
 constexpr int kHintLength = 84;
@@ -274,7 +273,7 @@ void CSlider::wheelEvent(QWheelEvent* event)
     const int delta = horizontalWheel ? angle.x() : angle.y();
     // The quotient is truncated before it is accumulated: a half notch of a slider stepping by
     // one moves nothing.
-    s_wheelAccumulator += float((-delta * std::max(pageStep(), lineStep())) / kNotchDelta);
+    s_wheelAccumulator += float((-delta * std::max(pageStep(), lineStep())) / QWheelEvent::DefaultDeltasPerStep);
     if (std::abs(s_wheelAccumulator) < 1) {
         event->ignore();
         return;

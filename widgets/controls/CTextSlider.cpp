@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kNotchDelta = 120;
 // Wide ranges move faster where the drag starts further left.
 constexpr int64_t kWideRange = 1000;
 constexpr int64_t kMediumRange = 100;
@@ -184,7 +183,7 @@ void CTextSlider::wheelEvent(QWheelEvent* event)
     const QPoint angle = event->angleDelta();
     const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
     // One notch is one unit, not a step.
-    setValue(value() + delta / kNotchDelta);
+    setValue(value() + delta / QWheelEvent::DefaultDeltasPerStep);
     event->accept();
 }
 

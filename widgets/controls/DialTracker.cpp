@@ -6,9 +6,8 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // A move of more than this between two pointer positions is a jump, not a turn.
-constexpr double kLargestTurn = 3 * kPi / 4;
+constexpr double kLargestTurn = 3 * std::numbers::pi / 4;
 // How far out the limit line reaches when a move crosses it.
 constexpr double kLimitReach = 999.9;
 // Tolerance of the crossing test.
@@ -50,9 +49,9 @@ double normalised(double x, double half)
 
 double normalisedDegrees(double degrees) { return normalised(degrees, 180.0); }
 
-double normalisedRadians(double radians) { return normalised(radians, kPi); }
+double normalisedRadians(double radians) { return normalised(radians, std::numbers::pi); }
 
-double angleOfPoint(QPointF c, QPointF p) { return normalisedRadians(kPi / 2 - std::atan2(-(p.y() - c.y()), p.x() - c.x())); }
+double angleOfPoint(QPointF c, QPointF p) { return normalisedRadians(std::numbers::pi / 2 - std::atan2(-(p.y() - c.y()), p.x() - c.x())); }
 
 void TDialTracker::start(QPointF centre, double minimum, double maximum, double angle, QPointF pointer)
 {
@@ -78,8 +77,8 @@ double TDialTracker::track(QPointF p, double scale, bool fine)
     const double turn = side(l, c, p);
     double line = side(m_handle, c, p);
     double delta = std::abs(std::atan2(p.y() - c.y(), p.x() - c.x()) - std::atan2(l.y() - c.y(), l.x() - c.x()));
-    if (delta >= kPi)
-        delta = 2 * kPi - delta;
+    if (delta >= std::numbers::pi)
+        delta = 2 * std::numbers::pi - delta;
     if (fine) {
         delta *= scale;
         line = std::copysign(std::abs(line), turn);
@@ -87,7 +86,7 @@ double TDialTracker::track(QPointF p, double scale, bool fine)
     if (turn * line < 0) {
         // Toward the knob's line from its other side: the pointer slides along, up to the limit.
         const double limit = turn < 0 ? m_maximum : m_minimum;
-        const QPointF q = c + kLimitReach * QPointF(std::sin(limit + kPi), -std::cos(limit + kPi));
+        const QPointF q = c + kLimitReach * QPointF(std::sin(limit + std::numbers::pi), -std::cos(limit + std::numbers::pi));
         QPointF crossing;
         m_last = segmentsCross(l, p, c, q, crossing) ? crossing : p;
         return m_angle;

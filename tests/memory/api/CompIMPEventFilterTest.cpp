@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr GUID kInId{0x21111111, 0x2222, 0x4333, {0x84, 0x44, 0x55, 0x55, 0x66, 0x66, 0x77, 0x01}};
+constexpr GUID kFilterInId{0x21111111, 0x2222, 0x4333, {0x84, 0x44, 0x55, 0x55, 0x66, 0x66, 0x77, 0x01}};
 constexpr GUID kOutId{0x21111111, 0x2222, 0x4333, {0x84, 0x44, 0x55, 0x55, 0x66, 0x66, 0x77, 0x02}};
 constexpr UINT64 kInput = 12;
 constexpr UINT64 kOtherInput = 15;
@@ -63,13 +63,13 @@ protected:
         blocksBefore = TaskMem::blocksInUse();
         services = new CMidiServices;
         auto device = std::make_shared<TLoopbackEndpoint>(false);
-        services->addPort(kMPDirectionInput, "KR7310 In", device, kInput, kInId);
+        services->addPort(kMPDirectionInput, "KR7310 In", device, kInput, kFilterInId);
         services->addPort(kMPDirectionOutput, "KR7310 Out", device, 13, kOutId);
         editor.host = static_cast<IMPPortEnumerator*>(services);
         editor.api = &reader;
         port = std::make_unique<TInputOutput>(&editor, services);
         port->setReader(&reader, &reader);
-        port->setPorts(toQUuid(kInId), toQUuid(kOutId));
+        port->setPorts(toQUuid(kFilterInId), toQUuid(kOutId));
         filter = new CompIMPEventFilter(nullptr, &editor);
         filter->init();
         filter->setReceiver(port.get());

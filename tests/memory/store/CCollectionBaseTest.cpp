@@ -2,6 +2,7 @@
 #include "memory/model/ElementIndex.h"
 #include "memory/store/ItemImage.h"
 #include "memory/store/ItemLayouts.h"
+#include "tests/memory/store/ChannelKinds.h"
 #include "tests/memory/store/StoreFixtures.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,7 @@
 
 namespace {
 
-constexpr uint32_t kInputKind = 0;
-constexpr uint32_t kAuxKind = 2;
-constexpr uint32_t kChannel = 3;
+constexpr uint32_t kCollectionChannel = 3;
 
 class CollectionTest : public ::testing::Test
 {
@@ -51,36 +50,36 @@ protected:
 
 TEST_F(CollectionTest, PackThenPutRestoresTheChannel)
 {
-    el(kInputFader)->setValueCore(kChannel, 0, 700, kFlagsAll);
-    el(kInputEQ)->setValueCore(kChannel, 3, el(kInputEQ)->maxValue(3), kFlagsAll);
-    const std::vector<uint8_t> image = packed(input, kChannel);
+    el(kInputFader)->setValueCore(kCollectionChannel, 0, 700, kFlagsAll);
+    el(kInputEQ)->setValueCore(kCollectionChannel, 3, el(kInputEQ)->maxValue(3), kFlagsAll);
+    const std::vector<uint8_t> image = packed(input, kCollectionChannel);
     EXPECT_EQ(readWord(image.data() + kImageVariantOffset), kChannelCurrentVariant);
 
-    el(kInputFader)->setValueCore(kChannel, 0, 100, kFlagsAll);
-    el(kInputEQ)->setValueCore(kChannel, 3, el(kInputEQ)->defaultValue(3), kFlagsAll);
+    el(kInputFader)->setValueCore(kCollectionChannel, 0, 100, kFlagsAll);
+    el(kInputEQ)->setValueCore(kCollectionChannel, 3, el(kInputEQ)->defaultValue(3), kFlagsAll);
     clearAllMarks();
-    ASSERT_EQ(input.putItem(kChannel, image.data(), uint32_t(image.size()), kFlagNotify, false), kStatusOk);
-    EXPECT_EQ(el(kInputFader)->getValue(kChannel, 0), 700);
-    EXPECT_EQ(el(kInputEQ)->getValue(kChannel, 3), el(kInputEQ)->maxValue(3));
-    EXPECT_TRUE(el(kInputFader)->testFlags(kChannel, 0, kFlagNotify, false));
-    EXPECT_FALSE(el(kInputFader)->testFlags(kChannel, 0, kFlagTransmit, false));
-    EXPECT_EQ(packed(input, kChannel), image);
+    ASSERT_EQ(input.putItem(kCollectionChannel, image.data(), uint32_t(image.size()), kFlagNotify, false), kStatusOk);
+    EXPECT_EQ(el(kInputFader)->getValue(kCollectionChannel, 0), 700);
+    EXPECT_EQ(el(kInputEQ)->getValue(kCollectionChannel, 3), el(kInputEQ)->maxValue(3));
+    EXPECT_TRUE(el(kInputFader)->testFlags(kCollectionChannel, 0, kFlagNotify, false));
+    EXPECT_FALSE(el(kInputFader)->testFlags(kCollectionChannel, 0, kFlagTransmit, false));
+    EXPECT_EQ(packed(input, kCollectionChannel), image);
     EXPECT_FALSE(memory.itemRecall());
 }
 
 TEST_F(CollectionTest, UnchangedUnpackMarksNothing)
 {
-    const std::vector<uint8_t> image = packed(input, kChannel);
+    const std::vector<uint8_t> image = packed(input, kCollectionChannel);
     clearAllMarks();
-    ASSERT_EQ(input.putItem(kChannel, image.data(), uint32_t(image.size()), kFlagsAll, false), kStatusOk);
+    ASSERT_EQ(input.putItem(kCollectionChannel, image.data(), uint32_t(image.size()), kFlagsAll, false), kStatusOk);
     EXPECT_FALSE(anyCellFlagged(kFlagsAll));
 }
 
 TEST_F(CollectionTest, RefusedImagesWriteNothing)
 {
-    el(kInputFader)->setValueCore(kChannel, 0, 500, kFlagsAll);
-    std::vector<uint8_t> image = packed(input, kChannel);
-    el(kInputFader)->setValueCore(kChannel, 0, 10, kFlagsAll);
+    el(kInputFader)->setValueCore(kCollectionChannel, 0, 500, kFlagsAll);
+    std::vector<uint8_t> image = packed(input, kCollectionChannel);
+    el(kInputFader)->setValueCore(kCollectionChannel, 0, 10, kFlagsAll);
 
     std::vector<uint8_t> shortImage(image.begin(), image.end() - 1);
     fixChecksum(shortImage.data(), uint32_t(shortImage.size()));
@@ -127,8 +126,8 @@ TEST_F(CollectionTest, RefusedImagesWriteNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clearAllMarks();
-        EXPECT_EQ(current.putItem(kChannel, c.bytes.data(), uint32_t(c.bytes.size()), kFlagsAll, false), c.status);
-        EXPECT_EQ(el(kInputFader)->getValue(kChannel, 0), 10);
+        EXPECT_EQ(current.putItem(kCollectionChannel, c.bytes.data(), uint32_t(c.bytes.size()), kFlagsAll, false), c.status);
+        EXPECT_EQ(el(kInputFader)->getValue(kCollectionChannel, 0), 10);
         EXPECT_FALSE(anyCellFlagged(kFlagsAll));
     }
     EXPECT_EQ(input.putItem(48, image.data(), uint32_t(image.size()), kFlagsAll, false), kStatusBadIndex);
@@ -181,31 +180,31 @@ TEST_F(CollectionTest, RecallFilterAndWritePaths)
     CElement* fader = el(kInputFader);
     CElement* attenuator = el(kInputAttenuator);
     CElement* gate = el(kInputGate);
-    std::vector<uint8_t> image = packed(input, kChannel);
+    std::vector<uint8_t> image = packed(input, kCollectionChannel);
     const uint32_t length = uint32_t(image.size());
     // Values beyond their range: the direct store keeps them, the checked setter clamps.
     const int32_t wideAttenuation = attenuator->maxValue(0) + 1;
     ASSERT_EQ(input.setImageValue(kInputFader, 0, 0, 2000, image.data(), length), kStatusOk);
     ASSERT_EQ(input.setImageValue(kInputAttenuator, 0, 0, wideAttenuation, image.data(), length), kStatusOk);
     const int32_t threshold =
-        gate->getValue(kChannel, 10) == gate->minValue(10) ? gate->maxValue(10) : gate->minValue(10);
+        gate->getValue(kCollectionChannel, 10) == gate->minValue(10) ? gate->maxValue(10) : gate->minValue(10);
     ASSERT_EQ(input.setImageValue(kInputGate, 10, 0, threshold, image.data(), length), kStatusOk);
     fixChecksum(image.data(), length);
-    const auto stored = [](CElement* e) { return readRunValue(e->valueArray(0), e->storageKind(0), kChannel); };
+    const auto stored = [](CElement* e) { return readRunValue(e->valueArray(0), e->storageKind(0), kCollectionChannel); };
 
     input.setRecallFilter(refuseGate);
-    ASSERT_EQ(input.putItem(kChannel, image.data(), length, kFlagsAll, false), kStatusOk);
+    ASSERT_EQ(input.putItem(kCollectionChannel, image.data(), length, kFlagsAll, false), kStatusOk);
     EXPECT_EQ(stored(fader), fader->maxValue(0));   // an entry that asks for the checked setter
     EXPECT_EQ(stored(attenuator), wideAttenuation); // stored directly
-    EXPECT_NE(gate->getValue(kChannel, 10), threshold);
+    EXPECT_NE(gate->getValue(kCollectionChannel, 10), threshold);
 
     input.setRecallFilter(nullptr);
-    attenuator->storeRaw(kChannel, 0, 0, false);
+    attenuator->storeRaw(kCollectionChannel, 0, 0, false);
     input.setSafeRecall(true);
-    ASSERT_EQ(input.recallItem(0, kChannel, kFlagsAll, image.data(), length), kStatusOk);
+    ASSERT_EQ(input.recallItem(0, kCollectionChannel, kFlagsAll, image.data(), length), kStatusOk);
     input.setSafeRecall(false);
     EXPECT_EQ(stored(attenuator), attenuator->maxValue(0));
-    EXPECT_EQ(gate->getValue(kChannel, 10), threshold);
+    EXPECT_EQ(gate->getValue(kCollectionChannel, 10), threshold);
 }
 
 TEST_F(CollectionTest, OlderAuxImageConvertsAndKeepsWhatItLacks)
@@ -267,21 +266,21 @@ TEST_F(CollectionTest, ConverterRewritesOldValues)
     };
     for (const Case& c : {Case{150, 300}, Case{250, 42}}) {
         SCOPED_TRACE(int(c.stored));
-        el(kInputFader)->setValueCore(kChannel, 0, 42, kFlagsAll);
+        el(kInputFader)->setValueCore(kCollectionChannel, 0, 42, kFlagsAll);
         std::vector<uint8_t> old(collection.variantSize(0));
         old[kImageVariantOffset + 1] = 0;
         uint32_t offset, bit, channels;
         ASSERT_EQ(collection.locate(0, kInputFader, 0, 0, offset, bit, channels), kStatusOk);
         old[offset] = c.stored;
         fixChecksum(old.data(), uint32_t(old.size()));
-        ASSERT_EQ(collection.putItem(kChannel, old.data(), uint32_t(old.size()), kFlagsAll, false), kStatusOk);
-        EXPECT_EQ(el(kInputFader)->getValue(kChannel, 0), c.expected);
+        ASSERT_EQ(collection.putItem(kCollectionChannel, old.data(), uint32_t(old.size()), kFlagsAll, false), kStatusOk);
+        EXPECT_EQ(el(kInputFader)->getValue(kCollectionChannel, 0), c.expected);
     }
 }
 
 TEST_F(CollectionTest, ImageValuesReadAndWriteInPlace)
 {
-    std::vector<uint8_t> image = packed(input, kChannel);
+    std::vector<uint8_t> image = packed(input, kCollectionChannel);
     const uint32_t length = uint32_t(image.size());
     int32_t value = 0;
     ASSERT_EQ(input.setImageValue(kInputFader, 0, 0, 777, image.data(), length), kStatusOk);

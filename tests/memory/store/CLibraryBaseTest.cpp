@@ -1,8 +1,10 @@
 #include "memory/model/CElement.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/ItemImage.h"
 #include "memory/store/ItemLayouts.h"
 #include "memory/store/StoreStatus.h"
+#include "tests/memory/store/ChannelKinds.h"
 #include "tests/memory/store/StoreFixtures.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +16,7 @@
 
 namespace {
 
-constexpr uint32_t kInputKind = 0;
-constexpr uint32_t kChannel = 3;
-constexpr uint32_t kNow = 0, kLast = 1, kUndoKindParam = 4, kUndoNumParam = 5;
+constexpr uint32_t kStoredChannel = 3;
 
 class LibraryTest : public ::testing::Test
 {
@@ -47,7 +47,7 @@ protected:
     }
 
     CElement* fader() const { return memory.element(kInputFader); }
-    void setFader(int32_t value) { fader()->setValueCore(kChannel, 0, value, kFlagsAll); }
+    void setFader(int32_t value) { fader()->setValueCore(kStoredChannel, 0, value, kFlagsAll); }
     int32_t backup(uint32_t param) const { return memory.element(kBackupMemoryChLibrary)->getValue(0, param); }
     int32_t slotFader(uint32_t slot) const
     {
@@ -61,8 +61,8 @@ protected:
         library->title(slot, text);
         return text;
     }
-    ModelStatus store(uint32_t slot) { return library->store(kInputKind, kChannel, slot, kFlagsAll); }
-    ModelStatus recall(uint32_t slot) { return library->recall(kInputKind, kChannel, slot, kFlagsAll); }
+    ModelStatus store(uint32_t slot) { return library->store(kInputKind, kStoredChannel, slot, kFlagsAll); }
+    ModelStatus recall(uint32_t slot) { return library->recall(kInputKind, kStoredChannel, slot, kFlagsAll); }
 
     BuiltMemory built;
     CMixerMemory& memory = *built.memory;
@@ -80,13 +80,13 @@ TEST_F(LibraryTest, StoreOverAnOccupiedSlotMovesItToTheUndoSlot)
     EXPECT_EQ(slotFader(5), 200);
     EXPECT_EQ(slotFader(0), 100);
     EXPECT_EQ(title(0), kUndoSlotTitle);
-    EXPECT_EQ(backup(kNow), 5);
-    EXPECT_EQ(backup(kLast), 5);
-    EXPECT_EQ(backup(kUndoKindParam), kUndoStore);
-    EXPECT_EQ(backup(kUndoNumParam), 5);
+    EXPECT_EQ(backup(BackupMemoryParam::kNow), 5);
+    EXPECT_EQ(backup(BackupMemoryParam::kLast), 5);
+    EXPECT_EQ(backup(BackupMemoryParam::kUndoKind), kUndoStore);
+    EXPECT_EQ(backup(BackupMemoryParam::kUndoNum), 5);
     // Recalling the undo slot brings the overwritten content back and keeps the state it replaced.
     ASSERT_EQ(recall(0), kStatusOk);
-    EXPECT_EQ(fader()->getValue(kChannel, 0), 100);
+    EXPECT_EQ(fader()->getValue(kStoredChannel, 0), 100);
     EXPECT_EQ(slotFader(0), 200);
 }
 
@@ -96,21 +96,21 @@ TEST_F(LibraryTest, RecallingTheUndoSlotTwiceRedoes)
     ASSERT_EQ(store(5), kStatusOk);
     setFader(300);
     ASSERT_EQ(recall(5), kStatusOk);
-    EXPECT_EQ(fader()->getValue(kChannel, 0), 100);
+    EXPECT_EQ(fader()->getValue(kStoredChannel, 0), 100);
     EXPECT_EQ(slotFader(0), 300);
-    EXPECT_EQ(backup(kUndoKindParam), kUndoRecall);
-    EXPECT_EQ(backup(kUndoNumParam), 5);
+    EXPECT_EQ(backup(BackupMemoryParam::kUndoKind), kUndoRecall);
+    EXPECT_EQ(backup(BackupMemoryParam::kUndoNum), 5);
 
     ASSERT_EQ(recall(0), kStatusOk);
-    EXPECT_EQ(fader()->getValue(kChannel, 0), 300);
-    EXPECT_EQ(backup(kUndoKindParam), kUndoRecallUndo);
-    EXPECT_EQ(backup(kUndoNumParam), 0);
+    EXPECT_EQ(fader()->getValue(kStoredChannel, 0), 300);
+    EXPECT_EQ(backup(BackupMemoryParam::kUndoKind), kUndoRecallUndo);
+    EXPECT_EQ(backup(BackupMemoryParam::kUndoNum), 0);
     ASSERT_EQ(recall(0), kStatusOk);
-    EXPECT_EQ(fader()->getValue(kChannel, 0), 100);
-    EXPECT_EQ(backup(kLast), 0);
+    EXPECT_EQ(fader()->getValue(kStoredChannel, 0), 100);
+    EXPECT_EQ(backup(BackupMemoryParam::kLast), 0);
     // A recall marks nothing for transmission: the console hears a library function instead.
-    EXPECT_FALSE(fader()->testFlags(kChannel, 0, kFlagTransmit, false));
-    EXPECT_TRUE(fader()->testFlags(kChannel, 0, kFlagNotify, false));
+    EXPECT_FALSE(fader()->testFlags(kStoredChannel, 0, kFlagTransmit, false));
+    EXPECT_TRUE(fader()->testFlags(kStoredChannel, 0, kFlagNotify, false));
 }
 
 TEST_F(LibraryTest, RefusalsChangeNothing)
@@ -122,7 +122,7 @@ TEST_F(LibraryTest, RefusalsChangeNothing)
     setFader(400);
     // The undo slot and the user slots lie back to back in storage.
     const std::vector<uint8_t> slots(library->slotImage(0), library->slotImage(0) + (201 - 2) * library->itemSize());
-    const int32_t undoKind = backup(kUndoKindParam), undoNum = backup(kUndoNumParam);
+    const int32_t undoKind = backup(BackupMemoryParam::kUndoKind), undoNum = backup(BackupMemoryParam::kUndoNum);
     const auto whilePresetsWritable = [this](auto operation) {
         library->setPresetsWritable(true);
         const ModelStatus status = operation();
@@ -164,9 +164,9 @@ TEST_F(LibraryTest, RefusalsChangeNothing)
         EXPECT_EQ(c.got, c.expected);
     }
     EXPECT_EQ(std::vector<uint8_t>(library->slotImage(0), library->slotImage(0) + slots.size()), slots);
-    EXPECT_EQ(fader()->getValue(kChannel, 0), 400);
-    EXPECT_EQ(backup(kUndoKindParam), undoKind);
-    EXPECT_EQ(backup(kUndoNumParam), undoNum);
+    EXPECT_EQ(fader()->getValue(kStoredChannel, 0), 400);
+    EXPECT_EQ(backup(BackupMemoryParam::kUndoKind), undoKind);
+    EXPECT_EQ(backup(BackupMemoryParam::kUndoNum), undoNum);
     EXPECT_TRUE(library->hasData(1));
     EXPECT_TRUE(library->isProtected(201)); // beyond the slots nothing may be written
     EXPECT_EQ(signedStatus(kStatusProtected), -11);
@@ -200,13 +200,13 @@ TEST_F(LibraryTest, SlotTextsAndTitles)
 
 TEST_F(LibraryTest, StoreWithTitleNamesTheSlotOnlyWhenStored)
 {
-    ASSERT_EQ(library->storeWithTitle(kInputKind, kChannel, 6, "Vocals          ", kFlagsAll), kStatusOk);
+    ASSERT_EQ(library->storeWithTitle(kInputKind, kStoredChannel, 6, "Vocals          ", kFlagsAll), kStatusOk);
     EXPECT_EQ(title(6), "Vocals          ");
     // Per-channel libraries also rename the current title.
     char current[kTitleTextBytes];
     library->currentTitle(current);
     EXPECT_STREQ(current, "Vocals          ");
-    EXPECT_EQ(library->storeWithTitle(kInputKind, kChannel, 1, "Drums           ", kFlagsAll), kStatusReadOnly);
+    EXPECT_EQ(library->storeWithTitle(kInputKind, kStoredChannel, 1, "Drums           ", kFlagsAll), kStatusReadOnly);
     EXPECT_EQ(title(1), "Preset One      ");
 }
 
@@ -238,7 +238,7 @@ TEST_F(LibraryTest, PutItemValidatesBeforeItTouchesTheSlot)
     EXPECT_EQ(title(0), kUndoSlotTitle);
     EXPECT_EQ(library->putItem(10, presets.data(), library->itemSize(), kFlagsAll, false), kStatusOk);
     EXPECT_EQ(title(10), "Preset One      ");
-    EXPECT_EQ(backup(kLast), 10); // put keeps the backup record as it was
+    EXPECT_EQ(backup(BackupMemoryParam::kLast), 10); // put keeps the backup record as it was
 }
 
 TEST_F(LibraryTest, ClearMovesTheSlotToTheUndoSlot)
@@ -248,9 +248,9 @@ TEST_F(LibraryTest, ClearMovesTheSlotToTheUndoSlot)
     ASSERT_EQ(library->clear(11, kFlagsAll), kStatusOk);
     EXPECT_FALSE(library->hasData(11));
     EXPECT_EQ(slotFader(0), 90);
-    EXPECT_EQ(backup(kUndoKindParam), kUndoClear);
-    EXPECT_EQ(backup(kUndoNumParam), 11);
-    EXPECT_EQ(backup(kLast), 11);
+    EXPECT_EQ(backup(BackupMemoryParam::kUndoKind), kUndoClear);
+    EXPECT_EQ(backup(BackupMemoryParam::kUndoNum), 11);
+    EXPECT_EQ(backup(BackupMemoryParam::kLast), 11);
 }
 
 TEST_F(LibraryTest, NotificationsFollowTheFlagsInTheirOrder)
@@ -263,7 +263,7 @@ TEST_F(LibraryTest, NotificationsFollowTheFlagsInTheirOrder)
         }));
     EXPECT_FALSE(library->setCallback(3, {}));
 
-    ASSERT_EQ(library->store(kInputKind, kChannel, 12, kFlagNotify), kStatusOk);
+    ASSERT_EQ(library->store(kInputKind, kStoredChannel, 12, kFlagNotify), kStatusOk);
     const std::vector<std::pair<uint32_t, uint16_t>> expected = {
         {kCallbackAlways, kChangeStored}, {8u, kChangeStored}, {2u, kChangeStored}};
     EXPECT_EQ(calls, expected);
@@ -280,7 +280,7 @@ TEST_F(LibraryTest, NotificationsFollowTheFlagsInTheirOrder)
     calls.clear();
     library->setNotifyEnabled(false);
     ASSERT_EQ(library->setProtect(12, false, kFlagsAll), kStatusOk);
-    ASSERT_EQ(library->store(kInputKind, kChannel, 12, kFlagsAll), kStatusOk);
+    ASSERT_EQ(library->store(kInputKind, kStoredChannel, 12, kFlagsAll), kStatusOk);
     library->setNotifyEnabled(true);
     EXPECT_TRUE(calls.empty());
 }
@@ -304,23 +304,23 @@ TEST_F(LibraryTest, RecallViaWritesAnotherSceneImageOnly)
     ASSERT_EQ(store(5), kStatusOk);
     setFader(300);
     std::vector<uint8_t> side(memory.regionData(kRegionScene), memory.regionData(kRegionScene) + kSceneImageBytes);
-    ASSERT_EQ(library->recallVia(kInputKind, kChannel, 5, side.data()), kStatusOk);
+    ASSERT_EQ(library->recallVia(kInputKind, kStoredChannel, 5, side.data()), kStatusOk);
     EXPECT_FALSE(memory.isSceneRedirected());
-    EXPECT_EQ(fader()->getValue(kChannel, 0), 300);
+    EXPECT_EQ(fader()->getValue(kStoredChannel, 0), 300);
     EXPECT_FALSE(library->hasData(0));
     uint32_t offset, width, bit;
-    ASSERT_EQ(fader()->sceneImageOffset(kChannel, 0, offset, width, bit), kStatusOk);
+    ASSERT_EQ(fader()->sceneImageOffset(kStoredChannel, 0, offset, width, bit), kStatusOk);
     EXPECT_EQ(readRunValue(side.data() + offset, fader()->storageKind(0), 0), 100);
-    EXPECT_EQ(library->recallVia(kInputKind, kChannel, 9, side.data()), kStatusNoData);
-    EXPECT_EQ(library->recallVia(kInputKind, kChannel, 201, side.data()), kStatusBadIndex);
+    EXPECT_EQ(library->recallVia(kInputKind, kStoredChannel, 9, side.data()), kStatusNoData);
+    EXPECT_EQ(library->recallVia(kInputKind, kStoredChannel, 201, side.data()), kStatusBadIndex);
 }
 
 TEST_F(LibraryTest, WriteCurrentRecallsAnImageWithUndo)
 {
     setFader(100);
     std::vector<uint8_t> image(library->itemSize());
-    ASSERT_EQ(library->readCurrent(kInputKind, kChannel, image.data(), uint32_t(image.size())), kStatusOk);
-    EXPECT_EQ(library->readCurrent(kInputKind, kChannel, image.data(), uint32_t(image.size()) - 1),
+    ASSERT_EQ(library->readCurrent(kInputKind, kStoredChannel, image.data(), uint32_t(image.size())), kStatusOk);
+    EXPECT_EQ(library->readCurrent(kInputKind, kStoredChannel, image.data(), uint32_t(image.size()) - 1),
               kStatusBufferTooSmall);
     std::memcpy(image.data(), "From the console", 16);
     fixChecksum(image.data(), uint32_t(image.size()));
@@ -330,18 +330,18 @@ TEST_F(LibraryTest, WriteCurrentRecallsAnImageWithUndo)
         calls.emplace_back(kind, record.index);
     });
     // The undo slot's change, then the write itself.
-    const std::vector<std::pair<uint16_t, uint16_t>> expected = {{kChangeTitle, 0}, {kChangeRecalled, kChannel}};
+    const std::vector<std::pair<uint16_t, uint16_t>> expected = {{kChangeTitle, 0}, {kChangeRecalled, kStoredChannel}};
 
-    ASSERT_EQ(library->writeCurrent(kInputKind, kChannel, kFlagsAll, image.data(), uint32_t(image.size()), true),
+    ASSERT_EQ(library->writeCurrent(kInputKind, kStoredChannel, kFlagsAll, image.data(), uint32_t(image.size()), true),
               kStatusOk);
-    EXPECT_EQ(fader()->getValue(kChannel, 0), 100);
+    EXPECT_EQ(fader()->getValue(kStoredChannel, 0), 100);
     EXPECT_EQ(slotFader(0), 600);
     EXPECT_EQ(calls, expected);
     char current[kTitleTextBytes];
     library->currentTitle(current);
     EXPECT_STREQ(current, "From the console");
     image[60] ^= 1;
-    EXPECT_EQ(library->writeCurrent(kInputKind, kChannel, kFlagsAll, image.data(), uint32_t(image.size()), true),
+    EXPECT_EQ(library->writeCurrent(kInputKind, kStoredChannel, kFlagsAll, image.data(), uint32_t(image.size()), true),
               kStatusNoData);
     EXPECT_EQ(calls, expected);
 }

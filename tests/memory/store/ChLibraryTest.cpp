@@ -2,6 +2,7 @@
 #include "memory/store/CChLibrary.h"
 #include "memory/store/ItemImage.h"
 #include "memory/store/StoreStatus.h"
+#include "tests/memory/store/ChannelKinds.h"
 #include "tests/memory/store/MemoryImageTest.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-constexpr uint32_t kInputKind = 0, kBusKind = 1, kAuxKind = 2, kMatrixKind = 3, kStereoKind = 4;
 constexpr uint32_t kImageBytes = 200;
 constexpr uint32_t kLevelParam = 24; // kInputGroup: the level the fader group moves relative to
 

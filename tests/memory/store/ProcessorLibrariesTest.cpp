@@ -4,6 +4,7 @@
 #include "memory/store/CPresetLibrary.h"
 #include "memory/store/ItemImage.h"
 #include "memory/store/StoreStatus.h"
+#include "tests/memory/store/ChannelKinds.h"
 #include "tests/memory/store/MemoryImageTest.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-constexpr uint32_t kInputKind = 0, kBusKind = 1, kMatrixKind = 3, kStereoKind = 4;
-constexpr uint32_t kLast = 1;
 constexpr int32_t kReverbHall = 0, kReverb51 = 43;
 
 std::string hex(const uint8_t* bytes, size_t count)
@@ -228,15 +227,15 @@ TEST_F(EffectLibrary, AStoredEntryCarriesTheUnitsOwnTitle)
     ASSERT_EQ(effects().store(0, 2, 70, kFlagsAll), kStatusOk);
     EXPECT_EQ(title(kLibraryEffect, 70), "Big Room        ");
     EXPECT_EQ(slotValue(kLibraryEffect, 70, kEffect, 20), 1234);
-    EXPECT_EQ(get(kBackupMemoryEfLibrary, kLast, 2), 70);
+    EXPECT_EQ(get(kBackupMemoryEfLibrary, BackupMemoryParam::kLast, 2), 70);
     // Each unit keeps its own record: unit 0's last entry is still the reset's preset.
-    EXPECT_EQ(get(kBackupMemoryEfLibrary, kLast, 0), 1);
+    EXPECT_EQ(get(kBackupMemoryEfLibrary, BackupMemoryParam::kLast, 0), 1);
 
     // Recalled into unit 1, the entry names unit 1's effect.
     ASSERT_EQ(effects().recall(0, 1, 70, kFlagsAll), kStatusOk);
     EXPECT_EQ(unitTitle(1), "Big Room        ");
     EXPECT_EQ(get(kEffect, 20, 1), 1234);
-    EXPECT_EQ(get(kBackupMemoryEfLibrary, kLast, 1), 70);
+    EXPECT_EQ(get(kBackupMemoryEfLibrary, BackupMemoryParam::kLast, 1), 70);
 }
 
 TEST_F(EffectLibrary, RenamingAnEntryRenamesTheUnitsItWasLastLoadedInto)

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kChannel = 4;
+constexpr int kNameEditorConsoleChannel = 4;
 constexpr int kLongNameFirst = 4;
 const QString kChannelName = QStringLiteral("FEkInputChannelName");
 
@@ -31,7 +31,7 @@ protected:
             if (!isShort)
                 editor->setText(text);
         });
-        api->attach(window.get(), kChannel);
+        api->attach(window.get(), kNameEditorConsoleChannel);
         name->rebuildNames();
     }
     void type(const QString& text)
@@ -45,7 +45,7 @@ protected:
     {
         QString text;
         for (int i = 0; i < 16; ++i)
-            text += QChar(console().value(kInputChannelName, uint32_t(kLongNameFirst + i), kChannel));
+            text += QChar(console().value(kInputChannelName, uint32_t(kLongNameFirst + i), kNameEditorConsoleChannel));
         return text;
     }
 
@@ -66,9 +66,9 @@ TEST_F(NameEditorConsoleTest, AnAcceptedNameReachesTheConsoleAndTheConsolesNameC
     // Renamed at the console: the field shows the name without its padding.
     const QString renamed = QStringLiteral("Snare");
     for (int i = 0; i < renamed.size(); ++i)
-        console().setValueAtConsole(kInputChannelName, uint32_t(kLongNameFirst + i), kChannel, renamed[i].unicode());
+        console().setValueAtConsole(kInputChannelName, uint32_t(kLongNameFirst + i), kNameEditorConsoleChannel, renamed[i].unicode());
     for (int i = renamed.size(); i < 7; ++i)
-        console().setValueAtConsole(kInputChannelName, uint32_t(kLongNameFirst + i), kChannel, ' ');
+        console().setValueAtConsole(kInputChannelName, uint32_t(kLongNameFirst + i), kNameEditorConsoleChannel, ' ');
     EXPECT_TRUE(shows([&] { return editor->text() == renamed; })) << qPrintable(editor->text());
 }
 

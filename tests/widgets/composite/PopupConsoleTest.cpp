@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kChannel = 4;
+constexpr int kPopupConsoleChannel = 4;
 
 class PopupConsoleTest : public ConsoleControlTest
 {
@@ -20,13 +20,13 @@ protected:
     // The Insert OUT popup of the channel window on CH5: NONE and three slot outputs.
     CPopup* makeInsertOutPopup()
     {
-        new CFakeFollower(window.get(), kChannel);
+        new CFakeFollower(window.get(), kPopupConsoleChannel);
         auto* popup = new CPopup(window.get(), "insertOut");
         popup->setLabels(QStringLiteral("NONE;OUT1;OUT2;OUT3"));
         popup->setNamedAddress(QStringLiteral("FEkChannelInput/kChannelIn"));
         popup->popupKind = int(PopupKind::kInsertOut);
         api->setDialogRunner(&boxes);
-        api->attach(window.get(), kChannel);
+        api->attach(window.get(), kPopupConsoleChannel);
         return popup;
     }
     // A change made at the console, once the editor holds it.
@@ -38,7 +38,7 @@ protected:
     // The channel's Insert OUT is NONE and the three outputs are free.
     void clearPatches()
     {
-        consoleChanges(kChannelInput, 0, kChannel, 0);
+        consoleChanges(kChannelInput, 0, kPopupConsoleChannel, 0);
         for (int output = 0; output < 3; ++output)
             consoleChanges(kSlotOutput, output, 0, 0);
     }
@@ -59,10 +59,10 @@ TEST_F(PopupConsoleTest, AChosenEntryArrivesOnTheWireAndTheConsoleStoresIt)
     CPopup* popup = makeInsertOutPopup();
     choose(popup, 3);
     EXPECT_TRUE(boxes.asked.empty());
-    EXPECT_TRUE(consoleHolds(kChannelInput, 0, kChannel, 3));
+    EXPECT_TRUE(consoleHolds(kChannelInput, 0, kPopupConsoleChannel, 3));
 
     // The console's own change comes back to the popup.
-    console().setValueAtConsole(kChannelInput, 0, kChannel, 1);
+    console().setValueAtConsole(kChannelInput, 0, kPopupConsoleChannel, 1);
     EXPECT_TRUE(shows([&] { return popup->currentIndex() == 1; }));
 }
 
@@ -81,7 +81,7 @@ TEST_F(PopupConsoleTest, AnAlreadyPatchedQuestionAnsweredNoSendsNothing)
     // Yes afterwards: the patch reaches the console, and nothing before it did.
     boxes.setNextAnswer(QMessageBox::Yes);
     choose(popup, 2);
-    EXPECT_TRUE(consoleHolds(kChannelInput, 0, kChannel, 2));
+    EXPECT_TRUE(consoleHolds(kChannelInput, 0, kPopupConsoleChannel, 2));
     EXPECT_EQ(console().receivedCount(), before + 1) << "the No sent nothing ahead of it";
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kChannel = 4;
+constexpr int kPopupQuestionChannel = 4;
 
 // Answers through the scripted boxes and notes whether window commands were held meanwhile.
 class CDepthRecordingBoxes final : public IDialogRunner
@@ -104,7 +104,7 @@ TEST_F(PopupQuestionTest, EachKindAsksItsQuestionAndOnlyYesApplies)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         f.api->sessionOptions().setValue(kSessionPatchConfirmation, c.option);
-        editorSets(kChannelInput, 0, kChannel, c.current);
+        editorSets(kChannelInput, 0, kPopupQuestionChannel, c.current);
         for (const Destination& d : {slotOut2, channelIn2})
             consoleSets(d.element, d.param, d.channel, 0);
         consoleSets(c.destination.element, c.destination.param, c.destination.channel, c.destination.value);
@@ -114,7 +114,7 @@ TEST_F(PopupQuestionTest, EachKindAsksItsQuestionAndOnlyYesApplies)
         popup->setLabels(QStringLiteral("NONE;OUT1;OUT2;OUT3"));
         popup->setNamedAddress(QStringLiteral("FEkChannelInput/kChannelIn"));
         popup->popupKind = c.kind;
-        f.api->attach(page.get(), kChannel);
+        f.api->attach(page.get(), kPopupQuestionChannel);
         forgetSent();
         boxes.asked.clear();
         depth.blockedWhileAsked.clear();
@@ -136,8 +136,8 @@ TEST_F(PopupQuestionTest, EachKindAsksItsQuestionAndOnlyYesApplies)
             EXPECT_TRUE(boxes.asked.empty()) << qPrintable(boxes.asked.empty() ? QString() : boxes.asked[0].text);
         }
         EXPECT_FALSE(f.api->windowCommandsBlocked());
-        EXPECT_EQ(cell(kChannelInput, 0, kChannel), c.applies ? c.choice : c.current);
-        const std::vector<int32_t> sentValues = sent(kChannelInput, 0, kChannel);
+        EXPECT_EQ(cell(kChannelInput, 0, kPopupQuestionChannel), c.applies ? c.choice : c.current);
+        const std::vector<int32_t> sentValues = sent(kChannelInput, 0, kPopupQuestionChannel);
         EXPECT_EQ(sentValues,
                   c.applies && c.choice != c.current ? std::vector<int32_t>{c.choice} : std::vector<int32_t>{});
     }
@@ -149,7 +149,7 @@ TEST_F(PopupQuestionTest, TheBoxIsAQuestionCaptionedWithTheWindowTitleAndNoIsThe
     popup->setLabels(QStringLiteral("ST;3-1;5.1;6.1"));
     popup->setNamedAddress(QStringLiteral("FEkChannelInput/kChannelIn"));
     popup->popupKind = int(PopupKind::kSurroundMode);
-    attach(kChannel);
+    attach(kPopupQuestionChannel);
     QTest::mouseClick(popup, Qt::LeftButton);
     QTest::mouseClick(popup->popupItem()->cell(2), Qt::LeftButton);
     ASSERT_EQ(boxes.asked.size(), 1u);
@@ -165,7 +165,7 @@ TEST_F(PopupQuestionTest, TheWindowsFollowerNamesTheInsertOutChannelAndTakesChan
 {
     auto* follower = new CHardwareWidget(&window, "HARDWARE");
     EXPECT_EQ(findHardwareWidget(&window), static_cast<IChannelFollower*>(follower));
-    editorSets(kChannelInput, 0, kChannel, 0);
+    editorSets(kChannelInput, 0, kPopupQuestionChannel, 0);
     consoleSets(kSlotOutput, 1, 0, 33);
     f.api->setSelectedChannel(4);
     ASSERT_TRUE(f.settle());
@@ -177,7 +177,7 @@ TEST_F(PopupQuestionTest, TheWindowsFollowerNamesTheInsertOutChannelAndTakesChan
     auto* channels = new CPopup(&window, "cPopup7");
     channels->setLabels(QStringLiteral("CH1;CH2;CH3;CH4;CH5;CH6;CH7;CH8"));
     channels->popupKind = int(PopupKind::kChannelSelect);
-    attach(kChannel);
+    attach(kPopupQuestionChannel);
     ASSERT_EQ(follower->currentChannel(), 4);
 
     boxes.setNextAnswer(QMessageBox::No);

@@ -15,7 +15,7 @@
 namespace {
 
 const QString kInputPatch = QStringLiteral("FEkChannelInput/kChannelIn");
-constexpr int kChannel = 4;
+constexpr int kPopupChannel = 4;
 
 class PopupTest : public ControlTest
 {
@@ -28,8 +28,8 @@ protected:
         popup->setNamedAddress(address);
         return popup;
     }
-    int inputPatch() { return cell(kChannelInput, 0, kChannel); }
-    std::vector<int32_t> inputPatchSent() { return sent(kChannelInput, 0, kChannel); }
+    int inputPatch() { return cell(kChannelInput, 0, kPopupChannel); }
+    std::vector<int32_t> inputPatchSent() { return sent(kChannelInput, 0, kPopupChannel); }
 
     // Presses the button as the user does: the popup window opens.
     static CPopupItem* open(CPopup* popup)
@@ -64,7 +64,7 @@ TEST_F(PopupTest, ATableLoadsOnceAtTheFirstUseAndReadsNegativeAfterwards)
 {
     CPopup* popup = makePopup(QStringLiteral("form;texts"));
     popup->setTableId(5);
-    attach(kChannel);
+    attach(kPopupChannel);
     QSignalSpy ids(popup, &CPopup::updateTableId);
     QStringList table;
     ASSERT_TRUE(f.api->valueLabels(5, table));
@@ -89,10 +89,10 @@ TEST_F(PopupTest, ATableLoadsOnceAtTheFirstUseAndReadsNegativeAfterwards)
 
 TEST_F(PopupTest, TheCellsValueCodePicksTheEntryAndAChoiceWritesTheEntrysCode)
 {
-    editorSets(kChannelInput, 0, kChannel, 2);
+    editorSets(kChannelInput, 0, kPopupChannel, 2);
     CPopup* popup = makePopup(QStringLiteral("NONE;AD1;AD2;AD3"));
     QSignalSpy changes(popup, qOverload<int>(&CPopup::selectionChanged));
-    attach(kChannel);
+    attach(kPopupChannel);
     forgetSent();
     EXPECT_EQ(popup->currentIndex(), 2);
     EXPECT_EQ(popup->text(), QStringLiteral("AD2"));
@@ -112,7 +112,7 @@ TEST_F(PopupTest, TheCellsValueCodePicksTheEntryAndAChoiceWritesTheEntrysCode)
     // window.
     item = open(popup);
     ASSERT_NE(item, nullptr);
-    consoleSets(kChannelInput, 0, kChannel, 1);
+    consoleSets(kChannelInput, 0, kPopupChannel, 1);
     EXPECT_EQ(popup->text(), QStringLiteral("AD1"));
     EXPECT_EQ(item->selectedIndex(), 1);
     EXPECT_EQ(item->cell(1)->look(), CPopupLabel::kSelected);
@@ -123,9 +123,9 @@ TEST_F(PopupTest, TheCellsValueCodePicksTheEntryAndAChoiceWritesTheEntrysCode)
 
 TEST_F(PopupTest, UndoAndTheDefaultWriteThroughTheSelection)
 {
-    editorSets(kChannelInput, 0, kChannel, 2);
+    editorSets(kChannelInput, 0, kPopupChannel, 2);
     CPopup* popup = makePopup(QStringLiteral("NONE;AD1;AD2;AD3;AD4;AD5;AD6"));
-    attach(kChannel);
+    attach(kPopupChannel);
     forgetSent();
     EXPECT_EQ(popup->numDefaultKind(), 0) << "a Ctrl+click does not reset a popup";
     EXPECT_TRUE(popup->undoEnable());
@@ -143,7 +143,7 @@ TEST_F(PopupTest, UndoAndTheDefaultWriteThroughTheSelection)
 
     popup->setToDefault(0);
     f.settle();
-    const int byDefault = f.api->getDefault(kChannelInput, 0, kChannel);
+    const int byDefault = f.api->getDefault(kChannelInput, 0, kPopupChannel);
     EXPECT_EQ(inputPatch(), byDefault);
     EXPECT_EQ(popup->currentIndex(), byDefault < popup->entryCount() ? byDefault : -1);
 }
@@ -151,9 +151,9 @@ TEST_F(PopupTest, UndoAndTheDefaultWriteThroughTheSelection)
 TEST_F(PopupTest, TwoEntriesWithOneTextAreNeverTakenForEachOther)
 {
     // The second "AD1" stands for code 3, the first for code 1.
-    editorSets(kChannelInput, 0, kChannel, 3);
+    editorSets(kChannelInput, 0, kPopupChannel, 3);
     CPopup* popup = makePopup(QStringLiteral("NONE;AD1;AD2;AD1"));
-    attach(kChannel);
+    attach(kPopupChannel);
     forgetSent();
     ASSERT_EQ(popup->currentIndex(), 3);
 
@@ -173,14 +173,14 @@ TEST_F(PopupTest, TwoEntriesWithOneTextAreNeverTakenForEachOther)
 
 TEST_F(PopupTest, AValueWithoutAnEntryShowsNoEntryAndDisabledShowsDashes)
 {
-    editorSets(kChannelInput, 0, kChannel, 2);
+    editorSets(kChannelInput, 0, kPopupChannel, 2);
     CPopup* popup = makePopup(QStringLiteral("NONE;AD1;AD2"));
-    attach(kChannel);
+    attach(kPopupChannel);
     ASSERT_EQ(popup->text(), QStringLiteral("AD2"));
     QSignalSpy changes(popup, qOverload<int>(&CPopup::selectionChanged));
     forgetSent();
 
-    consoleSets(kChannelInput, 0, kChannel, 7);
+    consoleSets(kChannelInput, 0, kPopupChannel, 7);
     EXPECT_EQ(popup->currentIndex(), -1);
     EXPECT_EQ(popup->text(), QStringLiteral("---"));
     EXPECT_EQ(changes.size(), 0);
@@ -245,9 +245,9 @@ TEST_F(PopupTest, TheArrowKeysWalkTheGridAndReturnChooses)
     }
 
     // Keys move from the hovered cell on, and Return chooses it.
-    editorSets(kChannelInput, 0, kChannel, 0);
+    editorSets(kChannelInput, 0, kPopupChannel, 0);
     CPopup* popup = makePopup(QStringLiteral("NONE;AD1;AD2;AD3;AD4"));
-    attach(kChannel);
+    attach(kPopupChannel);
     forgetSent();
     CPopupItem* item = open(popup);
     ASSERT_NE(item, nullptr);
@@ -352,14 +352,14 @@ TEST_F(PopupTest, AFormThatDeletesThePopupOnItsSelectionTakesTheWindowAlong)
 
 TEST_F(PopupTest, AChannelSourceTakesThePlaceOfTheCell)
 {
-    editorSets(kChannelInput, 0, kChannel, 1);
+    editorSets(kChannelInput, 0, kPopupChannel, 1);
     auto* follower = new CFakeFollower(&window, 3);
     QStringList channels;
     for (int i = 0; i < 16; ++i)
         channels << QStringLiteral("CH%1").arg(i + 1);
     CPopup* popup = makePopup(channels.join(QLatin1Char(';')));
     popup->setChannelSource(follower);
-    attach(kChannel);
+    attach(kPopupChannel);
     forgetSent();
     EXPECT_EQ(popup->currentIndex(), -1) << "memory notifications are ignored";
 
@@ -383,7 +383,7 @@ TEST_F(PopupTest, AChannelSelectPopupMovesTheWindowsFollowerByValueCode)
     CPopup* popup = makePopup(QStringLiteral("CH1;CH2;CH3;CH4;CH5"));
     popup->popupKind = int(PopupKind::kChannelSelect);
     popup->removeMenuEntry(1); // codes 0, 2, 3, 4
-    attach(kChannel);
+    attach(kPopupChannel);
     forgetSent();
     open(popup);
     choose(popup, 2);
@@ -422,20 +422,20 @@ TEST_F(PopupTest, ValueCodesSurviveRemovedEntriesAndGroupsSwapCodes)
 
 TEST_F(PopupTest, Gallery)
 {
-    editorSets(kChannelInput, 0, kChannel, 2);
+    editorSets(kChannelInput, 0, kPopupChannel, 2);
     CPopup* popup = makePopup(QStringLiteral("NONE;AD1;AD2;AD3;AD4;AD5;AD6;AD7;AD8;AD9"));
     popup->setColumnsCount(4);
     setPaletteBackgroundColor(popup, QColor(49, 50, 119));
-    attach(kChannel);
+    attach(kPopupChannel);
     CGallerySheet sheet(QStringLiteral("composite/CPopup"));
     sheet.setZoom(2);
     sheet.add(QStringLiteral("entry AD2"), popup);
     popup->setEnabled(false);
     sheet.add(QStringLiteral("disabled"), popup);
     popup->setEnabled(true);
-    consoleSets(kChannelInput, 0, kChannel, 40);
+    consoleSets(kChannelInput, 0, kPopupChannel, 40);
     sheet.add(QStringLiteral("value without entry"), popup);
-    consoleSets(kChannelInput, 0, kChannel, 2);
+    consoleSets(kChannelInput, 0, kPopupChannel, 2);
     CPopupItem* item = open(popup);
     ASSERT_NE(item, nullptr);
     item->hoverLabel(item->cell(5));

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kChannel = 7;
+constexpr int kAuxBarsChannel = 7;
 const QString kLevelPattern = QStringLiteral("FEkInputAUX/kAUX%1Level");
 const QString kOnPattern = QStringLiteral("FEkInputAUX/kAUX%1On");
 const QString kLfeAddress = QStringLiteral("FEkInputSurround/kSurroundLFE");
@@ -60,7 +60,7 @@ protected:
     // A point on bar i (from 0) at x.
     static QPoint onBar(const CCompositeAux* bars, int i, int x) { return {x, bars->auxChild(i)->rect().center().y()}; }
     static QPoint inZone(const CCompositeAux* bars, int i) { return onBar(bars, i, CCompositeAux::kHeaderWidth / 2); }
-    int level(int send) { return cell(kInputAUX, levelParam(send), kChannel); }
+    int level(int send) { return cell(kInputAUX, levelParam(send), kAuxBarsChannel); }
 };
 
 TEST_F(AuxBarsTest, BarsLieInGroupsOfFour)
@@ -84,9 +84,9 @@ TEST_F(AuxBarsTest, ChildrenAreAddressedFromThePatterns)
     EXPECT_EQ(bars->auxChild(0)->onOffNotifier()->namedAddress(), QStringLiteral("FEkInputAUX/kAUX5On"));
     EXPECT_EQ(bars->auxChild(3)->namedAddress(), QStringLiteral("FEkInputAUX/kAUX8Level"));
     EXPECT_EQ(bars->namedAddress(), QStringLiteral("FEkInputAUX/kAUX1Level"));
-    attach(kChannel);
+    attach(kAuxBarsChannel);
     EXPECT_TRUE(bars->isVisibleTo(&window));
-    EXPECT_EQ(bars->auxChild(2)->channel(), kChannel);
+    EXPECT_EQ(bars->auxChild(2)->channel(), kAuxBarsChannel);
     EXPECT_EQ(bars->auxChild(2)->parameter(), levelParam(7));
 }
 
@@ -106,13 +106,13 @@ TEST_F(AuxBarsTest, TheSendStateChoosesThePicture)
         {"on, pre-fader", 1, 1, CAuxChild::kOnPreFader},
     };
     CCompositeAux* bars = makeBars();
-    attach(kChannel);
-    consoleSets(kInputAUX, levelParam(2), kChannel, 600);
+    attach(kAuxBarsChannel);
+    consoleSets(kInputAUX, levelParam(2), kAuxBarsChannel, 600);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Only a switch changes; the level stays, and the bar repaints with its new picture.
-        consoleSets(kInputAUX, onParam(2), kChannel, c.on);
-        consoleSets(kInputAUX, preParam(2), kChannel, c.pre);
+        consoleSets(kInputAUX, onParam(2), kAuxBarsChannel, c.on);
+        consoleSets(kInputAUX, preParam(2), kAuxBarsChannel, c.pre);
         EXPECT_EQ(bars->auxChild(1)->sendState(), c.state);
         const QImage face = shown(bars);
         const QRect bar = bars->auxChild(1)->rect();
@@ -124,8 +124,8 @@ TEST_F(AuxBarsTest, TheSendStateChoosesThePicture)
 TEST_F(AuxBarsTest, TheBarLengthFollowsTheLevel)
 {
     CCompositeAux* bars = makeBars();
-    attach(kChannel);
-    consoleSets(kInputAUX, onParam(1), kChannel, 1);
+    attach(kAuxBarsChannel);
+    consoleSets(kInputAUX, onParam(1), kAuxBarsChannel, 1);
     const CAuxChild* child = bars->auxChild(0);
     const int width = bars->thumbImage().width();
     const struct
@@ -138,17 +138,17 @@ TEST_F(AuxBarsTest, TheBarLengthFollowsTheLevel)
                  {"half way", (child->minValue() + child->maxValue() + 1) / 2, width / 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        consoleSets(kInputAUX, levelParam(1), kChannel, c.value);
+        consoleSets(kInputAUX, levelParam(1), kAuxBarsChannel, c.value);
         EXPECT_EQ(bars->barLength(*child), c.length);
     }
-    EXPECT_TRUE(sent(kInputAUX, levelParam(1), kChannel).empty());
+    EXPECT_TRUE(sent(kInputAUX, levelParam(1), kAuxBarsChannel).empty());
 }
 
 TEST_F(AuxBarsTest, ADragSetsTheLevelAndPublishesItsText)
 {
     CCompositeAux* bars = makeBars();
     window.show();
-    attach(kChannel);
+    attach(kAuxBarsChannel);
     QSignalSpy begin(bars, &CCompositeAux::alternativeDisplayBegin);
     QSignalSpy texts(bars, &CCompositeAux::textualValueChange);
     QSignalSpy end(bars, &CCompositeAux::alternativeDisplayEnd);
@@ -167,7 +167,7 @@ TEST_F(AuxBarsTest, ADragSetsTheLevelAndPublishesItsText)
     EXPECT_EQ(end.size(), 1);
     EXPECT_EQ(level(3), child->minValue());
     EXPECT_FALSE(child->isDragging());
-    const std::vector<int32_t> levels = sent(kInputAUX, levelParam(3), kChannel);
+    const std::vector<int32_t> levels = sent(kInputAUX, levelParam(3), kAuxBarsChannel);
     ASSERT_FALSE(levels.empty());
     EXPECT_EQ(levels.back(), child->minValue());
 }
@@ -176,9 +176,9 @@ TEST_F(AuxBarsTest, ModifiedPressesAndZoneClicks)
 {
     CCompositeAux* bars = makeBars();
     window.show();
-    attach(kChannel);
-    editorSets(kInputAUX, levelParam(1), kChannel, 300);
-    editorSets(kInputAUX, onParam(1), kChannel, 0);
+    attach(kAuxBarsChannel);
+    editorSets(kInputAUX, levelParam(1), kAuxBarsChannel, 300);
+    editorSets(kInputAUX, onParam(1), kAuxBarsChannel, 0);
     QSignalSpy begin(bars, &CCompositeAux::alternativeDisplayBegin);
     QSignalSpy end(bars, &CCompositeAux::alternativeDisplayEnd);
     forgetSent();
@@ -193,11 +193,11 @@ TEST_F(AuxBarsTest, ModifiedPressesAndZoneClicks)
     // The zone left of a bar toggles the send's on switch at release, without the signals.
     QTest::mouseClick(bars, Qt::LeftButton, {}, inZone(bars, 0));
     f.settle();
-    EXPECT_EQ(cell(kInputAUX, onParam(1), kChannel), 1);
-    EXPECT_EQ(sent(kInputAUX, onParam(1), kChannel), std::vector<int32_t>{1});
+    EXPECT_EQ(cell(kInputAUX, onParam(1), kAuxBarsChannel), 1);
+    EXPECT_EQ(sent(kInputAUX, onParam(1), kAuxBarsChannel), std::vector<int32_t>{1});
     QTest::mouseClick(bars, Qt::LeftButton, {}, inZone(bars, 0));
     f.settle();
-    EXPECT_EQ(cell(kInputAUX, onParam(1), kChannel), 0);
+    EXPECT_EQ(cell(kInputAUX, onParam(1), kAuxBarsChannel), 0);
     EXPECT_EQ(begin.size(), 1);
     EXPECT_EQ(level(1), 300);
 
@@ -205,15 +205,15 @@ TEST_F(AuxBarsTest, ModifiedPressesAndZoneClicks)
     QTest::mousePress(bars, Qt::LeftButton, {}, inZone(bars, 0));
     QTest::mouseRelease(bars, Qt::LeftButton, {}, inZone(bars, 2));
     f.settle();
-    EXPECT_EQ(cell(kInputAUX, onParam(1), kChannel), 0);
-    EXPECT_EQ(cell(kInputAUX, onParam(3), kChannel), 0);
+    EXPECT_EQ(cell(kInputAUX, onParam(1), kAuxBarsChannel), 0);
+    EXPECT_EQ(cell(kInputAUX, onParam(3), kAuxBarsChannel), 0);
 }
 
 TEST_F(AuxBarsTest, ProxyAtNamesTheCellUnderTheMouseForUndo)
 {
     CCompositeAux* bars = makeBars();
-    attach(kChannel);
-    editorSets(kInputAUX, levelParam(2), kChannel, 500);
+    attach(kAuxBarsChannel);
+    editorSets(kInputAUX, levelParam(2), kAuxBarsChannel, 500);
     auto proxyAt = [&](QPoint at) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
@@ -237,7 +237,7 @@ TEST_F(AuxBarsTest, ProxyAtNamesTheCellUnderTheMouseForUndo)
     // Ctrl+click's default on a bar, Ctrl+Shift+click's nominal level.
     target->setToDefault(0);
     f.settle();
-    EXPECT_EQ(level(2), f.api->getDefault(kInputAUX, levelParam(2), kChannel));
+    EXPECT_EQ(level(2), f.api->getDefault(kInputAUX, levelParam(2), kAuxBarsChannel));
     target->setToNominal(0);
     f.settle();
     EXPECT_EQ(level(2), FaderParam::kNominalLevel);
@@ -249,11 +249,11 @@ TEST_F(AuxBarsTest, TheLfeBarFollowsTheMouseBetweenItsLimits)
 {
     CAux* bar = makeLfe();
     window.show();
-    attach(kChannel);
+    attach(kAuxBarsChannel);
     const int element = kInputSurround;
     const int lfe = int(SurroundParam::kSurroundLFE);
-    EXPECT_EQ(bar->minValue(), f.api->getMin(element, lfe, kChannel));
-    EXPECT_EQ(bar->maxValue(), f.api->getMax(element, lfe, kChannel));
+    EXPECT_EQ(bar->minValue(), f.api->getMin(element, lfe, kAuxBarsChannel));
+    EXPECT_EQ(bar->maxValue(), f.api->getMax(element, lfe, kAuxBarsChannel));
     QSignalSpy begin(bar, &CAux::alternativeDisplayBegin);
     QSignalSpy texts(bar, &CAux::textualValueChange);
     QSignalSpy end(bar, &CAux::alternativeDisplayEnd);
@@ -273,32 +273,32 @@ TEST_F(AuxBarsTest, TheLfeBarFollowsTheMouseBetweenItsLimits)
         SCOPED_TRACE(d.what);
         moveHeld(bar, {d.x, y});
         f.settle();
-        EXPECT_EQ(cell(element, lfe, kChannel), d.value);
+        EXPECT_EQ(cell(element, lfe, kAuxBarsChannel), d.value);
     }
     const int published = int(texts.size());
     QTest::mouseRelease(bar, Qt::LeftButton, {}, {bar->width(), y});
     f.settle();
     EXPECT_EQ(end.size(), 1);
-    EXPECT_EQ(cell(element, lfe, kChannel), bar->maxValue());
+    EXPECT_EQ(cell(element, lfe, kAuxBarsChannel), bar->maxValue());
     // The last step is not published.
     EXPECT_EQ(int(texts.size()), published);
 
     // A refresh moves the bar without writing.
     forgetSent();
-    consoleSets(element, lfe, kChannel, bar->minValue() + 1);
+    consoleSets(element, lfe, kAuxBarsChannel, bar->minValue() + 1);
     EXPECT_EQ(bar->value(), bar->minValue() + 1);
-    EXPECT_TRUE(sent(element, lfe, kChannel).empty());
+    EXPECT_TRUE(sent(element, lfe, kAuxBarsChannel).empty());
 }
 
 TEST_F(AuxBarsTest, GalleryShowsEveryStateOverTheFormsBackground)
 {
     CCompositeAux* bars = makeBars();
     CAux* lfe = makeLfe();
-    attach(kChannel);
+    attach(kAuxBarsChannel);
     const int levels[] = {1023, 700, 400, 100};
     for (int send = 1; send <= 4; ++send)
-        consoleSets(kInputAUX, levelParam(send), kChannel, levels[send - 1]);
-    consoleSets(kInputSurround, int(SurroundParam::kSurroundLFE), kChannel, lfe->maxValue() * 2 / 3);
+        consoleSets(kInputAUX, levelParam(send), kAuxBarsChannel, levels[send - 1]);
+    consoleSets(kInputSurround, int(SurroundParam::kSurroundLFE), kAuxBarsChannel, lfe->maxValue() * 2 / 3);
     CGallerySheet sheet(QStringLiteral("controls/CCompositeAux"));
     sheet.setZoom(3);
     const struct
@@ -309,8 +309,8 @@ TEST_F(AuxBarsTest, GalleryShowsEveryStateOverTheFormsBackground)
     } states[] = {{"on post", 1, 0}, {"off post", 0, 0}, {"off pre", 0, 1}, {"on pre", 1, 1}};
     for (const auto& s : states) {
         for (int send = 1; send <= 4; ++send) {
-            consoleSets(kInputAUX, onParam(send), kChannel, s.on);
-            consoleSets(kInputAUX, preParam(send), kChannel, s.pre);
+            consoleSets(kInputAUX, onParam(send), kAuxBarsChannel, s.on);
+            consoleSets(kInputAUX, preParam(send), kAuxBarsChannel, s.pre);
         }
         sheet.add(QString::fromLatin1(s.caption), bars);
     }

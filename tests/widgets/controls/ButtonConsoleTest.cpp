@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kChannel = 9;
+constexpr int kButtonConsoleChannel = 9;
 
 using ButtonConsoleTest = ConsoleControlTest;
 
@@ -24,20 +24,20 @@ TEST_F(ButtonConsoleTest, AClickedKeyIsStoredByTheConsoleAndAConsoleChangeTurnsI
     key->setTrackingState(loadPixmap(QStringLiteral("CS_Phasetrack.png")));
     key->setOnState(loadPixmap(QStringLiteral("CS_PhaseOn.png")));
     key->setNamedAddress(QStringLiteral("FEkInputPhase/kPhase"));
-    api->attach(window.get(), kChannel);
+    api->attach(window.get(), kButtonConsoleChannel);
     ASSERT_FALSE(key->isOn());
 
     QTest::mouseClick(key, Qt::LeftButton);
     EXPECT_TRUE(key->isOn());
-    EXPECT_TRUE(consoleHolds(kInputPhase, 0, kChannel, 1));
+    EXPECT_TRUE(consoleHolds(kInputPhase, 0, kButtonConsoleChannel, 1));
 
     // The console's own change arrives on the host's MIDI thread and is shown on the GUI thread.
-    console().setValueAtConsole(kInputPhase, 0, kChannel, 0);
+    console().setValueAtConsole(kInputPhase, 0, kButtonConsoleChannel, 0);
     EXPECT_TRUE(waitFor([&] {
         QCoreApplication::processEvents();
         return !key->isOn();
     }));
-    EXPECT_EQ(api->getValue(kInputPhase, 0, kChannel), 0);
+    EXPECT_EQ(api->getValue(kInputPhase, 0, kButtonConsoleChannel), 0);
 }
 
 TEST_F(ButtonConsoleTest, AClickedRadioButtonSendsItsValue)
@@ -53,9 +53,9 @@ TEST_F(ButtonConsoleTest, AClickedRadioButtonSendsItsValue)
         button->setNamedAddress(QStringLiteral("FEkInputGate/kGateType"));
         group.push_back(button);
     }
-    api->attach(window.get(), kChannel);
+    api->attach(window.get(), kButtonConsoleChannel);
     QTest::mouseClick(group[1], Qt::LeftButton);
-    EXPECT_TRUE(consoleHolds(kInputGate, gateType, kChannel, 1));
+    EXPECT_TRUE(consoleHolds(kInputGate, gateType, kButtonConsoleChannel, 1));
     // The others hear of the new value from the memory's change worker, after the write.
     EXPECT_TRUE(waitFor([&] {
         QCoreApplication::processEvents();

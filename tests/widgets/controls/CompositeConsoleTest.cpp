@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kChannel = 11;
+constexpr int kCompositeConsoleChannel = 11;
 constexpr int kX = int(SurroundParam::kSurroundX);
 constexpr int kY = int(SurroundParam::kSurroundY);
 
@@ -46,7 +46,7 @@ TEST_F(CompositeConsoleTest, ADraggedPadSendsBothCoordinatesAndFollowsTheConsole
     pad->setPixmapMain(mark);
     pad->setNamedAddress(QStringLiteral("FEkInputSurround"));
     window->show();
-    api->attach(window.get(), kChannel);
+    api->attach(window.get(), kCompositeConsoleChannel);
 
     const QPoint from = pad->markPlacement({0, 0}) + QPoint(4, 4);
     const QPoint to = pad->markPlacement({-30, 45}) + QPoint(4, 4);
@@ -56,11 +56,11 @@ TEST_F(CompositeConsoleTest, ADraggedPadSendsBothCoordinatesAndFollowsTheConsole
     const QPoint position = pad->position();
     ASSERT_LT(position.x(), 0);
     ASSERT_GT(position.y(), 0);
-    EXPECT_TRUE(consoleHolds(kInputSurround, kX, kChannel, position.x()));
-    EXPECT_TRUE(consoleHolds(kInputSurround, kY, kChannel, -position.y()));
+    EXPECT_TRUE(consoleHolds(kInputSurround, kX, kCompositeConsoleChannel, position.x()));
+    EXPECT_TRUE(consoleHolds(kInputSurround, kY, kCompositeConsoleChannel, -position.y()));
 
-    console().setValueAtConsole(kInputSurround, kX, kChannel, 17);
-    console().setValueAtConsole(kInputSurround, kY, kChannel, 9);
+    console().setValueAtConsole(kInputSurround, kX, kCompositeConsoleChannel, 17);
+    console().setValueAtConsole(kInputSurround, kY, kCompositeConsoleChannel, 9);
     EXPECT_TRUE(shows([&] { return pad->position() == QPoint(17, -9); }));
 }
 
@@ -79,7 +79,7 @@ TEST_F(CompositeConsoleTest, SendBarsSendLevelsAndOnSwitches)
     bars->setNamedAddress(QStringLiteral("FEkInputAUX/kAUX%1Level"));
     bars->resize(bars->sizeHint());
     window->show();
-    api->attach(window.get(), kChannel);
+    api->attach(window.get(), kCompositeConsoleChannel);
 
     // The second bar is AUX 6: a drag beyond its right end sends the maximum level.
     const int aux6 = int(AuxSendParam::kPerAux) * 5;
@@ -88,16 +88,16 @@ TEST_F(CompositeConsoleTest, SendBarsSendLevelsAndOnSwitches)
     QTest::mousePress(bars, Qt::LeftButton, {}, child->rect().center());
     moveHeld(bars, {child->rect().right() + 20, y});
     QTest::mouseRelease(bars, Qt::LeftButton, {}, {child->rect().right() + 20, y});
-    EXPECT_TRUE(consoleHolds(kInputAUX, aux6 + int(AuxSendParam::kLevel), kChannel, child->maxValue()));
+    EXPECT_TRUE(consoleHolds(kInputAUX, aux6 + int(AuxSendParam::kLevel), kCompositeConsoleChannel, child->maxValue()));
 
     // Its zone switches the send on.
-    const int onBefore = console().value(kInputAUX, aux6 + AuxSendParam::kOn, kChannel);
+    const int onBefore = console().value(kInputAUX, aux6 + AuxSendParam::kOn, kCompositeConsoleChannel);
     QTest::mouseClick(bars, Qt::LeftButton, {}, {2, y});
-    EXPECT_TRUE(consoleHolds(kInputAUX, aux6 + int(AuxSendParam::kOn), kChannel, onBefore == 0 ? 1 : 0));
+    EXPECT_TRUE(consoleHolds(kInputAUX, aux6 + int(AuxSendParam::kOn), kCompositeConsoleChannel, onBefore == 0 ? 1 : 0));
 
     // The console's pre-fader switch changes the bar's picture.
-    console().setValueAtConsole(kInputAUX, aux6 + AuxSendParam::kOn, kChannel, 1);
-    console().setValueAtConsole(kInputAUX, aux6 + AuxSendParam::kPre, kChannel, 1);
+    console().setValueAtConsole(kInputAUX, aux6 + AuxSendParam::kOn, kCompositeConsoleChannel, 1);
+    console().setValueAtConsole(kInputAUX, aux6 + AuxSendParam::kPre, kCompositeConsoleChannel, 1);
     EXPECT_TRUE(shows([&] { return child->sendState() == CAuxChild::kOnPreFader; }));
 }
 
@@ -110,15 +110,15 @@ TEST_F(CompositeConsoleTest, ARoutingKeySendsItsBusAtThePress)
     grid->setChildNamedAddressPrefix(QStringLiteral("kRoutingBus%1"));
     grid->setNamedAddress(QStringLiteral("FEkInputRouting/"));
     window->show();
-    api->attach(window.get(), kChannel);
+    api->attach(window.get(), kCompositeConsoleChannel);
     ParamAddress address;
     ASSERT_TRUE(resolveParamName(address, "kInputRouting", "kRoutingBus4"));
     const int bus4 = address.param;
     QTest::mousePress(grid, Qt::LeftButton, {}, grid->routerChild(3)->rect().center());
-    EXPECT_TRUE(consoleHolds(kInputRouting, bus4, kChannel, 1));
+    EXPECT_TRUE(consoleHolds(kInputRouting, bus4, kCompositeConsoleChannel, 1));
     QTest::mouseRelease(grid, Qt::LeftButton, {}, grid->routerChild(3)->rect().center());
 
-    console().setValueAtConsole(kInputRouting, bus4, kChannel, 0);
+    console().setValueAtConsole(kInputRouting, bus4, kCompositeConsoleChannel, 0);
     EXPECT_TRUE(shows([&] { return !grid->routerChild(3)->isOn(); }));
 }
 

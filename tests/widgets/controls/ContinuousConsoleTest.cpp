@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kChannel = 9;
+constexpr int kContinuousConsoleChannel = 9;
 
 TEST_F(ConsoleControlTest, ADraggedFaderIsStoredByTheConsoleAndAConsoleMoveMovesIt)
 {
@@ -24,17 +24,17 @@ TEST_F(ConsoleControlTest, ADraggedFaderIsStoredByTheConsoleAndAConsoleMoveMoves
     fader->setGeometry(0, 0, 27, 114);
     fader->setFlipValues(true);
     fader->setNamedAddress(QStringLiteral("FEkInputFader"));
-    api->attach(window.get(), kChannel);
-    console().setValueAtConsole(kInputFader, 0, kChannel, 0);
+    api->attach(window.get(), kContinuousConsoleChannel);
+    console().setValueAtConsole(kInputFader, 0, kContinuousConsoleChannel, 0);
     ASSERT_TRUE(shows([&] { return fader->handlePosition() == 100; }));
 
     const QPoint grip = fader->handleRect().center();
     gestures::drag(fader, {grip, grip - QPoint(0, 50), grip - QPoint(0, 100)});
-    EXPECT_TRUE(consoleHolds(kInputFader, 0, kChannel, 1023));
+    EXPECT_TRUE(consoleHolds(kInputFader, 0, kContinuousConsoleChannel, 1023));
 
-    console().setValueAtConsole(kInputFader, 0, kChannel, 0);
+    console().setValueAtConsole(kInputFader, 0, kContinuousConsoleChannel, 0);
     EXPECT_TRUE(shows([&] { return fader->handlePosition() == 100; }));
-    EXPECT_EQ(api->getValue(kInputFader, 0, kChannel), 0);
+    EXPECT_EQ(api->getValue(kInputFader, 0, kContinuousConsoleChannel), 0);
 }
 
 TEST_F(ConsoleControlTest, ATurnedKnobIsStoredByTheConsoleAndAConsoleChangeTurnsIt)
@@ -44,8 +44,8 @@ TEST_F(ConsoleControlTest, ATurnedKnobIsStoredByTheConsoleAndAConsoleChangeTurns
     knob->setImageLookup(true);
     knob->setnSubImages(31);
     knob->setNamedAddress(QStringLiteral("FEkInputFader"));
-    api->attach(window.get(), kChannel);
-    console().setValueAtConsole(kInputFader, 0, kChannel, 100);
+    api->attach(window.get(), kContinuousConsoleChannel);
+    console().setValueAtConsole(kInputFader, 0, kContinuousConsoleChannel, 100);
     ASSERT_TRUE(shows([&] { return knob->value() == 100; }));
 
     // A quarter turn clockwise from the knob's direction.
@@ -61,9 +61,9 @@ TEST_F(ConsoleControlTest, ATurnedKnobIsStoredByTheConsoleAndAConsoleChangeTurns
     gestures::release(knob, around(start + 90));
     const int turned = knob->value();
     EXPECT_NEAR(turned, 100 + 1023 / 3, 6);
-    EXPECT_TRUE(consoleHolds(kInputFader, 0, kChannel, turned));
+    EXPECT_TRUE(consoleHolds(kInputFader, 0, kContinuousConsoleChannel, turned));
 
-    console().setValueAtConsole(kInputFader, 0, kChannel, 5);
+    console().setValueAtConsole(kInputFader, 0, kContinuousConsoleChannel, 5);
     EXPECT_TRUE(shows([&] { return knob->value() == 5; }));
 }
 
@@ -74,17 +74,17 @@ TEST_F(ConsoleControlTest, ADelayFieldSteppedByKeysIsStoredByTheConsole)
     field->setGeometry(0, 0, 33, 14);
     field->setRangeDiv(-1);
     field->setNamedAddress(QStringLiteral("FEkInputDelay/kInDelayTime"));
-    api->attach(window.get(), kChannel);
-    console().setValueAtConsole(kInputDelay, delayTime, kChannel, 4800);
+    api->attach(window.get(), kContinuousConsoleChannel);
+    console().setValueAtConsole(kInputDelay, delayTime, kContinuousConsoleChannel, 4800);
     ASSERT_TRUE(shows([&] { return field->value() == 4800; }));
     const double kHz = api->samplingFrequencyKHz();
 
     gestures::key(field, Qt::Key_Up);
     const int expected = int(4800 + kHz / 10); // a tenth of a millisecond more
-    EXPECT_TRUE(consoleHolds(kInputDelay, delayTime, kChannel, expected));
+    EXPECT_TRUE(consoleHolds(kInputDelay, delayTime, kContinuousConsoleChannel, expected));
     EXPECT_TRUE(field->valueText().startsWith(QString::number(expected / kHz, 'f', 1)));
 
-    console().setValueAtConsole(kInputDelay, delayTime, kChannel, 2 * int(kHz) * 10);
+    console().setValueAtConsole(kInputDelay, delayTime, kContinuousConsoleChannel, 2 * int(kHz) * 10);
     EXPECT_TRUE(shows([&] { return field->valueText() == QStringLiteral("20.0ms"); }));
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kChannel = 4;
+constexpr int kCurveChannel = 4;
 const QColor kPen(139, 183, 212);
 
 QImage argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
@@ -47,16 +47,16 @@ protected:
         if (ground)
             setPaletteBackgroundPixmap(curve, picture(ground));
         curve->setNamedAddress(QStringLiteral("FEkInputComp/kCompThreshold"));
-        attach(kChannel);
+        attach(kCurveChannel);
         return curve;
     }
     void set(const CompSetting& s)
     {
-        editorSets(kInputComp, CompParam::kCompType, kChannel, s.type);
-        editorSets(kInputComp, CompParam::kCompThreshold, kChannel, s.threshold);
-        editorSets(kInputComp, CompParam::kCompRatio, kChannel, s.ratio);
-        editorSets(kInputComp, CompParam::kCompKnee, kChannel, s.knee);
-        editorSets(kInputComp, CompParam::kCompGain, kChannel, s.gain);
+        editorSets(kInputComp, CompParam::kCompType, kCurveChannel, s.type);
+        editorSets(kInputComp, CompParam::kCompThreshold, kCurveChannel, s.threshold);
+        editorSets(kInputComp, CompParam::kCompRatio, kCurveChannel, s.ratio);
+        editorSets(kInputComp, CompParam::kCompKnee, kCurveChannel, s.knee);
+        editorSets(kInputComp, CompParam::kCompGain, kCurveChannel, s.gain);
     }
 };
 
@@ -119,10 +119,10 @@ TEST_F(CompCurveTest, RedrawsOnlyWhenAReadValueChanged)
     const int renders = curve->renders();
     curve->reloadMemoryAPIValues();
     EXPECT_EQ(curve->renders(), renders);
-    editorSets(kInputComp, CompParam::kCompKnee, kChannel, 3);
+    editorSets(kInputComp, CompParam::kCompKnee, kCurveChannel, 3);
     EXPECT_EQ(curve->renders(), renders + 1);
     // A cell it does not read (the attack) changes nothing.
-    editorSets(kInputComp, 4, kChannel, 10);
+    editorSets(kInputComp, 4, kCurveChannel, 10);
     EXPECT_EQ(curve->renders(), renders + 1);
 }
 
@@ -155,7 +155,7 @@ protected:
         if (ground)
             setPaletteBackgroundPixmap(curve, picture(ground));
         curve->setNamedAddress(QStringLiteral("FEkInputGate/kGateThreshold"));
-        attach(kChannel);
+        attach(kCurveChannel);
         return curve;
     }
 };
@@ -163,9 +163,9 @@ protected:
 TEST_F(GateCurveTest, GateAndDuckingAttenuateBelowOrAboveTheThreshold)
 {
     CGateCurve* curve = makeCurve();
-    editorSets(kInputGate, GateParam::kGateThreshold, kChannel, -260);
-    editorSets(kInputGate, GateParam::kGateRange, kChannel, -56);
-    editorSets(kInputGate, GateParam::kGateType, kChannel, 0);
+    editorSets(kInputGate, GateParam::kGateThreshold, kCurveChannel, -260);
+    editorSets(kInputGate, GateParam::kGateRange, kCurveChannel, -56);
+    editorSets(kInputGate, GateParam::kGateType, kCurveChannel, 0);
     EXPECT_EQ(curve->output(-30), -86);
     EXPECT_EQ(curve->output(-25), -25);
     QImage image = argb(renderWidget(curve));
@@ -174,7 +174,7 @@ TEST_F(GateCurveTest, GateAndDuckingAttenuateBelowOrAboveTheThreshold)
     EXPECT_EQ(image.pixelColor(-26 + 72, 90), kPen);
     EXPECT_NE(image.pixelColor(-30 + 72, 90), kPen);
 
-    editorSets(kInputGate, GateParam::kGateType, kChannel, 1);
+    editorSets(kInputGate, GateParam::kGateType, kCurveChannel, 1);
     EXPECT_EQ(curve->output(-20), -76) << "ducking attenuates above the threshold";
     EXPECT_EQ(curve->output(-30), -30);
     image = argb(renderWidget(curve));
@@ -196,19 +196,19 @@ protected:
         if (ground)
             setPaletteBackgroundPixmap(curve, picture(ground));
         curve->setNamedAddress(QStringLiteral("FEkInputEQ;08FEkBusEQ;0CFEkAUXEQ;08FEkMatrixEQ;02FEkStereoEQ"));
-        attach(kChannel);
+        attach(kCurveChannel);
         runEvents();
         return curve;
     }
     void setBand(int band, int q, int f, int g)
     {
-        editorSets(kInputEQ, CEqCurve::kQParams[size_t(band)], kChannel, q);
-        editorSets(kInputEQ, CEqCurve::kFParams[size_t(band)], kChannel, f);
-        editorSets(kInputEQ, CEqCurve::kGParams[size_t(band)], kChannel, g);
+        editorSets(kInputEQ, CEqCurve::kQParams[size_t(band)], kCurveChannel, q);
+        editorSets(kInputEQ, CEqCurve::kFParams[size_t(band)], kCurveChannel, f);
+        editorSets(kInputEQ, CEqCurve::kGParams[size_t(band)], kCurveChannel, g);
         runEvents();
     }
-    int gain(int band) { return cell(kInputEQ, CEqCurve::kGParams[size_t(band)], kChannel); }
-    int frequency(int band) { return cell(kInputEQ, CEqCurve::kFParams[size_t(band)], kChannel); }
+    int gain(int band) { return cell(kInputEQ, CEqCurve::kGParams[size_t(band)], kCurveChannel); }
+    int frequency(int band) { return cell(kInputEQ, CEqCurve::kFParams[size_t(band)], kCurveChannel); }
     // A left drag from one point to another with real mouse events.
     void drag(CEqCurve* curve, QPoint from, QPoint to)
     {
@@ -238,7 +238,7 @@ TEST_F(EqCurveTest, BandsAddUpInModeZeroAndMultiplyInModeOne)
     setBand(kHiMid, 20, 60, 120);
     EXPECT_EQ(curve->response().contribution[kLowMid][60], 6144);
     EXPECT_EQ(curve->response().curve[60], 24);
-    editorSets(kInputEQ, EqParam::kEQMode, kChannel, 1);
+    editorSets(kInputEQ, EqParam::kEQMode, kCurveChannel, 1);
     runEvents();
     EXPECT_EQ(curve->response().curve[60], 17) << "1 + 3 + 3 = 7 times: 3072 log2 7";
 
@@ -252,7 +252,7 @@ TEST_F(EqCurveTest, ASwitchedOnHighPassPullsTheLowEndToTheLimit)
     CEqCurve* curve = makeCurve();
     setBand(0, EqShape::kHighPass, 30, 0);
     EXPECT_EQ(curve->response().curve[0], 0) << "switched off";
-    editorSets(kInputEQ, EqParam::kEQHPFOn, kChannel, 1);
+    editorSets(kInputEQ, EqParam::kEQHPFOn, kCurveChannel, 1);
     runEvents();
     EXPECT_EQ(curve->response().curve[0], -25);
     const QImage image = argb(curve->erasePixmap().toImage());
@@ -268,7 +268,7 @@ TEST_F(EqCurveTest, DraggingABandWritesTheGainThatMeetsTheMouse)
     EXPECT_EQ(curve->draggedBand(), kLowMid);
     EXPECT_EQ(gain(kLowMid), 25) << "+3 dB over the flat curve";
     EXPECT_EQ(frequency(kLowMid), 72);
-    EXPECT_EQ(sent(kInputEQ, CEqCurve::kGParams[kLowMid], kChannel), std::vector<int32_t>{25});
+    EXPECT_EQ(sent(kInputEQ, CEqCurve::kGParams[kLowMid], kCurveChannel), std::vector<int32_t>{25});
     EXPECT_EQ(curve->response().curve[72], 3);
 
     drag(curve, QPoint(72, 25), QPoint(72, 28));
@@ -294,13 +294,13 @@ TEST_F(EqCurveTest, ADefaultResetsTheFifteenParametersAsOneUndoStep)
 {
     CEqCurve* curve = makeCurve();
     setBand(kLowMid, 20, 60, 120);
-    editorSets(kInputEQ, EqParam::kEQMode, kChannel, 1);
-    editorSets(kInputEQ, EqParam::kEQHPFOn, kChannel, 1);
-    const int eqOn = 1 - f.api->getDefault(kInputEQ, EqParam::kEQLast, kChannel);
-    editorSets(kInputEQ, EqParam::kEQLast, kChannel, eqOn);
+    editorSets(kInputEQ, EqParam::kEQMode, kCurveChannel, 1);
+    editorSets(kInputEQ, EqParam::kEQHPFOn, kCurveChannel, 1);
+    const int eqOn = 1 - f.api->getDefault(kInputEQ, EqParam::kEQLast, kCurveChannel);
+    editorSets(kInputEQ, EqParam::kEQLast, kCurveChannel, eqOn);
     std::vector<int> before;
     for (int param = 0; param < CEqCurve::kObservedParams; ++param)
-        before.push_back(cell(kInputEQ, param, kChannel));
+        before.push_back(cell(kInputEQ, param, kCurveChannel));
 
     // What the editor's event filter does for a Ctrl+click: a snapshot, then the default.
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(), Qt::LeftButton, Qt::LeftButton,
@@ -312,15 +312,15 @@ TEST_F(EqCurveTest, ADefaultResetsTheFifteenParametersAsOneUndoStep)
     target->setToDefault(0);
     ASSERT_TRUE(f.settle());
     for (int param = 0; param < CEqCurve::kObservedParams; ++param)
-        EXPECT_EQ(cell(kInputEQ, param, kChannel), f.api->getDefault(kInputEQ, param, kChannel)) << param;
-    EXPECT_EQ(cell(kInputEQ, EqParam::kEQLast, kChannel), eqOn) << "the EQ's on switch stays";
+        EXPECT_EQ(cell(kInputEQ, param, kCurveChannel), f.api->getDefault(kInputEQ, param, kCurveChannel)) << param;
+    EXPECT_EQ(cell(kInputEQ, EqParam::kEQLast, kCurveChannel), eqOn) << "the EQ's on switch stays";
     runEvents();
     EXPECT_EQ(curve->response().curve[60], 0);
 
     f.api->doUndo();
     ASSERT_TRUE(f.settle());
     for (int param = 0; param < CEqCurve::kObservedParams; ++param)
-        EXPECT_EQ(cell(kInputEQ, param, kChannel), before[size_t(param)]) << param;
+        EXPECT_EQ(cell(kInputEQ, param, kCurveChannel), before[size_t(param)]) << param;
     runEvents();
     EXPECT_EQ(curve->response().curve[60], 12) << "mode 1 with one band at +12 dB";
 }
@@ -330,7 +330,7 @@ TEST_F(EqCurveTest, ARecallOfManyParametersRedrawsOnce)
     CEqCurve* curve = makeCurve();
     const int renders = curve->renders();
     for (int param : CEqCurve::kGParams)
-        f.api->setValue(kInputEQ, param, kChannel, 60, TMemAPIBasic::allCellFlags(), 1);
+        f.api->setValue(kInputEQ, param, kCurveChannel, 60, TMemAPIBasic::allCellFlags(), 1);
     EXPECT_TRUE(curve->isRedrawPosted());
     runEvents();
     EXPECT_EQ(curve->renders(), renders + 1);
@@ -343,7 +343,7 @@ TEST_F(EqCurveTest, AnEmptyWidgetDrawsAndDragsNothing)
     curve->resize(0, 0);
     forgetSent();
     drag(curve, QPoint(0, 0), QPoint(10, -10));
-    EXPECT_TRUE(sent(kInputEQ, CEqCurve::kGParams[0], kChannel).empty());
+    EXPECT_TRUE(sent(kInputEQ, CEqCurve::kGParams[0], kCurveChannel).empty());
     EXPECT_FALSE(curve->render().isNull());
 }
 
@@ -361,15 +361,15 @@ TEST_F(EqCurveTest, Gallery)
     setBand(3, EqShape::kHighShelf, 100, 90);
     sheet.add(QStringLiteral("shelves"), curve);
     setBand(0, EqShape::kHighPass, 30, 0);
-    editorSets(kInputEQ, EqParam::kEQHPFOn, kChannel, 1);
+    editorSets(kInputEQ, EqParam::kEQHPFOn, kCurveChannel, 1);
     setBand(3, EqShape::kLowPass, 110, 0);
-    editorSets(kInputEQ, EqParam::kEQLPFOn, kChannel, 1);
+    editorSets(kInputEQ, EqParam::kEQLPFOn, kCurveChannel, 1);
     runEvents();
     sheet.add(QStringLiteral("filters"), curve);
     setBand(kLowMid, 0, 50, -180);
     setBand(kHiMid, 40, 90, 120);
     sheet.add(QStringLiteral("narrow cut, wide boost"), curve);
-    editorSets(kInputEQ, EqParam::kEQMode, kChannel, 1);
+    editorSets(kInputEQ, EqParam::kEQMode, kCurveChannel, 1);
     runEvents();
     sheet.add(QStringLiteral("mode 1"), curve);
     EXPECT_FALSE(sheet.save().isEmpty());
@@ -411,9 +411,9 @@ TEST_F(GateCurveTest, Gallery)
                   {"ducking -26 / -56", 1, -260, -56},
                   {"ducking -10 / -10", 1, -100, -10}};
     for (const auto& s : states) {
-        editorSets(kInputGate, GateParam::kGateType, kChannel, s.type);
-        editorSets(kInputGate, GateParam::kGateThreshold, kChannel, s.threshold);
-        editorSets(kInputGate, GateParam::kGateRange, kChannel, s.range);
+        editorSets(kInputGate, GateParam::kGateType, kCurveChannel, s.type);
+        editorSets(kInputGate, GateParam::kGateThreshold, kCurveChannel, s.threshold);
+        editorSets(kInputGate, GateParam::kGateRange, kCurveChannel, s.range);
         sheet.add(QString::fromLatin1(s.caption), curve);
     }
     EXPECT_FALSE(sheet.save().isEmpty());

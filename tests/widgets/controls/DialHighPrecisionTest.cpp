@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr int kChannel = 6;
-const QString kKnobStrip = QStringLiteral("CHgt_8_strip.png");
-constexpr int kStripFrames = 31;
+constexpr int kDialHighPrecisionChannel = 6;
+const QString kPrecisionKnobStrip = QStringLiteral("CHgt_8_strip.png");
+constexpr int kPrecisionStripFrames = 31;
 constexpr int kDelayTimeParam = 3;
 constexpr int kDelayOnParam = 0;
 
@@ -37,9 +37,9 @@ protected:
     Dial* makeDial(const QString& address = QString())
     {
         auto* dial = new Dial(&window, "dial");
-        dial->setImageList(kKnobStrip);
+        dial->setImageList(kPrecisionKnobStrip);
         dial->setImageLookup(true);
-        dial->setnSubImages(kStripFrames);
+        dial->setnSubImages(kPrecisionStripFrames);
         dial->move(80, 60);
         if (!address.isEmpty())
             dial->setNamedAddress(address);
@@ -177,58 +177,58 @@ TEST_F(DialHighPrecisionTest, AnOppositeGrabAndClickAreas)
 TEST_F(DialHighPrecisionTest, TheLookupTableAndTheSampleTimeStepsReachTheCells)
 {
     // Table 1: the low Q's filter (44) is position 0, position 1 is Q 0.
-    editorSets(kInputEQ, EqParam::kEQLowQ, kChannel, 44);
+    editorSets(kInputEQ, EqParam::kEQLowQ, kDialHighPrecisionChannel, 44);
     CDialHighPrecision* q = makeDial(QStringLiteral("FEkInputEQ/kEQLowQ"));
     q->setTblLookup(1);
-    attach(kChannel);
+    attach(kDialHighPrecisionChannel);
     EXPECT_EQ(q->value(), 0);
     EXPECT_EQ(q->maxValue(), 42);
     forgetSent();
     gestures::key(q, Qt::Key_Up);
     EXPECT_EQ(q->value(), 1);
-    EXPECT_EQ(cell(kInputEQ, EqParam::kEQLowQ, kChannel), 0);
-    EXPECT_EQ(sent(kInputEQ, EqParam::kEQLowQ, kChannel).back(), 0);
+    EXPECT_EQ(cell(kInputEQ, EqParam::kEQLowQ, kDialHighPrecisionChannel), 0);
+    EXPECT_EQ(sent(kInputEQ, EqParam::kEQLowQ, kDialHighPrecisionChannel).back(), 0);
     delete q;
 
     // Table -7: 480 samples at 48 kHz are 10.0 ms; one line up is 10.1 ms.
     ASSERT_DOUBLE_EQ(f.api->samplingFrequencyKHz(), 48.0);
-    editorSets(kInputDelay, kDelayTimeParam, kChannel, 480);
+    editorSets(kInputDelay, kDelayTimeParam, kDialHighPrecisionChannel, 480);
     CDialHighPrecision* delay = makeDial(QStringLiteral("FEkInputDelay/kInDelayTime"));
     delay->setTableId(CDial::kTableSamplesAsMs);
-    attach(kChannel);
+    attach(kDialHighPrecisionChannel);
     delay->addLine();
     EXPECT_EQ(delay->value(), 484);
-    EXPECT_EQ(cell(kInputDelay, kDelayTimeParam, kChannel), 484);
+    EXPECT_EQ(cell(kInputDelay, kDelayTimeParam, kDialHighPrecisionChannel), 484);
 }
 
 TEST_F(DialHighPrecisionTest, AClickWithoutAMoveTogglesTheAlternativeCellAndTheTextReadsOff)
 {
-    editorSets(kInputDelay, kDelayOnParam, kChannel, 1);
+    editorSets(kInputDelay, kDelayOnParam, kDialHighPrecisionChannel, 1);
     CDialHighPrecision* dial = makeDial(QStringLiteral("FEkInputDelay/kInDelayMix"));
     dial->setAltNamedAddress(QStringLiteral("FEkInputDelay/kInDelayOn"));
-    f.api->setSelectedChannel(kChannel);
-    attach(kChannel);
+    f.api->setSelectedChannel(kDialHighPrecisionChannel);
+    attach(kDialHighPrecisionChannel);
     ASSERT_NE(dial->alternativeNotifier(), nullptr);
     QSignalSpy texts(dial, &CDialHighPrecision::textualValueChange);
     QSignalSpy released(dial, &CDialHighPrecision::dialReleased);
     click(dial);
-    EXPECT_EQ(cell(kInputDelay, kDelayOnParam, kChannel), 0);
+    EXPECT_EQ(cell(kInputDelay, kDelayOnParam, kDialHighPrecisionChannel), 0);
     runEvents();
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_EQ(texts.last().at(0).toString(), QStringLiteral("Off"));
     EXPECT_EQ(released.count(), 1);
     click(dial);
-    EXPECT_EQ(cell(kInputDelay, kDelayOnParam, kChannel), 1);
+    EXPECT_EQ(cell(kInputDelay, kDelayOnParam, kDialHighPrecisionChannel), 1);
 }
 
 TEST_F(DialHighPrecisionTest, RefreshesFromOtherThreadsArePostedAndNeverWriteBack)
 {
     CDialSwitch* dial = makeDial<CDialSwitch>(QStringLiteral("FEkInputDelay/kInDelayMix"));
-    attach(kChannel);
+    attach(kDialHighPrecisionChannel);
     forgetSent();
     {
         std::lock_guard lock(*f.api);
-        f.api->memory()->element(kInputDelay)->setValueCore(kChannel, 1, 77, 0);
+        f.api->memory()->element(kInputDelay)->setValueCore(kDialHighPrecisionChannel, 1, 77, 0);
     }
     std::thread worker([&] {
         for (int i = 0; i < 3; ++i)
@@ -238,7 +238,7 @@ TEST_F(DialHighPrecisionTest, RefreshesFromOtherThreadsArePostedAndNeverWriteBac
     EXPECT_NE(dial->value(), 77) << "no widget work off the GUI thread";
     runEvents();
     EXPECT_EQ(dial->value(), 77);
-    EXPECT_TRUE(sent(kInputDelay, 1, kChannel).empty());
+    EXPECT_TRUE(sent(kInputDelay, 1, kDialHighPrecisionChannel).empty());
 }
 
 TEST_F(DialHighPrecisionTest, ARangeOfOneValueTurnsAndStepsWithoutDividingByNothing)
@@ -334,10 +334,10 @@ TEST_F(DialSwitchTest, ReleasingShiftChoosesOffOnlyBeyondTheMidpoint)
 
 TEST_F(DialSwitchTest, AnOffValueTheCellCannotHoldIsReportedButNeverWritten)
 {
-    editorSets(kInputEQ, EqParam::kEQLowQ, kChannel, 0);
+    editorSets(kInputEQ, EqParam::kEQLowQ, kDialHighPrecisionChannel, 0);
     CDialSwitch* dial = makeDial<CDialSwitch>(QStringLiteral("FEkInputEQ/kEQLowQ"));
     dial->setOffValue(-1);
-    attach(kChannel);
+    attach(kDialHighPrecisionChannel);
     ASSERT_EQ(dial->minValue(), 0);
     ASSERT_EQ(dial->value(), 0);
     forgetSent();
@@ -347,10 +347,10 @@ TEST_F(DialSwitchTest, AnOffValueTheCellCannotHoldIsReportedButNeverWritten)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.last().at(0).toInt(), -1);
     EXPECT_EQ(dial->value(), 0) << "the stored value stays";
-    EXPECT_TRUE(sent(kInputEQ, EqParam::kEQLowQ, kChannel).empty());
-    EXPECT_EQ(cell(kInputEQ, EqParam::kEQLowQ, kChannel), 0);
+    EXPECT_TRUE(sent(kInputEQ, EqParam::kEQLowQ, kDialHighPrecisionChannel).empty());
+    EXPECT_EQ(cell(kInputEQ, EqParam::kEQLowQ, kDialHighPrecisionChannel), 0);
     // A refresh that brings 5 leaves off.
-    editorSets(kInputEQ, EqParam::kEQLowQ, kChannel, 5);
+    editorSets(kInputEQ, EqParam::kEQLowQ, kDialHighPrecisionChannel, 5);
     runEvents();
     EXPECT_FALSE(dial->isAtOff());
     EXPECT_EQ(dial->value(), 5);

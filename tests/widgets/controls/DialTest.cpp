@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kChannel = 4;
+constexpr int kDialChannel = 4;
 const QString kThreePictures = QStringLiteral("CHknob_low.png;CHknob_mid.png;CHknob_high.png");
 const QString kKnobStrip = QStringLiteral("CHgt_8_strip.png");
 constexpr int kStripFrames = 31;
@@ -233,14 +233,14 @@ TEST_F(DialTest, LookupTablesPutTheConsolesLastValuesFirst)
         SCOPED_TRACE(c.what);
         CDial* dial = makeDial(QStringLiteral("FEkInputFader"));
         dial->setTblLookup(c.kind);
-        attach(kChannel);
-        consoleSets(kInputFader, 0, kChannel, c.cell);
+        attach(kDialChannel);
+        consoleSets(kInputFader, 0, kDialChannel, c.cell);
         EXPECT_EQ(dial->maxValue(), 42);
         EXPECT_EQ(dial->value(), c.position);
         forgetSent();
         gestures::key(dial, c.key);
-        EXPECT_EQ(cell(kInputFader, 0, kChannel), c.written);
-        EXPECT_EQ(sent(kInputFader, 0, kChannel), std::vector<int32_t>{c.written});
+        EXPECT_EQ(cell(kInputFader, 0, kDialChannel), c.written);
+        EXPECT_EQ(sent(kInputFader, 0, kDialChannel), std::vector<int32_t>{c.written});
         delete dial;
     }
 }
@@ -249,15 +249,15 @@ TEST_F(DialTest, ARefreshNeverWritesAndADefaultIsWritten)
 {
     CDial* dial = makeDial(QStringLiteral("FEkInputFader"));
     QSignalSpy cells(dial, &CDial::memoryAPIValueChange);
-    attach(kChannel);
-    consoleSets(kInputFader, 0, kChannel, 300);
+    attach(kDialChannel);
+    consoleSets(kInputFader, 0, kDialChannel, 300);
     EXPECT_EQ(dial->value(), 300);
     EXPECT_EQ(cells.last().at(0).toInt(), 300);
-    EXPECT_TRUE(sent(kInputFader, 0, kChannel).empty());
+    EXPECT_TRUE(sent(kInputFader, 0, kDialChannel).empty());
     dial->setToDefault(0);
-    const int defaultLevel = f.api->getDefault(kInputFader, 0, kChannel);
-    EXPECT_EQ(cell(kInputFader, 0, kChannel), defaultLevel);
-    EXPECT_EQ(sent(kInputFader, 0, kChannel), std::vector<int32_t>{defaultLevel});
+    const int defaultLevel = f.api->getDefault(kInputFader, 0, kDialChannel);
+    EXPECT_EQ(cell(kInputFader, 0, kDialChannel), defaultLevel);
+    EXPECT_EQ(sent(kInputFader, 0, kDialChannel), std::vector<int32_t>{defaultLevel});
 }
 
 TEST_F(DialTest, InAlternativeModeTheMinimumReadsOffAndEveryOtherValueOn)
@@ -269,8 +269,8 @@ TEST_F(DialTest, InAlternativeModeTheMinimumReadsOffAndEveryOtherValueOn)
     dial->setAltAddress(phase);
     QSignalSpy texts(dial, &CDial::textualValueChange);
     QSignalSpy modes(dial, &CDial::altAddressMode);
-    attach(kChannel);
-    editorSets(kInputFader, 0, kChannel, 0);
+    attach(kDialChannel);
+    editorSets(kInputFader, 0, kDialChannel, 0);
     dial->changeAltAddressMode(true);
     f.settle();
     EXPECT_TRUE(dial->isAlternativeMode());
@@ -281,7 +281,7 @@ TEST_F(DialTest, InAlternativeModeTheMinimumReadsOffAndEveryOtherValueOn)
     gestures::key(dial, Qt::Key_Up);
     EXPECT_EQ(texts.last().at(0).toString(), QStringLiteral("ON"));
     EXPECT_FALSE(modes.last().at(0).toBool());
-    EXPECT_EQ(cell(kInputFader, phase, kChannel), 1);
+    EXPECT_EQ(cell(kInputFader, phase, kDialChannel), 1);
 
     dial->changeAltAddressMode(false);
     f.settle();
@@ -296,9 +296,9 @@ TEST_F(DialTest, AClickWithoutMovementTogglesTheAlternativeNotifierWhichShowsOff
     dial->setTableId(5);
     dial->setAltNamedAddress(QStringLiteral("FEkInputPhase/kPhase"));
     QSignalSpy texts(dial, &CDial::textualValueChange);
-    attach(kChannel);
+    attach(kDialChannel);
     editorSets(kInputPhase, 0, selected, 1);
-    editorSets(kInputFader, 0, kChannel, 500);
+    editorSets(kInputFader, 0, kDialChannel, 500);
     ASSERT_NE(dial->alternativeNotifier(), nullptr);
     EXPECT_NE(texts.last().at(0).toString(), QStringLiteral("Off"));
     forgetSent();
@@ -309,7 +309,7 @@ TEST_F(DialTest, AClickWithoutMovementTogglesTheAlternativeNotifierWhichShowsOff
     EXPECT_EQ(cell(kInputPhase, 0, selected), 0);
     EXPECT_EQ(sent(kInputPhase, 0, selected), std::vector<int32_t>{0});
     EXPECT_EQ(texts.last().at(0).toString(), QStringLiteral("Off"));
-    EXPECT_EQ(cell(kInputFader, 0, kChannel), 500);
+    EXPECT_EQ(cell(kInputFader, 0, kDialChannel), 500);
 
     gestures::press(dial, dial->rect().center());
     gestures::release(dial, dial->rect().center());
@@ -323,12 +323,12 @@ TEST_F(DialTest, TheDelayKnobStepsInTenthsOfAMillisecond)
     editorSets(kBackupCurrentFs, CurrentFsParam::kCurrentFs, 0, 1); // 48 kHz
     CDial* dial = makeDial(QStringLiteral("FEkInputDelay/kInDelayTime"));
     dial->setTableId(CDial::kTableSamplesAsMs);
-    attach(kChannel);
-    editorSets(kInputDelay, 3, kChannel, 4800);
+    attach(kDialChannel);
+    editorSets(kInputDelay, 3, kDialChannel, 4800);
     gestures::key(dial, Qt::Key_Up);
-    EXPECT_EQ(cell(kInputDelay, 3, kChannel), 4804);
+    EXPECT_EQ(cell(kInputDelay, 3, kDialChannel), 4804);
     gestures::key(dial, Qt::Key_Down);
-    EXPECT_EQ(cell(kInputDelay, 3, kChannel), 4800);
+    EXPECT_EQ(cell(kInputDelay, 3, kDialChannel), 4800);
 }
 
 TEST_F(DialTest, ACategoryOutsideTheStripIsIgnoredAndADisabledKnobShowsItsDisabledPicture)

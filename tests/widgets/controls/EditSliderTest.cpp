@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kChannel = 6;
+constexpr int kEditSliderChannel = 6;
 constexpr int kUnit = 1;
 const QString kDelayAddress = QStringLiteral("FEkInputDelay/kInDelayTime");
 
@@ -46,8 +46,8 @@ protected:
         slider->setNamedAddress(address);
         return slider;
     }
-    int delay() { return cell(kInputDelay, delayParam, kChannel); }
-    void setDelay(int samples) { editorSets(kInputDelay, delayParam, kChannel, samples); }
+    int delay() { return cell(kInputDelay, delayParam, kEditSliderChannel); }
+    void setDelay(int samples) { editorSets(kInputDelay, delayParam, kEditSliderChannel, samples); }
     // Shows the window with the slider focused, as after a click on it.
     void showFocused(CEditSlider* slider)
     {
@@ -94,7 +94,7 @@ TEST_F(EditSliderTest, TheTextIsTheScaledNumberAndItsUnit)
         {"a format that is no number format", 1, 0, "%s", "", k48k, 7, "7", "7"},
     };
     TypingSlider* slider = makeSlider();
-    attach(kChannel);
+    attach(kEditSliderChannel);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setRate(c.rate);
@@ -102,24 +102,24 @@ TEST_F(EditSliderTest, TheTextIsTheScaledNumberAndItsUnit)
         slider->setRangeOffset(c.rangeOffset);
         slider->setFormatLabel(QString::fromLatin1(c.format));
         slider->setValueLabel(QString::fromLatin1(c.unit));
-        consoleSets(kInputDelay, delayParam, kChannel, c.value);
+        consoleSets(kInputDelay, delayParam, kEditSliderChannel, c.value);
         EXPECT_EQ(slider->displayText(), QString::fromLatin1(c.shown));
         EXPECT_EQ(slider->editText(), QString::fromLatin1(c.edited));
     }
-    EXPECT_TRUE(sent(kInputDelay, delayParam, kChannel).empty()) << "refreshes never write";
+    EXPECT_TRUE(sent(kInputDelay, delayParam, kEditSliderChannel).empty()) << "refreshes never write";
 
     // The table's text, and the editor's formatter before everything.
     slider->setUseTableId(true);
     slider->reloadMemoryAPIValues();
     QString expected;
-    f.api->valueToText(kChannel, CEditSlider::kDefaultTableId, expected, nullptr, delay(), 0);
+    f.api->valueToText(kEditSliderChannel, CEditSlider::kDefaultTableId, expected, nullptr, delay(), 0);
     EXPECT_EQ(slider->displayText(), expected);
     slider->setValueToTextFunc([](QString& text, int value) {
         text = QStringLiteral("<%1>").arg(value);
         return value != 8;
     });
     EXPECT_EQ(slider->displayText(), QStringLiteral("<7>"));
-    consoleSets(kInputDelay, delayParam, kChannel, 8);
+    consoleSets(kInputDelay, delayParam, kEditSliderChannel, 8);
     EXPECT_EQ(slider->displayText(), QStringLiteral("<7>")) << "a formatter that declines keeps the text";
 }
 
@@ -162,7 +162,7 @@ TEST_F(EditSliderTest, TypedTextLandsOnTheNearestStepAndTextThatIsNoNumberChange
         {"a word", 10, 0, k48k, "ten", -1},
     };
     TypingSlider* slider = makeSlider();
-    attach(kChannel);
+    attach(kEditSliderChannel);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setRate(c.rate);
@@ -180,17 +180,17 @@ TEST_F(EditSliderTest, TypedTextLandsOnTheNearestStepAndTextThatIsNoNumberChange
     forgetSent();
     typeIn(slider, QStringLiteral("-"));
     EXPECT_EQ(delay(), 77);
-    EXPECT_TRUE(sent(kInputDelay, delayParam, kChannel).empty());
+    EXPECT_TRUE(sent(kInputDelay, delayParam, kEditSliderChannel).empty());
     typeIn(slider, QStringLiteral("2.3"));
     EXPECT_EQ(delay(), 23);
-    EXPECT_EQ(sent(kInputDelay, delayParam, kChannel), std::vector<int32_t>{23});
+    EXPECT_EQ(sent(kInputDelay, delayParam, kEditSliderChannel), std::vector<int32_t>{23});
 }
 
 TEST_F(EditSliderTest, SampleCountsStepInTenthsOfAMillisecondAtTheConsolesRate)
 {
     TypingSlider* slider = makeSlider();
     slider->setRangeDiv(0);
-    attach(kChannel);
+    attach(kEditSliderChannel);
     struct Case
     {
         const char* what;
@@ -322,29 +322,29 @@ TEST_F(EditSliderTest, WithoutTrackingADragReportsOnceAtTheRelease)
 TEST_F(EditSliderTest, AUserEditWritesOnceAndARefreshNever)
 {
     TypingSlider* slider = makeSlider();
-    attach(kChannel);
+    attach(kEditSliderChannel);
     setDelay(100);
     forgetSent();
-    consoleSets(kInputDelay, delayParam, kChannel, 200);
+    consoleSets(kInputDelay, delayParam, kEditSliderChannel, 200);
     EXPECT_EQ(slider->value(), 200);
-    EXPECT_TRUE(sent(kInputDelay, delayParam, kChannel).empty());
+    EXPECT_TRUE(sent(kInputDelay, delayParam, kEditSliderChannel).empty());
 
     QSignalSpy changes(slider, &CEditSlider::valueChanged);
     gestures::key(slider, Qt::Key_Up);
     EXPECT_EQ(delay(), 201);
-    EXPECT_EQ(sent(kInputDelay, delayParam, kChannel), std::vector<int32_t>{201});
+    EXPECT_EQ(sent(kInputDelay, delayParam, kEditSliderChannel), std::vector<int32_t>{201});
     ASSERT_FALSE(changes.isEmpty());
     EXPECT_EQ(changes[0][0].toInt(), 201);
 
     // End goes to the cell's own maximum, read with its range.
     gestures::key(slider, Qt::Key_End);
-    EXPECT_EQ(delay(), f.api->getMax(kInputDelay, delayParam, kChannel));
+    EXPECT_EQ(delay(), f.api->getMax(kInputDelay, delayParam, kEditSliderChannel));
 }
 
 TEST_F(EditSliderTest, TheEditorOpensOnADoubleClickWithFocusAndEscapeDropsTheText)
 {
     TypingSlider* slider = makeSlider();
-    attach(kChannel);
+    attach(kEditSliderChannel);
     setDelay(123);
     window.show();
     QTest::mouseDClick(slider, Qt::LeftButton, {}, slider->rect().center());
@@ -435,7 +435,7 @@ TEST_F(EditSliderTest, Gallery)
     QPalette palette = slider->palette();
     palette.setColor(QPalette::WindowText, QColor(0xF0, 0xD0, 0x20));
     slider->setPalette(palette);
-    attach(kChannel);
+    attach(kEditSliderChannel);
     showFocused(slider);
     CGallerySheet sheet(QStringLiteral("controls/CEditSlider"));
     sheet.setZoom(3);

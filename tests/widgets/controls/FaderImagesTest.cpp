@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kChannel = 5;
+constexpr int kFaderImagesChannel = 5;
 // A cell of range 0 .. 255 that no level curve maps: the delay mix.
 const QString kMixAddress = QStringLiteral("FEkInputDelay/kInDelayMix");
 constexpr int kMixParam = 1;
@@ -27,7 +27,7 @@ const QString kEffectMixAddress = QStringLiteral("FEkEffect/kEffectMix");
 constexpr int kEffectMixParam = 48;
 constexpr int kEffectUnit = 1;
 constexpr QSize kFaderSize(161, 24);
-constexpr int kStripFrames = 11;
+constexpr int kFaderStripFrames = 11;
 
 // An image strip of a horizontal fader: frame k holds a groove with the thumb k / (n - 1) of the
 // way along, and its red channel at the corner says k.
@@ -71,7 +71,7 @@ protected:
         fader->setOrientation(Qt::Horizontal);
         fader->setGeometry(QRect(QPoint(10, 10), kFaderSize));
         fader->setSliderRange(QRect(0, 0, 113, 24));
-        fader->setThumbImage(faderStrip(kFaderSize, kStripFrames, true));
+        fader->setThumbImage(faderStrip(kFaderSize, kFaderStripFrames, true));
         fader->setRange(0, 100);
         if (!address.isEmpty())
             fader->setNamedAddress(address);
@@ -83,11 +83,11 @@ protected:
         fader->setGeometry(200, 10, 24, 161);
         fader->setSlider(QRect(0, 0, 17, 13));
         fader->setSliderRange(QRect(0, 0, 24, 113));
-        fader->setThumbImage(faderStrip(QSize(24, 161), kStripFrames, false));
+        fader->setThumbImage(faderStrip(QSize(24, 161), kFaderStripFrames, false));
         fader->setRange(0, 100);
         return fader;
     }
-    int mix() { return cell(kInputDelay, kMixParam, kChannel); }
+    int mix() { return cell(kInputDelay, kMixParam, kFaderImagesChannel); }
     static QPoint grip(CFaderImages* fader) { return fader->sliderRect().center(); }
     static void shiftMove(QWidget* fader, QPoint at)
     {
@@ -104,7 +104,7 @@ TEST_F(FaderImagesTest, TheFrameFollowsTheValueAndTheHandleTravelsTheSliderRange
 {
     CFaderImages* fader = makeFader();
     EXPECT_EQ(fader->availableLength(), 100);
-    EXPECT_EQ(fader->frameCount(), kStripFrames);
+    EXPECT_EQ(fader->frameCount(), kFaderStripFrames);
     struct Case
     {
         const char* what;
@@ -160,19 +160,19 @@ TEST_F(FaderImagesTest, FlippedValuesShowMirroredAndAMoveWritesTheMirror)
 TEST_F(FaderImagesTest, RefreshesNeverWriteBackAndOtherThreadsOnlyPostThem)
 {
     CFaderImages* fader = makeFader(kMixAddress);
-    attach(kChannel);
+    attach(kFaderImagesChannel);
     QSignalSpy texts(fader, &CFaderImages::textualValueChange);
     forgetSent();
-    consoleSets(kInputDelay, kMixParam, kChannel, 42);
+    consoleSets(kInputDelay, kMixParam, kFaderImagesChannel, 42);
     runEvents();
     EXPECT_EQ(fader->value(), 42);
     EXPECT_FALSE(texts.isEmpty());
-    EXPECT_TRUE(sent(kInputDelay, kMixParam, kChannel).empty());
+    EXPECT_TRUE(sent(kInputDelay, kMixParam, kFaderImagesChannel).empty());
 
     // A notification on another thread leaves the widget alone and posts one refresh.
     {
         std::lock_guard lock(*f.api);
-        f.api->memory()->element(kInputDelay)->setValueCore(kChannel, kMixParam, 64, 0);
+        f.api->memory()->element(kInputDelay)->setValueCore(kFaderImagesChannel, kMixParam, 64, 0);
     }
     std::thread worker([&] {
         for (int i = 0; i < 3; ++i)
@@ -182,14 +182,14 @@ TEST_F(FaderImagesTest, RefreshesNeverWriteBackAndOtherThreadsOnlyPostThem)
     EXPECT_EQ(fader->value(), 42);
     runEvents();
     EXPECT_EQ(fader->value(), 64);
-    EXPECT_TRUE(sent(kInputDelay, kMixParam, kChannel).empty());
+    EXPECT_TRUE(sent(kInputDelay, kMixParam, kFaderImagesChannel).empty());
 
     // A default is an edit: written and sent.
     fader->process(nullptr, TMemProxy::kSetDefault, 0);
-    const int byDefault = f.api->getDefault(kInputDelay, kMixParam, kChannel);
+    const int byDefault = f.api->getDefault(kInputDelay, kMixParam, kFaderImagesChannel);
     EXPECT_EQ(mix(), byDefault);
     if (byDefault != 64) {
-        EXPECT_EQ(sent(kInputDelay, kMixParam, kChannel).back(), byDefault);
+        EXPECT_EQ(sent(kInputDelay, kMixParam, kFaderImagesChannel).back(), byDefault);
     }
 }
 

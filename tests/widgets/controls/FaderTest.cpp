@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kChannel = 9;
+constexpr int kFaderChannel = 9;
 const QString kLevelAddress = QStringLiteral(
     "FEkInputFader;08FEkBusFader;0CFEkAUXFader;08FEkMatrixFader;02FEkStereoFader;60FE#kRemote/kRemoteFader1;"
     "08FEkInFaderGrpMaster/kFader;04FEkOutFaderGrpMaster/kFader");
@@ -35,7 +35,7 @@ protected:
         fader->setNamedAddress(kLevelAddress);
         return fader;
     }
-    int level() { return cell(kInputFader, 0, kChannel); }
+    int level() { return cell(kInputFader, 0, kFaderChannel); }
     // The pixel of the handle for a position of the 1024-step scale, as the toolkit range rounds.
     static int pixelOf(int scalePosition) { return (2 * scalePosition * kTravel + 1023) / (2 * 1023); }
     QPoint grip(CFader* fader) { return fader->handleRect().center(); }
@@ -46,19 +46,19 @@ TEST_F(FaderTest, TheMarkerRangeIsReplacedByTheCellsAtTheFirstRefresh)
     CFader* fader = makeFader();
     EXPECT_EQ(fader->minValue(), CFader::kMarkerMinimum);
     EXPECT_EQ(fader->maxValue(), CFader::kMarkerMaximum);
-    attach(kChannel);
-    EXPECT_EQ(fader->minValue(), f.api->getMin(kInputFader, 0, kChannel));
-    EXPECT_EQ(fader->maxValue(), f.api->getMax(kInputFader, 0, kChannel));
+    attach(kFaderChannel);
+    EXPECT_EQ(fader->minValue(), f.api->getMin(kInputFader, 0, kFaderChannel));
+    EXPECT_EQ(fader->maxValue(), f.api->getMax(kInputFader, 0, kFaderChannel));
     EXPECT_EQ(fader->maxValue(), 1023);
-    EXPECT_TRUE(sent(kInputFader, 0, kChannel).empty());
+    EXPECT_TRUE(sent(kInputFader, 0, kFaderChannel).empty());
 }
 
 TEST_F(FaderTest, TheHandleSitsOnTheFaderScaleThroughTheLevelCurves)
 {
     CFader* flipped = makeFader(true);
-    attach(kChannel);
+    attach(kFaderChannel);
     int nominal = 0;
-    ASSERT_TRUE(f.api->getNominal(kInputFader, 0, kChannel, nominal));
+    ASSERT_TRUE(f.api->getNominal(kInputFader, 0, kFaderChannel, nominal));
     struct Case
     {
         const char* what;
@@ -67,20 +67,20 @@ TEST_F(FaderTest, TheHandleSitsOnTheFaderScaleThroughTheLevelCurves)
     const Case cases[] = {{"silence", 0}, {"a quarter", 256}, {"the nominal level", nominal}, {"the top", 1023}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        consoleSets(kInputFader, 0, kChannel, c.level);
+        consoleSets(kInputFader, 0, kFaderChannel, c.level);
         const int scale = f.api->toFaderScale(kInputFader, 0, c.level);
         // Flipped: the top of the scale at the top of the groove.
         EXPECT_EQ(flipped->handlePosition(), kTravel - pixelOf(scale));
     }
     EXPECT_EQ(flipped->handlePosition(), 0);
-    EXPECT_TRUE(sent(kInputFader, 0, kChannel).empty()) << "a refresh never writes back";
+    EXPECT_TRUE(sent(kInputFader, 0, kFaderChannel).empty()) << "a refresh never writes back";
 }
 
 TEST_F(FaderTest, DraggingWritesTheLevelOfTheScalePositionAndSendsIt)
 {
     CFader* fader = makeFader(true);
-    attach(kChannel);
-    consoleSets(kInputFader, 0, kChannel, 0);
+    attach(kFaderChannel);
+    consoleSets(kInputFader, 0, kFaderChannel, 0);
     ASSERT_EQ(fader->handlePosition(), kTravel);
     forgetSent();
     const struct
@@ -96,7 +96,7 @@ TEST_F(FaderTest, DraggingWritesTheLevelOfTheScalePositionAndSendsIt)
         const int scale = 1023 - ((2 * c.pixel * 1023 + kTravel) / (2 * kTravel));
         const int expected = f.api->fromFaderScale(kInputFader, 0, scale);
         EXPECT_EQ(level(), expected);
-        EXPECT_EQ(sent(kInputFader, 0, kChannel).back(), expected);
+        EXPECT_EQ(sent(kInputFader, 0, kFaderChannel).back(), expected);
         // And back through the other curve to the same place.
         EXPECT_NEAR(fader->handlePosition(), c.pixel, 1);
     }
@@ -107,8 +107,8 @@ TEST_F(FaderTest, FlippedTheUpKeyRaisesTheLevelAndUnflippedLowersIt)
     for (bool flip : {true, false}) {
         SCOPED_TRACE(flip ? "flipped" : "plain");
         CFader* fader = makeFader(flip);
-        attach(kChannel);
-        editorSets(kInputFader, 0, kChannel, 500);
+        attach(kFaderChannel);
+        editorSets(kInputFader, 0, kFaderChannel, 500);
         gestures::key(fader, Qt::Key_Up);
         EXPECT_EQ(level(), flip ? 501 : 499);
         gestures::key(fader, Qt::Key_Home);
@@ -121,11 +121,11 @@ TEST_F(FaderTest, TheValueTextIsPublishedAndARemoteStripPublishesTheBareNumber)
 {
     CFader* fader = makeFader();
     QSignalSpy texts(fader, &CFader::textualValueChange);
-    attach(kChannel);
+    attach(kFaderChannel);
     ASSERT_FALSE(texts.isEmpty()) << "the first refresh publishes the text";
-    editorSets(kInputFader, 0, kChannel, 700);
+    editorSets(kInputFader, 0, kFaderChannel, 700);
     QString expected;
-    f.api->valueToText(kChannel, CFader::kDefaultTableId, expected, nullptr, 700, 0);
+    f.api->valueToText(kFaderChannel, CFader::kDefaultTableId, expected, nullptr, 700, 0);
     EXPECT_EQ(texts.last().at(0).toString(), expected);
     EXPECT_NE(expected, QStringLiteral("700"));
 
@@ -139,25 +139,25 @@ TEST_F(FaderTest, TheValueTextIsPublishedAndARemoteStripPublishesTheBareNumber)
 TEST_F(FaderTest, ADefaultIsWrittenAndSentAndAReloadRepublishesAnUnchangedValue)
 {
     CFader* fader = makeFader();
-    attach(kChannel);
-    editorSets(kInputFader, 0, kChannel, 12);
+    attach(kFaderChannel);
+    editorSets(kInputFader, 0, kFaderChannel, 12);
     forgetSent();
     fader->setToDefault(0);
-    const int defaultLevel = f.api->getDefault(kInputFader, 0, kChannel);
+    const int defaultLevel = f.api->getDefault(kInputFader, 0, kFaderChannel);
     EXPECT_EQ(level(), defaultLevel);
-    EXPECT_EQ(sent(kInputFader, 0, kChannel), std::vector<int32_t>{defaultLevel});
+    EXPECT_EQ(sent(kInputFader, 0, kFaderChannel), std::vector<int32_t>{defaultLevel});
 
     QSignalSpy texts(fader, &CFader::textualValueChange);
     fader->reloadMemoryAPIValues();
     EXPECT_EQ(texts.count(), 1);
-    EXPECT_EQ(sent(kInputFader, 0, kChannel).size(), 1u);
+    EXPECT_EQ(sent(kInputFader, 0, kFaderChannel).size(), 1u);
 }
 
 TEST_F(FaderTest, AClickBesideTheHandleChangesNothingButShowsTheValue)
 {
     CFader* fader = makeFader();
-    attach(kChannel);
-    editorSets(kInputFader, 0, kChannel, 1023);
+    attach(kFaderChannel);
+    editorSets(kInputFader, 0, kFaderChannel, 1023);
     forgetSent();
     QSignalSpy begins(fader, &CSlider::alternativeDisplayBegin);
     QSignalSpy ends(fader, &CSlider::alternativeDisplayEnd);
@@ -172,14 +172,14 @@ TEST_F(FaderTest, AClickBesideTheHandleChangesNothingButShowsTheValue)
     // A double click is swallowed.
     QTest::mouseDClick(fader, Qt::LeftButton, {}, below);
     EXPECT_EQ(level(), 1023);
-    EXPECT_TRUE(sent(kInputFader, 0, kChannel).empty());
+    EXPECT_TRUE(sent(kInputFader, 0, kFaderChannel).empty());
 }
 
 TEST_F(FaderTest, ADragFarOutsideKeepsFollowingThePointer)
 {
     CFader* fader = makeFader();
-    attach(kChannel);
-    editorSets(kInputFader, 0, kChannel, 0);
+    attach(kFaderChannel);
+    editorSets(kInputFader, 0, kFaderChannel, 0);
     const QPoint from = grip(fader);
     gestures::press(fader, from);
     gestures::move(fader, from + QPoint(3000, -40));
@@ -192,11 +192,11 @@ TEST_F(FaderTest, ADragFarOutsideKeepsFollowingThePointer)
 TEST_F(FaderTest, TheFaceIsTheParentsBackgroundWithTheThumbOverIt)
 {
     CFader* fader = makeFader();
-    attach(kChannel);
+    attach(kFaderChannel);
     CGallerySheet sheet(QStringLiteral("controls/CFader"));
     sheet.setZoom(2);
     for (int value : {0, 300, 1023}) {
-        editorSets(kInputFader, 0, kChannel, value);
+        editorSets(kInputFader, 0, kFaderChannel, value);
         sheet.add(QStringLiteral("level %1").arg(value), fader);
     }
     const QImage face = shown(fader);

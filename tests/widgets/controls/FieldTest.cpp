@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kChannel = 6;
+constexpr int kFieldChannel = 6;
 
 class TypingPan : public CEditPan
 {
@@ -176,14 +176,14 @@ TEST_F(FieldTest, AConsoleRefreshDuringADigitEditKeepsTheTypedDigits)
 {
     CEditDigit* field = makeDigits(4);
     field->setNamedAddress(QStringLiteral("FEkInputDelay/kInDelayTime"));
-    attach(kChannel);
-    editorSets(kInputDelay, delayParam, kChannel, 12);
+    attach(kFieldChannel);
+    editorSets(kInputDelay, delayParam, kFieldChannel, 12);
     showFocused(field);
     forgetSent();
 
     startEdit(field);
     keys(field, {Qt::Key_9, Qt::Key_8});
-    consoleSets(kInputDelay, delayParam, kChannel, 500);
+    consoleSets(kInputDelay, delayParam, kFieldChannel, 500);
     EXPECT_EQ(field->editText(), QStringLiteral("0098")) << "the digits being typed stay";
     EXPECT_EQ(field->value(), 500);
     keys(field, {Qt::Key_7});
@@ -192,17 +192,17 @@ TEST_F(FieldTest, AConsoleRefreshDuringADigitEditKeepsTheTypedDigits)
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_EQ(field->displayText(), QStringLiteral("0500"));
     EXPECT_EQ(field->editText(), QStringLiteral("0500"));
-    EXPECT_TRUE(sent(kInputDelay, delayParam, kChannel).empty());
+    EXPECT_TRUE(sent(kInputDelay, delayParam, kFieldChannel).empty());
 
     // Committed, the typed value is written and sent once.
     startEdit(field);
     EXPECT_EQ(field->editText(), QStringLiteral("0500"));
     keys(field, {Qt::Key_6, Qt::Key_0});
-    consoleSets(kInputDelay, delayParam, kChannel, 501);
+    consoleSets(kInputDelay, delayParam, kFieldChannel, 501);
     QTest::keyClick(field, Qt::Key_Enter);
     f.settle();
-    EXPECT_EQ(cell(kInputDelay, delayParam, kChannel), 60);
-    EXPECT_EQ(sent(kInputDelay, delayParam, kChannel), std::vector<int32_t>{60});
+    EXPECT_EQ(cell(kInputDelay, delayParam, kFieldChannel), 60);
+    EXPECT_EQ(sent(kInputDelay, delayParam, kFieldChannel), std::vector<int32_t>{60});
 
     // Leaving the field commits too.
     auto* other = new QLineEdit(&window);
@@ -212,15 +212,15 @@ TEST_F(FieldTest, AConsoleRefreshDuringADigitEditKeepsTheTypedDigits)
     other->setFocus();
     f.settle();
     EXPECT_FALSE(field->isEditing());
-    EXPECT_EQ(cell(kInputDelay, delayParam, kChannel), 4);
+    EXPECT_EQ(cell(kInputDelay, delayParam, kFieldChannel), 4);
 }
 
 TEST_F(FieldTest, ADigitEditWithNothingTypedNeverWritesBackAnOlderValue)
 {
     CEditDigit* field = makeDigits(4);
     field->setNamedAddress(QStringLiteral("FEkInputDelay/kInDelayTime"));
-    attach(kChannel);
-    editorSets(kInputDelay, delayParam, kChannel, 12);
+    attach(kFieldChannel);
+    editorSets(kInputDelay, delayParam, kFieldChannel, 12);
     auto* other = new QLineEdit(&window);
     showFocused(field);
     forgetSent();
@@ -235,7 +235,7 @@ TEST_F(FieldTest, ADigitEditWithNothingTypedNeverWritesBackAnOlderValue)
         SCOPED_TRACE(c.what);
         field->setFocus();
         startEdit(field);
-        consoleSets(kInputDelay, delayParam, kChannel, c.console);
+        consoleSets(kInputDelay, delayParam, kFieldChannel, c.console);
         EXPECT_EQ(field->editText(), QStringLiteral("%1").arg(c.console, 4, 10, QLatin1Char('0')))
             << "with nothing typed the edit shows the console's value";
         if (c.leave)
@@ -244,9 +244,9 @@ TEST_F(FieldTest, ADigitEditWithNothingTypedNeverWritesBackAnOlderValue)
             QTest::keyClick(field, Qt::Key_Return);
         f.settle();
         EXPECT_FALSE(field->isEditing());
-        EXPECT_EQ(cell(kInputDelay, delayParam, kChannel), c.console);
+        EXPECT_EQ(cell(kInputDelay, delayParam, kFieldChannel), c.console);
         EXPECT_EQ(field->value(), c.console);
-        EXPECT_TRUE(sent(kInputDelay, delayParam, kChannel).empty());
+        EXPECT_TRUE(sent(kInputDelay, delayParam, kFieldChannel).empty());
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "memory/api/TApiClock.h"
 #include "tests/support/Gallery.h"
+#include "tests/widgets/controls/PlainSlider.h"
 #include "widgets/controls/CLabelDisplay.h"
 #include "widgets/controls/CSlider.h"
 
@@ -156,18 +157,9 @@ TEST_F(LabelDisplayTest, TheSameTextRedrawsOnceAndATextAfterAPictureAlways)
     EXPECT_EQ(renderWidget(&label).pixelColor(30, 8) == QColor(Qt::red), false);
 }
 
-// The concrete slider of these tests: values are the range's own.
-class PlainSlider : public CSlider
-{
-public:
-    PlainSlider() : CSlider(0, 100, 10, 0, Qt::Vertical, nullptr, "plainSlider") { resize(20, 120); }
-    int mapValue(int value) const override { return value; }
-    int tableId() const override { return 0; }
-};
-
 TEST_F(LabelDisplayTest, ALabelBesideASliderShowsTheValueWhileTheMouseHoldsIt)
 {
-    PlainSlider slider;
+    PlainSlider slider(0, 100, 10);
     QObject::connect(&slider, &CSlider::alternativeDisplayBegin, &label, &CLabelDisplay::altDisplayBegin);
     QObject::connect(&slider, &CSlider::alternativeDisplayEnd, &label, &CLabelDisplay::altDisplayEnd);
     QObject::connect(&slider, &CSlider::valueChanged, &label,

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kChannel = 9;
+constexpr int kMeterConsoleChannel = 9;
 constexpr int kInputMeterGroup = 0;
 constexpr int kChannelPoint = 0;
 constexpr int kGateGRPoint = 5;
@@ -30,7 +30,7 @@ protected:
 
     void consoleMeters(int point, int level)
     {
-        console().setMeterLevel(kInputMeterGroup, point, kChannel, uint8_t(level >> 7), uint8_t(level & 0x7F));
+        console().setMeterLevel(kInputMeterGroup, point, kMeterConsoleChannel, uint8_t(level >> 7), uint8_t(level & 0x7F));
     }
     // Runs the console's meter period and the meter service's update in step until cond holds.
     template <typename Cond>
@@ -60,11 +60,11 @@ TEST_F(MeterConsoleTest, TheConsolesLevelsReachTheMeterAndTheGateLamp)
     lamp->setStateNamedAddress(QStringLiteral("FEkInputGate/kGateOn"));
     lamp->setThresholdLevel(4095);
     lamp->move(10, 0);
-    api->attach(window.get(), kChannel);
+    api->attach(window.get(), kMeterConsoleChannel);
 
     consoleMeters(kChannelPoint, 4095);
     consoleMeters(kGateGRPoint, 8191);
-    console().setValueAtConsole(kInputGate, 0, kChannel, 1);
+    console().setValueAtConsole(kInputGate, 0, kMeterConsoleChannel, 1);
     EXPECT_TRUE(streamUntil([&] { return meter->value() == 11; }));
     EXPECT_TRUE(streamUntil([&] { return lamp->shownPicture() == CThresholdMeter::kAtOrAbovePicture; }));
 

@@ -30,7 +30,7 @@ const QString kSelectAddress = QStringLiteral(
     "08FEkBackupKeySelect/kKeySelectSelCh;02FEkBackupKeySelect/kKeySelectSelCh;10FEkBackupKeySelect/kKeySelectSelRmt1;"
     "10FEkBackupKeySelect/kKeySelectSelRmt2;10FEkBackupKeySelect/kKeySelectSelRmt3;10FEkBackupKeySelect/kKeySelectSelRmt4");
 
-constexpr int kChannel = 3;
+constexpr int kOnOffButtonChannel = 3;
 
 // Counts the refresh events posted to the memory API.
 class RefreshCounter : public QObject
@@ -57,18 +57,18 @@ protected:
         key->setNamedAddress(address);
         return key;
     }
-    int phase() { return cell(kInputPhase, 0, kChannel); }
-    std::vector<int32_t> phaseSent() { return sent(kInputPhase, 0, kChannel); }
+    int phase() { return cell(kInputPhase, 0, kOnOffButtonChannel); }
+    std::vector<int32_t> phaseSent() { return sent(kInputPhase, 0, kOnOffButtonChannel); }
 };
 
 TEST_F(OnOffButtonTest, ARefreshShowsTheCellAndNeverWritesIt)
 {
     COnOffButton* key = makeKey(kPhaseAddress);
-    attach(kChannel);
+    attach(kOnOffButtonChannel);
     EXPECT_FALSE(key->isOn());
-    consoleSets(kInputPhase, 0, kChannel, 1);
+    consoleSets(kInputPhase, 0, kOnOffButtonChannel, 1);
     EXPECT_TRUE(key->isOn());
-    consoleSets(kInputPhase, 0, kChannel, 0);
+    consoleSets(kInputPhase, 0, kOnOffButtonChannel, 0);
     EXPECT_FALSE(key->isOn());
     EXPECT_TRUE(phaseSent().empty());
 }
@@ -76,8 +76,8 @@ TEST_F(OnOffButtonTest, ARefreshShowsTheCellAndNeverWritesIt)
 TEST_F(OnOffButtonTest, DefaultAndRestoreWriteLikeAClick)
 {
     COnOffButton* key = makeKey(kPhaseAddress);
-    attach(kChannel);
-    editorSets(kInputPhase, 0, kChannel, 1);
+    attach(kOnOffButtonChannel);
+    editorSets(kInputPhase, 0, kOnOffButtonChannel, 1);
     forgetSent();
     ASSERT_TRUE(key->isOn());
 
@@ -106,8 +106,8 @@ TEST_F(OnOffButtonTest, DefaultAndRestoreWriteLikeAClick)
 TEST_F(OnOffButtonTest, SaveAppendsExactlyOneRecordAndNominalChangesNothing)
 {
     COnOffButton* key = makeKey(kPhaseAddress);
-    attach(kChannel);
-    editorSets(kInputPhase, 0, kChannel, 1);
+    attach(kOnOffButtonChannel);
+    editorSets(kInputPhase, 0, kOnOffButtonChannel, 1);
     forgetSent();
     std::unique_ptr<QBuffer> snapshot(TMemProxy::snapshotToBuffer(key, 0));
     ASSERT_EQ(snapshot->size(), TMemChange::kStreamSize);
@@ -116,7 +116,7 @@ TEST_F(OnOffButtonTest, SaveAppendsExactlyOneRecordAndNominalChangesNothing)
     TMemChange record;
     ASSERT_TRUE(record.read(&in));
     EXPECT_EQ(record.elementIndex(), kInputPhase);
-    EXPECT_EQ(record.channel, kChannel);
+    EXPECT_EQ(record.channel, kOnOffButtonChannel);
     EXPECT_EQ(record.value, 1);
     key->setToNominal(0);
     EXPECT_TRUE(key->isOn());
@@ -127,13 +127,13 @@ TEST_F(OnOffButtonTest, SaveAppendsExactlyOneRecordAndNominalChangesNothing)
 TEST_F(OnOffButtonTest, NotificationsFromOtherThreadsBecomeOneRefresh)
 {
     COnOffButton* key = makeKey(kPhaseAddress);
-    attach(kChannel);
+    attach(kOnOffButtonChannel);
     RefreshCounter counter;
     f.api->installEventFilter(&counter);
     // The cell changes where nobody is told, and three notifications arrive off the GUI thread.
     {
         std::lock_guard lock(*f.api);
-        f.api->memory()->element(kInputPhase)->setValueCore(kChannel, 0, 1, 0);
+        f.api->memory()->element(kInputPhase)->setValueCore(kOnOffButtonChannel, 0, 1, 0);
     }
     std::thread notifier([&] {
         for (int i = 0; i < 3; ++i)
@@ -171,15 +171,15 @@ TEST_F(OnOffButtonTest, OnValueAndInvertedLogicReadAndWrite)
         key->setNamedAddress(kFaderAddress);
         key->setBoolClipValue(c.boolClipValue);
         key->setInvertedLogic(c.inverted);
-        editorSets(kInputFader, 0, kChannel, c.cellValue);
-        f.api->attach(key.get(), kChannel);
+        editorSets(kInputFader, 0, kOnOffButtonChannel, c.cellValue);
+        f.api->attach(key.get(), kOnOffButtonChannel);
         EXPECT_EQ(key->isOn(), c.readsOn);
         forgetSent();
         key->setOn(!key->isOn());
         key->setOn(!key->isOn());
         const int first = c.readsOn ? c.writesWhenOff : c.writesWhenOn;
         const int second = c.readsOn ? c.writesWhenOn : c.writesWhenOff;
-        EXPECT_EQ(sent(kInputFader, 0, kChannel), (std::vector<int32_t>{first, second}));
+        EXPECT_EQ(sent(kInputFader, 0, kOnOffButtonChannel), (std::vector<int32_t>{first, second}));
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(OnOffButtonTest, APushTriggerSwitchesAtThePressOnly)
 {
     COnOffButton* key = makeKey(kPhaseAddress);
     key->setOnStateTrigger(COnOffButton::buttonPush);
-    attach(kChannel);
+    attach(kOnOffButtonChannel);
     press(key);
     EXPECT_TRUE(key->isOn());
     f.settle();
@@ -251,7 +251,7 @@ TEST_F(OnOffButtonTest, ThePressedLookLastsTheClickDelayAndDisabledUIIgnoresTheM
 {
     COnOffButton* key = makeKey(kPhaseAddress);
     key->setClickDelay(0);
-    attach(kChannel);
+    attach(kOnOffButtonChannel);
     press(key);
     EXPECT_TRUE(key->isPressedLook());
     EXPECT_EQ(key->currentPicture().toImage(), picture("CS_Phasetrack.png").toImage());
@@ -268,7 +268,7 @@ TEST_F(OnOffButtonTest, ThePressedLookLastsTheClickDelayAndDisabledUIIgnoresTheM
     click(key);
     EXPECT_TRUE(key->isOn());
     EXPECT_EQ(phaseSent(), (std::vector<int32_t>{1}));
-    consoleSets(kInputPhase, 0, kChannel, 0);
+    consoleSets(kInputPhase, 0, kOnOffButtonChannel, 0);
     EXPECT_FALSE(key->isOn()) << "a refresh still shows";
 }
 
@@ -278,7 +278,7 @@ TEST_F(OnOffButtonTest, WithoutATrackingPictureTheKeySwitchesAtOnceWithoutDelay)
     key->setOffState(picture("CS_OnOff.png"));
     key->setOnState(picture("CS_OnOn.png"));
     key->setNamedAddress(kPhaseAddress);
-    attach(kChannel);
+    attach(kOnOffButtonChannel);
     click(key);
     EXPECT_TRUE(key->isOn());
     EXPECT_FALSE(key->isPressedLook());
@@ -307,7 +307,7 @@ TEST_F(OnOffButtonTest, VisibilityFollowsTheBindingUnlessAutoHideIsOff)
         key->setDisableAutoHide(c.noAutoHide);
         key->show();
         // Channel 70 lies beyond the inputs the address covers, except in the first case.
-        f.api->attach(key.get(), std::string(c.what) == "resolved shows" ? kChannel : 70);
+        f.api->attach(key.get(), std::string(c.what) == "resolved shows" ? kOnOffButtonChannel : 70);
         EXPECT_EQ(key->isVisible(), c.visible);
     }
 }
@@ -386,7 +386,7 @@ TEST_F(OnOffButtonTest, EachLookShowsItsOwnPicture)
 {
     COnOffButton* key = makeKey(kPhaseAddress);
     key->setClickDelay(1000);
-    attach(kChannel);
+    attach(kOnOffButtonChannel);
     CGallerySheet sheet(QStringLiteral("controls/COnOffButton"));
     sheet.setZoom(3);
     const QImage off = shown(key);

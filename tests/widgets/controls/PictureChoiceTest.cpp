@@ -17,7 +17,7 @@
 namespace {
 
 const QString kCompTypeAddress = QStringLiteral("FEkInputComp/kCompType");
-constexpr int kChannel = 5;
+constexpr int kPictureChoiceChannel = 5;
 // The forms' five channel kinds, then sixteen odd parameters of an input's AUX sends from
 // console channel 66 on: channel 70 is parameter 9 of input 4, through a segment starting at 66.
 const QString kSegmentedAddress =
@@ -81,8 +81,8 @@ protected:
     }
     static bool same(const QPixmap& a, const QPixmap& b) { return a.toImage() == b.toImage(); }
 
-    int compType() { return cell(kInputComp, param("kInputComp", "kCompType"), kChannel); }
-    std::vector<int32_t> compTypeSent() { return sent(kInputComp, param("kInputComp", "kCompType"), kChannel); }
+    int compType() { return cell(kInputComp, param("kInputComp", "kCompType"), kPictureChoiceChannel); }
+    std::vector<int32_t> compTypeSent() { return sent(kInputComp, param("kInputComp", "kCompType"), kPictureChoiceChannel); }
 
     CPullDownMenu* makeZoomMenu()
     {
@@ -143,8 +143,8 @@ TEST_F(PictureChoiceTest, BoundDisplayFollowsItsCellAndWritesOnlyWhenTold)
     auto* display = new StateDisplayWidget(&window, "compType");
     display->setImageList(lamps(3));
     display->setNamedAddress(kCompTypeAddress);
-    editorSets(kInputComp, param("kInputComp", "kCompType"), kChannel, 2);
-    attach(kChannel);
+    editorSets(kInputComp, param("kInputComp", "kCompType"), kPictureChoiceChannel, 2);
+    attach(kPictureChoiceChannel);
     forgetSent();
     EXPECT_EQ(display->value(), 2);
     EXPECT_TRUE(same(display->erasePixmap(), display->picture(2)));
@@ -293,13 +293,13 @@ TEST_F(PictureChoiceTest, BoundLabelShowsTheCellAndWritesTheUsersChoice)
     tape->setImageList(pictures.join(QLatin1Char(';')));
     tape->setMenuItemList(QStringLiteral("Swiss 70;Swiss 78;Swiss 85"));
     tape->setNamedAddress(kCompTypeAddress);
-    editorSets(kInputComp, compTypeParam, kChannel, 2);
-    attach(kChannel);
+    editorSets(kInputComp, compTypeParam, kPictureChoiceChannel, 2);
+    attach(kPictureChoiceChannel);
     forgetSent();
     EXPECT_EQ(tape->current(), 2);
     EXPECT_EQ(tape->checkedItem(), 2);
 
-    consoleSets(kInputComp, compTypeParam, kChannel, 0);
+    consoleSets(kInputComp, compTypeParam, kPictureChoiceChannel, 0);
     EXPECT_EQ(tape->current(), 0);
     EXPECT_TRUE(compTypeSent().empty()) << "a refresh writes nothing";
 
@@ -308,7 +308,7 @@ TEST_F(PictureChoiceTest, BoundLabelShowsTheCellAndWritesTheUsersChoice)
     EXPECT_EQ(compTypeSent(), (std::vector<int32_t>{1}));
 
     // A value outside the items leaves the label as it is.
-    consoleSets(kInputComp, compTypeParam, kChannel, 3);
+    consoleSets(kInputComp, compTypeParam, kPictureChoiceChannel, 3);
     EXPECT_EQ(compType(), 3);
     EXPECT_EQ(tape->current(), 1);
 }

@@ -14,14 +14,14 @@
 namespace {
 
 const QString kCompTypeAddress = QStringLiteral("FEkInputComp/kCompType");
-constexpr int kChannel = 5;
+constexpr int kRadioButtonChannel = 5;
 
 class RadioButtonTest : public ControlTest
 {
 protected:
-    int compType() { return cell(kInputComp, param("kInputComp", "kCompType"), kChannel); }
-    std::vector<int32_t> compTypeSent() { return sent(kInputComp, param("kInputComp", "kCompType"), kChannel); }
-    void consoleSetsCompType(int value) { consoleSets(kInputComp, param("kInputComp", "kCompType"), kChannel, value); }
+    int compType() { return cell(kInputComp, param("kInputComp", "kCompType"), kRadioButtonChannel); }
+    std::vector<int32_t> compTypeSent() { return sent(kInputComp, param("kInputComp", "kCompType"), kRadioButtonChannel); }
+    void consoleSetsCompType(int value) { consoleSets(kInputComp, param("kInputComp", "kCompType"), kRadioButtonChannel, value); }
 
     // Three buttons for the values 0, 1 and 2 of the compressor type, side by side.
     std::vector<CRadioButton*> makeGroup()
@@ -54,9 +54,9 @@ protected:
 
 TEST_F(RadioButtonTest, TheButtonOfTheCellsValueIsOnAndAClickWritesItsValue)
 {
-    editorSets(kInputComp, param("kInputComp", "kCompType"), kChannel, 1);
+    editorSets(kInputComp, param("kInputComp", "kCompType"), kRadioButtonChannel, 1);
     const std::vector<CRadioButton*> group = makeGroup();
-    attach(kChannel);
+    attach(kRadioButtonChannel);
     forgetSent();
     EXPECT_EQ(onStates(group), (std::vector<bool>{false, true, false}));
 
@@ -86,7 +86,7 @@ TEST_F(RadioButtonTest, EachLookShowsItsPicture)
     const std::vector<CRadioButton*> group = makeGroup();
     for (CRadioButton* button : group)
         button->setClickDelay(1000);
-    attach(kChannel);
+    attach(kRadioButtonChannel);
     CGallerySheet sheet(QStringLiteral("controls/CRadioButton"));
     sheet.setZoom(2);
     const QImage off = shown(group[1]);
@@ -111,7 +111,7 @@ TEST_F(RadioButtonTest, ASecondPressDuringTheClickDelayIsIgnored)
     const std::vector<CRadioButton*> group = makeGroup();
     group[0]->setClickDelay(1000);
     group[2]->setClickDelay(1000);
-    attach(kChannel);
+    attach(kRadioButtonChannel);
     click(group[2]);
     ASSERT_TRUE(group[2]->isPending());
     consoleSetsCompType(0);
@@ -171,7 +171,7 @@ TEST_F(RadioStripTest, PressedAndFixedLooksAndTheirFrames)
     CRadioButtonImages* stop = makeStripButton("trsd_psw_stp.png", 0);
     stop->move(32, 0);
     stop->setClickFixed(true);
-    attach(kChannel);
+    attach(kRadioButtonChannel);
     const QPixmap strip = picture("trsd_psw_ply.png");
     const auto frame = [&](int n) { return stripFrame(strip, 3, n).toImage(); };
     CGallerySheet sheet(QStringLiteral("controls/CRadioButtonImages"));
@@ -213,7 +213,7 @@ TEST_F(RadioStripTest, APushTriggerWritesAtThePress)
 {
     CRadioButtonImages* rewind = makeStripButton("trsd_psw_rwd.png", 2);
     rewind->setTrigger(CRadioButtonImages::buttonPush);
-    attach(kChannel);
+    attach(kRadioButtonChannel);
     press(rewind);
     f.settle();
     EXPECT_TRUE(rewind->isOn());
@@ -226,7 +226,7 @@ TEST_F(RadioStripTest, APushTriggerWritesAtThePress)
 TEST_F(RadioStripTest, TheSpaceBarSwitchesAFocusedButtonLikeAClick)
 {
     CRadioButtonImages* clv = makeStripButton("trsd_psw_clv.png", 1);
-    attach(kChannel);
+    attach(kRadioButtonChannel);
     EXPECT_EQ(clv->focusPolicy(), Qt::ClickFocus);
     QTest::keyClick(clv, Qt::Key_Space);
     f.settle();

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kChannel = 12;
+constexpr int kRoutingGridChannel = 12;
 
 QString busList(const char* look)
 {
@@ -68,7 +68,7 @@ protected:
     {
         return param("kInputRouting", QStringLiteral("kRoutingBus%1").arg(number).toLatin1());
     }
-    int routed(int number) { return cell(kInputRouting, bus(number), kChannel); }
+    int routed(int number) { return cell(kInputRouting, bus(number), kRoutingGridChannel); }
     QPoint keyCentre(int index) const { return grid->routerChild(index)->rect().center(); }
     // What key index shows in the grid's picture, compared with a picture of the library.
     bool keyShows(int index, const char* name)
@@ -121,24 +121,24 @@ TEST_F(RoutingGridTest, TheGridIsLaidOutInRowsOfItsColumns)
 TEST_F(RoutingGridTest, KeysAreBoundToTheBusesOfTheChannel)
 {
     makeGrid();
-    attach(kChannel);
+    attach(kRoutingGridChannel);
     EXPECT_TRUE(grid->isVisibleTo(&window));
     for (int k = 0; k < 8; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(grid->routerChild(k)->namedAddress(), QStringLiteral("FEkInputRouting/kRoutingBus%1").arg(k + 1));
         EXPECT_EQ(grid->routerChild(k)->parameter(), bus(k + 1));
-        EXPECT_EQ(grid->routerChild(k)->channel(), kChannel);
+        EXPECT_EQ(grid->routerChild(k)->channel(), kRoutingGridChannel);
     }
-    consoleSets(kInputRouting, bus(3), kChannel, 1);
+    consoleSets(kInputRouting, bus(3), kRoutingGridChannel, 1);
     EXPECT_TRUE(grid->routerChild(2)->isOn());
-    EXPECT_TRUE(sent(kInputRouting, bus(3), kChannel).empty());
+    EXPECT_TRUE(sent(kInputRouting, bus(3), kRoutingGridChannel).empty());
 }
 
 TEST_F(RoutingGridTest, AClickWritesAtThePressAndThePressedLookLastsTheClickDelay)
 {
     makeGrid();
     window.show();
-    attach(kChannel);
+    attach(kRoutingGridChannel);
     CRouterChild* key = grid->routerChild(1);
     forgetSent();
     press(grid, keyCentre(1));
@@ -157,7 +157,7 @@ TEST_F(RoutingGridTest, AClickWritesAtThePressAndThePressedLookLastsTheClickDela
     clock.advance(1);
     EXPECT_FALSE(key->isTracking());
     EXPECT_TRUE(keyShows(1, "CS_Routing2On.png"));
-    EXPECT_EQ(sent(kInputRouting, bus(2), kChannel), std::vector<int32_t>{1});
+    EXPECT_EQ(sent(kInputRouting, bus(2), kRoutingGridChannel), std::vector<int32_t>{1});
 
     // Off again: 0 leaves.
     click(grid, keyCentre(1));
@@ -166,7 +166,7 @@ TEST_F(RoutingGridTest, AClickWritesAtThePressAndThePressedLookLastsTheClickDela
     EXPECT_TRUE(keyShows(1, "CS_Routing2Off.png"));
     // A press beside every key does nothing.
     click(grid, {1, 1});
-    EXPECT_EQ(sent(kInputRouting, bus(2), kChannel), (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(sent(kInputRouting, bus(2), kRoutingGridChannel), (std::vector<int32_t>{1, 0}));
 }
 
 TEST_F(RoutingGridTest, OnValueAndInvertedLogic)
@@ -193,9 +193,9 @@ TEST_F(RoutingGridTest, OnValueAndInvertedLogic)
         makeGrid(9, 1, QStringLiteral("FEkInputAUX/"), QStringLiteral("kAUX%1Level"));
         grid->setBoolClipValue(c.boolClipValue);
         grid->setInvertedLogic(c.inverted);
-        editorSets(kInputAUX, level1, kChannel, c.cellValue == 0 ? 1 : 0);
-        attach(kChannel);
-        consoleSets(kInputAUX, level1, kChannel, c.cellValue);
+        editorSets(kInputAUX, level1, kRoutingGridChannel, c.cellValue == 0 ? 1 : 0);
+        attach(kRoutingGridChannel);
+        consoleSets(kInputAUX, level1, kRoutingGridChannel, c.cellValue);
         CRouterChild* key = grid->routerChild(0);
         EXPECT_EQ(key->isOn(), c.readsOn);
         if (!key->isOn()) {
@@ -203,7 +203,7 @@ TEST_F(RoutingGridTest, OnValueAndInvertedLogic)
             clock.advance(100);
         }
         EXPECT_TRUE(key->isOn());
-        EXPECT_EQ(cell(kInputAUX, level1, kChannel), c.writtenWhenOn);
+        EXPECT_EQ(cell(kInputAUX, level1, kRoutingGridChannel), c.writtenWhenOn);
         delete grid;
         grid = nullptr;
     }
@@ -213,7 +213,7 @@ TEST_F(RoutingGridTest, SurroundModesShowTheChannelABusCarries)
 {
     makeGrid();
     window.show();
-    attach(kChannel);
+    attach(kRoutingGridChannel);
     const int mode = 0;
     struct Case
     {
@@ -244,7 +244,7 @@ TEST_F(RoutingGridTest, SurroundModesShowTheChannelABusCarries)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        consoleSets(kInputRouting, bus(c.key + 1), kChannel, c.on ? 1 : 0);
+        consoleSets(kInputRouting, bus(c.key + 1), kRoutingGridChannel, c.on ? 1 : 0);
         // Only the mode and the assignment change: the keys' own cells say nothing, yet the grid
         // repaints at once.
         consoleSets(kSetupSurrBusAssign, c.assignParam, 0, c.assigned);
@@ -252,7 +252,7 @@ TEST_F(RoutingGridTest, SurroundModesShowTheChannelABusCarries)
         EXPECT_TRUE(keyShows(c.key, c.picture));
     }
     // While tracking, the surround key shows its pressed picture.
-    consoleSets(kInputRouting, bus(1), kChannel, 0);
+    consoleSets(kInputRouting, bus(1), kRoutingGridChannel, 0);
     consoleSets(kSetupSurrBusAssign, SurrBusAssignParam::kSurr51BusAssign, 0, 1);
     consoleSets(kSceneSurroundMode, mode, 0, SurroundMode::k51);
     press(grid, keyCentre(0));
@@ -276,7 +276,7 @@ TEST_F(RoutingGridTest, TheImageLibraryKnowsEveryPictureTheGridAsksFor)
 TEST_F(RoutingGridTest, ProxyAtNamesTheKeyForUndo)
 {
     makeGrid();
-    attach(kChannel);
+    attach(kRoutingGridChannel);
     QMouseEvent onKey(QEvent::MouseButtonPress, QPointF(keyCentre(5)), QPointF(), Qt::LeftButton, Qt::LeftButton,
                       Qt::ControlModifier);
     TMemProxy* target = grid->proxyAt(&onKey);
@@ -299,12 +299,12 @@ TEST_F(RoutingGridTest, GalleryShowsStereoAndSurroundGrids)
 {
     setPaletteBackgroundPixmap(&window, picture("EQBack.png"));
     makeGrid();
-    attach(kChannel);
+    attach(kRoutingGridChannel);
     CGallerySheet sheet(QStringLiteral("controls/CCompositeRouter"));
     sheet.setZoom(3);
     sheet.add(QStringLiteral("stereo, all off"), grid);
     for (int b : {1, 3, 6})
-        consoleSets(kInputRouting, bus(b), kChannel, 1);
+        consoleSets(kInputRouting, bus(b), kRoutingGridChannel, 1);
     sheet.add(QStringLiteral("stereo, 1 3 6 on"), grid);
     for (int ch = 0; ch < 8; ++ch)
         consoleSets(kSetupSurrBusAssign, SurrBusAssignParam::kSurr51BusAssign, ch, ch);

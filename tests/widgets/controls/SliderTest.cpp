@@ -7,6 +7,7 @@
 
 #include "memory/api/TApiClock.h"
 #include "tests/support/Gallery.h"
+#include "tests/widgets/controls/PlainSlider.h"
 #include "widgets/controls/CSlider.h"
 
 #include <QProxyStyle>
@@ -15,19 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The concrete slider of these tests: values are the range's own.
-class PlainSlider : public CSlider
-{
-public:
-    PlainSlider(int lo, int hi, int page, Qt::Orientation orientation = Qt::Vertical)
-        : CSlider(lo, hi, page, lo, orientation, nullptr, "plainSlider")
-    {
-        resize(orientation == Qt::Vertical ? QSize(20, 120) : QSize(120, 20));
-    }
-    int mapValue(int value) const override { return value; }
-    int tableId() const override { return 0; }
-};
 
 // Below the handle of a vertical slider that sits at the top.
 QPoint besideHandle(const CSlider& slider) { return {slider.width() / 2, slider.height() - 2}; }

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kChannel = 5;
+constexpr int kSurroundPadChannel = 5;
 constexpr int kX = int(SurroundParam::kSurroundX);
 constexpr int kY = int(SurroundParam::kSurroundY);
 const QString kPadAddress = QStringLiteral("FEkInputSurround");
@@ -127,7 +127,7 @@ TEST_F(SurroundPadTest, APositionAndItsTextComeFromEitherKindOfCells)
         const bool effect = c.kind == CSurround::FxSurr;
         const int element = effect ? kEffectAdditional : kInputSurround;
         const int first = effect ? kEffectFirst : kX;
-        const int channel = effect ? 0 : kChannel;
+        const int channel = effect ? 0 : kSurroundPadChannel;
         CSurround* pad = makePad(c.kind, effect ? kEffectAddress : kPadAddress);
         window.show();
         attach(channel);
@@ -152,14 +152,14 @@ TEST_F(SurroundPadTest, ARefreshWithTheSamePositionStaysQuiet)
 {
     CSurround* pad = makePad();
     window.show();
-    attach(kChannel);
-    consoleSets(kInputSurround, kX, kChannel, 12);
+    attach(kSurroundPadChannel);
+    consoleSets(kInputSurround, kX, kSurroundPadChannel, 12);
     QSignalSpy texts(pad, &CSurround::textualPositionChange);
     QSignalSpy points(pad, &CSurround::positionChange);
     pad->reloadMemoryAPIValues();
     EXPECT_TRUE(texts.isEmpty());
     EXPECT_TRUE(points.isEmpty());
-    consoleSets(kInputSurround, kY, kChannel, -7);
+    consoleSets(kInputSurround, kY, kSurroundPadChannel, -7);
     EXPECT_EQ(texts.size(), 1);
     EXPECT_EQ(points.size(), 1);
     EXPECT_EQ(pad->position(), QPoint(12, 7));
@@ -181,12 +181,12 @@ TEST_F(SurroundPadTest, ADragWritesBothCellsWithinTheLimits)
     };
     CSurround* pad = makePad();
     window.show();
-    attach(kChannel);
+    attach(kSurroundPadChannel);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         drag(pad, markCentre(pad), c.to);
-        EXPECT_EQ(cell(kInputSurround, kX, kChannel), c.x);
-        EXPECT_EQ(cell(kInputSurround, kY, kChannel), c.y);
+        EXPECT_EQ(cell(kInputSurround, kX, kSurroundPadChannel), c.x);
+        EXPECT_EQ(cell(kInputSurround, kY, kSurroundPadChannel), c.y);
         EXPECT_FALSE(pad->isDragging());
     }
 }
@@ -205,7 +205,7 @@ TEST_F(SurroundPadTest, APressGrabsTheMarkOnlyWithinOnePixelOfIt)
         {"two pixels above it", {3, -2}, false},
     };
     CSurround* pad = makePad();
-    attach(kChannel);
+    attach(kSurroundPadChannel);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QPoint at = pad->markPlacement(pad->position()) + c.offset;
@@ -235,15 +235,15 @@ TEST_F(SurroundPadTest, AFieldWithoutTravelKeepsTheMarkCentred)
         pad->setPixmapBgnd(c.background);
         pad->setPixmapMain(c.mark);
         pad->setNamedAddress(kPadAddress);
-        attach(kChannel);
+        attach(kSurroundPadChannel);
         EXPECT_EQ(pad->size(), c.size);
         const QPoint centre = pad->markPlacement({0, 0});
         EXPECT_EQ(pad->markPlacement({63, -63}), c.background.isNull() ? pad->markPlacement({63, -63}) : centre);
-        editorSets(kInputSurround, kX, kChannel, 20);
+        editorSets(kInputSurround, kX, kSurroundPadChannel, 20);
         drag(pad, QPoint(pad->width() / 2, pad->height() / 2), {pad->width() - 1, 0});
         EXPECT_EQ(pad->position(), QPoint(0, 0));
-        EXPECT_EQ(cell(kInputSurround, kX, kChannel), 0);
-        EXPECT_EQ(cell(kInputSurround, kY, kChannel), 0);
+        EXPECT_EQ(cell(kInputSurround, kX, kSurroundPadChannel), 0);
+        EXPECT_EQ(cell(kInputSurround, kY, kSurroundPadChannel), 0);
         // It still paints.
         EXPECT_FALSE(shown(pad).isNull());
         delete pad;
@@ -253,8 +253,8 @@ TEST_F(SurroundPadTest, AFieldWithoutTravelKeepsTheMarkCentred)
 TEST_F(SurroundPadTest, AGhostCountCentresTheMarkUntilTheNextRefresh)
 {
     CSurround* pad = makePad();
-    attach(kChannel);
-    consoleSets(kInputSurround, kX, kChannel, 30);
+    attach(kSurroundPadChannel);
+    consoleSets(kInputSurround, kX, kSurroundPadChannel, 30);
     for (int ignored : {0, 32, -1}) {
         pad->setGhosts(ignored);
         EXPECT_EQ(pad->ghosts(), 0);
@@ -270,16 +270,16 @@ TEST_F(SurroundPadTest, AGhostCountCentresTheMarkUntilTheNextRefresh)
 TEST_F(SurroundPadTest, ObserversNeverSeeOneCoordinateWithoutTheOther)
 {
     // The watcher is the first to register, so the cell's observer tells it in the writer's thread.
-    PairWatcher watcher(f.api.get(), kChannel);
+    PairWatcher watcher(f.api.get(), kSurroundPadChannel);
     watcher.watch();
     CSurround* pad = makePad();
     window.show();
-    attach(kChannel);
+    attach(kSurroundPadChannel);
     forgetSent();
     const QPoint rearRight = pad->markPlacement({40, 50}) + QPoint(4, 4);
     drag(pad, markCentre(pad), rearRight);
-    const int x = cell(kInputSurround, kX, kChannel);
-    const int y = cell(kInputSurround, kY, kChannel);
+    const int x = cell(kInputSurround, kX, kSurroundPadChannel);
+    const int y = cell(kInputSurround, kY, kSurroundPadChannel);
     ASSERT_NE(x, 0);
     ASSERT_NE(y, 0);
     const std::vector<std::pair<int, int>> seen = watcher.pairs();
@@ -289,16 +289,16 @@ TEST_F(SurroundPadTest, ObserversNeverSeeOneCoordinateWithoutTheOther)
         EXPECT_TRUE((seenX == 0 && seenY == 0) || (seenX == x && seenY == y));
     }
     // Each cell leaves once, with its final value.
-    EXPECT_EQ(sent(kInputSurround, kX, kChannel), std::vector<int32_t>{x});
-    EXPECT_EQ(sent(kInputSurround, kY, kChannel), std::vector<int32_t>{y});
+    EXPECT_EQ(sent(kInputSurround, kX, kSurroundPadChannel), std::vector<int32_t>{x});
+    EXPECT_EQ(sent(kInputSurround, kY, kSurroundPadChannel), std::vector<int32_t>{y});
 }
 
 TEST_F(SurroundPadTest, ADefaultResetsBothCellsAsOneUndoStep)
 {
     CSurround* pad = makePad();
-    attach(kChannel);
-    editorSets(kInputSurround, kX, kChannel, -20);
-    editorSets(kInputSurround, kY, kChannel, 33);
+    attach(kSurroundPadChannel);
+    editorSets(kInputSurround, kX, kSurroundPadChannel, -20);
+    editorSets(kInputSurround, kY, kSurroundPadChannel, 33);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(markCentre(pad)), QPointF(), Qt::LeftButton, Qt::LeftButton,
                       Qt::ControlModifier);
     TMemProxy* target = pad->proxyAt(&press);
@@ -307,20 +307,20 @@ TEST_F(SurroundPadTest, ADefaultResetsBothCellsAsOneUndoStep)
     f.api->pushUndoBuffer(TMemProxy::snapshotToBuffer(target, 0), true, true, false);
     target->setToDefault(0);
     ASSERT_TRUE(f.settle());
-    EXPECT_EQ(cell(kInputSurround, kX, kChannel), f.api->getDefault(kInputSurround, kX, kChannel));
-    EXPECT_EQ(cell(kInputSurround, kY, kChannel), f.api->getDefault(kInputSurround, kY, kChannel));
+    EXPECT_EQ(cell(kInputSurround, kX, kSurroundPadChannel), f.api->getDefault(kInputSurround, kX, kSurroundPadChannel));
+    EXPECT_EQ(cell(kInputSurround, kY, kSurroundPadChannel), f.api->getDefault(kInputSurround, kY, kSurroundPadChannel));
     EXPECT_EQ(pad->position(), QPoint(0, 0));
     f.api->doUndo();
     ASSERT_TRUE(f.settle());
-    EXPECT_EQ(cell(kInputSurround, kX, kChannel), -20);
-    EXPECT_EQ(cell(kInputSurround, kY, kChannel), 33);
+    EXPECT_EQ(cell(kInputSurround, kX, kSurroundPadChannel), -20);
+    EXPECT_EQ(cell(kInputSurround, kY, kSurroundPadChannel), 33);
     EXPECT_EQ(pad->position(), QPoint(-20, -33));
 }
 
 TEST_F(SurroundPadTest, GalleryShowsThePadAtItsPositions)
 {
     CSurround* pad = makePad();
-    attach(kChannel);
+    attach(kSurroundPadChannel);
     CGallerySheet sheet(QStringLiteral("controls/CSurround"));
     sheet.setZoom(3);
     const struct
@@ -330,8 +330,8 @@ TEST_F(SurroundPadTest, GalleryShowsThePadAtItsPositions)
         int y;
     } positions[] = {{"C C", 0, 0}, {"L10 F5", -10, 5}, {"R63 R63", 63, -63}, {"L63 F63", -63, 63}};
     for (const auto& p : positions) {
-        consoleSets(kInputSurround, kX, kChannel, p.x);
-        consoleSets(kInputSurround, kY, kChannel, p.y);
+        consoleSets(kInputSurround, kX, kSurroundPadChannel, p.x);
+        consoleSets(kInputSurround, kY, kSurroundPadChannel, p.y);
         sheet.add(QString::fromLatin1(p.caption), pad);
     }
     EXPECT_FALSE(sheet.save().isEmpty());

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kChannel = 6;
+constexpr int kTextSliderChannel = 6;
 const QString kDelayAddress = QStringLiteral("FEkInputDelay/kInDelayTime");
 
 class TextSliderTest : public ControlTest
@@ -28,8 +28,8 @@ protected:
         slider->setNamedAddress(address);
         return slider;
     }
-    int delay() { return cell(kInputDelay, delayParam, kChannel); }
-    void setDelay(int samples) { editorSets(kInputDelay, delayParam, kChannel, samples); }
+    int delay() { return cell(kInputDelay, delayParam, kTextSliderChannel); }
+    void setDelay(int samples) { editorSets(kInputDelay, delayParam, kTextSliderChannel, samples); }
 
     const int delayParam = param("kInputDelay", "kInDelayTime");
 };
@@ -52,24 +52,24 @@ TEST_F(TextSliderTest, TheTextIsTheFormattedNumberOrTheTablesText)
         {"a format that is no number format shows the plain number", 1, "%s", "", 7, "7"},
     };
     CTextSlider* slider = makeSlider();
-    attach(kChannel);
+    attach(kTextSliderChannel);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         slider->setRangeDiv(c.rangeDiv);
         slider->setFormatLabel(QString::fromLatin1(c.format));
         slider->setValueLabel(QString::fromLatin1(c.unit));
-        consoleSets(kInputDelay, delayParam, kChannel, c.value);
+        consoleSets(kInputDelay, delayParam, kTextSliderChannel, c.value);
         slider->reloadMemoryAPIValues();
         EXPECT_EQ(slider->valueText(), QString::fromLatin1(c.text));
     }
-    EXPECT_TRUE(sent(kInputDelay, delayParam, kChannel).empty()) << "refreshes never write";
+    EXPECT_TRUE(sent(kInputDelay, delayParam, kTextSliderChannel).empty()) << "refreshes never write";
 
     // From a text table: the memory's text of the value.
     slider->setUseTableId(true);
     slider->setTableId(5);
     slider->reloadMemoryAPIValues();
     QString expected;
-    f.api->valueToText(kChannel, 5, expected, nullptr, delay(), 0);
+    f.api->valueToText(kTextSliderChannel, 5, expected, nullptr, delay(), 0);
     EXPECT_EQ(slider->valueText(), expected);
 }
 
@@ -108,7 +108,7 @@ TEST_F(TextSliderTest, ADragOfTheBoundFieldWritesAndSendsAndWithoutTrackingOnlyA
 {
     CTextSlider* slider = makeSlider();
     slider->setRangeDiv(-1);
-    attach(kChannel);
+    attach(kTextSliderChannel);
     ASSERT_GE(slider->maxValue() - slider->minValue(), 1000);
     setDelay(1000);
     forgetSent();
@@ -117,7 +117,7 @@ TEST_F(TextSliderTest, ADragOfTheBoundFieldWritesAndSendsAndWithoutTrackingOnlyA
     QSignalSpy released(slider, &CTextSlider::dialReleased);
     gestures::drag(slider, {{2, 7}, {2, 2}, {2, -3}});
     EXPECT_EQ(delay(), 1500);
-    EXPECT_EQ(sent(kInputDelay, delayParam, kChannel).back(), 1500);
+    EXPECT_EQ(sent(kInputDelay, delayParam, kTextSliderChannel).back(), 1500);
     EXPECT_EQ(pressed.count(), 1);
     EXPECT_EQ(moved.count(), 3);
     EXPECT_EQ(released.count(), 1);
@@ -134,7 +134,7 @@ TEST_F(TextSliderTest, AMillisecondFieldStepsSamplesInTenthsOfAMillisecond)
 {
     CTextSlider* slider = makeSlider();
     slider->setRangeDiv(-1);
-    attach(kChannel);
+    attach(kTextSliderChannel);
     struct Case
     {
         const char* what;
@@ -166,7 +166,7 @@ TEST_F(TextSliderTest, AMillisecondFieldStepsSamplesInTenthsOfAMillisecond)
 TEST_F(TextSliderTest, TheWheelMovesOneUnitANotchWhateverTheStep)
 {
     CTextSlider* slider = makeSlider();
-    attach(kChannel);
+    attach(kTextSliderChannel);
     slider->setSteps(10, 100);
     setDelay(7);
     EXPECT_TRUE(gestures::wheel(slider, 120));
@@ -178,16 +178,16 @@ TEST_F(TextSliderTest, TheWheelMovesOneUnitANotchWhateverTheStep)
 TEST_F(TextSliderTest, ANominalRequestChangesNothingAndADefaultIsWritten)
 {
     CTextSlider* slider = makeSlider();
-    attach(kChannel);
+    attach(kTextSliderChannel);
     setDelay(333);
     forgetSent();
     slider->setToNominal(0);
     EXPECT_EQ(delay(), 333);
     EXPECT_EQ(slider->value(), 333);
     slider->setToDefault(0);
-    const int defaultDelay = f.api->getDefault(kInputDelay, delayParam, kChannel);
+    const int defaultDelay = f.api->getDefault(kInputDelay, delayParam, kTextSliderChannel);
     EXPECT_EQ(delay(), defaultDelay);
-    EXPECT_EQ(sent(kInputDelay, delayParam, kChannel), std::vector<int32_t>{defaultDelay});
+    EXPECT_EQ(sent(kInputDelay, delayParam, kTextSliderChannel), std::vector<int32_t>{defaultDelay});
 }
 
 TEST_F(TextSliderTest, Gallery)
@@ -201,7 +201,7 @@ TEST_F(TextSliderTest, Gallery)
     QFont font = slider->font();
     font.setPixelSize(9);
     slider->setFont(font);
-    attach(kChannel);
+    attach(kTextSliderChannel);
     CGallerySheet sheet(QStringLiteral("controls/CTextSlider"));
     sheet.setZoom(3);
     for (int samples : {0, 2400, 48000}) {

@@ -17,7 +17,7 @@
 namespace {
 
 const QString kCompTypeAddress = QStringLiteral("FEkInputComp/kCompType");
-constexpr int kChannel = 5;
+constexpr int kToggleControlChannel = 5;
 constexpr int kFrameDelay = 50;
 
 // A lever of count frames, each width x height, from its off end to its on end.
@@ -62,8 +62,8 @@ protected:
         toggle->setNamedAddress(kCompTypeAddress);
         return toggle;
     }
-    int compType() { return cell(kInputComp, param("kInputComp", "kCompType"), kChannel); }
-    std::vector<int32_t> compTypeSent() { return sent(kInputComp, param("kInputComp", "kCompType"), kChannel); }
+    int compType() { return cell(kInputComp, param("kInputComp", "kCompType"), kToggleControlChannel); }
+    std::vector<int32_t> compTypeSent() { return sent(kInputComp, param("kInputComp", "kCompType"), kToggleControlChannel); }
     void tick(int times = 1)
     {
         for (int i = 0; i < times; ++i)
@@ -107,7 +107,7 @@ TEST_F(ToggleControlTest, DragThenReleaseFinishesTheThrowInTicks)
 {
     CToggleControl* lever = makeLever(CToggleControl::HorizontalSwitch);
     QSignalSpy changes(lever, &CToggleControl::stateChanged);
-    attach(kChannel);
+    attach(kToggleControlChannel);
     forgetSent();
     ASSERT_FALSE(lever->getState());
     EXPECT_EQ(lever->shownPicture(), 0);
@@ -156,9 +156,9 @@ TEST_F(ToggleControlTest, DragThenReleaseFinishesTheThrowInTicks)
 TEST_F(ToggleControlTest, ConsoleValueMovesTheLeverWithoutWriting)
 {
     CToggleControl* lever = makeLever(CToggleControl::HorizontalSwitch);
-    attach(kChannel);
+    attach(kToggleControlChannel);
     forgetSent();
-    consoleSets(kInputComp, param("kInputComp", "kCompType"), kChannel, 1);
+    consoleSets(kInputComp, param("kInputComp", "kCompType"), kToggleControlChannel, 1);
     EXPECT_TRUE(lever->getState());
     EXPECT_EQ(lever->shownPicture(), 4);
     EXPECT_TRUE(compTypeSent().empty());
@@ -169,7 +169,7 @@ TEST_F(ToggleControlTest, PushKeysWriteAtPressAndReleaseOrStepTheOutStates)
     CToggleControl* key = makeLever(CToggleControl::Push, 30, 20, 2);
     QSignalSpy changes(key, &CToggleControl::stateChanged);
     QSignalSpy pushes(key, &CToggleControl::pushed);
-    attach(kChannel);
+    attach(kToggleControlChannel);
     forgetSent();
 
     press(key);
@@ -188,7 +188,7 @@ TEST_F(ToggleControlTest, PushKeysWriteAtPressAndReleaseOrStepTheOutStates)
     EXPECT_EQ(compTypeSent(), (std::vector<int32_t>{1, 2, 0})) << "every release writes the next out state";
     EXPECT_EQ(changes.count(), 0) << "a Push key never reports a state change";
     // The console's value sets the out state the next release steps from.
-    consoleSets(kInputComp, param("kInputComp", "kCompType"), kChannel, 2);
+    consoleSets(kInputComp, param("kInputComp", "kCompType"), kToggleControlChannel, 2);
     EXPECT_EQ(key->currentOutState(), 2);
     forgetSent();
     click(key);
@@ -216,7 +216,7 @@ TEST_F(ToggleControlTest, HeldSimple2KeyWritesOnAtItsTrackingFrameAndRunsOffAtRe
     CToggleControl* key = makeLever(CToggleControl::Simple2, 30, 20, 5);
     key->setTrackingStateIndex(2);
     QSignalSpy pushes(key, &CToggleControl::pushed);
-    attach(kChannel);
+    attach(kToggleControlChannel);
     forgetSent();
 
     press(key);
@@ -250,14 +250,14 @@ TEST_F(ToggleControlTest, InvertedStripShowsTheCellsZeroAsOn)
     toggle->setTurnoverOrder(true);
     toggle->setNamedAddress(kCompTypeAddress);
     QSignalSpy changes(toggle, &CToggleControlImages::stateChanged);
-    attach(kChannel);
+    attach(kToggleControlChannel);
     forgetSent();
     EXPECT_EQ(toggle->size(), QSize(40, 16)) << "one frame of the strip";
     ASSERT_TRUE(toggle->getState()) << "the cell's 0 is on";
     EXPECT_EQ(toggle->shownFrame(), 2);
     changes.clear();
 
-    consoleSets(kInputComp, param("kInputComp", "kCompType"), kChannel, 1);
+    consoleSets(kInputComp, param("kInputComp", "kCompType"), kToggleControlChannel, 1);
     EXPECT_FALSE(toggle->getState());
     EXPECT_EQ(toggle->shownFrame(), 0);
     ASSERT_EQ(changes.count(), 1);
@@ -320,7 +320,7 @@ TEST_F(ToggleControlTest, KeyPressedOutsideTheEffectiveAreaStaysAsItIsAtRelease)
         key->setNamedAddress(kCompTypeAddress);
         keys.push_back(key);
     }
-    attach(kChannel);
+    attach(kToggleControlChannel);
     for (size_t i = 0; i < keys.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
         CToggleControlImages* key = keys[i];
