@@ -93,13 +93,16 @@ fi
 # One CTest test per test executable: each process pays the sanitizer's and Qt's start-up once
 # instead of once per case, and every case still runs. -g1 keeps the line tables the sanitizers'
 # stack traces need (inlined frames too) and leaves out the variables and types of full -g,
-# which take a quarter of the compile time of a test file and half of every object.
+# which take a quarter of the compile time of a test file and half of every object. Every build
+# here starts cold, so each target compiles its sources in batches (KR_UNITY) on top of the
+# precompiled headers: the headers are parsed and their inline code compiled once per batch
+# instead of once per file (the ASan build: 60 processor minutes before, 37 after).
 configure() { # build-dir, extra cmake arguments...
   local dir=$1
   shift
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1" \
     -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DKR_WERROR=ON -DKR_TEST_PER_CASE=OFF -DKR_LINKER="$linker" \
-    "${launcher[@]}" "$@" >/dev/null
+    -DKR_UNITY=ON "${launcher[@]}" "$@" >/dev/null
 }
 
 echo "== ASan + UBSan build"
