@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the whole suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the threaded tests again under
-# ThreadSanitizer, the benchmarks built in Release, and each libFuzzer target for a short, fixed
-# time. Each stage builds only what it runs; the run ends with the time every step took.
+# ThreadSanitizer, and each libFuzzer target for a short, fixed time; the benchmarks are built.
+# One AddressSanitizer build holds the tests, the benchmarks and the fuzz targets, so the
+# libraries compile once for all three; the ThreadSanitizer build builds only the threaded
+# tests. Both compile with clang, which libFuzzer needs and which compiles this code in half the
+# time GCC takes. The run ends with the time every step took. Benchmark figures come from a
+# Release build: scripts/bench.sh.
 #
 #   KR_FUZZ_SECONDS  seconds each fuzz target runs (default 20)
 #   KR_JOBS          parallel build jobs, tests and fuzz targets (default: the usable cores)
@@ -88,6 +92,8 @@ if [ "${KR_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   # A later run from another clone of the tree still finds its objects.
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+  # Compiles that use a precompiled header are cached only with these.
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 fi
 
 # One CTest test per test executable: each process pays the sanitizer's and Qt's start-up once
@@ -96,18 +102,19 @@ fi
 # which take a quarter of the compile time of a test file and half of every object. Every build
 # here starts cold, so each target compiles its sources in batches (KR_UNITY) on top of the
 # precompiled headers: the headers are parsed and their inline code compiled once per batch
-# instead of once per file (the ASan build: 60 processor minutes before, 37 after).
+# instead of once per file.
 configure() { # build-dir, extra cmake arguments...
   local dir=$1
   shift
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1" \
     -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DKR_WERROR=ON -DKR_TEST_PER_CASE=OFF -DKR_LINKER="$linker" \
-    -DKR_UNITY=ON "${launcher[@]}" "$@" >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DKR_UNITY=ON "${launcher[@]}" "$@" >/dev/null
 }
 
-echo "== ASan + UBSan build"
-step "asan: build"
-configure "$root/build/asan" -DKR_SANITIZE=address -DKR_BUILD_BENCH=OFF
+echo "== ASan + UBSan build (tests, benchmarks, fuzz targets)"
+step "asan: build all"
+# The libraries carry the fuzzer's coverage hooks, which the tests and benchmarks never call.
+configure "$root/build/asan" -DKR_SANITIZE=address -DKR_BUILD_FUZZ=ON
 cmake --build "$root/build/asan" -j "$jobs"
 step "asan: all tests"
 ctest --test-dir "$root/build/asan" -j "$jobs" --output-on-failure --timeout 300
@@ -121,21 +128,13 @@ if ctest --test-dir "$root/build/tsan" -N -L threads | grep -q "Total Tests: [1-
   ctest --test-dir "$root/build/tsan" -j "$jobs" -L threads --output-on-failure --timeout 300
 fi
 
-echo "== Benchmarks build"
-step "bench: build benchmarks"
-configure "$root/build/bench" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="" -DKR_BUILD_TESTS=OFF
-cmake --build "$root/build/bench" -j "$jobs" --target kr_benchmarks
-
 echo "== Fuzzing, ${fuzz_seconds}s per target, $jobs at a time"
-step "fuzz: build targets"
-configure "$root/build/fuzz" -DCMAKE_CXX_COMPILER=clang++ -DKR_BUILD_FUZZ=ON -DKR_BUILD_TESTS=OFF -DKR_BUILD_BENCH=OFF
-cmake --build "$root/build/fuzz" -j "$jobs" --target kr_fuzz_targets
 step "fuzz: run targets"
 fuzz_one() { # target; its output goes to <build>/fuzz/logs/<name>.log, its exit status to .status
   local target=$1 name corpus log seeds=()
   name=$(basename "$target")
-  corpus="$root/build/fuzz/corpus/$name"
-  log="$root/build/fuzz/logs/$name.log"
+  corpus="$root/build/asan/fuzz/corpus/$name"
+  log="$root/build/asan/fuzz/logs/$name.log"
   mkdir -p "$corpus"
   [ -d "$root/tests/data/fuzz/$name" ] && seeds+=("$root/tests/data/fuzz/$name")
   local status=0
@@ -144,10 +143,10 @@ fuzz_one() { # target; its output goes to <build>/fuzz/logs/<name>.log, its exit
 }
 export -f fuzz_one
 export root fuzz_seconds
-rm -rf "$root/build/fuzz/logs"
-mkdir -p "$root/build/fuzz/logs"
+rm -rf "$root/build/asan/fuzz/logs"
+mkdir -p "$root/build/asan/fuzz/logs"
 targets=()
-for target in "$root"/build/fuzz/fuzz/*_fuzz; do
+for target in "$root"/build/asan/fuzz/*_fuzz; do
   [ -x "$target" ] && targets+=("$target")
 done
 # Each target is one process on one core for its fixed time, so running as many at once as
@@ -156,7 +155,7 @@ printf '%s\0' "${targets[@]}" | xargs -0 -n 1 -P "$jobs" bash -c 'fuzz_one "$1"'
 fuzz_failed=0
 for target in "${targets[@]}"; do
   name=$(basename "$target")
-  log="$root/build/fuzz/logs/$name.log"
+  log="$root/build/asan/fuzz/logs/$name.log"
   status=$(cat "$log.status" 2>/dev/null || echo missing)
   echo "-- $name"
   if [ "$status" = 0 ]; then
