@@ -53,7 +53,14 @@ double residentMegabytes()
     return -1;
 }
 
-class Editor : public GuiBenchApi
+// The API's timers unregister from its clock when the API goes: the clock is a base constructed
+// before the API's and destroyed after it.
+struct ManualClock
+{
+    TManualApiClock clock;
+};
+
+class Editor : public ManualClock, public GuiBenchApi
 {
 public:
     Editor()
@@ -88,7 +95,6 @@ public:
         QCoreApplication::processEvents();
     }
 
-    TManualApiClock clock;
     std::unique_ptr<MainMixerLayerWindow> window;
 };
 
