@@ -6,6 +6,7 @@
 #include "memory/api/GuiThread.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/StripNumbering.h"
 #include "platform/host/TMarshallEvent.h"
 #include "shell/TEditorShell.h"
 #include "shell/WindowUtilities.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr int kLayerCount = 6;         // input layers 0-2, the output layer 3, remote layers 4-5
-constexpr int kBoundChannelCount = 66; // inputs, AUX, buses and the stereo pair
+constexpr int kLayerCount = 6;                        // input layers 0-2, the output layer 3, remote layers 4-5
+constexpr int kBoundChannelCount = kFirstRemoteStrip; // inputs, AUX, buses and the stereo pair
 constexpr int kLastEffectUnit = kEffectUnitCount - 1;
 constexpr int kEffectTypeMask = 0xFF;
 

@@ -1,11 +1,11 @@
 #include "shell/TEditorEventFilter.h"
 
 #include "memory/api/CSimpleNotifier.h"
-#include "memory/api/StripNumbering.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/api/TMemProxy.h"
 #include "memory/api/ValueText.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/StripNumbering.h"
 #include "shell/IShellMessages.h"
 #include "shell/MainMixerLayerWindow.h"
 #include "shell/TEditorMenus.h"

@@ -28,6 +28,7 @@
 #include "memory/api/TMIDIReaderRefConInterface.h"
 #include "memory/api/TSessionOptions.h"
 #include "memory/model/ModelStatus.h"
+#include "memory/model/StripNumbering.h"
 
 #include <QBuffer>
 #include <QObject>
@@ -84,10 +85,6 @@ enum EChannelKind : int {
 };
 
 enum ESoundSelector : int { kSoundStereo = 0, kSoundSurround = 1 };
-
-inline constexpr int kLastStrip = 109;
-inline constexpr int kFirstRemoteStrip = 66;
-inline constexpr int kSelectableStrips = 98; // inputs to remote layer 2; the masters are never selected
 
 // Straight and pair-interleaved order of the first 32 input channels (1, 17, 2, 18, ...).
 int mapPairChannel(int channel, bool toInterleaved, bool enabled);

@@ -2,8 +2,9 @@
 //   0-47 inputs, 48-55 AUX, 56-63 buses, 64-65 stereo, 66-81 and 82-97 remote layers 1 and 2,
 //   98-105 input fader-group masters, 106-109 output fader-group masters.
 
-#include "memory/api/StripNumbering.h"
 #include "memory/api/TMemAPIBasic.h"
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/StripNumbering.h"
 
 #include <algorithm>
 
@@ -111,8 +112,8 @@ int TMemAPIBasic::stripFromLayerPosition(int layer, int position, int* kind, int
         const bool aux = position < kFirstBusStrip - kFirstAUXStrip;
         stripKindCode = aux ? kStripAUX : kStripBus;
         indexInKind = aux ? position : position - (kFirstBusStrip - kFirstAUXStrip);
-    } else if (layer == 4 || layer == 5) {
-        strip = layer * kStripsPerLayer + position + 2;
+    } else if (layer == KeySelectParam::kFirstRemoteLayer || layer == KeySelectParam::kFirstRemoteLayer + 1) {
+        strip = kFirstRemoteStrip + (layer - KeySelectParam::kFirstRemoteLayer) * kStripsPerLayer + position;
         stripKindCode = kStripRemote;
         indexInKind = strip - kFirstRemoteStrip;
     }

@@ -1,10 +1,10 @@
 #include "memory/api/TMemProxy.h"
 
-#include "memory/api/StripNumbering.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/api/TMemChange.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
+#include "memory/model/StripNumbering.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -14,9 +14,9 @@ namespace {
 
 // Meters show below channel 66 (before the remote strips) even where their address does not
 // cover the channel.
-constexpr int kMeterShowLimit = 66;
+constexpr int kMeterShowLimit = kFirstRemoteStrip;
 // Threshold lamps (the gate lamp) likewise below channel 48, the input channels.
-constexpr int kLampShowLimit = 48;
+constexpr int kLampShowLimit = kFirstAUXStrip;
 
 // Balance controls of stereo pairs bind the right (odd) channel: element numbers 67 and 77 in
 // any group (kMatrixBalance and kStereoBalance in group 1).

@@ -3,14 +3,15 @@
 #include "memory/api/LabelList.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/LevelCurves.h"
+#include "memory/model/StripNumbering.h"
 
 #include <algorithm>
 
 namespace {
 
 // Channels 48-65: AUX, buses and stereo, whose faders top out at 0 dB.
-constexpr int kFirstOutputChannel = 48;
-constexpr int kLastOutputChannel = 65;
+constexpr int kFirstOutputChannel = kFirstAUXStrip;
+constexpr int kLastOutputChannel = kFirstRemoteStrip - 1;
 
 constexpr int kTopFaderPosition = kLevelSteps10 - 1;
 constexpr int kTopLevel = kLevelSteps8 - 1;

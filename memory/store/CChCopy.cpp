@@ -104,10 +104,10 @@ ModelStatus CChCopy::channelKind(int channel, uint32_t& kind, uint32_t& index)
         uint32_t kind;
     };
     static constexpr Range kRanges[] = {
-        {0, kCopyFirstAux, kInputKind},
-        {kCopyFirstAux, kCopyFirstBus, kAuxKind},
-        {kCopyFirstBus, kCopyFirstStereo, kBusKind},
-        {kCopyFirstStereo, kCopyChannelEnd, kStereoKind},
+        {0, kFirstAUXStrip, kInputKind},
+        {kFirstAUXStrip, kFirstBusStrip, kAuxKind},
+        {kFirstBusStrip, kFirstStereoStrip, kBusKind},
+        {kFirstStereoStrip, kCopyChannelEnd, kStereoKind},
     };
     for (const Range& r : kRanges)
         if (channel >= r.first && channel < r.end) {

@@ -14,6 +14,7 @@
 // of its own: every caller holds the memory API's mutex.
 
 #include "memory/model/MemoryServices.h"
+#include "memory/model/StripNumbering.h"
 #include "memory/store/CCollectionBase.h"
 #include "memory/store/IStoredScenes.h"
 
@@ -27,10 +28,7 @@ class CMixerMemory;
 
 // Console channels that have a clipboard kind: inputs 0-47, AUX 48-55, buses 56-63 and the
 // stereo pair 64-65; everything from the remote strips on is refused.
-inline constexpr int kCopyFirstAux = 48;
-inline constexpr int kCopyFirstBus = 56;
-inline constexpr int kCopyFirstStereo = 64;
-inline constexpr int kCopyChannelEnd = 66;
+inline constexpr int kCopyChannelEnd = kFirstRemoteStrip;
 
 // Paste callback types: each is told (kind, index, 0) after a paste into the live mix.
 inline constexpr uint32_t kPasteCallbackFirst = 1;

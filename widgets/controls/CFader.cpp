@@ -1,6 +1,7 @@
 #include "widgets/controls/CFader.h"
 
 #include "memory/api/TMemAPIBasic.h"
+#include "memory/model/StripNumbering.h"
 #include "widgets/controls/WidgetBackground.h"
 
 #include <QMouseEvent>
@@ -11,9 +12,6 @@
 
 namespace {
 
-// The remote layers' strips carry bare numbers: the console shows no level text for them.
-constexpr int kFirstRemoteStripIndex = 66;
-constexpr int kLastRemoteStripIndex = 97;
 // A fader's preferred length is four thumbs.
 constexpr int kHintThumbs = 4;
 constexpr int kFaderPageStep = 10;
@@ -103,7 +101,8 @@ void CFader::setFlipValues(bool on)
 QString CFader::valueText(int cellValue)
 {
     const int strip = base() + channel();
-    if (strip >= kFirstRemoteStripIndex && strip <= kLastRemoteStripIndex)
+    // The remote layers' strips carry bare numbers: the console shows no level text for them.
+    if (strip >= kFirstRemoteStrip && strip < kFirstMasterStrip)
         return QString::number(cellValue);
     QString text;
     QPixmap picture;

@@ -1,7 +1,6 @@
 #include "widgets/controls/CHardwareWidget.h"
 
 #include "memory/api/GuiThread.h"
-#include "memory/api/StripNumbering.h"
 #include "memory/api/TApiClock.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/api/TNameObserver.h"
@@ -9,6 +8,7 @@
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/StripNumbering.h"
 #include "platform/host/TMarshallEvent.h"
 
 namespace {

@@ -14,6 +14,7 @@
 // event, so every state change and signal happens on the GUI thread. The online watchdog runs
 // on the memory API's clock.
 
+#include "memory/model/StripNumbering.h"
 #include "widgets/controls/IChannelFollower.h"
 #include "widgets/controls/TBoundControl.h"
 
@@ -84,10 +85,11 @@ signals:
     void layerChanged(int layer);
 
 private:
-    static constexpr int kRemote1 = 66;
-    static constexpr int kRemote2 = 82;
-    static constexpr int kRemote3 = 98;
-    static constexpr int kRemote4 = 114;
+    // The surface's remote layers follow each other in steps of a layer's strips.
+    static constexpr int kRemote1 = kFirstRemoteStrip;
+    static constexpr int kRemote2 = kRemote1 + kStripsPerLayer;
+    static constexpr int kRemote3 = kRemote2 + kStripsPerLayer;
+    static constexpr int kRemote4 = kRemote3 + kStripsPerLayer;
 
     void connectSignals(bool on);
     // The channel a step starts from.

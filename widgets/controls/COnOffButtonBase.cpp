@@ -2,10 +2,10 @@
 
 #include "memory/api/ApiCells.h"
 #include "memory/api/CSimpleNotifier.h"
-#include "memory/api/StripNumbering.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/StripNumbering.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,12 +2,12 @@
 
 #include "memory/api/CSimpleNotifier.h"
 #include "memory/api/IEditorShell.h"
-#include "memory/api/StripNumbering.h"
 #include "memory/api/TMemAPIBasic.h"
 #include "memory/api/TNameObserver.h"
 #include "memory/api/ValueText.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/StripNumbering.h"
 #include "platform/host/TMarshallEvent.h"
 #include "widgets/composite/CNameEditor.h"
 #include "widgets/composite/CPopup.h"
