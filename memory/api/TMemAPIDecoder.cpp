@@ -11,6 +11,7 @@
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/StripNumbering.h"
 #include "memory/store/CLibraryBase.h"
 #include "memory/store/IAutomixLibrary.h"
 #include "memory/store/ISceneMemory.h"
@@ -120,9 +121,10 @@ void TMemAPI::storeFromConsole(int element, int param, int channel, int32_t valu
     if (result == 0 && isChannelSelection(element, param)) {
         // Stepping goes on from the console's selection: a channel strip is read back from
         // kKeySelectSelCh, a remote strip is remembered.
-        const int strip =
-            kFirstRemoteStrip + (param - kKeySelectRemoteBase - KeySelectParam::kFirstRemoteLayer) * 16 + value;
-        const bool remote = param != kKeySelectSelCh && value >= 0 && value < 16 && strip < kSelectableStrips;
+        const int remoteLayer = param - kKeySelectRemoteBase - KeySelectParam::kFirstRemoteLayer;
+        const int strip = kFirstRemoteStrip + remoteLayer * kStripsPerLayer + value;
+        const bool remote =
+            param != kKeySelectSelCh && value >= 0 && value < kStripsPerLayer && strip < kSelectableStrips;
         noteSelectedStrip(remote ? strip : -1);
         emitChannelChanged();
     }
