@@ -1,7 +1,7 @@
 #pragma once
 // A bound control without a picture: counts the refreshes it gets.
 
-#include "memory/api/TMemProxyBasic.h"
+#include "memory/api/binding/TMemProxyBasic.h"
 
 #include <QObject>
 

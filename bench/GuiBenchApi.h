@@ -3,7 +3,7 @@
 // library held for its lifetime, and a port that sends nothing. GUI thread.
 
 #include "NullPort.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "platform/host/CAppServer.h"
 #include "platform/host/CImageServer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A MIDI port object that swallows every message, so benchmarks measure the editor, not a wire.
 
-#include "memory/api/TMIDIProxyInOut.h"
+#include "memory/api/link/TMIDIProxyInOut.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,8 +7,8 @@
 
 #include "GuiBenchApi.h"
 #include "QtBenchMain.h"
-#include "memory/api/PixmapUtilities.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/gui/PixmapUtilities.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexMessage.h"
@@ -18,7 +18,7 @@
 #include "widgets/controls/CCompositeRouter.h"
 #include "widgets/controls/CSurround.h"
 #include "widgets/controls/CTimeDisplay.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QApplication>
 #include <QMouseEvent>

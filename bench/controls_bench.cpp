@@ -7,15 +7,15 @@
 
 #include "NullPort.h"
 #include "QtBenchMain.h"
-#include "memory/api/MemAPITask.h"
-#include "memory/api/PixmapUtilities.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/cells/MemAPITask.h"
+#include "memory/api/gui/PixmapUtilities.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/host/CAppServer.h"
 #include "platform/host/CImageServer.h"
 #include "widgets/controls/CDial.h"
 #include "widgets/controls/CFader.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

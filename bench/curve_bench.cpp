@@ -8,7 +8,7 @@
 #include "BurstTiming.h"
 #include "NullPort.h"
 #include "QtBenchMain.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/host/CAppServer.h"

@@ -5,7 +5,7 @@
 
 #include "QtBenchMain.h"
 
-#include "platform/hostapp/CStandInHost.h"
+#include "hostapp/CStandInHost.h"
 #include "platform/win/WinRegistry.h"
 
 #include <QFile>

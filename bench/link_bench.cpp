@@ -3,10 +3,10 @@
 // beside the MIDI DIN wire's 3,125 bytes/s: "wire_ratio" says how many wires' worth of traffic
 // one core handles.
 
-#include "memory/api/CompIMPEventFilter.h"
-#include "memory/api/TInputOutput.h"
+#include "memory/api/link/CompIMPEventFilter.h"
+#include "memory/api/link/TInputOutput.h"
 #include "memory/wire/SysexMessage.h"
-#include "platform/console/CConsoleEmulator.h"
+#include "emulator/CConsoleEmulator.h"
 #include "platform/host/CMPEventList.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/GuidConversion.h"

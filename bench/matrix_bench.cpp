@@ -6,7 +6,7 @@
 
 #include "NullPort.h"
 #include "QtBenchMain.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/host/CAppServer.h"
 #include "widgets/composite/CMatrixCanvas.h"

@@ -4,9 +4,9 @@
 // the editor.
 
 #include "NullPort.h"
-#include "memory/api/IObserverRegistry.h"
-#include "memory/api/TMemAPI.h"
-#include "memory/api/TMemProxyBasic.h"
+#include "memory/api/binding/IObserverRegistry.h"
+#include "memory/api/cells/TMemAPI.h"
+#include "memory/api/binding/TMemProxyBasic.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"

@@ -7,8 +7,8 @@
 
 #include "QtBenchMain.h"
 
-#include "memory/api/SessionStream.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/document/SessionStream.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "platform/host/CAppServer.h"
 #include "tests/support/FakeRecordContainer.h"
 #include "tests/support/SessionTestSupport.h"

@@ -5,7 +5,7 @@
 // so the figures are the shell's own cost, not a real form's construction.
 
 #include "QtBenchMain.h"
-#include "memory/api/CSimpleNotifier.h"
+#include "memory/api/binding/CSimpleNotifier.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "shell/EditorRegistry.h"
 #include "shell/TEditorShell.h"

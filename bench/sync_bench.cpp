@@ -7,12 +7,12 @@
 
 #include "QtBenchMain.h"
 
-#include "memory/api/TMemAPI.h"
-#include "memory/api/TMeterObserverProxy.h"
-#include "memory/api/TransferResult.h"
+#include "memory/api/cells/TMemAPI.h"
+#include "memory/api/binding/TMeterObserverProxy.h"
+#include "memory/api/link/TransferResult.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexMessage.h"
-#include "platform/console/CConsoleTicker.h"
+#include "emulator/CConsoleTicker.h"
 #include "platform/host/CAppServer.h"
 #include "tests/memory/api/EmulatorLinkSupport.h"
 

@@ -2,8 +2,8 @@
 // Fuzz targets that reach windows (a display, a progress dialog, the editor's preloaded windows)
 // run in an offscreen GUI application.
 
-#include "memory/api/IDialogRunner.h"
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/gui/IDialogRunner.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 
 #include <QApplication>
 #include <QByteArray>

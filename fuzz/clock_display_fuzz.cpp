@@ -5,7 +5,7 @@
 
 #include "fuzz/GuiFuzzApplication.h"
 #include "fuzz/MessageStream.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "memory/wire/SysexConstants.h"
 #include "platform/host/CAppServer.h"
 #include "widgets/controls/CTimeDisplay.h"

@@ -3,9 +3,9 @@
 // no crash, no sanitizer report, no hang, and a refused file leaves the console's memories and
 // the library entries as they were.
 
-#include "memory/api/LibraryDiskData.h"
-#include "memory/api/SessionStream.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/document/LibraryDiskData.h"
+#include "memory/api/document/SessionStream.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "platform/host/CAppServer.h"
 #include "tests/support/SessionTestSupport.h"
 

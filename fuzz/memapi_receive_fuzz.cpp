@@ -5,7 +5,7 @@
 // crash or read outside its bytes.
 
 #include "fuzz/GuiFuzzApplication.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/wire/SysexMessage.h"
 #include "platform/host/CAppServer.h"

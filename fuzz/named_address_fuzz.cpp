@@ -1,7 +1,7 @@
 // Random named addresses to the address parser. A parsed table must keep to its fixed size and
 // every segment must carry what the grammar allows.
 
-#include "memory/api/NamedAddress.h"
+#include "memory/api/cells/NamedAddress.h"
 #include "memory/model/ParamNameRegistry.h"
 
 #include <cstddef>

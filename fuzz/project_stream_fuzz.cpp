@@ -9,7 +9,7 @@
 // the stream itself.
 
 #include "fuzz/GuiFuzzApplication.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"

@@ -3,8 +3,8 @@
 // selection and the console's memories as they were. The record container is the test stand-in,
 // so the fuzzer drives the session stream itself (the container has its own target).
 
-#include "memory/api/SessionStream.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/document/SessionStream.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "platform/host/CAppServer.h"
 #include "tests/support/FakeRecordContainer.h"
 #include "tests/support/SessionTestSupport.h"

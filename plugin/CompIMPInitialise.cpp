@@ -1,9 +1,9 @@
 #include "plugin/CompIMPInitialise.h"
 
-#include "memory/api/CompIMPEventFilter.h"
-#include "memory/api/GuiThread.h"
-#include "memory/api/TInputOutput.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/link/CompIMPEventFilter.h"
+#include "memory/api/gui/GuiThread.h"
+#include "memory/api/link/TInputOutput.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "platform/com/IConnectionPoint.h"
 #include "platform/host/GuidConversion.h"
 #include "plugin/CompParts.h"

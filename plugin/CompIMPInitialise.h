@@ -12,8 +12,8 @@
 // on the GUI thread's side of MPDisconnect; the guarded pointer to it is read on the GUI
 // thread or by the thread that made it in MPConnect.
 
-#include "memory/api/IMIDIEditorObject.h"
-#include "memory/api/TInputOutput.h"
+#include "memory/api/link/IMIDIEditorObject.h"
+#include "memory/api/link/TInputOutput.h"
 #include "platform/com/CComObjectRoot.h"
 #include "platform/host/MPInterfaces.h"
 #include "plugin/IPortChoice.h"

@@ -1,7 +1,7 @@
 #include "plugin/CompIPropertyPage.h"
 
-#include "memory/api/GuiThread.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/gui/GuiThread.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "platform/host/CAppServer.h"
 #include "platform/host/TMarshallEvent.h"
 #include "platform/win/WinWindow.h"

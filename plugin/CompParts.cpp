@@ -1,9 +1,9 @@
 #include "plugin/CompParts.h"
 
-#include "memory/api/GuiThread.h"
-#include "memory/api/TInputOutput.h"
-#include "memory/api/TMemAPI.h"
-#include "memory/api/TransferResult.h"
+#include "memory/api/gui/GuiThread.h"
+#include "memory/api/link/TInputOutput.h"
+#include "memory/api/cells/TMemAPI.h"
+#include "memory/api/link/TransferResult.h"
 #include "platform/host/TMarshallEvent.h"
 #include "plugin/CompIMPInitialise.h"
 #include "plugin/PluginIds.h"

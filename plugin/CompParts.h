@@ -4,7 +4,7 @@
 // when the editor object asks it, and is deleted by the editor object's destructor when it
 // releases the part's own reference.
 
-#include "memory/api/SessionStream.h"
+#include "memory/api/document/SessionStream.h"
 #include "platform/com/CComObjectRoot.h"
 #include "platform/com/IPersistStream.h"
 #include "platform/com/IPropertyPage.h"

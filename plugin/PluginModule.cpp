@@ -1,6 +1,6 @@
 #include "plugin/PluginModule.h"
 
-#include "memory/api/GuiThread.h"
+#include "memory/api/gui/GuiThread.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "platform/host/CAppServer.h"
 #include "platform/host/CImageServer.h"

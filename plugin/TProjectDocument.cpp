@@ -1,7 +1,7 @@
 #include "plugin/TProjectDocument.h"
 
-#include "memory/api/SessionStream.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/document/SessionStream.h"
+#include "memory/api/cells/TMemAPI.h"
 
 TProjectDocument::TProjectDocument(TMemAPI& api, IPortChoice& ports) : m_api(api), m_ports(ports) {}
 

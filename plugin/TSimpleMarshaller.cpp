@@ -1,6 +1,6 @@
 #include "plugin/TSimpleMarshaller.h"
 
-#include "memory/api/GuiThread.h"
+#include "memory/api/gui/GuiThread.h"
 #include "platform/host/TMarshallEvent.h"
 #include "plugin/PluginModule.h"
 

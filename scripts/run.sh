@@ -32,4 +32,4 @@ fi
 
 # The project's own registry file, so a trial run leaves the user's configuration alone.
 export KR_REGISTRY_FILE=${KR_REGISTRY_FILE:-$build/registry.json}
-exec "$build/platform/hostapp/kr7310-host" "$@"
+exec "$build/hostapp/kr7310-host" "$@"

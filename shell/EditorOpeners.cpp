@@ -2,9 +2,9 @@
 // class that joined for the type; and the two dispatchers above them, by effect type and by
 // saved window type.
 
-#include "memory/api/ApiCells.h"
-#include "memory/api/GuiThread.h"
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/cells/ApiCells.h"
+#include "memory/api/gui/GuiThread.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/StripNumbering.h"
 #include "platform/host/TMarshallEvent.h"

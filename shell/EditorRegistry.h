@@ -24,8 +24,8 @@
 // setup dialogs join with runSystemSetup<T> and runConsoleSetup<T>
 // (TEditorShell::setSetupDialogs).
 
-#include "memory/api/TInputOutput.h"
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/link/TInputOutput.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "platform/host/CAppServer.h"
 #include "shell/TEditorShell.h"
 #include "shell/WindowUtilities.h"

@@ -1,6 +1,6 @@
 #include "shell/IShellMessages.h"
 
-#include "memory/api/IDialogRunner.h"
+#include "memory/api/gui/IDialogRunner.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "shell/MainMixerLayerWindow.h"
 
-#include "memory/api/CSimpleNotifier.h"
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/binding/CSimpleNotifier.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "platform/host/CAppServer.h"
 #include "shell/EditorRegistry.h"
 #include "windows/channel/ChannelStrip.h"

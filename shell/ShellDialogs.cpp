@@ -1,7 +1,7 @@
 #include "shell/ShellDialogs.h"
 
-#include "memory/api/IDialogRunner.h"
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/gui/IDialogRunner.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "platform/win/WinModule.h"
 #include "platform/win/WinWindow.h"
 

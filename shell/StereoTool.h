@@ -14,7 +14,7 @@
 // Owner: its dock window; created by openEditor (role kDockedStereo), deleted with the dock
 // window. GUI thread.
 
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "platform/host/TMarshallEvent.h"
 #include "shell/CDockWindow.h"
 #include "shell/EditorRegistry.h"

@@ -1,9 +1,9 @@
 #include "shell/TEditorEventFilter.h"
 
-#include "memory/api/CSimpleNotifier.h"
-#include "memory/api/TMemAPIBasic.h"
-#include "memory/api/TMemProxy.h"
-#include "memory/api/ValueText.h"
+#include "memory/api/binding/CSimpleNotifier.h"
+#include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/api/binding/TMemProxy.h"
+#include "memory/api/text/ValueText.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/StripNumbering.h"
 #include "shell/IShellMessages.h"

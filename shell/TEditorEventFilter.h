@@ -11,7 +11,7 @@
 // Owner: the editor object, beside the shell; it installs itself on the memory API and takes
 // itself off again. GUI thread only.
 
-#include "memory/api/IEditorEventFilter.h"
+#include "memory/api/cells/IEditorEventFilter.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "shell/TEditorShell.h"
 
-#include "memory/api/CSimpleNotifier.h"
-#include "memory/api/GuiThread.h"
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/binding/CSimpleNotifier.h"
+#include "memory/api/gui/GuiThread.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "platform/host/CAppServer.h"
 #include "shell/IHostWindowTitle.h"
 #include "shell/INativeWindowCounter.h"

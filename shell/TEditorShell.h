@@ -29,7 +29,7 @@
 // the bitwise complement (~id: -1 is 0) of a mixer layer 0-5, console channel 0-65 or effect
 // unit 0-3: a locked window in the secondary list.
 
-#include "memory/api/IEditorShell.h"
+#include "memory/api/cells/IEditorShell.h"
 #include "shell/EditorWindowTypes.h"
 
 #include <QList>

@@ -1,5 +1,5 @@
-#include "memory/api/ApiCells.h"
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/cells/ApiCells.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ModelUtilities.h"
 #include "shell/TEditorShell.h"

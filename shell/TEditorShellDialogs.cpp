@@ -1,11 +1,11 @@
 // The shell's small dialogs: pairing two neighbouring channels, the about box and the help
 // document.
 
-#include "memory/api/CSimpleNotifier.h"
-#include "memory/api/GuiThread.h"
-#include "memory/api/IDialogRunner.h"
-#include "memory/api/PixmapUtilities.h"
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/binding/CSimpleNotifier.h"
+#include "memory/api/gui/GuiThread.h"
+#include "memory/api/gui/IDialogRunner.h"
+#include "memory/api/gui/PixmapUtilities.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/model/ElementIndex.h"
 #include "shell/ShellDialogs.h"
 #include "shell/TEditorShell.h"

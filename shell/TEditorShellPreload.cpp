@@ -2,7 +2,7 @@
 // editor and thrown away again, so that the first strip's construction (with the loading of
 // its pictures) has happened before a layer window opens.
 
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "platform/host/TMarshallEvent.h"
 #include "shell/StereoTool.h"
 #include "shell/TEditorShell.h"

@@ -5,7 +5,7 @@
 //
 // Owner: TEditorMenus. GUI thread.
 
-#include "memory/api/ISessionWindows.h"
+#include "memory/api/document/ISessionWindows.h"
 
 #include <QRect>
 

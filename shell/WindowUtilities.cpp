@@ -1,6 +1,6 @@
 #include "shell/WindowUtilities.h"
 
-#include "memory/api/GuiThread.h"
+#include "memory/api/gui/GuiThread.h"
 #include "shell/EditorWindowTypes.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "PluginTestSupport.h"
 
-#include "memory/api/TInputOutput.h"
+#include "memory/api/link/TInputOutput.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/com/IClassFactory.h"
 #include "platform/com/IConnectionPoint.h"

@@ -1,6 +1,6 @@
 #include "PluginTestSupport.h"
 
-#include "memory/api/ApiCells.h"
+#include "memory/api/cells/ApiCells.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"

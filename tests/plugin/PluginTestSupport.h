@@ -3,10 +3,10 @@
 // (manual clock, no heartbeat unless a test sends one) as the first port pair, and the verbs a
 // host uses: connect, disconnect, release.
 
-#include "memory/api/CompIMPEventFilter.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/link/CompIMPEventFilter.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "platform/com/CMemoryStream.h"
-#include "platform/console/CConsoleEndpoint.h"
+#include "emulator/CConsoleEndpoint.h"
 #include "platform/host/CMidiServices.h"
 #include "plugin/CompIMPInitialise.h"
 

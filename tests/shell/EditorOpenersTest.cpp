@@ -1,7 +1,7 @@
 // The dispatchers above the opener slots: the editor of a unit's effect, and the window of a
 // saved type and geometry.
 
-#include "memory/api/ApiCells.h"
+#include "memory/api/cells/ApiCells.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/LibraryKind.h"
 #include "memory/wire/SysexCodec.h"

@@ -1,7 +1,7 @@
 // openEditor<T> through the opener slots: opening, raising, toggling, bound views, the command
 // notifier, refusals and the window limit.
 
-#include "memory/api/CSimpleNotifier.h"
+#include "memory/api/binding/CSimpleNotifier.h"
 #include "shell/EditorRegistry.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/Gallery.h"

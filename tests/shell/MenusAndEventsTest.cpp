@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
 
-#include "memory/api/ApiCells.h"
-#include "memory/api/CHlvxNotifier.h"
-#include "memory/api/TMemProxy.h"
+#include "memory/api/cells/ApiCells.h"
+#include "memory/api/binding/CHlvxNotifier.h"
+#include "memory/api/binding/TMemProxy.h"
 #include "memory/model/ElementIndex.h"
 #include "shell/IShellMessages.h"
 #include "shell/MainMixerLayerWindow.h"

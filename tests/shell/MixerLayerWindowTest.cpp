@@ -1,7 +1,7 @@
 #include "ShellApiFixture.h"
 
-#include "memory/api/ApiCells.h"
-#include "memory/api/CSimpleNotifier.h"
+#include "memory/api/cells/ApiCells.h"
+#include "memory/api/binding/CSimpleNotifier.h"
 #include "memory/model/ElementIndex.h"
 #include "shell/MainMixerLayerWindow.h"
 #include "tests/support/Gallery.h"

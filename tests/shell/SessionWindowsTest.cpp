@@ -1,4 +1,4 @@
-#include "memory/api/SessionStream.h"
+#include "memory/api/document/SessionStream.h"
 #include "shell/TEditorMenus.h"
 #include "shell/TSessionWindows.h"
 #include "tests/shell/ShellFixture.h"

@@ -2,7 +2,7 @@
 // A real memory API (the console memory, its observer registry) for the shell's tests, with
 // the host's application server running, as the editor object has it.
 
-#include "memory/api/TMemAPI.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "platform/host/CAppServer.h"
 
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 // failure messages, the pairing dialog, the about box and the help document. Every dialog runs
 // through the answering seam and is rendered into the gallery.
 
-#include "memory/api/CSimpleNotifier.h"
-#include "memory/api/TMemAPI.h"
-#include "memory/api/TransferResult.h"
+#include "memory/api/binding/CSimpleNotifier.h"
+#include "memory/api/cells/TMemAPI.h"
+#include "memory/api/link/TransferResult.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/host/CAppServer.h"
 #include "platform/host/CImageServer.h"

@@ -3,8 +3,8 @@
 // postInitialize), one per role the registry treats apart, so the registry and the openers can
 // be driven before the real forms exist.
 
-#include "memory/api/CSimpleNotifier.h"
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/binding/CSimpleNotifier.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "shell/EditorRegistry.h"
 
 #include <QDialog>

@@ -2,8 +2,8 @@
 // them: each box runs for real, is read while it is up and is closed with Escape, so that its
 // icon, buttons, default (what Return presses) and Escape answer are what the editor promises.
 
-#include "memory/api/GuiThread.h"
-#include "memory/api/IDocumentDialogs.h"
+#include "memory/api/gui/GuiThread.h"
+#include "memory/api/document/IDocumentDialogs.h"
 #include "shell/IShellMessages.h"
 
 #include <QAbstractButton>

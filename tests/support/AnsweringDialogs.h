@@ -10,7 +10,7 @@
 //     api.setDialogRunner(&dialogs);
 //     dialogs.setNextAnswer([](QDialog& d) { ...; return QDialog::Accepted; });
 
-#include "memory/api/IDialogRunner.h"
+#include "memory/api/gui/IDialogRunner.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

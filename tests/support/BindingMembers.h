@@ -4,7 +4,7 @@
 // moc must see them where a class takes them from KR_BOUND_CONTROL or KR_BOUND_PROPERTIES, and
 // they must reach the binding when set through the meta-object, as a form sets them.
 
-#include "memory/api/TMemProxy.h"
+#include "memory/api/binding/TMemProxy.h"
 
 #include <QByteArray>
 #include <QMetaObject>

@@ -7,7 +7,7 @@
 #include "tests/support/Gallery.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 
-#include "memory/api/PixmapUtilities.h"
+#include "memory/api/gui/PixmapUtilities.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "platform/host/CImageServer.h"
 

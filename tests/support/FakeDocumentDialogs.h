@@ -3,7 +3,7 @@
 // (a question without one answers Cancel, a file dialog without one answers nothing), and
 // every dialog shown is kept with its caption and text.
 
-#include "memory/api/IDocumentDialogs.h"
+#include "memory/api/document/IDocumentDialogs.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 // count, then kind, number, length and bytes per record, big-endian), and the records it was
 // last asked to encode.
 
-#include "memory/api/IRecordContainer.h"
+#include "memory/api/document/IRecordContainer.h"
 
 #include <QtEndian>
 

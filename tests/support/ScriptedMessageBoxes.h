@@ -4,7 +4,7 @@
 // runner: set it on the memory API (TMemAPIBasic::setDialogRunner) before the code under test
 // asks. Any other dialog runs as the standard runner runs it.
 
-#include "memory/api/IDialogRunner.h"
+#include "memory/api/gui/IDialogRunner.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -3,8 +3,8 @@
 // console-file item filled, and the console's memories as a console file, for comparing two
 // sessions or one before and after a read.
 
-#include "memory/api/SessionStream.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/document/SessionStream.h"
+#include "memory/api/cells/TMemAPI.h"
 
 #include <QByteArray>
 #include <QDataStream>

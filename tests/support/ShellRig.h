@@ -3,7 +3,7 @@
 // counter the user sets; the shell tests and the shell benchmark stand on it and join their own
 // window classes. Build and destroy it on the GUI thread with the application running.
 
-#include "memory/api/TMemAPI.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "platform/host/CAppServer.h"
 #include "shell/INativeWindowCounter.h"
 #include "shell/TEditorShell.h"

@@ -1,6 +1,6 @@
 #include "widgets/composite/CButtonGroup.h"
 
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QAbstractButton>
 #include <QApplication>

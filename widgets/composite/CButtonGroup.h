@@ -6,7 +6,7 @@
 // a toggle button of an exclusive group (or from one radio button onto another) turns it on
 // with an animated click and gives it the group's place in the Tab chain. GUI thread only.
 
-#include "widgets/controls/TPictureWidget.h"
+#include "widgets/toolkit/TPictureWidget.h"
 
 #include <QGroupBox>
 

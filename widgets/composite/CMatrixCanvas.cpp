@@ -1,7 +1,7 @@
 #include "widgets/composite/CMatrixCanvas.h"
 
-#include "memory/api/IObserverRegistry.h"
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/binding/IObserverRegistry.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "widgets/composite/CMatrixMetrics.h"
 #include "widgets/composite/CMatrixTitleCanvas.h"
 #include "widgets/composite/CPatchMatrix.h"

@@ -1,6 +1,6 @@
 #include "widgets/composite/CMatrixPane.h"
 
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "widgets/composite/CMatrixMetrics.h"
 
 CMatrixPane::CMatrixPane(CMatrixMetrics* metrics, QWidget* parent) : QWidget(parent), m_metrics(metrics)

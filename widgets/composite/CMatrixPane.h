@@ -7,7 +7,7 @@
 //
 // Threads: GUI thread; process() from another thread asks the memory API for a refresh there.
 
-#include "widgets/controls/TBoundControl.h"
+#include "widgets/toolkit/TBoundControl.h"
 
 #include <QStringList>
 #include <QWidget>

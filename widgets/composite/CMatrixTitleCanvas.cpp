@@ -1,6 +1,6 @@
 #include "widgets/composite/CMatrixTitleCanvas.h"
 
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "widgets/composite/CMatrixCanvas.h"
 #include "widgets/composite/CMatrixMetrics.h"
 #include "widgets/composite/CNameEditor.h"

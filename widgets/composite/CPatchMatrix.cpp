@@ -1,14 +1,14 @@
 #include "widgets/composite/CPatchMatrix.h"
 
-#include "memory/api/GuiThread.h"
-#include "memory/api/TMemAPIBasic.h"
-#include "memory/api/TMemChange.h"
-#include "memory/api/WindowCommandBlock.h"
+#include "memory/api/gui/GuiThread.h"
+#include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/api/cells/TMemChange.h"
+#include "memory/api/cells/WindowCommandBlock.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "widgets/composite/CMatrixCanvas.h"
 #include "widgets/composite/CMatrixMetrics.h"
 #include "widgets/composite/CMatrixTitleCanvas.h"
-#include "widgets/controls/TBoundControl.h"
+#include "widgets/toolkit/TBoundControl.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

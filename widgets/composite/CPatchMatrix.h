@@ -13,8 +13,8 @@
 // Threads: GUI thread only; notifications from other threads are re-posted there.
 // Echo: the matrix never writes while it refreshes (kind 0); its own cell is not observed.
 
-#include "memory/api/BoundMembers.h"
-#include "memory/api/TMemProxy.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "memory/api/binding/TMemProxy.h"
 
 #include <QColor>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #include "widgets/composite/CPopup.h"
 
-#include "memory/api/TMemAPIBasic.h"
-#include "memory/api/WindowCommandBlock.h"
+#include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/api/cells/WindowCommandBlock.h"
 #include "widgets/composite/PatchSourceNames.h"
 #include "widgets/controls/IChannelFollower.h"
 

@@ -20,9 +20,9 @@
 // Echo: a refresh (kind 0) shows the cell and writes nothing; a default (kind 1) or a restore
 // (kind 2) that changes the entry writes it as a choice does.
 
-#include "memory/api/BoundMembers.h"
-#include "widgets/controls/TBoundControl.h"
-#include "widgets/controls/TPictureWidget.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "widgets/toolkit/TBoundControl.h"
+#include "widgets/toolkit/TPictureWidget.h"
 
 #include <QLabel>
 #include <QPointer>

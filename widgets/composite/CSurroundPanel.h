@@ -6,7 +6,7 @@
 // editor connects to its surround-mode popup, and say with is61CH(bool) whether it is 6.1 (the
 // first at every repaint, the second at every mode change). GUI thread only.
 
-#include "widgets/controls/TPictureWidget.h"
+#include "widgets/toolkit/TPictureWidget.h"
 
 #include <QPixmap>
 #include <QWidget>

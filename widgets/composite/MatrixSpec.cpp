@@ -1,7 +1,7 @@
 #include "widgets/composite/MatrixSpec.h"
 
-#include "memory/api/NamedAddress.h"
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/cells/NamedAddress.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/model/ParamNameRegistry.h"
 
 

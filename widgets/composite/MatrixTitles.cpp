@@ -1,7 +1,7 @@
 #include "widgets/composite/MatrixTitles.h"
 
-#include "memory/api/TMemAPIBasic.h"
-#include "memory/api/IObserverRegistry.h"
+#include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/api/binding/IObserverRegistry.h"
 #include "memory/model/ElementIndex.h"
 
 namespace {

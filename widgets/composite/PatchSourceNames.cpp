@@ -1,6 +1,6 @@
 #include "widgets/composite/PatchSourceNames.h"
 
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/model/ElementIndex.h"
 
 #include <QCoreApplication>

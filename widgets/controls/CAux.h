@@ -9,10 +9,10 @@
 // writes it as a drag does. Ctrl+click sets the default, Ctrl+Shift+click the nominal level
 // (numDefaultKind 2), through the editor's event filter.
 
-#include "memory/api/BoundMembers.h"
-#include "widgets/controls/TBoundControl.h"
-#include "widgets/controls/TPictureWidget.h"
-#include "widgets/controls/TRangeControl.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "widgets/toolkit/TBoundControl.h"
+#include "widgets/toolkit/TPictureWidget.h"
+#include "widgets/toolkit/TRangeControl.h"
 
 #include <QPixmap>
 #include <QWidget>

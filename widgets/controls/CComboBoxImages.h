@@ -8,8 +8,8 @@
 //
 // Threads: GUI thread only.
 
-#include "widgets/controls/TBoundControl.h"
-#include "widgets/controls/TPictureWidget.h"
+#include "widgets/toolkit/TBoundControl.h"
+#include "widgets/toolkit/TPictureWidget.h"
 
 class ComboPopup;
 

@@ -1,7 +1,7 @@
 #include "widgets/controls/CCompCurve.h"
 
-#include "memory/api/TMemAPIBasic.h"
-#include "widgets/controls/MeterSupport.h"
+#include "memory/api/cells/TMemAPIBasic.h"
+#include "widgets/toolkit/MeterSupport.h"
 
 #include <QPainter>
 

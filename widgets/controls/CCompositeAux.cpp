@@ -1,10 +1,10 @@
 #include "widgets/controls/CCompositeAux.h"
 
-#include "memory/api/CSimpleNotifier.h"
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/binding/CSimpleNotifier.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ElementIndex.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -11,8 +11,8 @@
 // Echo: a refresh moves a bar and repaints it without writing; a default, nominal or restore
 // moves it and writes the new level. The composite owns its children; a child owns its notifier.
 
-#include "memory/api/BoundMembers.h"
-#include "widgets/controls/TBoundControl.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "widgets/toolkit/TBoundControl.h"
 #include "widgets/controls/TCompositeControl.h"
 
 #include <QObject>

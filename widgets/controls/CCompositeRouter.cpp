@@ -1,13 +1,13 @@
 #include "widgets/controls/CCompositeRouter.h"
 
-#include "memory/api/CSimpleNotifier.h"
-#include "memory/api/PixmapUtilities.h"
-#include "memory/api/TApiClock.h"
-#include "memory/api/TMemAPIBasic.h"
-#include "memory/api/TObserverProxy.h"
+#include "memory/api/binding/CSimpleNotifier.h"
+#include "memory/api/gui/PixmapUtilities.h"
+#include "memory/api/cells/TApiClock.h"
+#include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/api/binding/TObserverProxy.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QMouseEvent>
 #include <QPainter>

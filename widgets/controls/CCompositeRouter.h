@@ -15,8 +15,8 @@
 // a refresh shows the cell without writing it; a default or a restore that changes the state
 // writes it as a click does. The click delay runs on the memory API's clock.
 
-#include "memory/api/BoundMembers.h"
-#include "widgets/controls/TBoundControl.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "widgets/toolkit/TBoundControl.h"
 #include "widgets/controls/TCompositeControl.h"
 
 #include <QObject>

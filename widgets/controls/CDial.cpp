@@ -1,8 +1,8 @@
 #include "widgets/controls/CDial.h"
 
-#include "memory/api/CSimpleNotifier.h"
-#include "memory/api/PixmapUtilities.h"
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/binding/CSimpleNotifier.h"
+#include "memory/api/gui/PixmapUtilities.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "widgets/controls/DialLookup.h"
 #include "widgets/controls/SampleTimeSteps.h"
 

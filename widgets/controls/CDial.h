@@ -15,11 +15,11 @@
 // any thread and then only posts a refresh. Echo: a refresh (kind 0) shows the cell without
 // writing it; a default (1), restore (2) or nominal (4) is written like a user edit.
 
-#include "memory/api/BoundMembers.h"
+#include "memory/api/binding/BoundMembers.h"
 #include "widgets/controls/DialTracker.h"
-#include "widgets/controls/TBoundControl.h"
-#include "widgets/controls/TPictureWidget.h"
-#include "widgets/controls/TRangeControl.h"
+#include "widgets/toolkit/TBoundControl.h"
+#include "widgets/toolkit/TPictureWidget.h"
+#include "widgets/toolkit/TRangeControl.h"
 
 #include <QList>
 #include <QPixmap>

@@ -1,11 +1,11 @@
 #include "widgets/controls/CEditSlider.h"
 
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "widgets/controls/NumberFormat.h"
 #include "widgets/controls/SampleTimeSteps.h"
 #include "widgets/controls/StepKeys.h"
 #include "widgets/controls/TypedValueText.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QApplication>
 #include <QFocusEvent>

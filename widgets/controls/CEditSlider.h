@@ -18,10 +18,10 @@
 // writing it; a default (1) or restore (2) is written like a user edit; kinds 3 and 4 change
 // nothing (the field has no nominal value).
 
-#include "memory/api/BoundMembers.h"
-#include "widgets/controls/TBoundControl.h"
-#include "widgets/controls/TPictureWidget.h"
-#include "widgets/controls/TRangeControl.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "widgets/toolkit/TBoundControl.h"
+#include "widgets/toolkit/TPictureWidget.h"
+#include "widgets/toolkit/TRangeControl.h"
 #include "widgets/controls/TReferList.h"
 
 #include <QColor>

@@ -1,10 +1,10 @@
 #include "widgets/controls/CEqCurve.h"
 
-#include "memory/api/TMemAPIBasic.h"
-#include "memory/api/TMemChange.h"
+#include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/api/cells/TMemChange.h"
 #include "platform/host/TMarshallEvent.h"
 #include "widgets/controls/EqShapes.h"
-#include "widgets/controls/MeterSupport.h"
+#include "widgets/toolkit/MeterSupport.h"
 
 #include <QDataStream>
 #include <QMouseEvent>

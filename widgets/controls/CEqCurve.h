@@ -11,10 +11,10 @@
 // GUI thread a redraw is posted once at a time through the host's marshal event, so the fifteen
 // changes of one recall cost one redraw.
 
-#include "memory/api/BoundMembers.h"
+#include "memory/api/binding/BoundMembers.h"
 #include "widgets/controls/CurveSupport.h"
-#include "widgets/controls/TBoundControl.h"
-#include "widgets/controls/TPictureWidget.h"
+#include "widgets/toolkit/TBoundControl.h"
+#include "widgets/toolkit/TPictureWidget.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "widgets/controls/CFader.h"
 
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/model/StripNumbering.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QMouseEvent>
 #include <QPainter>

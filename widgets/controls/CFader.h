@@ -9,9 +9,9 @@
 // asks for a refresh on the GUI thread. Echo: a refresh (kind 0) shows the cell without writing
 // it; a default (1), restore (2) or nominal (4) is written like a user edit.
 
-#include "memory/api/BoundMembers.h"
+#include "memory/api/binding/BoundMembers.h"
 #include "widgets/controls/CSlider.h"
-#include "widgets/controls/TBoundControl.h"
+#include "widgets/toolkit/TBoundControl.h"
 
 #include <QPixmap>
 

@@ -1,7 +1,7 @@
 #include "widgets/controls/CGateCurve.h"
 
-#include "memory/api/TMemAPIBasic.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "memory/api/cells/TMemAPIBasic.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QPainter>
 

@@ -6,10 +6,10 @@
 // Threads: GUI thread; a notification from another thread becomes one posted refresh. A curve
 // display takes no undo snapshot and has no default.
 
-#include "memory/api/BoundMembers.h"
+#include "memory/api/binding/BoundMembers.h"
 #include "memory/model/ChannelParams.h"
 #include "widgets/controls/CurveSupport.h"
-#include "widgets/controls/TBoundControl.h"
+#include "widgets/toolkit/TBoundControl.h"
 
 #include <QWidget>
 

@@ -16,7 +16,7 @@
 
 #include "memory/model/StripNumbering.h"
 #include "widgets/controls/IChannelFollower.h"
-#include "widgets/controls/TBoundControl.h"
+#include "widgets/toolkit/TBoundControl.h"
 
 #include <QString>
 #include <QWidget>

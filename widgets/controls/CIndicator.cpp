@@ -1,8 +1,8 @@
 #include "widgets/controls/CIndicator.h"
 
-#include "memory/api/TApiClock.h"
+#include "memory/api/cells/TApiClock.h"
 #include "widgets/controls/NumberFormat.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QPainter>
 

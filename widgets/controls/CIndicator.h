@@ -10,7 +10,7 @@
 // Threads: GUI thread only. The pop-up timers run on the indicator's clock (the steady clock
 // unless a test sets another).
 
-#include "widgets/controls/TPictureWidget.h"
+#include "widgets/toolkit/TPictureWidget.h"
 
 #include <QFrame>
 

@@ -1,6 +1,6 @@
 #include "widgets/controls/CLabelDisplay.h"
 
-#include "memory/api/TApiClock.h"
+#include "memory/api/cells/TApiClock.h"
 #include "widgets/controls/TextSupport.h"
 
 #include <QPaintEvent>

@@ -8,7 +8,7 @@
 // Threads: GUI thread only. The 700 ms return runs on the label's clock (the steady clock unless
 // a test sets a manual one).
 
-#include "widgets/controls/TPictureWidget.h"
+#include "widgets/toolkit/TPictureWidget.h"
 
 #include <QLabel>
 

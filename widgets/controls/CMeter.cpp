@@ -1,7 +1,7 @@
 #include "widgets/controls/CMeter.h"
 
-#include "memory/api/LabelList.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "memory/api/text/LabelList.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QPainter>
 

@@ -10,11 +10,11 @@
 // Threads: GUI thread; process() from another thread stores the values and posts at most one
 // refresh, which shows the latest ones. A meter never writes: no undo snapshot, no default.
 
-#include "memory/api/BoundMembers.h"
-#include "widgets/controls/MeterSupport.h"
-#include "widgets/controls/TBoundControl.h"
-#include "widgets/controls/TPictureWidget.h"
-#include "widgets/controls/TRangeControl.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "widgets/toolkit/MeterSupport.h"
+#include "widgets/toolkit/TBoundControl.h"
+#include "widgets/toolkit/TPictureWidget.h"
+#include "widgets/toolkit/TRangeControl.h"
 
 #include <QPixmap>
 

@@ -1,6 +1,6 @@
 #include "widgets/controls/COnOffButton.h"
 
-#include "memory/api/PixmapUtilities.h"
+#include "memory/api/gui/PixmapUtilities.h"
 
 COnOffButton::COnOffButton(QWidget* parent, const char* name) : COnOffButtonBase(parent, name) {}
 

@@ -1,8 +1,8 @@
 #include "widgets/controls/COnOffButtonBase.h"
 
-#include "memory/api/ApiCells.h"
-#include "memory/api/CSimpleNotifier.h"
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/cells/ApiCells.h"
+#include "memory/api/binding/CSimpleNotifier.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/StripNumbering.h"

@@ -11,9 +11,9 @@
 // writing it; a default (kind 1) or a restore (kind 2) that changes the state writes it as a
 // click does; kind 3 appends the cell's change record; kind 4 is ignored.
 
-#include "memory/api/BoundMembers.h"
-#include "widgets/controls/CButtonBases.h"
-#include "widgets/controls/TBoundControl.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "widgets/toolkit/CButtonBases.h"
+#include "widgets/toolkit/TBoundControl.h"
 
 #include <QPixmap>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "widgets/controls/COnOffButtonImages.h"
 
-#include "widgets/controls/PictureCache.h"
+#include "widgets/toolkit/PictureCache.h"
 
 #include <QMouseEvent>
 

@@ -8,8 +8,8 @@
 // Threads: GUI thread; process() from another thread computes the frame and posts one refresh.
 // A frame meter never writes: no undo snapshot, no default.
 
-#include "memory/api/BoundMembers.h"
-#include "widgets/controls/TPictureMeter.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "widgets/toolkit/TPictureMeter.h"
 
 #include <QPixmap>
 

@@ -1,7 +1,7 @@
 #include "widgets/controls/CPullDownMenu.h"
 
 #include "widgets/controls/CMenuObject.h"
-#include "widgets/controls/PictureCache.h"
+#include "widgets/toolkit/PictureCache.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -8,9 +8,9 @@
 //
 // GUI thread only; process() from another thread posts a refresh.
 
-#include "memory/api/BoundMembers.h"
-#include "widgets/controls/MeterSupport.h"
-#include "widgets/controls/TBoundControl.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "widgets/toolkit/MeterSupport.h"
+#include "widgets/toolkit/TBoundControl.h"
 
 #include <QLabel>
 #include <QPixmap>

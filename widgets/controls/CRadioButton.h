@@ -6,9 +6,9 @@
 // the pressed look for clickDelay ms after a release. GUI thread only; process() from another
 // thread posts a refresh.
 
-#include "memory/api/BoundMembers.h"
-#include "widgets/controls/CButtonBases.h"
-#include "widgets/controls/TBoundControl.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "widgets/toolkit/CButtonBases.h"
+#include "widgets/toolkit/TBoundControl.h"
 
 #include <QPixmap>
 

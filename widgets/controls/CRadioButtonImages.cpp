@@ -1,6 +1,6 @@
 #include "widgets/controls/CRadioButtonImages.h"
 
-#include "widgets/controls/PictureCache.h"
+#include "widgets/toolkit/PictureCache.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "widgets/controls/CShowDigit.h"
 
-#include "memory/api/TApiClock.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "memory/api/cells/TApiClock.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QPainter>
 

@@ -8,7 +8,7 @@
 // test sets another).
 
 #include "widgets/controls/DigitStrip.h"
-#include "widgets/controls/TPictureWidget.h"
+#include "widgets/toolkit/TPictureWidget.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "widgets/controls/CSlider.h"
 
-#include "memory/api/TApiClock.h"
+#include "memory/api/cells/TApiClock.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -13,8 +13,8 @@
 // Threads: GUI thread only. The page auto-repeat runs on the slider's clock (the steady clock
 // unless a test sets a manual one), so it fires on the GUI thread as any timer does.
 
-#include "widgets/controls/TPictureWidget.h"
-#include "widgets/controls/TRangeControl.h"
+#include "widgets/toolkit/TPictureWidget.h"
+#include "widgets/toolkit/TRangeControl.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "widgets/controls/CSurround.h"
 
-#include "memory/api/GuiThread.h"
-#include "memory/api/TMemAPIBasic.h"
-#include "memory/api/TMemChange.h"
+#include "memory/api/gui/GuiThread.h"
+#include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/api/cells/TMemChange.h"
 #include "memory/model/ConsoleParams.h"
-#include "widgets/controls/RasterOps.h"
+#include "widgets/toolkit/RasterOps.h"
 
 #include <QDataStream>
 #include <QMouseEvent>

@@ -12,8 +12,8 @@
 // observers and the console never see one coordinate without the other. A drag is one undo
 // step and a Ctrl+click sets both cells to their defaults (numDefaultKind 1, as the mix-in).
 
-#include "memory/api/BoundMembers.h"
-#include "widgets/controls/TBoundControl.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "widgets/toolkit/TBoundControl.h"
 
 #include <QPixmap>
 #include <QPoint>

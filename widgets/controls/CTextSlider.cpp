@@ -1,6 +1,6 @@
 #include "widgets/controls/CTextSlider.h"
 
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "widgets/controls/NumberFormat.h"
 #include "widgets/controls/SampleTimeSteps.h"
 #include "widgets/controls/StepKeys.h"

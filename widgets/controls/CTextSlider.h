@@ -11,10 +11,10 @@
 // writing it; a default (1) or restore (2) is written like a user edit; kind 4 changes nothing
 // (the control has no nominal value).
 
-#include "memory/api/BoundMembers.h"
-#include "widgets/controls/TBoundControl.h"
-#include "widgets/controls/TPictureWidget.h"
-#include "widgets/controls/TRangeControl.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "widgets/toolkit/TBoundControl.h"
+#include "widgets/toolkit/TPictureWidget.h"
+#include "widgets/toolkit/TRangeControl.h"
 
 class CTextSlider : public TPictureWidget<QWidget>, public TRangeControl, public TBoundControl
 {

@@ -1,6 +1,6 @@
 #include "widgets/controls/CThresholdMeter.h"
 
-#include "memory/api/CSimpleNotifier.h"
+#include "memory/api/binding/CSimpleNotifier.h"
 
 #include <QPainter>
 

@@ -9,8 +9,8 @@
 // Threads: GUI thread; process() from another thread stores the level and posts one refresh.
 // A lamp never writes: no undo snapshot, no default.
 
-#include "memory/api/BoundMembers.h"
-#include "widgets/controls/TPictureMeter.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "widgets/toolkit/TPictureMeter.h"
 
 #include <QPixmap>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "widgets/controls/CTimeDisplay.h"
 
-#include "memory/api/GuiThread.h"
-#include "memory/api/TApiClock.h"
-#include "memory/api/TMemAPIBasic.h"
-#include "memory/api/TObserverRegistry.h"
+#include "memory/api/gui/GuiThread.h"
+#include "memory/api/cells/TApiClock.h"
+#include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/api/binding/TObserverRegistry.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/host/TMarshallEvent.h"

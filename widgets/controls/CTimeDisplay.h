@@ -12,7 +12,7 @@
 // part in undo or defaults. Time: the memory API's clock (a test's manual clock).
 
 #include "widgets/controls/ClockRecord.h"
-#include "widgets/controls/TBoundControl.h"
+#include "widgets/toolkit/TBoundControl.h"
 
 #include <QPixmap>
 #include <QString>

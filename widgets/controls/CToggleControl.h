@@ -4,7 +4,7 @@
 // Every shown picture fixes the control's size to its own. GUI thread only.
 
 #include "widgets/controls/CToggleControlBase.h"
-#include "widgets/controls/MeterSupport.h"
+#include "widgets/toolkit/MeterSupport.h"
 
 #include <vector>
 

@@ -11,9 +11,9 @@
 // writing. Animations tick every frameDelay ms on an IApiClock (the steady one unless setClock
 // gives another). GUI thread only; process() from another thread posts a refresh.
 
-#include "memory/api/BoundMembers.h"
-#include "widgets/controls/TAnimationTimer.h"
-#include "widgets/controls/TBoundControl.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "widgets/toolkit/TAnimationTimer.h"
+#include "widgets/toolkit/TBoundControl.h"
 
 #include <QLabel>
 #include <QPixmap>

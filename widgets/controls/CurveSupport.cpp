@@ -1,8 +1,8 @@
 #include "widgets/controls/CurveSupport.h"
 
-#include "memory/api/TMemAPIBasic.h"
-#include "memory/api/TMemProxy.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/api/binding/TMemProxy.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "widgets/controls/StateDisplayWidget.h"
 
-#include "memory/api/PixmapUtilities.h"
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/gui/PixmapUtilities.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 
 #include <QMouseEvent>
 

@@ -10,10 +10,10 @@
 // undo snapshot and sets no default for it. setValueFromData writes a value its window chose.
 // GUI thread only; process() from another thread posts a refresh.
 
-#include "memory/api/BoundMembers.h"
-#include "widgets/controls/MeterSupport.h"
-#include "widgets/controls/TBoundControl.h"
-#include "widgets/controls/TPictureWidget.h"
+#include "memory/api/binding/BoundMembers.h"
+#include "widgets/toolkit/MeterSupport.h"
+#include "widgets/toolkit/TBoundControl.h"
+#include "widgets/toolkit/TPictureWidget.h"
 
 #include <QFrame>
 #include <QPixmap>

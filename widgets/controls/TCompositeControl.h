@@ -8,9 +8,9 @@
 // Child: a QObject with a TMemProxy part, made by the composite with the composite as parent.
 // GUI thread only.
 
-#include "widgets/controls/TBoundControl.h"
-#include "widgets/controls/TPictureWidget.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/TBoundControl.h"
+#include "widgets/toolkit/TPictureWidget.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QList>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "widgets/controls/TReferList.h"
 
-#include "memory/api/CSimpleNotifier.h"
-#include "memory/api/TMemChange.h"
-#include "widgets/controls/TBoundControl.h"
+#include "memory/api/binding/CSimpleNotifier.h"
+#include "memory/api/cells/TMemChange.h"
+#include "widgets/toolkit/TBoundControl.h"
 
 #include <QDataStream>
 

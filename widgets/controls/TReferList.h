@@ -5,7 +5,7 @@
 // to reset the group; its undo snapshot holds the referred cells' records, read through one
 // notifier each. GUI thread only, like the control that owns it.
 
-#include "memory/api/TMemProxyBasic.h"
+#include "memory/api/binding/TMemProxyBasic.h"
 
 #include <QList>
 #include <QString>

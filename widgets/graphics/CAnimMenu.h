@@ -6,7 +6,7 @@
 // parameter panel with it (showMenu). The ticks run on an IApiClock (the steady one unless
 // setClock gives another). GUI thread only.
 
-#include "widgets/controls/TAnimationTimer.h"
+#include "widgets/toolkit/TAnimationTimer.h"
 
 #include <QFrame>
 #include <QPixmap>

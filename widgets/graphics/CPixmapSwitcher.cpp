@@ -1,7 +1,7 @@
 #include "widgets/graphics/CPixmapSwitcher.h"
 
-#include "widgets/controls/PictureCache.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/PictureCache.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QMouseEvent>
 #include <QPainter>

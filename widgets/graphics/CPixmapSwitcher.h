@@ -7,7 +7,7 @@
 // with usesPalleteBitmap the picture is the label's palette background instead of being
 // painted. Each real change of the choice emits indexChanged once. GUI thread only.
 
-#include "widgets/controls/MeterSupport.h"
+#include "widgets/toolkit/MeterSupport.h"
 
 #include <QLabel>
 #include <QPixmap>

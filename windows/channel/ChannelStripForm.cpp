@@ -3,7 +3,7 @@
 
 #include "windows/channel/ChannelStrip.h"
 
-#include "memory/api/PixmapUtilities.h"
+#include "memory/api/gui/PixmapUtilities.h"
 #include "widgets/composite/CNameEditor.h"
 #include "widgets/composite/CPopup.h"
 #include "widgets/controls/CAux.h"
@@ -20,7 +20,7 @@
 #include "widgets/controls/CTextSlider.h"
 #include "widgets/controls/CThresholdMeter.h"
 #include "widgets/controls/StateDisplayWidget.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 #include "windows/channel/ChannelStripRow.h"
 #include "windows/channel/ChannelStripTable.h"
 

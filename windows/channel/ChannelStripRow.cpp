@@ -1,7 +1,7 @@
 #include "windows/channel/ChannelStripRow.h"
 
-#include "memory/api/PixmapUtilities.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "memory/api/gui/PixmapUtilities.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QPainter>
 

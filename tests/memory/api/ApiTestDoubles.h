@@ -2,11 +2,11 @@
 // Stand-ins for the neighbours of the memory API: a MIDI port that keeps what is sent, an
 // observer registry that counts notifications, and a memory API made ready for a test.
 
-#include "memory/api/IApiServices.h"
-#include "memory/api/IObserverRegistry.h"
-#include "memory/api/MemAPITask.h"
-#include "memory/api/TMIDIProxyInOut.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/cells/IApiServices.h"
+#include "memory/api/binding/IObserverRegistry.h"
+#include "memory/api/cells/MemAPITask.h"
+#include "memory/api/link/TMIDIProxyInOut.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "memory/model/CElement.h"
 #include "memory/wire/SysexMessage.h"
 #include "platform/host/CAppServer.h"

@@ -4,8 +4,8 @@
 
 #include "ApiTestDoubles.h"
 
-#include "memory/api/GuiThread.h"
-#include "memory/api/TMemProxy.h"
+#include "memory/api/gui/GuiThread.h"
+#include "memory/api/binding/TMemProxy.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "memory/api/CompIMPEventFilter.h"
+#include "memory/api/link/CompIMPEventFilter.h"
 
 #include "LinkTestSupport.h"
-#include "memory/api/TInputOutput.h"
+#include "memory/api/link/TInputOutput.h"
 #include "memory/wire/SysexMessage.h"
 #include "platform/host/CMPEventList.h"
 #include "platform/host/CMidiServices.h"

@@ -7,8 +7,8 @@
 #include "FakeAutomixLibrary.h"
 #include "tests/support/HexBytes.h"
 
-#include "memory/api/TApiClock.h"
-#include "memory/api/TMemAPI.h"
+#include "memory/api/cells/TApiClock.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "memory/store/ISceneMemory.h"
 #include "memory/wire/BulkPacking.h"
 #include "memory/wire/SysexMessage.h"

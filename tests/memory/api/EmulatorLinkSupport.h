@@ -6,10 +6,10 @@
 
 #include "LinkTestSupport.h"
 
-#include "memory/api/CompIMPEventFilter.h"
-#include "memory/api/TInputOutput.h"
-#include "memory/api/TMemAPI.h"
-#include "platform/console/CConsoleEndpoint.h"
+#include "memory/api/link/CompIMPEventFilter.h"
+#include "memory/api/link/TInputOutput.h"
+#include "memory/api/cells/TMemAPI.h"
+#include "emulator/CConsoleEndpoint.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/GuidConversion.h"
 

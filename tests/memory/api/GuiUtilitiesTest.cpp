@@ -1,6 +1,6 @@
-#include "memory/api/DisabledOverlay.h"
-#include "memory/api/GuiThread.h"
-#include "memory/api/PixmapUtilities.h"
+#include "memory/api/gui/DisabledOverlay.h"
+#include "memory/api/gui/GuiThread.h"
+#include "memory/api/gui/PixmapUtilities.h"
 #include "platform/host/CImageServer.h"
 
 #include <QCoreApplication>

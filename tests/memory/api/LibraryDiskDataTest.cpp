@@ -1,5 +1,5 @@
-#include "memory/api/LibraryDiskData.h"
-#include "memory/api/SessionStream.h"
+#include "memory/api/document/LibraryDiskData.h"
+#include "memory/api/document/SessionStream.h"
 #include "tests/support/FakeRecordContainer.h"
 
 #include <QBuffer>

@@ -2,8 +2,8 @@
 // Stand-ins for the editor side of the console link in tests: the editor object as the port
 // object and the event filter see it, and a memory API that records what reaches its decoder.
 
-#include "memory/api/IMIDIEditorObject.h"
-#include "memory/api/TMIDIReaderRefConInterface.h"
+#include "memory/api/link/IMIDIEditorObject.h"
+#include "memory/api/link/TMIDIReaderRefConInterface.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "ApiTestDoubles.h"
 
-#include "memory/api/GuiThread.h"
+#include "memory/api/gui/GuiThread.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"

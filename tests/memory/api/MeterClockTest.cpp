@@ -4,9 +4,9 @@
 #include "DecoderTestSupport.h"
 #include "MeterTestSupport.h"
 
-#include "memory/api/CCurrentTime.h"
-#include "memory/api/TMeterObserverProxy.h"
-#include "memory/api/TObserverRegistry.h"
+#include "memory/api/binding/CCurrentTime.h"
+#include "memory/api/binding/TMeterObserverProxy.h"
+#include "memory/api/binding/TObserverRegistry.h"
 #include "memory/model/ElementIndex.h"
 
 #include <gtest/gtest.h>

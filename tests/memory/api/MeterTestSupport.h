@@ -2,7 +2,7 @@
 // A meter widget as the meter hub sees it: a watcher whose process slot receives the current
 // and held pair of its meter; and a receiver of a clock notifier's values.
 
-#include "memory/api/TMemProxy.h"
+#include "memory/api/binding/TMemProxy.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "BindingTestSupport.h"
 
-#include "memory/api/TNameObserver.h"
+#include "memory/api/binding/TNameObserver.h"
 #include "memory/model/ElementIndex.h"
 
 #include <gtest/gtest.h>

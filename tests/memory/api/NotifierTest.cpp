@@ -1,8 +1,8 @@
 #include "BindingTestSupport.h"
 #include "tests/support/BindingMembers.h"
 
-#include "memory/api/CHlvxNotifier.h"
-#include "memory/api/CSimpleNotifier.h"
+#include "memory/api/binding/CHlvxNotifier.h"
+#include "memory/api/binding/CSimpleNotifier.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "BindingTestSupport.h"
 
-#include "memory/api/TObserverProxy.h"
-#include "memory/api/TObserverRegistry.h"
+#include "memory/api/binding/TObserverProxy.h"
+#include "memory/api/binding/TObserverRegistry.h"
 #include "memory/model/ElementIndex.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ApiTestDoubles.h"
 
-#include "memory/api/SessionStream.h"
-#include "memory/api/TKptRecordContainer.h"
+#include "memory/api/document/SessionStream.h"
+#include "memory/api/document/TKptRecordContainer.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "tests/support/FakeDocumentDialogs.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Time for synchronisation tests against the console emulator.
 
-#include "memory/api/TApiClock.h"
+#include "memory/api/cells/TApiClock.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "DecoderTestSupport.h"
 
-#include "memory/api/TBulkAccessors.h"
-#include "memory/api/TBulkDescriptor.h"
+#include "memory/api/link/TBulkAccessors.h"
+#include "memory/api/link/TBulkDescriptor.h"
 #include "memory/model/CElement.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/ItemLayouts.h"

@@ -1,4 +1,4 @@
-#include "memory/api/TDocuSaveLoad.h"
+#include "memory/api/document/TDocuSaveLoad.h"
 #include "tests/support/FakeDocumentDialogs.h"
 
 #include <QDataStream>

@@ -1,4 +1,4 @@
-#include "memory/api/TInputOutput.h"
+#include "memory/api/link/TInputOutput.h"
 
 #include "LinkTestSupport.h"
 #include "platform/host/CMidiServices.h"

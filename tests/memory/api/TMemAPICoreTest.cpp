@@ -1,7 +1,7 @@
 #include "ApiTestDoubles.h"
 
-#include "memory/api/ApiCells.h"
-#include "memory/api/CSimpleNotifier.h"
+#include "memory/api/cells/ApiCells.h"
+#include "memory/api/binding/CSimpleNotifier.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/EffectPlacementCheck.h"

@@ -1,9 +1,9 @@
 #include "DecoderTestSupport.h"
 
-#include "memory/api/ApiCells.h"
-#include "memory/api/IEditorShell.h"
-#include "memory/api/TParamChangeResponeHandler.h"
-#include "memory/api/TransferResult.h"
+#include "memory/api/cells/ApiCells.h"
+#include "memory/api/cells/IEditorShell.h"
+#include "memory/api/link/TParamChangeResponeHandler.h"
+#include "memory/api/link/TransferResult.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/LibraryKind.h"
 

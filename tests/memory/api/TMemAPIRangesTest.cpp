@@ -4,7 +4,7 @@
 #include "effects/EffectControls.h"
 #include "effects/EffectParamInfo.h"
 #include "effects/EffectStatus.h"
-#include "memory/api/ApiCells.h"
+#include "memory/api/cells/ApiCells.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ConsoleParams.h"

@@ -1,6 +1,6 @@
 #include "ApiTestDoubles.h"
 
-#include "memory/api/ApiCells.h"
+#include "memory/api/cells/ApiCells.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 

@@ -1,5 +1,5 @@
-#include "memory/api/SessionStream.h"
-#include "memory/api/TSessionOptions.h"
+#include "memory/api/document/SessionStream.h"
+#include "memory/api/document/TSessionOptions.h"
 
 #include <QBuffer>
 #include <QDataStream>

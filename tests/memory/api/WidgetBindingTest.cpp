@@ -1,6 +1,6 @@
 #include "BindingTestSupport.h"
 
-#include "memory/api/TMemChange.h"
+#include "memory/api/cells/TMemChange.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 

@@ -4,7 +4,7 @@
 #include "tests/support/Gallery.h"
 
 #include "widgets/composite/CButtonGroup.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QPainter>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The patch matrix's layout texts: title groups and their labels, binding lines, and the grid
 // geometry the strips and the grid share.
 
-#include "memory/api/TMemAPIBasic.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "widgets/composite/CMatrixMetrics.h"

@@ -4,7 +4,7 @@
 
 #include "tests/support/ConsoleControlFixture.h"
 
-#include "memory/api/TNameObserver.h"
+#include "memory/api/binding/TNameObserver.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/composite/CNameEditor.h"
 

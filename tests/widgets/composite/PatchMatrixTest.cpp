@@ -4,7 +4,7 @@
 
 #include "tests/support/ControlFixture.h"
 
-#include "memory/api/TMemChange.h"
+#include "memory/api/cells/TMemChange.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/composite/CMatrixCanvas.h"
 #include "widgets/composite/CMatrixMetrics.h"

@@ -7,7 +7,7 @@
 
 #include "memory/model/ElementIndex.h"
 #include "widgets/composite/CPopup.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QScreen>
 #include <QSignalSpy>

@@ -4,13 +4,13 @@
 
 #include "tests/support/ControlFixture.h"
 
-#include "memory/api/CSimpleNotifier.h"
+#include "memory/api/binding/CSimpleNotifier.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CAux.h"
 #include "widgets/controls/CCompositeAux.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QSignalSpy>
 

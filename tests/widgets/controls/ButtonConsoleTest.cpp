@@ -4,7 +4,7 @@
 
 #include "tests/support/ConsoleControlFixture.h"
 
-#include "memory/api/PixmapUtilities.h"
+#include "memory/api/gui/PixmapUtilities.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/CRadioButton.h"

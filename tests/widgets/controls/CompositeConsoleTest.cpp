@@ -4,8 +4,8 @@
 
 #include "tests/support/ConsoleControlFixture.h"
 
-#include "memory/api/PixmapUtilities.h"
-#include "memory/api/TApiClock.h"
+#include "memory/api/gui/PixmapUtilities.h"
+#include "memory/api/cells/TApiClock.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"

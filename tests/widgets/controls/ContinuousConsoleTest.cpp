@@ -5,7 +5,7 @@
 #include "tests/support/ConsoleControlFixture.h"
 #include "tests/support/PointerGestures.h"
 
-#include "memory/api/PixmapUtilities.h"
+#include "memory/api/gui/PixmapUtilities.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CDial.h"
 #include "widgets/controls/CFader.h"

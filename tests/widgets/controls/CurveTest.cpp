@@ -10,7 +10,7 @@
 #include "widgets/controls/CGateCurve.h"
 #include "widgets/controls/CurveSupport.h"
 #include "widgets/controls/EqShapes.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 namespace {
 

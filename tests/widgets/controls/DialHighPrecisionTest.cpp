@@ -7,7 +7,7 @@
 #include "tests/support/ControlFixture.h"
 #include "tests/support/PointerGestures.h"
 
-#include "memory/api/CSimpleNotifier.h"
+#include "memory/api/binding/CSimpleNotifier.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ChannelParams.h"

@@ -5,7 +5,7 @@
 #include "tests/support/ControlFixture.h"
 #include "tests/support/PointerGestures.h"
 
-#include "memory/api/CSimpleNotifier.h"
+#include "memory/api/binding/CSimpleNotifier.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"

@@ -6,11 +6,11 @@
 #include "tests/support/ControlFixture.h"
 #include "tests/support/PointerGestures.h"
 
-#include "memory/api/TMemChange.h"
+#include "memory/api/cells/TMemChange.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CEditSlider.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QBuffer>
 #include <QDataStream>

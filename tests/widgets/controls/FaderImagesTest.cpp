@@ -6,7 +6,7 @@
 #include "tests/support/ControlFixture.h"
 #include "tests/support/PointerGestures.h"
 
-#include "memory/api/TMemChange.h"
+#include "memory/api/cells/TMemChange.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"

@@ -8,7 +8,7 @@
 
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CFader.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QSignalSpy>
 

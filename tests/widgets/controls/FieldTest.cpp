@@ -9,7 +9,7 @@
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CEditDigit.h"
 #include "widgets/controls/CEditPan.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QSignalSpy>
 

@@ -5,7 +5,7 @@
 
 #include "tests/support/ControlFixture.h"
 
-#include "memory/api/TApiClock.h"
+#include "memory/api/cells/TApiClock.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CHardwareWidget.h"

@@ -4,7 +4,7 @@
 
 #include "tests/support/PointerGestures.h"
 
-#include "memory/api/TApiClock.h"
+#include "memory/api/cells/TApiClock.h"
 #include "tests/support/Gallery.h"
 #include "tests/widgets/controls/PlainSlider.h"
 #include "widgets/controls/CLabelDisplay.h"

@@ -4,9 +4,9 @@
 
 #include "tests/support/ConsoleControlFixture.h"
 
-#include "memory/api/PixmapUtilities.h"
-#include "memory/api/TApiClock.h"
-#include "memory/api/TMeterObserverProxy.h"
+#include "memory/api/gui/PixmapUtilities.h"
+#include "memory/api/cells/TApiClock.h"
+#include "memory/api/binding/TMeterObserverProxy.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CMeter.h"
 #include "widgets/controls/CThresholdMeter.h"

@@ -5,9 +5,9 @@
 
 #include "tests/support/ControlFixture.h"
 
-#include "memory/api/TApiClock.h"
-#include "memory/api/TMemProxy.h"
-#include "memory/api/TMeterObserverProxy.h"
+#include "memory/api/cells/TApiClock.h"
+#include "memory/api/binding/TMemProxy.h"
+#include "memory/api/binding/TMeterObserverProxy.h"
 #include "memory/wire/SysexMessage.h"
 
 #include <QPainter>

@@ -4,9 +4,9 @@
 
 #include "tests/support/ControlFixture.h"
 
-#include "memory/api/ApiCells.h"
-#include "memory/api/TMemChange.h"
-#include "memory/api/TObserverProxy.h"
+#include "memory/api/cells/ApiCells.h"
+#include "memory/api/cells/TMemChange.h"
+#include "memory/api/binding/TObserverProxy.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ConsoleParams.h"

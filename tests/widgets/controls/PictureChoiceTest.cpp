@@ -9,7 +9,7 @@
 #include "platform/host/CImageLibrary.h"
 #include "widgets/controls/CMenuObject.h"
 #include "widgets/controls/CPullDownMenu.h"
-#include "widgets/controls/PictureCache.h"
+#include "widgets/toolkit/PictureCache.h"
 #include "widgets/controls/StateDisplayWidget.h"
 
 #include <QSignalSpy>

@@ -7,7 +7,7 @@
 #include "widgets/controls/CHotspotLabel.h"
 #include "widgets/controls/CRadioButton.h"
 #include "widgets/controls/CRadioButtonImages.h"
-#include "widgets/controls/PictureCache.h"
+#include "widgets/toolkit/PictureCache.h"
 
 #include <QSignalSpy>
 

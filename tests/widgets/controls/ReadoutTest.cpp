@@ -5,13 +5,13 @@
 #include "DigitStripPicture.h"
 #include "tests/support/PointerGestures.h"
 
-#include "memory/api/TApiClock.h"
+#include "memory/api/cells/TApiClock.h"
 #include "tests/support/Gallery.h"
 #include "widgets/controls/CComboBoxImages.h"
 #include "widgets/controls/CIndicator.h"
 #include "widgets/controls/CShowDigit.h"
 #include "widgets/controls/ComboPopup.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,12 +4,12 @@
 
 #include "tests/support/ControlFixture.h"
 
-#include "memory/api/TApiClock.h"
+#include "memory/api/cells/TApiClock.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/host/CImageLibrary.h"
 #include "widgets/controls/CCompositeRouter.h"
-#include "widgets/controls/WidgetBackground.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 namespace {
 

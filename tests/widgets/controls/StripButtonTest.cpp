@@ -3,12 +3,12 @@
 
 #include "tests/support/ControlFixture.h"
 
-#include "memory/api/CSimpleNotifier.h"
-#include "memory/api/TMemChange.h"
+#include "memory/api/binding/CSimpleNotifier.h"
+#include "memory/api/cells/TMemChange.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CCircleButton.h"
 #include "widgets/controls/COnOffButtonImages.h"
-#include "widgets/controls/PictureCache.h"
+#include "widgets/toolkit/PictureCache.h"
 
 #include <QBuffer>
 #include <QDataStream>

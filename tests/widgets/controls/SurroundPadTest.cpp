@@ -4,7 +4,7 @@
 
 #include "tests/support/ControlFixture.h"
 
-#include "memory/api/TMemProxy.h"
+#include "memory/api/binding/TMemProxy.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CSurround.h"

@@ -4,7 +4,7 @@
 
 #include "tests/support/ControlFixture.h"
 
-#include "memory/api/TApiClock.h"
+#include "memory/api/cells/TApiClock.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexMessage.h"

@@ -5,12 +5,12 @@
 #include "tests/support/ControlFixture.h"
 #include "tests/support/PointerGestures.h"
 
-#include "memory/api/TApiClock.h"
+#include "memory/api/cells/TApiClock.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/host/CImageLibrary.h"
 #include "widgets/controls/CToggleControl.h"
 #include "widgets/controls/CToggleControlImages.h"
-#include "widgets/controls/PictureCache.h"
+#include "widgets/toolkit/PictureCache.h"
 
 #include <QSignalSpy>
 

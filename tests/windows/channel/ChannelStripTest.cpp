@@ -3,8 +3,8 @@
 
 #include "tests/support/ControlFixture.h"
 
-#include "memory/api/IEditorShell.h"
-#include "memory/api/TSessionOptions.h"
+#include "memory/api/cells/IEditorShell.h"
+#include "memory/api/document/TSessionOptions.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"

@@ -1,0 +1,602 @@
+#include "emulator/CConsoleEmulator.h"
+
+#include "effects/EffectPlacement.h"
+#include "memory/model/CElement.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/model/PowerOnState.h"
+#include "memory/store/CStoreServices.h"
+#include "memory/wire/BulkPacking.h"
+#include "memory/wire/SysexCodec.h"
+
+#include <algorithm>
+#include <cstring>
+#include <variant>
+#include <vector>
+
+namespace {
+
+// The wire address of any element the console reports, group 5 (the host window commands)
+// included, which the editor never sends.
+bool consoleWireCell(uint32_t element, uint32_t param, uint32_t channel, NS_Sysex::WireCell& cell)
+{
+    for (int group = 1; group <= NS_Sysex::kGroupCount; ++group) {
+        const int within = static_cast<int>(element) - NS_Sysex::groupBase(group);
+        if (within >= 0 && within < NS_Sysex::groupElementCount(group)) {
+            cell = NS_Sysex::WireCell{group, within, static_cast<int>(param), static_cast<int>(channel)};
+            return true;
+        }
+    }
+    return false;
+}
+
+// The cells a P and C byte address: a 7F byte stands for all of them when the element has
+// at most 127; otherwise the byte is the number itself.
+struct CellRange
+{
+    uint32_t first;
+    uint32_t end;
+    bool all;
+};
+
+CellRange rangeOf(int wireByte, uint32_t count)
+{
+    if (wireByte == NS_Sysex::kAllParameters && count <= static_cast<uint32_t>(NS_Sysex::kAllParameters))
+        return CellRange{0, count, true};
+    const auto one = static_cast<uint32_t>(wireByte);
+    return CellRange{one, one + 1, false};
+}
+
+} // namespace
+
+CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
+    : m_clock(clock),
+      m_memory(effectPlacementRule()),
+      m_nextHeartbeat(clock.nowMicros())
+{
+    // The console's libraries and collections, as the editor's memory image has them.
+    static CStoreServices services;
+    m_memory.setServices(&services);
+    m_memory.init();
+    m_memory.resetAll();
+    for (const PowerOnCell& cell : kPowerOnCells)
+        m_memory.element(cell.element)->setValue(cell.channel, cell.param, cell.value, kFlagsAll);
+    clearMarks();
+    for (uint32_t index = 0; index < m_memory.elementCount(); ++index) {
+        CElement* element = m_memory.element(index);
+        for (uint32_t p = 0; element && p < element->paramCount(); ++p) {
+            m_snapshotParams.push_back(SnapshotParam{element, p, m_snapshot.size(), element->bytesPerParam(p)});
+            m_snapshot.resize(m_snapshot.size() + element->bytesPerParam(p));
+        }
+    }
+    takeSnapshot();
+}
+
+CConsoleEmulator::~CConsoleEmulator() = default;
+
+void CConsoleEmulator::setOutput(IConsoleOutput* output)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.setOutput(output);
+}
+
+void CConsoleEmulator::setDeviceNumber(int device)
+{
+    std::lock_guard lock(m_lock);
+    m_device = device & NS_Sysex::kDeviceNumberMask;
+}
+
+int CConsoleEmulator::deviceNumber() const
+{
+    std::lock_guard lock(m_lock);
+    return m_device;
+}
+
+int CConsoleEmulator::receive(int length, const uint8_t* message)
+{
+    std::lock_guard lock(m_lock);
+    ++m_received;
+    std::vector<uint8_t> scratch;
+    const std::span<const uint8_t> bytes = NS_Sysex::withoutRealTimeBytes(message, length, scratch);
+    const NS_Sysex::SysexMessage parsed = NS_Sysex::parseSysex(bytes.data(), static_cast<int>(bytes.size()), m_device);
+    const bool handled = std::visit([this](const auto& m) { return handle(m); }, parsed);
+    if (!handled)
+        ++m_ignored;
+    return length;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
+{
+    CElement* element = m_memory.element(static_cast<uint32_t>(change.cell.elementIndex()));
+    if (!element)
+        return false;
+    const CellRange params = rangeOf(change.cell.parameter, element->paramCount());
+    const CellRange channels = rangeOf(change.cell.channel, element->channelCount());
+    // One value per cell can only address one row or one column.
+    if (params.all && channels.all)
+        return true;
+    std::vector<EditedCell> edited;
+    std::vector<int32_t> received;
+    for (uint32_t p = params.first; p < params.end && int(edited.size()) < change.valueCount(); ++p) {
+        for (uint32_t c = channels.first; c < channels.end && int(edited.size()) < change.valueCount(); ++c) {
+            const int32_t value = change.value(int(edited.size()));
+            edited.push_back(EditedCell{element->index(), p, c});
+            received.push_back(element->valueAsStored(c, p, value));
+            element->setValue(c, p, value, kFlagsAll);
+        }
+    }
+    // A rule may rewrite a cell the message set (a cap, a mirror of a partner set in the same
+    // message): the sender then has to learn the value the console holds. A cell that holds what
+    // it was sent, taken as the sender's own memory stores it, goes unreported.
+    std::vector<EditedCell> unchanged;
+    for (size_t i = 0; i < edited.size(); ++i) {
+        if (element->getValue(edited[i].channel, edited[i].param) == received[i])
+            unchanged.push_back(edited[i]);
+    }
+    reportChangedCells(unchanged);
+    clearMarks();
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::ParameterRequest& request)
+{
+    const CElement* element = m_memory.element(static_cast<uint32_t>(request.cell.elementIndex()));
+    if (!element)
+        return false;
+    const CellRange params = rangeOf(request.cell.parameter, element->paramCount());
+    const CellRange channels = rangeOf(request.cell.channel, element->channelCount());
+    // A cell the element does not have gets no answer, as from the console.
+    if (params.end > element->paramCount() || channels.end > element->channelCount())
+        return true;
+    std::vector<int32_t> values;
+    values.reserve((params.end - params.first) * (channels.end - channels.first));
+    for (uint32_t p = params.first; p < params.end; ++p) {
+        for (uint32_t c = channels.first; c < channels.end; ++c)
+            values.push_back(element->getValue(c, p));
+    }
+    if (values.empty())
+        return true;
+    const int count = static_cast<int>(values.size());
+    std::vector<uint8_t> answer(static_cast<size_t>(NS_Sysex::parameterMessageCapacity(count)));
+    send(answer.data(), NS_Sysex::buildParameterValues(answer.data(), m_device, request.cell, values.data(), count));
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::BulkRequest& request)
+{
+    // A request for another model is not for this console.
+    if (request.tag != NS_Sysex::kModelTag)
+        return false;
+    ++m_bulkRequests[request.type];
+    const auto it = m_bulkItems.find({request.type, request.wireItem});
+    std::optional<std::vector<uint8_t>> stored;
+    if (it == m_bulkItems.end())
+        stored = readMemoryItem(request.type, request.wireItem);
+    const std::vector<uint8_t>* item = it != m_bulkItems.end() ? &it->second : stored ? &*stored : nullptr;
+    const uint8_t* image = item ? item->data() : nullptr;
+    const int length = item ? static_cast<int>(item->size()) : 0;
+    const bool badChecksum = m_badBulkChecksums > 0;
+    if (badChecksum)
+        --m_badBulkChecksums;
+    uint8_t block[NS_Sysex::kBulkBlockCapacity];
+    for (int k = 0; k < NS_Sysex::bulkBlockCount(length); ++k) {
+        const int blockLength =
+            NS_Sysex::buildBulkBlock(block, m_device, request.type, request.wireItem, k, image, length);
+        // The checksum sits before F7; flipping its low bit keeps it a 7-bit data byte.
+        if (badChecksum && k == 0 && blockLength >= 2)
+            block[blockLength - 2] ^= 0x01;
+        send(block, blockLength);
+    }
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::BulkBlock& block)
+{
+    if (block.tag != NS_Sysex::kModelTag)
+        return false;
+    const auto packedLength = static_cast<int>(block.packedData.size());
+    std::vector<uint8_t> data(static_cast<size_t>(NS_Sysex::unpackedLength(packedLength)));
+    NS_Sysex::unpack7bit(block.packedData.data(), packedLength, data.data());
+    TBulkAssembly& assembly = m_bulkAssembly[block.type];
+    const auto outcome = assembly.takeBlock(block.wireItem, block.thisBlock, block.lastBlock, data.data(),
+                                            static_cast<int>(data.size()), kLargestConsoleItem);
+    if (outcome == TBulkAssembly::Outcome::Complete) {
+        data.swap(assembly.receiveBuffer);
+        assembly.reset();
+    } else if (outcome != TBulkAssembly::Outcome::Single) {
+        return outcome == TBulkAssembly::Outcome::Taken;
+    }
+    ++m_bulkItemsReceived;
+    // What the console memory takes lives there; anything else is kept as it came.
+    if (writeMemoryItem(block.type, block.wireItem, data) || data.empty())
+        m_bulkItems.erase({block.type, block.wireItem});
+    else
+        m_bulkItems[{block.type, block.wireItem}] = std::move(data);
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::LibraryFunction& function)
+{
+    m_libraryFunctions.push_back(function);
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::OrderTableRequest& request)
+{
+    const auto it = m_orderTables.find(request.table);
+    const std::vector<uint8_t> none;
+    const std::vector<uint8_t>& raw = it != m_orderTables.end() ? it->second : none;
+    const int rawLength = static_cast<int>(raw.size());
+    std::vector<uint8_t> answer(static_cast<size_t>(NS_Sysex::orderTableMessageLength(rawLength)));
+    send(answer.data(), NS_Sysex::buildOrderTable(answer.data(), m_device, request.table, raw.data(), rawLength));
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::OrderTable& table)
+{
+    const auto packedLength = static_cast<int>(table.packedData.size());
+    std::vector<uint8_t> raw(static_cast<size_t>(NS_Sysex::unpackedLength(packedLength)));
+    raw.resize(static_cast<size_t>(NS_Sysex::unpack7bit(table.packedData.data(), packedLength, raw.data())));
+    m_orderTables[table.table] = std::move(raw);
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::MeterRequest& request)
+{
+    const int64_t now = m_clock.nowMicros();
+    Stream& stream = m_meterStreams[{request.group, request.point, request.firstChannel, request.count}];
+    if (stream.until <= now)
+        stream.next = now;
+    stream.until = now + kStreamHoldMicros;
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::MeterStop&)
+{
+    m_meterStreams.clear();
+    return true;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::ClockRequest& request)
+{
+    if (!request.on) {
+        m_clockStream.reset();
+        return true;
+    }
+    const int64_t now = m_clock.nowMicros();
+    if (!m_clockStream)
+        m_clockStream = Stream{now, 0};
+    m_clockStream->until = now + kStreamHoldMicros;
+    return true;
+}
+
+void CConsoleEmulator::sendMeterData(const NS_Sysex::MeterRequest& request)
+{
+    if (request.count <= 0)
+        return;
+    std::vector<uint8_t> pairs;
+    pairs.reserve(2 * static_cast<size_t>(request.count));
+    for (int k = 0; k < request.count; ++k) {
+        const auto it = m_meterLevels.find({request.group, request.point, request.firstChannel + k});
+        const std::pair<uint8_t, uint8_t> level =
+            it != m_meterLevels.end() ? it->second : std::pair<uint8_t, uint8_t>{};
+        pairs.push_back(level.first);
+        pairs.push_back(level.second);
+    }
+    std::vector<uint8_t> message(static_cast<size_t>(NS_Sysex::meterDataMessageLength(request.count)));
+    send(message.data(),
+         NS_Sysex::buildMeterData(message.data(), m_device, request.group, request.point, request.firstChannel,
+                                  pairs.data(), request.count));
+}
+
+void CConsoleEmulator::sendClockData()
+{
+    NS_Sysex::ClockData data;
+    data.flag = m_clockTime ? 0 : 1;
+    if (m_clockTime)
+        data.time = *m_clockTime;
+    uint8_t message[NS_Sysex::kSysexShortCapacity];
+    send(message, NS_Sysex::buildClockData(message, m_device, data));
+}
+
+void CConsoleEmulator::setMeterLevel(int group, int point, int channel, uint8_t m1, uint8_t m2)
+{
+    std::lock_guard lock(m_lock);
+    m_meterLevels[{group, point, channel}] = {m1, m2};
+}
+
+void CConsoleEmulator::setMeterPeriod(int64_t micros)
+{
+    std::lock_guard lock(m_lock);
+    m_meterPeriod = micros > 0 ? micros : kMeterPeriodMicros;
+}
+
+void CConsoleEmulator::setClockTime(std::optional<std::array<uint8_t, 4>> time)
+{
+    std::lock_guard lock(m_lock);
+    m_clockTime = time;
+}
+
+void CConsoleEmulator::setOrderTable(int table, std::vector<uint8_t> raw)
+{
+    std::lock_guard lock(m_lock);
+    m_orderTables[table] = std::move(raw);
+}
+
+std::vector<uint8_t> CConsoleEmulator::orderTable(int table) const
+{
+    std::lock_guard lock(m_lock);
+    const auto it = m_orderTables.find(table);
+    return it != m_orderTables.end() ? it->second : std::vector<uint8_t>{};
+}
+
+void CConsoleEmulator::setBulkItem(char type, int wireItem, std::vector<uint8_t> image)
+{
+    std::lock_guard lock(m_lock);
+    if (image.empty())
+        m_bulkItems.erase({type, wireItem});
+    else
+        m_bulkItems[{type, wireItem}] = std::move(image);
+}
+
+std::optional<std::vector<uint8_t>> CConsoleEmulator::bulkItem(char type, int wireItem) const
+{
+    std::lock_guard lock(m_lock);
+    const auto it = m_bulkItems.find({type, wireItem});
+    if (it != m_bulkItems.end())
+        return it->second;
+    std::optional<std::vector<uint8_t>> stored = readMemoryItem(type, wireItem);
+    if (!stored || stored->empty())
+        return std::nullopt;
+    return stored;
+}
+
+int CConsoleEmulator::bulkItemsReceived() const
+{
+    std::lock_guard lock(m_lock);
+    return m_bulkItemsReceived;
+}
+
+std::vector<NS_Sysex::LibraryFunction> CConsoleEmulator::libraryFunctions() const
+{
+    std::lock_guard lock(m_lock);
+    return m_libraryFunctions;
+}
+
+void CConsoleEmulator::send(const uint8_t* message, int length)
+{
+    if (length > 0)
+        m_wire.send(CConsoleWire::Message(message, message + length), m_clock.nowMicros());
+}
+
+void CConsoleEmulator::sendCell(uint32_t element, uint32_t param, uint32_t channel)
+{
+    NS_Sysex::WireCell cell;
+    const CElement* source = m_memory.element(element);
+    if (!source || !consoleWireCell(element, param, channel, cell))
+        return;
+    const int32_t value = source->getValue(channel, param);
+    uint8_t message[NS_Sysex::parameterMessageCapacity(1)];
+    send(message, NS_Sysex::buildParameterValues(message, m_device, cell, &value, 1));
+}
+
+ModelStatus CConsoleEmulator::setValueAtConsole(uint32_t element, uint32_t param, uint32_t channel, int32_t value)
+{
+    std::lock_guard lock(m_lock);
+    CElement* target = m_memory.element(element);
+    if (!target)
+        return kStatusBadIndex;
+    const ModelStatus status = target->setValue(channel, param, value, kFlagsAll);
+    // The edited cell first, then what the console's rules changed with it. A rule that refuses
+    // the plain store may still write the cell itself (the solo in/out mode): then it is reported
+    // with the others.
+    std::vector<EditedCell> sent;
+    if (status == kStatusOk) {
+        sendCell(element, param, channel);
+        sent.push_back(EditedCell{element, param, channel});
+    }
+    reportChangedCells(sent);
+    clearMarks();
+    return status;
+}
+
+int CConsoleEmulator::bulkRequestCount(char type) const
+{
+    std::lock_guard lock(m_lock);
+    const auto it = m_bulkRequests.find(type);
+    return it == m_bulkRequests.end() ? 0 : it->second;
+}
+
+void CConsoleEmulator::reportLibraryFunction(const NS_Sysex::LibraryFunction& function)
+{
+    std::lock_guard lock(m_lock);
+    std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
+    send(message.data(), NS_Sysex::buildLibraryFunction(message.data(), m_device, function));
+}
+
+void CConsoleEmulator::reportChangedCells(const std::vector<EditedCell>& edited)
+{
+    const auto isEdited = [&edited](const CElement* element, uint32_t param, uint32_t channel) {
+        return std::any_of(edited.begin(), edited.end(), [&](const EditedCell& cell) {
+            return cell.element == element->index() && cell.param == param && cell.channel == channel;
+        });
+    };
+    for (const SnapshotParam& entry : m_snapshotParams) {
+        const uint8_t* live = entry.element->valueArray(entry.param);
+        uint8_t* before = m_snapshot.data() + entry.offset;
+        if (std::memcmp(live, before, entry.bytes) == 0)
+            continue;
+        for (uint32_t c = 0; c < entry.element->channelCount(); ++c) {
+            uint8_t* address = nullptr;
+            uint32_t width = 0;
+            uint32_t bit = 0;
+            if (entry.element->cellAddress(c, entry.param, address, width, bit) != kStatusOk)
+                continue;
+            const size_t at = size_t(address - live);
+            const bool changed = width == 0 ? ((live[at] ^ before[at]) >> bit & 1) != 0
+                                            : std::memcmp(live + at, before + at, width) != 0;
+            if (changed && !isEdited(entry.element, entry.param, c))
+                sendCell(entry.element->index(), entry.param, c);
+        }
+        std::memcpy(before, live, entry.bytes);
+    }
+}
+
+void CConsoleEmulator::takeSnapshot()
+{
+    for (const SnapshotParam& entry : m_snapshotParams)
+        std::memcpy(m_snapshot.data() + entry.offset, entry.element->valueArray(entry.param), entry.bytes);
+}
+
+void CConsoleEmulator::clearMarks()
+{
+    for (uint32_t index = 0; index < m_memory.elementCount(); ++index) {
+        CElement* element = m_memory.element(index);
+        if (element && element->pendingFlags() != 0)
+            element->clearAllFlags(kFlagsAll);
+    }
+}
+
+int32_t CConsoleEmulator::value(uint32_t element, uint32_t param, uint32_t channel) const
+{
+    std::lock_guard lock(m_lock);
+    const CElement* source = m_memory.element(element);
+    return source ? source->getValue(channel, param) : 0;
+}
+
+void CConsoleEmulator::withMemory(const std::function<void(CMixerMemory&)>& f)
+{
+    std::lock_guard lock(m_lock);
+    f(m_memory);
+    // What a test sets up this way is the console's state, not an edit to report.
+    takeSnapshot();
+}
+
+void CConsoleEmulator::poll()
+{
+    std::lock_guard lock(m_lock);
+    runTimers(m_clock.nowMicros());
+}
+
+void CConsoleEmulator::runTimers(int64_t now)
+{
+    if (m_heartbeatPeriod > 0 && now >= m_nextHeartbeat) {
+        m_nextHeartbeat = now + m_heartbeatPeriod;
+        uint8_t heartbeat[NS_Sysex::kSysexShortCapacity];
+        send(heartbeat, NS_Sysex::buildHeartbeat(heartbeat, m_device));
+    }
+    for (auto it = m_meterStreams.begin(); it != m_meterStreams.end();) {
+        if (it->second.until <= now) {
+            it = m_meterStreams.erase(it);
+            continue;
+        }
+        if (now >= it->second.next) {
+            it->second.next = now + m_meterPeriod;
+            const auto& [group, point, first, count] = it->first;
+            sendMeterData(NS_Sysex::MeterRequest{group, point, first, count});
+        }
+        ++it;
+    }
+    if (m_clockStream && m_clockStream->until <= now)
+        m_clockStream.reset();
+    if (m_clockStream && now >= m_clockStream->next) {
+        m_clockStream->next = now + kClockPeriodMicros;
+        sendClockData();
+    }
+    m_wire.advance(now);
+}
+
+int64_t CConsoleEmulator::nextDueMicros() const
+{
+    std::lock_guard lock(m_lock);
+    int64_t next = m_wire.nextDueMicros();
+    const auto earlier = [&next](int64_t at) {
+        if (next < 0 || at < next)
+            next = at;
+    };
+    if (m_heartbeatPeriod > 0)
+        earlier(m_nextHeartbeat);
+    for (const auto& [key, stream] : m_meterStreams)
+        earlier(std::min(stream.next, stream.until));
+    if (m_clockStream)
+        earlier(std::min(m_clockStream->next, m_clockStream->until));
+    return next;
+}
+
+void CConsoleEmulator::setHeartbeatPeriod(int64_t micros)
+{
+    std::lock_guard lock(m_lock);
+    m_heartbeatPeriod = micros > 0 ? micros : 0;
+    m_nextHeartbeat = m_clock.nowMicros() + m_heartbeatPeriod;
+}
+
+int64_t CConsoleEmulator::heartbeatPeriod() const
+{
+    std::lock_guard lock(m_lock);
+    return m_heartbeatPeriod;
+}
+
+void CConsoleEmulator::setWireRate(int bytesPerSecond)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.setRate(bytesPerSecond);
+}
+
+void CConsoleEmulator::dropNext(int count)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.dropNext(count);
+}
+
+void CConsoleEmulator::delayNext(int count, int64_t micros)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.delayNext(count, micros);
+}
+
+void CConsoleEmulator::corruptNext(int count, int offset, uint8_t mask)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.corruptNext(count, offset, mask);
+}
+
+void CConsoleEmulator::insertNext(int count, int offset, uint8_t byte)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.insertNext(count, offset, byte);
+}
+
+void CConsoleEmulator::truncateNext(int count, int keepBytes)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.truncateNext(count, keepBytes);
+}
+
+void CConsoleEmulator::reorderNext()
+{
+    std::lock_guard lock(m_lock);
+    m_wire.reorderNext();
+}
+
+void CConsoleEmulator::setSilent(bool on)
+{
+    std::lock_guard lock(m_lock);
+    m_wire.setSilent(on);
+}
+
+void CConsoleEmulator::badBulkChecksumNext(int count)
+{
+    std::lock_guard lock(m_lock);
+    m_badBulkChecksums += count > 0 ? count : 0;
+}
+
+int CConsoleEmulator::receivedCount() const
+{
+    std::lock_guard lock(m_lock);
+    return m_received;
+}
+
+int CConsoleEmulator::ignoredCount() const
+{
+    std::lock_guard lock(m_lock);
+    return m_ignored;
+}

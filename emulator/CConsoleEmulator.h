@@ -1,0 +1,207 @@
+#pragma once
+// A KR7310 console on the far end of a MIDI port pair. It keeps its own console memory,
+// built from the same memory model as the editor's, applies the parameter changes it
+// receives (its own link rules run, as on the console), answers parameter requests, sends
+// its heartbeat, and reports changes made at its surface. It holds bulk items as byte images
+// by type letter and wire item number: a bulk request is answered with the item's blocks,
+// bulk blocks it receives are assembled into items, order tables are answered and kept the same
+// way, and the library functions it receives are recorded. A test can tell it to misbehave
+// through its wire (drop, delay, corrupt, truncate, reorder, silence), answer bulk requests
+// with a bad checksum, and limit its output to a wire rate.
+//
+// Threads: every public operation takes the emulator's mutex, and output is delivered while
+// it is held, so messages leave in order. The clock is injected; nothing here waits. Timed
+// work (heartbeat, delayed and rate-limited output) happens in poll, which the driver calls
+// (CConsoleTicker in real time, a test after advancing a manual clock).
+
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/ModelStatus.h"
+#include "memory/wire/SysexMessage.h"
+#include "emulator/CConsoleWire.h"
+#include "emulator/ConsoleClock.h"
+
+#include "memory/wire/TBulkAssembly.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+class CConsoleEmulator
+{
+public:
+    // Well inside the editor's 10 s watchdog.
+    static constexpr int64_t kDefaultHeartbeatMicros = 1'000'000;
+
+    // Meter and clock data flow at these periods once asked for, and stop when the request
+    // has not been repeated for kStreamHoldMicros (the editor repeats its requests every 8 s).
+    static constexpr int64_t kMeterPeriodMicros = 100'000;
+    static constexpr int64_t kClockPeriodMicros = 40'000;
+    static constexpr int64_t kStreamHoldMicros = 10'000'000;
+
+    explicit CConsoleEmulator(IConsoleClock& clock);
+    ~CConsoleEmulator();
+    CConsoleEmulator(const CConsoleEmulator&) = delete;
+    CConsoleEmulator& operator=(const CConsoleEmulator&) = delete;
+
+    void setOutput(IConsoleOutput* output);
+    // The console's device number, the low nibble of every status byte; others are ignored.
+    void setDeviceNumber(int device);
+    int deviceNumber() const;
+
+    // One complete message from the editor, exactly length bytes; real-time bytes inside it are
+    // skipped, as MIDI asks. Returns the length.
+    int receive(int length, const uint8_t* message);
+    // Sends the heartbeat when it is due and delivers the output whose time has come.
+    void poll();
+    // Time of the next timed work (heartbeat or output), for a driver that sleeps till then.
+    int64_t nextDueMicros() const;
+
+    // As a user at the console: change one cell, then report it and every cell the
+    // console's link rules changed with it. Returns the memory model's status.
+    ModelStatus setValueAtConsole(uint32_t element, uint32_t param, uint32_t channel, int32_t value);
+    int32_t value(uint32_t element, uint32_t param, uint32_t channel) const;
+    // As a user at the console: report a library operation made there, for example a store of
+    // a library item into the console's own slot (target kStoredOnConsole). The item's content
+    // is what setBulkItem gave it.
+    void reportLibraryFunction(const NS_Sysex::LibraryFunction& function);
+    // Runs f with the console memory under the emulator's mutex; f must not call the emulator.
+    void withMemory(const std::function<void(CMixerMemory&)>& f);
+
+    // The bulk item the console answers a request for (type, wireItem) with; an empty image
+    // makes the item empty (it is answered with one block without data). Without one, an item
+    // of a collection or library of the console memory is answered from there.
+    void setBulkItem(char type, int wireItem, std::vector<uint8_t> image);
+    // The item as the console holds it, its memory included; none when it is empty.
+    std::optional<std::vector<uint8_t>> bulkItem(char type, int wireItem) const;
+    // Items received complete as bulk blocks, an empty item included.
+    int bulkItemsReceived() const;
+    // The order table (kOrderTableScene, kOrderTableAutomix) as raw bytes: what an order table
+    // request is answered with, replaced by every order table received. An unknown table is
+    // answered empty, which the editor takes as an answer without taking the table.
+    void setOrderTable(int table, std::vector<uint8_t> raw);
+    std::vector<uint8_t> orderTable(int table) const;
+    // The level the console meters at one channel of a meter group and point, as the pair
+    // (m1, m2) of 7-bit bytes; 00 00 until set.
+    void setMeterLevel(int group, int point, int channel, uint8_t m1, uint8_t m2);
+    // Meter data leaves every period while asked for; shorter than the console's own period
+    // for load tests. 0 or less restores the console's period.
+    void setMeterPeriod(int64_t micros);
+    // The time the clock data carries; none sends the "no time" flag.
+    void setClockTime(std::optional<std::array<uint8_t, 4>> time);
+    // Library function and attribute messages, in the order received.
+    std::vector<NS_Sysex::LibraryFunction> libraryFunctions() const;
+
+    // 0 stops the heartbeat; a new period starts counting now. The first heartbeat goes
+    // out at the first poll.
+    void setHeartbeatPeriod(int64_t micros);
+    int64_t heartbeatPeriod() const;
+
+    // Bytes per second of the output wire; 0 (the default) is unlimited.
+    void setWireRate(int bytesPerSecond);
+    // Faults for the next outgoing messages; see CConsoleWire.
+    void dropNext(int count);
+    void delayNext(int count, int64_t micros);
+    void corruptNext(int count, int offset = -2, uint8_t mask = 0x01);
+    void insertNext(int count, int offset, uint8_t byte);
+    void truncateNext(int count, int keepBytes);
+    void reorderNext();
+    void setSilent(bool on);
+    // The next `count` bulk answers go out with a wrong checksum in their first block, still
+    // well-formed messages; apart from the wire faults, which heartbeats also take.
+    void badBulkChecksumNext(int count);
+
+    // Messages taken and messages not understood (for another device, malformed, or of a
+    // kind this console does not handle).
+    int receivedCount() const;
+    // Bulk requests taken for one type letter.
+    int bulkRequestCount(char type) const;
+    int ignoredCount() const;
+
+private:
+    // One handler per message kind; kinds without one are counted as ignored.
+    bool handle(const NS_Sysex::ParameterChange& change);
+    bool handle(const NS_Sysex::ParameterRequest& request);
+    bool handle(const NS_Sysex::BulkRequest& request);
+    bool handle(const NS_Sysex::BulkBlock& block);
+    bool handle(const NS_Sysex::LibraryFunction& function);
+    bool handle(const NS_Sysex::OrderTableRequest& request);
+    bool handle(const NS_Sysex::OrderTable& table);
+    bool handle(const NS_Sysex::MeterRequest& request);
+    bool handle(const NS_Sysex::MeterStop& stop);
+    bool handle(const NS_Sysex::ClockRequest& request);
+    template <class Message>
+    bool handle(const Message&)
+    {
+        return false;
+    }
+
+    // A cell an edit wrote: not reported back to whoever made the edit.
+    struct EditedCell
+    {
+        uint32_t element;
+        uint32_t param;
+        uint32_t channel;
+    };
+
+    // The item as the console memory's collections and libraries hold it (empty when the slot
+    // is); none for a type this memory image holds no store for.
+    std::optional<std::vector<uint8_t>> readMemoryItem(char type, int wireItem) const;
+    // Stores a received item there; false when no store of the memory image took it.
+    bool writeMemoryItem(char type, int wireItem, const std::vector<uint8_t>& image);
+    void send(const uint8_t* message, int length);
+    void sendCell(uint32_t element, uint32_t param, uint32_t channel);
+    // Sends every cell but the edited ones whose value differs from the last snapshot, and takes
+    // a new snapshot of what changed.
+    void reportChangedCells(const std::vector<EditedCell>& edited);
+    void takeSnapshot();
+    void clearMarks();
+    void runTimers(int64_t now);
+    void sendMeterData(const NS_Sysex::MeterRequest& request);
+    void sendClockData();
+
+    // A data flow the editor asked for: next message due, and the end unless asked again.
+    struct Stream
+    {
+        int64_t next = 0;
+        int64_t until = 0;
+    };
+
+    IConsoleClock& m_clock;
+    mutable std::mutex m_lock;
+    CMixerMemory m_memory;
+    // Every parameter's value bytes as they were after the last edit: the console's rules
+    // change cells they do not mark, and the console reports those too.
+    struct SnapshotParam
+    {
+        CElement* element;
+        uint32_t param;
+        size_t offset;
+        uint32_t bytes;
+    };
+    std::vector<SnapshotParam> m_snapshotParams;
+    std::vector<uint8_t> m_snapshot;
+    CConsoleWire m_wire;
+    int m_device = 0;
+    int64_t m_heartbeatPeriod = kDefaultHeartbeatMicros;
+    int64_t m_nextHeartbeat;
+    int m_received = 0;
+    int m_ignored = 0;
+    std::map<std::pair<char, int>, std::vector<uint8_t>> m_bulkItems;
+    std::map<char, TBulkAssembly> m_bulkAssembly;
+    int m_bulkItemsReceived = 0;
+    int m_badBulkChecksums = 0;
+    std::vector<NS_Sysex::LibraryFunction> m_libraryFunctions;
+    std::map<char, int> m_bulkRequests; // bulk requests taken, by type letter
+    std::map<int, std::vector<uint8_t>> m_orderTables;
+    std::map<std::tuple<int, int, int, int>, Stream> m_meterStreams; // by group, point, first, count
+    std::map<std::tuple<int, int, int>, std::pair<uint8_t, uint8_t>> m_meterLevels;
+    std::optional<Stream> m_clockStream;
+    int64_t m_meterPeriod = kMeterPeriodMicros;
+    std::optional<std::array<uint8_t, 4>> m_clockTime = std::array<uint8_t, 4>{};
+};

@@ -1,0 +1,116 @@
+#include "hostapp/CHostWindow.h"
+
+#include "hostapp/CHostProgress.h"
+#include "hostapp/CStandInHost.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+QString resultText(long result) { return QStringLiteral("0x%1").arg(quint32(result), 8, 16, QLatin1Char('0')); }
+
+} // namespace
+
+CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTextEdit(this))
+{
+    setWindowTitle(QStringLiteral("KR7310 stand-in host"));
+    m_log->setReadOnly(true);
+    auto* logDock = new QDockWidget(QStringLiteral("Host log"), this);
+    logDock->setObjectName(QStringLiteral("host log"));
+    logDock->setWidget(m_log);
+    logDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    addDockWidget(Qt::BottomDockWidgetArea, logDock);
+    logDock->hide();
+    resize(996, 716);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Open Project..."), this, &CHostWindow::openProject);
+    file->addAction(QStringLiteral("&Save Project..."), this, &CHostWindow::saveProject);
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Quit"), qApp, &QApplication::quit);
+    QMenu* editor = menuBar()->addMenu(QStringLiteral("&Editor"));
+    editor->addAction(QStringLiteral("Synchronize from Console..."), this, [this] { synchronizeWithProgress(false); });
+    editor->addAction(QStringLiteral("Synchronize to Console..."), this, [this] { synchronizeWithProgress(true); });
+    editor->addSeparator();
+    editor->addAction(logDock->toggleViewAction());
+}
+
+void CHostWindow::log(const QString& line) { m_log->appendPlainText(line); }
+
+void CHostWindow::openProject()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Project"), QString(),
+                                                      QStringLiteral("Projects (*.krproj);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (FAILED(m_host.openProject(path, &error)) || !error.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), error);
+        return;
+    }
+    log(QStringLiteral("opened %1").arg(path));
+}
+
+void CHostWindow::saveProject()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Project"), QString(),
+                                                      QStringLiteral("Projects (*.krproj);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (FAILED(m_host.saveProject(path, &error))) {
+        QMessageBox::warning(this, windowTitle(), error);
+        return;
+    }
+    log(QStringLiteral("saved %1").arg(path));
+}
+
+long CHostWindow::synchronizeWithProgress(bool toConsole)
+{
+    QProgressDialog dialog(toConsole ? QStringLiteral("Sending the memory to the console...")
+                                     : QStringLiteral("Receiving the memory from the console..."),
+                           QStringLiteral("Cancel"), 0, 0, this);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(0);
+    QPointer<QProgressDialog> shown(&dialog);
+    auto* progress = new CHostProgress([shown](int done, int total, const QString& label) {
+        QMetaObject::invokeMethod(qApp, [shown, done, total, label] {
+            if (!shown)
+                return;
+            shown->setMaximum(total);
+            shown->setValue(done);
+            if (!label.isEmpty())
+                shown->setLabelText(label);
+        });
+    });
+    std::atomic<bool> finished{false};
+    long result = S_OK;
+    std::thread worker([&] {
+        result = m_host.synchronize(toConsole, 0, progress);
+        finished.store(true);
+    });
+    bool cancelled = false;
+    while (!finished.load()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+        if (dialog.wasCanceled() && !cancelled) {
+            cancelled = true;
+            m_host.cancelSynchronization();
+        }
+    }
+    worker.join();
+    progress->Release();
+    log(QStringLiteral("synchronize %1: %2").arg(toConsole ? "to console" : "from console", resultText(result)));
+    return result;
+}

@@ -1,0 +1,386 @@
+#include "hostapp/CStandInHost.h"
+
+#include "platform/com/CMemoryStream.h"
+#include "platform/com/IClassFactory.h"
+#include "platform/com/IPersistStream.h"
+#include "emulator/CConsoleEndpoint.h"
+#include "emulator/CConsoleTicker.h"
+#include "platform/host/GuidConversion.h"
+#include "hostapp/CAlsaPorts.h"
+#include "platform/win/WinRegistry.h"
+#include "plugin/PluginExports.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <dlfcn.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kMagicBytes = 8;
+constexpr int kClassTextBytes = 38;
+constexpr DWORD kPathUnits = 520;
+
+template <class Interface>
+void releaseInterface(Interface*& object)
+{
+    if (object)
+        object->Release();
+    object = nullptr;
+}
+
+const WCHAR* units(const QString& text) { return reinterpret_cast<const WCHAR*>(text.utf16()); }
+
+QString stringValue(HKEY parent, const QString& subKey, const QString& name)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyW(parent, units(subKey), &key) != ERROR_SUCCESS)
+        return {};
+    WCHAR value[kPathUnits] = {};
+    DWORD bytes = sizeof value - sizeof(WCHAR);
+    DWORD type = REG_NONE;
+    const LONG read = RegQueryValueExW(key, name.isEmpty() ? nullptr : units(name), nullptr, &type,
+                                       reinterpret_cast<BYTE*>(value), &bytes);
+    RegCloseKey(key);
+    return read == ERROR_SUCCESS && type == REG_SZ ? QString::fromUtf16(value) : QString();
+}
+
+// The host's plug-in entry whose class is served by that module file.
+bool findEditorClass(const QString& modulePath, CLSID& found)
+{
+    const QString pluginKey = QStringLiteral("Software\\Vornik\\HX2\\Plugins");
+    HKEY plugins = nullptr;
+    if (RegOpenKeyW(HKEY_LOCAL_MACHINE, units(pluginKey), &plugins) != ERROR_SUCCESS)
+        return false;
+    const QString wanted = QFileInfo(modulePath).canonicalFilePath();
+    bool matched = false;
+    WCHAR name[256] = {};
+    for (DWORD i = 0; !matched && RegEnumKeyW(plugins, i, name, 256) == ERROR_SUCCESS; ++i) {
+        CLSID clsid{};
+        if (FAILED(CLSIDFromString(name, &clsid)))
+            continue;
+        const QString server = stringValue(
+            HKEY_CLASSES_ROOT, QStringLiteral("CLSID\\%1\\InprocServer32").arg(QString::fromUtf16(name)), QString());
+        if (!server.isEmpty() && QFileInfo(server).canonicalFilePath() == wanted) {
+            found = clsid;
+            matched = true;
+        }
+    }
+    RegCloseKey(plugins);
+    return matched;
+}
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+CStandInHost::CStandInHost(Options options) : m_options(std::move(options))
+{
+    if (m_options.modulePath.isEmpty())
+        m_options.modulePath = defaultModulePath();
+}
+
+CStandInHost::~CStandInHost() { stop(); }
+
+QString CStandInHost::defaultModulePath()
+{
+#ifdef KR_PLUGIN_MODULE_PATH
+    if (QFileInfo::exists(QStringLiteral(KR_PLUGIN_MODULE_PATH)))
+        return QStringLiteral(KR_PLUGIN_MODULE_PATH);
+#endif
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/kr7310.so");
+}
+
+bool CStandInHost::start(QString* error)
+{
+    if (m_editor) {
+        setError(error, QStringLiteral("already started"));
+        return false;
+    }
+    m_clock = std::make_unique<CSteadyConsoleClock>();
+    m_emulatorEndpoint = std::make_shared<CConsoleEndpoint>(*m_clock);
+    m_emulatorEndpoint->emulator().setWireRate(m_options.emulatorWireRate);
+    m_ticker = std::make_unique<CConsoleTicker>(m_emulatorEndpoint->emulator());
+    m_services = new CMidiServices;
+    if (!m_options.emulatorHeartbeat)
+        m_emulatorEndpoint->emulator().setHeartbeatPeriod(0);
+    // Fixed ids: a project names its ports by id, and the emulator is the same port every time.
+    const QString name = QString::fromLatin1(kEmulatorPortName);
+    m_emulatorPorts.input = m_services->addPort(kMPDirectionInput, name, m_emulatorEndpoint, 0, kEmulatorInputId);
+    m_emulatorPorts.output = m_services->addPort(kMPDirectionOutput, name, m_emulatorEndpoint, 0, kEmulatorOutputId);
+    if (m_options.alsaPorts)
+        addAlsaPorts();
+    if (!loadModule(error) || !createObjects(error) || !connectEditor(error)) {
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void CStandInHost::addAlsaPorts()
+{
+    // A port keeps its id across sessions as long as the machine names it the same.
+    static const QUuid kNamespace(QStringLiteral("{5d0c7a8e-2f41-4a57-9c1b-7e3f10a2b6d4}"));
+    for (CAlsaPort& port : discoverAlsaPorts()) {
+        const QString key = (port.output ? QStringLiteral("out:") : QStringLiteral("in:")) + port.name;
+        m_services->addPort(port.output ? kMPDirectionOutput : kMPDirectionInput, port.name, port.endpoint, 0,
+                            toGuid(QUuid::createUuidV5(kNamespace, key)));
+    }
+}
+
+bool CStandInHost::loadModule(QString* error)
+{
+    m_module = dlopen(QFile::encodeName(m_options.modulePath).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_module) {
+        setError(error,
+                 QStringLiteral("cannot load %1: %2").arg(m_options.modulePath, QString::fromLocal8Bit(dlerror())));
+        return false;
+    }
+    if (m_options.registerModule) {
+        auto registerServer = reinterpret_cast<DllRegisterServerFunction>(dlsym(m_module, "DllRegisterServer"));
+        const HRESULT registered = registerServer ? registerServer() : E_FAIL;
+        if (FAILED(registered)) {
+            setError(error,
+                     QStringLiteral("the plug-in could not register itself (0x%1)")
+                         .arg(quint32(registered), 8, 16, QLatin1Char('0')));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CStandInHost::createObjects(QString* error)
+{
+    auto getClassObject = reinterpret_cast<DllGetClassObjectFunction>(dlsym(m_module, "DllGetClassObject"));
+    if (!getClassObject) {
+        setError(error, QStringLiteral("the module exports no DllGetClassObject"));
+        return false;
+    }
+    // The host knows its plug-ins by their registry entries, not by their code.
+    CLSID editorClass{};
+    if (!findEditorClass(m_options.modulePath, editorClass)) {
+        setError(error, QStringLiteral("%1 is not registered as a plug-in").arg(m_options.modulePath));
+        return false;
+    }
+    IClassFactory* factory = nullptr;
+    HRESULT result = getClassObject(editorClass, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    if (SUCCEEDED(result)) {
+        result = factory->CreateInstance(nullptr, IID_IUnknown, reinterpret_cast<void**>(&m_editor));
+        factory->Release();
+    }
+    if (FAILED(result) || !m_editor) {
+        setError(error, QStringLiteral("the editor object could not be created"));
+        return false;
+    }
+    m_editor->QueryInterface(IID_IMPInitialise, reinterpret_cast<void**>(&m_initialise));
+    m_editor->QueryInterface(IID_IMPEventFilter, reinterpret_cast<void**>(&m_filter));
+
+    ISpecifyPropertyPages* pages = nullptr;
+    CAUUID ids{};
+    if (SUCCEEDED(m_editor->QueryInterface(IID_ISpecifyPropertyPages, reinterpret_cast<void**>(&pages)))) {
+        if (SUCCEEDED(pages->GetPages(&ids)) && ids.cElems > 0) {
+            factory = nullptr;
+            if (SUCCEEDED(getClassObject(ids.pElems[0], IID_IClassFactory, reinterpret_cast<void**>(&factory)))) {
+                factory->CreateInstance(nullptr, IID_IPropertyPage, reinterpret_cast<void**>(&m_page));
+                factory->Release();
+            }
+        }
+        CoTaskMemFree(ids.pElems);
+        pages->Release();
+    }
+    if (!m_initialise || !m_filter || !m_page) {
+        setError(error, QStringLiteral("the editor object lacks an interface the host needs"));
+        return false;
+    }
+    m_page->SetObjects(1, &m_editor);
+    return true;
+}
+
+bool CStandInHost::connectEditor(QString* error)
+{
+    IMPMidiOutput* output = nullptr;
+    m_services->QueryInterface(IID_IMPMidiOutput, reinterpret_cast<void**>(&output));
+    DWORD flags = kMPConnectAll;
+    const HRESULT result = m_initialise->MPConnect(m_services->controllingUnknown(), output, nullptr, 0, &flags);
+    releaseInterface(output);
+    if (FAILED(result)) {
+        setError(error, QStringLiteral("MPConnect failed (0x%1)").arg(quint32(result), 8, 16, QLatin1Char('0')));
+        return false;
+    }
+    m_services->addEventFilter(m_filter, flags);
+    m_connected = true;
+    return true;
+}
+
+HRESULT CStandInHost::activatePage(HWND window)
+{
+    if (!m_page)
+        return E_UNEXPECTED;
+    PROPPAGEINFO info{};
+    if (m_page->GetPageInfo(&info) != S_OK)
+        return E_FAIL;
+    CoTaskMemFree(info.pszTitle);
+    CoTaskMemFree(info.pszDocString);
+    CoTaskMemFree(info.pszHelpFile);
+    const RECT rect{0, 0, info.size.cx, info.size.cy};
+    const HRESULT result = m_page->Activate(window, &rect, FALSE);
+    m_pageActive = result == S_OK;
+    return result;
+}
+
+void CStandInHost::deactivatePage()
+{
+    if (m_pageActive && m_page)
+        m_page->Deactivate();
+    m_pageActive = false;
+}
+
+void CStandInHost::stop()
+{
+    deactivatePage();
+    if (m_connected) {
+        m_services->removeEventFilter(m_filter);
+        m_initialise->MPDisconnect();
+        m_connected = false;
+    }
+    if (m_page)
+        m_page->SetObjects(0, nullptr);
+    releaseInterface(m_page);
+    releaseInterface(m_filter);
+    releaseInterface(m_initialise);
+    releaseInterface(m_editor);
+    if (m_module) {
+        // Objects of the module whose deletion is posted (deleteLater) must go while its code
+        // is still there.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto canUnload = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(m_module, "DllCanUnloadNow"));
+        // Marshallers still waiting for their deferred deletion keep the module: their code
+        // runs from the event loop.
+        for (int turn = 0; canUnload && canUnload() != S_OK && turn < 100; ++turn)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!canUnload || canUnload() == S_OK)
+            dlclose(m_module);
+        m_module = nullptr;
+    }
+    releaseInterface(m_services);
+    m_ticker.reset();
+    m_emulatorEndpoint.reset();
+    m_clock.reset();
+}
+
+CConsoleEmulator& CStandInHost::emulator() { return m_emulatorEndpoint->emulator(); }
+
+QStringList CStandInHost::portList() const
+{
+    QStringList list;
+    if (!m_services)
+        return list;
+    for (DWORD direction : {kMPDirectionInput, kMPDirectionOutput}) {
+        MPPortList ports{};
+        if (FAILED(m_services->getPorts(direction, &ports)))
+            continue;
+        for (ULONG i = 0; i < ports.count; ++i) {
+            list << QStringLiteral("%1: %2").arg(direction == kMPDirectionInput ? "input" : "output",
+                                                 QString::fromUtf16(ports.entries[i].name));
+            CoTaskMemFree(ports.entries[i].name);
+        }
+        CoTaskMemFree(ports.entries);
+    }
+    return list;
+}
+
+HRESULT CStandInHost::saveProject(const QString& path, QString* error)
+{
+    IPersistStream* persist = nullptr;
+    if (!m_editor || FAILED(m_editor->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist)))) {
+        setError(error, QStringLiteral("no editor"));
+        return E_FAIL;
+    }
+    CLSID clsid{};
+    persist->GetClassID(&clsid);
+    auto* stream = new CMemoryStream;
+    const HRESULT saved = persist->Save(stream, TRUE);
+    persist->Release();
+    const std::vector<std::uint8_t> bytes = stream->contents();
+    stream->Release();
+    if (FAILED(saved)) {
+        setError(
+            error,
+            QStringLiteral("the editor could not save its state (0x%1)").arg(quint32(saved), 8, 16, QLatin1Char('0')));
+        return saved;
+    }
+    QSaveFile file(path);
+    QByteArray contents(kProjectMagic, kMagicBytes);
+    contents += clsidText(clsid).toLatin1();
+    contents.append(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit()) {
+        setError(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+HRESULT CStandInHost::openProject(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return E_FAIL;
+    }
+    if (file.size() > kMaxProjectBytes) {
+        setError(error, QStringLiteral("%1 is not a project of this host").arg(path));
+        return E_FAIL;
+    }
+    const QByteArray contents = file.readAll();
+    IPersistStream* persist = nullptr;
+    if (!m_editor || FAILED(m_editor->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist)))) {
+        setError(error, QStringLiteral("no editor"));
+        return E_FAIL;
+    }
+    CLSID clsid{};
+    persist->GetClassID(&clsid);
+    const QByteArray header = QByteArray(kProjectMagic, kMagicBytes) + clsidText(clsid).toLatin1();
+    if (!contents.startsWith(header) || header.size() != kMagicBytes + kClassTextBytes) {
+        persist->Release();
+        setError(error, QStringLiteral("%1 is not a project of this editor").arg(path));
+        return E_FAIL;
+    }
+    const QByteArray body = contents.mid(header.size());
+    auto* stream = new CMemoryStream(std::vector<std::uint8_t>(body.begin(), body.end()));
+    const HRESULT loaded = persist->Load(stream);
+    stream->Release();
+    persist->Release();
+    if (loaded != S_OK)
+        setError(error,
+                 QStringLiteral("the editor refused the project (0x%1)").arg(quint32(loaded), 8, 16, QLatin1Char('0')));
+    return loaded;
+}
+
+HRESULT CStandInHost::synchronize(bool toConsole, int option, IMPClientProgressHandler* progress)
+{
+    IMPServices* services = nullptr;
+    if (!m_editor || FAILED(m_editor->QueryInterface(IID_IMPServices, reinterpret_cast<void**>(&services))))
+        return E_UNEXPECTED;
+    const HRESULT result = services->synchronize(toConsole, progress, option);
+    services->Release();
+    return result;
+}
+
+HRESULT CStandInHost::cancelSynchronization()
+{
+    IMPServices* services = nullptr;
+    if (!m_editor || FAILED(m_editor->QueryInterface(IID_IMPServices, reinterpret_cast<void**>(&services))))
+        return E_UNEXPECTED;
+    const HRESULT result = services->cancelSynchronization();
+    services->Release();
+    return result;
+}

@@ -1,0 +1,128 @@
+#include "hostapp/HostCommandLine.h"
+
+#include "hostapp/CHostProgress.h"
+#include "hostapp/CStandInHost.h"
+#include "platform/win/WinRegistry.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+QString hresultText(HRESULT result) { return QStringLiteral("0x%1").arg(quint32(result), 8, 16, QLatin1Char('0')); }
+
+} // namespace
+
+std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostCommandLine& out)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Stand-in host of the KR7310 editor plug-in: loads and registers the plug-in, connects it "
+                       "to the console emulator (and the machine's MIDI ports), keeps its state in a project "
+                       "file and runs the host's synchronise command."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show these options."));
+    const QCommandLineOption headless(QStringLiteral("headless"),
+                                      QStringLiteral("Run the steps below without a window, then exit."));
+    const QCommandLineOption module(QStringLiteral("module"), QStringLiteral("The plug-in module to load."),
+                                    QStringLiteral("path"));
+    const QCommandLineOption registry(QStringLiteral("registry"),
+                                      QStringLiteral("The registry file (else $KR_REGISTRY_FILE, else one under "
+                                                     "the user's configuration folder)."),
+                                      QStringLiteral("file"));
+    const QCommandLineOption noAlsa(QStringLiteral("no-alsa"),
+                                    QStringLiteral("Offer the console emulator only, not the machine's MIDI ports."));
+    const QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Open this project after connecting."),
+                                  QStringLiteral("file"));
+    const QCommandLineOption sync(QStringLiteral("sync"),
+                                  QStringLiteral("Run the synchronise command: receive (from the console) or "
+                                                 "transmit (to the console)."),
+                                  QStringLiteral("direction"));
+    const QCommandLineOption syncOption(QStringLiteral("sync-option"),
+                                        QStringLiteral("What to synchronise: all (default) or current."),
+                                        QStringLiteral("option"), QStringLiteral("all"));
+    const QCommandLineOption save(QStringLiteral("save"), QStringLiteral("Save the project here at the end."),
+                                  QStringLiteral("file"));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Write a picture of the window once the editor's page has "
+                                                       "painted (PNG), then exit."),
+                                        QStringLiteral("file"));
+    parser.addOptions({help, headless, module, registry, noAlsa, open, sync, syncOption, save, screenshot});
+
+    QTextStream err(stderr);
+    if (!parser.parse(arguments)) {
+        err << parser.errorText() << "\n";
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+    out.headless = parser.isSet(headless);
+    out.alsaPorts = !parser.isSet(noAlsa);
+    out.modulePath = parser.value(module);
+    out.registryFile = parser.value(registry);
+    out.openPath = parser.value(open);
+    out.savePath = parser.value(save);
+    out.screenshotPath = parser.value(screenshot);
+    out.sync = parser.value(sync);
+    if (!out.sync.isEmpty() && out.sync != QLatin1String("receive") && out.sync != QLatin1String("transmit")) {
+        err << "--sync takes receive or transmit\n";
+        return 2;
+    }
+    const QString option = parser.value(syncOption);
+    if (option != QLatin1String("all") && option != QLatin1String("current")) {
+        err << "--sync-option takes all or current\n";
+        return 2;
+    }
+    out.syncOption = option == QLatin1String("current") ? 1 : 0;
+    if (!out.registryFile.isEmpty())
+        qputenv(WinRegistry::kFileVariable, QFile::encodeName(out.registryFile));
+    return std::nullopt;
+}
+
+int runHeadless(const HostCommandLine& options)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    CStandInHost host({options.modulePath, true, options.alsaPorts, 0});
+    QString error;
+    out << "module: " << host.modulePath() << "\n";
+    if (!host.start(&error)) {
+        err << "start failed: " << error << "\n";
+        return 1;
+    }
+    for (const QString& port : host.portList())
+        out << "port " << port << "\n";
+    out << "connected\n";
+    out.flush();
+    int status = 0;
+    if (!options.openPath.isEmpty()) {
+        const HRESULT opened = host.openProject(options.openPath, &error);
+        if (opened != S_OK) {
+            err << "open failed: " << error << "\n";
+            return 1;
+        }
+        out << "opened " << options.openPath << "\n";
+    }
+    if (!options.sync.isEmpty()) {
+        auto* progress = new CHostProgress(
+            [&out](int done, int total, const QString&) { out << "progress " << done << "/" << total << "\n"; });
+        const HRESULT result =
+            host.synchronize(options.sync == QLatin1String("transmit"), options.syncOption, progress);
+        progress->Release();
+        out << "synchronize " << options.sync << ": " << hresultText(result) << "\n";
+        if (result != S_OK)
+            status = 1;
+    }
+    if (!options.savePath.isEmpty()) {
+        if (FAILED(host.saveProject(options.savePath, &error))) {
+            err << "save failed: " << error << "\n";
+            return 1;
+        }
+        out << "saved " << options.savePath << "\n";
+    }
+    return status;
+}

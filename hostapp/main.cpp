@@ -1,0 +1,83 @@
+// The stand-in host program: with --headless it runs its steps and exits, else it shows its
+// window with the editor connected and its page inside.
+
+#include "platform/host/CImageLibrary.h"
+#include "hostapp/CHostWindow.h"
+#include "hostapp/CStandInHost.h"
+#include "hostapp/HostCommandLine.h"
+#include "platform/win/WinWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+constexpr int kScreenshotPollMs = 5;
+constexpr int kScreenshotGiveUpMs = 10000;
+
+// Once the page's workspace shows its first window, writes the host window's picture and quits;
+// the time from the program's start to that picture goes to standard output.
+void screenshotWhenPainted(CHostWindow& window, const QString& path, const QElapsedTimer& sinceStart)
+{
+    auto* poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, path, &sinceStart, poll] {
+        auto* workspace = qobject_cast<QMdiArea*>(window.page());
+        const bool painted =
+            workspace && !workspace->subWindowList().isEmpty() && workspace->subWindowList().first()->isVisible();
+        if (!painted && sinceStart.elapsed() < kScreenshotGiveUpMs)
+            return;
+        poll->stop();
+        const bool saved = painted && window.grab().save(path);
+        QTextStream(stdout) << (saved ? "first paint after " : "no page painted after ") << sinceStart.elapsed()
+                            << " ms\n";
+        QApplication::exit(saved ? 0 : 1);
+    });
+    poll->start(kScreenshotPollMs);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kr7310-host"));
+    HostCommandLine options;
+    if (const auto exit = HostCommandLine::parse(QApplication::arguments(), options))
+        return *exit;
+    if (options.headless)
+        return runHeadless(options);
+
+    CStandInHost host({options.modulePath, true, options.alsaPorts, 0});
+    CHostWindow window(host);
+    // The editor plays its movies from files in "images/" of the current folder, never from the
+    // library; only the movies missing there are written, a file already there is kept.
+    QString movieError;
+    if (!CImageLibrary::builtIn().writeMovies(QDir::current().filePath(QStringLiteral("images")), &movieError))
+        window.log(movieError);
+    QString error;
+    if (!host.start(&error)) {
+        QMessageBox::critical(nullptr, window.windowTitle(), error);
+        return 1;
+    }
+    window.log(QStringLiteral("module %1 loaded, registered and connected").arg(host.modulePath()));
+    for (const QString& port : host.portList())
+        window.log(QStringLiteral("port %1").arg(port));
+    if (!options.openPath.isEmpty() && FAILED(host.openProject(options.openPath, &error)))
+        window.log(error);
+    if (const HRESULT shown = host.activatePage(handleOf(&window)); shown != S_OK)
+        window.log(QStringLiteral("the editor's page did not show: 0x%1").arg(quint32(shown), 8, 16, QLatin1Char('0')));
+    window.show();
+    if (!options.screenshotPath.isEmpty())
+        screenshotWhenPainted(window, options.screenshotPath, sinceStart);
+    const int status = app.exec();
+    host.deactivatePage();
+    return status;
+}

@@ -1,0 +1,116 @@
+#include "memory/api/binding/TObserverRegistry.h"
+
+#include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/api/binding/TMemProxyBasic.h"
+#include "memory/api/binding/TObserverProxy.h"
+
+#include <QThread>
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// A proxy may be let go by whichever thread notified it last; it is destroyed on its own thread.
+void destroyProxy(TObserverProxy* proxy)
+{
+    if (proxy->thread() == QThread::currentThread())
+        delete proxy;
+    else
+        proxy->deleteLater();
+}
+
+void keepProxy(TObserverProxy*) {}
+
+const char* const kTriggerSignal = SIGNAL(trigger(const UINT8*, int, UInt32));
+const char* const kProcessSlot = SLOT(process(const UINT8*, int, UInt32));
+
+} // namespace
+
+TObserverRegistry::TObserverRegistry(TMemAPIBasic& api) : m_api(api) {}
+
+TObserverRegistry::~TObserverRegistry() { clear(); }
+
+TObserverRegistry::ProxyRef TObserverRegistry::find(UInt32 key) const
+{
+    std::lock_guard lock(m_api);
+    return m_proxies.value(key);
+}
+
+bool TObserverRegistry::hasObserver(UInt32 key) const { return find(key) != nullptr; }
+
+TObserverProxy* TObserverRegistry::findObserver(UInt32 key) const { return find(key).get(); }
+
+int TObserverRegistry::proxyCount() const
+{
+    std::lock_guard lock(m_api);
+    return int(m_proxies.size());
+}
+
+void TObserverRegistry::notifyObserver(UInt32 key, const UINT8* data) { notifyIfObserved(key, data); }
+
+bool TObserverRegistry::notifyIfObserved(UInt32 key, const UINT8* data)
+{
+    // Notified outside the API mutex: a watcher's reaction may wait for work that needs it.
+    const ProxyRef proxy = find(key);
+    if (proxy)
+        proxy->notify(data);
+    return proxy != nullptr;
+}
+
+void TObserverRegistry::notifyEach(const UInt32* keys, size_t count)
+{
+    std::vector<ProxyRef> proxies;
+    proxies.reserve(count);
+    {
+        std::lock_guard lock(m_api);
+        for (size_t i = 0; i < count; ++i) {
+            if (const auto it = m_proxies.constFind(keys[i]); it != m_proxies.cend() && *it)
+                proxies.push_back(*it);
+        }
+    }
+    for (const ProxyRef& proxy : proxies)
+        proxy->notify(nullptr);
+}
+
+void TObserverRegistry::clear()
+{
+    QHash<UInt32, ProxyRef> released;
+    {
+        std::lock_guard lock(m_api);
+        released.swap(m_proxies);
+    }
+}
+
+void TObserverRegistry::addObserver(TMemProxyBasic* watcher, UInt32 key, TObserverProxy* proxy, bool direct)
+{
+    std::lock_guard lock(m_api);
+    if (m_api.isClosing())
+        return;
+    ProxyRef& entry = m_proxies[key];
+    if (!entry) {
+        if (proxy)
+            entry = ProxyRef(proxy, key == kMeterHubKey ? &keepProxy : &destroyProxy);
+        else
+            entry = ProxyRef(new TObserverProxy(direct), &destroyProxy);
+        entry->setRefreshCarrier(&m_api);
+    }
+    if (auto* object = dynamic_cast<QObject*>(watcher)) {
+        // Direct: a direct proxy calls its watchers in the notifying thread, and the others
+        // emit on the GUI thread, where the watchers live.
+        QObject::connect(entry.get(), kTriggerSignal, object, kProcessSlot,
+                         Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    }
+}
+
+void TObserverRegistry::removeObserver(TMemProxyBasic* watcher, UInt32 key)
+{
+    std::lock_guard lock(m_api);
+    const auto it = m_proxies.find(key);
+    if (it == m_proxies.end())
+        return;
+    if (auto* object = dynamic_cast<QObject*>(watcher))
+        QObject::disconnect(it->get(), kTriggerSignal, object, kProcessSlot);
+    if (key == kMeterHubKey)
+        m_proxies.erase(it);
+}

@@ -1,0 +1,91 @@
+#include "memory/api/cells/MemAPITask.h"
+
+#include "memory/api/cells/TMemAPIBasic.h"
+
+MemAPITask::~MemAPITask()
+{
+    requestStop();
+    wait();
+}
+
+void MemAPITask::attach(TMemAPIBasic* api, int) { m_api = api; }
+
+void MemAPITask::process(const UINT8*, int, UInt32) {}
+
+void MemAPITask::startOrWake(TMemAPIBasic* api, int element)
+{
+    {
+        std::lock_guard lock(api->m_mutex);
+        if (api->isClosing())
+            return;
+        if (!api->m_task) {
+            auto* task = new MemAPITask;
+            task->attach(api, 0);
+            api->m_task = task;
+            task->start();
+        }
+    }
+    if (element >= 0)
+        api->scanElement(element);
+    api->wakeDispatcher();
+}
+
+void MemAPITask::startOrWakeCallback(QObject* api, int element)
+{
+    if (auto* memoryApi = qobject_cast<TMemAPIBasic*>(api))
+        startOrWake(memoryApi, element);
+}
+
+void MemAPITask::scanElement(int element)
+{
+    if (m_api && !isStopping())
+        m_api->scanElement(element, &m_stop);
+}
+
+bool MemAPITask::notify(int element, int param, int channel)
+{
+    return m_api && m_api->notifyCell(element, param, channel);
+}
+
+void MemAPITask::wake()
+{
+    // A wake still pending already asks for the sweep this one would: the worker clears the
+    // flag before it sweeps, so that sweep takes the API mutex after the writer that sees the
+    // flag still set released it, and finds its marks. A burst of writes takes neither the wait
+    // mutex nor the condition, but for its first wake and the first after each sweep began.
+    if (m_woken.load(std::memory_order_acquire))
+        return;
+    std::unique_lock lock(m_waitMutex);
+    if (m_woken.exchange(true, std::memory_order_acq_rel))
+        return;
+    m_wakeCondition.notify_all();
+}
+
+void MemAPITask::requestStop()
+{
+    std::unique_lock lock(m_waitMutex);
+    m_stop.store(true, std::memory_order_release);
+    m_woken.store(true, std::memory_order_release);
+    m_wakeCondition.notify_all();
+}
+
+void MemAPITask::run()
+{
+    m_woken.store(false, std::memory_order_release);
+    if (!m_api)
+        return;
+    while (!isStopping()) {
+        // Two sweeps: observers of the first may flag cells of elements already passed.
+        m_api->sweepElements(&m_stop);
+        m_api->sweepElements(&m_stop);
+        std::unique_lock lock(m_waitMutex);
+        // The flag is tested and cleared under the wait mutex that every wake takes, so a wake
+        // between the sweep and the sleep is not lost.
+        while (!m_woken.load(std::memory_order_acquire)) {
+            m_sleeping.store(true, std::memory_order_release);
+            m_wakeCondition.wait(lock);
+            m_sleeping.store(false, std::memory_order_release);
+        }
+        m_woken.store(false, std::memory_order_release);
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The change worker: a thread that sweeps the whole memory whenever it is woken, so that cells
+// flagged by link rules or by writers that do not dispatch (library recalls, transfers, batched
+// writes) are notified and sent. Writers scan their own element at once in their own thread;
+// each flag is consumed by whichever scan finds it first, under the API mutex.
+//
+// Created on the GUI thread by startOrWake (or on the caller's thread for a direct scan
+// request), stopped and deleted by TMemAPIBasic::stopMemAPITask.
+
+#include "memory/api/binding/TMemProxyBasic.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+class QObject;
+
+class MemAPITask : public QThread, public TMemProxyBasic
+{
+    Q_OBJECT
+
+public:
+    MemAPITask() = default;
+    ~MemAPITask() override;
+
+    // Stores the memory API; called before the thread starts.
+    void attach(TMemAPIBasic* api, int channel) override;
+    void process(const UINT8* data, int kind, UInt32 extra) override;
+
+    // Creates and starts the API's worker unless it has one (or is closing), scans the element
+    // (when not negative) in the calling thread and wakes the worker.
+    static void startOrWake(TMemAPIBasic* api, int element);
+    // The same, as the routine a marshal event runs on the GUI thread.
+    static void startOrWakeCallback(QObject* api, int element);
+
+    void scanElement(int element);
+    bool notify(int element, int param, int channel);
+
+    // A wake that arrives while the worker sweeps gives exactly one further double sweep.
+    void wake();
+    void requestStop();
+    bool isStopping() const { return m_stop.load(std::memory_order_acquire); }
+    // Asleep with no wake pending: every wake so far has been swept for.
+    bool isIdle() const
+    {
+        return m_sleeping.load(std::memory_order_acquire) && !m_woken.load(std::memory_order_acquire);
+    }
+
+protected:
+    void run() override;
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_woken{false};
+    std::atomic<bool> m_sleeping{false};
+    std::mutex m_waitMutex;
+    std::condition_variable m_wakeCondition;
+};

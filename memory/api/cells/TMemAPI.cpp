@@ -1,0 +1,575 @@
+#include "memory/api/cells/TMemAPI.h"
+
+#include "effects/EffectParamInfo.h"
+#include "effects/EffectPlacement.h"
+#include "effects/EffectStatus.h"
+#include "effects/IEffectCatalogue.h"
+#include "memory/api/cells/ApiCells.h"
+#include "memory/api/cells/MemAPITask.h"
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/model/ParamNameRegistry.h"
+#include "memory/model/PowerOnState.h"
+#include "memory/store/CLibraryBase.h"
+#include "memory/store/IAutomixLibrary.h"
+#include "memory/store/IChannelClipboard.h"
+#include "platform/com/ComBase.h"
+#include "platform/host/TMarshallEvent.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+// Answer of a console-side write to an algorithm parameter that the unit's effect type does
+// not use.
+constexpr int kEffectParamUnused = -108;
+
+bool isEffectAlgorithmParam(int param)
+{
+    return param >= kEffectFirstAlgorithmParam && param <= kEffectLastAlgorithmParam;
+}
+
+} // namespace
+
+TMemAPI::TMemAPI(void* hostData, IApiServices* services)
+    : TMemAPIBasic(hostData),
+      m_services(services ? *services : m_defaultServices)
+{
+    // The session's two document types, in the order of the document kinds.
+    addFileType(QStringLiteral(".QZE"), QStringLiteral("Editor File"));
+    addFileType(consoleFileSuffix(), QStringLiteral("Console File"));
+    std::lock_guard lock(m_mutex);
+    acquireParamNameRegistry();
+    try {
+        m_memory = std::make_unique<CMixerMemory>(effectPlacementRule());
+    } catch (const std::bad_alloc&) {
+        m_memory.reset();
+    }
+    if (m_memory) {
+        raiseDeferralCount();
+        m_memory->setServices(&m_storeServices);
+        m_memory->init();
+        m_clipboard = m_services.createChannelClipboard(*m_memory);
+        m_automix = m_services.createAutomixLibrary(*m_memory);
+        m_scene = m_services.createSceneMemory(*m_memory);
+        resetMemory();
+        lowerDeferralCount();
+    }
+    hookInternalLayer();
+}
+
+TMemAPI::~TMemAPI()
+{
+    stopBulk();
+    {
+        std::lock_guard lock(m_externStoreMutex);
+        m_externStoreQueue.clear();
+        m_externStoreTimer.reset();
+    }
+    shutdown();
+    m_bulkTypes.reset();
+    m_scene.reset();
+    m_automix.reset();
+    m_effects.reset();
+    m_clipboard.reset();
+    m_memory.reset();
+    releaseParamNameRegistry();
+}
+
+void TMemAPI::resetMemory()
+{
+    TMemAPIBasic::resetMemory();
+    stopMemAPITask();
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_memory)
+            return;
+        raiseDeferralCount();
+        m_memory->resetAll();
+        // The units are recomputed from the element and library tables alone, so the new
+        // catalogue does it; the very first reset has no old one.
+        m_effects.reset();
+        m_effects = m_services.createEffectCatalogue(*m_memory);
+        if (m_effects)
+            m_effects->refreshAllEffectUnits();
+        if (m_automix)
+            m_automix->clearAll();
+        for (int element = elementCount() - 1; element >= 0; --element)
+            m_memory->element(uint32_t(element))->clearAllFlags(allCellFlags());
+        setInternalLayerValue(0);
+        noteSelectedStrip(-1);
+        {
+            std::lock_guard queueLock(m_externStoreMutex);
+            m_externStoreQueue.clear();
+            if (m_externStoreTimer)
+                m_externStoreTimer->stop();
+        }
+        lowerDeferralCount();
+    }
+    queueElementScan(kInvalidElement, false);
+    // The reset dropped the API's own notifiers; the internal layer keeps following the console.
+    hookInternalLayer();
+}
+
+CElement* TMemAPI::elementAt(int element) const
+{
+    if (!m_memory || element < 0 || element >= int(kElementCount))
+        return nullptr;
+    return m_memory->element(uint32_t(element));
+}
+
+int TMemAPI::elementCount() const { return int(kElementCount); }
+
+int TMemAPI::parameterCount(int element)
+{
+    std::lock_guard lock(m_mutex);
+    const CElement* target = elementAt(element);
+    return target ? int(target->paramCount()) : 0;
+}
+
+int TMemAPI::channelCount(int element)
+{
+    std::lock_guard lock(m_mutex);
+    const CElement* target = elementAt(element);
+    return target ? int(target->channelCount()) : 0;
+}
+
+// ---- reading
+
+int TMemAPI::valueOf(int element, int param, int channel)
+{
+    const CElement* target = elementAt(element);
+    if (!target)
+        return 0;
+    const int stored = target->getValue(uint32_t(channel), uint32_t(param));
+    if (element == kEffect)
+        return effectField(param, channel, EffectMask::kValue, stored);
+    return stored;
+}
+
+int TMemAPI::getValue(int element, int param, int channel)
+{
+    std::lock_guard lock(m_mutex);
+    return valueOf(element, param, magnitude(channel));
+}
+
+int TMemAPI::getRawValue(int element, int param, int channel)
+{
+    std::lock_guard lock(m_mutex);
+    const CElement* target = elementAt(element);
+    return target ? target->getValue(uint32_t(channel), uint32_t(param)) : 0;
+}
+
+bool TMemAPI::testAndClearFlags(int element, int param, int channel, uint32_t flags, bool clear)
+{
+    std::lock_guard lock(m_mutex);
+    CElement* target = elementAt(element);
+    return target && target->testFlags(uint32_t(magnitude(channel)), uint32_t(param), flags, clear);
+}
+
+bool TMemAPI::elementHasFlags(int element, uint32_t flags)
+{
+    std::lock_guard lock(m_mutex);
+    const CElement* target = elementAt(element);
+    return target && target->hasFlags(flags);
+}
+
+// ---- writing
+
+bool TMemAPI::transmitAllowed(int element, int param) const
+{
+    if (element == kBackupKeySelect) {
+        if (param >= kKeySelectSelCh && param <= kKeySelectSelRmt4)
+            return sessionOptions().has(kOptionChSelectToConsole);
+        if (param == kKeySelectLayer)
+            return sessionOptions().has(kOptionLayerSelectToConsole);
+    }
+    return !(element == kBackupEffect && (param == kEffectPlayFlag || param == kEffectRecFlag));
+}
+
+int TMemAPI::setValue(int element, int param, int channel, int value, uint32_t flags, int sendMode)
+{
+    channel = magnitude(channel);
+    const uint32_t working = flags & ~transmitFlag();
+    int result = 0;
+    bool deferred = false;
+    {
+        std::lock_guard lock(m_mutex);
+        CElement* target = elementAt(element);
+        if (!target)
+            return statusCode(kStatusBadIndex);
+        const int before = valueOf(element, param, channel);
+        if (before == value)
+            return 0;
+        markModifiedUnlessSelection(element);
+
+        if (element == kEffect && setEffectParam(element, param, channel, value, working | transmitFlag()))
+            result = 0;
+        else if (element == kBackupEffect && (param == kEffectPlayFlag || param == kEffectRecFlag))
+            result = 0;
+        else
+            result = statusCode(target->setValue(uint32_t(channel), uint32_t(param), value, working));
+
+        // The transmit mark goes on under the same hold of the mutex as the store, so no scan
+        // can consume the notify mark in between and leave a lone transmit mark behind. Cells a
+        // link rule wrote are sent only when the rule marked them.
+        const int after = valueOf(element, param, channel);
+        if (sendMode == 1 && after != before && transmitAllowed(element, param))
+            target->mark(uint32_t(channel), uint32_t(param), working | transmitFlag());
+
+        if (batchCount() > 0)
+            return result;
+        deferred = deferralCount() > 0;
+    }
+    if (deferred)
+        TMarshallEvent::post(this, &TMemAPI::dispatchChangeCallback, element, param, channel);
+    else
+        dispatchChange(element, param, channel);
+    return result;
+}
+
+int TMemAPI::setValueFromConsole(int element, int param, int channel, int value, uint32_t flags)
+{
+    const bool raw = channel < 0;
+    if (raw)
+        channel = ~channel;
+    channel = magnitude(channel);
+    markModifiedUnlessSelection(element);
+
+    int result = 0;
+    bool mappedEffect = false;
+    EffectControl effect;
+    // The cells to notify, in order: those the scan of the element consumed, the scene's edit
+    // mark, the written cell.
+    std::vector<UInt32> keys;
+    {
+        // One hold of the API mutex for the store, the scan and the wake: a burst of console
+        // writes meets the GUI thread's reads at the mutex as few times as it can.
+        std::lock_guard lock(m_mutex);
+        CElement* target = elementAt(element);
+        if (!target)
+            return statusCode(kStatusBadIndex);
+        if (!raw && element == kEffect && isEffectAlgorithmParam(param)) {
+            if (!effectControl(element, param, channel, effect))
+                return kEffectParamUnused;
+            mappedEffect = true;
+            if (m_effects->setValue(channel, effect.control, value, flags) == kEffectResultOk)
+                m_effects->mark(channel, effect.control, flags);
+        } else {
+            result = statusCode(target->setValue(uint32_t(channel), uint32_t(param), value, flags));
+        }
+
+        // The same window key pressed twice on the console acts twice.
+        const bool changed = result == 0 || (result == statusCode(kStatusUnchanged) && element == kHlvxWindow);
+        if (!changed || !hasDispatcher())
+            return result;
+        if (m_memory->ready()) {
+            // While closing nothing is scanned or woken; the written cell is still notified.
+            if (!isClosing()) {
+                collectFlaggedCells(element, nullptr, keys);
+                for (UInt32& cell : keys)
+                    cell = makeMemAddress(element, int(cell >> 16), int(cell & 0xFFFF));
+                wakeDispatcher();
+            }
+        } else if (testAndClearFlags(kBackupMemoryScene, kMemSceneEditFlag, 0, notifyFlag(), true)) {
+            keys.push_back(makeMemAddress(kBackupMemoryScene, kMemSceneEditFlag, 0));
+        }
+    }
+
+    if (mappedEffect) {
+        keys.push_back(makeMemAddress(element, effect.firstParam, channel));
+        if (effect.hasSecond)
+            keys.push_back(makeMemAddress(element, effect.firstParam + 1, channel));
+    } else {
+        keys.push_back(makeMemAddress(element, param, channel));
+    }
+    notifyCells(keys.data(), keys.size());
+    return result;
+}
+
+int TMemAPI::pairChannels(int element, int channelA, int channelB, bool on)
+{
+    int result = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        CElement* target = elementAt(element);
+        if (!target)
+            return statusCode(kStatusBadIndex);
+        result = statusCode(
+            target->applyPairing(uint32_t(element), uint32_t(channelA), uint32_t(channelB), on, allFlagsButTransmit()));
+    }
+    sendPairFunction(element, channelA, channelB, on);
+    wakeDispatcher();
+    return result;
+}
+
+// ---- change dispatch
+
+void TMemAPI::collectFlaggedCells(int element, const std::atomic<bool>* stop, std::vector<uint32_t>& cells)
+{
+    CElement* target = elementAt(element);
+    if (!target || !(target->hasFlags(notifyFlag()) || target->hasFlags(transmitFlag())))
+        return;
+    // Only the marked cells are visited, then taken parameter by parameter, channel by channel.
+    const uint32_t params = target->paramCount();
+    const uint32_t flags = uint32_t(notifyFlag() | transmitFlag());
+    const size_t first = cells.size();
+    for (uint32_t bit = target->nextFlaggedCell(flags, 0); bit != CElement::kNoFlaggedCell;
+         bit = target->nextFlaggedCell(flags, bit + 1))
+        cells.push_back((bit % params) << 16 | bit / params);
+    std::sort(cells.begin() + std::ptrdiff_t(first), cells.end());
+    size_t kept = first;
+    for (size_t i = first; i < cells.size(); ++i) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            cells.resize(kept);
+            return;
+        }
+        const uint32_t p = cells[i] >> 16, c = cells[i] & 0xFFFF;
+        const bool send = target->testFlags(c, p, transmitFlag(), true);
+        const bool notify = target->testFlags(c, p, notifyFlag(), true);
+        if (!send && !notify)
+            continue;
+        if (send)
+            sendParameterChange(element, int(p), int(c), target->getValue(c, p));
+        cells[kept++] = cells[i];
+    }
+    cells.resize(kept);
+}
+
+void TMemAPI::scanElement(int element, const std::atomic<bool>* stop)
+{
+    if (element < 0 || element >= elementCount() || isClosing())
+        return;
+    std::vector<uint32_t> cells;
+    if (!lockForScan(stop))
+        return;
+    std::unique_lock hold(m_mutex, std::adopt_lock);
+    collectFlaggedCells(element, stop, cells);
+    // A writer notifies without the mutex, every cell's proxy found in one look-up. The worker
+    // keeps the hold it polled for: the registry takes the API mutex for every look-up, and a
+    // thread that holds it may be stopping the worker. Watchers called in the worker's thread
+    // only post their work.
+    if (!stop) {
+        hold.unlock();
+        for (uint32_t& cell : cells)
+            cell = makeMemAddress(element, int(cell >> 16), int(cell & 0xFFFF));
+        notifyCells(cells.data(), cells.size());
+        return;
+    }
+    for (uint32_t cell : cells) {
+        if (stop && stop->load(std::memory_order_acquire))
+            break;
+        notifyCell(element, int(cell >> 16), int(cell & 0xFFFF));
+    }
+}
+
+void TMemAPI::sweepElements(const std::atomic<bool>* stop)
+{
+    std::vector<int> pending;
+    if (!lockForScan(stop))
+        return;
+    {
+        std::lock_guard hold(m_mutex, std::adopt_lock);
+        // Only the elements the memory noted a mark on: the worker sweeps after every wake of
+        // a burst, and this hold keeps the writers and the GUI thread's reads waiting.
+        if (m_memory) {
+            for (uint32_t element = m_memory->nextDispatchMark(0); element < uint32_t(elementCount());
+                 element = m_memory->nextDispatchMark(element + 1)) {
+                const CElement* target = m_memory->element(element);
+                if (target && (target->hasFlags(notifyFlag()) || target->hasFlags(transmitFlag())))
+                    pending.push_back(int(element));
+                else
+                    m_memory->forgetDispatchMark(element);
+            }
+        }
+    }
+    for (int element : pending) {
+        if (stop && stop->load(std::memory_order_acquire))
+            return;
+        scanElement(element, stop);
+    }
+}
+
+// ---- channel clipboard and library entries
+
+bool TMemAPI::canPasteChannel(int)
+{
+    std::lock_guard lock(m_mutex);
+    return m_clipboard && m_clipboard->hasData();
+}
+
+int TMemAPI::copyChannel(int strip)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_clipboard)
+        return E_FAIL;
+    return statusCode(m_clipboard->copy(strip, 0));
+}
+
+int TMemAPI::pasteChannel(int strip)
+{
+    if (!canPasteChannel(strip))
+        return E_FAIL;
+    int result = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        result = statusCode(m_clipboard->paste(strip, 0, allFlagsButTransmit()));
+    }
+    wakeDispatcher();
+    // The pasted cells are not marked for sending: the channel travels as one bulk item.
+    if (result == 0 && isOnline() && isConsolePresent()) {
+        short kind = 0;
+        short index = 0;
+        channelKindOfStrip(strip, &kind, &index);
+        syncItem(true, kLibraryChannel, kind, index, true);
+    }
+    return result;
+}
+
+CLibraryBase* TMemAPI::libraryOf(int kind) const
+{
+    if (!m_memory || kind < 0)
+        return nullptr;
+    return dynamic_cast<CLibraryBase*>(m_memory->library(uint32_t(kind)));
+}
+
+int TMemAPI::libraryRead(int library, int item, uint8_t* buffer, uint32_t size)
+{
+    std::lock_guard lock(m_mutex);
+    if (library == kLibraryAutomix)
+        return statusCode(m_automix ? m_automix->getItem(item, buffer, size) : kStatusNotInitialised);
+    CLibraryBase* target = libraryOf(library);
+    return statusCode(target ? target->copyItem(uint32_t(item), buffer, size) : kStatusBadIndex);
+}
+
+int TMemAPI::libraryWrite(int library, int item, const uint8_t* data, uint32_t size, uint32_t flags, bool notify,
+                          bool automixOption)
+{
+    std::lock_guard lock(m_mutex);
+    setModified(true);
+    if (library == kLibraryAutomix)
+        return statusCode(m_automix ? m_automix->putItem(item, data, size, !automixOption, notify)
+                                    : kStatusNotInitialised);
+    CLibraryBase* target = libraryOf(library);
+    return statusCode(target ? target->putItem(uint32_t(item), data, size, flags, notify) : kStatusBadIndex);
+}
+
+int TMemAPI::libraryClear(int library, int item, uint32_t flags)
+{
+    std::lock_guard lock(m_mutex);
+    if (library == kLibraryAutomix) {
+        if (!m_automix)
+            return statusCode(kStatusNotInitialised);
+        const ModelStatus unprotect = m_automix->setProtect(item, false);
+        if (unprotect == kStatusOk)
+            m_automix->clear(item);
+        return statusCode(unprotect);
+    }
+    CLibraryBase* target = libraryOf(library);
+    if (!target)
+        return statusCode(kStatusBadIndex);
+    const ModelStatus unprotect = target->setProtect(uint32_t(item), false, flags);
+    if (unprotect != kStatusOk)
+        return statusCode(unprotect);
+    return statusCode(target->clear(uint32_t(item), flags));
+}
+
+bool TMemAPI::libraryHasData(int library, int item)
+{
+    std::lock_guard lock(m_mutex);
+    if (library == kLibraryAutomix)
+        return m_automix && m_automix->hasData(item);
+    const CLibraryBase* target = libraryOf(library);
+    return target && target->hasData(uint32_t(item));
+}
+
+// ---- selection
+
+int TMemAPI::selectedChannel() { return getValue(kBackupKeySelect, kKeySelectSelCh, 0); }
+
+void TMemAPI::setSelectedChannel(int strip)
+{
+    if (strip < 0 || strip >= kSelectableStrips)
+        return;
+    if (strip == 64 || strip == 65)
+        setValue(kBackupKeySelect, kKeySelectSelStereo, 0, strip - 64, allCellFlags(), 1);
+    // Stepping back from a remote strip re-selects the channel strip kKeySelectSelCh still holds:
+    // that is a change of the strip the surface shows, and takes the surface off the remote layer.
+    if (strip == selectedChannel() && internalLayer() < KeySelectParam::kFirstRemoteLayer) {
+        noteSelectedStrip(strip);
+        return;
+    }
+    if (strip < kFirstRemoteStrip) {
+        setInternalLayerValue(std::min(strip / 16, 3));
+        setValue(kBackupKeySelect, kKeySelectSelCh, 0, strip, allCellFlags(), 1);
+        noteSelectedStrip(strip);
+        emit channelChanged(selectedChannel());
+    } else {
+        const int layer = KeySelectParam::kFirstRemoteLayer + (strip - kFirstRemoteStrip) / 16;
+        setInternalLayerValue(layer);
+        setValue(kBackupKeySelect, kKeySelectRemoteBase + layer, 0, (strip - kFirstRemoteStrip) % 16, allCellFlags(),
+                 1);
+        noteSelectedStrip(strip);
+    }
+}
+
+void TMemAPI::noteSelectedStrip(int strip)
+{
+    std::lock_guard lock(m_mutex);
+    m_lastSelected = StepOrigin{strip, selectedChannel()};
+}
+
+int TMemAPI::stepOrigin()
+{
+    std::lock_guard lock(m_mutex);
+    const int selected = selectedChannel();
+    const int last = m_lastSelected.strip;
+    // Another writer (undo, a recall, the console) may have moved the selection since.
+    if (last < kFirstRemoteStrip || m_lastSelected.channelThen != selected)
+        return selected;
+    const int layer = KeySelectParam::kFirstRemoteLayer + (last - kFirstRemoteStrip) / 16;
+    const int position = getValue(kBackupKeySelect, kKeySelectRemoteBase + layer, 0);
+    return position == (last - kFirstRemoteStrip) % 16 ? last : selected;
+}
+
+void TMemAPI::selectNextChannel()
+{
+    const int origin = stepOrigin();
+    setSelectedChannel(origin == -3 ? 0 : (origin + 1) % kSelectableStrips);
+}
+
+void TMemAPI::selectPreviousChannel()
+{
+    const int origin = stepOrigin();
+    if (origin == -3)
+        setSelectedChannel(0);
+    else
+        setSelectedChannel(origin > 0 ? origin - 1 : kSelectableStrips - 1);
+}
+
+QString TMemAPI::channelDisplayName(int unit)
+{
+    char title[32] = {};
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_effects)
+            m_effects->effectTitleText(unit, title);
+    }
+    return QStringLiteral("%1 - %2").arg(unit + 1).arg(QString::fromLatin1(title).simplified());
+}
+
+// ---- factory
+
+TMemAPI* createMemAPI(void* hostData, IApiServices* services)
+{
+    TMemAPI* api = new (std::nothrow) TMemAPI(hostData, services);
+    if (!api)
+        return nullptr;
+    for (const PowerOnCell& cell : kPowerOnCells)
+        api->setValue(int(cell.element), int(cell.param), int(cell.channel), cell.value,
+                      TMemAPIBasic::allFlagsButTransmit(), 0);
+    api->setModified(false);
+    return api;
+}

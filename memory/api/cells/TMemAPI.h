@@ -1,0 +1,253 @@
+#pragma once
+// The memory API of the KR7310: owner of the console memory image, the library operations and
+// the effect catalogue, and the implementation of every cell operation of TMemAPIBasic.
+//
+// How the layers plug in, one way throughout: a lower layer owns an interface, and the object
+// that uses it is handed an implementation or has one set on it.
+//   - Libraries and collections: IMemoryServices (memory/model), set on the memory image by the
+//     API (CStoreServices builds them; a new library class is created there).
+//   - Effect placement: IEffectPlacementRule (memory/model), handed to the memory image where it
+//     is built (effectPlacementRule() of effects/ for the API and the console emulator).
+//   - Scene memory link operations, automix library, channel clipboard, effect catalogue: the
+//     parts' interfaces belong to memory/store and effects; the API creates them through
+//     IApiServices, handed to createMemAPI (tests hand in fakes) or TApiServices, which creates
+//     the real classes once they exist.
+//   - The shell: IEditorShell, set on the API (TMemAPIBasic::setEditorShell).
+
+#include "memory/api/cells/TApiServices.h"
+#include "memory/api/link/TBulkDescriptor.h"
+#include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/store/CStoreServices.h"
+#include "memory/wire/SysexMessage.h"
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class CElement;
+class CLibraryBase;
+class CMixerMemory;
+class IBulkProgress;
+class TBulkTaskThread;
+struct EffectParamInfo;
+
+// The plug-in effect cards whose data the console sends in bulk.
+inline constexpr int kPluginCardCount = 2;
+
+class TMemAPI : public TMemAPIBasic
+{
+    Q_OBJECT
+
+public:
+    // services builds the parts of the layers below and must outlive the API; null: TApiServices.
+    explicit TMemAPI(void* hostData, IApiServices* services = nullptr);
+    ~TMemAPI() override;
+
+    // Null when the memory image could not be created.
+    CMixerMemory* memory() const { return m_memory.get(); }
+
+    void resetMemory() override;
+
+    int getValue(int element, int param, int channel) override;
+    int getRawValue(int element, int param, int channel) override;
+    int getMin(int element, int param, int channel) override;
+    int getMax(int element, int param, int channel) override;
+    int getDefault(int element, int param, int channel) override;
+    bool getNominal(int element, int param, int channel, int& value) override;
+    int setValue(int element, int param, int channel, int value, uint32_t flags, int sendMode) override;
+    int setValueFromConsole(int element, int param, int channel, int value, uint32_t flags) override;
+    bool testAndClearFlags(int element, int param, int channel, uint32_t flags, bool clear) override;
+    bool elementHasFlags(int element, uint32_t flags) override;
+    int pairChannels(int element, int channelA, int channelB, bool on) override;
+    int elementCount() const override;
+    int parameterCount(int element) override;
+    int channelCount(int element) override;
+
+    bool canPasteChannel(int strip) override;
+    int copyChannel(int strip) override;
+    int pasteChannel(int strip) override;
+
+    int libraryRead(int library, int item, uint8_t* buffer, uint32_t size) override;
+    int libraryWrite(int library, int item, const uint8_t* data, uint32_t size, uint32_t flags, bool notify,
+                     bool automixOption) override;
+    int libraryClear(int library, int item, uint32_t flags) override;
+    bool libraryHasData(int library, int item) override;
+
+    int selectedChannel() override;
+    // Strips 0-97; the fader-group masters and out-of-range strips are never selected.
+    void setSelectedChannel(int strip) override;
+    void selectNextChannel() override;
+    void selectPreviousChannel() override;
+    QString channelDisplayName(int unit) override;
+
+    void scanElement(int element, const std::atomic<bool>* stop = nullptr) override;
+    void sweepElements(const std::atomic<bool>* stop) override;
+
+    // The value text or picture of an effect control; "INF" for a control the catalogue does
+    // not know.
+    bool effectValueText(int unit, int control, QString& text, QPixmap* picture, int value) override;
+    // "None" for a parameter that is no control of the unit's effect type.
+    bool effectParamText(int element, int param, int unit, QString& text, QPixmap* picture, int value) override;
+
+    // The effect element kEffect (87), channel = effect unit, through the effect catalogue.
+    bool getEffectParam(EffectParamInfo& out, int element, int param, int unit, uint32_t mask);
+    bool setEffectParam(int element, int param, int unit, int value, uint32_t flags);
+    // True when the effect type in the unit does not use the control.
+    bool queryEffectParam(int unit, int control);
+    int effectDependentLookup(int unit, int effectType);
+    int effectParamLookup(int unit, int effectType, int typeInUnit0, int typeInUnit1, char* text);
+
+    // The console's factory patch, written and sent.
+    void writeCurrentDefaultsInputs();
+    void writeCurrentDefaultsOutputs();
+
+    // The console link's decoder: every complete message from the console, on the host's MIDI
+    // thread. Heartbeats always count; anything else only while the user works online.
+    // Returns the length.
+    int receive(int length, const uint8_t* message) override;
+    // A parameter change (several values of one row or column included) or a library
+    // function, applied under the API mutex as one unit.
+    void decodeParameterMessage(const NS_Sysex::ParameterChange& change);
+    void decodeParameterMessage(const NS_Sysex::LibraryFunction& function);
+
+    int sendLibraryFunction(int library, int kind, int targetIndex, int item, int code) override;
+    int sendCurrentData(int library) override;
+    void updateOnlineState() override;
+
+    // The bulk type table, built on first use and kept; resetBuffers forgets every partly
+    // received item. The map and the receive buffers are used under the API mutex.
+    TBulkDescriptorMap& bulkDescriptors(bool resetBuffers);
+    // The progress of the running synchronisation, or none.
+    void setBulkProgress(IBulkProgress* progress);
+    // The two byte arrays of the plug-in effect card data; index 0 or 1.
+    std::vector<uint8_t> pluginCardData(int index);
+    void setPluginCardData(int index, const uint8_t* data, uint32_t length);
+    // The scene memory's own operations; null while the memory image has none.
+    ISceneMemory* sceneMemory() const { return m_scene.get(); }
+    IAutomixLibrary* automix() const { return m_automix.get(); }
+    // A library of the memory image by kind 0-10; null when the image has none there.
+    CLibraryBase* libraryOf(int kind) const;
+
+    // Items the console stored on its own, to be fetched: the newest subset first. Items of
+    // a store are added to the newest subset; a new subset is queued when there is none.
+    // Any thread; nothing while the API is closing. A store joins the newest subset waiting to be
+    // received (never one waiting to be transmitted, which would send the editor's old copy over
+    // the console's new item), else a new receive subset is queued.
+    void queueExternStoreItem(int library, int item);
+    // Puts the subset at the front of the queue and moves the fetch kExternStoreDelayMs away.
+    void queueExternStore(std::unique_ptr<TLibrarySubset> subset, bool transmit) override;
+    struct TQueuedSubset
+    {
+        TLibrarySubset subset;
+        bool transmit = false;
+    };
+    std::vector<TQueuedSubset> externStoreQueue() const;
+    // Whether the fetch timer runs. GUI thread.
+    bool isExternStoreTimerActive() const;
+    // The timer's work, GUI thread: transfers the subset at the front of the queue behind the
+    // progress dialog (while another transfer runs, tries again kExternStoreDelayMs later); the
+    // timer runs again while subsets wait.
+    void externStoreProcess();
+    // Transfers one library item at once behind the progress dialog, then refreshes every bound
+    // widget. GUI thread; from another thread it re-posts itself there.
+    void fetchStoredItem(int library, int item, bool transmit);
+    static constexpr int kExternStoreDelayMs = 3000;
+
+    // Whole-memory synchronisation. runBulk runs one transfer on its own thread and returns its
+    // result when it has ended: 0, 1460 (an answer did not come), 1223 (cancelled), -15 (the
+    // automix data would not fit the console), an accessor's status, E_FAIL (a message was
+    // refused, or the API is closing) or E_UNEXPECTED (no MIDI port). A second caller waits
+    // until the first transfer is over. Takes the subset.
+    int runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* handler,
+                std::unique_ptr<TLibrarySubset> subset);
+    int receiveAll(bool allLibraries, IMPClientProgressHandler* handler,
+                   std::unique_ptr<TLibrarySubset> subset) override;
+    int transmitAll(bool allLibraries, IMPClientProgressHandler* handler,
+                    std::unique_ptr<TLibrarySubset> subset) override;
+    void cancelBulk(int code) override;
+    bool isBulkRunning() override;
+    // The prologue (50 entries) or epilogue (27) table: requested from the console, or sent to
+    // it (the epilogue while transmitting). countOnly answers the entry count. 0, the first
+    // failed wait's code, or E_FAIL (a refused send, no MIDI port).
+    int syncParameterTable(bool transmit, bool prologue, bool countOnly);
+    // -15 when the automix slots and the current automix, in whole 1024-byte chunks, exceed the
+    // automix memory the console reported; else 0.
+    int checkAutomixCapacity();
+
+protected:
+    bool collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records) override;
+    void putRecords(const std::vector<TContainerRecord>& records) override;
+    std::array<QByteArray, 3> cardBuffers() override;
+    void setCardBuffers(const std::array<QByteArray, 3>& buffers) override;
+
+private:
+    // The control of the unit's effect type that a kEffect parameter stands for.
+    struct EffectControl
+    {
+        int control = 0;
+        int firstParam = 0; // the first control's own parameter
+        bool hasSecond = false;
+    };
+
+    // GUI thread: (re)starts the fetch timer; with restart false only when it is not running.
+    void startExternStoreTimer(bool restart);
+    static void externStoreTimerCallback(QObject* api, int restart);
+    static void fetchStoredItemCallback(QObject* api, int library, int item, int transmit);
+    // Teardown: no transfer starts any more, the running one is cancelled (its waiter first)
+    // and waited for.
+    void stopBulk();
+    CElement* elementAt(int element) const;
+    // The cell value without locking; the effect element through the catalogue.
+    int valueOf(int element, int param, int channel);
+    bool effectControl(int element, int param, int unit, EffectControl& out);
+    // One numeric field of an effect control, or fallback when the parameter maps to none.
+    int effectField(int param, int unit, uint32_t mask, int fallback);
+    bool transmitAllowed(int element, int param) const;
+    int libraryPreset(int library, int item, int element, int param, int channel);
+    void collectFlaggedCells(int element, const std::atomic<bool>* stop, std::vector<uint32_t>& cells);
+    // The strip that stepping starts from: the strip last selected, remote strips included.
+    int stepOrigin();
+    // Remembers a strip just selected (-1: none) with the channel selection it left.
+    void noteSelectedStrip(int strip);
+
+    // One message as it came, real-time bytes taken out.
+    void receiveMessage(int length, const uint8_t* message);
+    // The decoder's parts, under the API mutex.
+    void storeFromConsole(int element, int param, int channel, int32_t value);
+    void receiveOrderTable(const NS_Sysex::OrderTable& table);
+    void receiveBulkBlock(const NS_Sysex::BulkBlock& block);
+    void storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const uint8_t* data, uint32_t length);
+    // The library operation of a received library function; its status.
+    ModelStatus runLibraryFunction(const NS_Sysex::LibraryFunction& function, bool& handled);
+
+    CStoreServices m_storeServices;
+    TApiServices m_defaultServices;
+    IApiServices& m_services;
+    std::unique_ptr<CMixerMemory> m_memory;
+    std::unique_ptr<IChannelClipboard> m_clipboard;
+    std::unique_ptr<IAutomixLibrary> m_automix;
+    std::unique_ptr<IEffectCatalogue> m_effects;
+    std::unique_ptr<ISceneMemory> m_scene;
+    std::unique_ptr<TBulkDescriptorMap> m_bulkTypes; // guarded by the API mutex
+    IBulkProgress* m_bulkProgress = nullptr;         // guarded by the API mutex
+    std::vector<uint8_t> m_pluginCards[kPluginCardCount]; // guarded by the API mutex
+    // Serialises whole transfers; before the API mutex.
+    std::recursive_mutex m_bulkMutex;
+    TBulkTaskThread* m_bulkThread = nullptr;         // guarded by the API mutex
+    bool m_bulkRefused = false;                      // guarded by the API mutex: set at teardown
+    mutable std::recursive_mutex m_externStoreMutex; // after the API mutex
+    std::deque<TQueuedSubset> m_externStoreQueue;    // guarded by the extern-store mutex
+    std::unique_ptr<IApiTimer> m_externStoreTimer;   // GUI thread, under the extern-store mutex
+    // kKeySelectSelCh holds only strips 0-65: a remote selection lives in its layer's cell.
+    // Guarded by the API mutex.
+    struct StepOrigin
+    {
+        int strip = -1;
+        int channelThen = 0; // kKeySelectSelCh then; when it moved since, stepping starts there
+    } m_lastSelected;
+};
+
+// The only factory: a TMemAPI at 48 kHz whose document is not modified; null when it cannot be
+// allocated. services as for TMemAPI's constructor.
+TMemAPI* createMemAPI(void* hostData, IApiServices* services = nullptr);

@@ -1,0 +1,411 @@
+#include "memory/api/document/TDocuSaveLoad.h"
+
+#include "memory/api/gui/GuiThread.h"
+#include "memory/api/document/IDocumentDialogs.h"
+#include "memory/api/document/SessionStream.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QWidget>
+
+#include <array>
+#include <cmath>
+
+namespace NS_Utilities {
+
+namespace {
+
+// Caption suffix of each caption kind: 0 the session, library kind + 2 a library file.
+constexpr std::array<const char*, 14> kCaptionSuffixes = {
+    "",
+    " - Library",
+    " - Scene",
+    " - Channel",
+    " - Gate",
+    " - Compressor",
+    " - Equalizer",
+    " - GEQ",
+    " - Effect",
+    " - Input Patch",
+    " - Output Patch",
+    " - Bus To Stereo",
+    " - Surround Monitor",
+    " - Automix",
+};
+
+QString fileErrorText(const QFileDevice& file)
+{
+    return QCoreApplication::translate("QFile", file.errorString().toUtf8().constData());
+}
+
+} // namespace
+
+TDocuSaveLoad::TDocuSaveLoad() = default;
+TDocuSaveLoad::~TDocuSaveLoad() = default;
+
+bool TDocuSaveLoad::isModified() const { return flag(kModified); }
+bool TDocuSaveLoad::hasFileName() const { return flag(kHasFileName); }
+void TDocuSaveLoad::setModified(bool on) { setFlag(kModified, on); }
+void TDocuSaveLoad::setHasFileName(bool on) { setFlag(kHasFileName, on); }
+
+void TDocuSaveLoad::setFlag(uint8_t flag, bool on)
+{
+    // Every console write marks the document: a flag already set is left unwritten, so the
+    // writes of a burst do not take its cache line from the threads that read it.
+    if (on) {
+        if ((m_flags.load(std::memory_order_acquire) & flag) != flag)
+            m_flags.fetch_or(flag, std::memory_order_acq_rel);
+    } else {
+        m_flags.fetch_and(uint8_t(~flag), std::memory_order_acq_rel);
+    }
+}
+
+int TDocuSaveLoad::documentKindOf(const QByteArray&) const { return -1; }
+
+void TDocuSaveLoad::addFileType(const QString& suffix, const QString& name)
+{
+    std::lock_guard lock(m_lock);
+    m_suffixes << suffix;
+    m_typeNames << name;
+}
+
+void TDocuSaveLoad::setFileTypeSuffix(int index, const QString& suffix)
+{
+    std::lock_guard lock(m_lock);
+    if (index >= 0 && index < m_suffixes.size())
+        m_suffixes[index] = suffix;
+}
+
+int TDocuSaveLoad::fileTypeCount() const
+{
+    std::lock_guard lock(m_lock);
+    return int(m_suffixes.size());
+}
+
+QString TDocuSaveLoad::filterOf(int index) const
+{
+    std::lock_guard lock(m_lock);
+    if (index < 0 || index >= m_suffixes.size())
+        return {};
+    return m_typeNames[index] + QStringLiteral("( *") + m_suffixes[index] + QLatin1Char(')');
+}
+
+QString TDocuSaveLoad::fileFilter() const
+{
+    QStringList filters;
+    for (int i = 0, n = fileTypeCount(); i < n; ++i)
+        filters << filterOf(i);
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString TDocuSaveLoad::defaultSuffix() const
+{
+    std::lock_guard lock(m_lock);
+    return m_suffixes.value(0);
+}
+
+int TDocuSaveLoad::applySuffix(QString& name, const QString& filter) const
+{
+    int index = 0;
+    QString suffix;
+    {
+        std::lock_guard lock(m_lock);
+        if (!filter.isNull()) {
+            for (int i = 0; i < m_suffixes.size(); ++i) {
+                if (filter.contains(m_suffixes[i], Qt::CaseInsensitive)) {
+                    index = i;
+                    break;
+                }
+            }
+        }
+        suffix = m_suffixes.value(index);
+    }
+    // On this file system "x.qze" and "x.QZE" are two files: a name that has the suffix already
+    // is the file the user means.
+    if (name.endsWith(suffix, Qt::CaseInsensitive))
+        return index;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0 && dot > name.lastIndexOf(QLatin1Char('/')))
+        name.truncate(dot);
+    name += suffix;
+    return index;
+}
+
+int TDocuSaveLoad::typeOfSuffix(const QString& name) const
+{
+    std::lock_guard lock(m_lock);
+    for (int i = 0; i < m_suffixes.size(); ++i) {
+        if (name.endsWith(m_suffixes[i], Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+QString TDocuSaveLoad::dialogCaption(QWidget* parent, int captionKind) const
+{
+    QString caption = parent ? parent->window()->windowTitle() : QString();
+    if (caption.isEmpty())
+        caption = documentTypeName();
+    if (captionKind > 0 && captionKind < int(kCaptionSuffixes.size()))
+        caption += QLatin1String(kCaptionSuffixes[captionKind]);
+    return caption;
+}
+
+bool TDocuSaveLoad::headerVersionAccepted(double programVersion, const QString& header)
+{
+    const QStringList fields = header.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (fields.size() < 4)
+        return false;
+    bool ok = false;
+    const double stored = fields[1].toDouble(&ok);
+    if (!ok || !std::isfinite(stored))
+        return false;
+    const double storedMajor = std::trunc(stored);
+    return storedMajor == std::trunc(programVersion) && programVersion >= storedMajor;
+}
+
+QString TDocuSaveLoad::fileName() const
+{
+    std::lock_guard lock(m_lock);
+    return m_fileName;
+}
+
+QString TDocuSaveLoad::selectedFilter() const
+{
+    std::lock_guard lock(m_lock);
+    return m_selectedFilter;
+}
+
+void TDocuSaveLoad::storeFileName(const QString& name)
+{
+    {
+        std::lock_guard lock(m_lock);
+        m_fileName = name;
+    }
+    m_flags.store(kHasFileName, std::memory_order_release);
+}
+
+void TDocuSaveLoad::storeSelectedFilter(const QString& filter)
+{
+    std::lock_guard lock(m_lock);
+    m_selectedFilter = filter;
+}
+
+void TDocuSaveLoad::setReadError(const QString& reason)
+{
+    std::lock_guard lock(m_lock);
+    m_readError = reason;
+}
+
+void TDocuSaveLoad::setDocumentDialogs(IDocumentDialogs* dialogs)
+{
+    m_dialogs.store(dialogs, std::memory_order_release);
+}
+
+IDocumentDialogs& TDocuSaveLoad::documentDialogs() const
+{
+    IDocumentDialogs* dialogs = m_dialogs.load(std::memory_order_acquire);
+    return dialogs ? *dialogs : TDocumentDialogs::instance();
+}
+
+void TDocuSaveLoad::beginApply()
+{
+    Qt::HANDLE self = QThread::currentThreadId();
+    if (!m_erasingThread.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel))
+        return;
+    eraseCurrentDocument();
+    // Windows closed by the erase go before the new content arrives.
+    QCoreApplication::processEvents();
+}
+
+HRESULT TDocuSaveLoad::askSaveChanges(QWidget* parent, int captionKind, bool mustDecide)
+{
+    if (isGuiThread()) {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        if (QApplication::activePopupWidget())
+            return E_ABORT;
+    }
+    for (;;) {
+        if (!isModified())
+            return S_OK;
+        QString question = QStringLiteral("Save changes");
+        const QString name = fileName();
+        if (!name.isEmpty())
+            question += QStringLiteral(" to ") + name;
+        question += QLatin1Char('?');
+        switch (documentDialogs().askSaveChanges(parent, dialogCaption(parent, captionKind), question, mustDecide)) {
+        case IDocumentDialogs::kAnswerYes: {
+            const HRESULT result = save(parent, 0);
+            if (FAILED(result) && mustDecide)
+                continue;
+            return result;
+        }
+        case IDocumentDialogs::kAnswerNo:
+            setModified(false);
+            setHasFileName(false);
+            return S_OK;
+        case IDocumentDialogs::kAnswerCancel: return E_ABORT;
+        }
+        return E_ABORT;
+    }
+}
+
+bool TDocuSaveLoad::confirmOverwrite(const QString& name, QWidget* parent, int captionKind)
+{
+    if (!QFileInfo::exists(name))
+        return true;
+    const QString question = QStringLiteral("A file called %1 already exists. Do you want to overwrite it?").arg(name);
+    return documentDialogs().confirmOverwrite(parent, dialogCaption(parent, captionKind), question);
+}
+
+HRESULT TDocuSaveLoad::save(QWidget* parent, int captionKind)
+{
+    QString name = fileName();
+    QString filter = selectedFilter();
+    if (!hasFileName()) {
+        QString proposed = name.isNull() ? QStringLiteral("Untitled") : name;
+        applySuffix(proposed, filter);
+        QString chosenFilter = filter;
+        name = documentDialogs().saveFileName(parent, QStringLiteral("Choose a filename to save under"), proposed,
+                                              fileFilter(), chosenFilter);
+        if (name.isEmpty())
+            return E_ABORT;
+        filter = chosenFilter;
+        applySuffix(name, filter);
+        if (!confirmOverwrite(name, parent, captionKind)) {
+            documentDialogs().showError(parent, dialogCaption(parent, captionKind),
+                                        QStringLiteral("Document \"%1\" not saved.").arg(name));
+            return E_ABORT;
+        }
+    }
+    const int kind = applySuffix(name, filter);
+    const HRESULT result = writeFile(parent, captionKind, name, kind);
+    if (SUCCEEDED(result)) {
+        storeSelectedFilter(filter);
+        setFileName(name);
+    } else {
+        setModified(true);
+        setHasFileName(false);
+    }
+    return result;
+}
+
+HRESULT TDocuSaveLoad::writeFile(QWidget* parent, int captionKind, const QString& name, int kind)
+{
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) {
+        documentDialogs().showError(
+            parent, dialogCaption(parent, captionKind),
+            QStringLiteral("Could not open '%1' for writing: %2").arg(name, fileErrorText(file)));
+        return E_FAIL;
+    }
+    QDataStream stream(&file);
+    pinSessionStreamVersion(stream);
+    HRESULT result = writeDocument(stream, kind);
+    if (SUCCEEDED(result) && (stream.status() != QDataStream::Ok || file.error() != QFileDevice::NoError))
+        result = E_FAIL;
+    // Only a complete document replaces the file; until then the old one stays as it was.
+    if (SUCCEEDED(result) && file.commit())
+        return result;
+    const QString reason = file.error() != QFileDevice::NoError ? fileErrorText(file)
+                                                                : QStringLiteral("the document could not be written");
+    file.cancelWriting();
+    documentDialogs().showError(parent, dialogCaption(parent, captionKind),
+                                QStringLiteral("Could not write '%1': %2").arg(name, reason));
+    return E_FAIL;
+}
+
+HRESULT TDocuSaveLoad::saveAs(QWidget* parent, int captionKind)
+{
+    const bool named = hasFileName();
+    setHasFileName(false);
+    const HRESULT result = save(parent, captionKind);
+    if (FAILED(result))
+        setHasFileName(named);
+    return result;
+}
+
+HRESULT TDocuSaveLoad::load(QWidget* parent, int captionKind)
+{
+    const uint8_t flagsBefore = m_flags.load(std::memory_order_acquire);
+    const QString nameBefore = fileName();
+    const bool modifiedBefore = isModified();
+    const HRESULT asked = askSaveChanges(parent, captionKind, false);
+    if (asked != S_OK)
+        return asked;
+    // A document whose changes were declined stays marked modified when nothing replaces it.
+    const auto keepDeclined = [&] { setModified(modifiedBefore && !hasFileName()); };
+    // A file that cannot be read leaves the document, its name and its flags as they were before
+    // the load began (unless the user saved it under a new name on the way).
+    const auto restoreFlags = [&] {
+        if (fileName() == nameBefore)
+            m_flags.store(flagsBefore, std::memory_order_release);
+    };
+
+    QString filter = selectedFilter();
+    const QString current = fileName();
+    const QString directory = current.isEmpty() ? QString() : QFileInfo(current).path();
+    const QString name = documentDialogs().openFileName(parent, QStringLiteral("Choose a document to load"), directory,
+                                                        fileFilter(), filter);
+    if (name.isEmpty()) {
+        keepDeclined();
+        return E_ABORT;
+    }
+    const QString caption = dialogCaption(parent, captionKind);
+
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        documentDialogs().showError(
+            parent, caption, QStringLiteral("Could not open '%1' for reading: %2").arg(name, fileErrorText(file)));
+        restoreFlags();
+        return E_ABORT;
+    }
+    // The whole file first: nothing of the document changes before all of it was read and checked.
+    const QByteArray content = file.size() > kMaxDocumentBytes ? QByteArray() : file.read(kMaxDocumentBytes + 1);
+    const bool readWhole = file.error() == QFileDevice::NoError && !content.isEmpty()
+        && content.size() <= kMaxDocumentBytes && file.atEnd();
+    file.close();
+
+    HRESULT result = E_FAIL;
+    int kind = documentKindOf(content);
+    if (kind < 0)
+        kind = typeOfSuffix(name);
+    setReadError({});
+    if (!readWhole) {
+        setReadError(content.size() > kMaxDocumentBytes || file.size() > kMaxDocumentBytes
+                         ? QStringLiteral("the file is too large")
+                         : QStringLiteral("the file is empty or could not be read whole"));
+    } else if (kind < 0) {
+        setReadError(QStringLiteral("the file is no %1 document").arg(documentTypeName()));
+    } else {
+        QBuffer buffer;
+        buffer.setData(content);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream stream(&buffer);
+        pinSessionStreamVersion(stream);
+        m_erasingThread.store(QThread::currentThreadId(), std::memory_order_release);
+        result = readDocument(stream, kind);
+        m_erasingThread.store(nullptr, std::memory_order_release);
+    }
+    if (FAILED(result)) {
+        restoreFlags();
+        QString reason;
+        {
+            std::lock_guard lock(m_lock);
+            reason = m_readError.isEmpty() ? QStringLiteral("the file is damaged or no document of this editor")
+                                           : m_readError;
+        }
+        documentDialogs().showError(parent, caption, QStringLiteral("Could not read '%1': %2").arg(name, reason));
+        return result;
+    }
+    storeSelectedFilter(filterOf(kind));
+    setFileName(name);
+    return result;
+}
+
+} // namespace NS_Utilities

@@ -1,0 +1,513 @@
+// The session document: the editor file, the host's project stream and the console file, their
+// writer and reader, the erase and the untitled start of a session, and the File menu's slots.
+
+#include "memory/api/gui/GuiThread.h"
+#include "memory/api/document/ISessionWindows.h"
+#include "memory/api/document/SessionStream.h"
+#include "memory/api/cells/TMemAPI.h"
+#include "memory/api/binding/TMeterObserverProxy.h"
+#include "memory/api/cells/WindowCommandBlock.h"
+#include "memory/model/ParamNameRegistry.h"
+#include "platform/host/CAppServer.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include <algorithm>
+
+const char* const TMemAPIBasic::kHeaderStart = "Version;1.00;Console;";
+const char* const TMemAPIBasic::kBinaryLabel = "KR7310 - Binary Data";
+
+namespace {
+
+// "Untitled n": one count for every editor of the process.
+std::atomic<int> g_untitledCount{0};
+
+constexpr int kSessionSlotDelayMs = 50;
+
+// The meters stay quiet while a document is written or read; the hub paused is the one resumed.
+class MeterPause
+{
+public:
+    explicit MeterPause(TMemAPIBasic& api) : m_hub(api.meterHub())
+    {
+        if (m_hub)
+            m_hub->suspend();
+    }
+    ~MeterPause()
+    {
+        if (m_hub)
+            m_hub->resume();
+    }
+    MeterPause(const MeterPause&) = delete;
+    MeterPause& operator=(const MeterPause&) = delete;
+
+private:
+    TMeterObserverProxy* m_hub;
+};
+
+// Everything a session stream holds, read and checked before any of it is applied.
+struct SessionImage
+{
+    QVariant reserved[2];
+    TSessionOptions::Values options;
+    qint32 effectUnit = 0;
+    qint32 channel = 0;
+    QList<QVariant> windows;
+    QByteArray container; // the records point into it
+    std::vector<TContainerRecord> records;
+    std::array<QByteArray, 3> cards;
+};
+
+void writeByteBlock(QDataStream& stream, const QByteArray& bytes)
+{
+    stream << quint32(bytes.size());
+    stream.writeRawData(bytes.constData(), int(bytes.size()));
+}
+
+bool readByteBlock(QDataStream& stream, QByteArray& out)
+{
+    quint32 length = 0;
+    stream >> length;
+    if (stream.status() != QDataStream::Ok || length > quint32(kMaxDocumentBytes))
+        return false;
+    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
+    if (stream.readRawData(bytes.data(), int(length)) != int(length))
+        return false;
+    out = std::move(bytes);
+    return true;
+}
+
+QMdiArea* workspaceArea(const TMemAPIBasic& api) { return qobject_cast<QMdiArea*>(api.workspace()); }
+
+} // namespace
+
+QString TMemAPIBasic::consoleFileSuffix() { return QStringLiteral(".K7X"); }
+
+QVariant TMemAPIBasic::reservedValue(int index)
+{
+    std::lock_guard lock(m_mutex);
+    return index == 0 || index == 1 ? m_reserved[index] : QVariant();
+}
+
+QByteArray TMemAPIBasic::sessionCardData()
+{
+    std::lock_guard lock(m_mutex);
+    return m_sessionCard;
+}
+
+std::array<QByteArray, 3> TMemAPIBasic::cardBuffers()
+{
+    std::lock_guard lock(m_mutex);
+    return {QByteArray(), QByteArray(), m_sessionCard};
+}
+
+void TMemAPIBasic::setCardBuffers(const std::array<QByteArray, 3>& buffers)
+{
+    std::lock_guard lock(m_mutex);
+    m_sessionCard = buffers[2];
+}
+
+bool TMemAPIBasic::collectRecords(std::vector<std::vector<uint8_t>>&, std::vector<TContainerRecord>&) { return true; }
+
+void TMemAPIBasic::putRecords(const std::vector<TContainerRecord>&) {}
+
+int TMemAPIBasic::documentKindOf(const QByteArray& content) const
+{
+    // A string variant of a Qt 3.3 stream, or a container's file record of kind 0.
+    static const QByteArray streamStart = QByteArray::fromHex("00000003");
+    static const QByteArray containerStart = QByteArray::fromHex("0100000000000008");
+    if (content.startsWith(streamStart))
+        return kDocumentEditorFile;
+    if (content.startsWith(containerStart) && content.size() > 10 && content[10] == 0)
+        return kDocumentConsoleFile;
+    return -1;
+}
+
+// ---- writing
+
+HRESULT TMemAPIBasic::writeDocument(QDataStream& stream, int kind)
+{
+    if (kind < kDocumentProject)
+        return E_FAIL;
+    if (kind > kDocumentBinaryPart)
+        return S_OK;
+    const MeterPause quiet(*this);
+
+    QByteArray container;
+    if (IRecordContainer* codec = recordContainer()) {
+        std::vector<std::vector<uint8_t>> images;
+        std::vector<TContainerRecord> records;
+        if (!collectRecords(images, records) || !codec->encode(0, records, container))
+            return E_FAIL;
+    } else {
+        // Without the container the console's memories cannot be stored: no document at all
+        // rather than one that silently lacks them.
+        return E_FAIL;
+    }
+
+    if (kind == kDocumentConsoleFile) {
+        stream.writeRawData(container.constData(), int(container.size()));
+        return stream.status() == QDataStream::Ok ? S_OK : E_FAIL;
+    }
+    if (kind != kDocumentBinaryPart) {
+        // The windows are captured where they live; a project saved from another thread keeps
+        // the block captured last.
+        if (isGuiThread())
+            m_uiState.capture();
+        const std::array<QByteArray, 3> cards = cardBuffers();
+        std::lock_guard lock(m_mutex);
+        stream << QVariant(QString::fromLatin1(kHeaderStart) + QString::fromLatin1(kConsoleModelName));
+        stream << m_reserved[0] << m_reserved[1];
+        m_options.write(stream);
+        stream << qint32(selectedEffectUnit()) << qint32(selectedChannel());
+        m_uiState.write(stream);
+        stream << QVariant(QString::fromLatin1(kBinaryLabel));
+        writeByteBlock(stream, container);
+        for (const QByteArray& card : cards)
+            stream << QVariant(card);
+    } else {
+        stream << QVariant(QString::fromLatin1(kBinaryLabel));
+        writeByteBlock(stream, container);
+    }
+    return stream.status() == QDataStream::Ok ? S_OK : E_FAIL;
+}
+
+// ---- reading
+
+namespace {
+
+// Reads the label and the container of the binary part; false when the container is not whole.
+bool parseBinaryPart(QDataStream& stream, IRecordContainer* codec, SessionImage& image, QString& error)
+{
+    QVariant label;
+    if (!readStoredVariant(stream, label) || !readByteBlock(stream, image.container)) {
+        error = QStringLiteral("the file is cut short or damaged");
+        return false;
+    }
+    if (image.container.isEmpty())
+        return true;
+    uint8_t rootKind = 0;
+    if (!codec || !codec->decode(image.container, rootKind, image.records) || rootKind != 0) {
+        error = QStringLiteral("the console memories in the file are damaged");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
+{
+    if (kind < kDocumentProject)
+        return E_FAIL;
+    if (kind > kDocumentBinaryPart)
+        return S_OK;
+    const MeterPause quiet(*this);
+    IRecordContainer* codec = recordContainer();
+    SessionImage image;
+    QString error;
+
+    bool whole = true;
+    if (kind == kDocumentConsoleFile) {
+        image.container = stream.device() ? stream.device()->read(kMaxDocumentBytes + 1) : QByteArray();
+        uint8_t rootKind = 0;
+        if (image.container.size() > kMaxDocumentBytes) {
+            whole = false;
+            error = QStringLiteral("the file is too large");
+        } else if (!image.container.isEmpty()
+                   && (!codec || !codec->decode(image.container, rootKind, image.records) || rootKind != 0)) {
+            whole = false;
+            error = QStringLiteral("the file is no whole console file");
+        }
+    } else if (kind == kDocumentBinaryPart) {
+        whole = parseBinaryPart(stream, codec, image, error);
+    } else {
+        QVariant header;
+        whole = readStoredVariant(stream, header);
+        if (!whole) {
+            error = QStringLiteral("the file is cut short or damaged");
+        } else if (header.typeId() != QMetaType::QString
+                   || !headerVersionAccepted(kProgramVersion, header.toString())) {
+            whole = false;
+            error = QStringLiteral("the file is no session of this editor, or of a version it cannot read");
+        } else {
+            whole = readStoredVariant(stream, image.reserved[0]) && readStoredVariant(stream, image.reserved[1])
+                && TSessionOptions::parse(stream, image.options);
+            if (whole) {
+                stream >> image.effectUnit >> image.channel;
+                whole = stream.status() == QDataStream::Ok && TEditorUIState::parse(stream, image.windows);
+            }
+            if (!whole)
+                error = QStringLiteral("the file is cut short or damaged");
+            else
+                whole = parseBinaryPart(stream, codec, image, error);
+            for (QByteArray& card : image.cards) {
+                QVariant value;
+                if (whole && !readStoredVariant(stream, value)) {
+                    whole = false;
+                    error = QStringLiteral("the file is cut short or damaged");
+                }
+                card = value.toByteArray();
+            }
+        }
+    }
+    if (!whole) {
+        setReadError(error);
+        return E_FAIL;
+    }
+
+    // Checked whole: from here on the session changes.
+    beginApply();
+    if (kind == kDocumentProject || kind == kDocumentEditorFile) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_reserved[0] = image.reserved[0];
+            m_reserved[1] = image.reserved[1];
+        }
+        const bool keepPorts = kind == kDocumentEditorFile;
+        m_options.apply(image.options, keepPorts);
+        ParamAddress unit;
+        if (resolveParamName(unit, "kBackupKeySelect", "kKeySelectEffUnit"))
+            setValue(elementIndexOf(unit), unit.param, 0, image.effectUnit, allCellFlags(), 1);
+        setSelectedChannel(image.channel);
+        m_uiState.setRecords(image.windows);
+        if (!keepPorts && midiPort())
+            midiPort()->setPorts(m_options.uuidValue(false), m_options.uuidValue(true));
+        putRecords(image.records);
+        setCardBuffers(image.cards);
+        if (kind == kDocumentProject)
+            setModified(false);
+        m_uiState.loadPending();
+    } else {
+        putRecords(image.records);
+        if (kind == kDocumentConsoleFile) {
+            QTimer::singleShot(kSessionSlotDelayMs, this, [this] {
+                if (ISessionWindows* windows = sessionWindows())
+                    windows->openMixerWindow();
+            });
+        }
+    }
+    return S_OK;
+}
+
+// ---- the session's lifecycle
+
+void TMemAPIBasic::setFileName(const QString& name) { storeFileName(name); }
+
+void TMemAPIBasic::eraseCurrentDocument()
+{
+    CAppServer::PrepareForBusyAction();
+    const bool online = isOnline();
+    setOnline(false);
+    if (ISessionWindows* windows = sessionWindows(); windows && isGuiThread())
+        windows->closeEditorWindows(m_keepLibraryWindow);
+    CAppServer::PrepareForBusyAction();
+    stopMemAPITask();
+    {
+        std::lock_guard lock(m_mutex);
+        setModified(false);
+        setHasFileName(false);
+        m_reserved[0] = QVariant();
+        m_reserved[1] = QVariant();
+    }
+    releaseAttachedObject();
+    killUndo();
+    resetMemory();
+    setCardBuffers({});
+    if (TMeterObserverProxy* hub = meterHub())
+        hub->handleResetMeter();
+    setOnline(online);
+}
+
+bool TMemAPIBasic::startUntitledDocument()
+{
+    bool keepLibrary = false;
+    if (ISessionWindows* windows = sessionWindows()) {
+        bool libraryOpen = false;
+        const bool mayGo = windows->maybeSaveLibraryWindow(libraryOpen);
+        keepLibrary = libraryOpen && !mayGo;
+    }
+    m_keepLibraryWindow = keepLibrary;
+    QMdiArea* area = workspaceArea(*this);
+    askSaveChanges(area ? area->activeSubWindow() : nullptr, 0, false);
+    if (isModified())
+        return false;
+    eraseCurrentDocument();
+    QString name;
+    {
+        std::lock_guard lock(m_mutex);
+        name = QStringLiteral("Untitled %1").arg(++g_untitledCount);
+    }
+    setFileName(name);
+    setHasFileName(false);
+    return true;
+}
+
+void TMemAPIBasic::newSession()
+{
+    ISessionWindows* windows = sessionWindows();
+    if (!windows || windows->checkAutomixPlayback())
+        startUntitledDocument();
+}
+
+// ---- the File menu
+
+namespace {
+
+// The workspace works out its area again.
+void refreshScrollBars(QMdiArea* area)
+{
+    if (!area)
+        return;
+    for (auto [get, set] : {std::pair{&QMdiArea::horizontalScrollBarPolicy, &QMdiArea::setHorizontalScrollBarPolicy},
+                            std::pair{&QMdiArea::verticalScrollBarPolicy, &QMdiArea::setVerticalScrollBarPolicy}}) {
+        const Qt::ScrollBarPolicy policy = (area->*get)();
+        if (policy == Qt::ScrollBarAlwaysOff)
+            continue;
+        (area->*set)(Qt::ScrollBarAlwaysOff);
+        (area->*set)(policy);
+    }
+}
+
+} // namespace
+
+void TMemAPIBasic::doNewSession()
+{
+    const WindowCommandBlock block(*this);
+    ISessionWindows* windows = sessionWindows();
+    if (windows && !windows->checkAutomixPlayback())
+        return;
+    if (startUntitledDocument()) {
+        refreshScrollBars(workspaceArea(*this));
+        if (!(isOnline() && isConsolePresent()))
+            applySyncMode();
+        QTimer::singleShot(kSessionSlotDelayMs, this, [this] {
+            if (ISessionWindows* shell = sessionWindows())
+                shell->openMixerWindow();
+        });
+    }
+    QTimer::singleShot(kSessionSlotDelayMs, this, [this] {
+        if (ISessionWindows* shell = sessionWindows())
+            shell->redrawLibraryLists();
+    });
+}
+
+void TMemAPIBasic::openSession()
+{
+    const WindowCommandBlock block(*this);
+    ISessionWindows* windows = sessionWindows();
+    if (windows && !windows->checkAutomixPlayback())
+        return;
+    QMdiArea* area = workspaceArea(*this);
+    if (SUCCEEDED(load(area ? area->activeSubWindow() : nullptr, 0)))
+        refreshScrollBars(area);
+    QTimer::singleShot(kSessionSlotDelayMs, this, [this] {
+        if (ISessionWindows* shell = sessionWindows())
+            shell->redrawLibraryLists();
+    });
+    if (!(isOnline() && isConsolePresent()))
+        applySyncMode();
+}
+
+void TMemAPIBasic::saveSession()
+{
+    const WindowCommandBlock block(*this);
+    ISessionWindows* windows = sessionWindows();
+    if (windows && !windows->checkAutomixPlayback())
+        return;
+    QMdiArea* area = workspaceArea(*this);
+    save(area ? area->activeSubWindow() : nullptr, 0);
+}
+
+void TMemAPIBasic::saveSessionAs()
+{
+    const WindowCommandBlock block(*this);
+    ISessionWindows* windows = sessionWindows();
+    if (windows && !windows->checkAutomixPlayback())
+        return;
+    QMdiArea* area = workspaceArea(*this);
+    saveAs(area ? area->activeSubWindow() : nullptr, 0);
+}
+
+void TMemAPIBasic::updateUIState() { m_uiState.capture(); }
+
+// ---- the console's memories, item by item through the bulk accessors
+
+bool TMemAPI::collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records)
+{
+    TBulkDescriptorMap& types = bulkDescriptors(false);
+    std::vector<TBulkDescriptor*> ordered;
+    for (auto& [letter, type] : types)
+        ordered.push_back(&type);
+    std::sort(ordered.begin(), ordered.end(),
+              [](const TBulkDescriptor* a, const TBulkDescriptor* b) { return a->fileOrder < b->fileOrder; });
+    std::vector<uint8_t> buffer(64 * 1024);
+    for (TBulkDescriptor* type : ordered) {
+        for (const TBulkItemRange& range : type->ranges) {
+            if (!(range.flags & kRangeInConsoleFile))
+                continue;
+            for (int item = range.first; item <= range.last; ++item) {
+                const bool current = !type->isLibraryItem(item);
+                const uint16_t index = type->accessorIndex(item);
+                const uint32_t size = type->accessor->dataSize(current, index);
+                if (size == 0)
+                    continue;
+                // A compressed image may come out longer than the plain one.
+                const uint32_t room = std::max(size, current ? type->accessor->largestItem() : size);
+                if (buffer.size() < room)
+                    buffer.resize(room);
+                uint32_t length = room;
+                if (type->accessor->getData(current, index, type->subIndex(item), buffer.data(), length, true) != 0
+                    || length > room)
+                    continue;
+                images.emplace_back(buffer.begin(), buffer.begin() + length);
+                const uint32_t number = current ? uint32_t(kCurrentItem) : uint32_t(item) - type->fileItemOffset;
+                records.push_back({type->fileRecordType, number, images.back().data(), length});
+            }
+        }
+    }
+    return true;
+}
+
+void TMemAPI::putRecords(const std::vector<TContainerRecord>& records)
+{
+    TBulkDescriptorMap& types = bulkDescriptors(false);
+    for (const TContainerRecord& record : records) {
+        auto type = std::find_if(types.begin(), types.end(),
+                                 [&](const auto& entry) { return entry.second.fileRecordType == record.kind; });
+        if (type == types.end())
+            continue;
+        TBulkDescriptor& descriptor = type->second;
+        const int item =
+            record.number < uint32_t(kCurrentItem) ? int(record.number + descriptor.fileItemOffset) : int(kCurrentItem);
+        // Only what a console file holds goes in: never a preset, the undo slot or a channel.
+        const TBulkItemRange* range = descriptor.rangeOf(item);
+        if (!range || !(range->flags & kRangeInConsoleFile) || record.number > uint32_t(kCurrentItem))
+            continue;
+        const bool current = !descriptor.isLibraryItem(item);
+        descriptor.accessor->setData(current, descriptor.accessorIndex(item), descriptor.subIndex(item), record.data,
+                                     record.length, true);
+    }
+    wakeDispatcher();
+}
+
+std::array<QByteArray, 3> TMemAPI::cardBuffers()
+{
+    std::array<QByteArray, 3> buffers = TMemAPIBasic::cardBuffers();
+    for (int i = 0; i < 2; ++i) {
+        const std::vector<uint8_t> card = pluginCardData(i);
+        buffers[i] = QByteArray(reinterpret_cast<const char*>(card.data()), qsizetype(card.size()));
+    }
+    return buffers;
+}
+
+void TMemAPI::setCardBuffers(const std::array<QByteArray, 3>& buffers)
+{
+    TMemAPIBasic::setCardBuffers(buffers);
+    for (int i = 0; i < 2; ++i)
+        setPluginCardData(i, reinterpret_cast<const uint8_t*>(buffers[i].constData()), uint32_t(buffers[i].size()));
+}

@@ -1,0 +1,331 @@
+// The console link's decoder: every message the console sends, recognised and applied to the
+// memory image, the libraries, the online state, the meters and the clock.
+
+#include "memory/api/cells/ApiCells.h"
+#include "memory/api/link/IBulkProgress.h"
+#include "memory/api/cells/IEditorShell.h"
+#include "memory/api/cells/TMemAPI.h"
+#include "memory/api/binding/TObserverRegistry.h"
+#include "memory/api/link/TParamChangeResponeHandler.h"
+#include "memory/api/link/TransferResult.h"
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/model/StripNumbering.h"
+#include "memory/store/CLibraryBase.h"
+#include "memory/store/IAutomixLibrary.h"
+#include "memory/store/ISceneMemory.h"
+#include "memory/wire/BulkPacking.h"
+#include "platform/host/TMarshallEvent.h"
+
+#include <algorithm>
+#include <array>
+#include <variant>
+
+namespace {
+
+constexpr int kByteBits = 0xFF;
+
+bool isChannelSelection(int element, int param)
+{
+    return element == kBackupKeySelect && param >= kKeySelectSelCh && param <= kKeySelectSelRmt4;
+}
+
+} // namespace
+
+int TMemAPI::receive(int length, const uint8_t* message)
+{
+    std::vector<uint8_t> scratch;
+    const std::span<const uint8_t> bytes = NS_Sysex::withoutRealTimeBytes(message, length, scratch);
+    receiveMessage(int(bytes.size()), bytes.data());
+    return length;
+}
+
+void TMemAPI::receiveMessage(int length, const uint8_t* message)
+{
+    using namespace NS_Sysex;
+    const SysexMessage parsed = parseSysex(message, length, sessionOptions().deviceNumber());
+    if (std::holds_alternative<Heartbeat>(parsed)) {
+        setHardOnline();
+        return;
+    }
+    if (!isOnline())
+        return;
+    if (const auto* change = std::get_if<ParameterChange>(&parsed)) {
+        decodeParameterMessage(*change);
+    } else if (const auto* function = std::get_if<LibraryFunction>(&parsed)) {
+        decodeParameterMessage(*function);
+    } else if (const auto* table = std::get_if<OrderTable>(&parsed)) {
+        receiveOrderTable(*table);
+    } else if (const auto* block = std::get_if<BulkBlock>(&parsed)) {
+        receiveBulkBlock(*block);
+    } else if (std::holds_alternative<MeterData>(parsed) || std::holds_alternative<ClockData>(parsed)) {
+        // The meter hub and the clock observer take their own mutexes: no API mutex here.
+        const UInt32 key = std::holds_alternative<MeterData>(parsed) ? kMeterHubKey : kClockKey;
+        if (IObserverRegistry* registry = observerRegistry(); registry && registry->hasObserver(key))
+            registry->notifyObserver(key, message);
+    }
+}
+
+// ---- parameter changes
+
+void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
+{
+    std::lock_guard lock(m_mutex);
+    const int element = change.cell.elementIndex();
+    const int param = change.cell.parameter;
+    const int channel = change.cell.channel;
+    // The waiting thread reads the cells only once this message is applied: it needs the mutex.
+    completeResponseWaiter(TParamChangeResponeHandler::kWaitParameterChange, element, param, channel, kTransferOk);
+    const CElement* target = elementAt(element);
+    if (!target)
+        return;
+    const int params = int(target->paramCount());
+    const int channels = int(target->channelCount());
+    const bool allParams = param == NS_Sysex::kAllParameters && params <= NS_Sysex::kAllParameters;
+    const bool allChannels = channel == NS_Sysex::kAllChannels && channels <= NS_Sysex::kAllChannels;
+    if (allParams && allChannels)
+        return;
+    const int firstParam = allParams ? 0 : param;
+    const int endParam = allParams ? params : param + 1;
+    const int firstChannel = allChannels ? 0 : channel;
+    const int endChannel = allChannels ? channels : channel + 1;
+    int next = 0;
+    for (int p = firstParam; p < endParam; ++p) {
+        for (int c = firstChannel; c < endChannel; ++c) {
+            if (next == change.valueCount())
+                return;
+            storeFromConsole(element, p, c, change.value(next++));
+        }
+    }
+}
+
+void TMemAPI::storeFromConsole(int element, int param, int channel, int32_t value)
+{
+    if (element == kBackupKeySelect) {
+        if (param == kKeySelectLayer && !sessionOptions().has(kOptionLayerSelectFromConsole))
+            return;
+        if (isChannelSelection(element, param) && !sessionOptions().has(kOptionChSelectFromConsole))
+            return;
+    }
+    if (element == kHlvxWindow && (!sessionOptions().has(kOptionWindowControl) || windowCommandsBlocked()))
+        return;
+    // The console reports the cells its own rules changed; the editor's rules stay out of it,
+    // except for the scene-copies preference, whose rule keeps editor-only state.
+    const bool rulesRun = element == kSetupPreference && param == kPreference && channel == kPreferenceSceneCopies;
+    const bool wasReady = m_memory->ready();
+    if (!rulesRun)
+        m_memory->setReady(false);
+    const int result = setValueFromConsole(element, param, ~channel, value, allFlagsButTransmit());
+    m_memory->setReady(wasReady);
+    if (result == 0 && isChannelSelection(element, param)) {
+        // Stepping goes on from the console's selection: a channel strip is read back from
+        // kKeySelectSelCh, a remote strip is remembered.
+        const int remoteLayer = param - kKeySelectRemoteBase - KeySelectParam::kFirstRemoteLayer;
+        const int strip = kFirstRemoteStrip + remoteLayer * kStripsPerLayer + value;
+        const bool remote =
+            param != kKeySelectSelCh && value >= 0 && value < kStripsPerLayer && strip < kSelectableStrips;
+        noteSelectedStrip(remote ? strip : -1);
+        emitChannelChanged();
+    }
+}
+
+// ---- library functions
+
+void TMemAPI::decodeParameterMessage(const NS_Sysex::LibraryFunction& function)
+{
+    std::lock_guard lock(m_mutex);
+    bool handled = false;
+    const ModelStatus status = runLibraryFunction(function, handled);
+    if (!handled)
+        return;
+    if (status == kStatusOk)
+        setModified(true);
+    // The cells a library operation changed carry their marks: the worker notifies them.
+    wakeDispatcher();
+}
+
+ModelStatus TMemAPI::runLibraryFunction(const NS_Sysex::LibraryFunction& function, bool& handled)
+{
+    const int library = function.library;
+    IAutomixLibrary* automix = library == kLibraryAutomix ? m_automix.get() : nullptr;
+    ISceneMemory* scenes = library == kLibraryScene ? m_scene.get() : nullptr;
+    CLibraryBase* lib = library == kLibraryAutomix ? nullptr : libraryOf(library);
+    handled = automix || scenes || lib;
+    if (!handled)
+        return kStatusOk;
+
+    const int item = NS_Sysex::libraryItemFromWire(library, function.wireItem);
+    if (function.code == NS_Sysex::kFunctionStore && function.target == NS_Sysex::kStoredOnConsole) {
+        // The editor cannot repeat this store: the item is fetched from the console.
+        queueExternStoreItem(library, item);
+        return kStatusOk;
+    }
+    if (function.code == NS_Sysex::kFunctionStore && automix) {
+        // A take the console has just recorded: fetched at once, on the GUI thread.
+        if (!isClosing())
+            TMarshallEvent::post(this, &TMemAPI::fetchStoredItemCallback, library, item, 0);
+        return kStatusOk;
+    }
+    int kind = 0;
+    int target = function.target;
+    NS_Sysex::splitLibraryTargetChannel(library, kind, target);
+    const uint32_t flags = allCellFlags();
+    const bool on = function.target != 0;
+    // 16 characters and a terminator for the libraries' title writers.
+    std::array<char, kTitleTextBytes> title{};
+    std::copy(function.title.begin(), function.title.end(), title.begin());
+
+    ModelStatus status = kStatusOk;
+    switch (function.code) {
+    case NS_Sysex::kFunctionRecall:
+        if (automix)
+            return automix->recall(item);
+        handled = lib != nullptr;
+        if (!lib)
+            return kStatusOk;
+        status = lib->recall(uint32_t(kind), uint32_t(target), uint32_t(item), flags);
+        if (status != kStatusOk)
+            return status;
+        // The recalled cells have no undo history of their own.
+        killUndo();
+        // The console shows the effect it loaded: so does the editor, in its dedicated editor.
+        if (IEditorShell* shell = editorShell(); shell && library == kLibraryEffect)
+            shell->openEffectEditor(true, target);
+        return status;
+    case NS_Sysex::kFunctionStore:
+        handled = lib != nullptr;
+        if (!lib)
+            return kStatusOk;
+        status = lib->store(uint32_t(kind), uint32_t(target), uint32_t(item), flags);
+        break;
+    case NS_Sysex::kFunctionTitle:
+        handled = automix || lib;
+        status = automix ? automix->setTitle(item, title.data())
+            : lib        ? lib->setTitle(uint32_t(item), title.data(), flags)
+                         : kStatusOk;
+        break;
+    case NS_Sysex::kFunctionClear:
+        handled = automix || lib;
+        status = automix ? automix->clear(item) : lib ? lib->clear(uint32_t(item), flags) : kStatusOk;
+        break;
+    case NS_Sysex::kFunctionProtect:
+        handled = automix || lib;
+        status = automix ? automix->setProtect(item, on) : lib ? lib->setProtect(uint32_t(item), on, flags) : kStatusOk;
+        break;
+    case NS_Sysex::kFunctionPatchLink:
+        handled = scenes != nullptr;
+        if (!scenes)
+            return kStatusOk;
+        status = scenes->setInPatchLink(uint32_t(item), uint8_t(function.target & kByteBits), flags);
+        if (status == kStatusOk)
+            status = scenes->setOutPatchLink(uint32_t(item), uint8_t(function.outPatchLink & kByteBits), flags);
+        break;
+    case NS_Sysex::kFunctionMove:
+        // Moves name their wire numbers as they are.
+        handled = automix || scenes;
+        status = automix ? automix->copyEntries(function.wireItem, function.target, 1, flags)
+            : scenes     ? scenes->moveScene(uint32_t(function.wireItem), uint32_t(function.target), flags)
+                         : kStatusOk;
+        break;
+    default: handled = false; return kStatusOk;
+    }
+    if (handled)
+        repaintAll(nullptr);
+    return status;
+}
+
+// ---- order tables
+
+void TMemAPI::receiveOrderTable(const NS_Sysex::OrderTable& table)
+{
+    std::lock_guard lock(m_mutex);
+    const auto packed = static_cast<int>(table.packedData.size());
+    std::vector<uint8_t> raw(static_cast<size_t>(NS_Sysex::unpackedLength(packed)));
+    raw.resize(static_cast<size_t>(NS_Sysex::unpack7bit(table.packedData.data(), packed, raw.data())));
+    bool taken = false;
+    if (table.table == NS_Sysex::kOrderTableScene && m_scene) {
+        taken = raw.size() == m_scene->orderTableSize();
+        if (taken)
+            m_scene->setOrderTable(raw.data());
+    } else if (table.table == NS_Sysex::kOrderTableAutomix && m_automix) {
+        taken = raw.size() == m_automix->orderTableSize();
+        if (taken)
+            m_automix->setOrderTable(raw.data());
+    }
+    // A table that could not be taken is a failed request, not an answer: the document and the
+    // widgets stay as they were.
+    completeResponseWaiter(TParamChangeResponeHandler::kWaitOrderTable, NS_Sysex::kSelectOrderTable, table.table, 0,
+                           taken ? kTransferOk : kTransferRefused);
+    if (!taken)
+        return;
+    setModified(true);
+    repaintAll(nullptr);
+}
+
+// ---- bulk blocks
+
+void TMemAPI::receiveBulkBlock(const NS_Sysex::BulkBlock& block)
+{
+    // An answer that can never be taken fails the request waiting for it at once: a request
+    // for automix data would otherwise sit out its minutes-long timeout behind the progress
+    // dialog and end as a timeout. An answer nobody waits for is only dropped, and so is a
+    // block out of order, as the item may still arrive whole.
+    const auto refuse = [&] {
+        completeResponseWaiter(TParamChangeResponeHandler::kWaitBulkItem, block.type, block.wireItem, 0,
+                               kTransferRefused);
+    };
+    // The model tag is not compared: the device number has already picked the console's blocks,
+    // and a console whose tag differs still answers with its own memory.
+    std::lock_guard lock(m_mutex);
+    TBulkDescriptorMap& types = bulkDescriptors(false);
+    const auto found = types.find(block.type);
+    if (found == types.end())
+        return refuse();
+    TBulkDescriptor& type = found->second;
+    const int item = NS_Sysex::bulkItemFromWire(block.type, block.wireItem);
+    if (!type.rangeOf(item))
+        return refuse();
+    const auto packed = static_cast<int>(block.packedData.size());
+    std::vector<uint8_t> data(static_cast<size_t>(NS_Sysex::unpackedLength(packed)));
+    const int length = NS_Sysex::unpack7bit(block.packedData.data(), packed, data.data());
+    switch (type.takeBlock(block.wireItem, block.thisBlock, block.lastBlock, data.data(), length,
+                           type.accessor->largestItem())) {
+    case TBulkAssembly::Outcome::Single:
+        storeBulkItem(type, block.wireItem, item, data.data(), uint32_t(length));
+        break;
+    case TBulkAssembly::Outcome::Taken:
+        if (m_bulkProgress) {
+            if (block.thisBlock == 0)
+                m_bulkProgress->addToTotal(block.lastBlock + 1);
+            m_bulkProgress->addDone(1);
+        }
+        break;
+    case TBulkAssembly::Outcome::Complete:
+        if (m_bulkProgress)
+            m_bulkProgress->addDone(1);
+        storeBulkItem(type, block.wireItem, item, type.receiveBuffer.data(), uint32_t(type.receiveBuffer.size()));
+        type.reset();
+        break;
+    case TBulkAssembly::Outcome::Refused: refuse(); break;
+    case TBulkAssembly::Outcome::Dropped: break;
+    }
+}
+
+void TMemAPI::storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const uint8_t* data, uint32_t length)
+{
+    const bool current = !type.isLibraryItem(item);
+    const uint16_t index = type.accessorIndex(item);
+    int status = kTransferOk;
+    if (length == 0 && type.accessor->isClearable()) {
+        // An empty library slot clears the editor's slot. An empty collection item or current
+        // item names no slot: the console sends those at their full size, so it is left alone.
+        if (type.isLibraryType() && !current && libraryHasData(int(type.id), index))
+            status = libraryClear(int(type.id), index, allCellFlags());
+    } else {
+        status = type.accessor->setData(current, index, type.subIndex(item), data, length, true);
+    }
+    // An item its target refused was not transferred: the request fails with the target's status.
+    completeResponseWaiter(TParamChangeResponeHandler::kWaitBulkItem, type.letter, wireItem, 0, status);
+    wakeDispatcher();
+}

@@ -1,0 +1,107 @@
+// The console link's senders: requests of single cells, library functions and order tables,
+// built with the codec and handed to the MIDI port object, which drops them while the user
+// works offline.
+
+#include "memory/api/cells/ApiCells.h"
+#include "memory/api/cells/TMemAPI.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/store/CLibraryBase.h"
+#include "memory/store/IAutomixLibrary.h"
+#include "memory/store/ISceneMemory.h"
+#include "memory/wire/SysexMessage.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+void sendRequest(TMemAPIBasic& api, int element, int param, int channel)
+{
+    NS_Sysex::WireCell cell;
+    if (!NS_Sysex::wireCellOf(element, param, channel, cell))
+        return;
+    std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
+    api.sendMessage(NS_Sysex::buildParameterRequest(message.data(), api.sessionOptions().deviceNumber(), cell),
+                    message.data());
+}
+
+} // namespace
+
+bool TMemAPIBasic::sendMessage(int length, const uint8_t* message)
+{
+    if (length <= 0)
+        return false;
+    // The port object is replaced only under the API mutex.
+    std::lock_guard lock(m_mutex);
+    return m_midiPort && m_midiPort->send(length, message);
+}
+
+void TMemAPIBasic::requestAutomixInfo() { sendRequest(*this, kAutomixInfo, kAutomixSeqStatus, 0); }
+
+void TMemAPIBasic::requestCurrentFs() { sendRequest(*this, kBackupCurrentFs, kCurrentFs, 0); }
+
+int TMemAPI::sendLibraryFunction(int library, int kind, int targetIndex, int item, int code)
+{
+    NS_Sysex::LibraryFunction function{code, library, NS_Sysex::libraryItemToWire(library, item),
+                                       NS_Sysex::libraryTargetChannel(library, kind, targetIndex)};
+    std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
+    int length = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        IAutomixLibrary* automix = library == kLibraryAutomix ? m_automix.get() : nullptr;
+        const CLibraryBase* lib = libraryOf(library);
+        if (code == NS_Sysex::kFunctionTitle) {
+            char title[kTitleTextBytes] = {};
+            if (automix)
+                automix->title(item, title);
+            else if (lib)
+                lib->title(uint32_t(item), title);
+            std::copy_n(title, NS_Sysex::kLibraryTitleLength, function.title.begin());
+        } else if (code == NS_Sysex::kFunctionProtect) {
+            function.target = (automix ? automix->isProtected(item) : lib && lib->isProtected(uint32_t(item))) ? 1 : 0;
+        } else if (code == NS_Sysex::kFunctionPatchLink) {
+            uint8_t in = 0;
+            uint8_t out = 0;
+            if (m_scene)
+                m_scene->patchLinks(uint32_t(item), in, out);
+            function.target = in;
+            function.outPatchLink = out;
+        }
+        length = NS_Sysex::buildLibraryFunction(message.data(), sessionOptions().deviceNumber(), function);
+    }
+    sendMessage(length, message.data());
+    return 0;
+}
+
+int TMemAPI::sendCurrentData(int library)
+{
+    std::vector<uint8_t> table;
+    int k = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        if (library == kLibraryScene && m_scene) {
+            table.resize(m_scene->orderTableSize());
+            m_scene->getOrderTable(table.data());
+            k = NS_Sysex::kOrderTableScene;
+        } else if (library == kLibraryAutomix && m_automix) {
+            table.resize(m_automix->orderTableSize());
+            m_automix->getOrderTable(table.data());
+            k = NS_Sysex::kOrderTableAutomix;
+        } else {
+            return 0;
+        }
+    }
+    std::vector<uint8_t> message(static_cast<size_t>(NS_Sysex::orderTableMessageLength(int(table.size()))));
+    sendMessage(
+        NS_Sysex::buildOrderTable(message.data(), sessionOptions().deviceNumber(), k, table.data(), int(table.size())),
+        message.data());
+    return 0;
+}
+
+void TMemAPI::updateOnlineState()
+{
+    TMemAPIBasic::updateOnlineState();
+    std::lock_guard lock(m_mutex);
+    if (m_automix)
+        m_automix->setConsoleOnline(isOnline() && isConsolePresent());
+}

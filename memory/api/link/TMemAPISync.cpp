@@ -1,0 +1,176 @@
+// Whole-memory synchronisation as the memory API offers it: one transfer at a time on its own
+// thread, the prologue and epilogue parameter tables, the automix capacity check, and cancel.
+
+#include "memory/api/link/SyncParameterTable.h"
+#include "memory/api/link/TBulkTaskThread.h"
+#include "memory/api/cells/TMemAPI.h"
+#include "memory/api/link/TParamChangeResponeHandler.h"
+#include "memory/api/link/TransferResult.h"
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/store/CAutomixLibrary.h"
+#include "memory/store/IAutomixLibrary.h"
+#include "memory/wire/SysexCodec.h"
+#include "memory/wire/SysexMessage.h"
+#include "platform/com/ComBase.h"
+
+#include <new>
+#include <span>
+#include <vector>
+
+namespace {
+
+constexpr int kWireAll = 0x7F;
+
+uint32_t wholeChunks(uint32_t bytes)
+{
+    return (bytes + kAutomixBlockBytes - 1) / kAutomixBlockBytes * kAutomixBlockBytes;
+}
+
+} // namespace
+
+int TMemAPI::runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* handler,
+                     std::unique_ptr<TLibrarySubset> subset)
+{
+    std::lock_guard bulk(m_bulkMutex);
+    if (!midiPort())
+        return int(E_UNEXPECTED);
+    TBulkDescriptorMap& types = bulkDescriptors(true);
+    std::unique_ptr<TBulkTaskThread> thread(
+        new (std::nothrow) TBulkTaskThread(*this, types, receive, allLibraries, handler, std::move(subset)));
+    if (!thread)
+        return int(E_FAIL);
+    {
+        std::lock_guard lock(m_mutex);
+        // A memory API that is going away starts nothing more.
+        if (m_bulkRefused || isClosing())
+            return int(E_FAIL);
+        m_bulkThread = thread.get();
+        m_bulkProgress = thread.get();
+    }
+    thread->start(QThread::NormalPriority);
+    thread->wait();
+    const int result = thread->result();
+    {
+        std::lock_guard lock(m_mutex);
+        m_bulkThread = nullptr;
+        m_bulkProgress = nullptr;
+    }
+    return result;
+}
+
+int TMemAPI::receiveAll(bool allLibraries, IMPClientProgressHandler* handler, std::unique_ptr<TLibrarySubset> subset)
+{
+    killUndo();
+    const int result = runBulk(true, allLibraries, handler, std::move(subset));
+    if (workspace())
+        repaintAll(nullptr);
+    return result;
+}
+
+int TMemAPI::transmitAll(bool allLibraries, IMPClientProgressHandler* handler, std::unique_ptr<TLibrarySubset> subset)
+{
+    return runBulk(false, allLibraries, handler, std::move(subset));
+}
+
+void TMemAPI::cancelBulk(int code)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_bulkThread && m_bulkThread->cancel(code))
+        cancelResponseWaiter(code);
+}
+
+bool TMemAPI::isBulkRunning()
+{
+    std::lock_guard lock(m_mutex);
+    return m_bulkThread != nullptr;
+}
+
+void TMemAPI::stopBulk()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_bulkRefused = true;
+        // The waiter first: the transfer thread may sit in a wait of up to 180 s.
+        if (m_bulkThread && m_bulkThread->cancel(kTransferCancelled))
+            cancelResponseWaiter(kTransferCancelled);
+    }
+    std::lock_guard bulk(m_bulkMutex);
+}
+
+int TMemAPI::syncParameterTable(bool transmit, bool prologue, bool countOnly)
+{
+    const std::span<const TSyncTableEntry> table =
+        prologue ? std::span<const TSyncTableEntry>(kPrologueTable) : std::span<const TSyncTableEntry>(kEpilogueTable);
+    if (countOnly)
+        return int(table.size());
+    if (!midiPort())
+        return int(E_FAIL);
+    TBulkTaskThread* running = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        running = m_bulkThread;
+    }
+    const int device = sessionOptions().deviceNumber();
+    std::vector<int32_t> values;
+    std::vector<uint8_t> message;
+    for (const TSyncTableEntry& entry : table) {
+        const int params = entry.param < 0 ? parameterCount(entry.element) : 1;
+        const int channels = entry.channel < 0 ? channelCount(entry.element) : 1;
+        if (params <= 0 || channels <= 0 || (params != 1 && channels != 1) || params > kWireAll || channels > kWireAll)
+            continue;
+        if (running) {
+            running->addDone(1);
+            if (running->mustStop())
+                return 0;
+        }
+        const int paramByte = entry.param < 0 ? kWireAll : entry.param;
+        const int channelByte = entry.channel < 0 ? kWireAll : entry.channel;
+        NS_Sysex::WireCell cell;
+        if (!NS_Sysex::wireCellOf(entry.element, paramByte, channelByte, cell))
+            continue;
+
+        if (!transmit || prologue) {
+            std::array<uint8_t, NS_Sysex::kSysexShortCapacity> request{};
+            const int length = NS_Sysex::buildParameterRequest(request.data(), device, cell);
+            int code = 0;
+            if (running) {
+                code = running->waitForAnswer(request.data(), length, TParamChangeResponeHandler::kWaitParameterChange,
+                                              entry.element, paramByte, channelByte, kRequestTimeoutMs);
+            } else {
+                TParamChangeResponeHandler waiter(this, entry.element, paramByte, channelByte,
+                                                  TParamChangeResponeHandler::kWaitParameterChange);
+                code = waiter.sendAndWait(request.data(), length, kRequestTimeoutMs);
+            }
+            if (code != 0)
+                return code;
+            continue;
+        }
+
+        values.clear();
+        const int firstParam = entry.param < 0 ? 0 : entry.param;
+        const int firstChannel = entry.channel < 0 ? 0 : entry.channel;
+        for (int p = firstParam; p < firstParam + params; ++p) {
+            for (int c = firstChannel; c < firstChannel + channels; ++c)
+                values.push_back(getValue(entry.element, p, c));
+        }
+        message.resize(size_t(NS_Sysex::parameterMessageCapacity(int(values.size()))));
+        const int length =
+            NS_Sysex::buildParameterValues(message.data(), device, cell, values.data(), int(values.size()));
+        if (!sendMessage(length, message.data()))
+            return int(E_FAIL);
+    }
+    return 0;
+}
+
+int TMemAPI::checkAutomixCapacity()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_automix)
+        return 0;
+    uint64_t needed = wholeChunks(m_automix->capacity());
+    for (int slot = 1; slot < kAutomixSlotCount; ++slot)
+        needed += wholeChunks(m_automix->itemLength(slot));
+    const int reported = valueOf(kAutomixInfo, AutomixInfoParam::kAutomixTotalSize, 0);
+    return needed > uint64_t(reported > 0 ? reported : 0) ? kTransferNoAutomixRoom : 0;
+}

@@ -1,0 +1,157 @@
+#include "memory/model/ElementIndex.h"
+#include "emulator/CConsoleEmulator.h"
+#include "hostapp/CStandInHost.h"
+#include "platform/win/WinRegistry.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class StandInHost : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        qputenv(WinRegistry::kFileVariable, QFile::encodeName(dir.filePath(QStringLiteral("registry.json"))));
+    }
+    void TearDown() override { qunsetenv(WinRegistry::kFileVariable); }
+
+    static CStandInHost::Options quiet()
+    {
+        CStandInHost::Options options;
+        options.alsaPorts = false;
+        options.emulatorHeartbeat = false;
+        return options;
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // Every load ends by deriving the sampling rate from the console setup, which a fresh
+    // editor's factory rate need not match, and recalls the project's current scene, which
+    // takes the group level snapshots from the faders: one load, so that loads change no more.
+    void settle(CStandInHost& host)
+    {
+        ASSERT_EQ(host.saveProject(path("settle.krproj")), S_OK);
+        ASSERT_EQ(host.openProject(path("settle.krproj")), S_OK);
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(StandInHost, StartsWithTheEmulatorAloneAndConnectsTheEditor)
+{
+    CStandInHost host(quiet());
+    QString error;
+    ASSERT_TRUE(host.start(&error)) << error.toStdString();
+    EXPECT_TRUE(host.isConnected());
+    EXPECT_EQ(host.portList(),
+              (QStringList{QStringLiteral("input: KR7310 console emulator"),
+                           QStringLiteral("output: KR7310 console emulator")}));
+    EXPECT_NE(host.page(), nullptr) << "the page comes from its own class factory";
+    EXPECT_TRUE(host.services()->isPortOpen(host.emulatorPorts().input)) << "the emulator is chosen by default";
+    EXPECT_TRUE(host.services()->isPortOpen(host.emulatorPorts().output));
+    host.stop();
+    EXPECT_FALSE(host.isConnected());
+}
+
+TEST_F(StandInHost, AProjectSavedAndReopenedRestoresTheEditorsSession)
+{
+    {
+        CStandInHost host(quiet());
+        ASSERT_TRUE(host.start(nullptr));
+        // Changes made at the console reach the editor's memory over the emulator's ports.
+        for (uint32_t channel = 0; channel < 48; ++channel)
+            ASSERT_EQ(host.emulator().setValueAtConsole(kInputFader, 0, channel, int32_t(100 + 10 * channel)),
+                      kStatusOk);
+        ASSERT_TRUE(host.services()->waitForIdle(std::chrono::seconds(5)));
+        settle(host);
+        ASSERT_EQ(host.saveProject(path("first.krproj")), S_OK);
+    }
+    CStandInHost host(quiet());
+    ASSERT_TRUE(host.start(nullptr));
+    ASSERT_EQ(host.saveProject(path("fresh.krproj")), S_OK);
+    QString error;
+    ASSERT_EQ(host.openProject(path("first.krproj"), &error), S_OK) << error.toStdString();
+    ASSERT_EQ(host.saveProject(path("again.krproj")), S_OK);
+    EXPECT_NE(readAll(path("fresh.krproj")), readAll(path("first.krproj"))) << "the console's changes were saved";
+    EXPECT_EQ(readAll(path("again.krproj")), readAll(path("first.krproj")))
+        << "the session and the port choice came back";
+}
+
+TEST_F(StandInHost, AFileThatIsNoProjectOfThisEditorIsRefused)
+{
+    CStandInHost host(quiet());
+    ASSERT_TRUE(host.start(nullptr));
+    settle(host);
+    ASSERT_EQ(host.saveProject(path("before.krproj")), S_OK);
+    struct Case
+    {
+        const char* what;
+        QByteArray contents;
+    };
+    const QByteArray project = readAll(path("before.krproj"));
+    const Case cases[] = {
+        {"not a project", QByteArray("hello")},
+        {"another class", QByteArray("KRHPROJ1{00000000-0000-0000-0000-000000000000}") + project.mid(46)},
+        {"cut short", project.left(project.size() / 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile file(path("bad.krproj"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.contents);
+        file.close();
+        QString error;
+        EXPECT_TRUE(FAILED(host.openProject(path("bad.krproj"), &error)));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    ASSERT_EQ(host.saveProject(path("after.krproj")), S_OK);
+    EXPECT_EQ(readAll(path("after.krproj")), project) << "the session stayed as it was";
+    EXPECT_TRUE(FAILED(host.saveProject(dir.filePath(QStringLiteral("no/such/folder/x.krproj")))));
+}
+
+TEST_F(StandInHost, TheCommandLineListsItsOptionsAndRunsWithoutAWindow)
+{
+    QProcess help;
+    help.start(QStringLiteral(KR_HOST_PROGRAM), {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(30000));
+    EXPECT_EQ(help.exitCode(), 0);
+    const QString options = QString::fromUtf8(help.readAllStandardOutput());
+    for (const char* option : {"--headless", "--module", "--registry", "--open", "--save", "--sync", "--no-alsa"})
+        EXPECT_TRUE(options.contains(QLatin1String(option))) << option;
+
+    const QStringList common{QStringLiteral("--headless"), QStringLiteral("--no-alsa"), QStringLiteral("--registry"),
+                             path("cli-registry.json")};
+    QProcess first;
+    first.start(QStringLiteral(KR_HOST_PROGRAM), common + QStringList{QStringLiteral("--save"), path("cli.krproj")});
+    ASSERT_TRUE(first.waitForFinished(30000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    const QString steps = QString::fromUtf8(first.readAllStandardOutput());
+    EXPECT_TRUE(steps.contains(QStringLiteral("connected")));
+    EXPECT_TRUE(QFile::exists(path("cli.krproj")));
+
+    QProcess second;
+    second.start(
+        QStringLiteral(KR_HOST_PROGRAM),
+        common
+            + QStringList{QStringLiteral("--open"), path("cli.krproj"), QStringLiteral("--save"), path("cli2.krproj")});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+
+    QProcess wrong;
+    wrong.start(QStringLiteral(KR_HOST_PROGRAM),
+                {QStringLiteral("--headless"), QStringLiteral("--sync"), QStringLiteral("sideways")});
+    ASSERT_TRUE(wrong.waitForFinished(30000));
+    EXPECT_EQ(wrong.exitCode(), 2);
+}

@@ -1,0 +1,74 @@
+#include "widgets/toolkit/TBoundControl.h"
+
+#include "memory/api/gui/GuiThread.h"
+#include "memory/api/gui/IDialogRunner.h"
+#include "memory/api/cells/TMemAPIBasic.h"
+
+#include <QWidget>
+
+bool TBoundControl::acceptNotification()
+{
+    if (!isBound())
+        return false;
+    if (!isGuiThread()) {
+        m_api->postRefresh(this);
+        return false;
+    }
+    return true;
+}
+
+bool TBoundControl::valueToShow(const UINT8* data, int kind, int& value, bool* current)
+{
+    if (kind == kSetNominal || !acceptNotification())
+        return false;
+    if (kind == kSave) {
+        valueForKind(data, kind, value);
+        return false;
+    }
+    // valueForKind leaves the current value when a record is for another cell.
+    const bool isCurrent = !valueForKind(data, kind, value) || kind == kRefresh;
+    if (current)
+        *current = isCurrent;
+    return true;
+}
+
+bool TBoundControl::valueToShowWithNominal(const UINT8* data, int kind, int& value)
+{
+    if (kind == kSave) {
+        valueForKind(data, kind, value);
+        return false;
+    }
+    if (kind == kSetNominal) {
+        if (!m_api->getNominal(cellElement(), parameter(), channel(), value))
+            value = m_api->getDefault(cellElement(), parameter(), channel());
+        return true;
+    }
+    valueForKind(data, kind, value);
+    return true;
+}
+
+void TBoundControl::takeCellRange(TRangeControl& range)
+{
+    TBusyScope busy(*this);
+    const int element = cellElement();
+    range.setRange(m_api->getMin(element, parameter(), channel()), m_api->getMax(element, parameter(), channel()));
+}
+
+bool TBoundControl::writeIfIdle(int value)
+{
+    if (!isBound() || busyDepth() > 0)
+        return false;
+    writeCell(value);
+    return true;
+}
+
+bool askConfirmation(TMemAPIBasic* api, QWidget* parent, const QString& text)
+{
+    IDialogRunner& runner = api ? api->dialogRunner() : standardDialogRunner();
+    QString caption = api ? api->windowTitle() : QString();
+    if (caption.isEmpty() && parent)
+        caption = parent->window()->windowTitle();
+    return askMessageBox(runner, parent, QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                         QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
