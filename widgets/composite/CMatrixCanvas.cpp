@@ -36,8 +36,7 @@ QPoint& lastHoverPosition()
 
 CMatrixCanvas::CMatrixCanvas(CMatrixMetrics* metrics, QWidget* parent) : CMatrixPane(metrics, parent)
 {
-    TMemProxy::setNumDefaultKind(0);
-    TMemProxy::setUndoEnable(false);
+    setDisplayOnly();
     m_hoverTimer.start(kHoverIntervalMs, this);
 }
 

@@ -148,7 +148,6 @@ public:
     explicit CPopup(QWidget* parent = nullptr, const char* name = nullptr);
     ~CPopup() override;
 
-    void registerObserver() override { addSelfObserver(false); }
 
     // Follows a window's channel follower instead of a cell (null: none). The popup shows the
     // follower's channelChanged(int) as its selection, and a choice moves the follower.

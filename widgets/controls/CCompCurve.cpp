@@ -21,20 +21,18 @@ CCompCurve::CCompCurve(QWidget* parent, const char* name) : TPictureWidget<QWidg
     if (name)
         setObjectName(QString::fromLatin1(name));
     setBackgroundOrigin(EBackgroundOrigin::kWidgetOrigin);
-    TMemProxy::setUndoEnable(false);
-    TMemProxy::setNumDefaultKind(0);
+    setDisplayOnly();
+    watchParameters(kObserved);
 }
 
 void CCompCurve::registerObserver()
 {
     if (!isResolved() || !m_api)
         return;
-    watchParameters(*this, kObserved, true, true);
+    TBoundControl::registerObserver();
     readCells();
     showCurve();
 }
-
-void CCompCurve::removeObservers() { watchParameters(*this, kObserved, true, false); }
 
 bool CCompCurve::readCells()
 {
@@ -78,12 +76,8 @@ void CCompCurve::showCurve()
 
 QPixmap CCompCurve::render(const TCompTransfer& transfer)
 {
-    if (m_ground.isNull())
-        m_ground = curveGround(this);
-    QPixmap face(size().expandedTo(QSize(1, 1)));
-    face.fill(palette().color(backgroundRole()));
+    QPixmap face = curveFace(this, m_ground);
     QPainter painter(&face);
-    painter.drawPixmap(0, 0, m_ground);
 
     const int w = width() - 1;
     const int h = height() - 1;

@@ -41,7 +41,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void removeObservers() override;
 
 private:
     // The parameters it reads besides the bound threshold.

@@ -114,11 +114,8 @@ CEqCurve::CEqCurve(QWidget* parent, const char* name) : TPictureWidget<QWidget>(
     setBackgroundOrigin(EBackgroundOrigin::kWidgetOrigin);
     setBackgroundMode(EBackgroundMode::kNoBackground);
     setFocusPolicy(Qt::ClickFocus);
+    watchParameters(kWatched, false);
 }
-
-void CEqCurve::registerObserver() { watchParameters(*this, kWatched, false, true); }
-
-void CEqCurve::removeObservers() { watchParameters(*this, kWatched, false, false); }
 
 void CEqCurve::write(int param, int value)
 {
@@ -186,12 +183,8 @@ QPixmap CEqCurve::render()
     ++m_renders;
     if (isResolved() && m_api)
         readCells();
-    if (m_ground.isNull())
-        m_ground = curveGround(this);
-    QPixmap face(size().expandedTo(QSize(1, 1)));
-    face.fill(palette().color(backgroundRole()));
+    QPixmap face = curveFace(this, m_ground);
     QPainter painter(&face);
-    painter.drawPixmap(0, 0, m_ground);
     const int w = width();
     const int h = height();
     // Nothing to draw across fewer than two columns, or with ranges that are no ranges.

@@ -78,11 +78,8 @@ public:
     // Reads the cells (when bound) and renders the response onto the ground.
     QPixmap render();
 
-    void registerObserver() override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void removeObservers() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -20,13 +20,9 @@ CGateCurve::CGateCurve(QWidget* parent, const char* name) : QWidget(parent)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
-    TMemProxy::setUndoEnable(false);
-    TMemProxy::setNumDefaultKind(0);
+    setDisplayOnly();
+    watchParameters(kObserved);
 }
-
-void CGateCurve::registerObserver() { watchParameters(*this, kObserved, true, true); }
-
-void CGateCurve::removeObservers() { watchParameters(*this, kObserved, true, false); }
 
 void CGateCurve::process(const UINT8*, int kind, UInt32)
 {

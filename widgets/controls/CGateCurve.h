@@ -34,11 +34,8 @@ public:
     // display.
     int output(int input) const;
 
-    void registerObserver() override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void removeObservers() override;
 
 private:
     static constexpr std::array<uint32_t, 2> kObserved = {GateParam::kGateRange, GateParam::kGateType};

@@ -26,8 +26,7 @@ CMeter::CMeter(QWidget* parent, const char* name) : TPictureWidget<QWidget>(pare
     // Every render covers the whole widget (its background included), so nothing behind it is
     // painted first: a meter's redraw stays a copy of its own picture.
     setBackgroundMode(EBackgroundMode::kNoBackground);
-    TMemProxy::setUndoEnable(false);
-    TMemProxy::setNumDefaultKind(0);
+    setDisplayOnly();
     configure();
 }
 

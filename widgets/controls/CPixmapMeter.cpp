@@ -51,6 +51,7 @@ void CPixmapMeter::parseBounds()
         chooseThresholdTable();
 }
 
+// Fits the widget to one frame of the current picture.
 void CPixmapMeter::reloadPictures()
 {
     m_pictures = m_imageList.load();

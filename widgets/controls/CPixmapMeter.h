@@ -20,8 +20,7 @@ class CPixmapMeter : public TPictureMeter
 {
     Q_OBJECT
     KR_BOUND_CONTROL
-    Q_PROPERTY(QString imageList READ imageList WRITE setImageList)
-    Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix)
+    KR_PICTURE_METER
     Q_PROPERTY(SubDirection subDirection READ subDirection WRITE setSubDirection)
     Q_PROPERTY(int nSubImages READ nSubImages WRITE setnSubImages)
     Q_PROPERTY(QString boundList READ boundList WRITE setBoundList)
@@ -52,15 +51,8 @@ public:
     // The frame a level shows with the table chosen at registration.
     int frameOf(int level) const;
 
-    void registerObserver() override;
-    void unregisterObserver() override;
-
 public slots:
     void setCurrentImage(int index);
-    void resetMeter();
-    void onlineChange(bool);
-    void setImageList(const QString& list) { TPictureMeter::setImageList(list); }
-    void setPathPrefix(const QString& prefix) { TPictureMeter::setPathPrefix(prefix); }
     void setBoundList(const QString& list);
     // Takes effect at the next registration.
     void setMeterTableId(int id) { m_tableId = id; }
@@ -68,14 +60,8 @@ public slots:
     // Below 1 counts as 1.
     void setnSubImages(int frames);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void parseBounds();
-    // Loads the pictures again and fits the widget to one frame of the current one.
-    void reloadPictures() override;
-    void chooseThresholdTable();
     void showFrame();
     // The shown frame of the current picture at the painter's origin.
     void drawFrame(QPainter& painter) const;

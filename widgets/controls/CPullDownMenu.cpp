@@ -12,8 +12,7 @@ CPullDownMenu::CPullDownMenu(QWidget* parent, const char* name) : QLabel(parent)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
-    TMemProxy::setUndoEnable(false);
-    TMemProxy::setNumDefaultKind(0);
+    setDisplayOnly();
     m_menu->setMouseTracking(true);
     m_menu->hide();
 }

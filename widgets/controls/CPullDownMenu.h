@@ -42,7 +42,6 @@ public:
     // The position of the item whose check mark is set; -1 when none is.
     int checkedItem() const;
 
-    void registerObserver() override { addSelfObserver(false); }
 
 public slots:
     void setImageList(const QString& list);

@@ -17,6 +17,7 @@ CThresholdMeter::~CThresholdMeter() { m_link.release(); }
 
 // ---- pictures
 
+// Fits the widget to the first picture and shows the off picture.
 void CThresholdMeter::reloadPictures()
 {
     m_pictures = m_imageList.load();

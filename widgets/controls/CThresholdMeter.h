@@ -24,8 +24,7 @@ class CThresholdMeter : public TPictureMeter
 {
     Q_OBJECT
     KR_BOUND_CONTROL
-    Q_PROPERTY(QString imageList READ imageList WRITE setImageList)
-    Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix)
+    KR_PICTURE_METER
     Q_PROPERTY(int meterThresholdTableId READ meterThresholdTableId WRITE setMeterThresholdTableId)
     Q_PROPERTY(int thresholdLevel READ thresholdLevel WRITE setThresholdLevel)
     Q_PROPERTY(QString stateNamedAddress READ stateNamedAddress WRITE setStateNamedAddress)
@@ -51,13 +50,7 @@ public:
     // The picture the rule asks for now (it may not exist in the list).
     int pictureOfRule() const;
 
-    void registerObserver() override;
-    void unregisterObserver() override;
-
 public slots:
-    void resetMeter();
-    void setImageList(const QString& list) { TPictureMeter::setImageList(list); }
-    void setPathPrefix(const QString& prefix) { TPictureMeter::setPathPrefix(prefix); }
     // Shows the picture of the rule even when it shows already.
     void triggerUpdate();
     void changeState(int state);
@@ -67,17 +60,10 @@ public slots:
     void setThresholdNamedAddress(const QString& address) { m_thresholdAddress = address; }
     void setThresholdLevel(int level) { m_thresholdLevel = int16_t(level); }
     void setMeterThresholdTableId(int id) { m_tableId = id; }
-    void onlineChange(bool on);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Loads the pictures again, fits the widget to the first and shows the off picture.
-    void reloadPictures() override;
     // Shows the picture when the list holds it (render, erase pixmap, repaint).
     void showPicture(int picture);
-    void chooseThresholdTable();
     void releaseNotifiers();
 
     std::atomic<int> m_level{0};

@@ -1,9 +1,8 @@
 #include "widgets/controls/CurveSupport.h"
 
-#include "memory/api/cells/TMemAPIBasic.h"
-#include "memory/api/binding/TMemProxy.h"
 #include "widgets/toolkit/WidgetBackground.h"
 
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -113,17 +112,12 @@ QSize curveSizeHint(const QWidget* widget)
     return picture.isNull() ? QSize(40, 30) : picture.size();
 }
 
-void watchParameters(TMemProxy& proxy, std::span<const uint32_t> params, bool ownCell, bool watch)
+QPixmap curveFace(const QWidget* widget, QPixmap& ground)
 {
-    TMemAPIBasic* api = proxy.memoryApi();
-    if (!proxy.isResolved() || !api)
-        return;
-    TMemProxy::TBusyScope busy(proxy, watch);
-    const auto key = [&](int param) { return makeMemAddress(proxy.cellElement(), param, proxy.channel()); };
-    if (ownCell)
-        watch ? api->addObserver(&proxy, proxy.observerKey(), nullptr, false)
-              : api->removeObserver(&proxy, proxy.observerKey());
-    for (uint32_t param : params)
-        watch ? api->addObserver(&proxy, key(int(param)), nullptr, false)
-              : api->removeObserver(&proxy, key(int(param)));
+    if (ground.isNull())
+        ground = curveGround(widget);
+    QPixmap face(widget->size().expandedTo(QSize(1, 1)));
+    face.fill(widget->palette().color(widget->backgroundRole()));
+    QPainter(&face).drawPixmap(0, 0, ground);
+    return face;
 }

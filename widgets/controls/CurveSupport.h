@@ -8,11 +8,9 @@
 #include <QPixmap>
 #include <QPoint>
 
-#include <span>
 #include <vector>
 
 class QPainter;
-class TMemProxy;
 class QWidget;
 
 // The pen of every curve (compressor, gate and EQ response lines).
@@ -46,12 +44,11 @@ struct TCompTransfer
 // The points of a line from a to b, both ends included, one per step along the longer axis.
 void linePoints(std::vector<QPoint>& points, QPoint a, QPoint b);
 
-// Watches (watch) or stops watching more parameters of the proxy's element and channel, and its
-// own cell when ownCell is set; nothing for a proxy that is not resolved or has no memory API.
-void watchParameters(TMemProxy& proxy, std::span<const uint32_t> params, bool ownCell, bool watch);
-
 // The ground of a curve display: the widget's palette picture, or a picture of its size filled
 // with its background colour.
 QPixmap curveGround(const QWidget* widget);
+// A face of the widget's size (at least 1 x 1) in its background colour with the ground drawn on
+// it; the ground is taken once (curveGround) into the caller's ground.
+QPixmap curveFace(const QWidget* widget, QPixmap& ground);
 // The size of the palette picture, else 40 x 30.
 QSize curveSizeHint(const QWidget* widget);

@@ -19,8 +19,7 @@ StateDisplayWidget::StateDisplayWidget(QWidget* parent, const char* name) : TPic
     if (name)
         setObjectName(QString::fromLatin1(name));
     setFocusPolicy(Qt::ClickFocus);
-    TMemProxy::setUndoEnable(false);
-    TMemProxy::setNumDefaultKind(0);
+    setDisplayOnly();
 }
 
 void StateDisplayWidget::setImageList(const QString& list)

@@ -6,6 +6,34 @@
 
 #include <QWidget>
 
+void TBoundControl::registerObserver() { watch(true); }
+
+void TBoundControl::removeObservers() { watch(false); }
+
+void TBoundControl::watchParameters(std::span<const uint32_t> params, bool ownCell)
+{
+    m_watched = params;
+    m_watchOwnCell = ownCell;
+}
+
+void TBoundControl::setDisplayOnly()
+{
+    TMemProxy::setUndoEnable(false);
+    TMemProxy::setNumDefaultKind(0);
+}
+
+void TBoundControl::watch(bool on)
+{
+    if (!isResolved() || !m_api)
+        return;
+    TBusyScope busy(*this, on);
+    const auto key = [this](uint32_t param) { return makeMemAddress(cellElement(), int(param), channel()); };
+    if (m_watchOwnCell)
+        on ? m_api->addObserver(this, observerKey(), nullptr, false) : m_api->removeObserver(this, observerKey());
+    for (uint32_t param : m_watched)
+        on ? m_api->addObserver(this, key(param), nullptr, false) : m_api->removeObserver(this, key(param));
+}
+
 bool TBoundControl::acceptNotification()
 {
     if (!isBound())

@@ -13,6 +13,11 @@
 //
 // (A control with a nominal value calls acceptNotification, then valueToShowWithNominal.)
 //
+// Registration: by default a control watches its own cell. A display drawn from more
+// parameters of its element and channel names them once in its constructor (watchParameters);
+// a display that never writes says so (setDisplayOnly). A control with other cells to watch
+// overrides registerObserver and removeObservers.
+//
 // process kinds: 0 refresh (shows the cell), 1 default, 2 restore from a change record, 4
 // nominal - these three show the value and write it like a user edit -, 3 appends a change
 // record of the cell to the stream and changes nothing. Controls live on the GUI thread; the
@@ -22,6 +27,9 @@
 #include "widgets/toolkit/TRangeControl.h"
 
 #include <QString>
+
+#include <cstdint>
+#include <span>
 
 class QWidget;
 class TMemAPIBasic;
@@ -52,6 +60,25 @@ public:
     bool writeIfIdle(int value);
     // Bound to a cell of a memory API.
     bool isBound() const { return isResolved() && isAttached(); }
+
+    // Watches the own cell (unless watchParameters said otherwise) and the parameters named by
+    // watchParameters; nothing while unresolved or without a memory API.
+    void registerObserver() override;
+
+protected:
+    // The further parameters of the control's element and channel that registration watches,
+    // with or without the control's own cell. params must outlive the control (a static table).
+    void watchParameters(std::span<const uint32_t> params, bool ownCell = true);
+    // A display that only shows its cells: it takes no undo snapshot and has no default.
+    void setDisplayOnly();
+    // Lets go of what registerObserver watched.
+    void removeObservers() override;
+
+private:
+    void watch(bool on);
+
+    std::span<const uint32_t> m_watched;
+    bool m_watchOwnCell = true;
 };
 
 // The guard of a refresh: for kind 0 it raises the control's busy depth for its lifetime, so

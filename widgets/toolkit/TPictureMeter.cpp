@@ -5,8 +5,7 @@ TPictureMeter::TPictureMeter(QWidget* parent, const char* name) : TPictureWidget
     if (name)
         setObjectName(QString::fromLatin1(name));
     setBackgroundOrigin(EBackgroundOrigin::kWidgetOrigin);
-    TMemProxy::setUndoEnable(false);
-    TMemProxy::setNumDefaultKind(0);
+    setDisplayOnly();
 }
 
 void TPictureMeter::setImageList(const QString& list)

@@ -8,7 +8,8 @@
 // from its own thread, and must not reach a meter whose members are already gone.
 //
 // GUI thread. Not a Qt object of its own: each meter's meta-object declares the slots and
-// properties.
+// properties, the shared ones through KR_PICTURE_METER after KR_BOUND_CONTROL (moc expands it),
+// and the meter defines the members the macro declares.
 
 #include "widgets/toolkit/MeterSupport.h"
 #include "widgets/toolkit/TBoundControl.h"
@@ -19,6 +20,27 @@
 
 #include <cstdint>
 #include <vector>
+
+// clang-format off
+#define KR_PICTURE_METER                                                                          \
+    Q_PROPERTY(QString imageList READ imageList WRITE setImageList)                               \
+    Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix)                            \
+public:                                                                                           \
+    void registerObserver() override;                                                             \
+    void unregisterObserver() override;                                                           \
+public Q_SLOTS:                                                                                   \
+    void setImageList(const QString& list) { TPictureMeter::setImageList(list); }                 \
+    void setPathPrefix(const QString& prefix) { TPictureMeter::setPathPrefix(prefix); }           \
+    /* Shows the meter at rest. */                                                                \
+    void resetMeter();                                                                            \
+    void onlineChange(bool on);                                                                   \
+protected:                                                                                        \
+    void paintEvent(QPaintEvent* event) override;                                                 \
+private:                                                                                          \
+    void reloadPictures() override;                                                               \
+    /* The thresholds the levels are compared with, chosen at registration. */                    \
+    void chooseThresholdTable();
+// clang-format on
 
 class TPictureMeter : public TPictureWidget<QWidget>, public TBoundControl
 {
