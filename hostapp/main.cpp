@@ -41,12 +41,32 @@ void screenshotWhenPainted(CHostWindow& window, const QString& path, const QElap
     poll->start(kScreenshotPollMs);
 }
 
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // Help and the runs without a window must answer on a machine without a display: the
+    // toolkit's default platform would abort before a word is printed.
+    QStringList raw;
+    for (int i = 0; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    const bool windowless = raw.contains(QLatin1String("--headless")) || raw.contains(QLatin1String("--help")) ||
+                            raw.contains(QLatin1String("-h"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !hasDisplay()) {
+        if (!windowless) {
+            QTextStream(stderr) << "No display: the host's window needs an X11 or Wayland display (or "
+                                   "QT_QPA_PLATFORM=offscreen); --headless runs without one.\n";
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kr7310-host"));
     HostCommandLine options;

@@ -121,6 +121,39 @@ TEST_F(StandInHost, AFileThatIsNoProjectOfThisEditorIsRefused)
     EXPECT_TRUE(FAILED(host.saveProject(dir.filePath(QStringLiteral("no/such/folder/x.krproj")))));
 }
 
+TEST_F(StandInHost, HelpAndHeadlessRunsAnswerWithoutADisplay)
+{
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        noDisplay.remove(QLatin1String(name));
+    struct Case
+    {
+        const char* what;
+        QStringList arguments;
+        int exitCode;
+        const char* says; // on standard output, else on standard error
+    };
+    const Case cases[] = {
+        {"help", {QStringLiteral("--help")}, 0, "--headless"},
+        {"headless run",
+         {QStringLiteral("--headless"), QStringLiteral("--no-alsa"), QStringLiteral("--registry"),
+          path("nodisplay-registry.json")},
+         0,
+         "connected"},
+        {"window asked for", {QStringLiteral("--no-alsa")}, 1, "No display"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcess host;
+        host.setProcessEnvironment(noDisplay);
+        host.start(QStringLiteral(KR_HOST_PROGRAM), c.arguments);
+        ASSERT_TRUE(host.waitForFinished(30000));
+        const QString out = QString::fromUtf8(host.readAllStandardOutput() + host.readAllStandardError());
+        EXPECT_EQ(host.exitCode(), c.exitCode) << out.toStdString();
+        EXPECT_TRUE(out.contains(QLatin1String(c.says))) << out.toStdString();
+    }
+}
+
 TEST_F(StandInHost, TheCommandLineListsItsOptionsAndRunsWithoutAWindow)
 {
     QProcess help;
