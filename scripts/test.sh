@@ -78,6 +78,9 @@ trap report_times EXIT
 step "packages"
 "$root/scripts/deps.sh"
 
+step "layers"
+bash "$root/scripts/check-layers.sh"
+
 # A faster linker where one is installed: the test executables link Qt and, in the sanitizer
 # builds, large debug information, and on few cores linking is a large share of a build.
 linker=""
