@@ -13,7 +13,7 @@
 #include "memory/api/cells/TApiClock.h"
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/binding/TMemProxy.h"
-#include "memory/api/binding/TMeterObserverProxy.h"
+#include "memory/api/link/TMeterObserverProxy.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "memory/wire/SysexMessage.h"

@@ -15,7 +15,7 @@
 #include "memory/api/gui/PixmapUtilities.h"
 #include "memory/api/cells/TApiClock.h"
 #include "memory/api/cells/TMemAPI.h"
-#include "memory/api/binding/TMeterObserverProxy.h"
+#include "memory/api/link/TMeterObserverProxy.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "memory/wire/SysexMessage.h"

@@ -8,7 +8,7 @@
 #include "QtBenchMain.h"
 
 #include "memory/api/cells/TMemAPI.h"
-#include "memory/api/binding/TMeterObserverProxy.h"
+#include "memory/api/link/TMeterObserverProxy.h"
 #include "memory/api/link/TransferResult.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexMessage.h"

@@ -5,10 +5,10 @@
 
 #include "fuzz/GuiFuzzApplication.h"
 #include "fuzz/MessageStream.h"
-#include "memory/api/binding/CCurrentTime.h"
+#include "memory/api/link/CCurrentTime.h"
 #include "memory/api/link/IBulkProgress.h"
 #include "memory/api/cells/TMemAPI.h"
-#include "memory/api/binding/TMeterObserverProxy.h"
+#include "memory/api/link/TMeterObserverProxy.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexConstants.h"
 #include "platform/host/CAppServer.h"

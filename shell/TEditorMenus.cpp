@@ -4,7 +4,7 @@
 #include "memory/api/gui/GuiThread.h"
 #include "memory/api/gui/IDialogRunner.h"
 #include "memory/api/cells/TMemAPIBasic.h"
-#include "memory/api/binding/TMeterObserverProxy.h"
+#include "memory/api/link/TMeterObserverProxy.h"
 #include "memory/api/link/TransferResult.h"
 #include "platform/host/TMarshallEvent.h"
 #include "shell/IShellMessages.h"

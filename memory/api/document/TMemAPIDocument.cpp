@@ -5,7 +5,7 @@
 #include "memory/api/document/ISessionWindows.h"
 #include "memory/api/document/SessionStream.h"
 #include "memory/api/cells/TMemAPI.h"
-#include "memory/api/binding/TMeterObserverProxy.h"
+#include "memory/api/link/TMeterObserverProxy.h"
 #include "memory/api/cells/WindowCommandBlock.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "platform/host/CAppServer.h"

@@ -3,7 +3,7 @@
 
 #include "memory/api/gui/GuiThread.h"
 #include "memory/api/cells/TMemAPIBasic.h"
-#include "memory/api/binding/TMeterObserverProxy.h"
+#include "memory/api/link/TMeterObserverProxy.h"
 #include "memory/api/binding/TObserverRegistry.h"
 #include "memory/wire/SysexMessage.h"
 

@@ -4,8 +4,8 @@
 #include "DecoderTestSupport.h"
 #include "MeterTestSupport.h"
 
-#include "memory/api/binding/CCurrentTime.h"
-#include "memory/api/binding/TMeterObserverProxy.h"
+#include "memory/api/link/CCurrentTime.h"
+#include "memory/api/link/TMeterObserverProxy.h"
 #include "memory/api/binding/TObserverRegistry.h"
 #include "memory/model/ElementIndex.h"
 

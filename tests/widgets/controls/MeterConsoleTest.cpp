@@ -6,7 +6,7 @@
 
 #include "memory/api/gui/PixmapUtilities.h"
 #include "memory/api/cells/TApiClock.h"
-#include "memory/api/binding/TMeterObserverProxy.h"
+#include "memory/api/link/TMeterObserverProxy.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CMeter.h"
 #include "widgets/controls/CThresholdMeter.h"

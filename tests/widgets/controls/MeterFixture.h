@@ -7,7 +7,7 @@
 
 #include "memory/api/cells/TApiClock.h"
 #include "memory/api/binding/TMemProxy.h"
-#include "memory/api/binding/TMeterObserverProxy.h"
+#include "memory/api/link/TMeterObserverProxy.h"
 #include "memory/wire/SysexMessage.h"
 
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "memory/api/binding/TMeterObserverProxy.h"
+#include "memory/api/link/TMeterObserverProxy.h"
 
 #include "memory/api/binding/CSimpleNotifier.h"
 #include "memory/api/gui/GuiThread.h"

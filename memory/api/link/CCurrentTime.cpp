@@ -1,4 +1,4 @@
-#include "memory/api/binding/CCurrentTime.h"
+#include "memory/api/link/CCurrentTime.h"
 
 #include "memory/api/gui/GuiThread.h"
 #include "memory/api/cells/TApiClock.h"
