@@ -7,6 +7,7 @@
 //
 // Threads: GUI thread; process() from another thread asks the memory API for a refresh there.
 
+#include "memory/api/binding/BoundMembers.h"
 #include "widgets/toolkit/TBoundControl.h"
 
 #include <QStringList>
@@ -18,6 +19,7 @@ class CPatchMatrix;
 class CMatrixPane : public QWidget, public TBoundControl
 {
     Q_OBJECT
+    KR_BOUND_CONTROL
 
 public:
     CMatrixPane(CMatrixMetrics* metrics, QWidget* parent);
@@ -30,13 +32,6 @@ public:
     void registerObserver() override;
     // Marks the pane's picture out of date and schedules a paint.
     virtual void invalidate() = 0;
-
-public slots:
-    void process(const UINT8* data, int kind, UInt32 extra) override;
-    void setNamedAddress(const QString& address) override { TMemProxy::setNamedAddress(address); }
-    void reloadMemoryAPIValues() { process(nullptr, kRefresh, 0); }
-    void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
-    void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
 
 signals:
     void mousePress();

@@ -148,7 +148,6 @@ public:
     explicit CPopup(QWidget* parent = nullptr, const char* name = nullptr);
     ~CPopup() override;
 
-
     // Follows a window's channel follower instead of a cell (null: none). The popup shows the
     // follower's channelChanged(int) as its selection, and a choice moves the follower.
     void setChannelSource(QObject* source);

@@ -42,7 +42,6 @@ public:
     // The position of the item whose check mark is set; -1 when none is.
     int checkedItem() const;
 
-
 public slots:
     void setImageList(const QString& list);
     void setPathPrefix(const QString& prefix);

@@ -32,7 +32,6 @@ public:
     // Between a press and the end of the click delay.
     bool isPending() const { return m_pending; }
 
-
 public slots:
     void setOnValue(int value) { m_onValue = value; }
     void setClickDelay(int ms) { m_clickDelay = ms; }

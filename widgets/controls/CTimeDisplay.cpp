@@ -34,8 +34,7 @@ CTimeDisplay::CTimeDisplay(QWidget* parent, const char* name) : QWidget(parent)
     // Static contents: the display paints every pixel of its buffer and nothing is erased.
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    TMemProxy::setNumDefaultKind(0);
-    TMemProxy::setUndoEnable(false);
+    setDisplayOnly();
     m_requestStartMs = clock().nowMs();
     m_repaintStartMs = m_requestStartMs;
 }

@@ -55,7 +55,6 @@ public:
     // The clock the animations tick on (tests step it); the steady clock when none is given.
     void setClock(IApiClock* clock);
 
-
 public slots:
     int nImageCategories() const { return m_categories; }
     QPixmap trackingState() const { return m_trackingState; }

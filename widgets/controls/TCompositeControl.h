@@ -27,8 +27,7 @@ public:
         if (name)
             setObjectName(QString::fromLatin1(name));
         // A composite takes no part in undo or defaults itself: its proxyAt names the child.
-        TMemProxy::setUndoEnable(false);
-        TMemProxy::setNumDefaultKind(0);
+        setDisplayOnly();
     }
 
     // The children in creation order.

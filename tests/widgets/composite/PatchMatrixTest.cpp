@@ -2,6 +2,7 @@
 // with the patch question, the mirrored pair, the hover, the stored titles and their editor,
 // and the pictures of grid and titles.
 
+#include "tests/support/BindingMembers.h"
 #include "tests/support/ControlFixture.h"
 
 #include "memory/api/cells/TMemChange.h"
@@ -141,6 +142,18 @@ TEST_F(PatchMatrixTest, WithoutMemoryApiNothingIsParsedAskedOrWritten)
     m->clearPatch();
     key(m, Qt::Key_Space);
     EXPECT_TRUE(boxes.asked.empty());
+}
+
+// The grid and the title strips are bound panes: a form and the binding reach them as any
+// bound control, through the members their shared base declares.
+TEST_F(PatchMatrixTest, ThePanesDeclareTheBindingsMembers)
+{
+    CPatchMatrix* m = make(kInputPatch);
+    expectBindingMembers(CMatrixPane::staticMetaObject, m->canvas());
+    for (CMatrixTitleCanvas* titles : m->findChildren<CMatrixTitleCanvas*>()) {
+        SCOPED_TRACE(titles->metaObject()->className());
+        expectBindingMembers(CMatrixPane::staticMetaObject, titles);
+    }
 }
 
 TEST_F(PatchMatrixTest, InputPatchMapsValuesAroundHiddenAndBlockedRanges)

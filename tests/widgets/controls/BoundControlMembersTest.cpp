@@ -90,4 +90,32 @@ TEST(BoundControlMembers, EachControlDeclaresTheBindingAndItReachesTheBinding)
     }
 }
 
+// The picture meters take their list, folder and reset members from one macro; a form sets the
+// list through the meta-object.
+TEST(BoundControlMembers, EachPictureMeterDeclaresItsSharedMembers)
+{
+    const BoundControlCase cases[] = {
+        widgetRow<CPixmapMeter>("frame meter", CPixmapMeter::staticMetaObject),
+        widgetRow<CThresholdMeter>("threshold lamp", CThresholdMeter::staticMetaObject),
+    };
+    for (const BoundControlCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QMetaObject& meta = *c.declaring;
+        for (const char* slot : {"setImageList(QString)", "setPathPrefix(QString)", "resetMeter()", "onlineChange(bool)"}) {
+            SCOPED_TRACE(slot);
+            EXPECT_GE(meta.indexOfSlot(slot), meta.methodOffset());
+        }
+        for (const char* property : {"imageList", "pathPrefix"}) {
+            SCOPED_TRACE(property);
+            EXPECT_GE(meta.indexOfProperty(property), meta.propertyOffset());
+        }
+        QWidget owner;
+        QObject* meter = c.make(&owner);
+        EXPECT_TRUE(meter->setProperty("pathPrefix", QStringLiteral("images/")));
+        EXPECT_TRUE(meter->setProperty("imageList", QStringLiteral("a.png;b.png")));
+        EXPECT_EQ(meter->property("imageList").toString(), QStringLiteral("a.png;b.png"));
+        EXPECT_EQ(meter->property("pathPrefix").toString(), QStringLiteral("images/"));
+    }
+}
+
 } // namespace
