@@ -8,10 +8,15 @@
 
 #include <benchmark/benchmark.h>
 
-// App is QApplication for benchmarks that build widgets.
+#include <type_traits>
+
+// App is QApplication for benchmarks that build widgets; they draw offscreen unless a platform
+// is named, so they run on a machine without a display as the tests do.
 template <class App = QCoreApplication>
 int runQtBenchmarks(int argc, char** argv)
 {
+    if (!std::is_same_v<App, QCoreApplication> && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
     acquireParamNameRegistry();
     benchmark::Initialize(&argc, argv);

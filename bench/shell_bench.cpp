@@ -106,7 +106,5 @@ BENCHMARK(BM_BoundRequestAmongOpenWindows)->Arg(4)->Arg(40)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     return runQtBenchmarks<QApplication>(argc, argv);
 }

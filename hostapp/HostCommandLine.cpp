@@ -57,7 +57,9 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
         return 2;
     }
     if (parser.isSet(help)) {
-        QTextStream(stdout) << parser.helpText();
+        // Read before the application exists (no display), the parser knows no program name.
+        QTextStream(stdout) << parser.helpText().replace(QLatin1String("<executable_name>"),
+                                                         QLatin1String("kr7310-host"));
         return 0;
     }
     out.headless = parser.isSet(headless);

@@ -46,21 +46,39 @@ bool hasDisplay()
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// The toolkit's own -platform argument names the platform as the environment would.
+bool hasPlatformArgument(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
+}
+
+QStringList rawArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    // Help and the runs without a window must answer on a machine without a display: the
-    // toolkit's default platform would abort before a word is printed.
-    QStringList raw;
-    for (int i = 0; i < argc; ++i)
-        raw << QString::fromLocal8Bit(argv[i]);
-    const bool windowless = raw.contains(QLatin1String("--headless")) || raw.contains(QLatin1String("--help")) ||
-                            raw.contains(QLatin1String("-h"));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !hasDisplay()) {
-        if (!windowless) {
+    HostCommandLine options;
+    // Without a display the toolkit's default platform aborts before a word is printed: the
+    // command line is read first, so help and its errors answer, and the runs that need no
+    // screen (headless, a picture of the window) take the offscreen platform.
+    const bool platformGiven = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || hasPlatformArgument(argc, argv);
+    const bool parsedEarly = !platformGiven && !hasDisplay();
+    if (parsedEarly) {
+        if (const auto exit = HostCommandLine::parse(rawArguments(argc, argv), options))
+            return *exit;
+        if (!options.headless && options.screenshotPath.isEmpty()) {
             QTextStream(stderr) << "No display: the host's window needs an X11 or Wayland display (or "
                                    "QT_QPA_PLATFORM=offscreen); --headless runs without one.\n";
             return 1;
@@ -69,9 +87,10 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kr7310-host"));
-    HostCommandLine options;
-    if (const auto exit = HostCommandLine::parse(QApplication::arguments(), options))
-        return *exit;
+    if (!parsedEarly) {
+        if (const auto exit = HostCommandLine::parse(QApplication::arguments(), options))
+            return *exit;
+    }
     if (options.headless)
         return runHeadless(options);
 

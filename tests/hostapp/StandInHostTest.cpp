@@ -141,6 +141,13 @@ TEST_F(StandInHost, HelpAndHeadlessRunsAnswerWithoutADisplay)
          0,
          "connected"},
         {"window asked for", {QStringLiteral("--no-alsa")}, 1, "No display"},
+        {"option misspelt", {QStringLiteral("--headless"), QStringLiteral("--sync"), QStringLiteral("sideways")}, 2,
+         "--sync takes receive or transmit"},
+        {"picture of the window",
+         {QStringLiteral("--no-alsa"), QStringLiteral("--registry"), path("nodisplay-registry.json"),
+          QStringLiteral("--screenshot"), path("nodisplay.png")},
+         0,
+         "first paint after"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
