@@ -19,7 +19,7 @@ struct MeterScale
 };
 
 // Sorted by type.
-extern const std::array<LabelList, 64> kLabelLists;
+extern const std::array<LabelList, 68> kLabelLists;
 extern const std::array<MeterScale, 12> kMeterScales;
 
 // Null for a type without a list or scale.

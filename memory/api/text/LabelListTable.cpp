@@ -962,6 +962,52 @@ constexpr const char* kLabels51[] = {
     nullptr, "Table51",
 };
 
+constexpr const char* kLabels52[] = {
+    "CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "CH7", "CH8",
+    "CH9", "CH10", "CH11", "CH12", "CH13", "CH14", "CH15", "CH16",
+    "CH17", "CH18", "CH19", "CH20", "CH21", "CH22", "CH23", "CH24",
+    "CH25", "CH26", "CH27", "CH28", "CH29", "CH30", "CH31", "CH32",
+    "CH33", "CH41", "CH34", "CH42", "CH35", "CH43", "CH36", "CH44",
+    "CH37", "CH45", "CH38", "CH46", "CH39", "CH47", "CH40", "CH48",
+    "AUX1", "AUX2", "AUX3", "AUX4", "AUX5", "AUX6", "AUX7", "AUX8",
+    "BUS1", "BUS2", "BUS3", "BUS4", "BUS5", "BUS6", "BUS7", "BUS8",
+    "STEREO-L", "STEREO-R",
+    nullptr, "Table52",
+};
+
+constexpr const char* kLabels53[] = {
+    "CH1", "CH17", "CH2", "CH18", "CH3", "CH19", "CH4", "CH20",
+    "CH5", "CH21", "CH6", "CH22", "CH7", "CH23", "CH8", "CH24",
+    "CH9", "CH25", "CH10", "CH26", "CH11", "CH27", "CH12", "CH28",
+    "CH13", "CH29", "CH14", "CH30", "CH15", "CH31", "CH16", "CH32",
+    "CH33", "CH41", "CH34", "CH42", "CH35", "CH43", "CH36", "CH44",
+    "CH37", "CH45", "CH38", "CH46", "CH39", "CH47", "CH40", "CH48",
+    "AUX1", "AUX2", "AUX3", "AUX4", "AUX5", "AUX6", "AUX7", "AUX8",
+    "BUS1", "BUS2", "BUS3", "BUS4", "BUS5", "BUS6", "BUS7", "BUS8",
+    "STEREO-L", "STEREO-R",
+    nullptr, "Table53",
+};
+
+constexpr const char* kLabels132[] = {
+    "CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "CH7", "CH8",
+    "CH9", "CH10", "CH11", "CH12", "CH13", "CH14", "CH15", "CH16",
+    "CH17", "CH18", "CH19", "CH20", "CH21", "CH22", "CH23", "CH24",
+    "CH25", "CH26", "CH27", "CH28", "CH29", "CH30", "CH31", "CH32",
+    "CH33", "CH41", "CH34", "CH42", "CH35", "CH43", "CH36", "CH44",
+    "CH37", "CH45", "CH38", "CH46", "CH39", "CH47", "CH40", "CH48",
+    nullptr, "Table132",
+};
+
+constexpr const char* kLabels133[] = {
+    "CH1", "CH17", "CH2", "CH18", "CH3", "CH19", "CH4", "CH20",
+    "CH5", "CH21", "CH6", "CH22", "CH7", "CH23", "CH8", "CH24",
+    "CH9", "CH25", "CH10", "CH26", "CH11", "CH27", "CH12", "CH28",
+    "CH13", "CH29", "CH14", "CH30", "CH15", "CH31", "CH16", "CH32",
+    "CH33", "CH41", "CH34", "CH42", "CH35", "CH43", "CH36", "CH44",
+    "CH37", "CH45", "CH38", "CH46", "CH39", "CH47", "CH40", "CH48",
+    nullptr, "Table133",
+};
+
 constexpr const char* kLabels37[] = {
     "CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "CH7", "CH8",
     "CH9", "CH10", "CH11", "CH12", "CH13", "CH14", "CH15", "CH16",
@@ -1314,7 +1360,7 @@ constexpr LabelList row(int type, const char* const (&labels)[N])
 
 } // namespace
 
-extern constexpr std::array<LabelList, 64> kLabelLists = {{
+extern constexpr std::array<LabelList, 68> kLabelLists = {{
     row(4, kLabels4),
     row(5, kLabels5_509),
     row(8, kLabels8),
@@ -1336,10 +1382,14 @@ extern constexpr std::array<LabelList, 64> kLabelLists = {{
     row(42, kLabels42),
     row(50, kLabels50),
     row(51, kLabels51),
+    row(52, kLabels52),
+    row(53, kLabels53),
     row(90, kLabels90_91_148),
     row(91, kLabels90_91_148),
     row(130, kLabels130),
     row(131, kLabels131),
+    row(132, kLabels132),
+    row(133, kLabels133),
     row(138, kLabels138),
     row(140, kLabels140),
     row(141, kLabels141),

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -102,9 +104,10 @@ TEST_F(ValueTextTest, EveryRegisteredListHasItsCountAndName)
         {131, 48, "Table131"},       {138, 56, "Table138"},      {90, 28, "Table148"},       {148, 28, "Table148"},
         {1000, 21, "Table 1000"},    {1013, 21, "Table 1013"},   {140, 5, "Table140"},       {143, 4, "Table142"},
         {144, 1, "Table144"},        {154, 5, "Table151"},       {160, 13, "Table160"},      {162, 17, "Table162"},
-        {164, 5, "Table164"},
+        {164, 5, "Table164"},        {52, 66, "Table52"},        {53, 66, "Table53"},        {132, 48, "Table132"},
+        {133, 48, "Table133"},
     };
-    EXPECT_EQ(kLabelLists.size(), 64u);
+    EXPECT_EQ(kLabelLists.size(), 68u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         const LabelList* list = findLabelList(c.type);
@@ -126,6 +129,36 @@ TEST_F(ValueTextTest, EveryRegisteredListHasItsCountAndName)
     QStringList none;
     EXPECT_TRUE(f.api->valueLabels(3, none));
     EXPECT_TRUE(none.isEmpty());
+}
+
+// The channel selector's lists, one per pair mode of the two input blocks (50 + block 1-32
+// paired + 2 x block 33-48 paired): a paired block names its console channels in the surface's
+// pair order, and every list offers the console channels 0-65 only.
+TEST_F(ValueTextTest, ChannelSelectorListsFollowThePairModesOfBothBlocks)
+{
+    struct Case
+    {
+        const char* what;
+        int type;
+        int count;
+        std::vector<std::pair<int, const char*>> entries;
+    };
+    const Case cases[] = {
+        {"nothing paired", 50, 66, {{1, "CH2"}, {32, "CH33"}, {33, "CH34"}, {47, "CH48"}, {65, "STEREO-R"}}},
+        {"inputs 1-32 paired", 51, 66, {{1, "CH17"}, {31, "CH32"}, {33, "CH34"}, {47, "CH48"}}},
+        {"inputs 33-48 paired", 52, 66, {{1, "CH2"}, {32, "CH33"}, {33, "CH41"}, {46, "CH40"}, {47, "CH48"}, {48, "AUX1"}}},
+        {"both paired", 53, 66, {{1, "CH17"}, {33, "CH41"}, {47, "CH48"}, {65, "STEREO-R"}}},
+        {"inputs only, 33-48 paired", 132, 48, {{1, "CH2"}, {33, "CH41"}, {47, "CH48"}}},
+        {"inputs only, both paired", 133, 48, {{1, "CH17"}, {33, "CH41"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(f.api->labelCount(c.type), c.count);
+        for (const auto& [value, label] : c.entries)
+            EXPECT_EQ(text(value, c.type, value), QString::fromLatin1(label)) << value;
+        // Past the console channels the list has no entry, so nothing names a remote strip.
+        EXPECT_EQ(text(c.count, c.type, c.count), QStringLiteral("Table%1").arg(c.type));
+    }
 }
 
 TEST_F(ValueTextTest, MeterScalesAndSamplingFrequency)
