@@ -118,7 +118,7 @@ int modeCode(char c)
 
 // A later segment with no element name, or one the registry does not know, keeps its place and
 // binds nothing; a final ";" ends the list and is no segment. Only the main part's names make the
-// whole address unreadable.
+// whole address unreadable: an element the registry does not know, or none with no segment after.
 EAddressParse readAddress(const QByteArray& address, TSegmentTable& table)
 {
     if (address.size() < 2)
@@ -134,11 +134,17 @@ EAddressParse readAddress(const QByteArray& address, TSegmentTable& table)
     main.channelCode = int16_t(channel == kChannelBase64 ? 0 : channel);
     table.base = channel == kChannelBase64 ? kChannelBase64 : 0;
     in.names(element, param);
-    if (element.empty())
-        return EAddressParse::missingElementName;
-    // An unknown parameter never matches at attach, and a fixed address stays unresolved.
-    if (!resolveSegment(element, param, 0, -1, main))
+    if (element.empty()) {
+        // The forms' lists for a control of some channel kinds only ("FE;08FEkBusToStereo...")
+        // leave the inputs' part empty: it binds nothing, like an empty later segment. Without
+        // a later segment the address binds nothing at all and is a mistake.
+        if (in.atEnd())
+            return EAddressParse::missingElementName;
+        main.parameter = -1;
+    } else if (!resolveSegment(element, param, 0, -1, main)) {
         return EAddressParse::unknownElementName;
+    }
+    // An unknown parameter never matches at attach, and a fixed address stays unresolved.
 
     std::array<TAddressSegment, kMaxSegments> kept{};
     int size = 0;

@@ -202,6 +202,11 @@ TEST_F(WidgetBindingTest, SegmentModesCountsAndFailedLookups)
         {"FEkInputFader;08FEkBusFader;;02FE;02FEkStereoFader", 48, kHidden, 0, 0},
         {"FEkInputFader;08FEkBusFader;;02FE;02FEkStereoFader", 57, kBusFader, 0, 1},
         {"FEkInputFader;08FEkBusFader;;02FE;02FEkStereoFader", 65, kStereoFader, 0, 1},
+        // A list for some channel kinds only leaves the inputs' part empty.
+        {"FE;08FEkBusToStereo/kBusToStereoOn;OCFE;", 3, kHidden, 0, 0},
+        {"FE;08FEkBusToStereo/kBusToStereoOn;OCFE;", 50, kHidden, 0, 0},
+        {"FE;08FEkBusToStereo/kBusToStereoOn;OCFE;", 58, kBusToStereo, paramOf("kBusToStereo", "kBusToStereoOn"), 2},
+        {"FE;08FE;0CFE;08FEkMatrixBalance/kBalance;02FEkStereoBalance/kBalance", 64, kStereoBalance, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.address) + " at " + std::to_string(c.attachAt));
@@ -229,6 +234,7 @@ TEST_F(WidgetBindingTest, UnreadableAddressBindsNothingAndWarnsOnce)
         QStringLiteral("F"),
         QStringLiteral("FE"),
         QStringLiteral("FE/kFader"),
+        QStringLiteral("FE;"),
         QStringLiteral("FEkInputFader;08"),
         QStringLiteral("FEkInputFader;08F"),
         QStringLiteral("FEkNoSuchElement/kFader"),
