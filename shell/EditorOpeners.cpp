@@ -117,6 +117,17 @@ QWidget* TEditorShell::editor_SceneLibrary(int command)
 
 QWidget* TEditorShell::openLibrary(int typeId) { return openWindowType({.typeId = typeId}); }
 
+void TEditorShell::openLibraryPage(ELibraryKind kind)
+{
+    switch (kind) {
+    case kLibraryChannel: editor_ChannelLibrary(); break;
+    case kLibraryGate: editor_GateLibrary(); break;
+    case kLibraryCompressor: editor_CompLibrary(); break;
+    case kLibraryEqualizer: editor_EqLibrary(); break;
+    default: break;
+    }
+}
+
 QWidget* TEditorShell::editor_generic(int command, int unit)
 {
     TEditorRequest request{.typeId = kWindowGenericEditor,

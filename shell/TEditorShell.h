@@ -243,6 +243,7 @@ public slots:
     QWidget* editor_InPatchLibrary() { return openLibrary(kWindowInPatchLibrary); }
     QWidget* editor_OutPatchLibrary() { return openLibrary(kWindowOutPatchLibrary); }
     void openPatchLibrary(bool input) override { input ? editor_InPatchLibrary() : editor_OutPatchLibrary(); }
+    void openLibraryPage(ELibraryKind kind) override;
     QWidget* editor_EffectLibrary() { return openLibrary(kWindowEffectLibrary); }
     QWidget* editor_GEQLibrary() { return openLibrary(kWindowGEQLibrary); }
     QWidget* editor_AutomixLibrary() { return openLibrary(kWindowAutomixLibrary); }

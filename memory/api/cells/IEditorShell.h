@@ -2,9 +2,11 @@
 // What the memory API needs of the editor shell, which owns the windows and sits above it: the
 // dedicated editor of an effect the console has just recalled into a unit, the automix title's
 // running text (retitled on every tick of the API's blink timer), the caption of the editor's
-// message boxes, the patch pages of the Library window and the Selected Channel window a channel
-// strip opens. The shell installs itself on the memory API (TMemAPIBasic::setEditorShell); until
+// message boxes, the pages of the Library window that windows' buttons open and the Selected
+// Channel window a channel strip opens. The shell installs itself on the memory API (TMemAPIBasic::setEditorShell); until
 // it does, nothing is opened or retitled.
+
+#include "memory/model/LibraryKind.h"
 
 #include <QString>
 
@@ -26,6 +28,9 @@ public:
     // Opens the Library window on its Input Patch page (input) or its Output Patch page, or
     // raises it when it is open. GUI thread.
     virtual void openPatchLibrary(bool input) = 0;
+    // Opens the Library window on the page of a channel, gate, compressor or EQ library, or
+    // raises it when it is open; other kinds open nothing. GUI thread.
+    virtual void openLibraryPage(ELibraryKind kind) = 0;
 
     // Opens or raises the following Selected Channel window and makes the console channel
     // (0-65) the console's selected channel. GUI thread.

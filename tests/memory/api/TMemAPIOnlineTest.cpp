@@ -171,6 +171,7 @@ public:
     void toggleAutomixOnOffState() override { ++retitles; }
     QString windowTitle() const override { return title; }
     void openPatchLibrary(bool input) override { patchLibraries.push_back(input); }
+    void openLibraryPage(ELibraryKind) override {}
     void openSelectedChannelAt(int channel) override { selectedChannels.push_back(channel); }
 
     std::vector<std::pair<bool, int>> opened;

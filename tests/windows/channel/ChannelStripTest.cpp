@@ -53,6 +53,7 @@ public:
     void toggleAutomixOnOffState() override {}
     QString windowTitle() const override { return QStringLiteral("KR7310"); }
     void openPatchLibrary(bool) override {}
+    void openLibraryPage(ELibraryKind) override {}
     void openSelectedChannelAt(int channel) override { opened.push_back(channel); }
     std::vector<int> opened;
 };
