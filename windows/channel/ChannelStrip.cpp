@@ -19,8 +19,10 @@
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/CTextSlider.h"
 #include "widgets/controls/StateDisplayWidget.h"
+#include "windows/channel/ChannelPatchPopups.h"
 #include "windows/channel/ChannelStripRow.h"
 #include "windows/channel/ChannelStripTable.h"
+#include "windows/channel/ChannelWindowSupport.h"
 
 #include <QAbstractScrollArea>
 #include <QMdiSubWindow>
@@ -40,10 +42,6 @@ constexpr int kAssignedChannelParam = 0;
 // The short name and the long name of a channel, one character per parameter.
 constexpr int kNameFirstParam = NameParam::kShortFirst;
 constexpr int kNameLastParam = NameParam::kNameLength - 1;
-constexpr int kSoloStatusOn = 1;
-// Solo in/out modes under which a soloed console mutes the inputs not soloed.
-constexpr int kSoloInOutMutingA = 0;
-constexpr int kSoloInOutMutingB = 3;
 // The user-assignable layer's channel codes.
 struct TAssignRange
 {
@@ -176,16 +174,7 @@ void ChannelStrip::postInitialize(TMemAPIBasic* api)
         }
     }
     sourcePopup->setTableId(kDisplayInputPatch);
-    QStringList directOut{QStringLiteral("NONE")};
-    for (int slot = 1; slot <= 6; ++slot) {
-        for (int i = 1; i <= 16; ++i)
-            directOut << QStringLiteral("S%1-%2").arg(slot).arg(i);
-    }
-    for (int i = 1; i <= 12; ++i)
-        directOut << QStringLiteral("OMNI%1").arg(i);
-    directOut << QStringLiteral("2TD3L") << QStringLiteral("2TD3R") << QStringLiteral("2TD1L")
-              << QStringLiteral("2TD1R") << QStringLiteral("2TD2L") << QStringLiteral("2TD2R");
-    sourcePopup_2->setLabels(directOut.join(QLatin1Char(';')));
+    sourcePopup_2->setLabels(ChannelPatchPopups::directOutLabels());
     sourcePopup->setColumnsCount(10);
     sourcePopup_2->setColumnsCount(7);
     select->setNamedAddress(QString::fromLatin1(kSelectAddress));
@@ -424,18 +413,8 @@ void ChannelStrip::setChNames()
 
 void ChannelStrip::trimPopupLabels()
 {
-    for (const auto& [first, last] : kSourceDroppedRanges) {
-        for (int p = last; p >= first; --p)
-            sourcePopup->removeMenuEntry(p);
-    }
-    for (const auto& [first, last] : kDirectOutDroppedRanges) {
-        for (int p = last; p >= first; --p)
-            sourcePopup_2->removeMenuEntry(p);
-    }
-    // The two renumberings exchange two blocks of codes; run again on the exchanged codes, the
-    // first moves the block now in front and the second moves it back, so nothing changes.
-    for (const auto& [from, to, start] : kDirectOutRenumbering)
-        sourcePopup_2->renumberValueCodes(from, to, start);
+    ChannelPatchPopups::trimInputPatch(*sourcePopup);
+    ChannelPatchPopups::trimDirectOut(*sourcePopup_2);
 }
 
 void ChannelStrip::setShowHide()
@@ -465,31 +444,9 @@ void ChannelStrip::chName_bridge(bool bShortName, const QString& name)
         chName_display->setText(name);
 }
 
-void ChannelStrip::handle_fixNameEdit()
-{
-    if (!m_nameObserver)
-        return;
-    if (chName_display->isModified()) {
-        m_nameObserver->setName(true, chName_display->text());
-        chName_display->setModified(false);
-    }
-    if (chName_display->hasFocus()) {
-        chName_display->clearFocus();
-        setFocus();
-    }
-}
+void ChannelStrip::handle_fixNameEdit() { ChannelWindows::acceptNameEdit(m_nameObserver, *chName_display, true, *this); }
 
-void ChannelStrip::handle_abortNameEdit()
-{
-    if (!m_nameObserver)
-        return;
-    chName_display->setText(m_nameObserver->getName(true));
-    chName_display->setModified(false);
-    if (chName_display->hasFocus()) {
-        chName_display->clearFocus();
-        setFocus();
-    }
-}
+void ChannelStrip::handle_abortNameEdit() { ChannelWindows::abortNameEdit(m_nameObserver, *chName_display, true, *this); }
 
 // ---- solo, surround, sampling rate
 
@@ -506,17 +463,13 @@ void ChannelStrip::handle_soloStatusChanged()
 {
     bool gray = false;
     bool shown = true;
-    const int dspOn = notifierValue(kDspOn);
-    if (m_channel >= 0 && m_channel < kFirstAUXStrip) {
-        const int inOut = notifierValue(kSoloInOut);
-        gray = dspOn == 0
-            || (notifierValue(kSoloStatus) == kSoloStatusOn
-                && (inOut == kSoloInOutMutingA || inOut == kSoloInOutMutingB) && notifierValue(kSoloTotalOn) == 0
-                && notifierValue(kSoloSafe) == 0);
-    } else if (m_channel >= kFirstRemoteStrip && m_channel < kFirstMasterStrip) {
+    if (m_channel >= kFirstRemoteStrip && m_channel < kFirstMasterStrip) {
         shown = keptRemoteTarget() == kRemoteTargetUserDefined;
     } else {
-        gray = dspOn == 0;
+        gray = ChannelWindows::onSwitchGreyed(m_channel >= 0 && m_channel < kFirstAUXStrip,
+                                              [this](ChannelWindows::ESoloCell cell) {
+                                                  return notifierValue(ENotifier(int(cell)));
+                                              });
     }
     onGray->setVisible(shown && gray);
     on->setVisible(shown && !gray);

@@ -17,6 +17,7 @@
 // Threads: GUI thread only (built, bound and rebound there; notifiers emit there).
 
 #include "memory/model/ConsoleParams.h"
+#include "windows/channel/ChannelWindowSupport.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -131,8 +132,17 @@ private:
         std::array<CSimpleNotifier*, kWatcherCount> notifiers{};
         std::array<int, kWatcherCount> last{-1, -1, -1, -1};
     };
-    // The notifiers that decide the ON button's look and the LFE bar.
-    enum ENotifier { kSoloTotalOn = 0, kSoloSafe, kDspOn, kSoloStatus, kSoloInOut, kSurroundMode, kNotifierCount };
+    // The notifiers that decide the ON button's look (in the order of ChannelWindows::ESoloCell)
+    // and the LFE bar.
+    enum ENotifier {
+        kSoloTotalOn = int(ChannelWindows::ESoloCell::kTotalOn),
+        kSoloSafe = int(ChannelWindows::ESoloCell::kSafe),
+        kDspOn = int(ChannelWindows::ESoloCell::kDspOn),
+        kSoloStatus = int(ChannelWindows::ESoloCell::kSoloStatus),
+        kSoloInOut = int(ChannelWindows::ESoloCell::kSoloInOut),
+        kSurroundMode,
+        kNotifierCount
+    };
 
     void buildForm();
     void makeConnections();

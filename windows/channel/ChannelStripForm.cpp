@@ -23,10 +23,12 @@
 #include "widgets/toolkit/WidgetBackground.h"
 #include "windows/channel/ChannelStripRow.h"
 #include "windows/channel/ChannelStripTable.h"
+#include "windows/channel/ChannelWindowSupport.h"
 
 #include <QGridLayout>
 
 using namespace ChannelStripData;
+using namespace ChannelWindows;
 
 namespace {
 
@@ -39,34 +41,6 @@ constexpr int kKeyX = 6;
 constexpr QSize kKeySize{27, 9};
 
 const QColor kWhite(255, 255, 255);
-const QColor kTextForeground(165, 207, 211);
-const QColor kTextBackground(49, 50, 119);
-
-// "Text colours": light cyan on dark blue.
-void setTextColours(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, kTextForeground);
-    palette.setColor(QPalette::Text, kTextForeground);
-    palette.setColor(QPalette::ButtonText, kTextForeground);
-    widget->setPalette(palette);
-    setPaletteBackgroundColor(widget, kTextBackground);
-}
-
-void setForeground(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
-
-template <class T>
-T* place(T* widget, QRect geometry)
-{
-    widget->setGeometry(geometry);
-    return widget;
-}
 
 COnOffButton* key(QWidget* row, const char* name, int y = 1)
 {
@@ -76,20 +50,13 @@ COnOffButton* key(QWidget* row, const char* name, int y = 1)
     return button;
 }
 
-void setKeyPictures(COnOffButton* button, const char* off, const char* tracking, const char* on)
-{
-    button->setOffState(loadPixmap(QString::fromLatin1(off)));
-    button->setTrackingState(loadPixmap(QString::fromLatin1(tracking)));
-    button->setOnState(loadPixmap(QString::fromLatin1(on)));
-}
-
 CPopup* patchPopup(QWidget* row, const char* name, int y)
 {
     auto* popup = place(new CPopup(row, name), QRect(1, y, 35, 11));
     popup->setFixedSize(35, 11);
     popup->setFlat(true);
-    setTextColours(popup);
-    popup->setButtonTextColor(kTextForeground);
+    setLabelColours(popup);
+    popup->setButtonTextColor(kLabelForeground);
     popup->setColumnsCount(13);
     popup->setLabelSize(QSize(44, 15));
     popup->setCellMargin(2);
@@ -171,7 +138,7 @@ void ChannelStrip::buildForm()
     cThresholdMeter2->setFixedSize(21, 5);
     cThresholdMeter2->setThresholdLevel(4095);
     routingTextSlider = place(new CTextSlider(gateRow, "routingTextSlider"), QRect(1, 19, 36, 10));
-    setTextColours(routingTextSlider);
+    setLabelColours(routingTextSlider);
     routingTextSlider->setPageStep(10);
 
     compButton = key(compRow, "compButton");
@@ -185,7 +152,7 @@ void ChannelStrip::buildForm()
 
     delayButton = key(delayRow, "delayButton");
     delayTextSlider = place(new CTextSlider(delayRow, "delayTextSlider"), QRect(1, 11, 36, 10));
-    setTextColours(delayTextSlider);
+    setLabelColours(delayTextSlider);
     delayTextSlider->setPageStep(10);
 
     chIndex_display = place(new CLabelDisplay(m_rowWidgets[kRowChId], "chIndex_display"), QRect(0, 0, 37, 11));
@@ -204,7 +171,7 @@ void ChannelStrip::buildForm()
     }
 
     display_common = place(new CLabelDisplay(faderRow, "display_common"), QRect(1, 1, 36, 11));
-    setTextColours(display_common);
+    setLabelColours(display_common);
     pan = place(new CDial(faderRow, "pan"), QRect(6, 16, 27, 27));
     pan->setMaxValue(127);
     pan->setTableId(4);
@@ -228,7 +195,7 @@ void ChannelStrip::buildForm()
     onGray->setOnStateTrigger(COnOffButtonBase::buttonPush);
 
     chName_display = place(new CNameEditor(faderRow, "chName_display"), QRect(1, 95, 35, 11));
-    setTextColours(chName_display);
+    setLabelColours(chName_display);
     chName_display->setFrame(false);
     chName_display->setMaxLength(4);
     chName_display->setAlignment(Qt::AlignHCenter);
@@ -245,7 +212,7 @@ void ChannelStrip::buildForm()
     fader->setNumDefaultKind(2);
     meter = place(new CMeter(faderRow, "meter"), QRect(30, 115, 3, 168));
     fader_display = place(new CLabelDisplay(faderRow, "fader_display"), QRect(1, 291, 36, 10));
-    setTextColours(fader_display);
+    setLabelColours(fader_display);
     fader_display->setTextFormat(Qt::PlainText);
     fader_display->setText(QString());
 }
