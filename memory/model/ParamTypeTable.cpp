@@ -105,7 +105,7 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageBit, 0, 1, 0, 0x013F}, // 94 kInputEQ/kEQOn, 4 more
     {kStorageU8, 0, 255, 0, 0x0140}, // 95 kInputDelay/kInDelayMix, 1 more
     {kStorageS8, -99, 99, 0, 0x0141}, // 96 kInputDelay/kInDelayFBGain
-    {kStorageU16, 0, 16383, 0, 0x0142}, // 97 kInputDelay/kInDelayTime, 1 more
+    {kStorageU16, 0, 43400, 0, 0x0142}, // 97 kInputDelay/kInDelayTime, 1 more
     {kStorageBit, 0, 1, 0, 0x0143}, // 98 kInputRouting/kRoutingStereo, 1 more
     {kStorageBit, 0, 1, 0, 0x0144}, // 99 kInputRouting/kRoutingDirect, 1 more
     {kStorageBit, 0, 1, 0, 0x0145}, // 100 kInputRouting/kRoutingBus1, 7 more
@@ -139,7 +139,7 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageU8, 0, 8, 0, 0x0161}, // 128 kInputGroup/kInMasterMuteAsgn
     {kStorageU16, 0, 1023, 1023, 0x0123}, // 129 kBusFader/kFader, 2 more
     {kStorageBit, 0, 1, 0, 0x0162}, // 130 kBusDelay/kOutDelayOn, 3 more
-    {kStorageU16, 0, 16383, 0, 0x0163}, // 131 kBusDelay/kOutDelayTime, 3 more
+    {kStorageU16, 0, 29100, 0, 0x0163}, // 131 kBusDelay/kOutDelayTime, 3 more
     {kStorageBit, 0, 1, 0, 0x0164}, // 132 kBusToMatrix/kBusToMatrix1On, 2 more
     {kStorageBit, 0, 1, 0, 0x0165}, // 133 kBusToMatrix/kBusToMatrix2On, 2 more
     {kStorageBit, 0, 1, 0, 0x0166}, // 134 kBusToMatrix/kBusToMatrix3On, 2 more
