@@ -5,6 +5,7 @@
 #include "platform/host/CImageLibrary.h"
 #include "platform/host/CImageServer.h"
 #include "tests/support/Gallery.h"
+#include "tests/support/WarningCatcher.h"
 
 #include <QPixmapCache>
 #include <QSet>
@@ -13,32 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Collects the warnings the toolkit prints while it lives.
-class WarningCatcher
-{
-public:
-    WarningCatcher()
-    {
-        s_current = this;
-        m_previous = qInstallMessageHandler(&WarningCatcher::handle);
-    }
-    ~WarningCatcher()
-    {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-    QStringList warnings;
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        if (s_current && type == QtWarningMsg)
-            s_current->warnings << text;
-    }
-    static inline WarningCatcher* s_current = nullptr;
-    QtMessageHandler m_previous = nullptr;
-};
 
 QImage frameOf(const QImage& strip, int frames, int frame)
 {
