@@ -47,10 +47,10 @@ void TNameObserver::process(const UINT8*, int kind, UInt32)
 {
     if (kind != kRefresh || !isResolved() || !isAttached())
         return;
-    std::lock_guard lock(m_mutex);
-    if (m_pendingRebuilds > 0)
+    // Called with the API mutex held (a window attached while the shell builds it, the
+    // dispatcher's notification), so no mutex of the observer's own is taken here.
+    if (m_rebuildPending.exchange(true))
         return;
-    m_pendingRebuilds = 1;
     // The event watches its target: a rebuild queued for a closed window is dropped.
     TMarshallEvent::post(this, &TNameObserver::rebuildCallback);
 }
@@ -60,10 +60,9 @@ void TNameObserver::rebuildCallback(QObject* observer)
     auto* self = qobject_cast<TNameObserver*>(observer);
     if (!self)
         return;
+    // Cleared first: a character changed while the names are read asks for one more rebuild.
+    self->m_rebuildPending.store(false);
     self->rebuildNames();
-    std::lock_guard lock(self->m_mutex);
-    if (self->m_pendingRebuilds > 0)
-        --self->m_pendingRebuilds;
 }
 
 void TNameObserver::rebuildNames()

@@ -5,9 +5,9 @@
 // change rebuilds both names on the GUI thread; a name is written character by character with
 // one notification at the end.
 //
-// Created, attached and destroyed on the GUI thread; notifications may arrive on any thread. The
-// observer's own mutex is taken before the API mutex. A rebuild still queued when the observer
-// is destroyed is dropped.
+// Created, attached and destroyed on the GUI thread; notifications may arrive on any thread, the
+// API mutex held or not. The observer's own mutex is taken before the API mutex, never while it is
+// held. A rebuild still queued when the observer is destroyed is dropped.
 
 #include "memory/api/binding/TMemProxy.h"
 #include "memory/model/ConsoleParams.h"
@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <mutex>
 
 class TNameObserver : public QObject, public TMemProxy
@@ -58,7 +59,7 @@ private:
 
     const uint8_t m_firstParam;
     const uint8_t m_lastParam;
-    int m_pendingRebuilds = 0; // guarded by m_mutex
+    std::atomic<bool> m_rebuildPending{false};
     QString m_names[2];        // guarded by m_mutex
     std::recursive_mutex m_mutex;
 };
