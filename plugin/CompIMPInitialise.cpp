@@ -12,6 +12,7 @@
 #include "plugin/TProjectDocument.h"
 #include "plugin/TSimpleMarshaller.h"
 #include "shell/MainMixerLayerWindow.h"
+#include "shell/SelectedChannelWindow.h"
 #include "shell/TEditorEventFilter.h"
 #include "shell/TEditorMenus.h"
 #include "shell/TEditorShell.h"
@@ -206,6 +207,7 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPMidiOutput* output, IUnk
             m_document = std::make_unique<TProjectDocument>(*api, *this);
             m_shell = std::make_unique<TEditorShell>(*api);
             joinMixerLayerWindow(*m_shell);
+            joinSelectedChannel(*m_shell);
             m_menus = std::make_unique<TEditorMenus>(*api, *m_shell);
             m_editorEvents = std::make_unique<TEditorEventFilter>(*api, *m_shell, *m_menus);
             m_api.store(api, std::memory_order_release);

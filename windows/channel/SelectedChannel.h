@@ -1,0 +1,310 @@
+#pragma once
+// The Selected Channel window: every processing block of one console channel at once. By default
+// it follows the console's selected channel; opened as an additional view its channel follower
+// is locked, and the window keeps a channel of its own that only its channel popup and arrows
+// move.
+//
+// The form (SelectedChannelForm.cpp) builds the panels; each control is bound by its named
+// address relative to the channel the window is attached to. A channel change stores the channel
+// at once and rebinds the window 10 ms after the last change of a burst (a timer of the memory
+// API's clock); panels are blanked, swapped and the window sized only when the channel's kind
+// changes (SelectedChannelTable.cpp). The AUX sends of an input channel change their look with
+// the console-wide AUX types and pair flags (SelectedChannelAux.cpp).
+//
+// The editor shell creates the window, attaches it at a channel and calls postInitialize once.
+// The window-state block reads the property "channelId": the fixed channel of a locked view, an
+// invalid value for a following window.
+//
+// Threads: GUI thread only, except handleChannelChange, which re-posts itself to the GUI thread
+// with the host's marshal event (the window is the event's guarded target, so a window closed
+// before delivery is never touched).
+
+#include "windows/channel/ChannelWindowSupport.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class CDial;
+class CFader;
+class CHardwareWidget;
+class CLabelDisplay;
+class CMeter;
+class CNameEditor;
+class COnOffButton;
+class CPixmapSwitcher;
+class CPopup;
+class CProxyNotifier;
+class CSimpleNotifier;
+class IApiTimer;
+class QFrame;
+class QLabel;
+class StateDisplayWidget;
+class TMemAPIBasic;
+class TNameObserver;
+
+// The widgets of one AUX send; none owned (they are the fader panel's children). The pan dial,
+// its label and the pair bar exist for the even AUX of a pair only.
+struct SELCH_AUX_SEND_OBJ
+{
+    CLabelDisplay* levelDisplay = nullptr;
+    CLabelDisplay* textDisplay = nullptr;
+    CDial* levelDial = nullptr;
+    CPixmapSwitcher* fixedDial = nullptr;
+    CDial* panDial = nullptr;
+    COnOffButton* preButton = nullptr;
+    COnOffButton* sendOnButton = nullptr;
+    QLabel* panLabel = nullptr;
+    CPixmapSwitcher* pairBar = nullptr;
+};
+
+class SelectedChannel : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant channelId READ channelId)
+
+public:
+    // EChannelKind; this console has no matrix channels.
+    enum EChannelKind : int {
+        kKindNone = -1,
+        kKindInput = 0,
+        kKindBus = 1,
+        kKindAUX = 2,
+        kKindMatrix = 3,
+        kKindStereo = 4,
+        kKindRemote = 5,
+    };
+    // A burst of channel changes is assigned this long after its last change.
+    static constexpr int kAssignDelayMs = 10;
+    static constexpr int kAuxSendCount = 8;
+
+    SelectedChannel(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    ~SelectedChannel() override;
+
+    // Covers (on) or uncovers a panel with a plain widget of the colour; answers the shield now
+    // in place (null when uncovered). A shield is made once and kept while the panel stays
+    // covered.
+    virtual QWidget* blankPanel(bool on, QWidget* panel, QWidget* shield, const QColor& colour);
+    // The kind of a console channel; kKindNone below 0 and from the fader-group masters on.
+    static int channelKind(int channel);
+    // Builds the AUX sends' overlay controls; once, by the constructor.
+    virtual void createAuxControls();
+
+    // The console channel edited, -1 until the first one arrives.
+    int editedChannel() const { return m_editedChannel; }
+    // The kind of the last panel assignment, kKindNone before the first.
+    int assignedKind() const { return m_assignedKind; }
+    TMemAPIBasic* memoryApi() const { return m_api; }
+    CHardwareWidget* hardwareWidget() const;
+    TNameObserver* nameObserver() const { return m_nameObserver; }
+    // The fixed channel of a locked view; invalid for a following window.
+    QVariant channelId() const;
+    const SELCH_AUX_SEND_OBJ& auxSend(int index) const { return m_auxSends[size_t(index)]; }
+
+public slots:
+    // Watches one parameter on every channel of its element: a notifier per channel, whose
+    // changes call the window's slot (SLOT() form; none: no connection).
+    void helpAssign(QObject* target, const char* address, const char* slot);
+    // Hooks the window to the memory API, once: its popups and notifiers, then the first channel,
+    // assigned at once.
+    virtual void postInitialize(TMemAPIBasic& api);
+    virtual void chName_bridge(bool bShortName, const QString& name);
+    virtual void handle_fixNameEdit();
+    virtual void handle_abortNameEdit();
+    virtual void setFaderPanelEnabled(bool on);
+    virtual void setFaderScale(bool tenDb);
+    // Covers (on) or uncovers a panel with a dimmed picture of itself; answers the shield.
+    virtual QWidget* disable(bool on, QWidget& panel, QWidget* shield);
+    // Every channel change enters here; see the class comment.
+    virtual void handleChannelChange(int channel);
+    virtual void setFaderPanelSize(bool large);
+    virtual void setSmallFaderPanel(int kind);
+    virtual void setLink(bool blank);
+    virtual void setPair(bool blank);
+    virtual void setSolo(bool blank);
+    virtual void setSmallFaderAux(bool blank);
+    virtual void setGatePanelEnabled(bool on);
+    virtual void setDelayControlsEnabled(bool blank);
+    virtual void setPhaseControlsEnabled(bool blank);
+    void setFaderMuteQXEnabled(bool outputGroups);
+    virtual void doLibrary();
+    virtual void doGateLibrary();
+    virtual void doCompLibrary();
+    virtual void doEQLibrary();
+    virtual void setRemote(bool on);
+    virtual void updateTitle();
+    virtual void handle_sampleFreqChanged(int);
+    virtual void setInputPatchEnabled(bool blank);
+    virtual void handle_soloStatusChanged();
+    virtual void handle_pairModeChanged();
+    virtual void handle_auxTypeChanged(int type, CSimpleNotifier* notifier);
+    virtual void handle_auxPairChanged(int paired, CSimpleNotifier* notifier);
+    virtual void changeAUXeven(SELCH_AUX_SEND_OBJ* send, int index, int paired, int type);
+    virtual void handle_auxSendObjChanged(int);
+    virtual void handleChannelAssignment();
+    virtual void setCompPanelEnabled(bool on);
+    virtual void setDelayBtnControlEnabled(bool blank);
+    virtual void setDelayRoundControlEnabled(bool blank);
+    virtual void setDirect(bool blank);
+    virtual void setPairA_P(bool blank);
+    virtual void setInsertControlsEnabled(bool blank);
+    virtual void setAuto(bool blank);
+    virtual void languageChange();
+    virtual void updateLibraryButtons();
+
+private:
+    // The panels a shield can cover, one stored shield each.
+    enum EShield : int {
+        kShieldGate,
+        kShieldComp,
+        kShieldLink,
+        kShieldPair,
+        kShieldPairA_P,
+        kShieldInsert,
+        kShieldGainMix,
+        kShieldPhase,
+        kShieldInputPatch,
+        kShieldDelayButton,
+        kShieldDelayTime,
+        kShieldFaderPanel,
+        kShieldFaderPanelSmall,
+        kShieldSolo,
+        kShieldDirect,
+        kShieldAuto,
+        kShieldAux9to12,
+        kShieldCount
+    };
+    static constexpr int kSoloNotifierCount = int(ChannelWindows::ESoloCell::kCount);
+
+    void buildForm();
+    void buildChannelSelect(QWidget* frame18);
+    void buildDelayPhase(QWidget* frame18);
+    void buildDynamicsAndEq();
+    void buildGroupsAndInsert();
+    void buildFaderPanel();
+    void buildAuxSends();
+    void makeConnections();
+    void init();
+    void setUpPopups();
+    void makeNotifiers();
+    void shield(EShield which, bool on, QWidget* panel, const QColor& colour);
+    // Sets the window's fixed size and lets a workspace frame around it follow.
+    void fixSize(int width, int height);
+    void closePopupLists();
+    int soloValue(ChannelWindows::ESoloCell which) const;
+    bool recordComplete(const SELCH_AUX_SEND_OBJ& send) const;
+    void showFixedSend(SELCH_AUX_SEND_OBJ& send);
+    void showVariableSend(SELCH_AUX_SEND_OBJ& send);
+    static void channelChangeCallback(QObject* window, int channel);
+
+    TMemAPIBasic* m_api = nullptr;
+    int m_editedChannel = -1;
+    int m_assignedKind = kKindNone;
+    std::unique_ptr<IApiTimer> m_assignTimer;
+    TNameObserver* m_nameObserver = nullptr;
+    std::array<QWidget*, kShieldCount> m_shields{};
+    std::array<CSimpleNotifier*, kSoloNotifierCount> m_soloNotifiers{};
+    std::array<CSimpleNotifier*, 2> m_pairModeNotifiers{};
+    std::array<CProxyNotifier*, kAuxSendCount> m_auxTypeNotifiers{};
+    std::array<CProxyNotifier*, kAuxSendCount / 2> m_auxPairNotifiers{};
+    std::array<SELCH_AUX_SEND_OBJ, kAuxSendCount> m_auxSends{};
+
+    // The form.
+    QFrame* frame18 = nullptr;
+    QFrame* frame20 = nullptr;
+    QFrame* frame21 = nullptr;
+    QFrame* remoteChannel = nullptr;
+    QFrame* faderPanel = nullptr;
+    // Channel selector strip.
+    QFrame* channel_select = nullptr;
+    CHardwareWidget* HARDWARE = nullptr;
+    CPopup* cPopup7 = nullptr;
+    COnOffButton* ChannelPrev = nullptr;
+    COnOffButton* ChannelNext = nullptr;
+    CNameEditor* customname_display = nullptr;
+    COnOffButton* cs_libraryButton = nullptr;
+    QLabel* cs_libraryButtonDisable = nullptr;
+    QFrame* inputPatchBlank = nullptr;
+    CPopup* popupMenu = nullptr;
+    // Delay, phase and gain.
+    QFrame* delay_phase = nullptr;
+    QFrame* delayBlankGroup = nullptr;
+    QFrame* phaseBlankGroup = nullptr;
+    QFrame* delayTimeGroup = nullptr;
+    QFrame* gainMixGroup = nullptr;
+    COnOffButton* cOnOffButton7 = nullptr;
+    COnOffButton* phaseOnOffButton = nullptr;
+    CDial* inut_delay_time = nullptr;
+    CLabelDisplay* inp_delay_time_display = nullptr;
+    CDial* input_delay_gain = nullptr;
+    CLabelDisplay* inp_delay_gain_display = nullptr;
+    CDial* input_delay_mix = nullptr;
+    CLabelDisplay* inp_delay_mix_display = nullptr;
+    // Gate, compressor and EQ panels.
+    QFrame* gate = nullptr;
+    QFrame* gateBlankGroup = nullptr;
+    COnOffButton* gate_libraryButton = nullptr;
+    QLabel* gate_libraryButtonDisable = nullptr;
+    QFrame* compressor = nullptr;
+    QFrame* compBlankGroup = nullptr;
+    COnOffButton* comp_libraryButton = nullptr;
+    QLabel* comp_libraryButtonDisable = nullptr;
+    QFrame* linkGroup = nullptr;
+    QFrame* equalizer = nullptr;
+    COnOffButton* eq_libraryButton = nullptr;
+    QLabel* eq_libraryButtonDisable = nullptr;
+    // Insert and group panels.
+    QFrame* insert_out_in = nullptr;
+    QFrame* insBlankGroup = nullptr;
+    QFrame* inputGroupA_P = nullptr;
+    QFrame* pairBlank01 = nullptr;
+    QFrame* faderMuteGroupQX = nullptr;
+    QFrame* pairBlank = nullptr;
+    // Fader panel.
+    class CCompositeRouter* CompositeRouter = nullptr;
+    COnOffButton* stereoButton_sc = nullptr;
+    QFrame* directBlankGroup = nullptr;
+    COnOffButton* directButton = nullptr;
+    CPopup* sourcePopup_2 = nullptr;
+    COnOffButton* fPanButton = nullptr;
+    QFrame* dialGroup_9 = nullptr;
+    QLabel* panTextLabel = nullptr;
+    CLabelDisplay* valueLabel_11 = nullptr;
+    CDial* cDial1_11 = nullptr;
+    QFrame* autoBlankGroup = nullptr;
+    StateDisplayWidget* w_auto = nullptr;
+    QFrame* blankSoloGroup = nullptr;
+    COnOffButton* soloButton = nullptr;
+    COnOffButton* onButton = nullptr;
+    COnOffButton* onButton_Gray = nullptr;
+    StateDisplayWidget* faderScaleState = nullptr;
+    CFader* Fader = nullptr;
+    CMeter* channel_meter = nullptr;
+    CLabelDisplay* fader_display_sc = nullptr;
+    QFrame* faderPanelSmall = nullptr;
+    COnOffButton* onButton_2 = nullptr;
+    CLabelDisplay* busToStereoPanLabel = nullptr;
+    CDial* busToStereoPanDial = nullptr;
+    CLabelDisplay* busToStereoLevLabel = nullptr;
+    CDial* busToStereoLevDial = nullptr;
+    QFrame* faderPanelSmallMatrix = nullptr;
+    QLabel* matrixBalanceText = nullptr;
+    CDial* matrixBalanceDial = nullptr;
+    CLabelDisplay* matrixBalanceLabel = nullptr;
+    // AUX sends: the form's controls of AUX 1-12 (9-12 under a grey block) and the overlays.
+    QFrame* auxBlankGroup = nullptr;
+    std::array<CLabelDisplay*, 12> auxDisplay{};
+    std::array<CDial*, 12> auxDial{};
+    std::array<COnOffButton*, 12> postButton{};
+    std::array<StateDisplayWidget*, 6> sc_auxPair{};
+    std::array<COnOffButton*, kAuxSendCount> auxOn{};
+    std::array<CLabelDisplay*, kAuxSendCount> auxStr{};
+    std::array<CPixmapSwitcher*, kAuxSendCount> auxBack{};
+    std::array<CDial*, kAuxSendCount> auxPan{};
+    std::array<QLabel*, kAuxSendCount> auxPanLabel{};
+    std::array<CPixmapSwitcher*, kAuxSendCount> auxFixDial{};
+};
