@@ -1,0 +1,164 @@
+// The Selected Channel window the way a user reaches it: the stand-in host loads the plug-in,
+// shows its page with the mixer layer window and talks to the console emulator; a double-click on
+// a strip's label opens the window at that channel and selects it on the console, the Windows
+// menu opens a locked view, and a project saved with the view reopens it at its channel.
+
+#include "emulator/CConsoleEmulator.h"
+#include "hostapp/CStandInHost.h"
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/ElementIndex.h"
+#include "platform/win/WinRegistry.h"
+#include "platform/win/WinWindow.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+bool processUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+// The editor's windows by class; the plug-in's classes are known here by name only.
+QList<QWidget*> windowsOf(QMdiArea* area, const char* className)
+{
+    QList<QWidget*> found;
+    for (QMdiSubWindow* frame : area->subWindowList()) {
+        if (QWidget* w = frame->widget(); w && w->inherits(className))
+            found << w;
+    }
+    return found;
+}
+
+QAction* menuItem(QMenuBar* bar, const QString& menu, const QString& sub, const QString& item)
+{
+    for (QAction* top : bar->actions()) {
+        if (top->text() != menu)
+            continue;
+        for (QAction* action : top->menu()->actions()) {
+            if (action->text() != sub || !action->menu())
+                continue;
+            for (QAction* leaf : action->menu()->actions()) {
+                if (leaf->text() == item)
+                    return leaf;
+            }
+        }
+    }
+    return nullptr;
+}
+
+class SelectedChannelHost : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        qputenv(WinRegistry::kFileVariable, QFile::encodeName(dir.filePath(QStringLiteral("registry.json"))));
+    }
+    void TearDown() override { qunsetenv(WinRegistry::kFileVariable); }
+
+    static CStandInHost::Options options()
+    {
+        CStandInHost::Options o;
+        o.alsaPorts = false;
+        return o;
+    }
+    // The page in a host main window, with its workspace.
+    static QMdiArea* showPage(CStandInHost& host, QMainWindow& window)
+    {
+        window.resize(1400, 1000);
+        window.show();
+        EXPECT_EQ(host.activatePage(handleOf(&window)), S_OK);
+        return qobject_cast<QMdiArea*>(window.centralWidget());
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(SelectedChannelHost, OpensFromAStripLabelAndALockedViewComesBackWithTheProject)
+{
+    {
+        CStandInHost host(options());
+        ASSERT_TRUE(host.start(nullptr));
+        QMainWindow window;
+        QMdiArea* area = showPage(host, window);
+        ASSERT_NE(area, nullptr);
+        QLabel* label = nullptr;
+        ASSERT_TRUE(processUntil([&] {
+            const QList<QWidget*> layers = windowsOf(area, "MainMixerLayerWindow");
+            QWidget* strip = layers.isEmpty() ? nullptr : layers.first()->findChild<QWidget*>(QStringLiteral("ChannelStrip9"));
+            label = strip ? strip->findChild<QLabel*>(QStringLiteral("chIndex_display")) : nullptr;
+            // The strip is bound once it shows its input's number.
+            return label && label->isVisible() && label->text() == QLatin1String("10");
+        }));
+
+        // A double-click on input 10's label: the window shows it and the console selects it.
+        QTest::mouseDClick(label, Qt::LeftButton);
+        QPushButton* channel = nullptr;
+        ASSERT_TRUE(processUntil([&] {
+            const QList<QWidget*> selected = windowsOf(area, "SelectedChannel");
+            channel = selected.isEmpty() ? nullptr : selected.first()->findChild<QPushButton*>(QStringLiteral("cPopup7"));
+            return channel && channel->text() == QLatin1String("CH10");
+        }));
+        EXPECT_TRUE(processUntil([&] {
+            return host.emulator().value(kBackupKeySelect, KeySelectParam::kKeySelectSelCh, 0) == 9;
+        }));
+
+        // The Windows menu opens a locked view of the selected channel.
+        QAction* additional = menuItem(window.menuBar(), QStringLiteral("&Windows"), QStringLiteral("Selected Channel"),
+                                       QStringLiteral("Additional View"));
+        ASSERT_NE(additional, nullptr);
+        additional->trigger();
+        ASSERT_TRUE(processUntil([&] { return windowsOf(area, "SelectedChannel").size() == 2; }));
+        QWidget* locked = nullptr;
+        for (QWidget* w : windowsOf(area, "SelectedChannel")) {
+            if (w->property("channelId").isValid())
+                locked = w;
+        }
+        ASSERT_NE(locked, nullptr);
+        EXPECT_EQ(locked->property("channelId").toInt(), 9);
+        EXPECT_EQ(locked->windowTitle(), QStringLiteral("Selected Channel [Locked]"));
+        ASSERT_EQ(host.saveProject(path("locked.krproj")), S_OK);
+        host.deactivatePage();
+    }
+
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    QString error;
+    ASSERT_EQ(host.openProject(path("locked.krproj"), &error), S_OK) << error.toStdString();
+    QMainWindow window;
+    QMdiArea* area = showPage(host, window);
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(processUntil([&] { return windowsOf(area, "SelectedChannel").size() == 2; }));
+    int lockedViews = 0;
+    for (QWidget* w : windowsOf(area, "SelectedChannel")) {
+        if (!w->property("channelId").isValid())
+            continue;
+        ++lockedViews;
+        EXPECT_EQ(w->property("channelId").toInt(), 9);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Selected Channel [Locked]"));
+        EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cPopup7"))->text(), QStringLiteral("CH10"));
+    }
+    EXPECT_EQ(lockedViews, 1);
+    host.deactivatePage();
+}
