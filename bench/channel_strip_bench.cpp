@@ -10,6 +10,7 @@
 #include "BurstTiming.h"
 #include "GuiBenchApi.h"
 #include "QtBenchMain.h"
+#include "ResidentMemory.h"
 #include "memory/api/cells/TApiClock.h"
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/binding/TMemProxy.h"
@@ -25,7 +26,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -37,21 +37,6 @@ namespace {
 constexpr double kPeriodSeconds = TMeterObserverProxy::kRefreshPeriodMs / 1000.0;
 // Levels one segment apart on the 12-segment scale: every meter redraws every period.
 constexpr int kMovingLevels[] = {2052, 2563, 2819, 3074, 3329, 3436, 3585, 3691, 3840, 3946, 4095};
-
-double residentMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kB = 0;
-            status >> kB;
-            return kB / 1024.0;
-        }
-        std::getline(status, key);
-    }
-    return -1;
-}
 
 // The API's timers unregister from its clock when the API goes: the clock is a base constructed
 // before the API's and destroyed after it.

@@ -1,0 +1,169 @@
+// The Selected Channel window: how long the editor takes from the menu's request to the window's
+// first complete paint on input 5, how long a burst of 20 selection changes takes from its last
+// change to the repainted window (the 10 ms wait itself not counted: the assignment timer runs on
+// a manual clock), and the resident memory a second, locked view adds. Wall and the GUI thread's
+// CPU time are reported, with the machine's load.
+//
+// Goals: open under 100 ms, burst under 20 ms beyond the wait, a locked view under 15 MB.
+
+#include "BurstTiming.h"
+#include "NullPort.h"
+#include "QtBenchMain.h"
+#include "ResidentMemory.h"
+#include "memory/api/cells/TApiClock.h"
+#include "platform/host/CImageServer.h"
+#include "shell/SelectedChannelWindow.h"
+#include "tests/support/ShellRig.h"
+#include "windows/channel/SelectedChannel.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+constexpr int kInput5 = 4;
+constexpr int kBurst = 20;
+
+// The API's timers unregister from their clock when the API goes: the clock is built first.
+struct ManualClock
+{
+    TManualApiClock clock;
+};
+
+struct Editor : ManualClock, ShellRig
+{
+    Editor()
+    {
+        CImageServer::Instance();
+        api->setApiClock(&clock);
+        api->setMidiPort(new NullPort);
+        joinSelectedChannel(*shell);
+        api->setSelectedChannel(kInput5);
+        QCoreApplication::processEvents();
+    }
+    ~Editor()
+    {
+        shell->closeAllWindows();
+        deliverDeletes();
+        CImageServer::release();
+    }
+    // The window in its workspace frame, painted now.
+    static void paint(QWidget* window)
+    {
+        QWidget* frame = window->parentWidget() ? window->parentWidget() : window;
+        frame->repaint();
+    }
+};
+
+struct Timing
+{
+    void start()
+    {
+        m_wall = std::chrono::steady_clock::now();
+        m_cpu = BurstTiming::threadCpuSeconds();
+    }
+    void stop(benchmark::State& state)
+    {
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wall).count();
+        state.SetIterationTime(wall);
+        wallSeconds += wall;
+        cpuSeconds += BurstTiming::threadCpuSeconds() - m_cpu;
+    }
+    void report(benchmark::State& state) const
+    {
+        const double n = double(state.iterations());
+        state.counters["wall_ms"] = 1000.0 * wallSeconds / n;
+        state.counters["gui_cpu_ms"] = 1000.0 * cpuSeconds / n;
+        state.counters["load"] = BurstTiming::loadAverage();
+    }
+
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+
+private:
+    std::chrono::steady_clock::time_point m_wall;
+    double m_cpu = 0;
+};
+
+void BM_OpenOnInput5(benchmark::State& state)
+{
+    Editor editor;
+    Timing timing;
+    for (auto _ : state) {
+        timing.start();
+        QWidget* window = editor.shell->editor_selectedChannel();
+        Editor::paint(window);
+        timing.stop(state);
+        editor.shell->closeAllWindows();
+        deliverDeletes();
+    }
+    timing.report(state);
+}
+
+// Arg 0: the burst stays among the inputs, so only the binding runs; 1: it ends on another kind
+// of channel each time, so the panels and the size change too.
+void BM_BurstOfSelectionChanges(benchmark::State& state)
+{
+    Editor editor;
+    auto* window = qobject_cast<SelectedChannel*>(editor.shell->editor_selectedChannel());
+    Editor::paint(window);
+    const bool otherKind = state.range(0) != 0;
+    constexpr int kOutputs[] = {49, 58, 64};
+    Timing timing;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++round;
+        for (int i = 0; i < kBurst - 1; ++i)
+            editor.api->setSelectedChannel((round + i) % 40);
+        state.ResumeTiming();
+        const int last = otherKind && round % 2 != 0 ? kOutputs[round % 3] : 40 + round % 8;
+        timing.start();
+        editor.api->setSelectedChannel(last);
+        editor.clock.advance(SelectedChannel::kAssignDelayMs);
+        Editor::paint(window);
+        timing.stop(state);
+        if (window->editedChannel() != last)
+            state.SkipWithError("the burst did not end on its last channel");
+    }
+    timing.report(state);
+}
+
+// The following window is open; each iteration opens one more locked view, kept open, at its own
+// channel. The first of them is the second view; the mean covers the others as well.
+void BM_LockedViewMemory(benchmark::State& state)
+{
+    Editor editor;
+    Editor::paint(editor.shell->editor_selectedChannel());
+    double first = -1;
+    double total = 0;
+    int channel = 0;
+    Timing timing;
+    for (auto _ : state) {
+        const double before = residentMegabytes();
+        timing.start();
+        QWidget* view = editor.shell->editor_selectedChannel_additionalViewAt(channel++);
+        Editor::paint(view);
+        timing.stop(state);
+        const double added = residentMegabytes() - before;
+        if (first < 0)
+            first = added;
+        total += added;
+    }
+    timing.report(state);
+    state.counters["second_view_rss_MB"] = first;
+    state.counters["mean_view_rss_MB"] = total / double(state.iterations());
+    state.counters["rss_MB"] = residentMegabytes();
+}
+
+BENCHMARK(BM_OpenOnInput5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_BurstOfSelectionChanges)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(60);
+BENCHMARK(BM_LockedViewMemory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv) { return runQtBenchmarks<QApplication>(argc, argv); }
