@@ -29,6 +29,7 @@
 #include <array>
 #include <memory>
 
+class CCompositeRouter;
 class CDial;
 class CFader;
 class CHardwareWidget;
@@ -103,7 +104,6 @@ public:
     TNameObserver* nameObserver() const { return m_nameObserver; }
     // The fixed channel of a locked view; invalid for a following window.
     QVariant channelId() const;
-    const SELCH_AUX_SEND_OBJ& auxSend(int index) const { return m_auxSends[size_t(index)]; }
 
 public slots:
     // Watches one parameter on every channel of its element: a notifier per channel, whose
@@ -265,7 +265,7 @@ private:
     QFrame* faderMuteGroupQX = nullptr;
     QFrame* pairBlank = nullptr;
     // Fader panel.
-    class CCompositeRouter* CompositeRouter = nullptr;
+    CCompositeRouter* CompositeRouter = nullptr;
     COnOffButton* stereoButton_sc = nullptr;
     QFrame* directBlankGroup = nullptr;
     COnOffButton* directButton = nullptr;

@@ -689,6 +689,18 @@ TEST_F(SelectedChannelTest, TheFaderColumnBindsPerKindAndGreysItsOnSwitch)
     fromConsole("kSetupSoloChOn", "kSoloChTotalOn", kInput5, 1);
     EXPECT_TRUE(normal());
 
+    // The fader panel can lie dimmed behind a picture of itself.
+    window->setFaderPanelEnabled(false);
+    QWidget* dimmed = window->findChild<QWidget*>(QStringLiteral("disableShield"));
+    ASSERT_NE(dimmed, nullptr);
+    EXPECT_TRUE(dimmed->isVisibleTo(window));
+    EXPECT_EQ(dimmed->geometry(), child(window, "faderPanel")->geometry());
+    EXPECT_FALSE(shownIn(window, "faderPanel"));
+    window->setFaderPanelEnabled(true);
+    deliverDeletes();
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("disableShield")), nullptr);
+    EXPECT_TRUE(shownIn(window, "faderPanel"));
+
     // The direct-out sources write the console's codes.
     auto* direct = child<CPopup>(window, "sourcePopup_2");
     EXPECT_EQ(direct->entryCount(), 49);
