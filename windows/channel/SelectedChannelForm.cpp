@@ -300,6 +300,9 @@ void SelectedChannel::buildFaderPanel()
     levelGroup->setMinimumSize(46, 75);
     busToStereoLevLabel = display(levelGroup, "busToStereoLevLabel", QRect(QPoint(1, 15), kLabelSize));
     busToStereoLevDial = dial(levelGroup, "busToStereoLevDial", QRect(QPoint(4, 32), kBigDialSize), "CH_19_strip.png", 5);
+    // The groups overlap the switch and each other; the controls they cover must take the clicks.
+    panGroup->raise();
+    onButton_2->raise();
 
     onButton = key(panel, "onButton", QPoint(18, 280));
     onButton->setOnStateTrigger(COnOffButtonBase::buttonPush);

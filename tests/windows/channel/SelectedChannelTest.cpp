@@ -665,6 +665,21 @@ TEST_F(SelectedChannelTest, TheFaderColumnBindsPerKindAndGreysItsOnSwitch)
     EXPECT_EQ(boundElement(window, "onButton_2"), kBusToStereo);
     EXPECT_EQ(boundChannel(window, "onButton_2"), 2);
     EXPECT_EQ(boundElement(window, "busToStereoLevDial"), kBusToStereo);
+    // The bus-to-stereo switch and pan dial lie under the frames of the dial groups: a click where
+    // they show reaches them.
+    QWidget* small = child(window, "faderPanelSmall");
+    for (const char* name : {"onButton_2", "busToStereoPanDial"}) {
+        SCOPED_TRACE(name);
+        QWidget* control = child(window, name);
+        const QRect shown(control->mapTo(small, QPoint(0, 0)), control->size());
+        EXPECT_EQ(small->childAt(shown.bottomLeft() + QPoint(1, -1)), control);
+    }
+    auto* busToStereoOn = child<COnOffButton>(window, "onButton_2");
+    busToStereoOn->setClickDelay(0);
+    const int wasOn = cell("kBusToStereo", "kBusToStereoOn", 2);
+    QTest::mouseClick(small->childAt(busToStereoOn->mapTo(small, QPoint(5, 5))), Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    EXPECT_EQ(cell("kBusToStereo", "kBusToStereoOn", 2), 1 - wasOn);
     consoleSelects(kStereoL);
     EXPECT_EQ(boundElement(window, "matrixBalanceDial"), kStereoBalance);
     EXPECT_EQ(child<QLabel>(window, "matrixBalanceText")->text(), QStringLiteral("BAL"));
