@@ -52,6 +52,16 @@ struct Editor : ManualClock, ShellRig
         CImageServer::release();
     }
     // The window in its workspace frame, painted now.
+    // Whether there was a window to paint; a benchmark that got none skips with an error.
+    static bool paint(QWidget* window, benchmark::State& state)
+    {
+        if (!window) {
+            state.SkipWithError("the window did not open");
+            return false;
+        }
+        paint(window);
+        return true;
+    }
     static void paint(QWidget* window)
     {
         QWidget* frame = window->parentWidget() ? window->parentWidget() : window;
@@ -96,7 +106,8 @@ void BM_OpenOnInput5(benchmark::State& state)
     for (auto _ : state) {
         timing.start();
         QWidget* window = editor.shell->editor_selectedChannel();
-        Editor::paint(window);
+        if (!Editor::paint(window, state))
+            break;
         timing.stop(state);
         editor.shell->closeAllWindows();
         deliverDeletes();
@@ -110,7 +121,8 @@ void BM_BurstOfSelectionChanges(benchmark::State& state)
 {
     Editor editor;
     auto* window = qobject_cast<SelectedChannel*>(editor.shell->editor_selectedChannel());
-    Editor::paint(window);
+    if (!Editor::paint(window, state))
+        return;
     const bool otherKind = state.range(0) != 0;
     constexpr int kOutputs[] = {49, 58, 64};
     Timing timing;
@@ -138,7 +150,8 @@ void BM_BurstOfSelectionChanges(benchmark::State& state)
 void BM_LockedViewMemory(benchmark::State& state)
 {
     Editor editor;
-    Editor::paint(editor.shell->editor_selectedChannel());
+    if (!Editor::paint(editor.shell->editor_selectedChannel(), state))
+        return;
     double first = -1;
     double total = 0;
     int channel = 0;
@@ -147,7 +160,8 @@ void BM_LockedViewMemory(benchmark::State& state)
         const double before = residentMegabytes();
         timing.start();
         QWidget* view = editor.shell->editor_selectedChannel_additionalViewAt(channel++);
-        Editor::paint(view);
+        if (!Editor::paint(view, state))
+            break;
         timing.stop(state);
         const double added = residentMegabytes() - before;
         if (first < 0)

@@ -138,6 +138,13 @@ TEST_F(SelectedChannelHost, OpensFromAStripLabelAndALockedViewComesBackWithThePr
         ASSERT_NE(locked, nullptr);
         EXPECT_EQ(locked->property("channelId").toInt(), 9);
         EXPECT_EQ(locked->windowTitle(), QStringLiteral("Selected Channel [Locked]"));
+        // Moved on by its own arrow, the view keeps a channel the console does not select, so the
+        // project must bring back the view's channel, not the console's selection.
+        QWidget* next = locked->findChild<QWidget*>(QStringLiteral("ChannelNext"));
+        ASSERT_NE(next, nullptr);
+        QTest::mouseClick(next, Qt::LeftButton);
+        ASSERT_TRUE(processUntil([&] { return locked->property("channelId").toInt() == 10; }));
+        EXPECT_EQ(host.emulator().value(kBackupKeySelect, KeySelectParam::kKeySelectSelCh, 0), 9);
         ASSERT_EQ(host.saveProject(path("locked.krproj")), S_OK);
         host.deactivatePage();
     }
@@ -155,9 +162,9 @@ TEST_F(SelectedChannelHost, OpensFromAStripLabelAndALockedViewComesBackWithThePr
         if (!w->property("channelId").isValid())
             continue;
         ++lockedViews;
-        EXPECT_EQ(w->property("channelId").toInt(), 9);
+        EXPECT_EQ(w->property("channelId").toInt(), 10);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Selected Channel [Locked]"));
-        EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cPopup7"))->text(), QStringLiteral("CH10"));
+        EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cPopup7"))->text(), QStringLiteral("CH11"));
     }
     EXPECT_EQ(lockedViews, 1);
     host.deactivatePage();

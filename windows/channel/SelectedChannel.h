@@ -9,7 +9,7 @@
 // at once and rebinds the window 10 ms after the last change of a burst (a timer of the memory
 // API's clock); panels are blanked, swapped and the window sized only when the channel's kind
 // changes (SelectedChannelTable.cpp). The AUX sends of an input channel change their look with
-// the console-wide AUX types and pair flags (SelectedChannelAux.cpp).
+// the console-wide AUX types and pair flags (changeAUXeven and its kin in SelectedChannel.cpp).
 //
 // The editor shell creates the window, attaches it at a channel and calls postInitialize once.
 // The window-state block reads the property "channelId": the fixed channel of a locked view, an
