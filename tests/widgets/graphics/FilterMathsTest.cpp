@@ -1,8 +1,10 @@
 // The filter maths of the effect graphs, without an application: Butterworth, one-pole and
-// shelf designs of CFilterResponse, and the peaking section with its Q correction.
+// shelf designs of CFilterResponse, the peaking section with its Q correction, and the shared
+// colour ramps.
 
 #include "widgets/graphics/common/CFilterResponse.h"
 #include "widgets/graphics/common/CPeakingFilter.h"
+#include "widgets/graphics/common/GraphicsConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +186,27 @@ TEST(PeakingFilter, TheBoostReachesItsGainAtTheCentreAndTheInverseItsCut)
         copy.copy(peak);
         EXPECT_EQ(copy.magnitudeDb(700, kFs, k), peak.magnitudeDb(700, kFs, k));
     }
+}
+
+TEST(GraphicsConstants, DiffusionBeyondTheRampTakesItsEnds)
+{
+    struct Case
+    {
+        const char* what;
+        int diffusion;
+        int index;
+    };
+    const Case cases[] = {{"negative", -3, 0}, {"0", 0, 0},          {"5", 5, 5},
+                          {"10", 10, 10},      {"above 10", 11, 10}, {"far above", 1000, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ReverbColours::decayRampIndex(c.diffusion), c.index);
+        for (int row = 0; row < ReverbColours::kDecayRows; ++row)
+            EXPECT_EQ(ReverbColours::decayFill(row, c.diffusion),
+                      ReverbColours::kDecayFill[size_t(row)][size_t(c.index)]);
+    }
+    // The one entry of the ramps that breaks the pattern of its row.
+    EXPECT_EQ(ReverbColours::decayFill(1, 6), (TGraphRgb{6, 71, 132}));
 }
 
 } // namespace
