@@ -449,6 +449,11 @@ constexpr TImageSpec kManifest[] = {
     {"SC_DynCurveBack.png", kPicture, 91, 91, 1, "", 0x1C2230},
     {"CS_EQCurveBack.png", kPicture, 128, 50, 1, "", 0x1C2230},
 
+    // The equaliser add-on's response graph: its ground, and one handle per band (bands 1-6,
+    // then the same six while dragged), told apart by the pointer's angle.
+    {"VEQGraphbackground.png", kLabel, 512, 179, 1, "", 0x10161E},
+    {"VEQPointer.png", kKnobStrip, 15, 15, 12, "", 0},
+
     // The host's pictures of the plug-in, named to it by the editor object's services.
     {"kr7310_01.png", kLabel, 64, 64, 1, "KR7310", 0},
     {"kr7310_02.png", kLabel, 64, 64, 1, "EDITOR", 0},
