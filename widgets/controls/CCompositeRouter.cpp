@@ -278,7 +278,8 @@ void CCompositeRouter::drawChildren(QPainter& painter) const
         } else {
             painter.setPen(QPen(Qt::black, 0, Qt::SolidLine));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(child->rect());
+            // A cosmetic pen outlines a QRect one pixel past its right and bottom edges.
+            painter.drawRect(child->rect().adjusted(0, 0, -1, -1));
         }
     }
 }

@@ -262,6 +262,43 @@ TEST_F(RoutingGridTest, SurroundModesShowTheChannelABusCarries)
     EXPECT_TRUE(keyShows(0, "LY_RROn.png"));
 }
 
+TEST_F(RoutingGridTest, AKeyWithoutAPictureIsOutlinedWithinItsOwnRectangle)
+{
+    QPixmap ground(120, 80);
+    ground.fill(QColor(200, 200, 200));
+    setPaletteBackgroundPixmap(&window, ground);
+    grid = new CCompositeRouter(&window, "bare");
+    grid->setNumChildren(4);
+    grid->setNumColumns(2);
+    grid->setMargin(2);
+    grid->setPaddingH(2);
+    grid->setPaddingV(2);
+    grid->setChildSize(QSize(9, 8));
+    grid->layout();
+    grid->move(3, 3);
+    const QImage face = shown(grid);
+    // Beyond the widget's edge nothing is drawn at all.
+    const auto black = [&](int x, int y) {
+        return face.rect().contains(x, y) && face.pixelColor(x, y) == QColor(Qt::black);
+    };
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const QRect key = grid->routerChild(k)->rect();
+        ASSERT_EQ(key.size(), QSize(9, 8));
+        for (int x = key.left(); x <= key.right(); ++x) {
+            EXPECT_TRUE(black(x, key.top())) << x;
+            EXPECT_TRUE(black(x, key.bottom())) << x;
+            EXPECT_FALSE(black(x, key.bottom() + 1)) << "below the key at " << x;
+        }
+        for (int y = key.top(); y <= key.bottom(); ++y) {
+            EXPECT_TRUE(black(key.left(), y)) << y;
+            EXPECT_TRUE(black(key.right(), y)) << y;
+            EXPECT_FALSE(black(key.right() + 1, y)) << "right of the key at " << y;
+        }
+        EXPECT_FALSE(black(key.center().x(), key.center().y())) << "an outline, not a filled key";
+    }
+}
+
 TEST_F(RoutingGridTest, TheImageLibraryKnowsEveryPictureTheGridAsksFor)
 {
     makeGrid();
