@@ -64,7 +64,11 @@ void CComboBoxImages::paintEvent(QPaintEvent*)
     paintErasePixmap(painter, rect());
 }
 
-void CComboBoxImages::openPopup() { m_popup->open(this); }
+void CComboBoxImages::openPopup()
+{
+    m_popupOpened = true;
+    m_popup->open(this);
+}
 
 void CComboBoxImages::mousePressEvent(QMouseEvent* event)
 {
@@ -81,7 +85,12 @@ void CComboBoxImages::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up:
     case Qt::Key_Down: {
         const int by = event->key() == Qt::Key_Up ? -1 : 1;
-        // The combo's own keys stop at the first and last unit.
+        // The combo's own keys stop at the first and last unit. Until the list has been shown
+        // once they only move its selection, which the next choice in the list starts from.
+        if (!m_popupOpened) {
+            m_popup->setSelected(std::clamp(m_popup->selected() + by, 0, last));
+            break;
+        }
         m_popup->setSelected(std::clamp(m_currentItem + by, 0, last));
         m_popup->hide();
         selectedProc();

@@ -2,7 +2,8 @@
 // A small drop-down choosing one of three speed units ("km/h", "m/sec", "mph") for the moving
 // source's speed display. Its face is one row of itemImage (row 2i + 1 for item i, every row as
 // tall as the combo); a left press or Return opens the ComboPopup list, Up and Down choose the
-// previous or next unit directly (stopping at the ends). A choice is reported with changed()
+// previous or next unit directly (stopping at the ends), but until the list has been opened once
+// they only move the list's selection. A choice is reported with changed()
 // and activated(int); the combo writes nothing to the console memory (its binding part is
 // inert).
 //
@@ -54,4 +55,5 @@ private:
     QPixmap m_itemImage;
     ComboPopup* m_popup;
     int m_currentItem = 0;
+    bool m_popupOpened = false;
 };

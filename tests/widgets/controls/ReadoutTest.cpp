@@ -365,9 +365,46 @@ TEST_F(ComboTest, AClickOnTheSecondRowOfTheListCommitsIt)
     EXPECT_EQ(rowShown(), 3);
 }
 
+TEST_F(ComboTest, BeforeTheListWasOpenedUpAndDownOnlyMoveItsSelection)
+{
+    combo->setFocus();
+    ASSERT_TRUE(combo->hasFocus());
+    QSignalSpy changes(combo, &CComboBoxImages::changed);
+    QSignalSpy activations(combo, &CComboBoxImages::activated);
+    ComboPopup* popup = combo->popup();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(popup->selected(), 1);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(popup->selected(), 2) << "stops at the last unit";
+    QTest::keyClick(combo, Qt::Key_Up);
+    EXPECT_EQ(popup->selected(), 1);
+    EXPECT_EQ(combo->currentItem(), 0);
+    EXPECT_EQ(rowShown(), 1);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(activations.count(), 0);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(combo->hasFocus());
+
+    // The list opens at the pending selection; once it has been open, the keys choose.
+    QTest::keyClick(combo, Qt::Key_Return);
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->selected(), 1);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_EQ(combo->currentItem(), 0);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentItem(), 1);
+    EXPECT_EQ(activations.count(), 1);
+    EXPECT_EQ(rowShown(), 3);
+}
+
 TEST_F(ComboTest, DownWrapsInTheListAndStopsOnTheCombo)
 {
     combo->setFocus();
+    // The combo's keys choose once its list has been open.
+    gestures::key(combo, Qt::Key_Return);
+    QTest::keyClick(combo->popup(), Qt::Key_Escape);
     combo->setCurrentItem(2);
     QSignalSpy activations(combo, &CComboBoxImages::activated);
     EXPECT_TRUE(gestures::key(combo, Qt::Key_Down));
