@@ -299,7 +299,7 @@ void drawMeter(QPainter& p, const QRect& r, int f, int n)
     }
 }
 
-void drawPanel(QPainter& p, const QRect& r, const QString& caption, const QColor& ground)
+void drawPanelGround(QPainter& p, const QRect& r, const QColor& ground)
 {
     QLinearGradient face(r.topLeft(), r.bottomLeft());
     face.setColorAt(0, ground.lighter(118));
@@ -311,9 +311,28 @@ void drawPanel(QPainter& p, const QRect& r, const QString& caption, const QColor
         p.drawLine(r.left(), y, r.right(), y);
     p.setPen(ground.lighter(160));
     p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+void drawPanel(QPainter& p, const QRect& r, const QString& caption, const QColor& ground)
+{
+    drawPanelGround(p, r, ground);
     const int band = std::clamp(r.height() / 6, 8, 14);
     drawCaption(p, QRect(r.left() + 4, r.top() + 2, r.width() - 8, band), caption, QColor::fromRgba(kText),
                 Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The strip's routing grid: two key columns 9 pixels apart over the upper 36 of its 67 rows;
+// the caption, turned to read upwards, fills the gap between them.
+void drawPanelColumnGap(QPainter& p, const QRect& r, const QString& caption, const QColor& ground)
+{
+    drawPanelGround(p, r, ground);
+    const int gap = std::clamp(r.width() / 4, 7, 14);
+    const int length = r.height() * 36 / 67;
+    p.save();
+    p.translate(r.left() + (r.width() - gap) / 2, r.top() + 1 + length);
+    p.rotate(-90);
+    drawCaption(p, QRect(0, 0, length, gap), caption, QColor::fromRgba(kText), Qt::AlignCenter);
+    p.restore();
 }
 
 void drawPicture(QPainter& p, const QRect& r, const QString& caption, const QColor& ground)
@@ -356,6 +375,7 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
         drawCaption(p, r, QString::number(f % 10), colourOf(spec, kDigitLit), Qt::AlignCenter, true);
         break;
     case EImageKind::kPanel: drawPanel(p, r, caption, colourOf(spec, kPanelGround)); break;
+    case EImageKind::kPanelColumnGap: drawPanelColumnGap(p, r, caption, colourOf(spec, kPanelGround)); break;
     case EImageKind::kLabel:
         p.fillRect(r, colourOf(spec, kLabelGround));
         drawCaption(p, r, caption, QColor::fromRgba(kText), Qt::AlignCenter, false);

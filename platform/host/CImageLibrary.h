@@ -40,6 +40,10 @@ enum class EImageKind : uint8_t {
     kMeter,       // a lit level column, green to red from the bottom
     kDigits,      // glyphs 0 to 9, one per frame from the top
     kPanel,       // the background of a panel or window, its caption in the top left corner
+    // The background of a panel whose upper half holds two columns of small keys (the routing
+    // grid of an input strip): its caption runs up the gap between the columns, where the keys
+    // leave it readable.
+    kPanelColumnGap,
     kLabel,       // a caption on a plain ground
     kPicture,     // any other picture: a framed field with its caption
     kReelMovie,   // a tape deck's two reels, turning a little further in every frame

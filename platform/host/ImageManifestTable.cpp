@@ -225,7 +225,7 @@ constexpr TImageSpec kManifest[] = {
     {"AUXSource.png", kPanel, 38, 21, 1, "SOURCE", 0x2E4034},
     {"RemoteSource.png", kPanel, 38, 21, 1, "SOURCE", 0x40382A},
     {"StInSource.png", kPanel, 38, 21, 1, "SOURCE", 0x2A3A44},
-    {"InputRouting.png", kPanel, 38, 67, 1, "ROUTING", 0x2E3440},
+    {"InputRouting.png", kPanelColumnGap, 38, 67, 1, "ROUTING", 0x2E3440},
     {"BusRouting.png", kPanel, 38, 67, 1, "ROUTING", 0x3A2E48},
     {"AUXRouting.png", kPanel, 38, 67, 1, "ROUTING", 0x2E4034},
     {"RemoteRouting.png", kPanel, 38, 67, 1, "ROUTING", 0x40382A},

@@ -8,6 +8,7 @@
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "platform/host/CImageLibrary.h"
 #include "widgets/composite/CNameEditor.h"
 #include "widgets/composite/CPopup.h"
 #include "widgets/controls/CCompositeAux.h"
@@ -652,6 +653,45 @@ TEST_F(ChannelStripTest, TheRoutingGridFitsItsFrame)
     for (CRouterChild* key : grid->routerChildren())
         EXPECT_TRUE(QRect(0, 0, 37, 36).contains(key->rect())) << key->index();
     EXPECT_EQ(grid->buttonPicture(false, false, 0).size(), QSize(9, 8));
+}
+
+TEST_F(ChannelStripTest, TheRoutingRowsCaptionShowsOnEveryStripClass)
+{
+    struct Case
+    {
+        const char* what;
+        int position;
+        int layer;
+    };
+    const Case cases[] = {{"input, under the grid", 0, 0}, {"AUX", 1, 3}, {"bus", 8, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChannelStrip* s = strip(c.position, c.layer);
+        auto* row = s->findChild<ChannelStripRow*>(QStringLiteral("Routing"));
+        ASSERT_TRUE(row && row->value() >= 0);
+        const QString name = row->imageList().split(QLatin1Char(';')).value(row->value());
+        const TImageSpec* spec = CImageLibrary::builtIn().find(name);
+        ASSERT_TRUE(spec) << name.toStdString();
+        TImageSpec bare = *spec;
+        bare.caption = "";
+        const QImage withCaption = CImageLibrary::draw(*spec).convertToFormat(QImage::Format_RGB32);
+        const QImage without = CImageLibrary::draw(bare).convertToFormat(QImage::Format_RGB32);
+        const QImage face = row->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(face.size(), withCaption.size());
+        // Every pixel the caption adds to the picture shows in the row as drawn.
+        int inked = 0;
+        int covered = 0;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                if (withCaption.pixel(x, y) == without.pixel(x, y))
+                    continue;
+                ++inked;
+                covered += face.pixel(x, y) != withCaption.pixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inked, 30) << name.toStdString();
+        EXPECT_EQ(covered, 0) << name.toStdString();
+    }
 }
 
 TEST_F(ChannelStripTest, TheAuxBarsAndTheGateLampFitTheirFrames)
