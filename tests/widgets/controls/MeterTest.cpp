@@ -385,9 +385,16 @@ TEST_F(GateLampTest, LampsOfUncoveredInputChannelsStay)
 {
     auto* lamp = new CThresholdMeter(&window, "gateLamp");
     lamp->setImageList(QStringLiteral("CS_GTOff.png;CS_GTGreen.png;CS_GTRed.png"));
-    lamp->setNamedAddress(QStringLiteral("10FEkMeterInputRaw/kMeterGateGR")); // inputs 1-16
+    // The meters of the eight buses: the address covers channels 0-7 alone. No address covers
+    // only some inputs of an input meter, whose main part takes all 48.
+    lamp->setNamedAddress(QStringLiteral("FEkMeterBusRaw/kMeterCompGR"));
     window.show();
+    attach(3);
+    ASSERT_TRUE(lamp->isResolved()) << "the address reads";
+    EXPECT_EQ(lamp->cellElement(), kMeterBusRaw);
+    EXPECT_EQ(lamp->channel(), 3);
     attach(20);
+    EXPECT_FALSE(lamp->isResolved()) << "no cell of the address at channel 20";
     EXPECT_TRUE(lamp->isVisible()) << "an input channel";
     attach(50);
     EXPECT_FALSE(lamp->isVisible());
