@@ -15,9 +15,6 @@
 
 namespace {
 
-// The marks the memory API's change dispatch consumes.
-constexpr uint32_t kDispatchFlags = kFlagNotify | kFlagTransmit;
-
 constexpr uint32_t kDescLockBit = 1u << 26;
 constexpr uint32_t kDescSecondSetBit = 1u << 27;
 constexpr uint32_t kDescFlagKinds = 0x1FFF;
@@ -105,6 +102,8 @@ CElement::CElement(ElementDesc description, CMixerMemory* owner, uint32_t index)
             std::memset(m_bitmaps[k], 0, m_cellBitmapBytes);
         }
     }
+    for (uint32_t k = 0; k < kFlagKindCount; ++k)
+        m_bitmapKinds |= m_bitmaps[k] ? 1u << k : 0;
     if (description.flags() & kDescLockBit) {
         m_lockBitmap = static_cast<uint8_t*>(owner->allocate(m_cellBitmapBytes, kAllocBytes, bitmapRegion));
         std::memset(m_lockBitmap, 0, m_cellBitmapBytes);
@@ -138,15 +137,6 @@ ModelStatus CElement::typeName(uint32_t param, char* out) const
     return kStatusOk;
 }
 
-const ParamTypeDesc& CElement::type(uint32_t param) const { return m_types[m_desc.paramType(param)]; }
-
-int32_t CElement::minValue(uint32_t param) const { return param < paramCount() ? type(param).min : 0; }
-int32_t CElement::maxValue(uint32_t param) const { return param < paramCount() ? type(param).max : 0; }
-int32_t CElement::defaultValue(uint32_t param) const { return param < paramCount() ? type(param).defaultValue : 0; }
-uint32_t CElement::paramType(uint32_t param) const { return param < paramCount() ? m_desc.paramType(param) : 0; }
-uint32_t CElement::storageKind(uint32_t param) const { return param < paramCount() ? type(param).storageKind : 0; }
-uint32_t CElement::storageWidth(uint32_t param) const { return widthOf(storageKind(param)); }
-uint32_t CElement::groupOf(uint32_t param) const { return param < paramCount() ? m_desc.paramGroup(param) : 0; }
 
 int32_t CElement::minValueFor(uint32_t param, uint32_t channel) const
 {
@@ -167,14 +157,6 @@ int32_t CElement::valueAsStored(uint32_t channel, uint32_t param, int32_t value)
     if (storageKind(param) == kStorageU32)
         return value;
     return std::clamp(value, minValueFor(param, channel), maxValueFor(param, channel));
-}
-
-uint8_t* CElement::cellArray(uint8_t* const* arrays, uint32_t param) const
-{
-    uint8_t* array = arrays[param];
-    if (m_inScene && m_owner->isSceneRedirected())
-        array += m_owner->redirectedSceneImage() - m_owner->sceneImageStart();
-    return array;
 }
 
 uint8_t* CElement::valueArray(uint32_t param) const
@@ -433,11 +415,6 @@ uint32_t CElement::bitmapBits(uint32_t kindSlot) const
     return kindSlot == 0 ? groupCount() * channelCount() : paramCount() * channelCount();
 }
 
-uint32_t CElement::flagBit(uint32_t kindSlot, uint32_t channel, uint32_t param) const
-{
-    return kindSlot == 0 ? groupOf(param) + channel * groupCount() : param + channel * paramCount();
-}
-
 bool CElement::bitmapEmpty(uint32_t kindSlot) const
 {
     const uint32_t bytes = kindSlot == 0 ? m_groupBitmapBytes : m_cellBitmapBytes;
@@ -451,20 +428,6 @@ bool CElement::bitmapEmpty(uint32_t kindSlot) const
             return false;
     }
     return std::all_of(map + at, map + bytes, [](uint8_t b) { return b == 0; });
-}
-
-ModelStatus CElement::markCell(uint32_t channel, uint32_t param, uint32_t flags)
-{
-    for (uint32_t k = 0; k < kFlagKindCount; ++k) {
-        if (!(flags & (1u << k)) || !m_bitmaps[k])
-            continue;
-        const uint32_t bit = flagBit(k, channel, param);
-        m_bitmaps[k][bit / 8] |= uint8_t(1u << (bit % 8));
-        m_pending |= 1u << k;
-        if ((1u << k) & kDispatchFlags)
-            m_owner->noteDispatchMark(m_index);
-    }
-    return kStatusOk;
 }
 
 ModelStatus CElement::mark(uint32_t channel, uint32_t param, uint32_t flags)
@@ -711,7 +674,6 @@ ModelStatus CElement::cellAddress(uint32_t channel, uint32_t param, uint8_t*& ad
     return kStatusOk;
 }
 
-bool CElement::isWriteRefused() const { return !m_inScene && m_owner->isSceneRedirected(); }
 
 ModelStatus CElement::sceneImageOffset(uint32_t channel, uint32_t param, uint32_t& offset, uint32_t& width,
                                        uint32_t& bit) const

@@ -6,14 +6,15 @@
 // outside the model comes under the memory API's mutex.
 
 #include "memory/model/CElementDescParser.h"
+#include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementTables.h"
 #include "memory/model/LinkRule.h"
 #include "memory/model/ModelStatus.h"
 #include "memory/model/PairTable.h"
 
+#include <bit>
 #include <cstdint>
 
-class CMixerMemory;
 class IMemoryLibrary;
 
 inline constexpr uint32_t kFlagKindCount = 13; // kinds 1, 2, 4 ... 4096
@@ -36,23 +37,23 @@ public:
     const ElementDesc& description() const { return m_desc; }
 
     int32_t minValueFor(uint32_t param, uint32_t channel) const;
-    int32_t minValue(uint32_t param) const;
+    int32_t minValue(uint32_t param) const { return param < paramCount() ? type(param).min : 0; }
     int32_t maxValueFor(uint32_t param, uint32_t channel) const;
-    int32_t maxValue(uint32_t param) const;
+    int32_t maxValue(uint32_t param) const { return param < paramCount() ? type(param).max : 0; }
     // The value as a store keeps it: clamped to the cell's range, but a 32-bit cell holds any
     // pattern it is sent (its type has no usable range). Every store and the console
     // emulator's check of what a received cell kept go through this one rule.
     int32_t valueAsStored(uint32_t channel, uint32_t param, int32_t value) const;
-    int32_t defaultValue(uint32_t param) const;
-    uint32_t paramType(uint32_t param) const;
+    int32_t defaultValue(uint32_t param) const { return param < paramCount() ? type(param).defaultValue : 0; }
+    uint32_t paramType(uint32_t param) const { return param < paramCount() ? m_desc.paramType(param) : 0; }
 
     ModelStatus setValue(uint32_t channel, uint32_t param, int32_t value, uint32_t flags);
     ModelStatus setValueCore(uint32_t channel, uint32_t param, int32_t value, uint32_t flags);
     int32_t getValue(uint32_t channel, uint32_t param) const;
-    uint32_t storageWidth(uint32_t param) const;
-    uint32_t storageKind(uint32_t param) const;
+    uint32_t storageWidth(uint32_t param) const { return storageKind(param) & 0x7; }
+    uint32_t storageKind(uint32_t param) const { return param < paramCount() ? type(param).storageKind : 0; }
     ModelStatus typeName(uint32_t param, char* out) const;
-    uint32_t groupOf(uint32_t param) const;
+    uint32_t groupOf(uint32_t param) const { return param < paramCount() ? m_desc.paramGroup(param) : 0; }
     ModelStatus readArray(uint32_t param, uint32_t bufferBytes, void* out) const;
     uint32_t bytesPerParam(uint32_t param) const;
     static ModelStatus copyParams(CElement* src, uint32_t srcParam, CElement* dst, uint32_t dstParam);
@@ -98,8 +99,28 @@ public:
 
     ModelStatus cellAddress(uint32_t channel, uint32_t param, uint8_t*& address, uint32_t& width, uint32_t& bit) const;
     uint8_t* valueArray(uint32_t param) const;
-    bool isWriteRefused() const;
-    ModelStatus markCell(uint32_t channel, uint32_t param, uint32_t flags);
+    bool isWriteRefused() const { return !m_inScene && m_owner->isSceneRedirected(); }
+    // Every store marks its cell: inline, once per kind the element keeps and the flags ask for.
+    ModelStatus markCell(uint32_t channel, uint32_t param, uint32_t flags)
+    {
+        uint32_t kinds = flags & m_bitmapKinds;
+        if (kinds == 0)
+            return kStatusOk;
+        m_pending |= kinds;
+        if (kinds & kFlagGroup) {
+            const uint32_t groupBit = flagBit(0, channel, param);
+            m_bitmaps[0][groupBit / 8] |= uint8_t(1u << (groupBit % 8));
+            kinds &= ~kFlagGroup;
+        }
+        // Every cell kind keeps the cell at the same bit.
+        const uint32_t bit = flagBit(1, channel, param);
+        const uint8_t mask = uint8_t(1u << (bit % 8));
+        for (; kinds != 0; kinds &= kinds - 1)
+            m_bitmaps[std::countr_zero(kinds)][bit / 8] |= mask;
+        if (flags & m_bitmapKinds & kDispatchFlags)
+            m_owner->noteDispatchMark(m_index);
+        return kStatusOk;
+    }
     ModelStatus sceneImageOffset(uint32_t channel, uint32_t param, uint32_t& offset, uint32_t& width,
                                  uint32_t& bit) const;
     uint8_t* sceneImageBase() const;
@@ -145,9 +166,18 @@ public:
     ModelStatus setValueGrouped(uint32_t channel, uint32_t param, int32_t value);
 
 private:
-    const ParamTypeDesc& type(uint32_t param) const;
+    // The marks the memory API's change dispatch consumes.
+    static constexpr uint32_t kDispatchFlags = kFlagNotify | kFlagTransmit;
+
+    const ParamTypeDesc& type(uint32_t param) const { return m_types[m_desc.paramType(param)]; }
     bool inRange(uint32_t channel, uint32_t param) const { return channel < channelCount() && param < paramCount(); }
-    uint8_t* cellArray(uint8_t* const* arrays, uint32_t param) const;
+    uint8_t* cellArray(uint8_t* const* arrays, uint32_t param) const
+    {
+        uint8_t* array = arrays[param];
+        if (m_inScene && m_owner->isSceneRedirected())
+            array += m_owner->redirectedSceneImage() - m_owner->sceneImageStart();
+        return array;
+    }
     static int32_t readCell(const uint8_t* array, uint32_t kind, uint32_t channel);
     static bool writeCell(uint8_t* array, uint32_t kind, uint32_t channel, int32_t value, bool refuseUnchanged);
     bool nameCopyAllowsUnchanged(uint32_t param) const;
@@ -155,7 +185,10 @@ private:
     uint32_t bitmapBits(uint32_t kindSlot) const;
     bool bitmapEmpty(uint32_t kindSlot) const;
     // Bit index of a cell in a kind's bitmap: its group's bit for the group kind (slot 0).
-    uint32_t flagBit(uint32_t kindSlot, uint32_t channel, uint32_t param) const;
+    uint32_t flagBit(uint32_t kindSlot, uint32_t channel, uint32_t param) const
+    {
+        return kindSlot == 0 ? groupOf(param) + channel * groupCount() : param + channel * paramCount();
+    }
 
     uint8_t** m_valueArrays = nullptr;
     uint32_t m_index;
@@ -170,6 +203,8 @@ private:
     const ParamTypeDesc* m_types;
     // Slot 0 is the group bitmap (kind 1), slot k the cell bitmap of kind 1 << k.
     uint8_t* m_bitmaps[kFlagKindCount] = {};
+    // Bit k set: the element keeps the bitmap of kind 1 << k.
+    uint32_t m_bitmapKinds = 0;
     uint8_t* m_lockBitmap = nullptr;
     uint8_t** m_secondArrays = nullptr;
     bool m_inScene;
