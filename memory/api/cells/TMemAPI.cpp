@@ -31,6 +31,14 @@ bool isEffectAlgorithmParam(int param)
     return param >= kEffectFirstAlgorithmParam && param <= kEffectLastAlgorithmParam;
 }
 
+// The written cell is usually among those the writer's scan consumed: its observers hear of it
+// once.
+void addKeyOnce(std::vector<UInt32>& keys, UInt32 key)
+{
+    if (std::find(keys.begin(), keys.end(), key) == keys.end())
+        keys.push_back(key);
+}
+
 } // namespace
 
 TMemAPI::TMemAPI(void* hostData, IApiServices* services)
@@ -195,6 +203,7 @@ int TMemAPI::setValue(int element, int param, int channel, int value, uint32_t f
     const uint32_t working = flags & ~transmitFlag();
     int result = 0;
     bool deferred = false;
+    std::vector<UInt32> keys;
     {
         std::lock_guard lock(m_mutex);
         CElement* target = elementAt(element);
@@ -222,8 +231,16 @@ int TMemAPI::setValue(int element, int param, int channel, int value, uint32_t f
         if (batchCount() > 0)
             return result;
         deferred = deferralCount() > 0;
+        // With the worker running, the scan takes the same hold as the store: a sweep in between
+        // would notify the written cell and leave the scan without it, so it would be told twice.
+        if (!deferred && hasDispatcher() && !isClosing()) {
+            collectWrittenCells(element, param, channel, keys);
+            wakeDispatcher();
+        }
     }
-    if (deferred)
+    if (!keys.empty())
+        notifyCells(keys.data(), keys.size());
+    else if (deferred)
         TMarshallEvent::post(this, &TMemAPI::dispatchChangeCallback, element, param, channel);
     else
         dispatchChange(element, param, channel);
@@ -269,8 +286,7 @@ int TMemAPI::setValueFromConsole(int element, int param, int channel, int value,
             // While closing nothing is scanned or woken; the written cell is still notified.
             if (!isClosing()) {
                 collectFlaggedCells(element, nullptr, keys);
-                for (UInt32& cell : keys)
-                    cell = makeMemAddress(element, int(cell >> 16), int(cell & 0xFFFF));
+                makeObserverKeys(element, keys);
                 wakeDispatcher();
             }
         } else if (testAndClearFlags(kBackupMemoryScene, kMemSceneEditFlag, 0, notifyFlag(), true)) {
@@ -279,11 +295,11 @@ int TMemAPI::setValueFromConsole(int element, int param, int channel, int value,
     }
 
     if (mappedEffect) {
-        keys.push_back(makeMemAddress(element, effect.firstParam, channel));
+        addKeyOnce(keys, makeMemAddress(element, effect.firstParam, channel));
         if (effect.hasSecond)
-            keys.push_back(makeMemAddress(element, effect.firstParam + 1, channel));
+            addKeyOnce(keys, makeMemAddress(element, effect.firstParam + 1, channel));
     } else {
-        keys.push_back(makeMemAddress(element, param, channel));
+        addKeyOnce(keys, makeMemAddress(element, param, channel));
     }
     notifyCells(keys.data(), keys.size());
     return result;
@@ -353,8 +369,7 @@ void TMemAPI::scanElement(int element, const std::atomic<bool>* stop)
     // only post their work.
     if (!stop) {
         hold.unlock();
-        for (uint32_t& cell : cells)
-            cell = makeMemAddress(element, int(cell >> 16), int(cell & 0xFFFF));
+        makeObserverKeys(element, cells);
         notifyCells(cells.data(), cells.size());
         return;
     }
@@ -363,6 +378,30 @@ void TMemAPI::scanElement(int element, const std::atomic<bool>* stop)
             break;
         notifyCell(element, int(cell >> 16), int(cell & 0xFFFF));
     }
+}
+
+void TMemAPI::makeObserverKeys(int element, std::vector<uint32_t>& cells)
+{
+    for (uint32_t& cell : cells)
+        cell = makeMemAddress(element, int(cell >> 16), int(cell & 0xFFFF));
+}
+
+void TMemAPI::collectWrittenCells(int element, int param, int channel, std::vector<UInt32>& keys)
+{
+    if (element < elementCount() && !isClosing())
+        collectFlaggedCells(element, nullptr, keys);
+    makeObserverKeys(element, keys);
+    addKeyOnce(keys, makeMemAddress(element, param, channel));
+}
+
+void TMemAPI::scanWrittenElement(int element, int param, int channel)
+{
+    std::vector<UInt32> keys;
+    {
+        std::lock_guard lock(m_mutex);
+        collectWrittenCells(element, param, channel, keys);
+    }
+    notifyCells(keys.data(), keys.size());
 }
 
 void TMemAPI::sweepElements(const std::atomic<bool>* stop)

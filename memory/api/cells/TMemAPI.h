@@ -82,6 +82,7 @@ public:
     QString channelDisplayName(int unit) override;
 
     void scanElement(int element, const std::atomic<bool>* stop = nullptr) override;
+    void scanWrittenElement(int element, int param, int channel) override;
     void sweepElements(const std::atomic<bool>* stop) override;
 
     // The value text or picture of an effect control; "INF" for a control the catalogue does
@@ -206,6 +207,11 @@ private:
     bool transmitAllowed(int element, int param) const;
     int libraryPreset(int library, int item, int element, int param, int channel);
     void collectFlaggedCells(int element, const std::atomic<bool>* stop, std::vector<uint32_t>& cells);
+    // The cells collectFlaggedCells found (parameter << 16 | channel) as observer keys.
+    static void makeObserverKeys(int element, std::vector<uint32_t>& cells);
+    // Under the API mutex: the observer keys of the cells a writer's scan of the element
+    // consumes, with the written cell once among them.
+    void collectWrittenCells(int element, int param, int channel, std::vector<UInt32>& keys);
     // The strip that stepping starts from: the strip last selected, remote strips included.
     int stepOrigin();
     // Remembers a strip just selected (-1: none) with the channel selection it left.

@@ -169,12 +169,15 @@ void TMemAPIBasic::dispatchChange(int element, int param, int channel)
             scanHere = false;
         }
     }
+    bool notified = false;
     if (scanHere && !isClosing()) {
-        if (element >= 0)
-            scanElement(element);
+        if (element >= 0) {
+            scanWrittenElement(element, param, channel);
+            notified = true;
+        }
         wakeDispatcher();
     }
-    if (hasDispatcher())
+    if (!notified && hasDispatcher())
         notifyCell(element, param, channel);
 }
 

@@ -248,6 +248,10 @@ public:
     // passes its stop bit: it stops as soon as the bit is set, and never waits for the API
     // mutex without looking at it.
     virtual void scanElement(int element, const std::atomic<bool>* stop = nullptr) = 0;
+    // A writer's scan of the element it wrote: the cells it consumed and the written cell are
+    // notified once each, the written cell also when the scan did not find it flagged (a refused
+    // or rewritten edit shows what the cell holds).
+    virtual void scanWrittenElement(int element, int param, int channel) = 0;
     // Scans every element that has cells flagged for notifying or sending.
     virtual void sweepElements(const std::atomic<bool>* stop) = 0;
     // Notifies the observers of one cell unless a count holds notifications; whether the cell

@@ -79,6 +79,45 @@ TEST_F(MemAPICore, OnlyTheEditedCellIsSentItsRulePartnerIsShown)
     }
 }
 
+TEST_F(MemAPICore, EveryObserverHearsOnceOfOneWrite)
+{
+    api.memory()->element(kInputFader)->setLinkRule(&mirrorToPartner);
+    struct Case
+    {
+        const char* what;
+        bool fromConsole;
+        int value;
+    };
+    const Case cases[] = {
+        {"an edit in the editor", false, 410},
+        {"a write from the console", true, 420},
+        {"another edit", false, 430},
+    };
+    const Cell written{kInputFader, 0, 4};
+    const Cell partner{kInputFader, 0, 5};
+    f.registry->observe(written);
+    f.registry->observe(partner);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.registry->reset();
+        if (c.fromConsole)
+            EXPECT_EQ(api.setValueFromConsole(kInputFader, 0, ~4, c.value, TMemAPIBasic::allFlagsButTransmit()), 0);
+        else
+            EXPECT_EQ(api.setValue(kInputFader, 0, 4, c.value, TMemAPIBasic::allCellFlags(), 1), 0);
+        ASSERT_TRUE(f.settle());
+        EXPECT_EQ(f.registry->count(written), 1);
+        EXPECT_EQ(f.registry->count(partner), 1);
+    }
+    // An edit the rule refuses changes nothing, yet the editor is told once what the cell holds.
+    api.memory()->element(kInputFader)->setLinkRule([](CElement* const*, ChangeRef&, uint32_t) { return false; });
+    f.registry->reset();
+    api.setValue(kInputFader, 0, 4, 440, TMemAPIBasic::allCellFlags(), 1);
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(api.getValue(kInputFader, 0, 4), 430);
+    EXPECT_EQ(f.registry->count(written), 1);
+    EXPECT_EQ(f.registry->count(partner), 0);
+}
+
 TEST_F(MemAPICore, RulePartnerGetsTheNotifyFlagOnly)
 {
     api.memory()->element(kInputFader)->setLinkRule(&mirrorToPartner);
