@@ -82,11 +82,32 @@ void TMemAPIBasic::postRefreshBatch()
     QCoreApplication::postEvent(this, batch);
 }
 
+void TMemAPIBasic::changeWorkerWoken()
+{
+    std::lock_guard lock(m_refreshLock);
+    m_workerSweeping = true;
+}
+
+bool TMemAPIBasic::changeWorkerSettled()
+{
+    std::lock_guard lock(m_refreshLock);
+    m_workerSweeping = false;
+    const bool post = m_batchAwaitsWorker;
+    m_batchAwaitsWorker = false;
+    return post;
+}
+
 void TMemAPIBasic::runQueuedRefreshes()
 {
     std::vector<QueuedRefresh> batch;
     {
         std::lock_guard lock(m_refreshLock);
+        // While the worker sweeps for a burst, a refresh run now would be followed by another
+        // for the next write of the same cell. The batch stays posted for the worker to repost.
+        if (m_workerSweeping) {
+            m_batchAwaitsWorker = true;
+            return;
+        }
         batch.swap(m_refreshes);
     }
     for (QueuedRefresh& refresh : batch) {

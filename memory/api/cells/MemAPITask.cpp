@@ -58,6 +58,8 @@ void MemAPITask::wake()
     std::unique_lock lock(m_waitMutex);
     if (m_woken.exchange(true, std::memory_order_acq_rel))
         return;
+    if (m_api)
+        m_api->changeWorkerWoken();
     m_wakeCondition.notify_all();
 }
 
@@ -78,6 +80,15 @@ void MemAPITask::run()
         // Two sweeps: observers of the first may flag cells of elements already passed.
         m_api->sweepElements(&m_stop);
         m_api->sweepElements(&m_stop);
+        // Every wake so far is swept for: the refreshes held back for the burst may run. Tested
+        // under the wait mutex, so a wake that comes later marks the worker busy again.
+        bool settled = false;
+        {
+            std::lock_guard lock(m_waitMutex);
+            settled = !m_woken.load(std::memory_order_acquire) && m_api->changeWorkerSettled();
+        }
+        if (settled)
+            m_api->postRefreshBatch();
         std::unique_lock lock(m_waitMutex);
         // The flag is tested and cleared under the wait mutex that every wake takes, so a wake
         // between the sweep and the sleep is not lost.
@@ -88,4 +99,7 @@ void MemAPITask::run()
         }
         m_woken.store(false, std::memory_order_release);
     }
+    // A batch held back for a sweep that a stop cut short runs without it.
+    if (m_api->changeWorkerSettled())
+        m_api->postRefreshBatch();
 }

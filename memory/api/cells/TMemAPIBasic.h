@@ -8,7 +8,8 @@
 //   A name observer takes its own mutex before the API mutex; the meter hub takes its own inside
 //   the API mutex (and its elements theirs alone); the clock observer and a transfer's progress
 //   counts take their own mutexes alone. The queue of refreshes for the GUI thread is locked
-//   last of all, and nothing is called while it is held.
+//   last of all (the worker takes it inside its wait mutex), and nothing is called while it is
+//   held.
 // The memory model takes no lock of its own: every call into it is made under the API mutex.
 //
 // Threads: the GUI thread (widgets, windows), the host's MIDI thread (the decoder holds the API
@@ -604,6 +605,13 @@ private:
     void runQueuedRefreshes();
     // Posts the event that runs the queued refreshes on the GUI thread.
     void postRefreshBatch();
+    // The change worker was woken: a batch that arrives on the GUI thread meanwhile waits until
+    // the worker has swept, so a burst of writes refreshes each bound object once. Called under
+    // the worker's wait mutex.
+    void changeWorkerWoken();
+    // The worker has swept for every wake; true when a batch waits for it and must be posted
+    // again (by the caller, once it holds no lock).
+    bool changeWorkerSettled();
     void refreshWatcher(TObserverEvent& refresh);
 
     std::atomic<void*> m_hostData;
@@ -651,4 +659,6 @@ private:
     std::mutex m_refreshLock;
     std::vector<QueuedRefresh> m_refreshes; // guarded by m_refreshLock
     bool m_refreshPosted = false;           // guarded by m_refreshLock
+    bool m_workerSweeping = false;          // guarded by m_refreshLock
+    bool m_batchAwaitsWorker = false;       // guarded by m_refreshLock
 };

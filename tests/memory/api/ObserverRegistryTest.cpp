@@ -216,6 +216,32 @@ TEST_F(ObserverRegistryTest, LookupsNeverRaceInsertionsFromAnotherThread)
     EXPECT_GE(found, 0);
 }
 
+TEST_F(ObserverRegistryTest, RefreshesWaitUntilTheWorkerHasSweptTheBurst)
+{
+    RecordingWatcher watcher;
+    f.api->addObserver(&watcher, kKey, nullptr, false);
+    ASSERT_TRUE(f.settle());
+    std::atomic<bool> firstWritten{false};
+    std::atomic<bool> goOn{false};
+    std::thread console([&] {
+        // While this thread holds the API mutex the worker cannot sweep for the writes.
+        f.api->lock();
+        f.api->setValueFromConsole(kInputFader, 0, ~3, 300, TMemAPIBasic::allFlagsButTransmit());
+        firstWritten = true;
+        while (!goOn)
+            std::this_thread::yield();
+        f.api->setValueFromConsole(kInputFader, 0, ~3, 301, TMemAPIBasic::allFlagsButTransmit());
+        f.api->unlock();
+    });
+    ASSERT_TRUE(waitFor([&] { return firstWritten.load(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(watcher.calls, 0) << "the refresh waits for the worker";
+    goOn = true;
+    console.join();
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(watcher.calls, 1) << "one refresh for both writes";
+}
+
 TEST_F(ObserverRegistryTest, ConsoleWritesFromAWorkerRefreshEachBoundControlOnceOnTheGuiThread)
 {
     TestControl dial;
