@@ -147,8 +147,13 @@ void TMemProxy::chooseCell(int a, bool& found)
 void TMemProxy::attach(TMemAPIBasic* api, int channel)
 {
     m_api = api;
-    if (isConnected())
+    // Bound again (a layer change): the connections of the cells watched before and after
+    // stay, and only the others change.
+    const bool rekey = isConnected();
+    if (rekey) {
+        beginRekey();
         unregisterObserver();
+    }
     int shown = channel;
     if (m_segments.size > 0) {
         if (channel < 0 || m_segments.entries[0].channelCode != kChannelRelative) {
@@ -163,6 +168,8 @@ void TMemProxy::attach(TMemAPIBasic* api, int channel)
         }
     }
     applyConnection(shown);
+    if (rekey)
+        endRekey();
 }
 
 void TMemProxy::applyConnection(int channel)

@@ -22,9 +22,6 @@ void destroyProxy(TObserverProxy* proxy)
 
 void keepProxy(TObserverProxy*) {}
 
-const char* const kTriggerSignal = SIGNAL(trigger(const UINT8*, int, UInt32));
-const char* const kProcessSlot = SLOT(process(const UINT8*, int, UInt32));
-
 } // namespace
 
 TObserverRegistry::TObserverRegistry(TMemAPIBasic& api) : m_api(api) {}
@@ -95,22 +92,34 @@ void TObserverRegistry::addObserver(TMemProxyBasic* watcher, UInt32 key, TObserv
             entry = ProxyRef(new TObserverProxy(direct), &destroyProxy);
         entry->setRefreshCarrier(&m_api);
     }
-    if (auto* object = dynamic_cast<QObject*>(watcher)) {
-        // Direct: a direct proxy calls its watchers in the notifying thread, and the others
-        // emit on the GUI thread, where the watchers live.
-        QObject::connect(entry.get(), kTriggerSignal, object, kProcessSlot,
-                         Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    auto* object = dynamic_cast<QObject*>(watcher);
+    if (!object)
+        return;
+    // One connection per watcher and proxy, whatever the number of registrations.
+    TMemProxyBasic::Watch* watch = watcher->findWatch(key);
+    if (watch && watch->proxy == entry.get() && watch->connection) {
+        watch->kept = true;
+        return;
+    }
+    // Direct: a direct proxy calls its watchers in the notifying thread, and the others emit on
+    // the GUI thread, where the watchers live.
+    QMetaObject::Connection connection = QObject::connect(
+        entry.get(), &TObserverProxy::trigger, object,
+        [watcher](const UINT8* data, int kind, UInt32 extra) { watcher->process(data, kind, extra); },
+        Qt::DirectConnection);
+    if (watch) {
+        QObject::disconnect(watch->connection);
+        *watch = {key, entry.get(), std::move(connection), true};
+    } else {
+        watcher->addWatch({key, entry.get(), std::move(connection), true});
     }
 }
 
 void TObserverRegistry::removeObserver(TMemProxyBasic* watcher, UInt32 key)
 {
     std::lock_guard lock(m_api);
-    const auto it = m_proxies.find(key);
-    if (it == m_proxies.end())
-        return;
-    if (auto* object = dynamic_cast<QObject*>(watcher))
-        QObject::disconnect(it->get(), kTriggerSignal, object, kProcessSlot);
+    if (watcher)
+        watcher->releaseWatch(key);
     if (key == kMeterHubKey)
-        m_proxies.erase(it);
+        m_proxies.remove(key);
 }

@@ -323,6 +323,36 @@ TEST_F(WidgetBindingTest, TreeAttachRefreshesEveryControlAndANewAddressUnregiste
     EXPECT_NE(f.api->findObserver(key), nullptr);
 }
 
+TEST_F(WidgetBindingTest, BindingAgainKeepsOneConnectionPerWatchedCell)
+{
+    QWidget window;
+    auto* fader = new TestControl(&window, true);
+    fader->setNamedAddress(kFaderAddress);
+    auto* fixed = new TestControl(&window);
+    fixed->setNamedAddress(QStringLiteral("00kInputFader"));
+    // How often the control hears of one console write.
+    const auto heard = [&](TestControl& control, int channel, int value) {
+        const int before = control.calls;
+        f.api->setValueFromConsole(kInputFader, 0, ~channel, value, TMemAPIBasic::allFlagsButTransmit());
+        EXPECT_TRUE(f.settle());
+        return control.calls - before;
+    };
+    for (int round = 0; round < 3; ++round)
+        f.api->attach(&window, 5);
+    EXPECT_EQ(heard(*fader, 5, 300), 1);
+    EXPECT_EQ(heard(*fixed, 0, 300), 1);
+
+    f.api->attach(&window, 6);
+    EXPECT_EQ(heard(*fader, 5, 301), 0) << "the cell of the channel left";
+    EXPECT_EQ(heard(*fader, 6, 302), 1);
+    EXPECT_EQ(heard(*fixed, 0, 301), 1) << "the fixed cell, still watched once";
+
+    f.api->attach(&window, 110);
+    EXPECT_FALSE(fader->isVisibleTo(&window)) << "no fader at channel 110";
+    EXPECT_EQ(heard(*fader, 6, 303), 0);
+    EXPECT_EQ(heard(*fixed, 0, 302), 1);
+}
+
 TEST(TMemChangeTest, TwelveBytesInStreamOrder)
 {
     QByteArray bytes;
