@@ -189,22 +189,56 @@ void TMemAPIBasic::visitProxies(int step, QObject* root, int channel)
     }
 }
 
+namespace {
+
+// The bound objects of a tree in the order the steps visit them: children first, each child's
+// subtree before the child.
+void collectProxies(QObject* root, std::vector<TMemProxy*>& proxies)
+{
+    for (QObject* child : root->children()) {
+        collectProxies(child, proxies);
+        if (auto* proxy = dynamic_cast<TMemProxy*>(child))
+            proxies.push_back(proxy);
+    }
+}
+
+} // namespace
+
 void TMemAPIBasic::attach(QObject* root, int channel)
 {
     if (isClosing() || !root)
         return;
-    auto* rootProxy = dynamic_cast<TMemProxy*>(root);
+    // One walk of the tree serves the four steps. A binding may delete objects of the tree (a
+    // control replaces its notifiers): each listed object clears its entry when it goes.
+    std::vector<TMemProxy*> proxies;
+    collectProxies(root, proxies);
+    if (auto* rootProxy = dynamic_cast<TMemProxy*>(root))
+        proxies.push_back(rootProxy);
+    std::vector<TMemProxy**> outerSlots(proxies.size());
+    for (size_t i = 0; i < proxies.size(); ++i) {
+        outerSlots[i] = proxies[i]->m_visitSlot;
+        proxies[i]->m_visitSlot = &proxies[i];
+    }
+    const auto visitAll = [&](int step) {
+        for (TMemProxy* proxy : proxies) {
+            if (proxy)
+                visitOne(step, proxy, channel);
+        }
+    };
     {
         std::lock_guard lock(m_mutex);
         const bool apiBlocked = blockSignals(true);
-        for (int step : {kVisitBlock, kVisitAttach, kVisitUnblock}) {
-            visitProxies(step, root, channel);
-            if (rootProxy)
-                visitOne(step, rootProxy, channel);
-        }
+        for (int step : {kVisitBlock, kVisitAttach, kVisitUnblock})
+            visitAll(step);
         blockSignals(apiBlocked);
     }
-    visitProxies(kVisitRefresh, root, channel);
-    if (rootProxy)
-        visitOne(kVisitRefresh, rootProxy, channel);
+    visitAll(kVisitRefresh);
+    // An attach inside another one's step hands the objects back; one that went meanwhile
+    // leaves the outer list too.
+    for (size_t i = 0; i < proxies.size(); ++i) {
+        if (proxies[i])
+            proxies[i]->m_visitSlot = outerSlots[i];
+        else if (outerSlots[i])
+            *outerSlots[i] = nullptr;
+    }
 }

@@ -144,6 +144,12 @@ void TMemProxy::chooseCell(int a, bool& found)
         m_channel = -3;
 }
 
+TMemProxy::~TMemProxy()
+{
+    if (m_visitSlot)
+        *m_visitSlot = nullptr;
+}
+
 void TMemProxy::attach(TMemAPIBasic* api, int channel)
 {
     m_api = api;

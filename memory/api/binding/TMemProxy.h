@@ -56,7 +56,7 @@ public:
 
     TMemProxy() = default;
     // Does not unregister: the toolkit removes a destroyed watcher's connections.
-    ~TMemProxy() override = default;
+    ~TMemProxy() override;
 
     // Chooses the cell for the attach channel (a console channel, layer strip or effect unit)
     // and shows and registers the object, or hides it where no segment covers the channel.
@@ -129,7 +129,13 @@ protected:
     void setCellParameter(int parameter) { m_parameter = int16_t(parameter); }
 
 private:
+    friend class TMemAPIBasic;
+
     void chooseCell(int channel, bool& found);
+
+    // While TMemAPIBasic::attach works through a tree, the entry of its list that names this
+    // object; cleared when the object goes meanwhile.
+    TMemProxy** m_visitSlot = nullptr;
 
     TSegmentTable m_segments;
     QString m_address;

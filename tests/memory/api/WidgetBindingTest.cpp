@@ -1,5 +1,6 @@
 #include "BindingTestSupport.h"
 
+#include "memory/api/binding/CSimpleNotifier.h"
 #include "memory/api/cells/TMemChange.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
@@ -351,6 +352,39 @@ TEST_F(WidgetBindingTest, BindingAgainKeepsOneConnectionPerWatchedCell)
     EXPECT_FALSE(fader->isVisibleTo(&window)) << "no fader at channel 110";
     EXPECT_EQ(heard(*fader, 6, 303), 0);
     EXPECT_EQ(heard(*fixed, 0, 302), 1);
+}
+
+// Replaces its notifier at every registration, as a select key replaces its pair-mode notifier.
+class ReplacingControl : public TestControl
+{
+public:
+    using TestControl::TestControl;
+    void registerObserver() override
+    {
+        delete notifier;
+        notifier = new CSimpleNotifier(this);
+        notifier->setNamedAddress(QStringLiteral("00kSceneSurroundMode/kSurroundMode"));
+        m_api->attach(notifier, 0);
+        TestControl::registerObserver();
+    }
+    CSimpleNotifier* notifier = nullptr;
+};
+
+TEST_F(WidgetBindingTest, AnObjectTheBindingReplacesIsNotVisitedAfterwards)
+{
+    QWidget window;
+    auto* control = new ReplacingControl(&window);
+    control->setNamedAddress(QStringLiteral("FEkInputChannelPan"));
+    f.api->attach(&window, 2);
+    const QPointer<CSimpleNotifier> first = control->notifier;
+    ASSERT_FALSE(first.isNull());
+    // The first notifier is one of the tree's bound objects and goes while its parent binds.
+    f.api->attach(&window, 3);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(control->notifier, nullptr);
+    EXPECT_TRUE(control->notifier->isConnected());
+    EXPECT_EQ(control->channel(), 3);
+    expectFollowsCell(*control);
 }
 
 TEST(TMemChangeTest, TwelveBytesInStreamOrder)
