@@ -469,12 +469,12 @@ bool CImageLibrary::writeMovies(const QString& folder, QString* error) const
         if (!isMovie(row))
             continue;
         const QString name = QString::fromLatin1(row.name);
-        const QByteArray bytes = movie(name);
         const QString path = dir.filePath(name);
         // The folder may be someone's own images folder: a file of that name is theirs to keep,
-        // whatever it holds.
+        // whatever it holds. Looked for first: drawing a movie costs more than the whole look.
         if (QFileInfo::exists(path))
             continue;
+        const QByteArray bytes = movie(name);
         QSaveFile file(path);
         if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
