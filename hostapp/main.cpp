@@ -18,28 +18,59 @@
 
 namespace {
 
-constexpr int kScreenshotPollMs = 5;
 constexpr int kScreenshotGiveUpMs = 10000;
 
-// Once the page's workspace shows its first window, writes the host window's picture and quits;
-// the time from the program's start to that picture goes to standard output.
-void screenshotWhenPainted(CHostWindow& window, const QString& path, const QElapsedTimer& sinceStart)
+// Waits for the first paint of the page's first window. The time from the program's start to
+// the end of that paint goes to standard output; then the host window's picture is written and
+// the program quits.
+class FirstPaintWatch : public QObject
 {
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, &window, [&window, path, &sinceStart, poll] {
-        auto* workspace = qobject_cast<QMdiArea*>(window.page());
-        const bool painted =
-            workspace && !workspace->subWindowList().isEmpty() && workspace->subWindowList().first()->isVisible();
-        if (!painted && sinceStart.elapsed() < kScreenshotGiveUpMs)
+public:
+    FirstPaintWatch(CHostWindow& window, const QString& path, const QElapsedTimer& sinceStart)
+        : QObject(&window),
+          m_window(window),
+          m_path(path),
+          m_sinceStart(sinceStart)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(kScreenshotGiveUpMs, this, [this] { finish(false); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_painted && event->type() == QEvent::Paint && isPageWindow(watched)) {
+            m_painted = true;
+            // The window and its children paint in one pass: it has ended when the loop runs again.
+            QTimer::singleShot(0, this, [this] { finish(true); });
+        }
+        return false;
+    }
+
+private:
+    bool isPageWindow(QObject* watched) const
+    {
+        auto* workspace = qobject_cast<QMdiArea*>(m_window.page());
+        return workspace && !workspace->subWindowList().isEmpty() && watched == workspace->subWindowList().first();
+    }
+
+    void finish(bool painted)
+    {
+        if (m_finished)
             return;
-        poll->stop();
-        const bool saved = painted && window.grab().save(path);
-        QTextStream(stdout) << (saved ? "first paint after " : "no page painted after ") << sinceStart.elapsed()
-                            << " ms\n";
+        m_finished = true;
+        qApp->removeEventFilter(this);
+        const qint64 elapsed = m_sinceStart.elapsed();
+        QTextStream(stdout) << (painted ? "first paint after " : "no page painted after ") << elapsed << " ms\n";
+        const bool saved = painted && m_window.grab().save(m_path);
         QApplication::exit(saved ? 0 : 1);
-    });
-    poll->start(kScreenshotPollMs);
-}
+    }
+
+    CHostWindow& m_window;
+    QString m_path;
+    const QElapsedTimer& m_sinceStart;
+    bool m_painted = false;
+    bool m_finished = false;
+};
 
 bool hasDisplay()
 {
@@ -113,9 +144,9 @@ int main(int argc, char** argv)
         window.log(error);
     if (const HRESULT shown = host.activatePage(handleOf(&window)); shown != S_OK)
         window.log(QStringLiteral("the editor's page did not show: 0x%1").arg(quint32(shown), 8, 16, QLatin1Char('0')));
-    window.show();
     if (!options.screenshotPath.isEmpty())
-        screenshotWhenPainted(window, options.screenshotPath, sinceStart);
+        new FirstPaintWatch(window, options.screenshotPath, sinceStart);
+    window.show();
     const int status = app.exec();
     host.deactivatePage();
     return status;
