@@ -43,10 +43,12 @@ public:
     void wake();
     void requestStop();
     bool isStopping() const { return m_stop.load(std::memory_order_acquire); }
-    // Asleep with no wake pending: every wake so far has been swept for.
+    // Asleep with no wake pending: every wake so far has been swept for. The wake flag is read
+    // first: the worker clears it after it has stopped sleeping, so a cleared flag read here
+    // comes with the sleep already ended, never with a sleep seen from before the wake.
     bool isIdle() const
     {
-        return m_sleeping.load(std::memory_order_acquire) && !m_woken.load(std::memory_order_acquire);
+        return !m_woken.load(std::memory_order_acquire) && m_sleeping.load(std::memory_order_acquire);
     }
 
 protected:
