@@ -243,6 +243,13 @@ TEST_F(CEffectDispTest, StepsAndSwitches)
         EXPECT_EQ(disp.setSwitch(0, 6, c.on, kShow), kEffectResultOk);
         EXPECT_EQ(m.storedParam(0, 6), c.after);
     }
+    // The bypass holds on and off only: a switch with any other request keeps it there.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("bypass ") + c.what);
+        m.storeRaw(0, EffectParam::kEffectBypass, c.current);
+        EXPECT_EQ(disp.setSwitch(0, FixedControl::kBypass, c.on, kShow), kEffectResultOk);
+        EXPECT_EQ(m.effect()->getValue(0, EffectParam::kEffectBypass), c.after);
+    }
     EXPECT_EQ(disp.setSwitch(0, FixedControl::kMix, 1, kShow), kEffectResultNotUsed);
     EXPECT_EQ(disp.setSwitch(0, FixedControl::kTempo, 1, kShow), kEffectResultNotUsed);
     EXPECT_EQ(disp.stepValue(0, FixedControl::kTapTempo, 1, kShow), kEffectResultNotUsed);

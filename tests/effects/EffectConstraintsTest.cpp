@@ -169,6 +169,40 @@ TEST_F(Constraints, TheDegreeSnapsToItsStep)
     EXPECT_EQ(m.storedParam(0, 0), 90);
 }
 
+TEST_F(Constraints, AMovedStartTakesTheMovingSourcesTransitAndEndAlong)
+{
+    struct Case
+    {
+        const char* what;
+        int transitOffset, endOffset, newStart;
+    };
+    // The start time's own control; transit and end follow through the unit's stored offsets.
+    constexpr int kVorbeilStartControl = 104;
+    const Case cases[] = {
+        {"offsets of 4000 and 69000 ticks", 4000, 69000, 2000},
+        {"a transit 20 minutes ahead", 720000, 1000, 30000},
+        {"a transit 20 minutes back", -720000, 1000, 760000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.loadType(0, 63);
+        const int start = 720000;
+        storeWide(0, 16, start);
+        storeWide(0, 18, start + c.transitOffset);
+        storeWide(0, 20, start + c.endOffset);
+        m.memory().element(kEffectAdditional)->setValue(0, EffectAdditionalParam::kEffectAddParam1, c.transitOffset,
+                                                        kFlagsAll);
+        m.memory().element(kEffectAdditional)->setValue(0, EffectAdditionalParam::kEffectAddParam2, c.endOffset,
+                                                        kFlagsAll);
+        EXPECT_EQ(additional(0, EffectAdditionalParam::kEffectAddParam1), c.transitOffset);
+        EXPECT_EQ(additional(0, EffectAdditionalParam::kEffectAddParam2), c.endOffset);
+        EXPECT_EQ(disp.setValue(0, kVorbeilStartControl, c.newStart, kFlagTransmit), kEffectResultOk);
+        EXPECT_EQ(wide(0, 16), c.newStart);
+        EXPECT_EQ(wide(0, 18), c.newStart + c.transitOffset);
+        EXPECT_EQ(wide(0, 20), c.newStart + c.endOffset);
+    }
+}
+
 TEST_F(Constraints, DivergencePairsFollowTheirLink)
 {
     struct Case

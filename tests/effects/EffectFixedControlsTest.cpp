@@ -91,7 +91,7 @@ TEST_F(FixedControls, AControlTheTypeLacksIsNotValid)
     EXPECT_EQ(info(0, 111, EffectMask::kValid).valid, 0);
 }
 
-// The model keeps the source in one bit, so only the first two texts can show.
+// Each of the four sources is stored, read back and shown as its text.
 TEST_F(FixedControls, TheGainReductionSourceReadsAsItsText)
 {
     m.loadType(2, 50);
@@ -101,8 +101,14 @@ TEST_F(FixedControls, TheGainReductionSourceReadsAsItsText)
     EXPECT_STREQ(r.text, "LS+RS");
     EXPECT_STREQ(r.name, "GR SEL  ");
     EXPECT_EQ(r.element, kBackupEffect);
-    EXPECT_EQ(disp.setValue(2, FixedControl::kGainReductionSelect, 0, kFlagTransmit), kEffectResultOk);
-    EXPECT_EQ(backup()->getValue(2, BackupEffectParam::kEffectGRSelect), 0);
+    EXPECT_EQ(r.max, 3);
+    const char* const texts[] = {"L + R", "LS+RS", "  C  ", " LFE "};
+    for (int source = 3; source >= 0; --source) {
+        SCOPED_TRACE(source);
+        EXPECT_EQ(disp.setValue(2, FixedControl::kGainReductionSelect, source, kFlagTransmit), kEffectResultOk);
+        EXPECT_EQ(backup()->getValue(2, BackupEffectParam::kEffectGRSelect), source);
+        EXPECT_STREQ(info(2, FixedControl::kGainReductionSelect).text, texts[source]);
+    }
 }
 
 TEST_F(FixedControls, TheJoystickLinkLivesOnChannelZero)

@@ -222,6 +222,33 @@ TEST_F(EffectUnits, ASceneRecallBringsEveryUnitInStep)
     EXPECT_FALSE(sceneEdited());
 }
 
+// Times are 27-bit tick counts split over a high and a low parameter of 14 bits.
+TEST_F(EffectUnits, TheMovingSourceKeepsItsWholeOffsets)
+{
+    struct Case
+    {
+        const char* what;
+        int start, transit, end;
+    };
+    const Case cases[] = {
+        {"transit 4000 and end 69000 ticks after the start", 1000, 5000, 70000},
+        {"transit 20 minutes before the start", 800000, 80000, 800000},
+        {"transit 20 minutes after the start", 1000, 721000, 1000},
+    };
+    m.loadType(0, 63);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [param, time] : {std::pair{32, c.start}, {34, c.transit}, {36, c.end}}) {
+            m.storeRaw(0, param, time >> kParamBits);
+            m.storeRaw(0, param + 1, time & kParamMask);
+        }
+        upkeep.updateVorbeilParams(0);
+        const CElement* additional = m.memory().element(kEffectAdditional);
+        EXPECT_EQ(additional->getValue(0, EffectAdditionalParam::kEffectAddParam1), c.transit - c.start);
+        EXPECT_EQ(additional->getValue(0, EffectAdditionalParam::kEffectAddParam2), c.end - c.start);
+    }
+}
+
 TEST_F(EffectUnits, TheHooksGoWithTheUpkeep)
 {
     {

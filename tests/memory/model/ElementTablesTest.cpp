@@ -50,13 +50,16 @@ TEST(ElementTables, EveryParameterHasAValidTypeAndGroup)
 
 TEST(ElementTables, StorageKindCounts)
 {
+    // The moving source's four offsets hold 32 bits and the gain-reduction source has a type of
+    // its own (a type no element used before), so four parameters moved from 16 to 32 bits and
+    // one from a bit to 8 bits.
     const std::map<uint32_t, uint32_t> paramsExpected = {
-        {kStorageBit, 1092}, {kStorageU8, 867}, {kStorageS8, 749}, {kStorageU16, 406},
-        {kStorageS16, 107},  {kStorageU32, 6},  {kStorageS32, 66},
+        {kStorageBit, 1091}, {kStorageU8, 868}, {kStorageS8, 749}, {kStorageU16, 406},
+        {kStorageS16, 103},  {kStorageU32, 6},  {kStorageS32, 70},
     };
     const std::map<uint32_t, uint32_t> typesExpected = {
         {kStorageBit, 360}, {kStorageU8, 391}, {kStorageS8, 112}, {kStorageU16, 98},
-        {kStorageS16, 28},  {kStorageU32, 2},  {kStorageS32, 16},
+        {kStorageS16, 27},  {kStorageU32, 2},  {kStorageS32, 17},
     };
     const CElementDescParser parser;
     std::map<uint32_t, uint32_t> params;
@@ -76,8 +79,8 @@ TEST(ElementTables, StorageKindCounts)
     }
     EXPECT_EQ(params, paramsExpected);
     EXPECT_EQ(types, typesExpected);
-    EXPECT_EQ(kParamTypeCount - referenced.size(), 20u);
-    EXPECT_EQ(constants, 34u);
+    EXPECT_EQ(kParamTypeCount - referenced.size(), 19u);
+    EXPECT_EQ(constants, 33u);
 }
 
 TEST(ElementTables, DefaultsLieInTheirRangesButTheMeter)
@@ -157,6 +160,15 @@ TEST(ElementTables, TellingParameterTypes)
         {kInputComp, 6, kStorageU8, 0, 15, 6},
         {kBackupLCDCursorPos, 0, kStorageU16, 0, 65535, 0},
         {kSceneRecallSafeEnable, 2, kStorageS32, 0, 1023, 0},
+        // What the effect units keep: the moving source's transit and end as tick offsets from
+        // its start, four gain-reduction sources, frame-rate codes up to 24 fps (5); the
+        // bypass keeps on and off only.
+        {kEffectAdditional, 0, kStorageS32, -720000, 720000, 0},
+        {kEffectAdditional, 3, kStorageS32, -720000, 720000, 0},
+        {kBackupEffect, 6, kStorageU8, 0, 3, 0},
+        {kBackupEffect, 5, kStorageBit, 0, 1, 0},
+        {kSetupTimeReference, 4, kStorageU8, 0, 5, 0},
+        {kEffect, 52, kStorageBit, 0, 1, 0},
     };
     const CElementDescParser parser;
     for (const Case& c : cases) {
