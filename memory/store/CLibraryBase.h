@@ -104,7 +104,8 @@ public:
 
     void setNotifyEnabled(bool on);
     bool notifyEnabled() const;
-    void emptyUndoSlot();
+    // The undo slot without data (a reset; a console whose undo holds nothing).
+    virtual void emptyUndoSlot();
     void setPresetsWritable(bool on) override { m_presetsWritable = on; }
     void markTarget(uint32_t index, uint32_t flags) override { markItemCells(index, flags); }
     uint32_t slotCount() const override { return m_settings.slotCount; }

@@ -82,8 +82,10 @@ public:
     ModelStatus resetToInitial(uint32_t slot) override;
     // The live scene in stored form; length: the capacity on entry, the stored length on return.
     ModelStatus readCurrentCompressed(uint32_t kind, uint32_t index, uint8_t* out, uint32_t& length);
-    // A stored-form scene into the live scene; as a recall it keeps the recall-safe cells and
-    // the undo slot takes the scene it replaced.
+    // A stored-form scene into the live scene. As a recall it keeps the recall-safe cells, the
+    // undo slot takes the scene it replaced and the console's upkeep after a recall runs (group
+    // levels, pan copies, solo release ...). Otherwise the scene is taken as the console that
+    // sent it holds it (a synchronisation, a console file): every cell, no undo, no upkeep.
     ModelStatus writeCurrentCompressed(uint32_t kind, uint32_t index, uint32_t flags, const uint8_t* data,
                                        uint32_t length, bool asRecall);
 
@@ -97,6 +99,7 @@ public:
     ModelStatus slotValueAt(uint32_t slot, uint32_t element, uint32_t param, uint32_t channel, int32_t& value) override;
     ModelStatus readStoredScene(uint32_t slot, uint8_t* out) override;
     void recordAutomixLast(uint32_t kind, uint32_t channel, uint32_t slot) override;
+    void emptyUndoSlot() override { emptyFile(0); }
     // The undo image lives in the block store; a current write with undo goes through
     // writeCurrentCompressed instead.
     ModelStatus snapshotToUndoBuffer(uint32_t kind, uint32_t index, const uint8_t* image, uint32_t length) override;
@@ -229,4 +232,5 @@ private:
     uint8_t* m_expandBuffer = nullptr; // an expanded image
     uint8_t* m_packBuffer = nullptr;   // the live scene packed for store and undo
     bool m_secondCopySwitch = false;
+    bool m_recallUpkeep = true; // off while a scene is taken as another console holds it
 };

@@ -338,8 +338,16 @@ ModelStatus CSceneMemory::unpack(uint32_t item, uint32_t flags, bool apply, cons
     CElement* surround = element(kSceneSurroundMode);
     const int32_t surroundBefore = live && surround ? surround->getValue(0, kSurroundModeParam) : 0;
     const ModelStatus status = CLibraryBase::unpack(item, flags, apply, image, length);
-    if (status == kStatusOk && live)
+    if (status != kStatusOk || !live)
+        return status;
+    if (m_recallUpkeep) {
         applyRecallChanges(image, surroundBefore, flags);
+    } else {
+        // A scene as another console holds it ran that console's upkeep already: only the link
+        // bytes that no element holds are taken over.
+        setCurrentInLink(inLinkOfImage(image));
+        setCurrentOutLink(outLinkOfImage(image));
+    }
     return status;
 }
 
@@ -594,9 +602,11 @@ ModelStatus CSceneMemory::writeCurrentCompressed(uint32_t kind, uint32_t index, 
     {
         setRecallFilter(asRecall ? recallSafeFilter : nullptr);
         setSafeRecall(converted);
+        m_recallUpkeep = asRecall;
         ScopeExit restore([this] {
             setSafeRecall(false);
             setRecallFilter(nullptr);
+            m_recallUpkeep = true;
         });
         status = recallItem(kind, index, flags, m_recallBuffer, itemSize());
     }

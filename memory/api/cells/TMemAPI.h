@@ -15,14 +15,16 @@
 //   - The shell: IEditorShell, set on the API (TMemAPIBasic::setEditorShell).
 
 #include "memory/api/cells/TApiServices.h"
-#include "memory/api/link/TBulkDescriptor.h"
 #include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/api/link/SyncParameterTable.h"
+#include "memory/api/link/TBulkDescriptor.h"
 #include "memory/store/CStoreServices.h"
 #include "memory/wire/SysexMessage.h"
 
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 class CElement;
@@ -168,10 +170,13 @@ public:
                     std::unique_ptr<TLibrarySubset> subset) override;
     void cancelBulk(int code) override;
     bool isBulkRunning() override;
+    QString lastTransferFailure() override;
     // The prologue (50 entries) or epilogue (27) table: requested from the console, or sent to
     // it (the epilogue while transmitting). countOnly answers the entry count. 0, the first
     // failed wait's code, or E_FAIL (a refused send, no MIDI port).
     int syncParameterTable(bool transmit, bool prologue, bool countOnly);
+    // Asks the console for the scene memory's undo state again, as the prologue does.
+    int requestSceneUndoState();
     // -15 when the automix slots and the current automix, in whole 1024-byte chunks, exceed the
     // automix memory the console reported; else 0.
     int checkAutomixCapacity();
@@ -183,6 +188,10 @@ protected:
     void setCardBuffers(const std::array<QByteArray, 3>& buffers) override;
 
 private:
+    // Requests (send false) or sends the cells of the entries, each request waiting for its
+    // answer; see syncParameterTable.
+    int runParameterTable(std::span<const TSyncTableEntry> table, bool send);
+
     // The control of the unit's effect type that a kEffect parameter stands for.
     struct EffectControl
     {
@@ -242,6 +251,7 @@ private:
     std::recursive_mutex m_bulkMutex;
     TBulkTaskThread* m_bulkThread = nullptr;         // guarded by the API mutex
     bool m_bulkRefused = false;                      // guarded by the API mutex: set at teardown
+    QString m_lastTransferFailure;                   // guarded by the API mutex
     mutable std::recursive_mutex m_externStoreMutex; // after the API mutex
     std::deque<TQueuedSubset> m_externStoreQueue;    // guarded by the extern-store mutex
     std::unique_ptr<IApiTimer> m_externStoreTimer;   // GUI thread, under the extern-store mutex

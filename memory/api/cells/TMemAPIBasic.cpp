@@ -131,6 +131,8 @@ void TMemAPIBasic::queueExternStore(std::unique_ptr<TLibrarySubset>, bool) {}
 
 bool TMemAPIBasic::isBulkRunning() { return false; }
 
+QString TMemAPIBasic::lastTransferFailure() { return {}; }
+
 void TMemAPIBasic::setResourceFolder(const QString& folder)
 {
     std::lock_guard lock(m_mutex);

@@ -213,6 +213,9 @@ public:
                             std::unique_ptr<TLibrarySubset> subset);
     // Ends the running transfer early with code (1223 for a user's cancel); any thread.
     virtual void cancelBulk(int code);
+    // Where the last transfer that failed stopped ("Scene Memory Library, item 256"); empty
+    // after one that went through. Any thread.
+    virtual QString lastTransferFailure();
 
     // Strips: console channel indices 0-109. Pure functions; out arguments may be null.
     static EStripKind stripKind(int strip, int* index);

@@ -22,3 +22,7 @@ inline constexpr std::size_t kPrologueEntryCount = 50;
 inline constexpr std::size_t kEpilogueEntryCount = 27;
 extern const std::array<TSyncTableEntry, kPrologueEntryCount> kPrologueTable;
 extern const std::array<TSyncTableEntry, kEpilogueEntryCount> kEpilogueTable;
+
+// The prologue's entries of the scene memory's undo state (status, kind, number).
+inline constexpr std::size_t kSceneUndoFirstEntry = 2;
+inline constexpr std::size_t kSceneUndoEntryCount = 3;

@@ -127,10 +127,22 @@ int16_t TSceneMemoryAccessor::getData(bool current, uint16_t index, uint16_t sub
     }
     if (!m_library)
         return status16(kStatusNotInitialised);
-    const ModelStatus status =
-        current ? m_library->readCurrent(0, 0, buffer, length) : m_library->copyItem(index, buffer, length);
-    length = status == kStatusOk ? m_library->itemSize() : 0;
-    return status16(status);
+    if (current) {
+        const ModelStatus status = m_library->readCurrent(0, 0, buffer, length);
+        length = status == kStatusOk ? m_library->itemSize() : 0;
+        return status16(status);
+    }
+    // A stored scene is as long as its compressed form, not the plain image.
+    const uint8_t* stored = nullptr;
+    uint32_t storedLength = 0;
+    const ModelStatus status = m_library->getItem(index, stored, storedLength);
+    if (status != kStatusOk || storedLength > length) {
+        length = 0;
+        return status16(status != kStatusOk ? status : kStatusBufferTooSmall);
+    }
+    std::memcpy(buffer, stored, storedLength);
+    length = storedLength;
+    return 0;
 }
 
 uint32_t TSceneMemoryAccessor::dataSize(bool current, uint16_t index)
@@ -148,7 +160,9 @@ int16_t TSceneMemoryAccessor::setData(bool current, uint16_t index, uint16_t sub
     if (current && compressed) {
         if (!m_scenes)
             return status16(kStatusNotInitialised);
-        return status16(m_scenes->writeCurrentCompressed(index, sub, kFromConsole, data, length, true));
+        // The console's scene as it is, not recalled: the recall-safe cells take its values too,
+        // and the undo stays the console's (it travels as an item of its own).
+        return status16(m_scenes->writeCurrentCompressed(index, sub, kFromConsole, data, length, false));
     }
     if (!m_library)
         return status16(kStatusNotInitialised);
@@ -208,10 +222,11 @@ int16_t TAutomixAccessor::setData(bool current, uint16_t index, uint16_t, const 
         status = compressed ? automix->setItemArray(data, length, kFromConsole, true)
                             : automix->putCurrent(data, length, kFromConsole, true);
     else if (length == 0)
-        return static_cast<int16_t>(m_api.libraryClear(kLibraryAutomix, index, kFromConsole));
+        status = ModelStatus(m_api.libraryClear(kLibraryAutomix, index, kFromConsole));
     else
         status = automix->putItem(index, data, length, kFromConsole, true);
-    // Nothing to store is no failure of the transfer.
+    // Nothing to store, or nothing to clear in a slot that is empty already, is no failure of
+    // the transfer.
     return status == kStatusNoItem ? 0 : status16(status);
 }
 

@@ -1,9 +1,10 @@
 #include "memory/api/link/TBulkTaskThread.h"
 
-#include "memory/store/IAutomixLibrary.h"
 #include "memory/api/cells/TMemAPI.h"
+#include "memory/api/link/SyncParameterTable.h"
 #include "memory/api/link/TParamChangeResponeHandler.h"
 #include "memory/api/link/TransferResult.h"
+#include "memory/store/IAutomixLibrary.h"
 #include "memory/wire/BulkPacking.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexMessage.h"
@@ -190,20 +191,27 @@ void TBulkTaskThread::run()
 
     setLabel(QStringLiteral("Configuring console: Prologue"));
     if (!m_subset) {
-        addToTotal(m_api.syncParameterTable(false, true, true) + m_api.syncParameterTable(false, false, true));
-        fail(m_api.syncParameterTable(false, true, false));
+        addToTotal(m_api.syncParameterTable(false, true, true) + m_api.syncParameterTable(false, false, true)
+                   + (!m_receive && m_allLibraries ? int(kSceneUndoEntryCount) : 0));
+        failAt(m_api.syncParameterTable(false, true, false), QStringLiteral("Configuring console: Prologue"), false);
     } else {
         setLabel(QStringLiteral("Library Synchronization..."));
     }
     if (!m_receive && !m_subset && result() == 0)
-        fail(m_api.checkAutomixCapacity());
+        failAt(m_api.checkAutomixCapacity(), QStringLiteral("Configuring console: Prologue"), false);
 
     const int bufferBytes = m_receive ? 32 : kTransmitBufferBytes;
     m_item.resize(size_t(bufferBytes));
     m_message.resize(size_t(std::max(bufferBytes, int(NS_Sysex::kBulkBlockCapacity))));
     addToTotal(1);
 
-    for (int pass = kPassUndo; pass < kPassCount && !mustStop(); ++pass) {
+    // A transmit asks for the console's undo buffers after its items: the clears it sends move
+    // the console's undo, and the editor is to hold the undo the console ends with.
+    const std::array<int, kPassCount> passes = m_receive ? std::array<int, kPassCount>{kPassUndo, kPassItems}
+                                                         : std::array<int, kPassCount>{kPassItems, kPassUndo};
+    for (const int pass : passes) {
+        if (mustStop())
+            break;
         if (pass == kPassUndo && (m_subset || !m_allLibraries))
             continue;
         for (TBulkDescriptor* type : work) {
@@ -225,11 +233,17 @@ void TBulkTaskThread::run()
         }
     }
 
+    if (!m_receive && !m_subset && m_allLibraries && !mustStop()) {
+        // So are the undo's kind and number of the scene memory, which the prologue took before.
+        const TBulkDescriptor& scenes = m_descriptors.at(NS_Sysex::kBulkTypeScene);
+        failAt(m_api.requestSceneUndoState(), itemStep(scenes, kUndoItem), true);
+    }
     if (!m_subset && result() == 0 && !m_cancelRequested.load() && !m_stopped.load()) {
         setLabel(QStringLiteral("Configuring console: Epilogue"));
         // A console that does not take the epilogue keeps other single parameters than the
         // editor: the transfer has not made them agree.
-        fail(m_api.syncParameterTable(!m_receive, false, false));
+        failAt(m_api.syncParameterTable(!m_receive, false, false), QStringLiteral("Configuring console: Epilogue"),
+               false);
     }
     finish();
     m_api.resumeMeters();
@@ -269,9 +283,7 @@ void TBulkTaskThread::workItem(int pass, TBulkDescriptor& type, const TBulkItemR
     if (pass == kPassItems && !m_subset && firstOfType && hasOrderTable(type)) {
         if (m_receive) {
             if (const int code = requestOrderTable(type); code != 0) {
-                fail(code);
-                if (m_handler)
-                    m_handler->cancel(0, code);
+                failAt(code, type.name + QStringLiteral(", order table"), true);
                 return;
             }
         } else {
@@ -281,15 +293,39 @@ void TBulkTaskThread::workItem(int pass, TBulkDescriptor& type, const TBulkItemR
     }
 
     if (m_receive || pass == kPassUndo) {
-        if (const int code = requestItem(type, wireItem); code != 0) {
-            fail(code);
-            if (m_handler)
-                m_handler->cancel(0, code);
-        }
+        failAt(requestItem(type, wireItem), itemStep(type, item), true);
         return;
     }
-    if (const int code = sendItem(type, item, wireItem); code != 0)
-        fail(code);
+    failAt(sendItem(type, item, wireItem), itemStep(type, item), false);
+}
+
+QString TBulkTaskThread::itemStep(const TBulkDescriptor& type, int item)
+{
+    return QStringLiteral("%1, item %2").arg(type.name).arg(item);
+}
+
+void TBulkTaskThread::failAt(int code, const QString& step, bool tellHandler)
+{
+    if (code == 0)
+        return;
+    int expected = 0;
+    if (!m_result.compare_exchange_strong(expected, code))
+        return;
+    {
+        std::lock_guard lock(m_progressMutex);
+        m_failedStep = step;
+        m_label = step;
+    }
+    // The last report names where the transfer stopped; its counts stay where they were.
+    reportProgress();
+    if (tellHandler && m_handler)
+        m_handler->cancel(0, code);
+}
+
+QString TBulkTaskThread::failedStep() const
+{
+    std::lock_guard lock(m_progressMutex);
+    return m_failedStep;
 }
 
 int TBulkTaskThread::waitForAnswer(const uint8_t* message, int length, int mode, int key1, int key2, int key3,
@@ -379,9 +415,18 @@ int TBulkTaskThread::sendItem(TBulkDescriptor& type, int item, int wireItem)
         }
         return 0;
     }
-    // An empty slot is cleared on the console; an empty item of a type without library
-    // messages, or an empty current item, names nothing to clear.
-    if (type.isLibraryType() && !current && !sendLibraryMessage(type, item, NS_Sysex::kFunctionClear))
+    // An empty slot is cleared on the console. No clear names the current data: an empty current
+    // item (the automix when there is none) goes as the item without data the console itself
+    // answers with. An empty item of a type without library messages is passed over.
+    if (type.isLibraryType() && current) {
+        const int messageLength =
+            NS_Sysex::buildBulkBlock(m_message.data(), device, char(type.letter), wireItem, 0, m_item.data(), 0);
+        if (messageLength <= 0 || !m_api.sendMessage(messageLength, m_message.data()))
+            return int(E_FAIL);
+        pause(m_api.sysexInterval());
+        return 0;
+    }
+    if (type.isLibraryType() && !sendLibraryMessage(type, item, NS_Sysex::kFunctionClear))
         return int(E_FAIL);
     return 0;
 }

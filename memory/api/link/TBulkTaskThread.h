@@ -50,6 +50,9 @@ public:
 
     // 0 while all goes well, else the first failure.
     int result() const { return m_result.load(); }
+    // Where the first failure stopped the transfer ("Scene Memory Library, item 256",
+    // "Configuring console: Prologue"); empty while none did.
+    QString failedStep() const;
     bool isReceiving() const { return m_receive; }
     // A cancel or a stop was asked for, or the transfer failed: nothing more is worked.
     bool mustStop() const { return m_cancelRequested.load() || m_stopped.load() || m_result.load() != 0; }
@@ -68,6 +71,10 @@ private:
 
     void setLabel(const QString& label);
     void fail(int code);
+    // The first failure, with the step it stopped at: the last report to the handler names the
+    // step, and a failed wait for the console is told to the handler as its cancel.
+    void failAt(int code, const QString& step, bool tellHandler);
+    static QString itemStep(const TBulkDescriptor& type, int item);
     // Sleeps on the memory API's clock; a cancel ends it early. False when cancelled.
     bool pause(int ms);
     int countTotal() const;
@@ -91,6 +98,7 @@ private:
     int m_done = 0;                               // guarded by m_progressMutex
     int m_total = 0;                              // guarded by m_progressMutex
     QString m_label;                              // guarded by m_progressMutex
+    QString m_failedStep;                         // guarded by m_progressMutex
 
     std::atomic<bool> m_cancelRequested{false};
     std::atomic<bool> m_stopped{false};

@@ -320,8 +320,15 @@ void TMemAPI::storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const
     if (length == 0 && type.accessor->isClearable()) {
         // An empty library slot clears the editor's slot. An empty collection item or current
         // item names no slot: the console sends those at their full size, so it is left alone.
-        if (type.isLibraryType() && !current && libraryHasData(int(type.id), index))
-            status = libraryClear(int(type.id), index, allCellFlags());
+        // An empty undo buffer is no slot a user clears: the editor's undo is emptied as it is.
+        if (type.isLibraryType() && !current && libraryHasData(int(type.id), index)) {
+            if (item == kUndoItem) {
+                if (CLibraryBase* library = libraryOf(int(type.id)))
+                    library->emptyUndoSlot();
+            } else {
+                status = libraryClear(int(type.id), index, allCellFlags());
+            }
+        }
     } else {
         status = type.accessor->setData(current, index, type.subIndex(item), data, length, true);
     }

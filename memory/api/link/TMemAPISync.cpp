@@ -53,6 +53,7 @@ int TMemAPI::runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* 
     const int result = thread->result();
     {
         std::lock_guard lock(m_mutex);
+        m_lastTransferFailure = result != kTransferOk ? thread->failedStep() : QString();
         m_bulkThread = nullptr;
         m_bulkProgress = nullptr;
     }
@@ -80,6 +81,12 @@ void TMemAPI::cancelBulk(int code)
         cancelResponseWaiter(code);
 }
 
+QString TMemAPI::lastTransferFailure()
+{
+    std::lock_guard lock(m_mutex);
+    return m_lastTransferFailure;
+}
+
 bool TMemAPI::isBulkRunning()
 {
     std::lock_guard lock(m_mutex);
@@ -104,6 +111,17 @@ int TMemAPI::syncParameterTable(bool transmit, bool prologue, bool countOnly)
         prologue ? std::span<const TSyncTableEntry>(kPrologueTable) : std::span<const TSyncTableEntry>(kEpilogueTable);
     if (countOnly)
         return int(table.size());
+    return runParameterTable(table, transmit && !prologue);
+}
+
+int TMemAPI::requestSceneUndoState()
+{
+    return runParameterTable(
+        std::span<const TSyncTableEntry>(kPrologueTable).subspan(kSceneUndoFirstEntry, kSceneUndoEntryCount), false);
+}
+
+int TMemAPI::runParameterTable(std::span<const TSyncTableEntry> table, bool send)
+{
     if (!midiPort())
         return int(E_FAIL);
     TBulkTaskThread* running = nullptr;
@@ -130,7 +148,7 @@ int TMemAPI::syncParameterTable(bool transmit, bool prologue, bool countOnly)
         if (!NS_Sysex::wireCellOf(entry.element, paramByte, channelByte, cell))
             continue;
 
-        if (!transmit || prologue) {
+        if (!send) {
             std::array<uint8_t, NS_Sysex::kSysexShortCapacity> request{};
             const int length = NS_Sysex::buildParameterRequest(request.data(), device, cell);
             int code = 0;

@@ -418,6 +418,35 @@ TEST_F(SceneRecall, TheCurrentSceneCarriesGroupLevelsAndARecallWithoutMastersRet
     }
 }
 
+// What another console holds (a synchronisation, a console file) is taken as it stands: the
+// group level the image carries, the recall-safe channels' cells, and the undo slot as it was.
+TEST_F(SceneRecall, ASceneTakenAsItsConsoleHoldsItKeepsEveryCellAndTheUndo)
+{
+    el(kSceneOutputGroup)->setValueCore(0, SceneOutGroupParam::kFaderGrpMasterEnable, 0, kFlagsAll);
+    el(kBusFader)->setValueCore(3, 0, 640, kFlagsAll);
+    el(kBusOutGroup)->setValueCore(3, OutGroupParam::kLevel, 77, kFlagsAll);
+    setFader(7, 640);
+    Bytes stored(kSceneWorkBufferBytes);
+    uint32_t length = uint32_t(stored.size());
+    ASSERT_EQ(scenes().readCurrentCompressed(0, 0, stored.data(), length), kStatusOk);
+    stored.resize(length);
+    el(kBusOutGroup)->setValueCore(3, OutGroupParam::kLevel, 5, kFlagsAll);
+    setFader(7, 1);
+    el(kSceneRecallSafeIn)->setValueCore(7, 0, 1, kFlagsAll);
+    const int32_t undoKind = backup(BackupMemoryParam::kUndoKind);
+    const int32_t undoNumber = backup(BackupMemoryParam::kUndoNum);
+    ASSERT_EQ(scenes().writeCurrentCompressed(0, 0, kFlagsAll, stored.data(), length, false), kStatusOk);
+    EXPECT_EQ(el(kBusOutGroup)->getValue(3, OutGroupParam::kLevel), 77);
+    EXPECT_EQ(fader(7), 640);
+    EXPECT_EQ(backup(BackupMemoryParam::kUndoKind), undoKind);
+    EXPECT_EQ(backup(BackupMemoryParam::kUndoNum), undoNumber);
+    Bytes again(kSceneWorkBufferBytes);
+    uint32_t againLength = uint32_t(again.size());
+    ASSERT_EQ(scenes().readCurrentCompressed(0, 0, again.data(), againLength), kStatusOk);
+    again.resize(againLength);
+    EXPECT_EQ(again, stored);
+}
+
 class AutomixSecondCopies : public SceneMemoryTest
 {
 protected:
