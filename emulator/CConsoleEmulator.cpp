@@ -58,6 +58,7 @@ CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
     m_memory.setServices(&services);
     m_memory.init();
     m_memory.resetAll();
+    m_automix.attach(m_memory.elements());
     for (const PowerOnCell& cell : kPowerOnCells)
         m_memory.element(cell.element)->setValue(cell.channel, cell.param, cell.value, kFlagsAll);
     clearMarks();
@@ -206,25 +207,38 @@ bool CConsoleEmulator::handle(const NS_Sysex::BulkBlock& block)
         return outcome == TBulkAssembly::Outcome::Taken;
     }
     ++m_bulkItemsReceived;
-    // What the console memory takes lives there; anything else is kept as it came.
-    if (writeMemoryItem(block.type, block.wireItem, data) || data.empty())
-        m_bulkItems.erase({block.type, block.wireItem});
+    const std::pair<char, int> key{block.type, block.wireItem};
+    if (!holdsStoreFor(block.type)) {
+        // Kept as it came: the console has no model of this store.
+        if (data.empty())
+            m_bulkItems.erase(key);
+        else
+            m_bulkItems[key] = std::move(data);
+        return true;
+    }
+    // A store that refuses an item keeps what it held, as the console does.
+    if (writeMemoryItem(block.type, block.wireItem, data) == kStatusOk)
+        m_bulkItems.erase(key);
     else
-        m_bulkItems[{block.type, block.wireItem}] = std::move(data);
+        ++m_bulkItemsRefused;
     return true;
 }
 
 bool CConsoleEmulator::handle(const NS_Sysex::LibraryFunction& function)
 {
     m_libraryFunctions.push_back(function);
+    runLibraryFunction(function);
     return true;
 }
 
 bool CConsoleEmulator::handle(const NS_Sysex::OrderTableRequest& request)
 {
     const auto it = m_orderTables.find(request.table);
-    const std::vector<uint8_t> none;
-    const std::vector<uint8_t>& raw = it != m_orderTables.end() ? it->second : none;
+    std::vector<uint8_t> raw;
+    if (it != m_orderTables.end())
+        raw = it->second;
+    else
+        readStoreOrderTable(request.table, raw);
     const int rawLength = static_cast<int>(raw.size());
     std::vector<uint8_t> answer(static_cast<size_t>(NS_Sysex::orderTableMessageLength(rawLength)));
     send(answer.data(), NS_Sysex::buildOrderTable(answer.data(), m_device, request.table, raw.data(), rawLength));
@@ -236,7 +250,10 @@ bool CConsoleEmulator::handle(const NS_Sysex::OrderTable& table)
     const auto packedLength = static_cast<int>(table.packedData.size());
     std::vector<uint8_t> raw(static_cast<size_t>(NS_Sysex::unpackedLength(packedLength)));
     raw.resize(static_cast<size_t>(NS_Sysex::unpack7bit(table.packedData.data(), packedLength, raw.data())));
-    m_orderTables[table.table] = std::move(raw);
+    if (writeStoreOrderTable(table.table, raw))
+        m_orderTables.erase(table.table);
+    else if (table.table != NS_Sysex::kOrderTableScene && table.table != NS_Sysex::kOrderTableAutomix)
+        m_orderTables[table.table] = std::move(raw);
     return true;
 }
 
@@ -319,14 +336,21 @@ void CConsoleEmulator::setClockTime(std::optional<std::array<uint8_t, 4>> time)
 void CConsoleEmulator::setOrderTable(int table, std::vector<uint8_t> raw)
 {
     std::lock_guard lock(m_lock);
-    m_orderTables[table] = std::move(raw);
+    if (raw.empty())
+        m_orderTables.erase(table);
+    else
+        m_orderTables[table] = std::move(raw);
 }
 
 std::vector<uint8_t> CConsoleEmulator::orderTable(int table) const
 {
     std::lock_guard lock(m_lock);
     const auto it = m_orderTables.find(table);
-    return it != m_orderTables.end() ? it->second : std::vector<uint8_t>{};
+    if (it != m_orderTables.end())
+        return it->second;
+    std::vector<uint8_t> raw;
+    readStoreOrderTable(table, raw);
+    return raw;
 }
 
 void CConsoleEmulator::setBulkItem(char type, int wireItem, std::vector<uint8_t> image)
@@ -354,6 +378,12 @@ int CConsoleEmulator::bulkItemsReceived() const
 {
     std::lock_guard lock(m_lock);
     return m_bulkItemsReceived;
+}
+
+int CConsoleEmulator::bulkItemsRefused() const
+{
+    std::lock_guard lock(m_lock);
+    return m_bulkItemsRefused;
 }
 
 std::vector<NS_Sysex::LibraryFunction> CConsoleEmulator::libraryFunctions() const
@@ -465,9 +495,15 @@ int32_t CConsoleEmulator::value(uint32_t element, uint32_t param, uint32_t chann
 
 void CConsoleEmulator::withMemory(const std::function<void(CMixerMemory&)>& f)
 {
+    withStores([&f](CMixerMemory& memory, CAutomixLibrary&) { f(memory); });
+}
+
+void CConsoleEmulator::withStores(const std::function<void(CMixerMemory&, CAutomixLibrary&)>& f)
+{
     std::lock_guard lock(m_lock);
-    f(m_memory);
+    f(m_memory, m_automix);
     // What a test sets up this way is the console's state, not an edit to report.
+    clearMarks();
     takeSnapshot();
 }
 

@@ -1,24 +1,29 @@
 #pragma once
 // A KR7310 console on the far end of a MIDI port pair. It keeps its own console memory,
-// built from the same memory model as the editor's, applies the parameter changes it
-// receives (its own link rules run, as on the console), answers parameter requests, sends
-// its heartbeat, and reports changes made at its surface. It holds bulk items as byte images
-// by type letter and wire item number: a bulk request is answered with the item's blocks,
-// bulk blocks it receives are assembled into items, order tables are answered and kept the same
-// way, and the library functions it receives are recorded. A test can tell it to misbehave
+// built from the same memory model and the same stores as the editor's, applies the parameter
+// changes it receives (its own link rules run, as on the console), answers parameter requests,
+// sends its heartbeat, and reports changes made at its surface. It holds every bulk item in the
+// form the console does: collections and libraries in their stores, scenes (the current one
+// too) in the scene memory's compressed stored form, automix data in the automix library, the
+// order tables of both at the console's size. A bulk request is answered with the item's
+// blocks, bulk blocks it receives are assembled and taken into the item's store (a store that
+// refuses an item keeps what it held), order tables are answered and taken, and the library
+// functions it receives are run on its stores and recorded. Only items of a type it has no
+// store for (the plug-in card data) are kept as byte images. A test can tell it to misbehave
 // through its wire (drop, delay, corrupt, truncate, reorder, silence), answer bulk requests
-// with a bad checksum, and limit its output to a wire rate.
+// with a bad checksum or with bytes of its choice, and limit its output to a wire rate.
 //
 // Threads: every public operation takes the emulator's mutex, and output is delivered while
 // it is held, so messages leave in order. The clock is injected; nothing here waits. Timed
 // work (heartbeat, delayed and rate-limited output) happens in poll, which the driver calls
 // (CConsoleTicker in real time, a test after advancing a manual clock).
 
-#include "memory/model/CMixerMemory.h"
-#include "memory/model/ModelStatus.h"
-#include "memory/wire/SysexMessage.h"
 #include "emulator/CConsoleWire.h"
 #include "emulator/ConsoleClock.h"
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/ModelStatus.h"
+#include "memory/store/CAutomixLibrary.h"
+#include "memory/wire/SysexMessage.h"
 
 #include "memory/wire/TBulkAssembly.h"
 
@@ -31,6 +36,9 @@
 #include <tuple>
 #include <utility>
 #include <vector>
+
+class CLibraryBase;
+class CSceneMemory;
 
 class CConsoleEmulator
 {
@@ -72,19 +80,27 @@ public:
     void reportLibraryFunction(const NS_Sysex::LibraryFunction& function);
     // Runs f with the console memory under the emulator's mutex; f must not call the emulator.
     void withMemory(const std::function<void(CMixerMemory&)>& f);
+    // The same with the automix library, which lives beside the memory image.
+    void withStores(const std::function<void(CMixerMemory&, CAutomixLibrary&)>& f);
 
-    // The bulk item the console answers a request for (type, wireItem) with; an empty image
-    // makes the item empty (it is answered with one block without data). Without one, an item
-    // of a collection or library of the console memory is answered from there.
+    // Bytes the console answers a request for (type, wireItem) with, whatever its store holds:
+    // for a type without a store the item itself, for any other an answer a test makes up (an
+    // item the editor cannot take). An empty image removes them: a type without a store then
+    // holds no item, any other is answered from its store again. An item received for the
+    // place replaces them.
     void setBulkItem(char type, int wireItem, std::vector<uint8_t> image);
-    // The item as the console holds it, its memory included; none when it is empty.
+    // The item as the console answers with it; none when it is empty.
     std::optional<std::vector<uint8_t>> bulkItem(char type, int wireItem) const;
     // Items received complete as bulk blocks, an empty item included.
     int bulkItemsReceived() const;
-    // The order table (kOrderTableScene, kOrderTableAutomix) as raw bytes: what an order table
-    // request is answered with, replaced by every order table received. An unknown table is
-    // answered empty, which the editor takes as an answer without taking the table.
+    // Items received complete that their store refused.
+    int bulkItemsRefused() const;
+    // Raw bytes the console answers an order table request with, whatever its store holds;
+    // an order table received replaces them. Empty removes them.
     void setOrderTable(int table, std::vector<uint8_t> raw);
+    // The table as the console answers with it: the scene memory's (kOrderTableScene) and the
+    // automix library's (kOrderTableAutomix) of their size; an unknown table is answered
+    // empty, which the editor refuses.
     std::vector<uint8_t> orderTable(int table) const;
     // The level the console meters at one channel of a meter group and point, as the pair
     // (m1, m2) of 7-bit bytes; 00 00 until set.
@@ -149,11 +165,17 @@ private:
         uint32_t channel;
     };
 
-    // The item as the console memory's collections and libraries hold it (empty when the slot
-    // is); none for a type this memory image holds no store for.
+    // The item as the console's stores hold it (empty when the slot is); none for a type it has
+    // no store for (CConsoleItems.cpp).
     std::optional<std::vector<uint8_t>> readMemoryItem(char type, int wireItem) const;
-    // Stores a received item there; false when no store of the memory image took it.
-    bool writeMemoryItem(char type, int wireItem, const std::vector<uint8_t>& image);
+    // Stores a received item there; the store's status.
+    ModelStatus writeMemoryItem(char type, int wireItem, const std::vector<uint8_t>& image);
+    static bool holdsStoreFor(char type);
+    bool readStoreOrderTable(int table, std::vector<uint8_t>& raw) const;
+    bool writeStoreOrderTable(int table, const std::vector<uint8_t>& raw);
+    ModelStatus runLibraryFunction(const NS_Sysex::LibraryFunction& function);
+    CLibraryBase* libraryOf(uint32_t kind) const;
+    CSceneMemory* sceneMemory() const;
     void send(const uint8_t* message, int length);
     void sendCell(uint32_t element, uint32_t param, uint32_t channel);
     // Sends every cell but the edited ones whose value differs from the last snapshot, and takes
@@ -175,6 +197,7 @@ private:
     IConsoleClock& m_clock;
     mutable std::mutex m_lock;
     CMixerMemory m_memory;
+    CAutomixLibrary m_automix;
     // Every parameter's value bytes as they were after the last edit: the console's rules
     // change cells they do not mark, and the console reports those too.
     struct SnapshotParam
@@ -195,10 +218,11 @@ private:
     std::map<std::pair<char, int>, std::vector<uint8_t>> m_bulkItems;
     std::map<char, TBulkAssembly> m_bulkAssembly;
     int m_bulkItemsReceived = 0;
+    int m_bulkItemsRefused = 0;
     int m_badBulkChecksums = 0;
     std::vector<NS_Sysex::LibraryFunction> m_libraryFunctions;
     std::map<char, int> m_bulkRequests; // bulk requests taken, by type letter
-    std::map<int, std::vector<uint8_t>> m_orderTables;
+    std::map<int, std::vector<uint8_t>> m_orderTables;               // answers set by a test
     std::map<std::tuple<int, int, int, int>, Stream> m_meterStreams; // by group, point, first, count
     std::map<std::tuple<int, int, int>, std::pair<uint8_t, uint8_t>> m_meterLevels;
     std::optional<Stream> m_clockStream;

@@ -3,9 +3,13 @@
 #include "memory/model/CElement.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/LibraryKind.h"
+#include "memory/store/CLibraryBase.h"
+#include "memory/store/CSceneMemory.h"
 #include "memory/wire/BulkPacking.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexMessage.h"
+#include "tests/support/ConsoleItems.h"
 #include "tests/support/HexBytes.h"
 
 #include <gtest/gtest.h>
@@ -480,17 +484,32 @@ TEST_F(ConsoleEmulatorTest, AnswersABulkWithABadChecksumOnRequest)
     }
 }
 
+// Order tables of the console's size: the scene memory's 101 entries, the automix library's 17.
 TEST_F(ConsoleEmulatorTest, AnswersAndKeepsOrderTables)
 {
-    const std::vector<uint8_t> scene = pattern(202);
-    const std::vector<uint8_t> automix = pattern(40);
+    EXPECT_EQ(console.orderTable(NS_Sysex::kOrderTableScene), orderTableWithSwaps(kSceneSlotCount, {}));
+    EXPECT_EQ(console.orderTable(NS_Sysex::kOrderTableAutomix), orderTableWithSwaps(kAutomixSlotCount, {}));
+    const std::vector<uint8_t> scene = orderTableWithSwaps(kSceneSlotCount, {{2, 5}, {10, 99}});
+    const std::vector<uint8_t> automix = orderTableWithSwaps(kAutomixSlotCount, {{3, 16}});
     console.setOrderTable(NS_Sysex::kOrderTableScene, scene);
     // The editor sends the automix table; the console answers with what it holds.
-    std::vector<uint8_t> sent(static_cast<size_t>(NS_Sysex::orderTableMessageLength(int(automix.size()))));
-    console.receive(
-        NS_Sysex::buildOrderTable(sent.data(), 0, NS_Sysex::kOrderTableAutomix, automix.data(), int(automix.size())),
-        sent.data());
+    const auto sendTable = [&](const std::vector<uint8_t>& raw) {
+        std::vector<uint8_t> sent(static_cast<size_t>(NS_Sysex::orderTableMessageLength(int(raw.size()))));
+        console.receive(
+            NS_Sysex::buildOrderTable(sent.data(), 0, NS_Sysex::kOrderTableAutomix, raw.data(), int(raw.size())),
+            sent.data());
+    };
+    sendTable(automix);
     EXPECT_EQ(console.orderTable(NS_Sysex::kOrderTableAutomix), automix);
+    // A table of another size or one that is no reordering leaves the console's as it was.
+    sendTable(pattern(40));
+    sendTable(std::vector<uint8_t>(2 * kAutomixSlotCount, 0));
+    EXPECT_EQ(console.orderTable(NS_Sysex::kOrderTableAutomix), automix);
+    console.withStores([&](CMixerMemory&, CAutomixLibrary& library) {
+        std::vector<uint8_t> held(library.orderTableSize());
+        library.getOrderTable(held.data());
+        EXPECT_EQ(held, automix);
+    });
     struct Case
     {
         int table;
@@ -587,7 +606,9 @@ TEST_F(ConsoleEmulatorTest, MeterAndClockDataFlowWhileTheEditorAsks)
 
 TEST_F(ConsoleEmulatorTest, AssemblesTheBulkBlocksItReceives)
 {
-    const std::vector<uint8_t> image = pattern(3 * 3072);
+    // The current automix, compressed as the editor sends it: three blocks.
+    CAutomixLibrary library;
+    const std::vector<uint8_t> image = compressedTake(library, noisyAutomixTake(6800));
     const auto blocks = blocksOf('a', 256, image);
     ASSERT_EQ(blocks.size(), 3u);
     // A duplicate and a block out of order are dropped; the item completes in order.
@@ -608,6 +629,114 @@ TEST_F(ConsoleEmulatorTest, AssemblesTheBulkBlocksItReceives)
         console.receive(static_cast<int>(block.size()), block.data());
     EXPECT_FALSE(console.bulkItem('a', 256).has_value());
     EXPECT_EQ(console.bulkItemsReceived(), 2);
+    EXPECT_TRUE(out.messages.empty());
+}
+
+// The answer to one bulk request, assembled from its blocks.
+std::vector<uint8_t> answerTo(CConsoleEmulator& console, Recorder& out, char type, int wireItem)
+{
+    uint8_t request[NS_Sysex::kSysexShortCapacity];
+    console.receive(NS_Sysex::buildBulkRequest(request, 0, NS_Sysex::BulkRequest{type, wireItem}), request);
+    std::vector<uint8_t> item;
+    for (const std::string& text : out.take()) {
+        const std::vector<uint8_t> message = bytes(text);
+        NS_Sysex::BulkBlock block;
+        if (!NS_Sysex::readBulkBlock(message.data(), static_cast<int>(message.size()), block))
+            continue;
+        std::vector<uint8_t> raw(block.packedData.size());
+        raw.resize(size_t(NS_Sysex::unpack7bit(block.packedData.data(), int(raw.size()), raw.data())));
+        item.insert(item.end(), raw.begin(), raw.end());
+    }
+    return item;
+}
+
+void sendItem(CConsoleEmulator& console, char type, int wireItem, const std::vector<uint8_t>& item)
+{
+    for (const auto& block : blocksOf(type, wireItem, item))
+        console.receive(static_cast<int>(block.size()), block.data());
+}
+
+// Scenes travel in the scene memory's stored form, the current one too, both ways; the undo of
+// the console stays its own when the editor sends its current scene.
+TEST_F(ConsoleEmulatorTest, HoldsScenesInTheirStoredFormBothWays)
+{
+    std::vector<uint8_t> stored;
+    std::array<int32_t, 2> undo{};
+    console.withMemory([&](CMixerMemory& memory) {
+        auto* scenes = dynamic_cast<CSceneMemory*>(memory.sceneMemory());
+        ASSERT_NE(scenes, nullptr);
+        stored.resize(2 * scenes->itemSize());
+        uint32_t length = uint32_t(stored.size());
+        ASSERT_EQ(scenes->readCurrentCompressed(0, 0, stored.data(), length), kStatusOk);
+        stored.resize(length);
+        const CElement* backup = memory.element(kBackupMemoryScene);
+        undo = {backup->getValue(0, BackupMemoryParam::kUndoKind), backup->getValue(0, BackupMemoryParam::kUndoNum)};
+    });
+    ASSERT_LT(stored.size(), size_t(kSceneImageBytes)) << "compressed";
+    EXPECT_EQ(answerTo(console, out, 'm', 256), stored);
+    EXPECT_EQ(console.bulkItem('m', 256), stored);
+
+    // The same scene with fader 3 moved, as the editor sends it.
+    console.withMemory([&](CMixerMemory& memory) {
+        memory.element(kInputFader)->setValue(3, 0, 700, kFlagsAll);
+        auto* scenes = dynamic_cast<CSceneMemory*>(memory.sceneMemory());
+        stored.resize(2 * scenes->itemSize());
+        uint32_t length = uint32_t(stored.size());
+        ASSERT_EQ(scenes->readCurrentCompressed(0, 0, stored.data(), length), kStatusOk);
+        stored.resize(length);
+        memory.element(kInputFader)->setValue(3, 0, 100, kFlagsAll);
+    });
+    sendItem(console, 'm', 256, stored);
+    EXPECT_EQ(console.value(kInputFader, 0, 3), 700);
+    EXPECT_EQ(console.value(kBackupMemoryScene, BackupMemoryParam::kUndoKind, 0), undo[0]);
+    EXPECT_EQ(console.value(kBackupMemoryScene, BackupMemoryParam::kUndoNum, 0), undo[1]);
+    EXPECT_EQ(console.bulkItem('m', 256), stored);
+
+    // Into a slot (item 5 travels as 4) and back out.
+    sendItem(console, 'm', 4, stored);
+    EXPECT_EQ(answerTo(console, out, 'm', 4), stored);
+    // A stored scene cut short is refused and the slot keeps its scene; nothing is reported.
+    std::vector<uint8_t> cut(stored.begin(), stored.end() - 40);
+    sendItem(console, 'm', 4, cut);
+    EXPECT_EQ(console.bulkItemsRefused(), 1);
+    EXPECT_EQ(console.bulkItem('m', 4), stored);
+    EXPECT_TRUE(out.messages.empty());
+}
+
+// Library functions from the editor run on the console's stores; clearing what is empty already
+// changes nothing and is no fault.
+TEST_F(ConsoleEmulatorTest, RunsTheLibraryFunctionsItReceivesOnItsStores)
+{
+    CAutomixLibrary library;
+    const std::vector<uint8_t> take = compressedTake(library, automixTake(5000));
+    sendItem(console, 'a', 0, take); // automix memory 1
+    const auto gateHolds = [&](int slot) {
+        bool has = false;
+        console.withMemory([&](CMixerMemory& memory) {
+            has = dynamic_cast<CLibraryBase*>(memory.library(kLibraryGate))->hasData(uint32_t(slot));
+        });
+        return has;
+    };
+    console.withMemory([&](CMixerMemory& memory) {
+        ASSERT_EQ(dynamic_cast<CLibraryBase*>(memory.library(kLibraryGate))->store(0, 2, 40, kFlagsAll), kStatusOk);
+    });
+    ASSERT_TRUE(gateHolds(40));
+    ASSERT_EQ(console.bulkItem('a', 0), take);
+    const auto run = [&](int code, int library, int item, int target = 0) {
+        uint8_t message[NS_Sysex::kSysexShortCapacity];
+        const NS_Sysex::LibraryFunction function{code, library, NS_Sysex::libraryItemToWire(library, item), target};
+        console.receive(NS_Sysex::buildLibraryFunction(message, 0, function), message);
+    };
+    run(NS_Sysex::kFunctionProtect, kLibraryAutomix, 1, 1);
+    console.withStores([](CMixerMemory&, CAutomixLibrary& automix) { EXPECT_TRUE(automix.isProtected(1)); });
+    run(NS_Sysex::kFunctionProtect, kLibraryAutomix, 1, 0);
+    run(NS_Sysex::kFunctionClear, kLibraryAutomix, 1);
+    run(NS_Sysex::kFunctionClear, kLibraryAutomix, 2); // empty already
+    run(NS_Sysex::kFunctionClear, kLibraryGate, 40);
+    EXPECT_FALSE(console.bulkItem('a', 0).has_value());
+    EXPECT_FALSE(gateHolds(40));
+    EXPECT_EQ(console.libraryFunctions().size(), 5u);
+    EXPECT_EQ(console.ignoredCount(), 0);
     EXPECT_TRUE(out.messages.empty());
 }
 

@@ -1,7 +1,10 @@
-#include "memory/model/ElementIndex.h"
 #include "emulator/CConsoleEmulator.h"
+#include "hostapp/CHostProgress.h"
 #include "hostapp/CStandInHost.h"
+#include "memory/model/ElementIndex.h"
 #include "platform/win/WinRegistry.h"
+#include "tests/support/ConsoleItems.h"
+#include "tests/support/SyncCoverage.h"
 
 #include <QFile>
 #include <QProcess>
@@ -46,6 +49,30 @@ protected:
 
     QTemporaryDir dir;
 };
+
+// The host's synchronise command with a progress handler.
+HRESULT synchronize(CStandInHost& host, bool toConsole, int option)
+{
+    auto* progress = new CHostProgress({});
+    const HRESULT result = host.synchronize(toConsole, option, progress);
+    progress->Release();
+    return result;
+}
+
+// What a transmit gives the console back: every item and cell but its undo (a transmit's clears
+// move the console's undo, which the editor then takes) and the prologue's cells (the console's
+// own, only ever asked for).
+ConsoleSyncState transmittedState(CConsoleEmulator& console)
+{
+    ConsoleSyncState state = consoleSyncState(console, true);
+    std::erase_if(state.items, [](const auto& entry) { return entry.first.second == kUndoItem; });
+    for (const TSyncTableEntry& entry : kPrologueTable)
+        std::erase_if(state.cells, [&entry](const auto& cell) { return cell.first.element == entry.element; });
+    return state;
+}
+
+constexpr int kOptionAll = 0;
+constexpr int kOptionCurrent = 1;
 
 } // namespace
 
@@ -194,4 +221,59 @@ TEST_F(StandInHost, TheCommandLineListsItsOptionsAndRunsWithoutAWindow)
                 {QStringLiteral("--headless"), QStringLiteral("--sync"), QStringLiteral("sideways")});
     ASSERT_TRUE(wrong.waitForFinished(30000));
     EXPECT_EQ(wrong.exitCode(), 2);
+}
+
+// Through the host's own synchronise command, against a freshly started emulator that holds
+// items and cells of its own, both options in both directions end with 0. The receive makes the
+// editor hold the console's memory: when the console is reset behind the editor's back, the
+// transmit gives it all back.
+TEST_F(StandInHost, SynchronisesWithAFreshEmulatorInBothDirectionsForBothOptions)
+{
+    CStandInHost host(quiet());
+    ASSERT_TRUE(host.start(nullptr));
+    CConsoleEmulator& console = host.emulator();
+    console.withStores([](CMixerMemory& memory, CAutomixLibrary& automix) {
+        fillConsoleLibraries(memory, automix);
+        const std::vector<SyncCell> cells = synchronisedCells(memory);
+        for (size_t i = 0; i < cells.size(); i += 5) {
+            CElement* element = memory.element(uint32_t(cells[i].element));
+            const auto p = uint32_t(cells[i].param);
+            const auto c = uint32_t(cells[i].channel);
+            const int32_t low = element->minValueFor(p, c);
+            const int32_t high = element->maxValueFor(p, c);
+            element->setValue(c, p, element->getValue(c, p) == high ? low : high, kFlagsAll);
+        }
+        const std::vector<uint8_t> take = automixTake(5000, "Console take    ", 3);
+        ASSERT_EQ(automix.putCurrent(take.data(), uint32_t(take.size()), false), kStatusOk);
+    });
+    EXPECT_EQ(synchronize(host, false, kOptionCurrent), S_OK);
+    EXPECT_EQ(synchronize(host, false, kOptionAll), S_OK);
+    const ConsoleSyncState held = transmittedState(console);
+
+    console.withStores([](CMixerMemory& memory, CAutomixLibrary& automix) {
+        memory.resetAll();
+        automix.clearAll();
+    });
+    ASSERT_FALSE(syncStateDifferences(held, transmittedState(console)).empty());
+    EXPECT_EQ(synchronize(host, true, kOptionCurrent), S_OK);
+    EXPECT_EQ(synchronize(host, true, kOptionAll), S_OK);
+    const std::vector<std::string> differ = syncStateDifferences(held, transmittedState(console));
+    EXPECT_TRUE(differ.empty()) << differ.size() << " differ: " << ::testing::PrintToString(differ);
+    EXPECT_EQ(console.bulkItemsRefused(), 0);
+}
+
+TEST_F(StandInHost, TheCommandLineSynchronisesWithTheEmulator)
+{
+    for (const char* option : {"all", "current"}) {
+        SCOPED_TRACE(option);
+        QProcess run;
+        run.start(QStringLiteral(KR_HOST_PROGRAM),
+                  {QStringLiteral("--headless"), QStringLiteral("--no-alsa"), QStringLiteral("--registry"),
+                   path("sync-registry.json"), QStringLiteral("--sync"), QStringLiteral("receive"),
+                   QStringLiteral("--sync-option"), QString::fromLatin1(option)});
+        ASSERT_TRUE(run.waitForFinished(60000));
+        const QString out = QString::fromUtf8(run.readAllStandardOutput());
+        EXPECT_EQ(run.exitCode(), 0) << out.toStdString() << run.readAllStandardError().toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("synchronize receive: 0x00000000"))) << out.toStdString();
+    }
 }

@@ -7,15 +7,16 @@
 #include "EmulatorLinkSupport.h"
 #include "SyncTestSupport.h"
 
+#include "emulator/CConsoleEndpoint.h"
+#include "emulator/CConsoleWire.h"
 #include "memory/api/link/PrivateIMPClientProgressHandler.h"
 #include "memory/api/link/TransferResult.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/CLibraryBase.h"
-#include "emulator/CConsoleEndpoint.h"
-#include "emulator/CConsoleWire.h"
 #include "platform/host/CMidiServices.h"
 #include "tests/support/AnsweringDialogs.h"
+#include "tests/support/ConsoleItems.h"
 #include "tests/support/Gallery.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,8 @@ protected:
     void SetUp() override
     {
         CAppServer::Instance();
-        api.reset(createMemAPI(nullptr, &apiParts));
+        // The editor's own stores: the scene memory and the automix library the memory API makes.
+        api.reset(createMemAPI(nullptr));
         api->setApiClock(&clock);
         api->setDialogRunner(&dialogs);
         api->setObserverRegistry(std::make_unique<CountingRegistry>());
@@ -87,29 +89,10 @@ protected:
         ASSERT_TRUE(linkIdle());
         QCoreApplication::processEvents();
     }
-    // The item as the editor would send it; empty when the editor has none.
-    Bytes editorItem(char letter, int item)
-    {
-        std::lock_guard lock(*api);
-        TBulkDescriptor& type = api->bulkDescriptors(false).at(letter);
-        const bool current = !type.isLibraryItem(item);
-        const uint16_t index = type.accessorIndex(item);
-        if (type.accessor->dataSize(current, index) == 0)
-            return {};
-        Bytes image(std::max(type.accessor->dataSize(current, index), type.accessor->largestItem()));
-        uint32_t length = uint32_t(image.size());
-        if (type.accessor->getData(current, index, type.subIndex(item), image.data(), length, true) != 0)
-            return {};
-        image.resize(length);
-        return image;
-    }
-    Bytes consoleItem(char type, int item)
-    {
-        return console().bulkItem(type, NS_Sysex::bulkWireItem(type, item)).value_or(Bytes{});
-    }
+    Bytes editorItem(char letter, int item) { return ::editorItem(*api, letter, item); }
+    Bytes consoleItem(char type, int item) { return ::consoleItem(console(), type, item); }
     int bulkRequestsFor(char type) { return console().bulkRequestCount(type); }
 
-    FakeApiServices apiParts = consoleLinkServices();
     PacingClock clock;
     CManualConsoleClock consoleClock;
     CAnsweringDialogs dialogs;
@@ -227,6 +210,26 @@ TEST_F(SyncDialogs, ATransferThatGetsNoAnswerEndsWithTheTimeoutAndClosesTheDialo
     EXPECT_EQ(api->runSyncWithDialogImpl(false, false, nullptr), kTransferTimedOut);
     ASSERT_EQ(dialogs.runs().size(), 1u);
     EXPECT_FALSE(api->isBulkRunning());
+    // Where it stopped, for the box that tells the user.
+    EXPECT_EQ(api->lastTransferFailure(), QStringLiteral("Configuring console: Prologue"));
+}
+
+// Re-Synchronize with every library, in either direction, behind the dialog: both ends agree.
+TEST_F(SyncDialogs, AWholeSynchronisationWithEveryLibraryBehindTheDialogMakesBothEndsAgree)
+{
+    console().withStores(fillConsoleLibraries);
+    for (const bool transmit : {false, true}) {
+        SCOPED_TRACE(transmit ? "PC -> Console" : "Console -> PC");
+        dialogs.setNextAnswer([](QDialog& dialog) { return CAnsweringDialogs::runUntilHidden(dialog); });
+        ASSERT_EQ(api->runSyncWithDialogImpl(transmit, true, nullptr), kTransferOk)
+            << api->lastTransferFailure().toStdString();
+        const std::vector<std::string> differ = syncDifferences(*api, console(), true);
+        EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+        EXPECT_TRUE(api->lastTransferFailure().isEmpty());
+        // The editor's own change goes to the console with the next transfer.
+        std::lock_guard lock(*api);
+        ASSERT_EQ(api->libraryOf(kLibraryGate)->store(0, 9, 7, TMemAPIBasic::allFlagsButTransmit()), kStatusOk);
+    }
 }
 
 TEST_F(SyncDialogs, ThreeStoresWithinTwoSecondsAreFetchedTogetherThreeSecondsAfterTheFirst)
@@ -346,13 +349,18 @@ TEST_F(SyncDialogs, AConsoleStoreAfterAQueuedTransmitOfTheSameSlotIsWhatBothKeep
 
 TEST_F(SyncDialogs, AnAutomixTakeStoredAtTheConsoleIsFetchedAtOnce)
 {
-    console().setBulkItem('a', 3, pattern(700, 4));
+    console().withStores([](CMixerMemory&, CAutomixLibrary& automix) {
+        const Bytes take = compressedTake(automix, automixTake(700, "Take at console ", 4));
+        ASSERT_EQ(automix.store(3, take.data(), uint32_t(take.size())), kStatusOk);
+    });
     console().reportLibraryFunction(
         {NS_Sysex::kFunctionStore, kLibraryAutomix, NS_Sysex::libraryItemToWire(kLibraryAutomix, 3), 1});
     ASSERT_TRUE(linkIdle());
     ASSERT_TRUE(waitFor([&] { return !dialogs.runs().empty(); }));
     EXPECT_TRUE(api->externStoreQueue().empty());
     EXPECT_EQ(bulkRequestsFor('a'), 1);
+    EXPECT_FALSE(editorItem('a', 3).empty());
+    EXPECT_EQ(editorItem('a', 3), consoleItem('a', 3));
 }
 
 TEST_F(SyncDialogs, OneChannelsCurrentDataGoesOutBehindTheDialogAsOneItem)

@@ -7,18 +7,22 @@
 #include "EmulatorLinkSupport.h"
 #include "SyncTestSupport.h"
 
+#include "emulator/CConsoleEndpoint.h"
 #include "memory/api/link/CompIMPEventFilter.h"
 #include "memory/api/link/SyncParameterTable.h"
 #include "memory/api/link/TInputOutput.h"
 #include "memory/api/link/TransferResult.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/store/CLibraryBase.h"
+#include "memory/store/CSceneMemory.h"
 #include "memory/store/ItemLayouts.h"
-#include "emulator/CConsoleEndpoint.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/GuidConversion.h"
 #include "platform/host/MPInterfaces.h"
+#include "tests/support/ConsoleItems.h"
 
 #include <gtest/gtest.h>
 
@@ -105,58 +109,19 @@ int32_t otherValue(int32_t present, int32_t low, int32_t high, std::mt19937& ran
     return value != present ? value : value == high ? low : value + 1;
 }
 
-struct Cell
-{
-    int element;
-    int param;
-    int channel;
-};
-
-// The cells the setup memory's item carries into the memory it is stored in (packed-only
-// cells travel too, but the receiver keeps its own), and the cells of the prologue and
-// epilogue tables.
-std::vector<Cell> synchronisedCells(TMemAPI& api)
-{
-    std::vector<Cell> cells;
-    const ItemLayout* layout = nullptr;
-    for (const LayoutVariant& variant : kSetupLayoutVariants)
-        layout = variant.layout ? variant.layout : layout;
-    for (const LayoutEntry& entry : layout->entries) {
-        if ((entry.mode & kModeHasValues) != kModeValues)
-            continue;
-        for (int p = entry.firstParam; p <= entry.lastParam; ++p) {
-            for (int c = 0; c < entry.channelCount; ++c)
-                cells.push_back({entry.element, p, c});
-        }
-    }
-    for (const std::span<const TSyncTableEntry> table :
-         {std::span<const TSyncTableEntry>(kPrologueTable), std::span<const TSyncTableEntry>(kEpilogueTable)}) {
-        for (const TSyncTableEntry& entry : table) {
-            const int params = entry.param < 0 ? api.parameterCount(entry.element) : 1;
-            const int channels = entry.channel < 0 ? api.channelCount(entry.element) : 1;
-            for (int p = 0; p < params; ++p) {
-                for (int c = 0; c < channels; ++c)
-                    cells.push_back(
-                        {entry.element, entry.param < 0 ? p : entry.param, entry.channel < 0 ? c : entry.channel});
-            }
-        }
-    }
-    return cells;
-}
-
-// A value in the cell's range that is not its present one, when the range allows.
+// A cell and a value in its range that is not its present one, when the range allows.
 struct Edit
 {
-    Cell cell;
+    SyncCell cell;
     int32_t value;
 };
 
-std::vector<Edit> randomEdits(CMixerMemory& memory, const std::vector<Cell>& cells, uint32_t seed, int count)
+std::vector<Edit> randomEdits(CMixerMemory& memory, const std::vector<SyncCell>& cells, uint32_t seed, int count)
 {
     std::mt19937 random(seed);
     std::vector<Edit> edits;
     for (int i = 0; i < count; ++i) {
-        const Cell cell = cells[random() % cells.size()];
+        const SyncCell cell = cells[random() % cells.size()];
         const CElement* element = memory.element(uint32_t(cell.element));
         const auto p = uint32_t(cell.param);
         const auto c = uint32_t(cell.channel);
@@ -173,7 +138,8 @@ protected:
     void SetUp() override
     {
         CAppServer::Instance();
-        api.reset(createMemAPI(nullptr, &apiParts));
+        // The editor's own stores: the scene memory and the automix library the memory API makes.
+        api.reset(createMemAPI(nullptr));
         api->setApiClock(&clock);
         api->setObserverRegistry(std::make_unique<CountingRegistry>());
         ASSERT_TRUE(link.connect(*api, consoleClock));
@@ -196,8 +162,6 @@ protected:
 
     void disconnect() { EXPECT_TRUE(link.disconnect()); }
     CConsoleEmulator& console() { return endpoint->emulator(); }
-    FakeAutomixLibrary& automixOf() { return *static_cast<FakeAutomixLibrary*>(api->automix()); }
-    FakeSceneMemory& scenesOf() { return *static_cast<FakeSceneMemory*>(api->sceneMemory()); }
 
     // Runs a transfer on a thread of its own. While it runs, the GUI thread keeps its events
     // going, and whenever the link is quiet (nothing in flight, nothing received for a while)
@@ -232,45 +196,17 @@ protected:
         return run([&] { return api->transmitAll(allLibraries, &progress, nullptr); });
     }
 
-    // The items a synchronisation moves, read at both ends: the editor's through its
-    // accessors, the console's as it answers a request.
-    // The setup memory carries cells its receiver does not take: it is compared cell by cell.
+    // The items, order tables and cells a synchronisation moves, read at both ends: the
+    // editor's through its accessors, the console's as it answers a request.
     void expectItemsEqual(bool allLibraries, const char* skipped = "S")
     {
-        for (auto& [letter, type] : api->bulkDescriptors(false)) {
-            for (const TBulkItemRange& range : type.ranges) {
-                if (std::strchr(skipped, letter) || range.last < 0 || (range.flags & kRangeChannelCurrent)
-                    || !(allLibraries || (range.flags & kRangeAlwaysSynchronised)))
-                    continue;
-                for (int item = range.first; item <= range.last; ++item) {
-                    SCOPED_TRACE(testing::Message() << letter << " " << item);
-                    const bool current = !type.isLibraryItem(item);
-                    const uint16_t index = type.accessorIndex(item);
-                    Bytes mine(std::max(type.accessor->dataSize(current, index), type.accessor->largestItem()));
-                    uint32_t length = uint32_t(mine.size());
-                    // The scene memory's current scene is its own, whatever the scene library says.
-                    const bool ownCurrent = current && letter == NS_Sysex::kBulkTypeScene;
-                    if (type.accessor->dataSize(current, index) == 0 && !ownCurrent)
-                        length = 0;
-                    else
-                        ASSERT_EQ(
-                            type.accessor->getData(current, index, type.subIndex(item), mine.data(), length, true), 0);
-                    mine.resize(length);
-                    const Bytes theirs =
-                        console().bulkItem(letter, NS_Sysex::bulkWireItem(letter, item)).value_or(Bytes{});
-                    EXPECT_EQ(mine.size(), theirs.size());
-                    for (size_t i = 0; i < std::min(mine.size(), theirs.size()); ++i) {
-                        if (mine[i] != theirs[i])
-                            ADD_FAILURE() << "byte " << i << ": " << int(mine[i]) << " / " << int(theirs[i]);
-                    }
-                }
-            }
-        }
+        const std::vector<std::string> differ = syncDifferences(*api, console(), allLibraries, skipped);
+        EXPECT_TRUE(differ.empty()) << differ.size() << " differ: " << ::testing::PrintToString(differ);
     }
     // Every cell a whole synchronisation carries, one by one.
     void expectCellsEqual()
     {
-        for (const Cell& cell : synchronisedCells(*api)) {
+        for (const SyncCell& cell : synchronisedCells(*api)) {
             SCOPED_TRACE(testing::Message() << cell.element << "/" << cell.param << "/" << cell.channel);
             EXPECT_EQ(api->getRawValue(cell.element, cell.param, cell.channel),
                       console().value(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel)));
@@ -281,7 +217,7 @@ protected:
     void editAtConsole(uint32_t seed, int count)
     {
         std::vector<Edit> edits;
-        const std::vector<Cell> cells = synchronisedCells(*api);
+        const std::vector<SyncCell> cells = synchronisedCells(*api);
         console().withMemory([&](CMixerMemory& memory) { edits = randomEdits(memory, cells, seed, count); });
         api->setOnline(false);
         for (const Edit& e : edits)
@@ -293,7 +229,7 @@ protected:
     // Edits at the editor that are not sent.
     void editAtEditor(uint32_t seed, int count)
     {
-        const std::vector<Cell> cells = synchronisedCells(*api);
+        const std::vector<SyncCell> cells = synchronisedCells(*api);
         std::vector<Edit> edits;
         {
             std::lock_guard lock(*api);
@@ -303,17 +239,28 @@ protected:
             api->setValue(e.cell.element, e.cell.param, e.cell.channel, e.value, TMemAPIBasic::allFlagsButTransmit(),
                           0);
     }
+    // The current automix, the plug-in cards: items of the console's own. The current scene is
+    // the console's through its edits.
     void giveConsoleItemsOfItsOwn()
     {
-        console().setBulkItem('m', 256, pattern(5000, 1));
-        console().setBulkItem('a', 256, pattern(2 * 3072 + 17, 2));
+        console().withStores([](CMixerMemory&, CAutomixLibrary& automix) {
+            const Bytes take = noisyAutomixTake(2 * 3072 + 17, 2);
+            ASSERT_EQ(automix.putCurrent(take.data(), uint32_t(take.size()), false), kStatusOk);
+        });
         console().setBulkItem('N', 0, pattern(900, 3));
         console().setBulkItem('N', 1, pattern(3 * 3072, 4));
     }
+    // The editor's current automix.
+    void setEditorAutomix(const Bytes& take)
+    {
+        std::lock_guard lock(*api);
+        ASSERT_EQ(api->automix()->putCurrent(take.data(), uint32_t(take.size()), 0, true), kStatusOk);
+    }
+    // Every store a transfer with all libraries moves holds something at the console.
+    void fillConsoleLibraries() { console().withStores(::fillConsoleLibraries); }
 
     PacingClock clock;
     CManualConsoleClock consoleClock;
-    FakeApiServices apiParts = consoleLinkServices();
     std::unique_ptr<TMemAPI> api;
     CMidiServices* services = nullptr;
     std::shared_ptr<CConsoleEndpoint> endpoint;
@@ -348,12 +295,12 @@ TEST_F(Synchronisation, AReceiveMakesEveryItemAndTableCellEqualToTheConsole)
 TEST_F(Synchronisation, ATransmitMakesTheConsoleEqualToTheEditor)
 {
     editAtEditor(2, 400);
-    automixOf().current = pattern(3 * 3072 + 5, 9);
+    setEditorAutomix(noisyAutomixTake(3 * 3072 + 5, 9));
 
     ASSERT_EQ(transmit(), kTransferOk);
-    // The current scene's size comes from the scene library, which this build does not have
-    // yet: it is transmitted as an empty item.
-    expectItemsEqual(false, "Sm");
+    // The current scene goes in its stored form and the console takes it: its cells are the
+    // editor's, the channels' settings included.
+    expectItemsEqual(false);
     // The prologue is asked for in both directions: the editor takes the console's values.
     expectCellsEqual();
     EXPECT_EQ(progress.reports().back().done, progress.reports().back().total);
@@ -379,7 +326,7 @@ TEST_F(Synchronisation, BothEndsAgreeAfterEditsAtEitherEndInEitherDirection)
     uint32_t seed = 10;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<Cell> cells = synchronisedCells(*api);
+        const std::vector<SyncCell> cells = synchronisedCells(*api);
         std::vector<Edit> atConsole;
         std::vector<Edit> atEditor;
         console().withMemory([&](CMixerMemory& memory) { atConsole = randomEdits(memory, cells, seed++, 150); });
@@ -402,7 +349,124 @@ TEST_F(Synchronisation, BothEndsAgreeAfterEditsAtEitherEndInEitherDirection)
 
         ASSERT_EQ(c.receiving ? receive() : transmit(), kTransferOk);
         expectCellsEqual();
-        expectItemsEqual(false, c.receiving ? "S" : "Sm");
+        expectItemsEqual(false);
+    }
+}
+
+// With every library: the slots, the undo buffers and the order tables too. The console's
+// last recall left its scene undo (kind and number, and the scene in the undo slot): the editor's
+// undo is the console's afterwards.
+TEST_F(Synchronisation, AReceiveWithEveryLibraryTakesEverySlotOrderTableAndTheUndo)
+{
+    editAtConsole(3, 300);
+    fillConsoleLibraries();
+    giveConsoleItemsOfItsOwn();
+    ASSERT_EQ(receive(true), kTransferOk);
+    expectItemsEqual(true);
+    EXPECT_EQ(api->getRawValue(kBackupMemoryScene, BackupMemoryParam::kUndoKind, 0), kUndoRecall);
+    // The number of the scene the recall replaced: the last stored, 100.
+    EXPECT_EQ(api->getRawValue(kBackupMemoryScene, BackupMemoryParam::kUndoNum, 0), 100);
+    EXPECT_FALSE(editorItem(*api, 'm', kUndoItem).empty());
+    EXPECT_FALSE(editorItem(*api, 'a', 1).empty());
+    EXPECT_TRUE(progress.cancels().empty());
+}
+
+// With every library the console's slots become the editor's: what the editor holds is sent,
+// what it does not hold is cleared on the console.
+TEST_F(Synchronisation, ATransmitWithEveryLibraryLeavesTheConsolesSlotsTheEditors)
+{
+    fillConsoleLibraries();
+    {
+        std::lock_guard lock(*api);
+        CMixerMemory& memory = *api->memory();
+        memory.element(kInputFader)->setValue(9, 0, 456, kFlagsAll);
+        ASSERT_EQ(api->libraryOf(kLibraryScene)->store(0, 0, 7, TMemAPIBasic::allFlagsButTransmit()), kStatusOk);
+        ASSERT_EQ(api->libraryOf(kLibraryEqualizer)->store(0, 5, 60, TMemAPIBasic::allFlagsButTransmit()), kStatusOk);
+        CAutomixLibrary scratch;
+        const Bytes take = compressedTake(scratch, automixTake(4000, "Editor take     ", 7));
+        ASSERT_EQ(api->automix()->putItem(2, take.data(), uint32_t(take.size()), 0, true), kStatusOk);
+    }
+    editAtEditor(4, 300);
+    ASSERT_EQ(transmit(true), kTransferOk);
+    expectItemsEqual(true);
+    EXPECT_TRUE(consoleItem(console(), 'm', 50).empty()) << "the editor's slot 50 is empty";
+    EXPECT_TRUE(consoleItem(console(), 'a', 4).empty());
+    EXPECT_FALSE(consoleItem(console(), 'm', 7).empty());
+    EXPECT_EQ(console().bulkItemsRefused(), 0);
+}
+
+// A console whose undo buffers are empty (just reset) leaves the editor's empty too: an empty
+// undo is no slot to clear.
+TEST_F(Synchronisation, ATransmitToAResetConsoleLeavesBothUndosEmpty)
+{
+    fillConsoleLibraries();
+    ASSERT_EQ(receive(true), kTransferOk);
+    ASSERT_FALSE(editorItem(*api, 'm', kUndoItem).empty());
+    console().withStores([](CMixerMemory& memory, CAutomixLibrary& automix) {
+        memory.resetAll();
+        automix.clearAll();
+    });
+    ASSERT_EQ(transmit(true), kTransferOk) << api->lastTransferFailure().toStdString();
+    expectItemsEqual(true);
+    EXPECT_TRUE(editorItem(*api, 'm', kUndoItem).empty());
+}
+
+// Every edit the editor made but did not send reaches the console with the transfer.
+TEST_F(Synchronisation, EveryEditOfTheEditorReachesTheConsoleOnTransmit)
+{
+    editAtEditor(5, 1004);
+    ASSERT_EQ(transmit(), kTransferOk);
+    expectItemsEqual(false);
+    EXPECT_EQ(console().bulkItemsRefused(), 0);
+}
+
+TEST_F(Synchronisation, EditsAtBothEndsThenAReceiveThenATransmitLeaveNoDifference)
+{
+    fillConsoleLibraries();
+    editAtConsole(6, 300);
+    editAtEditor(7, 300);
+    ASSERT_EQ(receive(true), kTransferOk);
+    expectItemsEqual(true);
+    editAtEditor(8, 300);
+    {
+        std::lock_guard lock(*api);
+        ASSERT_EQ(api->libraryOf(kLibraryGate)->store(0, 7, 6, TMemAPIBasic::allFlagsButTransmit()), kStatusOk);
+        ASSERT_EQ(api->libraryClear(kLibraryScene, 2, TMemAPIBasic::allFlagsButTransmit()), 0);
+    }
+    ASSERT_EQ(transmit(true), kTransferOk);
+    expectItemsEqual(true);
+}
+
+// A receive whose answer is lost, comes with a bad block or is cut short fails with the timeout
+// and says so to the handler; asked again on a clean link it makes both ends agree.
+TEST_F(Synchronisation, AFaultedReceiveFailsWithItsCodeAndACleanRetryAgrees)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CConsoleEmulator&)> fault;
+    };
+    const Case cases[] = {
+        {"the answer is lost", [](CConsoleEmulator& c) { c.dropNext(1); }},
+        {"a block fails its checksum", [](CConsoleEmulator& c) { c.badBulkChecksumNext(1); }},
+        {"the answer is cut short", [](CConsoleEmulator& c) { c.truncateNext(1, 30); }},
+    };
+    uint32_t seed = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editAtConsole(seed++, 200);
+        RecordingProgress faulted;
+        std::atomic<bool> armed{false};
+        // The answer for the current scene, the first item after the setup memory.
+        faulted.onUpdate = [&](int, int, const QString& label) {
+            if (label == "Setup Memory" && !armed.exchange(true))
+                c.fault(console());
+        };
+        EXPECT_EQ(run([&] { return api->receiveAll(false, &faulted, nullptr); }), kTransferTimedOut);
+        EXPECT_EQ(faulted.cancels(), std::vector<HRESULT>{kTransferTimedOut});
+        EXPECT_FALSE(faulted.labels().contains("Configuring console: Epilogue"));
+        ASSERT_EQ(receive(), kTransferOk);
+        expectItemsEqual(false);
     }
 }
 
@@ -438,7 +502,7 @@ TEST_F(Synchronisation, AnItemWithACorruptedBlockIsRefusedWhole)
 TEST_F(Synchronisation, AnItemTheEditorCannotTakeFailsTheTransferWithItsStatus)
 {
     std::vector<int> before;
-    for (const Cell& cell : synchronisedCells(*api))
+    for (const SyncCell& cell : synchronisedCells(*api))
         before.push_back(api->getRawValue(cell.element, cell.param, cell.channel));
     // A setup memory image whose layout variant no setup memory has: refused whole.
     console().setBulkItem('S', 256, pattern(100, 7));
@@ -446,7 +510,7 @@ TEST_F(Synchronisation, AnItemTheEditorCannotTakeFailsTheTransferWithItsStatus)
     EXPECT_EQ(progress.cancels(), std::vector<HRESULT>{HRESULT(int16_t(kStatusBadLayout))});
     EXPECT_FALSE(progress.labels().contains("Configuring console: Epilogue"));
     std::vector<int> after;
-    for (const Cell& cell : synchronisedCells(*api))
+    for (const SyncCell& cell : synchronisedCells(*api))
         after.push_back(api->getRawValue(cell.element, cell.param, cell.channel));
     // The prologue's cells came from the console, which holds what the editor holds.
     EXPECT_EQ(after, before);
@@ -471,7 +535,7 @@ TEST_F(Synchronisation, ACancelWhileAnAnswerIsAwaitedEndsTheTransferWith1223)
 
 TEST_F(Synchronisation, ACancelBetweenTheBlocksOfALargeItemStopsAtTheNextBlock)
 {
-    automixOf().current = pattern(40 * 3072, 5);
+    setEditorAutomix(noisyAutomixTake(40 * 3072 - 2048, 5));
     api->setSysexInterval(300);
     int blocks = 0;
     int receivedAtCancel = 0;
@@ -491,10 +555,11 @@ TEST_F(Synchronisation, ACancelBetweenTheBlocksOfALargeItemStopsAtTheNextBlock)
 
 TEST_F(Synchronisation, BlocksArePacedByTheSystemExclusiveInterval)
 {
-    automixOf().current = pattern(40 * 3072, 6);
+    setEditorAutomix(noisyAutomixTake(40 * 3072 - 2048, 6));
+    ASSERT_GE(NS_Sysex::bulkBlockCount(int(editorItem(*api, 'a', kCurrentItem).size())), 40);
     api->setSysexInterval(300);
     ASSERT_EQ(transmit(), kTransferOk);
-    EXPECT_EQ(console().bulkItem('a', 256), automixOf().current);
+    EXPECT_EQ(console().bulkItem('a', 256), editorItem(*api, 'a', kCurrentItem));
     EXPECT_GE(clock.pausedMs(), 40 * 300);
 }
 

@@ -6,6 +6,7 @@
 #include "memory/store/LzhCodec.h"
 #include "memory/store/StoreStatus.h"
 #include "tests/memory/store/StoreFixtures.h"
+#include "tests/support/ConsoleItems.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +20,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// An expanded automix: the tag, the body length and a title in the header, then a body of
-// events that repeat with small changes, as a recorded mix does.
-Bytes automix(uint32_t bodyLength, const char* title = "Show A          ", uint8_t seed = 0)
-{
-    Bytes image(kAutomixHeaderBytes + bodyLength);
-    std::memcpy(image.data() + kAutomixTagOffset, kAutomixTag, kAutomixTagBytes);
-    writeLong(image.data() + kAutomixBodyLengthOffset, bodyLength);
-    std::memcpy(image.data() + kAutomixTitleOffset, title, kAutomixTitleBytes);
-    for (uint32_t i = 0; i < bodyLength; ++i)
-        image[kAutomixHeaderBytes + i] = uint8_t((i % 7 == 0 ? i / 7 : i % 13) + seed);
-    return image;
-}
-
 struct AutomixFixture : ::testing::Test
 {
     BuiltMemory built;
@@ -41,11 +29,8 @@ struct AutomixFixture : ::testing::Test
 
     Bytes compressed(const Bytes& image)
     {
-        Bytes out(size_t(automixCompressedBound(image.size())));
-        uint32_t length = 0;
-        EXPECT_EQ(library.compress(image.data(), uint32_t(image.size()), out.data(), uint32_t(out.size()), length),
-                  kStatusOk);
-        out.resize(length);
+        Bytes out = compressedTake(library, image);
+        EXPECT_FALSE(out.empty());
         return out;
     }
 
@@ -95,7 +80,7 @@ struct AutomixFixture : ::testing::Test
 
 TEST_F(AutomixFixture, BodyIsCompressedInPiecesOf2048Bytes)
 {
-    const Bytes image = automix(5000);
+    const Bytes image = automixTake(5000);
     const Bytes packed = compressed(image);
     EXPECT_EQ(readLong(packed.data()), 3u);
     EXPECT_EQ(0, std::memcmp(packed.data() + 4, image.data() + 4, kAutomixHeaderBytes - 4));
@@ -119,7 +104,7 @@ TEST_F(AutomixFixture, BodyIsCompressedInPiecesOf2048Bytes)
 
 TEST_F(AutomixFixture, ImagesWithoutTheTagAreRefused)
 {
-    Bytes image = automix(3000);
+    Bytes image = automixTake(3000);
     std::memcpy(image.data() + kAutomixTagOffset, "AmxFile  ", 9);
     const Bytes packed = compressed(image);
     Bytes out(image.size());
@@ -134,7 +119,7 @@ TEST_F(AutomixFixture, ImagesWithoutTheTagAreRefused)
 
 TEST_F(AutomixFixture, StoreKeepsTheMemoryAndMakesItCurrent)
 {
-    const Bytes image = automix(7000);
+    const Bytes image = automixTake(7000);
     const Bytes packed = compressed(image);
     ASSERT_EQ(library.store(4, packed.data(), uint32_t(packed.size())), kStatusOk);
     EXPECT_EQ(memory(4), packed);
@@ -159,7 +144,7 @@ TEST_F(AutomixFixture, StoreKeepsTheMemoryAndMakesItCurrent)
 
 TEST_F(AutomixFixture, SlotZeroIsNeverStoredReadOrRecalled)
 {
-    const Bytes packed = compressed(automix(3000));
+    const Bytes packed = compressed(automixTake(3000));
     ASSERT_EQ(library.store(2, packed.data(), uint32_t(packed.size())), kStatusOk);
     const Bytes before = current();
     uint8_t buffer[16];
@@ -172,14 +157,14 @@ TEST_F(AutomixFixture, SlotZeroIsNeverStoredReadOrRecalled)
 
 TEST_F(AutomixFixture, MemoryIsAccountedInWholeKilobytes)
 {
-    Bytes small = compressed(automix(3000));
+    Bytes small = compressed(automixTake(3000));
     small.resize(1025);
     EXPECT_EQ(library.freeSpace(), kAutomixCapacity);
     ASSERT_EQ(library.putItem(5, small.data(), uint32_t(small.size()), false, false), kStatusOk);
     EXPECT_EQ(library.freeSpace(), kAutomixCapacity - 2048);
     // The slot's own memory counts as room: it is replaced.
     EXPECT_EQ(library.spaceForSlot(5, false), kAutomixCapacity);
-    ASSERT_EQ(library.putCurrent(automix(100).data(), kAutomixHeaderBytes + 100, false), kStatusOk);
+    ASSERT_EQ(library.putCurrent(automixTake(100).data(), kAutomixHeaderBytes + 100, false), kStatusOk);
     EXPECT_EQ(library.freeSpace(), kAutomixCapacity - 2048 - 1024);
     EXPECT_EQ(library.available(false), kAutomixCapacity - 2048);
     ASSERT_EQ(library.clear(5), kStatusOk);
@@ -190,7 +175,7 @@ TEST_F(AutomixFixture, MemoryIsAccountedInWholeKilobytes)
 TEST_F(AutomixFixture, ConsoleSizesLimitTheCurrentAutomixWhileOnline)
 {
     setConsoleSizes(1000, 3000, 100000);
-    const Bytes image = automix(5000);
+    const Bytes image = automixTake(5000);
     library.setUseConsoleSizes(true);
     EXPECT_EQ(library.putCurrent(image.data(), uint32_t(image.size()), true), kStatusOutOfMemory);
     EXPECT_EQ(library.putCurrent(image.data(), uint32_t(image.size()), false), kStatusOk);
@@ -204,7 +189,7 @@ TEST_F(AutomixFixture, ConsoleSizesLimitTheCurrentAutomixWhileOnline)
     setConsoleSizes(0, 0, 6144);
     EXPECT_EQ(library.checkSpace(), kStatusOk);
 
-    const Bytes packed = compressed(automix(20000));
+    const Bytes packed = compressed(automixTake(20000));
     setConsoleSizes(0, 1000, 100000);
     EXPECT_EQ(library.putItem(6, packed.data(), uint32_t(packed.size()), true, false), kStatusOutOfMemory);
     EXPECT_EQ(library.putItem(6, packed.data(), uint32_t(packed.size()), false, false), kStatusOk);
@@ -215,7 +200,7 @@ TEST_F(AutomixFixture, TitlesAndProtection)
     EXPECT_EQ(title(7), "[   No Data!   ]");
     EXPECT_EQ(library.setTitle(7, "Late show"), kStatusNoItem);
     EXPECT_EQ(library.setProtect(7, true), kStatusNoItem);
-    const Bytes packed = compressed(automix(3000));
+    const Bytes packed = compressed(automixTake(3000));
     ASSERT_EQ(library.putItem(7, packed.data(), uint32_t(packed.size()), false, false), kStatusOk);
     ASSERT_EQ(library.setTitle(7, "Late show"), kStatusOk);
     EXPECT_EQ(title(7), "Late show       ");
@@ -265,7 +250,7 @@ TEST_F(AutomixFixture, MovesAndSwapsRearrangeOnlyTheOrder)
         {"swap past the end", true, 2, 16, 2, kStatusBadIndex, {0, 1, 2, 3}},
         {"swap with slot 0", true, 0, 5, 1, kStatusReadOnly, {0, 1, 2, 3}},
     };
-    const Bytes packed = compressed(automix(3000));
+    const Bytes packed = compressed(automixTake(3000));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         library.attach(built.memory->elements());
@@ -308,7 +293,7 @@ TEST_F(AutomixFixture, OrderTableTravelsAndOnlyPermutationsAreTaken)
 
 TEST_F(AutomixFixture, ExpansionChecksEveryChunkBeforeWriting)
 {
-    const Bytes image = automix(5000);
+    const Bytes image = automixTake(5000);
     const Bytes packed = compressed(image);
     const uint32_t secondChunk = kAutomixHeaderBytes + 4 + readLong(packed.data() + kAutomixHeaderBytes);
     struct Case
@@ -345,7 +330,7 @@ TEST_F(AutomixFixture, ExpansionChecksEveryChunkBeforeWriting)
 
 TEST_F(AutomixFixture, AnnouncedSizeAboveTheAutomixMemoryIsRefusedBeforeAllocating)
 {
-    Bytes packed = compressed(automix(3000));
+    Bytes packed = compressed(automixTake(3000));
     // Expanding this would take 4 GiB; the sanitizer would report the allocation.
     writeLong(packed.data() + kAutomixBodyLengthOffset, 0xFFFFFFFF);
     EXPECT_EQ(library.putCurrentCompressed(packed.data(), uint32_t(packed.size()), false), kStatusOutOfMemory);
@@ -356,7 +341,7 @@ TEST_F(AutomixFixture, AnnouncedSizeAboveTheAutomixMemoryIsRefusedBeforeAllocati
 
 TEST_F(AutomixFixture, CompressedCurrentAutomixRespectsTheBufferCapacity)
 {
-    const Bytes image = automix(9000);
+    const Bytes image = automixTake(9000);
     ASSERT_EQ(library.putCurrent(image.data(), uint32_t(image.size()), false), kStatusOk);
     const Bytes packed = compressed(image);
     uint32_t length = 99;
@@ -373,10 +358,10 @@ TEST_F(AutomixFixture, CompressedCurrentAutomixRespectsTheBufferCapacity)
 
 TEST_F(AutomixFixture, StoreOfAnImageThatDoesNotExpandChangesNothing)
 {
-    const Bytes first = compressed(automix(3000, "First           "));
+    const Bytes first = compressed(automixTake(3000, "First           "));
     ASSERT_EQ(library.store(3, first.data(), uint32_t(first.size())), kStatusOk);
     const Bytes currentBefore = current();
-    Bytes broken = compressed(automix(5000, "Broken          "));
+    Bytes broken = compressed(automixTake(5000, "Broken          "));
     writeLong(broken.data(), 1);
     EXPECT_EQ(library.store(3, broken.data(), uint32_t(broken.size())), kStatusBadImage);
     EXPECT_EQ(memory(3), first);
@@ -385,7 +370,7 @@ TEST_F(AutomixFixture, StoreOfAnImageThatDoesNotExpandChangesNothing)
 
 TEST_F(AutomixFixture, ClearAllEmptiesEverything)
 {
-    const Bytes packed = compressed(automix(3000));
+    const Bytes packed = compressed(automixTake(3000));
     ASSERT_EQ(library.store(3, packed.data(), uint32_t(packed.size())), kStatusOk);
     ASSERT_EQ(library.swapEntries(3, 9, 1), kStatusOk);
     library.clearAll();
