@@ -9,13 +9,16 @@ IUnknown* CHostProgress::findInterface(REFIID iid)
 
 HRESULT CHostProgress::update(DWORD, int done, int total, LPCOLESTR label)
 {
+    const QString text = label ? QString::fromUtf16(label) : QString();
     {
         std::lock_guard lock(m_mutex);
         m_done = done;
         m_total = total;
+        if (!text.isEmpty())
+            m_label = text;
     }
     if (m_report)
-        m_report(done, total, label ? QString::fromUtf16(label) : QString());
+        m_report(done, total, text);
     return S_OK;
 }
 
@@ -42,4 +45,17 @@ int CHostProgress::lastTotal() const
 {
     std::lock_guard lock(m_mutex);
     return m_total;
+}
+
+QString CHostProgress::lastLabel() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_label;
+}
+
+QString CHostProgress::resultText(HRESULT result) const
+{
+    const QString code = QStringLiteral("0x%1").arg(quint32(result), 8, 16, QLatin1Char('0'));
+    const QString step = lastLabel();
+    return result == S_OK || step.isEmpty() ? code : QStringLiteral("%1 (stopped at %2)").arg(code, step);
 }

@@ -29,6 +29,11 @@ public:
     HRESULT cancelCode() const;
     int lastDone() const;
     int lastTotal() const;
+    // The step the editor reported last: after a failed transfer, where it stopped.
+    QString lastLabel() const;
+    // The transfer's result as the host shows it: the code, and for a failure where it stopped
+    // ("0x000005b4 (stopped at Scene Memory Library, item 256)").
+    QString resultText(HRESULT result) const;
 
 private:
     ~CHostProgress() override = default;
@@ -39,4 +44,5 @@ private:
     HRESULT m_cancelCode = S_OK;
     int m_done = 0;
     int m_total = 0;
+    QString m_label;
 };

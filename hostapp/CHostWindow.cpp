@@ -16,12 +16,6 @@
 #include <atomic>
 #include <thread>
 
-namespace {
-
-QString resultText(long result) { return QStringLiteral("0x%1").arg(quint32(result), 8, 16, QLatin1Char('0')); }
-
-} // namespace
-
 CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTextEdit(this))
 {
     setWindowTitle(QStringLiteral("KR7310 stand-in host"));
@@ -110,7 +104,11 @@ long CHostWindow::synchronizeWithProgress(bool toConsole)
         }
     }
     worker.join();
+    const QString text = progress->resultText(result);
     progress->Release();
-    log(QStringLiteral("synchronize %1: %2").arg(toConsole ? "to console" : "from console", resultText(result)));
+    log(QStringLiteral("synchronize %1: %2").arg(toConsole ? "to console" : "from console", text));
+    // As for a project that cannot be opened: the user learns where and why it stopped.
+    if (result != S_OK && !cancelled)
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("The synchronisation failed: %1.").arg(text));
     return result;
 }

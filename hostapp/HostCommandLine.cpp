@@ -10,12 +10,6 @@
 
 #include <cstdio>
 
-namespace {
-
-QString hresultText(HRESULT result) { return QStringLiteral("0x%1").arg(quint32(result), 8, 16, QLatin1Char('0')); }
-
-} // namespace
-
 std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostCommandLine& out)
 {
     QCommandLineParser parser;
@@ -114,8 +108,9 @@ int runHeadless(const HostCommandLine& options)
             [&out](int done, int total, const QString&) { out << "progress " << done << "/" << total << "\n"; });
         const HRESULT result =
             host.synchronize(options.sync == QLatin1String("transmit"), options.syncOption, progress);
+        // A failed transfer names the step it stopped at, as its last report did.
+        out << "synchronize " << options.sync << ": " << progress->resultText(result) << "\n";
         progress->Release();
-        out << "synchronize " << options.sync << ": " << hresultText(result) << "\n";
         if (result != S_OK)
             status = 1;
     }

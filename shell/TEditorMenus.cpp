@@ -28,6 +28,19 @@
 
 namespace {
 
+// Where a transfer stopped and with which code, below the reason the user is given: status
+// codes of the stores and the transfer's own codes read in decimal, COM codes in hexadecimal.
+QString syncFailureDetail(const QString& step, int code)
+{
+    constexpr int kSmallestStatus = -0x8000;
+    constexpr int kLargestStatus = 0xFFFF;
+    const QString number = code >= kSmallestStatus && code <= kLargestStatus
+        ? QString::number(code)
+        : QStringLiteral("0x%1").arg(quint32(code), 8, 16, QLatin1Char('0'));
+    return step.isEmpty() ? QStringLiteral("\n\n(code %1)").arg(number)
+                          : QStringLiteral("\n\nStopped at %1 (code %2).").arg(step, number);
+}
+
 // One console window key: its cell and the opener it drives.
 struct HostCommand
 {
@@ -257,7 +270,10 @@ void TEditorMenus::askUser2sync()
         const char* text = result == kTransferNoAutomixRoom ? kSyncFailedAutomix
             : otherTransferRunning                          ? kSyncFailedBusy
                                                             : kSyncFailedCables;
-        runMessageBox(m_api, QMessageBox::Warning, parent, caption, QString::fromLatin1(text));
+        // Like a file that cannot be read, the box says where and why the transfer stopped.
+        const QString detail =
+            otherTransferRunning ? QString() : syncFailureDetail(m_api.lastTransferFailure(), result);
+        runMessageBox(m_api, QMessageBox::Warning, parent, caption, QString::fromLatin1(text) + detail);
     }
     if (TMeterObserverProxy* hub = m_api.meterHub())
         hub->handlePeakHoldChanged(0);

@@ -50,11 +50,13 @@ protected:
     QTemporaryDir dir;
 };
 
-// The host's synchronise command with a progress handler.
-HRESULT synchronize(CStandInHost& host, bool toConsole, int option)
+// The host's synchronise command with a progress handler; what the host shows of the result.
+HRESULT synchronize(CStandInHost& host, bool toConsole, int option, QString* shown = nullptr)
 {
     auto* progress = new CHostProgress({});
     const HRESULT result = host.synchronize(toConsole, option, progress);
+    if (shown)
+        *shown = progress->resultText(result);
     progress->Release();
     return result;
 }
@@ -255,11 +257,28 @@ TEST_F(StandInHost, SynchronisesWithAFreshEmulatorInBothDirectionsForBothOptions
         automix.clearAll();
     });
     ASSERT_FALSE(syncStateDifferences(held, transmittedState(console)).empty());
-    EXPECT_EQ(synchronize(host, true, kOptionCurrent), S_OK);
-    EXPECT_EQ(synchronize(host, true, kOptionAll), S_OK);
+    QString shown;
+    EXPECT_EQ(synchronize(host, true, kOptionCurrent, &shown), S_OK) << shown.toStdString();
+    EXPECT_EQ(synchronize(host, true, kOptionAll, &shown), S_OK) << shown.toStdString();
     const std::vector<std::string> differ = syncStateDifferences(held, transmittedState(console));
     EXPECT_TRUE(differ.empty()) << differ.size() << " differ: " << ::testing::PrintToString(differ);
     EXPECT_EQ(console.bulkItemsRefused(), 0);
+}
+
+// A failed transfer says where it stopped, through the host's handler and on the command line;
+// asked again once the console answers as it should, it goes through.
+TEST_F(StandInHost, AFailedSynchronisationSaysWhereItStopped)
+{
+    CStandInHost host(quiet());
+    ASSERT_TRUE(host.start(nullptr));
+    // A setup memory the editor cannot take: a layout variant no setup memory has.
+    host.emulator().setBulkItem('S', 256, std::vector<uint8_t>(100, 0x11));
+    QString shown;
+    EXPECT_EQ(synchronize(host, false, kOptionCurrent, &shown), HRESULT(int16_t(kStatusBadLayout)));
+    EXPECT_EQ(shown, QStringLiteral("0xfffffff7 (stopped at Setup Memory, item 256)"));
+    host.emulator().setBulkItem('S', 256, {});
+    EXPECT_EQ(synchronize(host, false, kOptionCurrent, &shown), S_OK);
+    EXPECT_EQ(shown, QStringLiteral("0x00000000"));
 }
 
 TEST_F(StandInHost, TheCommandLineSynchronisesWithTheEmulator)

@@ -69,6 +69,7 @@ public:
         return transferResult;
     }
     bool isBulkRunning() override { return otherTransferRunning || TMemAPI::isBulkRunning(); }
+    QString lastTransferFailure() override { return failedStep; }
     int pairChannels(int element, int a, int b, bool on) override
     {
         pairings.push_back({element, a, b, on});
@@ -77,6 +78,7 @@ public:
 
     int transferResult = kTransferOk;
     bool otherTransferRunning = false;
+    QString failedStep;
     std::vector<Transfer> transfers;
     std::vector<Pairing> pairings;
 };
@@ -169,8 +171,10 @@ protected:
 
 TEST_F(ShellDialogs, ReSynchronizeAsksOnceAndRunsTheChosenTransferOrSaysWhyItFailed)
 {
-    const QString cables = QString::fromLatin1(TEditorMenus::kSyncFailedCables);
-    const QString automix = QString::fromLatin1(TEditorMenus::kSyncFailedAutomix);
+    // The reason, then where the transfer stopped and its code.
+    const QString cables = QString::fromLatin1(TEditorMenus::kSyncFailedCables)
+        + QStringLiteral("\n\nStopped at Scene Memory Library, item 256 (code 1460).");
+    const QString automix = QString::fromLatin1(TEditorMenus::kSyncFailedAutomix) + QStringLiteral("\n\n(code -15)");
     const QString busy = QString::fromLatin1(TEditorMenus::kSyncFailedBusy);
     struct Case
     {
@@ -200,6 +204,7 @@ TEST_F(ShellDialogs, ReSynchronizeAsksOnceAndRunsTheChosenTransferOrSaysWhyItFai
         api->transfers.clear();
         api->transferResult = c.result;
         api->otherTransferRunning = c.otherRunning;
+        api->failedStep = c.result == kTransferTimedOut ? QStringLiteral("Scene Memory Library, item 256") : QString();
         const size_t runsBefore = dialogs.runs().size();
         answerSyncDialog(c.direction, c.allLibs, c.ok, sheet.count() < 2 ? &sheet : nullptr);
         if (c.ok && !c.otherRunning)
