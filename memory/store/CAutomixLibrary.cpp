@@ -157,16 +157,11 @@ ModelStatus CAutomixLibrary::checkImage(const uint8_t* image, uint32_t length, M
     return length <= kAutomixHeaderBytes ? whenShort : kStatusOk;
 }
 
-ModelStatus CAutomixLibrary::expand(const uint8_t* image, uint32_t length, uint8_t* buffer, uint32_t capacity) const
+ModelStatus CAutomixLibrary::checkCompressed(const uint8_t* image, uint32_t length) const
 {
-    if (!buffer)
-        return kStatusBadIndex;
     if (const ModelStatus status = checkImage(image, length, kStatusBadIndex); status != kStatusOk)
         return status;
     const uint64_t expanded = imageExpandedSize(image);
-    if (capacity < expanded)
-        return kStatusBufferTooSmall;
-
     // Every chunk must lie inside the image and the streams must announce exactly the body
     // before a byte is written: a cut or forged image is refused whole.
     const uint32_t chunks = readLong(image);
@@ -186,11 +181,42 @@ ModelStatus CAutomixLibrary::expand(const uint8_t* image, uint32_t length, uint8
             return kStatusBadImage;
         at += stream;
     }
-    if (announced != body)
-        return kStatusBadImage;
+    return announced == body ? kStatusOk : kStatusBadImage;
+}
 
+ModelStatus CAutomixLibrary::checkExpands(const uint8_t* image, uint32_t length) const
+{
+    if (const ModelStatus status = checkCompressed(image, length); status != kStatusOk)
+        return status;
+    // Each piece is expanded on its own into a piece's room; nothing the size of the whole body
+    // is allocated.
+    std::array<uint8_t, kAutomixPieceBytes> piece{};
+    uint64_t at = kAutomixHeaderBytes;
+    for (uint32_t chunk = 0, chunks = readLong(image); chunk < chunks; ++chunk) {
+        const uint32_t stream = readLong(image + at);
+        at += kChunkLengthBytes;
+        uint32_t produced = 0;
+        if (lzhDecompress(image + at, stream, piece.data(), uint32_t(piece.size()), produced) != LzhStatus::Ok)
+            return kStatusBadImage;
+        at += stream;
+    }
+    return kStatusOk;
+}
+
+ModelStatus CAutomixLibrary::expand(const uint8_t* image, uint32_t length, uint8_t* buffer, uint32_t capacity) const
+{
+    if (!buffer)
+        return kStatusBadIndex;
+    if (const ModelStatus status = checkImage(image, length, kStatusBadIndex); status != kStatusOk)
+        return status;
+    if (capacity < imageExpandedSize(image))
+        return kStatusBufferTooSmall;
+    if (const ModelStatus status = checkCompressed(image, length); status != kStatusOk)
+        return status;
+
+    const uint32_t chunks = readLong(image);
     std::memcpy(buffer, image, kAutomixHeaderBytes);
-    at = kAutomixHeaderBytes;
+    uint64_t at = kAutomixHeaderBytes;
     uint64_t written = kAutomixHeaderBytes;
     for (uint32_t chunk = 0; chunk < chunks; ++chunk) {
         const uint32_t stream = readLong(image + at);

@@ -85,6 +85,11 @@ public:
     virtual ModelStatus putCurrentCompressed(const uint8_t* image, uint32_t length, bool useConsoleSizes);
     // A compressed image into its expanded form.
     virtual ModelStatus expand(const uint8_t* image, uint32_t length, uint8_t* buffer, uint32_t capacity) const;
+    // Whether a compressed image's pieces lie inside it and announce its body; nothing is
+    // expanded.
+    ModelStatus checkCompressed(const uint8_t* image, uint32_t length) const;
+    // Whether a compressed image expands whole, piece by piece; nothing is kept.
+    ModelStatus checkExpands(const uint8_t* image, uint32_t length) const;
     // An expanded image into its compressed form, in at most `capacity` bytes.
     virtual ModelStatus compress(const uint8_t* image, uint32_t length, uint8_t* buffer, uint32_t capacity,
                                  uint32_t& outLength) const;

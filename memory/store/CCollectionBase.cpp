@@ -293,6 +293,16 @@ ModelStatus CCollectionBase::putItem(uint32_t item, const uint8_t* image, uint32
     return recallItem(0, item, flags, m_workBuffer, m_itemSize);
 }
 
+ModelStatus CCollectionBase::checkItem(uint32_t item, const uint8_t* image, uint32_t length)
+{
+    if (!m_initialised)
+        return kStatusNotInitialised;
+    if (item >= m_itemCount)
+        return kStatusBadIndex;
+    bool converted = false;
+    return validateImage(image, length, m_workBuffer, m_bufferSize, item, converted);
+}
+
 ModelStatus CCollectionBase::recallItem(uint32_t, uint32_t item, uint32_t flags, const uint8_t* image, uint32_t length)
 {
     if (!m_initialised)

@@ -48,6 +48,9 @@ public:
     virtual ModelStatus copyItem(uint32_t item, uint8_t* out, uint32_t outLength);
     // Validates, converts and unpacks an image into the item's cells with the given cell flags.
     virtual ModelStatus putItem(uint32_t item, const uint8_t* image, uint32_t length, uint32_t flags, bool force);
+    // Whether putItem would take the image; nothing of the item changes (only the work buffer
+    // is written).
+    virtual ModelStatus checkItem(uint32_t item, const uint8_t* image, uint32_t length);
 
     // One value at its place in the image's own layout variant; the checksum is not touched.
     virtual ModelStatus setImageValue(uint32_t element, uint32_t param, uint32_t channel, int32_t value, uint8_t* image,

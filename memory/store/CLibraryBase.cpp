@@ -292,6 +292,18 @@ ModelStatus CLibraryBase::putItem(uint32_t slot, const uint8_t* image, uint32_t 
     return kStatusOk;
 }
 
+ModelStatus CLibraryBase::checkItem(uint32_t slot, const uint8_t* image, uint32_t length)
+{
+    if (!isInitialised())
+        return kStatusNotInitialised;
+    if (slot >= m_settings.slotCount)
+        return kStatusBadIndex;
+    if (!slotImage(slot))
+        return kStatusReadOnly;
+    bool converted = false;
+    return validateImage(image, length, workBuffer(), bufferSize(), slot, converted);
+}
+
 ModelStatus CLibraryBase::slotValueAt(uint32_t slot, uint32_t element, uint32_t param, uint32_t channel, int32_t& value)
 {
     if (!isInitialised())
@@ -708,6 +720,16 @@ ModelStatus CLibraryBase::writeCurrent(uint32_t kind, uint32_t index, uint32_t f
     }
     finishCurrentWrite(status, kind, index, workBuffer(), flags, withUndo);
     return status;
+}
+
+ModelStatus CLibraryBase::checkCurrent(uint32_t kind, uint32_t index, const uint8_t* image, uint32_t length)
+{
+    if (!isInitialised() || !workBuffer())
+        return kStatusNotInitialised;
+    if (const ModelStatus status = selectKind(kind); status != kStatusOk)
+        return status;
+    bool converted = false;
+    return validateImage(image, length, workBuffer(), bufferSize(), index, converted);
 }
 
 void CLibraryBase::finishCurrentWrite(ModelStatus status, uint32_t kind, uint32_t index, const uint8_t* image,

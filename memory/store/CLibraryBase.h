@@ -97,6 +97,7 @@ public:
     ModelStatus copyItem(uint32_t slot, uint8_t* out, uint32_t outLength) override;
     // Validates an image into a slot; no backup record, no undo. Slot 0 may be written.
     ModelStatus putItem(uint32_t slot, const uint8_t* image, uint32_t length, uint32_t flags, bool force) override;
+    ModelStatus checkItem(uint32_t slot, const uint8_t* image, uint32_t length) override;
     ModelStatus readItem(uint32_t kind, uint32_t index, uint8_t* out, bool withChecksum) override;
     ModelStatus recallItem(uint32_t kind, uint32_t index, uint32_t flags, const uint8_t* image,
                            uint32_t length) override;
@@ -157,6 +158,8 @@ public:
     ModelStatus readCurrent(uint32_t kind, uint32_t index, uint8_t* out, uint32_t length);
     ModelStatus writeCurrent(uint32_t kind, uint32_t index, uint32_t flags, const uint8_t* image, uint32_t length,
                              bool withUndo);
+    // Whether writeCurrent would take the image; the current data stays as it is.
+    ModelStatus checkCurrent(uint32_t kind, uint32_t index, const uint8_t* image, uint32_t length);
     virtual void recordAutomixLast(uint32_t kind, uint32_t channel, uint32_t slot);
     // False for a type outside kCallbackTypes.
     bool setCallback(uint32_t type, LibraryCallback callback);

@@ -730,8 +730,7 @@ ModelStatus CSceneMemory::putItem(uint32_t item, const uint8_t* data, uint32_t l
     return status;
 }
 
-ModelStatus CSceneMemory::putImage(uint32_t item, const uint8_t* data, uint32_t length, uint32_t flags,
-                                   bool ignoreProtect)
+ModelStatus CSceneMemory::checkStoredImage(uint32_t item, const uint8_t* data, uint32_t length) const
 {
     if (!isInitialised())
         return kStatusNotInitialised;
@@ -743,8 +742,32 @@ ModelStatus CSceneMemory::putImage(uint32_t item, const uint8_t* data, uint32_t 
         return kStatusBadImage;
     if (variant > highestVariant() || !layoutOf(variant))
         return kStatusBadLayout;
-    if (item >= kSceneItemCount)
+    return item < kSceneItemCount ? kStatusOk : kStatusBadIndex;
+}
+
+ModelStatus CSceneMemory::checkItem(uint32_t item, const uint8_t* data, uint32_t length)
+{
+    if (const ModelStatus status = checkStoredImage(item, data, length); status != kStatusOk)
+        return status;
+    bool converted = false;
+    return expandImage(data, length, m_expandBuffer, converted);
+}
+
+ModelStatus CSceneMemory::checkCurrentCompressed(const uint8_t* data, uint32_t length)
+{
+    if (!isInitialised())
+        return kStatusNotInitialised;
+    if (!data || length > kSceneWorkBufferBytes)
         return kStatusBadIndex;
+    bool converted = false;
+    return expandImage(data, length, m_expandBuffer, converted);
+}
+
+ModelStatus CSceneMemory::putImage(uint32_t item, const uint8_t* data, uint32_t length, uint32_t flags,
+                                   bool ignoreProtect)
+{
+    if (const ModelStatus status = checkStoredImage(item, data, length); status != kStatusOk)
+        return status;
     if (const ModelStatus status = spaceCheck(item, length); status != kStatusOk)
         return status;
     if (!ignoreProtect && item < kSceneSlotCount && isProtected(item))

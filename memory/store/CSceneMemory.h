@@ -154,6 +154,10 @@ public:
     ModelStatus copyItem(uint32_t item, uint8_t* out, uint32_t outLength) override;
     ModelStatus putItem(uint32_t item, const uint8_t* data, uint32_t length, uint32_t flags, bool force) override;
     ModelStatus putImage(uint32_t item, const uint8_t* data, uint32_t length, uint32_t flags, bool ignoreProtect);
+    // Whether putItem would take a stored-form scene into the item (room and protection aside),
+    // and whether writeCurrentCompressed would take one; nothing changes.
+    ModelStatus checkItem(uint32_t item, const uint8_t* data, uint32_t length) override;
+    ModelStatus checkCurrentCompressed(const uint8_t* data, uint32_t length);
     // A plain image compressed and put with all flags.
     ModelStatus storeImage(uint32_t slot, const uint8_t* plain) override;
 
@@ -200,6 +204,8 @@ private:
     template <class Edit>
     ModelStatus editStoredHeader(uint32_t slot, bool secondToo, Edit&& edit);
     ModelStatus emptyFile(uint32_t file);
+    // The checks of a stored-form scene that need neither room nor expansion.
+    ModelStatus checkStoredImage(uint32_t item, const uint8_t* data, uint32_t length) const;
     // The notification carries the slot and both links after the change.
     ModelStatus setPatchLink(uint32_t slot, uint8_t link, uint32_t flags, bool input);
     uint32_t fileAllocation(uint32_t file) const { return m_store.allocatedBytes(file); }

@@ -37,6 +37,10 @@ public:
     // bytes written on return.
     virtual ModelStatus getItemArray(uint8_t* buffer, uint32_t& length) = 0;
     virtual ModelStatus setItemArray(const uint8_t* data, uint32_t length, int flags, bool notify) = 0;
+    // Whether putItem (a slot) or setItemArray (the current automix) would take a compressed image
+    // that expands whole; nothing changes.
+    virtual ModelStatus checkItem(int slot, const uint8_t* data, uint32_t length) = 0;
+    virtual ModelStatus checkItemArray(const uint8_t* data, uint32_t length) = 0;
     virtual ModelStatus clearCurrent() = 0;
 
     // Two bytes per automix memory.

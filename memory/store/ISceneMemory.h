@@ -29,4 +29,6 @@ public:
     virtual ModelStatus readCurrentCompressed(uint32_t kind, uint32_t channel, uint8_t* buffer, uint32_t& length) = 0;
     virtual ModelStatus writeCurrentCompressed(uint32_t kind, uint32_t channel, uint32_t flags, const uint8_t* data,
                                                uint32_t length, bool notify) = 0;
+    // Whether writeCurrentCompressed would take the image; nothing changes.
+    virtual ModelStatus checkCurrentCompressed(const uint8_t* data, uint32_t length) = 0;
 };

@@ -1,16 +1,24 @@
 #include "emulator/CConsoleEmulator.h"
 #include "hostapp/CHostProgress.h"
 #include "hostapp/CStandInHost.h"
+#include "memory/api/cells/TMemAPI.h"
+#include "memory/api/document/SessionStream.h"
 #include "memory/model/ElementIndex.h"
+#include "platform/host/CAppServer.h"
 #include "platform/win/WinRegistry.h"
 #include "tests/support/ConsoleItems.h"
+#include "tests/support/DamagingContainer.h"
 #include "tests/support/SyncCoverage.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -188,6 +196,54 @@ TEST_F(StandInHost, HelpAndHeadlessRunsAnswerWithoutADisplay)
         EXPECT_EQ(host.exitCode(), c.exitCode) << out.toStdString();
         EXPECT_TRUE(out.contains(QLatin1String(c.says))) << out.toStdString();
     }
+}
+
+// A project whose session holds one item its store would refuse is refused whole: none of its
+// other items, options or windows are taken.
+TEST_F(StandInHost, AProjectWithOneDamagedItemIsRefusedWholeAndTheSessionStays)
+{
+    CStandInHost host(quiet());
+    ASSERT_TRUE(host.start(nullptr));
+    settle(host);
+    ASSERT_EQ(host.saveProject(path("before.krproj")), S_OK);
+    const QByteArray before = readAll(path("before.krproj"));
+
+    // Another session's project (a fader moved), written whole and with its first item damaged:
+    // the editor's project stream behind the host's header.
+    const auto writeProject = [&](const char* name, size_t damagedRecord) {
+        QByteArray session;
+        CAppServer::Instance();
+        {
+            std::unique_ptr<TMemAPI> other(createMemAPI(nullptr));
+            DamagingContainer damaging;
+            damaging.target = damagedRecord;
+            other->setRecordContainer(&damaging);
+            other->setValue(kInputFader, 0, 3, 700, TMemAPIBasic::allCellFlags(), 0);
+            QBuffer buffer(&session);
+            buffer.open(QIODevice::WriteOnly);
+            QDataStream out(&buffer);
+            pinSessionStreamVersion(out);
+            EXPECT_EQ(other->writeDocument(out, TMemAPIBasic::kDocumentProject), S_OK);
+        }
+        CAppServer::release();
+        constexpr int kHostHeaderBytes = 8 + 38;
+        uchar length[4];
+        qToBigEndian<quint32>(quint32(session.size()), length);
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(before.left(kHostHeaderBytes) + QByteArray(reinterpret_cast<const char*>(length), 4) + session);
+    };
+    writeProject("damaged.krproj", 0);
+    writeProject("whole.krproj", std::numeric_limits<size_t>::max());
+
+    QString error;
+    EXPECT_TRUE(FAILED(host.openProject(path("damaged.krproj"), &error)));
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_EQ(host.saveProject(path("after.krproj")), S_OK);
+    EXPECT_EQ(readAll(path("after.krproj")), before) << "the session stayed as it was";
+    EXPECT_EQ(host.openProject(path("whole.krproj")), S_OK);
+    ASSERT_EQ(host.saveProject(path("taken.krproj")), S_OK);
+    EXPECT_NE(readAll(path("taken.krproj")), before) << "the whole project was taken";
 }
 
 TEST_F(StandInHost, TheCommandLineListsItsOptionsAndRunsWithoutAWindow)

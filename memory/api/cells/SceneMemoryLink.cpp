@@ -42,6 +42,11 @@ public:
         return m_scenes.writeCurrentCompressed(kind, channel, flags, data, length, asRecall);
     }
 
+    ModelStatus checkCurrentCompressed(const uint8_t* data, uint32_t length) override
+    {
+        return m_scenes.checkCurrentCompressed(data, length);
+    }
+
 private:
     CSceneMemory& m_scenes;
 };

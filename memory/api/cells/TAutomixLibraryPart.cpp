@@ -41,3 +41,16 @@ ModelStatus TAutomixLibraryPart::setItemArray(const uint8_t* data, uint32_t leng
 {
     return m_library.putCurrentCompressed(data, length, false);
 }
+
+ModelStatus TAutomixLibraryPart::checkItem(int slot, const uint8_t* data, uint32_t length)
+{
+    // Slot 0 is read-only and never holds a memory.
+    if (slot <= 0 || slot >= m_library.slotCount())
+        return slot == 0 ? kStatusNotInitialised : kStatusBadIndex;
+    return m_library.checkExpands(data, length);
+}
+
+ModelStatus TAutomixLibraryPart::checkItemArray(const uint8_t* data, uint32_t length)
+{
+    return m_library.checkExpands(data, length);
+}

@@ -34,6 +34,8 @@ public:
     ModelStatus putCurrent(const uint8_t* data, uint32_t length, int flags, bool notify) override;
     ModelStatus getItemArray(uint8_t* buffer, uint32_t& length) override;
     ModelStatus setItemArray(const uint8_t* data, uint32_t length, int flags, bool notify) override;
+    ModelStatus checkItem(int slot, const uint8_t* data, uint32_t length) override;
+    ModelStatus checkItemArray(const uint8_t* data, uint32_t length) override;
     ModelStatus clearCurrent() override { return m_library.clearCurrent(); }
     uint32_t orderTableSize() const override { return m_library.orderTableSize(); }
     void getOrderTable(uint8_t* out) const override { m_library.getOrderTable(out); }

@@ -183,11 +183,15 @@ public:
 
 protected:
     bool collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records) override;
+    bool checkRecords(const std::vector<TContainerRecord>& records) override;
     void putRecords(const std::vector<TContainerRecord>& records) override;
     std::array<QByteArray, 3> cardBuffers() override;
     void setCardBuffers(const std::array<QByteArray, 3>& buffers) override;
 
 private:
+    // The bulk type and item a console file's record stands for; null for a record that is not
+    // one a console file holds (a preset, the undo slot, a channel), which is passed over.
+    TBulkDescriptor* recordTarget(const TContainerRecord& record, int& item);
     // Requests (send false) or sends the cells of the entries, each request waiting for its
     // answer; see syncParameterTable.
     int runParameterTable(std::span<const TSyncTableEntry> table, bool send);

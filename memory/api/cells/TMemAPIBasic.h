@@ -551,6 +551,8 @@ protected:
     // The console's memories as one container, and back; the memory image overrides them.
     // Under no lock: the accessors take the API mutex themselves.
     virtual bool collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records);
+    // Whether every record would be taken; nothing changes. A file is read whole or not at all.
+    virtual bool checkRecords(const std::vector<TContainerRecord>& records);
     virtual void putRecords(const std::vector<TContainerRecord>& records);
     // The three plug-in effect card buffers of the session.
     virtual std::array<QByteArray, 3> cardBuffers();

@@ -113,6 +113,8 @@ void TMemAPIBasic::setCardBuffers(const std::array<QByteArray, 3>& buffers)
 
 bool TMemAPIBasic::collectRecords(std::vector<std::vector<uint8_t>>&, std::vector<TContainerRecord>&) { return true; }
 
+bool TMemAPIBasic::checkRecords(const std::vector<TContainerRecord>&) { return true; }
+
 void TMemAPIBasic::putRecords(const std::vector<TContainerRecord>&) {}
 
 int TMemAPIBasic::documentKindOf(const QByteArray& content) const
@@ -254,6 +256,11 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
                 card = value.toByteArray();
             }
         }
+    }
+    // An item its store would refuse makes the file a damaged one: nothing of it is taken.
+    if (whole && !checkRecords(image.records)) {
+        whole = false;
+        error = QStringLiteral("the console memories in the file are damaged");
     }
     if (!whole) {
         setReadError(error);
@@ -473,24 +480,43 @@ bool TMemAPI::collectRecords(std::vector<std::vector<uint8_t>>& images, std::vec
     return true;
 }
 
-void TMemAPI::putRecords(const std::vector<TContainerRecord>& records)
+TBulkDescriptor* TMemAPI::recordTarget(const TContainerRecord& record, int& item)
 {
     TBulkDescriptorMap& types = bulkDescriptors(false);
+    auto type = std::find_if(types.begin(), types.end(),
+                             [&](const auto& entry) { return entry.second.fileRecordType == record.kind; });
+    if (type == types.end())
+        return nullptr;
+    TBulkDescriptor& descriptor = type->second;
+    item = record.number < uint32_t(kCurrentItem) ? int(record.number + descriptor.fileItemOffset) : int(kCurrentItem);
+    // Only what a console file holds goes in: never a preset, the undo slot or a channel.
+    const TBulkItemRange* range = descriptor.rangeOf(item);
+    if (!range || !(range->flags & kRangeInConsoleFile) || record.number > uint32_t(kCurrentItem))
+        return nullptr;
+    return &descriptor;
+}
+
+bool TMemAPI::checkRecords(const std::vector<TContainerRecord>& records)
+{
     for (const TContainerRecord& record : records) {
-        auto type = std::find_if(types.begin(), types.end(),
-                                 [&](const auto& entry) { return entry.second.fileRecordType == record.kind; });
-        if (type == types.end())
-            continue;
-        TBulkDescriptor& descriptor = type->second;
-        const int item =
-            record.number < uint32_t(kCurrentItem) ? int(record.number + descriptor.fileItemOffset) : int(kCurrentItem);
-        // Only what a console file holds goes in: never a preset, the undo slot or a channel.
-        const TBulkItemRange* range = descriptor.rangeOf(item);
-        if (!range || !(range->flags & kRangeInConsoleFile) || record.number > uint32_t(kCurrentItem))
-            continue;
-        const bool current = !descriptor.isLibraryItem(item);
-        descriptor.accessor->setData(current, descriptor.accessorIndex(item), descriptor.subIndex(item), record.data,
-                                     record.length, true);
+        int item = 0;
+        TBulkDescriptor* type = recordTarget(record, item);
+        if (type
+            && type->accessor->checkData(!type->isLibraryItem(item), type->accessorIndex(item), type->subIndex(item),
+                                         record.data, record.length, true)
+                != 0)
+            return false;
+    }
+    return true;
+}
+
+void TMemAPI::putRecords(const std::vector<TContainerRecord>& records)
+{
+    for (const TContainerRecord& record : records) {
+        int item = 0;
+        if (TBulkDescriptor* type = recordTarget(record, item))
+            type->accessor->setData(!type->isLibraryItem(item), type->accessorIndex(item), type->subIndex(item),
+                                    record.data, record.length, true);
     }
     wakeDispatcher();
 }

@@ -58,6 +58,16 @@ int16_t TCollectionAccessor<Collection>::setData(bool, uint16_t index, uint16_t,
 }
 
 template <class Collection>
+int16_t TCollectionAccessor<Collection>::checkData(bool, uint16_t index, uint16_t, const uint8_t* data, uint32_t length,
+                                                   bool)
+{
+    std::lock_guard lock(m_api);
+    if (!m_target)
+        return status16(kStatusNotInitialised);
+    return status16(m_target->checkItem(index, data, length));
+}
+
+template <class Collection>
 uint32_t TCollectionAccessor<Collection>::largestItem()
 {
     std::lock_guard lock(m_api);
@@ -102,6 +112,17 @@ int16_t TNCAccessor<Library>::setData(bool current, uint16_t index, uint16_t sub
     if (current)
         return status16(m_target->writeCurrent(index, sub, kFromConsole, data, length, false));
     return status16(m_target->putItem(index, data, length, kFromConsole, true));
+}
+
+template <class Library>
+int16_t TNCAccessor<Library>::checkData(bool current, uint16_t index, uint16_t sub, const uint8_t* data,
+                                        uint32_t length, bool)
+{
+    std::lock_guard lock(m_api);
+    if (!m_target)
+        return status16(kStatusNotInitialised);
+    return status16(current ? m_target->checkCurrent(index, sub, data, length)
+                            : m_target->checkItem(index, data, length));
 }
 
 template <class Library>
@@ -171,6 +192,17 @@ int16_t TSceneMemoryAccessor::setData(bool current, uint16_t index, uint16_t sub
     return status16(m_library->putItem(index, data, length, kFromConsole, true));
 }
 
+int16_t TSceneMemoryAccessor::checkData(bool current, uint16_t index, uint16_t, const uint8_t* data, uint32_t length,
+                                        bool compressed)
+{
+    std::lock_guard lock(m_api);
+    if (current && compressed)
+        return status16(m_scenes ? m_scenes->checkCurrentCompressed(data, length) : kStatusNotInitialised);
+    if (!m_library)
+        return status16(kStatusNotInitialised);
+    return status16(current ? m_library->checkCurrent(0, 0, data, length) : m_library->checkItem(index, data, length));
+}
+
 uint32_t TSceneMemoryAccessor::largestItem()
 {
     std::lock_guard lock(m_api);
@@ -230,6 +262,19 @@ int16_t TAutomixAccessor::setData(bool current, uint16_t index, uint16_t, const 
     return status == kStatusNoItem ? 0 : status16(status);
 }
 
+int16_t TAutomixAccessor::checkData(bool current, uint16_t index, uint16_t, const uint8_t* data, uint32_t length,
+                                    bool compressed)
+{
+    std::lock_guard lock(m_api);
+    IAutomixLibrary* automix = m_api.automix();
+    // Nothing stored, or an empty item (which clears), is always taken.
+    if (!automix || length == 0)
+        return 0;
+    if (current)
+        return compressed ? status16(automix->checkItemArray(data, length)) : 0;
+    return status16(automix->checkItem(index, data, length));
+}
+
 // ---- plug-in effect card data
 
 int16_t TPluginEffectCardAccessor::getData(bool, uint16_t index, uint16_t, uint8_t* buffer, uint32_t& length, bool)
@@ -256,6 +301,12 @@ int16_t TPluginEffectCardAccessor::setData(bool, uint16_t index, uint16_t, const
 {
     if (index < kPluginCardCount)
         m_api.setPluginCardData(index, data, length);
+    return 0;
+}
+
+int16_t TPluginEffectCardAccessor::checkData(bool, uint16_t, uint16_t, const uint8_t*, uint32_t, bool)
+{
+    // Any bytes are card data, and an index beyond the cards is passed over.
     return 0;
 }
 

@@ -27,6 +27,8 @@ public:
     uint32_t dataSize(bool current, uint16_t index) override;
     int16_t setData(bool current, uint16_t index, uint16_t sub, const uint8_t* data, uint32_t length,
                     bool compressed) override;
+    int16_t checkData(bool current, uint16_t index, uint16_t sub, const uint8_t* data, uint32_t length,
+                      bool compressed) override;
     bool isClearable() override { return true; }
     uint32_t largestItem() override;
 
@@ -47,6 +49,8 @@ public:
     uint32_t dataSize(bool current, uint16_t index) override;
     int16_t setData(bool current, uint16_t index, uint16_t sub, const uint8_t* data, uint32_t length,
                     bool compressed) override;
+    int16_t checkData(bool current, uint16_t index, uint16_t sub, const uint8_t* data, uint32_t length,
+                      bool compressed) override;
     bool isClearable() override { return true; }
     uint32_t largestItem() override;
 
@@ -71,6 +75,8 @@ public:
     uint32_t dataSize(bool current, uint16_t index) override;
     int16_t setData(bool current, uint16_t index, uint16_t sub, const uint8_t* data, uint32_t length,
                     bool compressed) override;
+    int16_t checkData(bool current, uint16_t index, uint16_t sub, const uint8_t* data, uint32_t length,
+                      bool compressed) override;
     bool isClearable() override { return true; }
     uint32_t largestItem() override;
 
@@ -91,6 +97,8 @@ public:
     uint32_t dataSize(bool current, uint16_t index) override;
     int16_t setData(bool current, uint16_t index, uint16_t sub, const uint8_t* data, uint32_t length,
                     bool compressed) override;
+    int16_t checkData(bool current, uint16_t index, uint16_t sub, const uint8_t* data, uint32_t length,
+                      bool compressed) override;
     bool isClearable() override { return false; }
     uint32_t largestItem() override { return kLargestConsoleItem; }
 
@@ -110,6 +118,8 @@ public:
     uint32_t dataSize(bool current, uint16_t index) override;
     int16_t setData(bool current, uint16_t index, uint16_t sub, const uint8_t* data, uint32_t length,
                     bool compressed) override;
+    int16_t checkData(bool current, uint16_t index, uint16_t sub, const uint8_t* data, uint32_t length,
+                      bool compressed) override;
     bool isClearable() override { return false; }
     uint32_t largestItem() override { return kLargestConsoleItem; }
 

@@ -18,6 +18,9 @@ public:
     // automix) or read from a console file.
     virtual int16_t setData(bool current, uint16_t index, uint16_t sub, const uint8_t* data, uint32_t length,
                             bool compressed) = 0;
+    // Whether setData would take the image; nothing changes. 0 when it would.
+    virtual int16_t checkData(bool current, uint16_t index, uint16_t sub, const uint8_t* data, uint32_t length,
+                              bool compressed) = 0;
     // True when an empty item from the console is a library clear rather than an empty image.
     virtual bool isClearable() = 0;
     // The largest item image of the type in bytes: a multi-block item is assembled up to it.

@@ -111,6 +111,7 @@ public:
         current.assign(data, data + length);
         return kStatusOk;
     }
+    ModelStatus checkCurrentCompressed(const uint8_t*, uint32_t) override { return kStatusOk; }
 
     std::array<uint8_t, 202> order{};
     std::array<uint8_t, kScenes> inLinks{};

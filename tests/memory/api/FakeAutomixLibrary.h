@@ -111,6 +111,15 @@ public:
         currentCompressed = true;
         return kStatusOk;
     }
+    // The fake takes any image that is there.
+    ModelStatus checkItem(int slot, const uint8_t* data, uint32_t length) override
+    {
+        return valid(slot) ? checkItemArray(data, length) : kStatusBadIndex;
+    }
+    ModelStatus checkItemArray(const uint8_t* data, uint32_t length) override
+    {
+        return data && length ? kStatusOk : kStatusBadImage;
+    }
     ModelStatus clearCurrent() override
     {
         if (current.empty())

@@ -4,13 +4,17 @@
 #include "memory/api/document/TKptRecordContainer.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
+#include "tests/support/ConsoleItems.h"
+#include "tests/support/DamagingContainer.h"
 #include "tests/support/FakeDocumentDialogs.h"
 #include "tests/support/FakeRecordContainer.h"
 #include "tests/support/SessionTestSupport.h"
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QFile>
 #include <QRect>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -288,6 +292,96 @@ TEST_F(SessionDocument, BrokenSessionChangesNothing)
         EXPECT_EQ(api.selectedChannel(), 7);
         EXPECT_EQ(api.sessionOptions().value(kSessionStoreConfirmation), QVariant(0));
     }
+}
+
+// A console file or a session whose container is whole but one of whose items its store would
+// refuse (a byte altered, two bytes cut off) is refused whole with the damaged file's message,
+// and the session stays as it was: none of the file's other items is taken.
+TEST_F(SessionDocument, AFileWithOneDamagedItemIsRefusedWholeAndTheSessionStays)
+{
+    populate();
+    {
+        std::lock_guard lock(api);
+        CAutomixLibrary scratch;
+        const std::vector<uint8_t> take = compressedTake(scratch, automixTake(6000, "Show B          ", 5));
+        ASSERT_EQ(api.automix()->putItem(3, take.data(), uint32_t(take.size()), 0, true), kStatusOk);
+        const std::vector<uint8_t> current = automixTake(40000);
+        ASSERT_EQ(api.automix()->putCurrent(current.data(), uint32_t(current.size()), 0, true), kStatusOk);
+    }
+    api.setRecordContainer(&TKptRecordContainer::instance());
+    const QByteArray whole = written(TMemAPIBasic::kDocumentConsoleFile);
+    uint8_t rootKind = 0;
+    std::vector<TContainerRecord> records;
+    ASSERT_TRUE(TKptRecordContainer::instance().decode(whole, rootKind, records));
+    // The first record of every kind, and the current data where a kind has it; the plug-in
+    // cards are any bytes at all.
+    constexpr uint8_t kPluginCardRecords = 240;
+    std::vector<size_t> targets;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const bool firstOfKind = i == 0 || records[i - 1].kind != records[i].kind;
+        if (records[i].kind != kPluginCardRecords && (firstOfKind || records[i].number == uint32_t(kCurrentItem)))
+            targets.push_back(i);
+    }
+    ASSERT_GE(targets.size(), 20u);
+
+    QTemporaryDir dir;
+    DamagingContainer damaging;
+    api.setRecordContainer(&damaging);
+    struct File
+    {
+        QString path;
+        std::string what;
+    };
+    std::vector<File> files;
+    for (const auto& [kind, suffix] : {std::pair{TMemAPIBasic::kDocumentConsoleFile, ".K7X"},
+                                       std::pair{TMemAPIBasic::kDocumentEditorFile, ".QZE"}}) {
+        for (const size_t target : targets) {
+            for (const auto damage : {DamagingContainer::Damage::FlipMiddleByte, DamagingContainer::Damage::CutShort}) {
+                damaging.target = target;
+                damaging.damage = damage;
+                const QString path = dir.filePath(QStringLiteral("damaged-%1%2").arg(files.size()).arg(suffix));
+                QFile file(path);
+                EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(written(kind));
+                file.close();
+                files.push_back(
+                    {path,
+                     std::string(suffix) + " record kind " + std::to_string(records[target].kind) + " number "
+                         + std::to_string(records[target].number)
+                         + (damage == DamagingContainer::Damage::CutShort ? " cut short" : " with a byte altered")});
+            }
+        }
+    }
+    damaging.target = records.size();
+    const QString good = dir.filePath(QStringLiteral("whole.K7X"));
+    {
+        QFile file(good);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(written(TMemAPIBasic::kDocumentConsoleFile));
+    }
+
+    api.setRecordContainer(&TKptRecordContainer::instance());
+    api.eraseCurrentDocument();
+    api.setSelectedChannel(7);
+    const QByteArray before = written(TMemAPIBasic::kDocumentConsoleFile);
+    const QString nameBefore = api.fileName();
+    for (const File& file : files) {
+        SCOPED_TRACE(file.what);
+        dialogs.fileAnswers.push_back({file.path, QString()});
+        EXPECT_TRUE(FAILED(api.load(nullptr, 0)));
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().kind, QStringLiteral("error"));
+        EXPECT_TRUE(
+            dialogs.shown.back().text.endsWith(QStringLiteral(": the console memories in the file are damaged")))
+            << dialogs.shown.back().text.toStdString();
+        EXPECT_EQ(written(TMemAPIBasic::kDocumentConsoleFile), before);
+        EXPECT_EQ(api.selectedChannel(), 7);
+        EXPECT_EQ(api.fileName(), nameBefore);
+    }
+    // The same file whole is read.
+    dialogs.fileAnswers.push_back({good, QString()});
+    EXPECT_EQ(api.load(nullptr, 0), S_OK);
+    EXPECT_EQ(written(TMemAPIBasic::kDocumentConsoleFile), whole);
 }
 
 TEST_F(SessionDocument, SelectionAndReservedValuesTravel)
