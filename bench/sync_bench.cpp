@@ -1,7 +1,9 @@
 // The whole-memory synchronisation against the console emulator in real time, and the meter
 // path. At the DIN wire rate (3,125 bytes/s) a receive can go no faster than the bytes the
-// console sends take on the wire, plus the pauses the transfer must make (none when receiving
-// the current data): "wire_ratio" is the elapsed time over that bound (1 is the wire's limit).
+// console sends take on the wire, plus the pauses the transfer must make (none when receiving:
+// it only pauses after messages it sends itself): "wire_ratio" is the elapsed time over that
+// bound (1 is the wire's limit). The receive with every library makes some 1,300 requests, each
+// waiting for its answer: what is lost on each turn shows there.
 // At an unlimited rate the figure is the CPU time of the whole process for one transfer (the
 // editor, the emulator and the MIDI thread together: an upper bound of the editor's own).
 
@@ -76,10 +78,10 @@ struct Link
     }
 
     // Runs the receive on its own thread while the GUI thread keeps its events going.
-    int receive()
+    int receive(bool allLibraries = false)
     {
-        std::future<int> result =
-            std::async(std::launch::async, [this] { return api->runBulk(true, false, nullptr, nullptr); });
+        std::future<int> result = std::async(
+            std::launch::async, [this, allLibraries] { return api->runBulk(true, allLibraries, nullptr, nullptr); });
         while (result.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
             QCoreApplication::processEvents();
         return result.get();
@@ -92,6 +94,7 @@ struct Link
     std::unique_ptr<CConsoleTicker> ticker;
 };
 
+// state.range(0): 1 with every library, 0 the current data only.
 void BM_WholeReceiveAtDinRate(benchmark::State& state)
 {
     Link link(CConsoleWire::kDinMidiBytesPerSecond);
@@ -100,7 +103,7 @@ void BM_WholeReceiveAtDinRate(benchmark::State& state)
         QElapsedTimer elapsed;
         elapsed.start();
         const double cpu = processCpuSeconds();
-        const int result = link.receive();
+        const int result = link.receive(state.range(0) != 0);
         const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
         if (result != kTransferOk) {
             state.SkipWithError("the receive failed");
@@ -113,7 +116,7 @@ void BM_WholeReceiveAtDinRate(benchmark::State& state)
         state.counters["cpu_s"] = processCpuSeconds() - cpu;
     }
 }
-BENCHMARK(BM_WholeReceiveAtDinRate)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_WholeReceiveAtDinRate)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 void BM_WholeReceiveUnlimited(benchmark::State& state)
 {

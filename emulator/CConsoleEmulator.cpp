@@ -102,7 +102,21 @@ int CConsoleEmulator::receive(int length, const uint8_t* message)
     const bool handled = std::visit([this](const auto& m) { return handle(m); }, parsed);
     if (!handled)
         ++m_ignored;
+    // An answer may be on the wire now.
+    wakeDriver();
     return length;
+}
+
+void CConsoleEmulator::setWakeListener(std::function<void()> wake)
+{
+    std::lock_guard lock(m_lock);
+    m_wake = std::move(wake);
+}
+
+void CConsoleEmulator::wakeDriver()
+{
+    if (m_wake)
+        m_wake();
 }
 
 bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
@@ -426,6 +440,7 @@ ModelStatus CConsoleEmulator::setValueAtConsole(uint32_t element, uint32_t param
     }
     reportChangedCells(sent);
     clearMarks();
+    wakeDriver();
     return status;
 }
 
@@ -441,6 +456,7 @@ void CConsoleEmulator::reportLibraryFunction(const NS_Sysex::LibraryFunction& fu
     std::lock_guard lock(m_lock);
     std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
     send(message.data(), NS_Sysex::buildLibraryFunction(message.data(), m_device, function));
+    wakeDriver();
 }
 
 void CConsoleEmulator::reportChangedCells(const std::vector<EditedCell>& edited)
@@ -563,6 +579,7 @@ void CConsoleEmulator::setHeartbeatPeriod(int64_t micros)
     std::lock_guard lock(m_lock);
     m_heartbeatPeriod = micros > 0 ? micros : 0;
     m_nextHeartbeat = m_clock.nowMicros() + m_heartbeatPeriod;
+    wakeDriver();
 }
 
 int64_t CConsoleEmulator::heartbeatPeriod() const

@@ -16,7 +16,8 @@
 // Threads: every public operation takes the emulator's mutex, and output is delivered while
 // it is held, so messages leave in order. The clock is injected; nothing here waits. Timed
 // work (heartbeat, delayed and rate-limited output) happens in poll, which the driver calls
-// (CConsoleTicker in real time, a test after advancing a manual clock).
+// (CConsoleTicker in real time, a test after advancing a manual clock); the driver is woken
+// when that work may have come sooner.
 
 #include "emulator/CConsoleWire.h"
 #include "emulator/ConsoleClock.h"
@@ -67,8 +68,14 @@ public:
     int receive(int length, const uint8_t* message);
     // Sends the heartbeat when it is due and delivers the output whose time has come.
     void poll();
-    // Time of the next timed work (heartbeat or output), for a driver that sleeps till then.
+    // Time of the next timed work (heartbeat or output), for a driver that sleeps till then; -1
+    // when nothing waits.
     int64_t nextDueMicros() const;
+    int64_t nowMicros() const { return m_clock.nowMicros(); }
+    // Called, under the emulator's mutex, whenever timed work may have come sooner (a message
+    // taken, an edit at the surface, a new heartbeat period): a sleeping driver then looks
+    // again. Empty for none.
+    void setWakeListener(std::function<void()> wake);
 
     // As a user at the console: change one cell, then report it and every cell the
     // console's link rules changed with it. Returns the memory model's status.
@@ -186,6 +193,7 @@ private:
     void runTimers(int64_t now);
     void sendMeterData(const NS_Sysex::MeterRequest& request);
     void sendClockData();
+    void wakeDriver();
 
     // A data flow the editor asked for: next message due, and the end unless asked again.
     struct Stream
@@ -196,6 +204,7 @@ private:
 
     IConsoleClock& m_clock;
     mutable std::mutex m_lock;
+    std::function<void()> m_wake; // guarded by m_lock
     CMixerMemory m_memory;
     CAutomixLibrary m_automix;
     // Every parameter's value bytes as they were after the last edit: the console's rules

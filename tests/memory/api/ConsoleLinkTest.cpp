@@ -1,5 +1,8 @@
 #include "LinkTestSupport.h"
 #include "effects/EffectPlacement.h"
+#include "emulator/CConsoleEndpoint.h"
+#include "emulator/CConsoleTicker.h"
+#include "emulator/CConsoleWire.h"
 #include "memory/api/cells/ApiCells.h"
 #include "memory/api/link/CompIMPEventFilter.h"
 #include "memory/api/link/TInputOutput.h"
@@ -7,8 +10,6 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexMessage.h"
-#include "emulator/CConsoleEndpoint.h"
-#include "emulator/CConsoleTicker.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/GuidConversion.h"
 #include "tests/support/HexBytes.h"
@@ -197,6 +198,21 @@ TEST_F(ConsoleLinkTest, TheTickedConsoleSendsItsHeartbeatInRealTime)
     for (const auto& message : reader.messages()) {
         const auto parsed = NS_Sysex::parseSysex(message.data(), static_cast<int>(message.size()), 0);
         EXPECT_TRUE(std::holds_alternative<NS_Sysex::Heartbeat>(parsed));
+    }
+}
+
+// On a wire of the DIN rate the answer to a request arrives when its last byte has crossed:
+// the ticker, asleep with nothing to do, wakes at the request and delivers it then, not at the
+// end of its longest sleep.
+TEST_F(ConsoleLinkTest, TheTickedConsoleAnswersARequestWhenItsBytesHaveCrossedTheWire)
+{
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    CConsoleTicker ticker(console(), std::chrono::minutes(10));
+    uint8_t request[NS_Sysex::kSysexShortCapacity];
+    const int length = NS_Sysex::buildParameterRequest(request, 0, NS_Sysex::WireCell{1, kStereoFader, 0, 0});
+    for (int turn = 1; turn <= 3; ++turn) {
+        ASSERT_TRUE(port->send(length, request));
+        ASSERT_TRUE(reader.waitFor(size_t(turn), std::chrono::seconds(60)));
     }
 }
 
