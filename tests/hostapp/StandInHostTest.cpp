@@ -6,14 +6,23 @@
 #include "memory/model/ElementIndex.h"
 #include "platform/host/CAppServer.h"
 #include "platform/win/WinRegistry.h"
+#include "platform/win/WinWindow.h"
 #include "tests/support/ConsoleItems.h"
 #include "tests/support/DamagingContainer.h"
 #include "tests/support/SyncCoverage.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -351,4 +360,106 @@ TEST_F(StandInHost, TheCommandLineSynchronisesWithTheEmulator)
         EXPECT_EQ(run.exitCode(), 0) << out.toStdString() << run.readAllStandardError().toStdString();
         EXPECT_TRUE(out.contains(QStringLiteral("synchronize receive: 0x00000000"))) << out.toStdString();
     }
+}
+
+namespace {
+
+// The modal dialogs the page's "Re-Synchronize..." opens, answered as a user would: the chooser
+// with a direction, All Libs left as it is, and OK; the progress dialog left to close itself; the
+// text of a message box kept, then OK.
+class SynchronizeAnswers
+{
+public:
+    explicit SynchronizeAnswers(const QString& direction) : m_direction(direction)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start(5);
+    }
+    QStringList boxes;
+
+private:
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        const auto click = [modal](const QString& text) {
+            for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+                if (button->text() == text && button->isVisible()) {
+                    button->click();
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (modal->inherits("synchronization") && click(m_direction))
+            click(QStringLiteral("OK"));
+        else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            box->accept();
+        }
+    }
+
+    QString m_direction;
+    QTimer m_timer;
+};
+
+QAction* resynchronize(QMenuBar* bar)
+{
+    for (QAction* top : bar->actions()) {
+        if (top->text() != QStringLiteral("&Synchronization"))
+            continue;
+        // The menu sets its items' states as it shows.
+        emit top->menu()->aboutToShow();
+        for (QAction* item : top->menu()->actions()) {
+            if (item->text() == QStringLiteral("Re-Synchronize..."))
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// "Re-Synchronize..." on the page, with All Libs as the chooser offers it: the transfer goes
+// through without a word; one that fails says where it stopped and with which code.
+TEST_F(StandInHost, ReSynchronizeOnThePageReceivesEveryLibraryOrSaysWhereItStopped)
+{
+    CStandInHost::Options options = quiet();
+    options.emulatorHeartbeat = true;
+    CStandInHost host(options);
+    ASSERT_TRUE(host.start(nullptr));
+    host.emulator().withStores(fillConsoleLibraries);
+    QMainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+    ASSERT_EQ(host.activatePage(handleOf(&window)), S_OK);
+    QAction* action = nullptr;
+    QElapsedTimer waited;
+    waited.start();
+    // Enabled once the editor is online and has heard the console.
+    while (!((action = resynchronize(window.menuBar())) && action->isEnabled()) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(action && action->isEnabled());
+
+    const int requests = host.emulator().bulkRequestCount('Q');
+    {
+        SynchronizeAnswers answers(QStringLiteral("Console -> PC"));
+        action->trigger();
+        EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QLatin1Char('|')).toStdString();
+    }
+    // Every EQ slot and its undo buffer were asked for.
+    EXPECT_EQ(host.emulator().bulkRequestCount('Q') - requests, 200 - 41 + 1 + 1);
+
+    host.emulator().setBulkItem('S', 256, std::vector<uint8_t>(100, 0x11));
+    {
+        SynchronizeAnswers answers(QStringLiteral("Console -> PC"));
+        action = resynchronize(window.menuBar());
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        ASSERT_EQ(answers.boxes.size(), 1);
+        EXPECT_TRUE(answers.boxes.front().endsWith(QStringLiteral("Stopped at Setup Memory, item 256 (code -9).")))
+            << answers.boxes.front().toStdString();
+    }
+    host.deactivatePage();
 }
