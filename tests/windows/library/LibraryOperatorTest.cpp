@@ -1,6 +1,6 @@
-// The library operators over the memory API's real libraries: what each change does to the
-// entries, what it records for undo and what it tells the console (library function messages as
-// bytes on the wire, transfers as the subsets they name).
+// The library operators over the memory API's real libraries, scene memory and automix library:
+// what each change does to the entries, what it records for undo and what it tells the console
+// (library function messages as bytes on the wire, transfers as the subsets they name).
 
 #include "LibraryTestSupport.h"
 
@@ -10,11 +10,13 @@
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexConstants.h"
 
+#include <array>
 #include <functional>
 
 namespace {
 
 using NS_Sysex::kFunctionClear;
+using NS_Sysex::kFunctionPatchLink;
 using NS_Sysex::kFunctionRecall;
 using NS_Sysex::kFunctionStore;
 
@@ -266,6 +268,15 @@ TEST_F(LibraryOperators, DataWrittenIntoATargetIsRecalledThereAndSentAsItsCurren
     // Undo recalls the undo entry, which holds the channel as it was.
     disk.undo();
     EXPECT_EQ(fader(4), before);
+
+    // The current scene in its stored form, and back.
+    auto& scenes = makeOperator<CLibOperatorIntScene>(kLibraryScene);
+    Bytes scene(2 * scenes.maxDataSize());
+    ASSERT_EQ(scenes.readTargetData(0, scene.data(), uint32_t(scene.size()), written), kLibOk);
+    ASSERT_GT(written, 0u);
+    setFader(3, 100);
+    EXPECT_EQ(scenes.writeTargetData(0, scene.data(), written, kAllFlags, true), kLibOk);
+    EXPECT_EQ(fader(3), 640);
 }
 
 TEST_F(LibraryOperators, InsideABracketChangesSendNoMessagesAndTheBracketSendsWhatTheyWrote)
@@ -452,6 +463,102 @@ TEST_F(LibraryOperators, AfterThreeGesturesOnlyTheLastUndoes)
         EXPECT_EQ(op.title(61), QStringLiteral("Second          "));
     }
     EXPECT_EQ(disk.undoDepth(), 2);
+}
+
+TEST_F(LibraryOperators, ASceneSwapExchangesNumbersAndSendsTheTableOnce)
+{
+    auto& scenes = makeOperator<CLibOperatorIntScene>(kLibraryScene);
+    consolePresent();
+    setFader(0, 100);
+    ASSERT_EQ(scenes.storeFromTarget(5), kLibOk);
+    setFader(0, 200);
+    ASSERT_EQ(scenes.storeFromTarget(6), kLibOk);
+    const Bytes five = entryData(scenes, 5);
+    const Bytes six = entryData(scenes, 6);
+    ASSERT_NE(five, six);
+    forgetTraffic();
+
+    EXPECT_EQ(scenes.swap(&scenes, 5, 6), kLibOk);
+    EXPECT_EQ(entryData(scenes, 5), six);
+    EXPECT_EQ(entryData(scenes, 6), five);
+    // No scene was copied: nothing but the table went out.
+    EXPECT_TRUE(api->syncs().empty());
+    EXPECT_TRUE(codesSent().empty());
+    const std::vector<std::pair<int, Bytes>> tables = port->orderTables();
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0].first, NS_Sysex::kOrderTableScene);
+    EXPECT_EQ(tables[0].second.size(), 202u);
+    Bytes table(scenes.indexTableSize());
+    scenes.getIndexTable(table.data());
+    EXPECT_EQ(tables[0].second, table);
+
+    forgetTraffic();
+    disk.undo();
+    EXPECT_EQ(entryData(scenes, 5), five);
+    EXPECT_EQ(entryData(scenes, 6), six);
+    EXPECT_EQ(port->orderTables().size(), 1u);
+}
+
+TEST_F(LibraryOperators, ASceneLinkGoesOutWithBothLinksAndUndoSendsItAgain)
+{
+    auto& scenes = makeOperator<CLibOperatorIntScene>(kLibraryScene);
+    ASSERT_EQ(scenes.storeFromTarget(7), kLibOk);
+    ASSERT_EQ(scenes.setOutPatchLink(7, 9), kLibOk);
+    const uint8_t before = scenes.inPatchLink(7);
+    forgetTraffic();
+
+    EXPECT_EQ(scenes.setInPatchLink(7, 3), kLibOk);
+    EXPECT_EQ(scenes.inPatchLink(7), 3);
+    std::vector<NS_Sysex::LibraryFunction> sent = port->libraryFunctions();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code, kFunctionPatchLink);
+    EXPECT_EQ(sent[0].target, 3);
+    EXPECT_EQ(sent[0].outPatchLink, 9);
+
+    forgetTraffic();
+    disk.undo();
+    EXPECT_EQ(scenes.inPatchLink(7), before);
+    sent = port->libraryFunctions();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code, kFunctionPatchLink);
+    EXPECT_EQ(sent[0].target, before);
+    EXPECT_EQ(sent[0].outPatchLink, 9);
+
+    // Other libraries have no links.
+    EXPECT_EQ(makeOperator(kLibraryChannel).setInPatchLink(7, 3), kLibNotSupported);
+}
+
+TEST_F(LibraryOperators, AnAutomixStoreChangesNothingUntilTheConsoleReportsIt)
+{
+    auto& automix = makeOperator<CLibOperatorIntAmx>(kLibraryAutomix);
+    EXPECT_EQ(automix.storeFromTarget(3), kLibOk);
+    EXPECT_FALSE(automix.hasData(3));
+    const std::vector<NS_Sysex::LibraryFunction> sent = port->libraryFunctions();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code, kFunctionStore);
+    EXPECT_EQ(sent[0].library, kLibraryAutomix);
+    EXPECT_EQ(sent[0].wireItem, NS_Sysex::libraryItemToWire(kLibraryAutomix, 3));
+
+    // The console reports what it stored: the item waits to be fetched.
+    std::array<uint8_t, NS_Sysex::kSysexShortCapacity> report{};
+    const int length = NS_Sysex::buildLibraryFunction(
+        report.data(), 0,
+        {kFunctionStore, kLibraryAutomix, NS_Sysex::libraryItemToWire(kLibraryAutomix, 3), NS_Sysex::kStoredOnConsole});
+    api->receive(length, report.data());
+    const std::vector<TMemAPI::TQueuedSubset> queued = api->externStoreQueue();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_FALSE(queued[0].transmit);
+    EXPECT_EQ(subsetItems(queued[0].subset, NS_Sysex::kBulkTypeAutomix), QList<int>{3});
+    EXPECT_FALSE(automix.hasData(3));
+
+    // Inside a bracket a store does nothing at all.
+    forgetTraffic();
+    automix.preProcess();
+    EXPECT_EQ(automix.storeFromTarget(4), kLibOk);
+    automix.postProcess(true);
+    EXPECT_TRUE(codesSent().empty());
+    int value = 0;
+    EXPECT_EQ(automix.entryValue(value, 3, kInputFader, 0, 0), kLibNotSupported);
 }
 
 } // namespace

@@ -16,7 +16,9 @@
 #include "platform/host/CAppServer.h"
 #include "tests/memory/api/ApiTestDoubles.h"
 #include "tests/support/AnsweringDialogs.h"
+#include "windows/library/CLibOperatorIntAmx.h"
 #include "windows/library/CLibOperatorIntGen.h"
+#include "windows/library/CLibOperatorIntScene.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
