@@ -1,0 +1,124 @@
+// The library operators against the console emulator: library functions, order tables and the
+// transfer at the end of a bracket leave the editor as bytes and reach the console's memory.
+
+#include "LibraryTestSupport.h"
+
+#include "tests/support/ConsoleControlFixture.h"
+
+#include "memory/api/document/LibraryDiskData.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/wire/SysexCodec.h"
+#include "memory/wire/SysexConstants.h"
+#include "windows/library/CLibOperatorIntGen.h"
+#include "windows/library/CLibOperatorIntScene.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+class LibraryConsoleTest : public ConsoleControlTest
+{
+protected:
+    void SetUp() override
+    {
+        ConsoleControlTest::SetUp();
+        api->setDialogRunner(&dialogs);
+        // Blocks leave without the pause a real console needs between them.
+        api->setSysexInterval(0);
+    }
+    void TearDown() override
+    {
+        operators.clear();
+        ConsoleControlTest::TearDown();
+    }
+
+    template <class Operator = CLibOperatorIntGen>
+    Operator& makeOperator(int kind)
+    {
+        return addOperator<Operator>(operators, api.get(), disk, kind);
+    }
+    // The console's heartbeat arrives: the link is usable.
+    bool consolePresent()
+    {
+        console().setHeartbeatPeriod(CConsoleEmulator::kDefaultHeartbeatMicros);
+        consoleClock.advance(CConsoleEmulator::kDefaultHeartbeatMicros);
+        console().poll();
+        return shows([&] { return api->isConsolePresent(); });
+    }
+    bool linkIdle() { return services->waitForIdle(std::chrono::seconds(10)); }
+    void storeChannel(CLibOperatorBasic& op, int channel, int level, int n)
+    {
+        api->setSelectedChannel(channel);
+        ASSERT_EQ(api->setValue(kInputFader, 0, channel, level, TMemAPIBasic::allFlagsButTransmit(), 0), 0);
+        ASSERT_EQ(op.storeFromTarget(LibEntry(n)), kLibOk);
+    }
+
+    CAnsweringDialogs dialogs;
+    LibraryDiskData disk{10, kWindowSetCounts, kWindowSetKinds};
+    std::vector<std::unique_ptr<CLibOperatorBasic>> operators;
+};
+
+TEST_F(LibraryConsoleTest, AStoreAndAClearReachTheConsoleAsLibraryFunctions)
+{
+    CLibOperatorIntGen& op = makeOperator(kLibraryChannel);
+    storeChannel(op, 3, 400, 10);
+    EXPECT_EQ(op.clear(10, false), kLibOk);
+    ASSERT_TRUE(shows([&] { return console().libraryFunctions().size() >= 2; }));
+    const std::vector<NS_Sysex::LibraryFunction> received = console().libraryFunctions();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].code, NS_Sysex::kFunctionStore);
+    EXPECT_EQ(received[0].library, kLibraryChannel);
+    EXPECT_EQ(received[0].wireItem, NS_Sysex::libraryItemToWire(kLibraryChannel, 10));
+    EXPECT_EQ(received[0].target, NS_Sysex::libraryTargetChannel(kLibraryChannel, kChannelKindInput, 3));
+    EXPECT_EQ(received[1].code, NS_Sysex::kFunctionClear);
+    EXPECT_EQ(received[1].wireItem, NS_Sysex::libraryItemToWire(kLibraryChannel, 10));
+}
+
+TEST_F(LibraryConsoleTest, ASceneMoveLeavesTheConsolesOrderTableEqualToTheEditors)
+{
+    auto& scenes = makeOperator<CLibOperatorIntScene>(kLibraryScene);
+    for (int n = 2; n <= 7; ++n)
+        ASSERT_EQ(scenes.storeFromTarget(LibEntry(n)), kLibOk);
+    const auto editorTable = [&] {
+        std::vector<uint8_t> table(scenes.indexTableSize());
+        scenes.getIndexTable(table.data());
+        return table;
+    };
+    const std::vector<uint8_t> before = editorTable();
+
+    ASSERT_EQ(scenes.move(2, 6, 2), kLibOk);
+    EXPECT_NE(editorTable(), before);
+    EXPECT_TRUE(shows([&] { return console().orderTable(NS_Sysex::kOrderTableScene) == editorTable(); }));
+
+    disk.undo();
+    EXPECT_EQ(editorTable(), before);
+    EXPECT_TRUE(shows([&] { return console().orderTable(NS_Sysex::kOrderTableScene) == before; }));
+}
+
+TEST_F(LibraryConsoleTest, ABracketOfThreeStoresArrivesAsOneTransferOfTheEditorsImages)
+{
+    CLibOperatorIntGen& op = makeOperator(kLibraryChannel);
+    ASSERT_TRUE(consolePresent());
+    op.preProcess();
+    storeChannel(op, 1, 101, 20);
+    storeChannel(op, 2, 202, 21);
+    storeChannel(op, 3, 303, 22);
+    op.postProcess(true);
+    ASSERT_TRUE(linkIdle());
+
+    EXPECT_TRUE(console().libraryFunctions().empty());
+    EXPECT_EQ(console().bulkItemsReceived(), 3);
+    ASSERT_EQ(dialogs.runs().size(), 1u);
+    EXPECT_EQ(dialogs.runs()[0].className, QStringLiteral("PrivateIMPClientProgressHandler"));
+    for (const int n : {20, 21, 22}) {
+        SCOPED_TRACE(n);
+        const std::optional<std::vector<uint8_t>> item = console().bulkItem('H', NS_Sysex::bulkWireItem('H', n));
+        ASSERT_TRUE(item.has_value());
+        EXPECT_EQ(*item, entryData(op, n));
+    }
+}
+
+} // namespace
