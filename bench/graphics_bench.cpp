@@ -33,10 +33,11 @@ constexpr int kEqualiserType = 56;
 
 // Two settings of the 26 parameters (types, frequencies, gains, switches, Q, levels), every
 // band on and away from 0 dB, so that a recall of one after the other changes every band.
-constexpr std::array<int, 26> kSettingA = {3,  40, 30, 1,  20,  52, 12, 1, 30,  72, 36, 1,   10,
-                                           88, 18, 1,  40, 100, 32, 1,  3, 112, 14, 1,  180, 180};
-constexpr std::array<int, 26> kSettingB = {2,  36, 16, 1,  25,  56, 34, 1, 15,  76, 10, 1,   35,
-                                           92, 40, 1,  12, 104, 20, 1,  2, 116, 30, 1,  170, 190};
+// Gains and levels run 0-360 for -18..+18 dB.
+constexpr std::array<int, 26> kSettingA = {3,  40,  225, 1,  20,  52,  90, 1, 30,  72,  270, 1,   10,
+                                           88, 135, 1,   40, 100, 240, 1,  3, 112, 105, 1,   180, 180};
+constexpr std::array<int, 26> kSettingB = {2,  36,  120, 1,  25,  56,  255, 1, 15,  76,  75, 1,   35,
+                                           92, 300, 1,   12, 104, 150, 1,   2, 116, 225, 1,  170, 190};
 
 class GraphBench
 {
@@ -92,7 +93,7 @@ void BM_VEQGraphRepaint(benchmark::State& state)
         if (state.range(0) == kEveryCurve)
             bench.api().setValue(kBackupCurrentFs, kCurrentFs, 0, step % 2, TMemAPIBasic::allFlagsButTransmit(), 0);
         else if (state.range(0) == kOneBand)
-            bench.api().setValue(kEffect, 22, kUnit, 12 + step % 2, TMemAPIBasic::allCellFlags(), 1);
+            bench.api().setValue(kEffect, 22, kUnit, 90 + step % 2, TMemAPIBasic::allCellFlags(), 1);
         benchmark::DoNotOptimize(bench.graph->render());
     }
     state.counters["curves"] = 7;

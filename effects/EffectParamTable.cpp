@@ -252,30 +252,30 @@ constexpr std::array<EffectParamDesc, kParamDescCount> paramDescTable = {{
     {"TP KIND ", "  ", 1, 0, 0x06A, 53}, // 244
     {"LO  TYPE", "  ", 3, 0, 0x06A, 54}, // 245
     {"LO   F  ", "Hz", 136, 0, 0x06B, 56}, // 246
-    {"LO   G  ", "dB", 48, -24, 0x16B, 11}, // 247
+    {"LO   G  ", "dB", 360, -180, 0x161, kNoValueTable}, // 247
     {"LO   SW ", "  ", 1, 0, 0x06A, 7}, // 248
     {"MID1 Q  ", "  ", 60, 0, 0x06A, 57}, // 249
     {"MID1 F  ", "Hz", 136, 0, 0x06B, 56}, // 250
-    {"MID1 G  ", "dB", 48, -24, 0x16B, 11}, // 251
+    {"MID1 G  ", "dB", 360, -180, 0x161, kNoValueTable}, // 251
     {"MID1 SW ", "  ", 1, 0, 0x06A, 7}, // 252
     {"MID2 Q  ", "  ", 60, 0, 0x06A, 57}, // 253
     {"MID2 F  ", "Hz", 136, 0, 0x06B, 56}, // 254
-    {"MID2 G  ", "dB", 48, -24, 0x16B, 11}, // 255
+    {"MID2 G  ", "dB", 360, -180, 0x161, kNoValueTable}, // 255
     {"MID2 SW ", "  ", 1, 0, 0x06A, 7}, // 256
     {"MID3 Q  ", "  ", 60, 0, 0x06A, 57}, // 257
     {"MID3 F  ", "Hz", 136, 0, 0x06B, 56}, // 258
-    {"MID3 G  ", "dB", 48, -24, 0x16B, 11}, // 259
+    {"MID3 G  ", "dB", 360, -180, 0x161, kNoValueTable}, // 259
     {"MID3 SW ", "  ", 1, 0, 0x06A, 7}, // 260
     {"MID4 Q  ", "  ", 60, 0, 0x06A, 57}, // 261
     {"MID4 F  ", "Hz", 136, 0, 0x06B, 56}, // 262
-    {"MID4 G  ", "dB", 48, -24, 0x16B, 11}, // 263
+    {"MID4 G  ", "dB", 360, -180, 0x161, kNoValueTable}, // 263
     {"MID4 SW ", "  ", 1, 0, 0x06A, 7}, // 264
     {"HI  TYPE", "  ", 3, 0, 0x06A, 55}, // 265
     {"HI   F  ", "Hz", 136, 0, 0x06B, 56}, // 266
-    {"HI   G  ", "dB", 48, -24, 0x16B, 11}, // 267
+    {"HI   G  ", "dB", 360, -180, 0x161, kNoValueTable}, // 267
     {"HI   SW ", "  ", 1, 0, 0x06A, 7}, // 268
-    {"INPUT   ", "dB", 240, -180, 0x161, kNoValueTable}, // 269
-    {"OUTPUT  ", "dB", 240, -180, 0x161, kNoValueTable}, // 270
+    {"INPUT   ", "dB", 360, -180, 0x161, kNoValueTable}, // 269
+    {"OUTPUT  ", "dB", 360, -180, 0x161, kNoValueTable}, // 270
     {"ALGOTYPE", "  ", 1, 0, 0x060, kNoValueTable}, // 271
     {"THRE.   ", "dB", 300, 0, 0x06B, 58}, // 272
     {"KNEE    ", "  ", 2, 0, 0x06A, 59}, // 273

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -133,5 +134,27 @@ TEST(EffectParamLookup, EveryUsedParameterOfEveryTypeResolves)
             EXPECT_GT(max, 0);
             EXPECT_NE(name[0], ' ');
         }
+    }
+}
+
+TEST(EffectParamLookup, EqualiserGainsAndLevelsSpan18DecibelsEitherWay)
+{
+    // Gains and levels are tenths of a decibel from -18.0 (0) to +18.0 (360).
+    // clang-format off
+    const std::int32_t maxima[] = {
+        3,  136, 360, 1, // low band: type, frequency index, gain, switch
+        60, 136, 360, 1, // mid band 1: Q, frequency index, gain, switch
+        60, 136, 360, 1, // mid band 2
+        60, 136, 360, 1, // mid band 3
+        60, 136, 360, 1, // mid band 4
+        3,  136, 360, 1, // high band: type, frequency index, gain, switch
+        360, 360,        // input and output levels
+        1,               // algorithm type
+    };
+    // clang-format on
+    ASSERT_EQ(std::size(maxima), std::size_t(effectTypeTable[56].paramCount));
+    for (int p = 0; p < int(std::size(maxima)); ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(maxOf(56, p), maxima[p]);
     }
 }

@@ -145,6 +145,19 @@ TEST(EffectValueFormat, ValuesReadAsTheConsoleShowsThem)
         {"phaser rate at its top", 67, 0, 0, 251, "20.000Hz"},
         {"second phaser rate at its first rate", 67, 2, 2, 1, " 0.128Hz"},
         {"surround frame length at 30 frames", 62, 20, 20, 95, "003.05s "},
+        {"equaliser low gain at its bottom", 56, 18, 2, 0, "- 18.0dB"},
+        {"equaliser low gain at its middle", 56, 18, 2, 180, "   0.0dB"},
+        {"equaliser low gain at its top", 56, 18, 2, 360, "+ 18.0dB"},
+        {"equaliser mid gain a step above its middle", 56, 2, 6, 181, "+  0.1dB"},
+        {"equaliser high gain a step below its middle", 56, 22, 22, 179, "-  0.1dB"},
+        {"equaliser input at its bottom", 56, 24, 24, 0, "- 18.0dB"},
+        {"equaliser output at its top", 56, 25, 25, 360, "+ 18.0dB"},
+        {"equaliser low type", 56, 16, 0, 3, " LSH-2  "},
+        {"equaliser high type", 56, 20, 20, 0, " LPF-2  "},
+        {"equaliser band frequency at 100 Hz", 56, 17, 1, 32, "  100 Hz"},
+        {"equaliser band frequency at its top", 56, 21, 21, 136, " 40.0kHz"},
+        {"equaliser Q at its top", 56, 0, 4, 60, " 16.00  "},
+        {"equaliser band switch", 56, 19, 3, 1, "    ON  "},
     };
     EffectTestMemory m;
     for (const Case& c : cases) {

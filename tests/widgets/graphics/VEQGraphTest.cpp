@@ -34,11 +34,12 @@ constexpr int frequencyParam(int band) { return 17 + 4 * (band - 1); }
 constexpr int gainParam(int band) { return 18 + 4 * (band - 1); }
 constexpr int onParam(int band) { return 19 + 4 * (band - 1); }
 constexpr int qParam(int band) { return 16 + 4 * (band - 1); }
-// Raw values of the equaliser's cells: gains 0-48 for -18..+18 dB (0.75 dB a step), frequency
-// indices of 40 per decade from 15.8 Hz, Q 0-60.
-constexpr int kGainZero = 24;
-constexpr int kGainPlus12 = 40;
-constexpr int kGainMinus9 = 12;
+// Raw values of the equaliser's cells: gains and levels 0-360 for -18..+18 dB (0.1 dB a step),
+// frequency indices of 40 per decade from 15.8 Hz, Q 0-60.
+constexpr int kGainTop = 360;
+constexpr int kGainZero = 180;
+constexpr int kGainPlus12 = 300;
+constexpr int kGainMinus9 = 90;
 constexpr int kBaseFrequency[6] = {32, 52, 72, 88, 100, 112}; // 100 Hz, 316 Hz, 1 kHz, 2.5k, 5k, 10k
 constexpr int kBaseQ = 20;
 
@@ -149,12 +150,40 @@ TEST_F(VEQGraphTest, MappersTakeTheRangesOfTheUnitsEffectType)
         EXPECT_EQ(mapper->rawMin(), api->getMin(kEffect, 16 + p, kUnit));
         EXPECT_EQ(mapper->rawMax(), api->getMax(kEffect, 16 + p, kUnit));
     }
-    EXPECT_EQ(graph->mapper(gainParam(2) - 16)->rawMax(), 48);
+    EXPECT_EQ(graph->mapper(gainParam(2) - 16)->rawMax(), kGainTop);
     // What the console holds is what the model shows.
     edit(gainParam(2), kGainPlus12);
     EXPECT_EQ(graph->model().bandGain(2), 12);
     EXPECT_NEAR(graph->model().bandFrequency(3), 1000, 1e-3);
     EXPECT_NEAR(graph->model().bandQ(2), 0.5 * std::cbrt(32.0), 1e-5);
+}
+
+TEST_F(VEQGraphTest, GainsAndLevelsAreTheDecibelsTheConsoleShows)
+{
+    // The six band gains and the two levels, by parameter; the bands' gains also reach the model.
+    struct Level
+    {
+        int param;
+        int band; // 0: a level, not a band
+    };
+    const Level levels[] = {{gainParam(1), 1}, {gainParam(2), 2}, {gainParam(3), 3}, {gainParam(4), 4},
+                            {gainParam(5), 5}, {gainParam(6), 6}, {40, 0},           {41, 0}};
+    for (const Level& level : levels) {
+        for (int raw : {0, 1, kGainMinus9, 179, kGainZero, 181, kGainPlus12, 359, kGainTop}) {
+            SCOPED_TRACE(testing::Message() << "parameter " << level.param << " at " << raw);
+            edit(level.param, raw);
+            ASSERT_EQ(value(level.param), raw);
+            QString text;
+            api->effectParamText(kEffect, level.param, kUnit, text, nullptr, raw);
+            ASSERT_TRUE(text.endsWith(QStringLiteral("dB"))) << qPrintable(text);
+            bool number = false;
+            const double shown = text.chopped(2).remove(QLatin1Char(' ')).toDouble(&number);
+            ASSERT_TRUE(number) << qPrintable(text);
+            EXPECT_NEAR(graph->mapper(level.param - 16)->toFloat(raw), shown, 1e-4);
+            if (level.band > 0)
+                EXPECT_NEAR(graph->model().bandGain(level.band), shown, 1e-4);
+        }
+    }
 }
 
 // ---- scales and zoom
@@ -342,7 +371,7 @@ TEST_F(VEQGraphTest, APassFilterBandSitsOnZeroAndDragsOnlySideways)
 TEST_F(VEQGraphTest, FlatSwitchesAPassBandOffAndCentresEveryGain)
 {
     edit(kBand1Type, CVEQFilterModel::kPassFilter);
-    const int gains[6] = {kGainPlus12, kGainMinus9, 30, 0, 48, 5};
+    const int gains[6] = {kGainPlus12, kGainMinus9, 250, 0, kGainTop, 40};
     for (int band = 1; band <= 6; ++band)
         edit(gainParam(band), gains[band - 1]);
     graph->doFlat();
@@ -458,9 +487,9 @@ TEST_F(VEQGraphTest, Gallery)
     setBaseline();
     edit(gainParam(1), kGainPlus12);
     edit(gainParam(2), kGainMinus9);
-    edit(gainParam(3), 36);
-    edit(gainParam(4), 4);
-    edit(gainParam(5), 34);
+    edit(gainParam(3), 270); // +9 dB
+    edit(gainParam(4), 30);  // -15 dB
+    edit(gainParam(5), 255); // +7.5 dB
     edit(gainParam(6), kGainMinus9);
     sheet.add(QStringLiteral("bands boosted and cut"), graph);
     graph->doZoomIn();
