@@ -136,6 +136,9 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
             const int32_t value = change.value(int(edited.size()));
             edited.push_back(EditedCell{element->index(), p, c});
             received.push_back(element->valueAsStored(c, p, value));
+            if (m_receivedValues.size() == kReceivedValuesKept)
+                m_receivedValues.pop_front();
+            m_receivedValues.push_back(ReceivedValue{element->index(), p, c, value});
             element->setValue(c, p, value, kFlagsAll);
         }
     }
@@ -404,6 +407,12 @@ std::vector<NS_Sysex::LibraryFunction> CConsoleEmulator::libraryFunctions() cons
 {
     std::lock_guard lock(m_lock);
     return m_libraryFunctions;
+}
+
+std::vector<CConsoleEmulator::ReceivedValue> CConsoleEmulator::receivedValues() const
+{
+    std::lock_guard lock(m_lock);
+    return {m_receivedValues.begin(), m_receivedValues.end()};
 }
 
 void CConsoleEmulator::send(const uint8_t* message, int length)

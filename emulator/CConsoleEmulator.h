@@ -7,11 +7,12 @@
 // too) in the scene memory's compressed stored form, automix data in the automix library, the
 // order tables of both at the console's size. A bulk request is answered with the item's
 // blocks, bulk blocks it receives are assembled and taken into the item's store (a store that
-// refuses an item keeps what it held), order tables are answered and taken, and the library
-// functions it receives are run on its stores and recorded. Only items of a type it has no
-// store for (the plug-in card data) are kept as byte images. A test can tell it to misbehave
-// through its wire (drop, delay, corrupt, truncate, reorder, silence), answer bulk requests
-// with a bad checksum or with bytes of its choice, and limit its output to a wire rate.
+// refuses an item keeps what it held), order tables are answered and taken, the library
+// functions it receives are run on its stores and recorded, and the values of the parameter
+// changes it receives are logged. Only items of a type it has no store for (the plug-in card
+// data) are kept as byte images. A test can tell it to misbehave through its wire (drop, delay,
+// corrupt, truncate, reorder, silence), answer bulk requests with a bad checksum or with bytes
+// of its choice, and limit its output to a wire rate.
 //
 // Threads: every public operation takes the emulator's mutex, and output is delivered while
 // it is held, so messages leave in order. The clock is injected; nothing here waits. Timed
@@ -30,6 +31,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -119,6 +121,18 @@ public:
     void setClockTime(std::optional<std::array<uint8_t, 4>> time);
     // Library function and attribute messages, in the order received.
     std::vector<NS_Sysex::LibraryFunction> libraryFunctions() const;
+    // One cell a parameter change set, with the value the message carried (before the console's
+    // own limits and rules). The log keeps the last kReceivedValuesKept, oldest first.
+    struct ReceivedValue
+    {
+        uint32_t element;
+        uint32_t param;
+        uint32_t channel;
+        int32_t value;
+        bool operator==(const ReceivedValue&) const = default;
+    };
+    static constexpr size_t kReceivedValuesKept = 1024;
+    std::vector<ReceivedValue> receivedValues() const;
 
     // 0 stops the heartbeat; a new period starts counting now. The first heartbeat goes
     // out at the first poll.
@@ -230,6 +244,7 @@ private:
     int m_bulkItemsRefused = 0;
     int m_badBulkChecksums = 0;
     std::vector<NS_Sysex::LibraryFunction> m_libraryFunctions;
+    std::deque<ReceivedValue> m_receivedValues;
     std::map<char, int> m_bulkRequests; // bulk requests taken, by type letter
     std::map<int, std::vector<uint8_t>> m_orderTables;               // answers set by a test
     std::map<std::tuple<int, int, int, int>, Stream> m_meterStreams; // by group, point, first, count

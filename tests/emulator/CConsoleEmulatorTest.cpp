@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <variant>
@@ -114,6 +115,31 @@ TEST_F(ConsoleEmulatorTest, AppliesTheParameterChangesItReceives)
     EXPECT_EQ(console.value(kInputFader, 0, 2), 384);
     EXPECT_EQ(console.ignoredCount(), 0);
     EXPECT_TRUE(out.messages.empty());
+
+    // The log holds every cell in the order received, with the value the message carried.
+    using Value = CConsoleEmulator::ReceivedValue;
+    const std::vector<Value> log = {
+        {kInputFader, 0, 5, 823},  {kInputFader, 0, 6, 10},     {kStereoFader, 0, 0, 128},
+        {kStereoFader, 0, 1, 256}, {kInputFader, 0, 2, 384},    {kInputFader, 1, 2, 42},
+        {255, 0, 0, 17},           {kInputFader, 0, 7, 0x3FFF}, {kInputFader, 0, 8, 823},
+    };
+    EXPECT_EQ(console.receivedValues(), log);
+}
+
+TEST_F(ConsoleEmulatorTest, KeepsTheLastReceivedValuesOnly)
+{
+    const int total = int(CConsoleEmulator::kReceivedValuesKept) + 5;
+    for (int i = 0; i < total; ++i) {
+        const int value = i % 1000;
+        char message[64];
+        std::snprintf(message, sizeof message, "F0 mk 10 md 7F 01 1C 00 05 00 00 %02X %02X F7", value >> 7,
+                      value & 0x7F);
+        receive(message);
+    }
+    const std::vector<CConsoleEmulator::ReceivedValue> log = console.receivedValues();
+    ASSERT_EQ(log.size(), CConsoleEmulator::kReceivedValuesKept);
+    EXPECT_EQ(log.front().value, 5);
+    EXPECT_EQ(log.back().value, (total - 1) % 1000);
 }
 
 TEST_F(ConsoleEmulatorTest, IgnoresWhatIsNotForIt)
