@@ -22,6 +22,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -235,8 +236,18 @@ TEST_F(VEQGraphTest, ZoomStopsAtItsLimits)
     }
 }
 
-TEST_F(VEQGraphTest, ASampleRateChangeAtTheConsoleRedrawsTheAxisAndSendsNothing)
+TEST_F(VEQGraphTest, ASampleRateChangeAtTheConsoleRedrawsTheAxisAndResendsTheBandFrequencies)
 {
+    TEditorShell shell(*api);
+    TEditorMenus menus(*api, shell);
+    TEditorEventFilter events(*api, shell, menus);
+    const size_t steps = api->undoStack().size();
+    // Every band frequency one step lower, then its own again, bands 1 to 6.
+    std::vector<CConsoleEmulator::ReceivedValue> resent;
+    for (int band = 1; band <= 6; ++band)
+        for (int step : {-1, 0})
+            resent.push_back(
+                {uint32_t(kEffect), uint32_t(frequencyParam(band)), uint32_t(kUnit), kBaseFrequency[band - 1] + step});
     struct Case
     {
         const char* what;
@@ -259,10 +270,21 @@ TEST_F(VEQGraphTest, ASampleRateChangeAtTheConsoleRedrawsTheAxisAndSendsNothing)
         ASSERT_TRUE(shows([&] { return graph->model().sampleRate() == c.rate && graph->paintCount() > paints; }));
         EXPECT_EQ(graph->frequencyHigh(), c.top);
         EXPECT_EQ(graph->frequencyScaleTicks().back().label, QString::fromLatin1(c.lastLabel));
-        for (int i = 0; i < 20; ++i)
+
+        // The console receives the twelve writes in order and ends holding every frequency.
+        ASSERT_TRUE(shows([&] { return console().receivedCount() >= received + int(resent.size()); }));
+        for (int band = 1; band <= 6; ++band)
+            EXPECT_TRUE(consoleHolds(kEffect, frequencyParam(band), kUnit, kBaseFrequency[band - 1])) << band;
+        // Nothing more follows: no write brings another round.
+        for (int i = 0; i < 50; ++i)
             QCoreApplication::processEvents();
-        EXPECT_EQ(console().receivedCount(), received);
+        EXPECT_EQ(console().receivedCount(), received + int(resent.size()));
+        const std::vector<CConsoleEmulator::ReceivedValue> log = console().receivedValues();
+        ASSERT_GE(log.size(), resent.size());
+        EXPECT_EQ(std::vector(log.end() - std::ptrdiff_t(resent.size()), log.end()), resent);
+        EXPECT_NEAR(graph->model().bandFrequency(3), 1000, 1e-3);
     }
+    EXPECT_EQ(api->undoStack().size(), steps);
 }
 
 // ---- the console's changes and the user's drags
@@ -432,13 +454,17 @@ TEST_F(VEQGraphTest, AReattachedGraphLetsGoOfThePreviousUnit)
     ASSERT_TRUE(shows([&] { return graph->model().bandGain(2) == (target == kGainMinus9 ? -9 : 12); }));
     EXPECT_EQ(graph->refreshCount(), refreshes + 1);
 
-    // However often it attached, a sample-rate change refreshes it once.
-    const int before = graph->refreshCount();
+    // However often it attached, a sample-rate change runs its handler once: one round of the
+    // unit's six band frequencies, each sent twice, reaches the console.
+    for (int band = 1; band <= 6; ++band)
+        edit(frequencyParam(band), kBaseFrequency[band - 1], 1);
+    ASSERT_TRUE(consoleHolds(kEffect, frequencyParam(6), 1, kBaseFrequency[5]));
+    const int received = console().receivedCount();
     console().setValueAtConsole(kBackupCurrentFs, kCurrentFs, 0, CurrentFsParam::k96k);
-    ASSERT_TRUE(shows([&] { return graph->frequencyHigh() == 40000; }));
-    for (int i = 0; i < 20; ++i)
+    ASSERT_TRUE(shows([&] { return graph->frequencyHigh() == 40000 && console().receivedCount() >= received + 12; }));
+    for (int i = 0; i < 50; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(graph->refreshCount(), before + 1);
+    EXPECT_EQ(console().receivedCount(), received + 12);
 }
 
 // ---- pictures

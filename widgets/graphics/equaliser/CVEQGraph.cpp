@@ -4,6 +4,7 @@
 #include "memory/api/cells/ApiCells.h"
 #include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/api/cells/TMemChange.h"
+#include "memory/api/gui/GuiThread.h"
 #include "memory/api/gui/PixmapUtilities.h"
 #include "memory/api/text/ValueText.h"
 #include "memory/model/ElementIndex.h"
@@ -13,6 +14,7 @@
 #include <QFont>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <array>
@@ -29,6 +31,8 @@ constexpr std::array<uint32_t, kObservedCount> kWatched = {16, 17, 18, 19, 20, 2
                                                            29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41};
 // The band frequencies and gains, in the order a snapshot, a restore and a default take them.
 constexpr std::array<int, 12> kFrequencyAndGainParams = {17, 18, 21, 22, 25, 26, 29, 30, 33, 34, 37, 38};
+// The band frequencies, bands 1 to 6.
+constexpr std::array<int, CVEQFilterModel::kBands> kFrequencyParams = {17, 21, 25, 29, 33, 37};
 // The on switches of bands 1 and 6, and the gains' mapper positions (parameter - 16).
 constexpr int kBand1OnParam = 19;
 constexpr int kBand6OnParam = 39;
@@ -213,9 +217,21 @@ void CVEQGraph::updateFrequencyRange()
 
 void CVEQGraph::handle_sampleFreqChange(int)
 {
-    // The model takes the new rate with every band again. Nothing is written back: the console
-    // made the change, and the unit's parameters there are its own.
+    // The model takes the new rate with every band again.
     process(nullptr, kRefresh, 0);
+    if (!isBound() || !isGuiThread() || m_resendingFrequencies)
+        return;
+    // Each band frequency goes to the console one step off and back again, so that the console
+    // takes every band anew at its new rate. Only band frequencies are written, never the rate,
+    // and through the memory API, never as an edit of the user's: no undo step.
+    const QScopedValueRollback resending(m_resendingFrequencies, true);
+    const int element = cellElement();
+    for (int param : kFrequencyParams) {
+        const int frequency = m_api->getValue(element, param, channel());
+        write(param, frequency - 1);
+        write(param, frequency);
+    }
+    update();
 }
 
 // ---- the editor's commands

@@ -15,7 +15,9 @@
 // of the previous unit's parameters; the sample-rate connection is made once.
 // Writes (a drag, flat, default) use all cell flags and go to the console; the graph redraws
 // when they come back as refreshes. A press records the twelve band frequencies and gains as
-// one undo step (through the editor's event filter), so one drag is one step.
+// one undo step (through the editor's event filter), so one drag is one step. A change of the
+// sample rate sends every band frequency to the console again (one step off, then back), with
+// no undo step.
 //
 // Threads: GUI thread. A notification that arrives elsewhere becomes one posted refresh.
 
@@ -99,7 +101,8 @@ public slots:
     void doFlat();
     // kEffectParam1-27 to the defaults of the unit's type.
     void doDefault();
-    // The console's sample rate changed: the model is redesigned at the new rate.
+    // The console's sample rate changed: the model is redesigned at the new rate, and every band
+    // frequency goes to the console again.
     void handle_sampleFreqChange(int code);
     // Halves the level span down to +-1.125 dB; doubles it up to +-72 dB.
     void doZoomIn();
@@ -139,6 +142,7 @@ private:
     double m_frequencyHigh = 20000;
     CVEQFilterModel m_model;
     std::vector<std::unique_ptr<VEQParam>> m_mappers;
+    bool m_resendingFrequencies = false;
     QPixmap m_handles;
     bool m_gainStatus1 = true;
     bool m_gainStatus6 = true;
