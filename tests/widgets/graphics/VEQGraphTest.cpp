@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kUnit = 0;
+constexpr int kReverbHall = 0;
 // Parameters of the unit: band b's on switch, gain, frequency and, for bands 2-5, Q; band 1's
 // and band 6's type.
 constexpr int kBand1Type = 16;
@@ -157,6 +158,44 @@ TEST_F(VEQGraphTest, MappersTakeTheRangesOfTheUnitsEffectType)
     EXPECT_EQ(graph->model().bandGain(2), 12);
     EXPECT_NEAR(graph->model().bandFrequency(3), 1000, 1e-3);
     EXPECT_NEAR(graph->model().bandQ(2), 0.5 * std::cbrt(32.0), 1e-5);
+}
+
+TEST_F(VEQGraphTest, LoadingTheEqualiserAtTheConsoleGivesTheMappersItsRanges)
+{
+    // The graph first refreshes on a unit that holds a reverb.
+    constexpr int kOtherUnit = 3;
+    console().setValueAtConsole(kEffect, kEffectType, kOtherUnit, kReverbHall);
+    ASSERT_TRUE(shows([&] { return api->getValue(kEffect, kEffectType, kOtherUnit) == kReverbHall; }));
+    QWidget other;
+    CVEQGraph* early = makeGraph(&other, CVEQGraph::kNamedAddress);
+    api->attach(&other, kOtherUnit);
+    const auto rangesAreTheUnits = [&] {
+        for (int p = 0; p < VEQParams::kObservedCount; ++p) {
+            const VEQParam* mapper = early->mapper(p);
+            if (!mapper || mapper->rawMin() != api->getMin(kEffect, 16 + p, kOtherUnit)
+                || mapper->rawMax() != api->getMax(kEffect, 16 + p, kOtherUnit))
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(rangesAreTheUnits());
+    ASSERT_NE(early->mapper(gainParam(2) - 16)->rawMax(), kGainTop);
+
+    console().setValueAtConsole(kEffect, kEffectType, kOtherUnit, EffectType::kQuenfil8);
+    ASSERT_TRUE(shows([&] { return api->getValue(kEffect, kEffectType, kOtherUnit) == EffectType::kQuenfil8; }));
+    EXPECT_TRUE(rangesAreTheUnits());
+    for (int band = 1; band <= 6; ++band) {
+        SCOPED_TRACE(band);
+        EXPECT_EQ(early->mapper(gainParam(band) - 16)->rawMax(), kGainTop);
+    }
+    EXPECT_EQ(early->mapper(40 - 16)->rawMax(), kGainTop);
+    EXPECT_EQ(early->mapper(qParam(2) - 16)->rawMax(), 60);
+    // The unit's gains read with the equaliser's ranges.
+    console().setValueAtConsole(kEffect, gainParam(2), kOtherUnit, kGainPlus12);
+    ASSERT_TRUE(shows([&] { return early->model().bandGain(2) == 12; }));
+    // Asked by the editor, the graph makes its mappers again from the same ranges.
+    early->buildParamList(api.get());
+    EXPECT_TRUE(rangesAreTheUnits());
 }
 
 TEST_F(VEQGraphTest, GainsAndLevelsAreTheDecibelsTheConsoleShows)

@@ -26,9 +26,15 @@ namespace {
 using VEQParams::kFirstParam;
 using VEQParams::kObservedCount;
 
-// Parameters 16-41: everything the model shows.
-constexpr std::array<uint32_t, kObservedCount> kWatched = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
-                                                           29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41};
+// Parameters 16-41, everything the model shows, and the unit's effect type, whose ranges the
+// mappers take.
+constexpr auto kWatched = [] {
+    std::array<uint32_t, kObservedCount + 1> params{};
+    for (int p = 0; p < kObservedCount; ++p)
+        params[size_t(p)] = uint32_t(kFirstParam + p);
+    params.back() = uint32_t(kEffectType);
+    return params;
+}();
 // The band frequencies and gains, in the order a snapshot, a restore and a default take them.
 constexpr std::array<int, 12> kFrequencyAndGainParams = {17, 18, 21, 22, 25, 26, 29, 30, 33, 34, 37, 38};
 // The band frequencies, bands 1 to 6.
@@ -141,16 +147,23 @@ void CVEQGraph::registerObserver()
 
 void CVEQGraph::buildParamList(TMemAPIBasic* api)
 {
-    if (!m_mappers.empty() || !api || !isResolved())
+    if (!api || !isResolved())
         return;
     if (api == m_api)
         TBoundControl::registerObserver();
     const int element = cellElement();
+    m_mappers.clear();
+    m_mapperSource = mapperSource(api);
     for (int p = 0; p < kObservedCount; ++p) {
         const int param = kFirstParam + p;
         m_mappers.push_back(
             VEQParams::makeMapper(p, api->getMin(element, param, channel()), api->getMax(element, param, channel())));
     }
+}
+
+CVEQGraph::TMapperSource CVEQGraph::mapperSource(TMemAPIBasic* api) const
+{
+    return {api, channel(), api->getValue(cellElement(), kEffectType, channel())};
 }
 
 void CVEQGraph::write(int param, int value)
@@ -200,11 +213,12 @@ void CVEQGraph::refresh()
     m_model.setSampleRate(
         std::round(samplingFrequencyFromCode(m_api->getValue(kBackupCurrentFs, kCurrentFs, 0)) * 1000));
     updateFrequencyRange();
+    // Mappers made for another unit or effect type hold that type's ranges.
+    if (int(m_mappers.size()) < kObservedCount || mapperSource(m_api) != m_mapperSource)
+        buildParamList(m_api);
     const int element = cellElement();
     for (int p = 0; p < kObservedCount; ++p) {
         const int value = m_api->getValue(element, kFirstParam + p, channel());
-        if (p >= int(m_mappers.size()))
-            buildParamList(m_api);
         const VEQParam* m = mapper(p);
         m_model.setParam(VEQParams::modelIndex(p), m ? m->toFloat(value) : 0.0f);
     }

@@ -7,12 +7,13 @@
 // connects.
 //
 // Binding: the named address kNamedAddress ("FEkEffect", without a parameter) attaches the
-// graph at its effect unit; it watches parameters 16-41 (kEffectParam1-26) of that unit and the
-// console's sample rate (the memory API's internal notifier) and addresses the parameters
-// itself. Each parameter goes through its mapper (VEQParam.h) into the model; the mappers are
-// made at the first refresh (or when the editor asks, buildParamList) from the cell ranges the
-// effect catalogue gives for the unit's type, and kept for the graph's life. A re-attach lets go
-// of the previous unit's parameters; the sample-rate connection is made once.
+// graph at its effect unit; it watches parameters 16-41 (kEffectParam1-26) and the effect type
+// of that unit and the console's sample rate (the memory API's internal notifier) and addresses
+// the parameters itself. Each parameter goes through its mapper (VEQParam.h) into the model;
+// the mappers are made from the cell ranges the effect catalogue gives for the unit's type, at
+// the first refresh, at every refresh that finds another unit or type than they were made for,
+// and whenever the editor asks (buildParamList). A re-attach lets go of the previous unit's
+// parameters; the sample-rate connection is made once.
 // Writes (a drag, flat, default) use all cell flags and go to the console; the graph redraws
 // when they come back as refreshes. A press records the twelve band frequencies and gains as
 // one undo step (through the editor's event filter), so one drag is one step. A change of the
@@ -58,8 +59,8 @@ public:
     QSize sizeHint() const override;
     // The 26 parameters of the unit and, once, the sample-rate notifier.
     void registerObserver() override;
-    // Makes the 26 mappers from the cell ranges of the memory API (once: nothing when they are
-    // there); the editor calls it when its unit holds the equaliser.
+    // Makes the 26 mappers anew from the cell ranges of the memory API for the unit's effect
+    // type; the editor calls it when its unit holds the equaliser.
     void buildParamList(TMemAPIBasic* api);
 
     // Draws the whole graph into the back buffer (what a paint shows) and returns it.
@@ -135,6 +136,16 @@ private:
     int levelOffset(double level, int height) const;
     int frequencyOffset(double frequency, int width) const;
 
+    // What the mappers were made for: their ranges are those of one effect type in one unit.
+    struct TMapperSource
+    {
+        const TMemAPIBasic* api = nullptr;
+        int unit = -1;
+        int type = -1;
+        bool operator==(const TMapperSource&) const = default;
+    };
+    TMapperSource mapperSource(TMemAPIBasic* api) const;
+
     QRect m_graphRect{28, 21, 474, 140};
     double m_levelTop = 18;
     double m_levelBottom = -18;
@@ -142,6 +153,7 @@ private:
     double m_frequencyHigh = 20000;
     CVEQFilterModel m_model;
     std::vector<std::unique_ptr<VEQParam>> m_mappers;
+    TMapperSource m_mapperSource;
     bool m_resendingFrequencies = false;
     QPixmap m_handles;
     bool m_gainStatus1 = true;
