@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double kFs = 48000;
+using ShelfDesign = void (CFilterResponse::*)(double frequency, double gain, double rate);
 
 // 20 Hz to 20 kHz, twelve points per decade.
 std::vector<double> audioBand()
@@ -39,11 +40,10 @@ TEST(FilterResponse, AFreshFilterReadsTheFloorEverywhere)
 
 TEST(FilterResponse, EveryShelfCutIsTheInverseOfItsBoost)
 {
-    using Design = void (CFilterResponse::*)(double, double, double);
     struct Case
     {
         const char* what;
-        Design design;
+        ShelfDesign design;
     };
     const Case cases[] = {
         {"first-order low shelf, pole at the corner", &CFilterResponse::designLowShelf1Pole},
@@ -71,6 +71,37 @@ TEST(FilterResponse, EveryShelfCutIsTheInverseOfItsBoost)
             // The shelf reaches its gain somewhere in the band.
             EXPECT_TRUE(shelved) << gain;
         }
+    }
+}
+
+TEST(FilterResponse, EveryShelfLiftsItsOwnEndAndBreaksAtItsCorner)
+{
+    // +12 dB at a corner of 1 kHz, read at 0 Hz, on both skirts, at the corner and at half the
+    // sample rate: the low shelves lift the low end, the high shelves the high end; the two
+    // first-order low shelves have the pole or the zero of their boost at the corner, and the
+    // second-order shelves leave their skirts faster than the first-order ones.
+    struct Case
+    {
+        const char* what;
+        ShelfDesign design;
+        double at0, at250, at1k, at4k, atHalfRate;
+    };
+    const Case cases[] = {
+        {"low shelf, pole at the corner", &CFilterResponse::designLowShelf1Pole, 12, 11.75444, 9.25542, 2.64422, 0},
+        {"first-order low shelf, zero at the corner", &CFilterResponse::lowShelf1, 12, 9.27865, 2.74458, 0.23602, 0},
+        {"second-order low shelf", &CFilterResponse::lowShelf2, 12, 11.75732, 2.74458, 0.01454, 0},
+        {"first-order high shelf", &CFilterResponse::highShelf1, 0, 0.24556, 2.74458, 9.35578, 12},
+        {"second-order high shelf", &CFilterResponse::highShelf2, 0, 0.01578, 2.74458, 11.77583, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFilterResponse shelf;
+        (shelf.*c.design)(1000, 12, kFs);
+        EXPECT_NEAR(shelf.magnitudeDb(0, kFs), c.at0, 1e-4);
+        EXPECT_NEAR(shelf.magnitudeDb(250, kFs), c.at250, 1e-4);
+        EXPECT_NEAR(shelf.magnitudeDb(1000, kFs), c.at1k, 1e-4);
+        EXPECT_NEAR(shelf.magnitudeDb(4000, kFs), c.at4k, 1e-4);
+        EXPECT_NEAR(shelf.magnitudeDb(kFs / 2, kFs), c.atHalfRate, 1e-4);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -208,26 +209,37 @@ TEST_F(VEQModel, AHighPassBandOneFallsTowardLowFrequenciesWhateverItsGain)
 
 TEST_F(VEQModel, TheShelfTypesOfTheOuterBands)
 {
+    // +12 dB at 48 kHz, band 1 at 100 Hz and band 6 at 10 kHz. Each shelf lifts its own end, is
+    // flat at the other, reads 11.404 dB at the band's frequency and 2.745 dB at its corner,
+    // which lies a decade (first order) or half a decade (second order) toward the flat end.
     struct Case
     {
         const char* what;
         int band;
         int type;
-        double atShelf; // a frequency deep in the shelf
+        double frequency;
+        double corner;
+        double lifted; // the shelved end
+        double flat;   // the other end
     };
     const Case cases[] = {
-        {"band 1, first-order low shelf", 1, CVEQFilterModel::kShelf1, 20},
-        {"band 1, second-order low shelf", 1, CVEQFilterModel::kShelf2, 20},
-        {"band 6, first-order high shelf", 6, CVEQFilterModel::kShelf1, 20000},
-        {"band 6, second-order high shelf", 6, CVEQFilterModel::kShelf2, 20000},
+        {"band 1, first-order low shelf", 1, CVEQFilterModel::kShelf1, 100, 998.590, 20, 20000},
+        {"band 1, second-order low shelf", 1, CVEQFilterModel::kShelf2, 100, 316.187, 20, 20000},
+        {"band 6, first-order high shelf", 6, CVEQFilterModel::kShelf1, 10000, 1170.096, 20000, 20},
+        {"band 6, second-order high shelf", 6, CVEQFilterModel::kShelf2, 10000, 3637.124, 20000, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         model.setParam(CVEQFilterModel::kReset, 0);
+        setSampleRate(48000);
         model.setParam(CVEQFilterModel::kTypeIndex[size_t(c.band - 1)], float(c.type));
-        setBand(c.band, 1000, 12);
-        EXPECT_NEAR(model.response(c.atShelf, 0), 12, 1.0);
-        EXPECT_NEAR(model.response(c.atShelf, int16_t(c.band)), 12, 1.0);
+        setBand(c.band, c.frequency, 12);
+        const auto part = int16_t(c.band);
+        EXPECT_NEAR(model.response(c.lifted, 0), 12, 1.0);
+        EXPECT_NEAR(model.response(c.lifted, part), 12, 1.0);
+        EXPECT_NEAR(model.response(c.flat, part), 0, 0.1);
+        EXPECT_NEAR(model.response(c.frequency, part), 11.40429, 1e-4);
+        EXPECT_NEAR(model.response(c.corner, part), 2.74458, 1e-4);
     }
     // The one-pole types: band 6 passes low frequencies, band 1 high ones.
     model.setParam(CVEQFilterModel::kReset, 0);
@@ -261,9 +273,42 @@ TEST_F(VEQModel, TheLevelsAndUnknownIndices)
         model.setParam(index, 99);
     EXPECT_EQ(model.response(500, 0), before);
     EXPECT_EQ(model.bandGain(3), 6);
-    // Setting the rate designs nothing.
-    model.setSampleRate(96000);
-    EXPECT_EQ(model.sampleRate(), 96000);
+}
+
+TEST_F(VEQModel, SettingTheRateDesignsNothingUntilTheBandsAreAppliedAgain)
+{
+    setBand(1, 200, 6);
+    setBand(3, 500, 6);
+    setBand(6, 5000, -9);
+    std::array<uint32_t, CVEQFilterModel::kBands> generations{};
+    for (int band = 1; band <= CVEQFilterModel::kBands; ++band)
+        generations[size_t(band - 1)] = model.designGeneration(band);
+    std::vector<std::array<double, 7>> before;
+    for (double f : sweep()) {
+        std::array<double, 7> parts{};
+        for (int16_t part = 0; part <= 6; ++part)
+            parts[size_t(part)] = model.response(f, part);
+        before.push_back(parts);
+    }
+
+    model.setSampleRate(88200);
+    EXPECT_EQ(model.sampleRate(), 88200);
+    for (int band = 1; band <= CVEQFilterModel::kBands; ++band)
+        EXPECT_EQ(model.designGeneration(band), generations[size_t(band - 1)]) << band;
+    // The filters are those of 44.1 kHz still: at twice the rate each curve reads at twice the
+    // frequency what it read before.
+    const std::vector<double> frequencies = sweep();
+    for (size_t i = 0; i < frequencies.size(); ++i)
+        for (int16_t part = 0; part <= 6; ++part)
+            EXPECT_NEAR(model.response(2 * frequencies[i], part), before[i][size_t(part)], 1e-9)
+                << frequencies[i] << " part " << part;
+
+    EXPECT_LT(model.response(500, 3), 5);
+
+    // Applied again, band 3 peaks at its own frequency at the new rate.
+    model.setParam(CVEQFilterModel::kRedesign, 0);
+    EXPECT_NE(model.designGeneration(3), generations[2]);
+    EXPECT_NEAR(model.response(500, 3), 6, 5e-4);
 }
 
 } // namespace
