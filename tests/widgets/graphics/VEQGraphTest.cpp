@@ -524,6 +524,41 @@ TEST_F(VEQGraphTest, TheWholeCurveIsWhiteAndTheDraggedBandLiesOnTopInItsBrightCo
     EXPECT_EQ(pixelAt(graph->render().toImage(), skirt), QColor(Qt::white));
 }
 
+TEST_F(VEQGraphTest, TheDraggedBandsHandleShowsItsSelectedFrame)
+{
+    const QImage strip = loadPixmap(QString::fromLatin1(CVEQGraph::kHandleImage), kGraphicsImageFolder)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    const int width = strip.width();
+    const int height = strip.height() / CVEQGraph::kHandleFrames;
+    ASSERT_GT(height, 0);
+    // The one frame of the strip whose opaque pixels the rendered handle shows; -1 for none or
+    // more than one.
+    const auto drawnFrame = [&](int band) {
+        const QImage image = graph->render().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint corner = graph->handlePosition(band) - QPoint(width / 2, height / 2);
+        int found = -1;
+        for (int frame = 0; frame < CVEQGraph::kHandleFrames; ++frame) {
+            bool same = true;
+            for (int y = 0; y < height && same; ++y)
+                for (int x = 0; x < width && same; ++x) {
+                    const QRgb pixel = strip.pixel(x, frame * height + y);
+                    same = qAlpha(pixel) < 255 || image.pixel(corner + QPoint(x, y)) == (pixel | 0xFF000000u);
+                }
+            if (same)
+                found = found < 0 ? frame : -2;
+        }
+        return std::max(found, -1);
+    };
+    EXPECT_EQ(drawnFrame(3), 3 - 1);
+    gestures::press(graph, graph->handlePosition(3));
+    ASSERT_EQ(graph->selectedBand(), 3);
+    EXPECT_EQ(drawnFrame(3), 3 + 5);
+    EXPECT_EQ(drawnFrame(2), 2 - 1);
+    gestures::release(graph, graph->handlePosition(3));
+    EXPECT_EQ(drawnFrame(3), 3 - 1);
+}
+
 TEST_F(VEQGraphTest, WithoutItsPictureTheGraphDrawsNoScaleCurveOrHandle)
 {
     QWidget bare;
