@@ -46,6 +46,13 @@ struct GainRange
 inline constexpr GainRange kGainRanges[] = {{-150, 150}, {-120, 120}, {-60, 60}, {-240, 0}};
 } // namespace GeqParam
 
+// kInputInsert, kBusInsert, kAUXInsert, kStereoInsert.
+namespace InsertParam {
+inline constexpr uint32_t kInsertOn = 0;
+inline constexpr uint32_t kInsertLocInsertFirst = 1; // 0 insert before the compressor, 1 after
+inline constexpr uint32_t kInsertLocInsert = 2;      // 0 pre EQ, 1 pre fader, 2 post fader
+} // namespace InsertParam
+
 namespace EqParam {
 inline constexpr uint32_t kEQMode = 0;
 inline constexpr uint32_t kEQLowQ = 1;

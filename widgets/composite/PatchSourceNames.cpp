@@ -2,6 +2,7 @@
 
 #include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/InsertOutPoints.h"
 
 #include <QCoreApplication>
 
@@ -51,19 +52,17 @@ TDestinationCell effectInputCell(int row)
     return {kEffectInput, input.input, input.unit, &formatEffectInSource};
 }
 
-// Value codes of the Insert OUT popup: slot outputs, omni outputs, digital 2TR outputs, effect
-// inputs.
+// The Insert OUT popup's entries name the patch points of their codes.
 TDestinationCell insertOutDestination(int code)
 {
-    if (code >= 1 && code <= 96)
-        return {kSlotOutput, (code - 1) % 16, (code - 1) / 16, &formatOutPatchSource};
-    if (code >= 97 && code <= 104)
-        return {kOmniOutput, 0, code - 97, &formatOutPatchSource};
-    if (code >= 105 && code <= 110)
-        return {kDigital2trOut, 0, code - 105, &format2trOutSource};
-    if (code >= 111 && code < 111 + kEffectInputRows)
-        return effectInputCell(code - 111);
-    return {};
+    const InsertOutPoints::TPoint at = InsertOutPoints::point(code);
+    switch (at.element) {
+    case kSlotOutput:
+    case kOmniOutput: return {at.element, at.param, at.channel, &formatOutPatchSource};
+    case kDigital2trOut: return {at.element, at.param, at.channel, &format2trOutSource};
+    case kEffectInput: return {at.element, at.param, at.channel, &formatEffectInSource};
+    default: return {};
+    }
 }
 
 // Value codes of an effect output's popup: channel inputs, the insert inputs of channels,
