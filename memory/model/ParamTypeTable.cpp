@@ -70,7 +70,7 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageS8, -63, 63, 0, 0x0122}, // 59 kInputChannelPan/kChannelPan, 23 more
     {kStorageU16, 0, 1023, 0, 0x0123}, // 60 kInputFader/kFader, 1 more
     {kStorageU16, 0, 300, 0, 0x0124}, // 61 kInputFader/kFadeTime, 13 more
-    {kStorageS16, -960, 0, 0, 0x0125}, // 62 kInputAttenuator/kAtt, 4 more
+    {kStorageS16, -960, 120, 0, 0x0125}, // 62 kInputAttenuator/kAtt, 4 more
     {kStorageU8, 0, 3, 0, 0x0126}, // 63 kInputAttenuator/kAttBitShift, 4 more
     {kStorageBit, 0, 1, 0, 0x0127}, // 64 kInputGate/kGateOn, 1 more
     {kStorageU8, 0, 255, 0, 0x0128}, // 65 kInputGate/kGateKeyAUX, 1 more
