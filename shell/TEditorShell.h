@@ -296,7 +296,7 @@ public slots:
     // question when they are paired, else asks how to pair them (the odd channel takes the even
     // one's settings, or the other way round, or both are reset). Nothing off the GUI thread
     // or for another channel.
-    void doPairingDialog(int channel, QWidget* parent);
+    void doPairingDialog(int channel, QWidget* parent) override;
     // Builds one channel strip, never shown nor attached, on the GUI thread and deletes it one
     // event-loop turn later. Any thread (the host's connect calls it).
     void preloadEditors();

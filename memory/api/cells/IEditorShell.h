@@ -2,13 +2,16 @@
 // What the memory API needs of the editor shell, which owns the windows and sits above it: the
 // dedicated editor of an effect the console has just recalled into a unit, the automix title's
 // running text (retitled on every tick of the API's blink timer), the caption of the editor's
-// message boxes, the pages of the Library window that windows' buttons open and the Selected
-// Channel window a channel strip opens. The shell installs itself on the memory API (TMemAPIBasic::setEditorShell); until
-// it does, nothing is opened or retitled.
+// message boxes, the pages of the Library window that windows' buttons open, the Selected
+// Channel window a channel strip opens and the pairing dialog of a channel. The shell installs
+// itself on the memory API (TMemAPIBasic::setEditorShell); until it does, nothing is opened or
+// retitled.
 
 #include "memory/model/LibraryKind.h"
 
 #include <QString>
+
+class QWidget;
 
 class IEditorShell
 {
@@ -35,6 +38,9 @@ public:
     // Opens or raises the following Selected Channel window and makes the console channel
     // (0-65) the console's selected channel. GUI thread.
     virtual void openSelectedChannelAt(int channel) = 0;
+    // Breaks the pair of console channel 0-97 and its neighbour after a question, or asks how to
+    // pair them; the dialogs are children of parent. GUI thread.
+    virtual void doPairingDialog(int channel, QWidget* parent) = 0;
 
 protected:
     ~IEditorShell() = default;

@@ -172,6 +172,7 @@ public:
     QString windowTitle() const override { return title; }
     void openPatchLibrary(bool input) override { patchLibraries.push_back(input); }
     void openLibraryPage(ELibraryKind) override {}
+    void doPairingDialog(int, QWidget*) override {}
     void openSelectedChannelAt(int channel) override { selectedChannels.push_back(channel); }
 
     std::vector<std::pair<bool, int>> opened;

@@ -55,6 +55,7 @@ public:
     QString windowTitle() const override { return QStringLiteral("KR7310"); }
     void openPatchLibrary(bool) override {}
     void openLibraryPage(ELibraryKind) override {}
+    void doPairingDialog(int, QWidget*) override {}
     void openSelectedChannelAt(int channel) override { opened.push_back(channel); }
     std::vector<int> opened;
 };

@@ -153,6 +153,7 @@ public:
     QString windowTitle() const override { return QStringLiteral("KR7310"); }
     void openPatchLibrary(bool) override {}
     void openLibraryPage(ELibraryKind) override {}
+    void doPairingDialog(int, QWidget*) override {}
     void openSelectedChannelAt(int) override {}
 
     std::vector<Opened> opened;
