@@ -57,6 +57,17 @@ constexpr int kChannelPopupColumns = 8;
 constexpr int kPairBarSingle = 0;
 constexpr int kPairBarPaired = 2;
 
+// The patch points that can carry a channel's insert send.
+const char* const kInsertOutWatched[] = {
+    "FEkSlotOutput/kSlotOut1",  "FEkSlotOutput/kSlotOut2",  "FEkSlotOutput/kSlotOut3",  "FEkSlotOutput/kSlotOut4",
+    "FEkSlotOutput/kSlotOut5",  "FEkSlotOutput/kSlotOut6",  "FEkSlotOutput/kSlotOut7",  "FEkSlotOutput/kSlotOut8",
+    "FEkSlotOutput/kSlotOut9",  "FEkSlotOutput/kSlotOut10", "FEkSlotOutput/kSlotOut11", "FEkSlotOutput/kSlotOut12",
+    "FEkSlotOutput/kSlotOut13", "FEkSlotOutput/kSlotOut14", "FEkSlotOutput/kSlotOut15", "FEkSlotOutput/kSlotOut16",
+    "FEkOmniOutput/kOmniOut",   "FEkDigital2trOut/kDigital2trOutIndex",
+    "FEkEffectInput/kEffectIn1", "FEkEffectInput/kEffectIn2", "FEkEffectInput/kEffectIn3", "FEkEffectInput/kEffectIn4",
+    "FEkEffectInput/kEffectIn5", "FEkEffectInput/kEffectIn6", "FEkEffectInput/kEffectIn7", "FEkEffectInput/kEffectIn8",
+};
+
 const char* const kNameAddress =
     "FEkInputChannelName/kChannelNameShort1;08FEkBusModuleName/kBusModuleNameShort1;"
     "0CFEkAUXModuleName/kAUXModuleNameShort1;08FEkMatrixModuleName/kMatrixModuleNameShort1;"
@@ -176,6 +187,8 @@ void SelectedChannel::setUpPopups()
     ChannelPatchPopups::trimDirectOut(*sourcePopup_2);
     sourcePopup_2->popupKind = kDirectOutQuestion;
 
+    setUpInsertPopups();
+
     cPopup7->setColumnsCount(kChannelPopupColumns);
     cPopup7->popupKind = int(PopupKind::kChannelSelect);
     cPopup7->setButtonTextColor(QColor(255, 170, 0));
@@ -206,6 +219,7 @@ void SelectedChannel::makeNotifiers()
     for (size_t i = 0; i < m_pairModeNotifiers.size(); ++i)
         m_pairModeNotifiers[i] =
             createNotifier(m_api, this, QString::fromLatin1(pairModes[i]), -1, SLOT(handle_pairModeChanged()));
+    makePanelNotifiers();
 }
 
 void SelectedChannel::postInitialize(TMemAPIBasic& api)
@@ -240,7 +254,16 @@ void SelectedChannel::postInitialize(TMemAPIBasic& api)
 
     if (auto* rate = qobject_cast<CSimpleNotifier*>(m_api->createInternalNotifiers()))
         connect(rate, &CSimpleNotifier::valueChanged, this, &SelectedChannel::handle_sampleFreqChanged);
+
+    // Every patch point that can carry the insert send, on every channel of its element.
+    for (const char* address : kInsertOutWatched)
+        helpAssign(popupMenu_2_3, address, SLOT(handle_InsertOutChange(int)));
+    connect(popupMenu_2_3, qOverload<int, CPopup*>(&CPopup::selectionChanged), this,
+            &SelectedChannel::handle_InsertOutSelect);
     handle_pairModeChanged();
+    // A link joins two channels' settings: undo steps taken on one of them would split them.
+    for (COnOffButton* link : {linkOnOffButton, linkOnOffButton_2})
+        connect(link, &QAbstractButton::clicked, m_api, qOverload<>(&TMemAPIBasic::killUndo));
 }
 
 void SelectedChannel::helpAssign(QObject*, const char* address, const char* slot)
@@ -329,8 +352,19 @@ void SelectedChannel::handleChannelAssignment()
         setDirect(false);
         directBlankGroup->setVisible(panels.directOut);
     }
+    if (kind == kKindInput && m_gateTypeNotifier) {
+        m_api->attach(m_gateTypeNotifier, m_editedChannel);
+        handle_gateTypeChange(m_gateTypeNotifier->value());
+    }
+    if (kind >= kKindInput && kind <= kKindStereo && m_compTypeNotifier) {
+        m_api->attach(m_compTypeNotifier, m_editedChannel);
+        handle_compTypeChange(m_compTypeNotifier->value());
+    }
     m_api->attach(this, m_editedChannel);
+    handle_gateKeyInChange(0);
+    handle_InsertOutChange(0);
     handle_soloStatusChanged();
+    updateOrderPopup();
     if (kind == kKindInput)
         handle_auxSendObjChanged(m_editedChannel);
     updateLibraryButtons();
@@ -445,10 +479,12 @@ void SelectedChannel::handle_soloStatusChanged()
     onButton_Gray->setVisible(grey);
 }
 
-// ---- pair modes and sampling rate
+// ---- pair modes
 
 void SelectedChannel::handle_pairModeChanged()
 {
+    // The key-in list follows the pairs' order as well.
+    handle_gateKeyInChange(0);
     CSimpleNotifier* first = m_pairModeNotifiers[0];
     CSimpleNotifier* second = m_pairModeNotifiers[1];
     if (!first || !second)
@@ -460,11 +496,6 @@ void SelectedChannel::handle_pairModeChanged()
         cPopup7->setSelectText(HARDWARE->currentChannel());
 }
 
-void SelectedChannel::handle_sampleFreqChanged(int)
-{
-    // The delay reads in milliseconds at the current rate: the same samples read anew.
-    inut_delay_time->updateValueDisplay(false);
-}
 
 // ---- names
 

@@ -10,6 +10,10 @@
 // API's clock); panels are blanked, swapped and the window sized only when the channel's kind
 // changes (SelectedChannelTable.cpp). The AUX sends of an input channel change their look with
 // the console-wide AUX types and pair flags (changeAUXeven and its kin in SelectedChannel.cpp).
+// The gate and compressor show their type names, the gate's key-in list stands for three cells,
+// and the compressor order is covered while it does not matter (SelectedChannelDynamics.cpp).
+// The insert send is patched on one patch point that the window finds by scanning them all; each
+// group row is one undo step and pairing asks the shell (SelectedChannelInsert.cpp).
 //
 // The editor shell creates the window, attaches it at a channel and calls postInitialize once.
 // The window-state block reads the property "channelId": the fixed channel of a locked view, an
@@ -29,9 +33,12 @@
 #include <array>
 #include <memory>
 
+class CCompCurve;
 class CCompositeRouter;
 class CDial;
+class CEqCurve;
 class CFader;
+class CGateCurve;
 class CHardwareWidget;
 class CLabelDisplay;
 class CMeter;
@@ -40,6 +47,7 @@ class COnOffButton;
 class CPixmapSwitcher;
 class CPopup;
 class CProxyNotifier;
+class CRadioButton;
 class CSimpleNotifier;
 class IApiTimer;
 class QFrame;
@@ -82,6 +90,11 @@ public:
     // A burst of channel changes is assigned this long after its last change.
     static constexpr int kAssignDelayMs = 10;
     static constexpr int kAuxSendCount = 8;
+    // The group keys: input fader groups A-H, input mute groups I-P, output fader groups Q-T and
+    // output mute groups U-X, in this order.
+    static constexpr int kGroupKeyCount = 24;
+    // The EQ bands, low to high.
+    static constexpr int kEqBands = 4;
 
     SelectedChannel(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
     ~SelectedChannel() override;
@@ -106,6 +119,22 @@ public:
     QVariant channelId() const;
 
 public slots:
+    // The type names of the gate and the compressor; the compressor's also switches the scale of
+    // its output gain.
+    virtual void handle_compTypeChange(int type);
+    virtual void handle_gateTypeChange(int type);
+    // Shows the key-in source on its list, the list chosen by the channel and its pair mode.
+    virtual void handle_gateKeyInChange(int);
+    // A pick of the key-in list: one undo step, then the source, channel or AUX cells.
+    virtual void handle_gateKeyInSelect(int index, CPopup* popup);
+    // The Insert OUT code of the channel's insert send: 0 when no patch point carries it, the
+    // code when one does, minus the first code when two or more do.
+    virtual int getInsertOutPatch();
+    // Unpatches the channel's insert send from every patch point; whether one was written.
+    virtual bool clearInsertOutPatch();
+    virtual void handle_InsertOutChange(int);
+    // A pick of the Insert OUT list: the send ends on that patch point alone ("NONE": on none).
+    virtual void handle_InsertOutSelect(int index, CPopup* popup);
     // Watches one parameter on every channel of its element: a notifier per channel, whose
     // changes call the window's slot (SLOT() form; none: no connection).
     void helpAssign(QObject* target, const char* address, const char* slot);
@@ -130,11 +159,18 @@ public slots:
     virtual void setGatePanelEnabled(bool on);
     virtual void setDelayControlsEnabled(bool blank);
     virtual void setPhaseControlsEnabled(bool blank);
+    // Breaks the pair of a console channel, or asks how to pair it (the shell's dialog); an AUX
+    // pair that follows surround only says so.
+    virtual void doPairing(int strip);
     void setFaderMuteQXEnabled(bool outputGroups);
     virtual void doLibrary();
     virtual void doGateLibrary();
     virtual void doCompLibrary();
     virtual void doEQLibrary();
+    virtual void adjustKeyInPopup(int) {}
+    // The compressor order matters only while compressor and insert sit at one position: the
+    // order list is covered otherwise.
+    virtual void updateOrderPopup();
     virtual void setRemote(bool on);
     virtual void updateTitle();
     virtual void handle_sampleFreqChanged(int);
@@ -145,6 +181,11 @@ public slots:
     virtual void handle_auxPairChanged(int paired, CSimpleNotifier* notifier);
     virtual void changeAUXeven(SELCH_AUX_SEND_OBJ* send, int index, int paired, int type);
     virtual void handle_auxSendObjChanged(int);
+    // One undo step holding a whole group row, taken before the press writes.
+    virtual void pushUndo_InFaderGrp();
+    virtual void pushUndo_InMuteGrp();
+    virtual void pushUndo_OutFaderGrp();
+    virtual void pushUndo_OutMuteGrp();
     virtual void handleChannelAssignment();
     virtual void setCompPanelEnabled(bool on);
     virtual void setDelayBtnControlEnabled(bool blank);
@@ -184,7 +225,16 @@ private:
     void buildChannelSelect(QWidget* frame18);
     void buildDelayPhase(QWidget* frame18);
     void buildDynamicsAndEq();
+    void buildGatePanel();
+    void buildCompPanel();
+    void buildEqPanel();
     void buildGroupsAndInsert();
+    void buildInsertPanel();
+    void buildGroupPanels();
+    void setPanelTexts();
+    void connectPanels();
+    void setUpInsertPopups();
+    void makePanelNotifiers();
     void buildFaderPanel();
     void buildAuxSends();
     void makeConnections();
@@ -200,6 +250,10 @@ private:
     void showFixedSend(SELCH_AUX_SEND_OBJ& send);
     void showVariableSend(SELCH_AUX_SEND_OBJ& send);
     static void channelChangeCallback(QObject* window, int channel);
+    // The Insert OUT patch points that carry the insert send of a console channel, in code order;
+    // stops after the second.
+    int scanInsertOut(int channel, int* second) const;
+    void pushGroupUndo(int first, int count);
 
     TMemAPIBasic* m_api = nullptr;
     int m_editedChannel = -1;
@@ -212,6 +266,10 @@ private:
     std::array<CProxyNotifier*, kAuxSendCount> m_auxTypeNotifiers{};
     std::array<CProxyNotifier*, kAuxSendCount / 2> m_auxPairNotifiers{};
     std::array<SELCH_AUX_SEND_OBJ, kAuxSendCount> m_auxSends{};
+    CSimpleNotifier* m_gateTypeNotifier = nullptr;
+    CSimpleNotifier* m_compTypeNotifier = nullptr;
+    // kGateKeyIn, kGateKeyCh, kGateKeyAUX.
+    std::array<CSimpleNotifier*, 3> m_keyInNotifiers{};
 
     // The form.
     QFrame* frame18 = nullptr;
@@ -247,23 +305,74 @@ private:
     // Gate, compressor and EQ panels.
     QFrame* gate = nullptr;
     QFrame* gateBlankGroup = nullptr;
+    QLabel* sc_gate_type = nullptr;
+    CGateCurve* cGateCurve1 = nullptr;
+    CMeter* cMeter1 = nullptr;
+    CMeter* cMeter_gateout = nullptr;
+    CDial* gate_threshold = nullptr;
+    CDial* gate_range = nullptr;
+    CDial* gate_attack = nullptr;
+    CDial* gate_decay = nullptr;
+    CDial* gate_hold = nullptr;
+    COnOffButton* cOnOffButton4_2 = nullptr;
+    COnOffButton* linkOnOffButton = nullptr;
+    CPopup* popupMenu_2 = nullptr;
     COnOffButton* gate_libraryButton = nullptr;
     QLabel* gate_libraryButtonDisable = nullptr;
     QFrame* compressor = nullptr;
     QFrame* compBlankGroup = nullptr;
+    QLabel* sc_comp_type = nullptr;
+    CCompCurve* cCompCurve1 = nullptr;
+    CMeter* cMeter1_2 = nullptr;
+    CMeter* cMeter3 = nullptr;
+    CDial* comp_threshhold = nullptr;
+    CDial* comp_ratio = nullptr;
+    CDial* comp_attack = nullptr;
+    CDial* comp_release = nullptr;
+    CDial* comp_outgain = nullptr;
+    CDial* comp_knee = nullptr;
+    StateDisplayWidget* stateKneeWidth = nullptr;
+    COnOffButton* cOnOffButton4 = nullptr;
     COnOffButton* comp_libraryButton = nullptr;
     QLabel* comp_libraryButtonDisable = nullptr;
     QFrame* linkGroup = nullptr;
+    COnOffButton* linkOnOffButton_2 = nullptr;
+    CPopup* popupMenu_2_2 = nullptr;
+    CPopup* popupMenu_2_2_2 = nullptr;
+    QLabel* order_disable = nullptr;
     QFrame* equalizer = nullptr;
+    CEqCurve* cEqCurve2 = nullptr;
+    // By band, low to high: Q, frequency and gain dials and their value texts.
+    std::array<CDial*, kEqBands> eqQ{};
+    std::array<CDial*, kEqBands> eqF{};
+    std::array<CDial*, kEqBands> eqG{};
+    std::array<CLabelDisplay*, kEqBands> eqQDisplay{};
+    std::array<CLabelDisplay*, kEqBands> eqFDisplay{};
+    std::array<CLabelDisplay*, kEqBands> eqGDisplay{};
+    COnOffButton* sc_eq_on_button = nullptr;
+    QFrame* buttonGroup7 = nullptr;
+    CRadioButton* sc_radio_type1 = nullptr;
+    CRadioButton* sc_radio_type2 = nullptr;
+    CDial* att = nullptr;
+    CLabelDisplay* att_display = nullptr;
     COnOffButton* eq_libraryButton = nullptr;
     QLabel* eq_libraryButtonDisable = nullptr;
     // Insert and group panels.
     QFrame* insert_out_in = nullptr;
     QFrame* insBlankGroup = nullptr;
+    COnOffButton* cOnOffButton4_2_2 = nullptr;
+    CPopup* popupMenu_2_3 = nullptr;
+    CPopup* popupMenu_2_4 = nullptr;
+    CPopup* popupMenu_2_5 = nullptr;
     QFrame* inputGroupA_P = nullptr;
+    QFrame* groupI2P = nullptr;
     QFrame* pairBlank01 = nullptr;
+    StateDisplayWidget* sc_pair_item01 = nullptr;
     QFrame* faderMuteGroupQX = nullptr;
     QFrame* pairBlank = nullptr;
+    StateDisplayWidget* sc_pair_item = nullptr;
+    // radioA ... radioX.
+    std::array<COnOffButton*, kGroupKeyCount> groupKeys{};
     // Fader panel.
     CCompositeRouter* CompositeRouter = nullptr;
     COnOffButton* stereoButton_sc = nullptr;

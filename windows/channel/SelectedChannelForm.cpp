@@ -1,7 +1,7 @@
 // The Selected Channel window's form: the widget tree with the places the user sees once the
 // window is hooked up, its texts, pictures and named addresses, and the connections the
-// constructor makes. The gate, compressor, EQ, insert and group panels stand here with their
-// frames and library buttons only.
+// constructor makes. The gate, compressor, EQ, insert and group panels are built in
+// SelectedChannelPanels.cpp.
 
 #include "windows/channel/SelectedChannel.h"
 
@@ -19,6 +19,7 @@
 #include "widgets/graphics/CPixmapSwitcher.h"
 #include "widgets/toolkit/WidgetBackground.h"
 #include "windows/channel/ChannelWindowSupport.h"
+#include "windows/channel/SelectedChannelParts.h"
 #include "windows/channel/SelectedChannelTable.h"
 
 #include <QFrame>
@@ -26,110 +27,7 @@
 
 using namespace ChannelWindows;
 using namespace SelectedChannelData;
-
-namespace {
-
-const QColor kCaptionWhite(255, 255, 255);
-const QColor kNameForeground(156, 197, 199);
-const QColor kFieldBackground(31, 31, 34);
-const QColor kChannelPopupText(255, 170, 0);
-constexpr const char* kDialPath = "images/";
-constexpr int kDialFrames = 31;
-constexpr QSize kPanelKeySize{38, 14};
-constexpr QSize kDialSize{27, 27};
-constexpr QSize kBigDialSize{37, 37};
-constexpr QSize kDisplaySize{32, 9};
-constexpr QSize kAuxDisplaySize{35, 9};
-constexpr QSize kAuxButtonSize{35, 13};
-constexpr QSize kLabelSize{44, 13};
-
-QString latinText(const char* text) { return QString::fromLatin1(text); }
-
-// "auxDial3" and the like.
-QByteArray numbered(const char* stem, int n) { return QByteArray(stem) + QByteArray::number(n); }
-
-// A plain frame: no shape, line width 0, and a background picture when one is named.
-QFrame* frame(QWidget* parent, const char* name, QRect geometry, const char* background = nullptr)
-{
-    auto* f = place(new QFrame(parent), geometry);
-    f->setObjectName(latinText(name));
-    f->setFrameShape(QFrame::NoFrame);
-    f->setLineWidth(0);
-    if (background)
-        setPaletteBackgroundPixmap(f, loadPixmap(latinText(background)));
-    return f;
-}
-
-COnOffButton* key(QWidget* parent, const char* name, QPoint at, QSize size = kPanelKeySize)
-{
-    auto* button = place(new COnOffButton(parent, name), QRect(at, size));
-    button->setText(QString());
-    return button;
-}
-
-CDial* dial(QWidget* parent, const char* name, QRect geometry, const char* strip, int tableId)
-{
-    auto* d = place(new CDial(parent, name), geometry);
-    d->setImageLookup(true);
-    d->setnSubImages(kDialFrames);
-    d->setImageList(latinText(strip));
-    d->setPathPrefix(latinText(kDialPath));
-    d->setTableId(tableId);
-    d->setFocusPolicy(Qt::NoFocus);
-    return d;
-}
-
-CLabelDisplay* display(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* label = place(new CLabelDisplay(parent, name), geometry);
-    setLabelColours(label);
-    label->setLineWidth(0);
-    return label;
-}
-
-// A caption above a dial: white on black, centred.
-QLabel* caption(QWidget* parent, const char* name, QRect geometry, const char* text)
-{
-    auto* label = place(new QLabel(latinText(text), parent), geometry);
-    label->setObjectName(latinText(name));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kCaptionWhite);
-    label->setPalette(palette);
-    setPaletteBackgroundColor(label, Qt::black);
-    label->setFont(QFont(QStringLiteral("Halvex Dot Font 3"), 8));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-// A library button and, at the same place, the picture a locked window shows instead.
-COnOffButton* libraryButton(QWidget* parent, const char* name, QPoint at, QLabel*& twin)
-{
-    COnOffButton* button = key(parent, name, at);
-    button->setToggleButton(false);
-    setKeyPictures(button, "4350_CHgt_4-1.png", "4351_CHgt_4-2.png", "4351_CHgt_4-2.png");
-    twin = place(new QLabel(parent), QRect(at, kPanelKeySize));
-    twin->setObjectName(latinText(name) + QStringLiteral("Disable"));
-    twin->setPixmap(loadPixmap(QStringLiteral("4354_CHgt_4-5.png")));
-    twin->hide();
-    return button;
-}
-
-CPopup* patchPopup(QWidget* parent, const char* name, QRect geometry, const char* text)
-{
-    auto* popup = place(new CPopup(parent, name), geometry);
-    popup->setFlat(true);
-    setLabelColours(popup);
-    popup->setButtonTextColor(kLabelForeground);
-    popup->setFont(QFont(QStringLiteral("Halvex Dot Font 3"), 8));
-    popup->setLabelSize(QSize(44, 15));
-    popup->setCellMargin(2);
-    popup->setCellSpacing(1);
-    popup->setUndoEnable(false);
-    popup->setText(latinText(text));
-    return popup;
-}
-
-} // namespace
+using namespace SelectedChannelParts;
 
 SelectedChannel::SelectedChannel(QWidget* parent, const char* name, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
@@ -228,41 +126,6 @@ void SelectedChannel::buildDelayPhase(QWidget* parentFrame)
     input_delay_mix =
         dial(gainMixGroup, "input_delay_mix", QRect(QPoint(60, 33), kDialSize), "SC_matrixPanDial.png", -5);
     inp_delay_mix_display = display(gainMixGroup, "inp_delay_mix_display", QRect(QPoint(57, 16), kDisplaySize));
-}
-
-void SelectedChannel::buildDynamicsAndEq()
-{
-    gate = frame(frame21, "gate", QRect(2, 0, 288, 217), "SC_GateBG_2.png");
-    gate->setFixedSize(288, 217);
-    gateBlankGroup = frame(gate, "gateBlankGroup", QRect(0, 0, 288, 217));
-    setForeground(gateBlankGroup, kCaptionWhite);
-    gate_libraryButton = libraryButton(gateBlankGroup, "gate_libraryButton", QPoint(70, 158), gate_libraryButtonDisable);
-
-    equalizer = frame(frame21, "equalizer", QRect(290, 0, 253, 433), "SC_EqualizerBG.png");
-    equalizer->setFixedSize(253, 433);
-    eq_libraryButton = libraryButton(equalizer, "eq_libraryButton", QPoint(75, 361), eq_libraryButtonDisable);
-
-    compressor = frame(frame21, "compressor", QRect(2, 217, 288, 216), "SC_CompBG.png");
-    compressor->setFixedSize(288, 216);
-    setForeground(compressor, kCaptionWhite);
-    compBlankGroup = frame(compressor, "compBlankGroup", QRect(0, 0, 288, 216));
-    comp_libraryButton = libraryButton(compBlankGroup, "comp_libraryButton", QPoint(70, 157), comp_libraryButtonDisable);
-    linkGroup = frame(compBlankGroup, "linkGroup", QRect(119, 157, 46, 14));
-    for (QFrame* panel : {gate, gateBlankGroup, equalizer, compressor, compBlankGroup})
-        panel->setFocusPolicy(Qt::ClickFocus);
-}
-
-void SelectedChannel::buildGroupsAndInsert()
-{
-    insert_out_in = frame(frame20, "insert_out_in", QRect(1, -1, 288, 67), "SC_insertBG.png");
-    setForeground(insert_out_in, kCaptionWhite);
-    insBlankGroup = frame(insert_out_in, "insBlankGroup", QRect(0, 0, 288, 67));
-    inputGroupA_P = frame(frame20, "inputGroupA_P", QRect(289, 0, 253, 67), "SC_PairsBG.png");
-    inputGroupA_P->setFixedSize(253, 67);
-    pairBlank01 = frame(inputGroupA_P, "pairBlank01", QRect(7, 8, 38, 46));
-    faderMuteGroupQX = frame(frame20, "faderMuteGroupQX", QRect(289, 0, 253, 67), "SC_PairsBGAux.png");
-    faderMuteGroupQX->setFixedSize(253, 67);
-    pairBlank = frame(faderMuteGroupQX, "pairBlank", QRect(7, 8, 39, 47));
 }
 
 void SelectedChannel::buildFaderPanel()
@@ -518,6 +381,8 @@ void SelectedChannel::languageChange()
         setKeyPictures(postButton[size_t(i)], "4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png");
         postButton[size_t(i)]->setNamedAddress(QStringLiteral("FEkInputAUX/kAUX%1Pre").arg(n));
     }
+    setPanelTexts();
+
     for (int p = 0; p < kFormAuxSends / 2; ++p) {
         StateDisplayWidget* pair = sc_auxPair[size_t(p)];
         pair->setImageList(QStringLiteral("4770_CHax_1-3.png;4770_CHax_1-2.png"));
@@ -550,6 +415,7 @@ void SelectedChannel::makeConnections()
     connect(gate_libraryButton, &QAbstractButton::clicked, this, &SelectedChannel::doGateLibrary);
     connect(comp_libraryButton, &QAbstractButton::clicked, this, &SelectedChannel::doCompLibrary);
     connect(eq_libraryButton, &QAbstractButton::clicked, this, &SelectedChannel::doEQLibrary);
+    connectPanels();
 }
 
 void SelectedChannel::init()
@@ -573,5 +439,6 @@ void SelectedChannel::init()
     shield(kShieldAux9to12, true, auxBlankGroup, kFaderShieldColour);
     faderMuteGroupQX->hide();
     inputGroupA_P->show();
+    stateKneeWidth->setValue(0);
     createAuxControls();
 }

@@ -11,11 +11,23 @@ inline constexpr int kDisplayPan = 4;               // the list shown for a type
 inline constexpr int kDisplayFaderLevel = 5;        // +10 dB fader scale
 inline constexpr int kDisplayShortTime = 6;         // per sampling frequency
 inline constexpr int kDisplayLongTime = 7;          // per sampling frequency
+inline constexpr int kDisplayRatio = 8;             // a compressor's ratio (1:1 ... INF:1)
+inline constexpr int kDisplayGain = 9;              // -18.0dB ... 18.0dB in tenths
+inline constexpr int kDisplayEqQ = 11;              // 10.0 ... 0.10, the shelves and the filters
+inline constexpr int kDisplayEqFrequency = 12;      // 16.0Hz ... 23.6kHz
 inline constexpr int kDisplayFaderLevelOutput = 15; // 0 dB fader scale of AUX, buses and stereo
 inline constexpr int kDisplayInputPatch = 19;       // an input's patch source (NONE, AD1, ...)
 inline constexpr int kDisplayChannelLabel = 37;     // a channel's label by console channel (CH1, AUX1, RMT-1)
 inline constexpr int kDisplayMasterName = 40;       // a fader-group master's short name (GrpA, ...)
 inline constexpr int kDisplayMasterLabel = 41;      // a fader-group master's label (GroupA, ...)
+inline constexpr int kDisplayLevel8Bit = 508;       // an 8-bit level (-INF ... 10.00dB)
+// Input channels in console order; one more while inputs 1-32 are paired, two more while inputs
+// 33-48 are (the pairs' order).
+inline constexpr int kDisplayInputChannels = 130;
+// The gate's key-in sources (Self, twelve inputs, AUX1-AUX8): plus the group of twelve inputs,
+// plus kDisplayKeyInPaired in the pairs' order.
+inline constexpr int kDisplayKeyIn = 1000;
+inline constexpr int kDisplayKeyInPaired = 10;
 
 // Numeric formats, -10 to -1.
 inline constexpr int kFormatInteger = -10;

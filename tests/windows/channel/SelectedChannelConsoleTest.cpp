@@ -1,9 +1,13 @@
 // The Selected Channel window against the console emulator: it follows a channel selected at
-// the console, its edits reach the console's memory as bytes on the wire, and a fader moved at
-// the console moves the window's.
+// the console, its edits reach the console's memory as bytes on the wire (the fader, a solo, the
+// gate threshold, the insert send), and a fader moved at the console moves the window's.
 
-#include "tests/support/ConsoleControlFixture.h"
+#include "tests/support/ShellConsoleFixture.h"
 #include "tests/support/PointerGestures.h"
+
+#include "memory/model/ChannelParams.h"
+#include "widgets/composite/CPopup.h"
+#include "widgets/controls/CDial.h"
 
 #include "memory/api/document/TSessionOptions.h"
 #include "memory/model/ConsoleParams.h"
@@ -22,22 +26,13 @@ namespace {
 constexpr int kInput5 = 4;
 constexpr int kAux1 = 48;
 
-class SelectedChannelConsoleTest : public ConsoleControlTest
+class SelectedChannelConsoleTest : public ShellConsoleTest
 {
 protected:
     void SetUp() override
     {
-        ConsoleControlTest::SetUp();
-        api->sessionOptions().setValue(kSessionChSelectFromConsole, 1);
-        api->setWorkspace(&workspace);
-        shell = std::make_unique<TEditorShell>(*api);
+        ShellConsoleTest::SetUp();
         joinSelectedChannel(*shell);
-    }
-    void TearDown() override
-    {
-        shell.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ConsoleControlTest::TearDown();
     }
 
     // The console selects a channel and the window shows it, rebound.
@@ -50,9 +45,6 @@ protected:
     }
     SelectedChannel* open() { return qobject_cast<SelectedChannel*>(shell->editor_selectedChannel()); }
     static CFader* fader(SelectedChannel* window) { return window->findChild<CFader*>(QStringLiteral("Fader")); }
-
-    QMdiArea workspace;
-    std::unique_ptr<TEditorShell> shell;
 };
 
 TEST_F(SelectedChannelConsoleTest, AChannelSelectedAtTheConsoleMovesTheFollowingWindow)
@@ -96,6 +88,33 @@ TEST_F(SelectedChannelConsoleTest, WindowEditsReachTheConsolesMemoryAndItsFaderC
     QTest::mouseClick(solo, Qt::LeftButton);
     EXPECT_TRUE(consoleHolds(kSetupSoloMasterOn, SoloOnParam::kOn, SoloOnParam::kAuxMasterChannel, 1));
     EXPECT_EQ(SoloOnParam::kAuxMasterChannel, 8);
+}
+
+TEST_F(SelectedChannelConsoleTest, GateAndInsertEditsReachTheConsole)
+{
+    SelectedChannel* window = open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(consoleSelects(window, kInput5));
+    console().setValueAtConsole(kInputGate, GateParam::kGateThreshold, kInput5, -260);
+    auto* threshold = window->findChild<CDial*>(QStringLiteral("gate_threshold"));
+    ASSERT_TRUE(shows([&] { return threshold->value() == -260; }));
+    // Two notches of the wheel: two tenths of a dB up.
+    gestures::wheel(threshold, 240);
+    EXPECT_TRUE(consoleHolds(kInputGate, GateParam::kGateThreshold, kInput5, -258));
+
+    // The insert send patched on omni output 4: the console holds input 5's send number there.
+    console().setValueAtConsole(kOmniOutput, 0, 3, 0);
+    ASSERT_TRUE(shows([&] { return api->getValue(kOmniOutput, 0, 3) == 0; }));
+    auto* insertOut = window->findChild<CPopup*>(QStringLiteral("popupMenu_2_3"));
+    QTest::mouseClick(insertOut, Qt::LeftButton);
+    ASSERT_NE(insertOut->popupItem(), nullptr);
+    QTest::mouseClick(insertOut->popupItem()->cell(insertOut->labelList().indexOf(QStringLiteral("OMNI4"))),
+                      Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(consoleHolds(kOmniOutput, 0, 3, 35));
+    // Unpatched at the console: the list shows none.
+    console().setValueAtConsole(kOmniOutput, 0, 3, 0);
+    EXPECT_TRUE(shows([&] { return insertOut->text() == QStringLiteral("NONE"); }));
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The editor's menu items as a user finds them in a main window's menu bar: by the texts of the
+// menu, the submenu and the item. Null when there is none.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
+
+// An item of a top-level menu ("&Windows", "Surround Editor").
+inline QAction* menuItem(const QMenuBar* bar, const QString& menu, const QString& item)
+{
+    for (QAction* top : bar->actions()) {
+        if (top->text() != menu || !top->menu())
+            continue;
+        for (QAction* action : top->menu()->actions()) {
+            if (action->text() == item)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+// An item of a submenu ("&Windows", "Selected Channel", "Additional View").
+inline QAction* menuItem(const QMenuBar* bar, const QString& menu, const QString& sub, const QString& item)
+{
+    QAction* submenu = menuItem(bar, menu, sub);
+    if (!submenu || !submenu->menu())
+        return nullptr;
+    for (QAction* leaf : submenu->menu()->actions()) {
+        if (leaf->text() == item)
+            return leaf;
+    }
+    return nullptr;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The editor shell over the console emulator: the controls' emulator fixture with a workspace and
+// the shell that opens windows in it; the window tests join the classes they open. The editor
+// takes the console's channel selection.
+
+#include "tests/support/ConsoleControlFixture.h"
+
+#include "memory/api/document/TSessionOptions.h"
+#include "shell/TEditorShell.h"
+
+#include <QMdiArea>
+
+class ShellConsoleTest : public ConsoleControlTest
+{
+protected:
+    void SetUp() override
+    {
+        ConsoleControlTest::SetUp();
+        api->sessionOptions().setValue(kSessionChSelectFromConsole, 1);
+        api->setWorkspace(&workspace);
+        shell = std::make_unique<TEditorShell>(*api);
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ConsoleControlTest::TearDown();
+    }
+
+    QMdiArea workspace;
+    std::unique_ptr<TEditorShell> shell;
+};
