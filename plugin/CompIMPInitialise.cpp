@@ -13,6 +13,7 @@
 #include "plugin/TSimpleMarshaller.h"
 #include "shell/MainMixerLayerWindow.h"
 #include "shell/SelectedChannelWindow.h"
+#include "shell/SurroundEditorWindow.h"
 #include "shell/TEditorEventFilter.h"
 #include "shell/TEditorMenus.h"
 #include "shell/TEditorShell.h"
@@ -208,6 +209,7 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPMidiOutput* output, IUnk
             m_shell = std::make_unique<TEditorShell>(*api);
             joinMixerLayerWindow(*m_shell);
             joinSelectedChannel(*m_shell);
+            joinSurroundEditor(*m_shell);
             m_menus = std::make_unique<TEditorMenus>(*api, *m_shell);
             m_editorEvents = std::make_unique<TEditorEventFilter>(*api, *m_shell, *m_menus);
             m_api.store(api, std::memory_order_release);

@@ -120,6 +120,17 @@ void CHardwareWidget::changeChannel(int channel)
     emit channelRomName(name);
 }
 
+void CHardwareWidget::holdChannel(int channel)
+{
+    if (!m_api || channel < 0 || channel >= (m_onlyInputs ? kInputChannels : kFollowedChannels) || !isGuiThread())
+        return;
+    m_current = channel;
+    emit channelChanged(channel);
+    QString name;
+    m_api->valueToText(channel, kDisplayChannelLabel, name, nullptr, channel, 0);
+    emit channelRomName(name);
+}
+
 void CHardwareWidget::changeChannelCallback(QObject* follower, int channel)
 {
     if (auto* self = qobject_cast<CHardwareWidget*>(follower))

@@ -55,6 +55,10 @@ public:
     bool isConsoleOnline() const { return m_online; }
     TNameObserver* nameObserver() const { return m_names; }
 
+    // Takes a channel as its own without selecting it at the console, announced as changeChannel
+    // announces one: a window of inputs opened while another kind of channel is selected starts
+    // on an input. A channel it would not follow is ignored. GUI thread.
+    void holdChannel(int channel);
     // Takes the memory API (once) and, unless locked, follows the selection.
     void attach(TMemAPIBasic* api, int channel) override;
     void registerObserver() override {}
