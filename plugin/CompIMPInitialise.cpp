@@ -14,6 +14,7 @@
 #include "shell/MainMixerLayerWindow.h"
 #include "shell/SelectedChannelWindow.h"
 #include "shell/SurroundEditorWindow.h"
+#include "shell/TimeDisplayWindow.h"
 #include "shell/TEditorEventFilter.h"
 #include "shell/TEditorMenus.h"
 #include "shell/TEditorShell.h"
@@ -210,6 +211,7 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPMidiOutput* output, IUnk
             joinMixerLayerWindow(*m_shell);
             joinSelectedChannel(*m_shell);
             joinSurroundEditor(*m_shell);
+            joinTimeDisplay(*m_shell);
             m_menus = std::make_unique<TEditorMenus>(*api, *m_shell);
             m_editorEvents = std::make_unique<TEditorEventFilter>(*api, *m_shell, *m_menus);
             m_api.store(api, std::memory_order_release);

@@ -294,6 +294,8 @@ public:
     void queueProxyRefresh(TObserverProxy* proxy, const std::array<UINT8, 2>& bytes);
     // The time display of the open time-code window, refreshed after every handled refresh.
     void setTimeDisplay(QObject* display);
+    // Null once the display is gone.
+    QObject* timeDisplay() const { return m_timeDisplay.data(); }
 
     // Meters: a widget registers the meter it shows (meter element, point, channel) and
     // receives (current pair, held pair) in its process slot; the hub keeps the console's
