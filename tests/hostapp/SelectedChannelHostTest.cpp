@@ -1,7 +1,11 @@
 // The Selected Channel window the way a user reaches it: the stand-in host loads the plug-in,
 // shows its page with the mixer layer window and talks to the console emulator; a double-click on
 // a strip's label opens the window at that channel and selects it on the console, the Windows
-// menu opens a locked view, and a project saved with the view reopens it at its channel.
+// menu opens a locked view, and a project saved with the view reopens it at its channel. The
+// Windows menu opens the Surround Editor, whose speaker keys reach the console, and the Timecode
+// Counter.
+
+#include "tests/support/MenuItems.h"
 
 #include "emulator/CConsoleEmulator.h"
 #include "hostapp/CStandInHost.h"
@@ -45,23 +49,6 @@ QList<QWidget*> windowsOf(QMdiArea* area, const char* className)
             found << w;
     }
     return found;
-}
-
-QAction* menuItem(QMenuBar* bar, const QString& menu, const QString& sub, const QString& item)
-{
-    for (QAction* top : bar->actions()) {
-        if (top->text() != menu)
-            continue;
-        for (QAction* action : top->menu()->actions()) {
-            if (action->text() != sub || !action->menu())
-                continue;
-            for (QAction* leaf : action->menu()->actions()) {
-                if (leaf->text() == item)
-                    return leaf;
-            }
-        }
-    }
-    return nullptr;
 }
 
 class SelectedChannelHost : public ::testing::Test
@@ -167,5 +154,39 @@ TEST_F(SelectedChannelHost, OpensFromAStripLabelAndALockedViewComesBackWithThePr
         EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cPopup7"))->text(), QStringLiteral("CH11"));
     }
     EXPECT_EQ(lockedViews, 1);
+    host.deactivatePage();
+}
+
+TEST_F(SelectedChannelHost, SurroundEditorAndTimecodeCounterOpenFromTheWindowsMenu)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    QMainWindow window;
+    QMdiArea* area = showPage(host, window);
+    ASSERT_NE(area, nullptr);
+    host.emulator().setValueAtConsole(kSceneSurroundMode, 0, 0, SurroundMode::k61);
+    host.emulator().setValueAtConsole(kBackupKeySelect, KeySelectParam::kKeySelectSelCh, 0, 2);
+
+    QAction* surround = menuItem(window.menuBar(), QStringLiteral("&Windows"), QStringLiteral("Surround Editor"));
+    ASSERT_NE(surround, nullptr);
+    surround->trigger();
+    QWidget* frontLeft = nullptr;
+    ASSERT_TRUE(processUntil([&] {
+        const QList<QWidget*> editors = windowsOf(area, "SurroundEditor");
+        QPushButton* channel = editors.isEmpty() ? nullptr : editors.first()->findChild<QPushButton*>(QStringLiteral("se_channelPopup"));
+        frontLeft = editors.isEmpty() ? nullptr : editors.first()->findChild<QWidget*>(QStringLiteral("se_TOPLEFT"));
+        return channel && channel->text() == QLatin1String("CH3") && frontLeft && frontLeft->isVisible();
+    }));
+    QTest::mouseClick(frontLeft, Qt::LeftButton);
+    EXPECT_TRUE(processUntil([&] {
+        return host.emulator().value(kInputSurround, SurroundParam::kSurroundX, 2) == -63
+            && host.emulator().value(kInputSurround, SurroundParam::kSurroundY, 2) == 63;
+    }));
+
+    QAction* timecode = menuItem(window.menuBar(), QStringLiteral("&Windows"), QStringLiteral("Timecode Counter"));
+    ASSERT_NE(timecode, nullptr);
+    timecode->trigger();
+    ASSERT_TRUE(processUntil([&] { return windowsOf(area, "TimeDisplay").size() == 1; }));
+    EXPECT_EQ(windowsOf(area, "TimeDisplay").first()->windowTitle(), QStringLiteral("Timecode Counter"));
     host.deactivatePage();
 }
