@@ -23,6 +23,7 @@
 // with the host's marshal event (the window is the event's guarded target, so a window closed
 // before delivery is never touched).
 
+#include "memory/model/InsertOutPoints.h"
 #include "windows/channel/ChannelWindowSupport.h"
 
 #include <QColor>
@@ -131,7 +132,8 @@ public slots:
     // code when one does, minus the first code when two or more do.
     virtual int getInsertOutPatch();
     // Unpatches the channel's insert send from every patch point; whether one was written.
-    virtual bool clearInsertOutPatch();
+    // Unpatches every patch point that carries the channel's insert send but keep.
+    virtual bool clearInsertOutPatch(int keep = InsertOutPoints::kNone);
     virtual void handle_InsertOutChange(int);
     // A pick of the Insert OUT list: the send ends on that patch point alone ("NONE": on none).
     virtual void handle_InsertOutSelect(int index, CPopup* popup);

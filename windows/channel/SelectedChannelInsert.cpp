@@ -123,12 +123,14 @@ int SelectedChannel::getInsertOutPatch()
     return second != InsertOutPoints::kNone ? -first : first;
 }
 
-bool SelectedChannel::clearInsertOutPatch()
+bool SelectedChannel::clearInsertOutPatch(int keep)
 {
     if (!m_api || m_editedChannel < 0)
         return false;
     bool written = false;
     for (int code = 1; code <= InsertOutPoints::kLastCode; ++code) {
+        if (code == keep)
+            continue;
         const InsertOutPoints::TPoint at = InsertOutPoints::point(code);
         if (!InsertOutPoints::carries(at, m_api->getValue(at.element, at.param, at.channel), m_editedChannel))
             continue;
@@ -157,9 +159,16 @@ void SelectedChannel::handle_InsertOutSelect(int index, CPopup* popup)
     if (element == 0 && index != 0)
         return;
     const int current = getInsertOutPatch();
-    // Already there and nowhere else: unpatching it first would cut a live send for a moment.
-    if (code != InsertOutPoints::kNone && current == code)
-        return;
+    // A point that carries the send already keeps it: unpatching it first would cut a live send
+    // for a moment. Only the other carriers go.
+    if (index != 0) {
+        const InsertOutPoints::TPoint at = InsertOutPoints::point(code);
+        if (InsertOutPoints::carries(at, m_api->getValue(at.element, at.param, at.channel), m_editedChannel)) {
+            clearInsertOutPatch(code);
+            handle_InsertOutChange(0);
+            return;
+        }
+    }
     if (current != InsertOutPoints::kNone || index == 0)
         clearInsertOutPatch();
     if (index != 0) {

@@ -358,6 +358,13 @@ TEST_F(SelectedChannelPanelsTest, TheInsertSendEndsOnTheChosenPatchPointAlone)
     fromConsole("kEffectInput", "kEffectIn1", 2, 17);
     EXPECT_EQ(window->getInsertOutPatch(), -insertOut->labelList().indexOf(QStringLiteral("OMNI1")));
     EXPECT_EQ(insertOut->text(), QStringLiteral("OMNI1"));
+    // Choosing one of two carriers keeps that one patched throughout and unpatches the other.
+    forgetSent();
+    window->handle_InsertOutSelect(insertOut->labelList().indexOf(QStringLiteral("OMNI1")), insertOut);
+    EXPECT_TRUE(sent("kOmniOutput", "kOmniOut", 0).empty());
+    EXPECT_EQ(sent("kEffectInput", "kEffectIn1", 2), std::vector<int32_t>{0});
+    EXPECT_EQ(window->getInsertOutPatch(), insertOut->labelList().indexOf(QStringLiteral("OMNI1")));
+    fromConsole("kEffectInput", "kEffectIn1", 2, 17);
     forgetSent();
     boxes.setNextAnswer(QMessageBox::Yes);
     choose(insertOut, QStringLiteral("NONE"));
