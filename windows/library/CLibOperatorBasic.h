@@ -141,6 +141,10 @@ public:
 signals:
     void libraryChanged(int libIndex);
     void libraryMoved(int dstIndex, int numMoved);
+    // The console could not be told of a bracket's changes: its transfer failed with code, or the
+    // user cancelled it (1223). The entries stay changed in the editor; the window says so. A
+    // transfer queued behind another one is no failure.
+    void transferFailed(int code);
 
 protected:
     // The memory API with its memory image; null until set or once it is gone.

@@ -165,7 +165,10 @@ void CLibOperatorIntGen::flushChangeSet()
     // A recall inside the bracket changed a target's current data, not an entry.
     for (const int target : targets)
         items.insert(NS_Sysex::bulkItemForChannel(kind(), libTargetKind(target), libTargetIndex(target), true), true);
-    memory->runSyncWithDialog(true, std::move(subset));
+    bool queued = false;
+    const int result = memory->runSyncWithDialogImpl(true, true, std::move(subset), &queued);
+    if (result != 0 && !queued)
+        emit transferFailed(result);
 }
 
 // ---- entries

@@ -4,6 +4,7 @@
 
 #include "LibraryTestSupport.h"
 
+#include "memory/api/link/TransferResult.h"
 #include "memory/model/StripNumbering.h"
 #include "memory/store/CLibraryBase.h"
 #include "memory/store/StoreStatus.h"
@@ -307,6 +308,26 @@ TEST_F(LibraryOperators, InsideABracketChangesSendNoMessagesAndTheBracketSendsWh
     const int recalledChannel = NS_Sysex::bulkItemForChannel(kLibraryChannel, kChannelKindInput, 6, true);
     EXPECT_EQ(subsetItems(api->syncs()[0].subset, 'H'), (QList<int>{21, 22, 23, 24, recalledChannel}));
     EXPECT_EQ(api->syncs()[0].subset.size(), 1);
+
+    // A transfer that fails or is cancelled says so; the entries stay as written.
+    QSignalSpy failed(&op, &CLibOperatorBasic::transferFailed);
+    for (const int code : {int(kTransferCancelled), int(kTransferTimedOut)}) {
+        SCOPED_TRACE(code);
+        failed.clear();
+        api->syncResult = code;
+        op.preProcess();
+        EXPECT_EQ(op.storeFromTarget(26), kLibOk);
+        op.postProcess(true);
+        ASSERT_EQ(failed.size(), 1);
+        EXPECT_EQ(failed[0][0].toInt(), code);
+        EXPECT_TRUE(op.hasData(26));
+    }
+    api->syncResult = 0;
+    failed.clear();
+    op.preProcess();
+    EXPECT_EQ(op.storeFromTarget(27), kLibOk);
+    op.postProcess(true);
+    EXPECT_TRUE(failed.isEmpty());
 
     // Without the console nothing goes out, and nothing waits for later.
     forgetTraffic();

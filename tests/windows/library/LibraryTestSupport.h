@@ -23,6 +23,8 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <atomic>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -126,13 +128,15 @@ public:
         std::lock_guard lock(m_syncMutex);
         m_syncs.clear();
     }
+    // What the next recorded synchronisations answer.
+    std::atomic<int> syncResult{0};
 
 private:
     int record(bool transmit, bool allLibraries, std::unique_ptr<TLibrarySubset> subset)
     {
         std::lock_guard lock(m_syncMutex);
         m_syncs.push_back({transmit, allLibraries, subset ? *subset : TLibrarySubset()});
-        return 0;
+        return syncResult.load();
     }
 
     mutable std::mutex m_syncMutex;
