@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygon>
 #include <QRadialGradient>
 #include <QSaveFile>
 
@@ -346,6 +347,70 @@ void drawPicture(QPainter& p, const QRect& r, const QString& caption, const QCol
     drawCaption(p, r.adjusted(2, 2, -2, -2), caption, QColor::fromRgba(kText));
 }
 
+void drawTag(QPainter& p, const QRect& r, int f, const QString& caption, const QColor& lit)
+{
+    constexpr int kPointerX = 3;
+    const bool held = f == 1;
+    const bool unusable = f == 2;
+    const QColor accent = unusable ? QColor(0x6A, 0x74, 0x79) : held ? lit.lighter(140) : lit;
+    const QRect body = r.adjusted(0, 0, -1, -2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(unusable ? QColor(0x22, 0x24, 0x28, 220) : held ? mix(QColor::fromRgba(kGroundDark), lit, 0.35)
+                                                         : QColor(0x18, 0x1C, 0x24, 230));
+    p.drawRoundedRect(body, 2, 2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(accent);
+    p.drawRoundedRect(body, 2, 2);
+    p.fillRect(QRect(r.left() + kPointerX - 1, r.top(), 3, r.height() - 1), accent);
+    drawCaption(p, QRect(r.left() + kPointerX + 4, r.top(), r.width() - kPointerX - 6, r.height() - 1), caption,
+                unusable ? accent : QColor::fromRgba(kText), Qt::AlignLeft | Qt::AlignVCenter, false);
+}
+
+// The box of the reverb graph: floor from (39, 293) to (319, 293) and 90 pixels deep at 45
+// degrees, 84 pixels high; level lines every 5 dB, time lines every tenth of the span.
+void drawReverbGrid(QPainter& p, const QRect& r, const QString& caption, const QColor& line)
+{
+    constexpr QPoint kFront(39, 293);
+    constexpr int kWidth = 280;
+    constexpr int kDepth = 90;
+    constexpr int kHeight = 84;
+    constexpr int kLevelSteps = 12;
+    constexpr int kTimeSteps = 10;
+    const QPoint depth(kDepth, -kDepth);
+    QLinearGradient ground(r.topLeft(), r.bottomLeft());
+    ground.setColorAt(0, QColor(0x10, 0x14, 0x1C));
+    ground.setColorAt(1, QColor(0x06, 0x08, 0x0C));
+    p.fillRect(r, ground);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QColor faint = mix(line, QColor(0x10, 0x14, 0x1C), 0.6);
+    p.setPen(faint);
+    for (int i = 1; i < kLevelSteps; ++i) {
+        const QPoint a = kFront - QPoint(0, kHeight * i / kLevelSteps);
+        p.drawLine(a, a + depth);
+        p.drawLine(a + depth, a + depth + QPoint(kWidth, 0));
+    }
+    for (int i = 1; i < kTimeSteps; ++i) {
+        const QPoint a = kFront + QPoint(kWidth * i / kTimeSteps, 0);
+        p.drawLine(a, a + depth);
+        p.drawLine(a + depth, a + depth - QPoint(0, kHeight));
+    }
+    p.setPen(line);
+    const QPoint right = kFront + QPoint(kWidth, 0);
+    const QPoint up(0, -kHeight);
+    p.drawPolygon(QPolygon({kFront, right, right + depth, kFront + depth}));
+    p.drawPolygon(QPolygon({kFront, kFront + up, kFront + up + depth, kFront + depth}));
+    p.drawPolygon(QPolygon({kFront + depth, right + depth, right + depth + up, kFront + depth + up}));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor text = QColor::fromRgba(kText);
+    drawCaption(p, QRect(kFront.x() - 8, kFront.y() + 2, 24, 10), QStringLiteral("0"), text, Qt::AlignLeft, false);
+    drawCaption(p, QRect(right.x() - 42, right.y() + 2, 40, 10), caption, text, Qt::AlignRight, false);
+    drawCaption(p, QRect(kFront.x() - 38, kFront.y() + up.y() - 5, 36, 10), QStringLiteral("0dB"), text, Qt::AlignRight,
+                false);
+    drawCaption(p, QRect(kFront.x() - 38, kFront.y() - 5, 36, 10), QStringLiteral("-60dB"), text, Qt::AlignRight, false);
+    drawCaption(p, QRect(kFront.x() + depth.x() - 40, kFront.y() + depth.y() + 2, 36, 10), QStringLiteral("20k"), text,
+                Qt::AlignRight, false);
+}
+
 void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
 {
     const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
@@ -382,6 +447,8 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
         break;
     case EImageKind::kPicture: drawPicture(p, r, caption, colourOf(spec, kPanelGround)); break;
     case EImageKind::kReelMovie: drawReels(p, r, f, n, caption, colourOf(spec, kDigitLit)); break;
+    case EImageKind::kTagStrip: drawTag(p, r, f, caption, colourOf(spec, kKeyLit)); break;
+    case EImageKind::kReverbGrid: drawReverbGrid(p, r, caption, colourOf(spec, kBevelLight)); break;
     }
 }
 

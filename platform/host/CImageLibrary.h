@@ -47,6 +47,12 @@ enum class EImageKind : uint8_t {
     kLabel,       // a caption on a plain ground
     kPicture,     // any other picture: a framed field with its caption
     kReelMovie,   // a tape deck's two reels, turning a little further in every frame
+    // A graph's handle tag: a pointer bar 3 pixels in from its left edge and its caption; frames
+    // normal, held (lit) and, as a third frame, unusable (greyed).
+    kTagStrip,
+    // The reverb graph's box in oblique projection with its level and time grid; the caption is
+    // the time span, written at the end of the time axis.
+    kReverbGrid,
 };
 
 struct TImageSpec

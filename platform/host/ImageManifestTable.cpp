@@ -585,6 +585,29 @@ constexpr TImageSpec kManifest[] = {
     {"VEQGraphbackground.png", kLabel, 512, 179, 1, "", 0x10161E},
     {"VEQPointer.png", kKnobStrip, 15, 15, 12, "", 0},
 
+    // The reverb graph's knobs: tags pointing 3 pixels in from their left edge, their value label
+    // beside them (normal, held, and for the room size and ratios unusable), and the grid behind
+    // the graph for each of its nine time spans.
+    {"ReverbTimeKnobWithAlpha.png", kTagStrip, 88, 13, 2, "REV TIME", kCyan},
+    {"ReverbInitialDelayWithAlpha.png", kTagStrip, 82, 13, 2, "INI. DELAY", kCyan},
+    {"ReverbDelayWithAlpha.png", kTagStrip, 53, 13, 2, "DECAY", kCyan},
+    {"ReverbRoomSizeWithAlpha.png", kTagStrip, 74, 13, 3, "ROOM SIZE", kCyan},
+    {"ReverbHiRatioWithAlpha.png", kTagStrip, 60, 13, 3, "HI RATIO", kAmber},
+    {"ReverbLowRatioWithAlpha.png", kTagStrip, 72, 13, 3, "LOW RATIO", kAmber},
+    {"ReverbDiffusionWithAlpha.png", kTagStrip, 70, 13, 2, "DIFFUSION", kAmber},
+    {"ReverbLowFreqWithAlpha.png", kTagStrip, 28, 10, 2, "LO.F", kYellow},
+    {"ReverbHPFWithAlpha.png", kTagStrip, 40, 10, 2, "HPF", kYellow},
+    {"ReverbLPFWithAlpha.png", kTagStrip, 40, 10, 2, "LPF", kYellow},
+    {"ReverbGrid1.png", kReverbGrid, 504, 372, 1, "500ms", 0},
+    {"ReverbGrid2.png", kReverbGrid, 504, 372, 1, "1s", 0},
+    {"ReverbGrid3.png", kReverbGrid, 504, 372, 1, "2s", 0},
+    {"ReverbGrid4.png", kReverbGrid, 504, 372, 1, "3s", 0},
+    {"ReverbGrid5.png", kReverbGrid, 504, 372, 1, "4s", 0},
+    {"ReverbGrid6.png", kReverbGrid, 504, 372, 1, "5s", 0},
+    {"ReverbGrid7.png", kReverbGrid, 504, 372, 1, "10s", 0},
+    {"ReverbGrid8.png", kReverbGrid, 504, 372, 1, "25s", 0},
+    {"ReverbGrid9.png", kReverbGrid, 504, 372, 1, "50s", 0},
+
     // The host's pictures of the plug-in, named to it by the editor object's services.
     {"kr7310_01.png", kLabel, 64, 64, 1, "KR7310", 0},
     {"kr7310_02.png", kLabel, 64, 64, 1, "EDITOR", 0},

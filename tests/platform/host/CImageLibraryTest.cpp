@@ -100,6 +100,7 @@ TEST_F(ImageLibrary, StripFramesDifferWhereTheControlsTellStatesApart)
         {"lamp.png", EImageKind::kLampStrip, 12, 12, 2, "", 0},
         {"lever.png", EImageKind::kSwitchStrip, 30, 12, 5, "", 0},
         {"digits.png", EImageKind::kDigits, 8, 12, 10, "", 0},
+        {"tag.png", EImageKind::kTagStrip, 60, 13, 3, "TAG", 0},
     };
     const CImageLibrary library(kRows);
     for (const TImageSpec& row : kRows) {

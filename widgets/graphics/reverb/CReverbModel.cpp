@@ -16,7 +16,6 @@ constexpr double kFloorDb = -100;
 // The response curve's floor.
 constexpr double kResponseFloor = -96;
 // The time curve and the response curve run over three decades from 20 Hz.
-constexpr double kLowestFrequency = 20;
 const double kDecadesSpan = std::log(1000.0);
 // Columns that the build-up mark keeps after the initial delay at least.
 constexpr int kBuildUpMarkColumns = 3;

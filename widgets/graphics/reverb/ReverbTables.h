@@ -18,6 +18,9 @@ extern const std::array<float, kTimeCount> kReverbTimes;
 // parameters.
 inline constexpr int kFrequencyCount = 61;
 extern const std::array<float, kFrequencyCount> kReverbFrequencies;
+// The graph's frequency axes run logarithmically over these three decades.
+inline constexpr float kLowestFrequency = 20;
+inline constexpr float kHighestFrequency = 20000;
 
 // The measured envelope of a decay class at 44100 Hz: a straight rise to its first segment,
 // then segments of kSegmentSamples samples, each an amplitude and an exponential rate per
