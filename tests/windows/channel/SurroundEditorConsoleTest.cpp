@@ -53,8 +53,9 @@ TEST_F(SurroundEditorConsoleTest, APresetReachesTheConsoleAndTheConsolesPosition
     // Moved at the console: the pad shows it.
     console().setValueAtConsole(kInputSurround, SurroundParam::kSurroundX, kInput5, -20);
     console().setValueAtConsole(kInputSurround, SurroundParam::kSurroundY, kInput5, -30);
-    EXPECT_TRUE(shows([&] { return pad->position().x() == -20; }));
-    EXPECT_EQ(std::abs(pad->position().y()), 30);
+    // Two messages: the pad may show the first before the second has arrived.
+    EXPECT_TRUE(shows([&] { return pad->position().x() == -20 && std::abs(pad->position().y()) == 30; }))
+        << pad->position().x() << ", " << pad->position().y();
 }
 
 } // namespace
