@@ -9,6 +9,10 @@
 #include "memory/api/link/TBulkDescriptor.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/store/Collections.h"
+#include "memory/store/ConsoleLibraries.h"
 #include "memory/store/ItemLayouts.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexConstants.h"
@@ -58,16 +62,27 @@ inline std::vector<std::pair<char, int>> synchronisedItems(bool allLibraries, co
 // The cells of the memory image that a whole synchronisation carries.
 inline std::vector<SyncCell> synchronisedCells(const CMixerMemory& memory)
 {
+    using RecallFilter = bool (*)(CElement* const*, uint32_t, uint32_t, uint32_t, int32_t, uint32_t);
     struct Carrier
     {
         const VariantTable* variants;
         int items; // collection items 0 .. items - 1, or 1 for current data
+        // The cells the item carries but its recall refuses (the console's word clock, monitor
+        // and meter settings, the speaker oscillator): each end keeps its own.
+        RecallFilter refused = nullptr;
     };
     const Carrier carriers[] = {
-        {&kSetupLayoutVariants, 1},     {&kSceneLayoutVariants, 1},       {&kInPatchLayoutVariants, 1},
-        {&kOutPatchLayoutVariants, 1},  {&kBusToStereoLayoutVariants, 1}, {&kSurroundMonitorLayoutVariants, 1},
-        {&kUdefLayerLayoutVariants, 4}, {&kUdefKeyLayoutVariants, 8},     {&kAsgnLayerLayoutVariants, 4},
-        {&kProgramLayoutVariants, 1},   {&kControlLayoutVariants, 1},
+        {&kSetupLayoutVariants, 1, setupRecallFilter},
+        {&kSceneLayoutVariants, 1},
+        {&kInPatchLayoutVariants, 1},
+        {&kOutPatchLayoutVariants, 1},
+        {&kBusToStereoLayoutVariants, 1},
+        {&kSurroundMonitorLayoutVariants, 1, &CSurroundMonitorLibrary::surroundMonitorRecallFilter},
+        {&kUdefLayerLayoutVariants, 4},
+        {&kUdefKeyLayoutVariants, 8},
+        {&kAsgnLayerLayoutVariants, 4},
+        {&kProgramLayoutVariants, 1},
+        {&kControlLayoutVariants, 1},
     };
     const auto channelsOf = [&memory](int element) {
         const CElement* found = memory.element(uint32_t(element));
@@ -80,7 +95,7 @@ inline std::vector<SyncCell> synchronisedCells(const CMixerMemory& memory)
             layout = variant.layout ? variant.layout : layout;
         for (const LayoutEntry& entry : layout->entries) {
             // Packed-only cells travel too, but their receiver keeps its own.
-            if ((entry.mode & kModeHasValues) != kModeValues)
+            if (!(entry.mode & kModeValues))
                 continue;
             const int channels = channelsOf(entry.element);
             for (int item = 0; item < carrier.items; ++item) {
@@ -88,6 +103,12 @@ inline std::vector<SyncCell> synchronisedCells(const CMixerMemory& memory)
                     : (entry.mode & kModeChannelBase) == kModeBaseItemRun         ? item * entry.channelCount
                                                                                   : 0;
                 for (int p = entry.firstParam; p <= entry.lastParam; ++p) {
+                    if (carrier.refused && !carrier.refused(nullptr, entry.element, uint32_t(p), 0, 0, 0))
+                        continue;
+                    // Whether an effect unit is usable follows the type in unit 0 at either
+                    // end; a value set on its own does not survive the next recall.
+                    if (entry.element == kEffect && p == int(EffectParam::kEffectUtility))
+                        continue;
                     for (int c = base; c < base + entry.channelCount && c < channels; ++c)
                         cells.insert({entry.element, p, c});
                 }
