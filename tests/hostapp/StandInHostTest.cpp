@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -85,8 +86,13 @@ ConsoleSyncState transmittedState(CConsoleEmulator& console)
 {
     ConsoleSyncState state = consoleSyncState(console, true);
     std::erase_if(state.items, [](const auto& entry) { return entry.first.second == kUndoItem; });
-    for (const TSyncTableEntry& entry : kPrologueTable)
-        std::erase_if(state.cells, [&entry](const auto& cell) { return cell.first.element == entry.element; });
+    const auto inPrologue = [](const SyncCell& cell) {
+        return std::ranges::any_of(kPrologueTable, [&cell](const TSyncTableEntry& entry) {
+            return entry.element == cell.element && (entry.param == kAllCells || entry.param == cell.param)
+                && (entry.channel == kAllCells || entry.channel == cell.channel);
+        });
+    };
+    std::erase_if(state.cells, [&inPrologue](const auto& cell) { return inPrologue(cell.first); });
     return state;
 }
 
