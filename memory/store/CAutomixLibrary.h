@@ -133,6 +133,8 @@ public:
     // The room for the current automix.
     uint64_t available(bool useConsoleSizes) const;
     static bool hasTag(const uint8_t* image, uint32_t length);
+    // What `length` bytes take of the automix memory: whole blocks.
+    static uint64_t footprint(uint64_t length);
 
 private:
     using Bytes = std::vector<uint8_t>;
@@ -145,7 +147,6 @@ private:
     }
     const Bytes& item(int slot) const { return m_items[m_order[size_t(slot)]]; }
     Bytes& item(int slot) { return m_items[m_order[size_t(slot)]]; }
-    static uint64_t footprint(uint64_t length);
     // The memories outside the read-only range and the current automix.
     uint64_t memoriesFootprint() const;
     uint64_t currentFootprint() const { return footprint(m_body.size()); }

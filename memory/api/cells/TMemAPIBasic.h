@@ -555,7 +555,8 @@ protected:
     virtual bool collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records);
     // Whether every record would be taken; nothing changes. A file is read whole or not at all.
     virtual bool checkRecords(const std::vector<TContainerRecord>& records);
-    virtual void putRecords(const std::vector<TContainerRecord>& records);
+    // Stores every record: 0, or the first refusal of a store.
+    virtual int16_t putRecords(const std::vector<TContainerRecord>& records);
     // The three plug-in effect card buffers of the session.
     virtual std::array<QByteArray, 3> cardBuffers();
     virtual void setCardBuffers(const std::array<QByteArray, 3>& buffers);

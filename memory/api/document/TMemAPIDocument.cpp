@@ -8,6 +8,8 @@
 #include "memory/api/link/TMeterObserverProxy.h"
 #include "memory/api/cells/WindowCommandBlock.h"
 #include "memory/model/ParamNameRegistry.h"
+#include "memory/store/CAutomixLibrary.h"
+#include "memory/wire/SysexConstants.h"
 #include "platform/host/CAppServer.h"
 
 #include <QDataStream>
@@ -115,7 +117,7 @@ bool TMemAPIBasic::collectRecords(std::vector<std::vector<uint8_t>>&, std::vecto
 
 bool TMemAPIBasic::checkRecords(const std::vector<TContainerRecord>&) { return true; }
 
-void TMemAPIBasic::putRecords(const std::vector<TContainerRecord>&) {}
+int16_t TMemAPIBasic::putRecords(const std::vector<TContainerRecord>&) { return 0; }
 
 int TMemAPIBasic::documentKindOf(const QByteArray& content) const
 {
@@ -269,6 +271,7 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
 
     // Checked whole: from here on the session changes.
     beginApply();
+    int16_t stored = 0;
     if (kind == kDocumentProject || kind == kDocumentEditorFile) {
         {
             std::lock_guard lock(m_mutex);
@@ -284,19 +287,24 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
         m_uiState.setRecords(image.windows);
         if (!keepPorts && midiPort())
             midiPort()->setPorts(m_options.uuidValue(false), m_options.uuidValue(true));
-        putRecords(image.records);
+        stored = putRecords(image.records);
         setCardBuffers(image.cards);
         if (kind == kDocumentProject)
             setModified(false);
         m_uiState.loadPending();
     } else {
-        putRecords(image.records);
+        stored = putRecords(image.records);
         if (kind == kDocumentConsoleFile) {
             QTimer::singleShot(kSessionSlotDelayMs, this, [this] {
                 if (ISessionWindows* windows = sessionWindows())
                     windows->openMixerWindow();
             });
         }
+    }
+    // A store that refused an item despite the check: the session holds less than the file.
+    if (stored != 0) {
+        setReadError(QStringLiteral("the console memories in the file were not all taken (status %1)").arg(stored));
+        return E_FAIL;
     }
     return S_OK;
 }
@@ -498,27 +506,44 @@ TBulkDescriptor* TMemAPI::recordTarget(const TContainerRecord& record, int& item
 
 bool TMemAPI::checkRecords(const std::vector<TContainerRecord>& records)
 {
+    // Each item is checked on its own; the automix memories and the current automix share one
+    // memory, so together they must fit it too, or the items after the first that does not
+    // would be refused once the session is erased.
+    uint64_t automixRoom = 0;
     for (const TContainerRecord& record : records) {
         int item = 0;
         TBulkDescriptor* type = recordTarget(record, item);
-        if (type
-            && type->accessor->checkData(!type->isLibraryItem(item), type->accessorIndex(item), type->subIndex(item),
-                                         record.data, record.length, true)
-                != 0)
+        if (!type)
+            continue;
+        const bool current = !type->isLibraryItem(item);
+        if (type->accessor->checkData(current, type->accessorIndex(item), type->subIndex(item), record.data,
+                                      record.length, true)
+            != 0)
             return false;
+        if (type->letter != uint16_t(NS_Sysex::kBulkTypeAutomix) || record.length < kAutomixHeaderBytes)
+            continue;
+        // The current automix is filed compressed and takes its expanded body.
+        automixRoom += CAutomixLibrary::footprint(
+            current ? CAutomixLibrary::imageExpandedSize(record.data) - kAutomixHeaderBytes : record.length);
     }
-    return true;
+    return automixRoom <= kAutomixCapacity;
 }
 
-void TMemAPI::putRecords(const std::vector<TContainerRecord>& records)
+int16_t TMemAPI::putRecords(const std::vector<TContainerRecord>& records)
 {
+    int16_t failure = 0;
     for (const TContainerRecord& record : records) {
         int item = 0;
-        if (TBulkDescriptor* type = recordTarget(record, item))
-            type->accessor->setData(!type->isLibraryItem(item), type->accessorIndex(item), type->subIndex(item),
-                                    record.data, record.length, true);
+        TBulkDescriptor* type = recordTarget(record, item);
+        if (!type)
+            continue;
+        const int16_t status = type->accessor->setData(!type->isLibraryItem(item), type->accessorIndex(item),
+                                                       type->subIndex(item), record.data, record.length, true);
+        if (failure == 0)
+            failure = status;
     }
     wakeDispatcher();
+    return failure;
 }
 
 std::array<QByteArray, 3> TMemAPI::cardBuffers()

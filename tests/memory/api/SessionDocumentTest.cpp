@@ -384,6 +384,56 @@ TEST_F(SessionDocument, AFileWithOneDamagedItemIsRefusedWholeAndTheSessionStays)
     EXPECT_EQ(written(TMemAPIBasic::kDocumentConsoleFile), whole);
 }
 
+// A console file whose automix memories each fit but together overflow the automix memory they
+// share is refused whole, like a damaged one, and the session stays as it was: none of its
+// memories is taken and none is dropped without a word.
+TEST_F(SessionDocument, AFileWhoseAutomixMemoriesDoNotFitTogetherIsRefusedWhole)
+{
+    populate();
+    {
+        std::lock_guard lock(api);
+        CAutomixLibrary scratch;
+        const std::vector<uint8_t> take = compressedTake(scratch, noisyAutomixTake(kAutomixCapacity / 3, 7));
+        ASSERT_EQ(api.automix()->putItem(1, take.data(), uint32_t(take.size()), 0, true), kStatusOk);
+    }
+    api.setRecordContainer(&TKptRecordContainer::instance());
+    uint8_t rootKind = 0;
+    std::vector<TContainerRecord> records;
+    const QByteArray whole = written(TMemAPIBasic::kDocumentConsoleFile);
+    ASSERT_TRUE(TKptRecordContainer::instance().decode(whole, rootKind, records));
+    // The take, the largest record, copied into the next three memories: each fits on its own.
+    const TContainerRecord take = *std::ranges::max_element(records, {}, &TContainerRecord::length);
+    ASSERT_GT(take.length, kAutomixCapacity / 3);
+    std::erase_if(records, [&take](const TContainerRecord& record) {
+        return record.kind == take.kind && record.number > take.number && record.number <= take.number + 3;
+    });
+    const auto after = std::ranges::find_if(records, [&take](const TContainerRecord& record) {
+        return record.kind == take.kind && record.number == take.number;
+    });
+    std::vector<TContainerRecord> copies;
+    for (uint32_t i = 1; i <= 3; ++i)
+        copies.push_back({take.kind, take.number + i, take.data, take.length});
+    records.insert(after + 1, copies.begin(), copies.end());
+    QByteArray overfull;
+    ASSERT_TRUE(TKptRecordContainer::instance().encode(rootKind, records, overfull));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("overfull.K7X"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(overfull), overfull.size());
+    }
+
+    const QByteArray before = written(TMemAPIBasic::kDocumentConsoleFile);
+    dialogs.fileAnswers.push_back({path, QString()});
+    EXPECT_TRUE(FAILED(api.load(nullptr, 0)));
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().kind, QStringLiteral("error"));
+    EXPECT_TRUE(dialogs.shown.back().text.endsWith(QStringLiteral(": the console memories in the file are damaged")))
+        << dialogs.shown.back().text.toStdString();
+    EXPECT_EQ(written(TMemAPIBasic::kDocumentConsoleFile), before);
+}
+
 TEST_F(SessionDocument, SelectionAndReservedValuesTravel)
 {
     api.setSelectedChannel(42);
