@@ -177,6 +177,8 @@ public:
     int syncParameterTable(bool transmit, bool prologue, bool countOnly);
     // Asks the console for the scene memory's undo state again, as the prologue does.
     int requestSceneUndoState();
+    // Empties the editor's scene undo slot. Any thread but the GUI's while it holds the API mutex.
+    void emptySceneUndo();
     // -15 when the automix slots and the current automix, in whole 1024-byte chunks, exceed the
     // automix memory the console reported; else 0.
     int checkAutomixCapacity();

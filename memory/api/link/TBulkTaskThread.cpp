@@ -233,6 +233,10 @@ void TBulkTaskThread::run()
         }
     }
 
+    // The prologue took the console's undo kind and number, but without every library not
+    // the scene it would bring back: the editor's own would come back under the console's labels.
+    if (!m_subset && !m_allLibraries && result() == 0 && !mustStop())
+        m_api.emptySceneUndo();
     if (!m_receive && !m_subset && m_allLibraries && !mustStop()) {
         // So are the undo's kind and number of the scene memory, which the prologue took before.
         const TBulkDescriptor& scenes = m_descriptors.at(NS_Sysex::kBulkTypeScene);

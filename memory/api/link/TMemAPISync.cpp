@@ -8,7 +8,9 @@
 #include "memory/api/link/TransferResult.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/LibraryKind.h"
 #include "memory/store/CAutomixLibrary.h"
+#include "memory/store/CLibraryBase.h"
 #include "memory/store/IAutomixLibrary.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexMessage.h"
@@ -118,6 +120,13 @@ int TMemAPI::requestSceneUndoState()
 {
     return runParameterTable(
         std::span<const TSyncTableEntry>(kPrologueTable).subspan(kSceneUndoFirstEntry, kSceneUndoEntryCount), false);
+}
+
+void TMemAPI::emptySceneUndo()
+{
+    std::lock_guard lock(*this);
+    if (CLibraryBase* scenes = libraryOf(kLibraryScene))
+        scenes->emptyUndoSlot();
 }
 
 int TMemAPI::runParameterTable(std::span<const TSyncTableEntry> table, bool send)

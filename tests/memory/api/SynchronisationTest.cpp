@@ -411,6 +411,37 @@ TEST_F(Synchronisation, ATransmitToAResetConsoleLeavesBothUndosEmpty)
     EXPECT_TRUE(editorItem(*api, 'm', kUndoItem).empty());
 }
 
+// Without every library the undo scene does not travel, though the console's undo kind and
+// number do: after a current synchronisation in either direction, Undo brings nothing back,
+// least of all the scene the editor held before it.
+TEST_F(Synchronisation, UndoAfterACurrentSynchronisationDoesNotBringBackTheEditorsScene)
+{
+    for (const bool receiving : {true, false}) {
+        SCOPED_TRACE(receiving ? "receive" : "transmit");
+        console().withMemory(
+            [](CMixerMemory& memory) { memory.element(kInputFader)->setValue(9, 0, 300, kFlagsAll); });
+        {
+            // The editor's recall of slot 7 leaves its scene with the fader at 100 in the undo slot.
+            std::lock_guard lock(*api);
+            CMixerMemory& memory = *api->memory();
+            memory.element(kInputFader)->setValue(9, 0, 456, kFlagsAll);
+            ASSERT_EQ(api->libraryOf(kLibraryScene)->store(0, 0, 7, TMemAPIBasic::allFlagsButTransmit()), kStatusOk);
+            memory.element(kInputFader)->setValue(9, 0, 100, kFlagsAll);
+            ASSERT_EQ(api->libraryOf(kLibraryScene)->recall(0, 0, 7, TMemAPIBasic::allFlagsButTransmit()), kStatusOk);
+        }
+        ASSERT_FALSE(editorItem(*api, 'm', kUndoItem).empty());
+        ASSERT_EQ(receiving ? receive() : transmit(), kTransferOk);
+        const int32_t synchronised = api->getRawValue(kInputFader, 0, 9);
+        EXPECT_NE(synchronised, 100);
+        EXPECT_TRUE(editorItem(*api, 'm', kUndoItem).empty());
+        {
+            std::lock_guard lock(*api);
+            EXPECT_NE(api->libraryOf(kLibraryScene)->recall(0, 0, 0, TMemAPIBasic::allFlagsButTransmit()), kStatusOk);
+        }
+        EXPECT_EQ(api->getRawValue(kInputFader, 0, 9), synchronised);
+    }
+}
+
 // Every edit the editor made but did not send reaches the console with the transfer.
 TEST_F(Synchronisation, EveryEditOfTheEditorReachesTheConsoleOnTransmit)
 {
