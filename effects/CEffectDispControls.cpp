@@ -14,6 +14,7 @@
 #include "memory/store/CLibraryBase.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 
@@ -151,6 +152,8 @@ struct ControlCell
     std::uint32_t param = 0;
     bool channelZero = false; // kBackupKeySelect lives on channel 0 whatever the unit
 };
+
+constexpr const char* kGainReductionSources[] = {"L + R", "LS+RS", "  C  ", " LFE "};
 
 ControlCell effectCell(int param) { return {kEffect, std::uint32_t(param)}; }
 ControlCell backupCell(std::uint32_t param) { return {kBackupEffect, param}; }
@@ -334,7 +337,10 @@ int CEffectDisp::getControlInfo(int unit, int control, EffectParamInfo& info, st
     if ((mask & EffectMask::kValue) && hasValue)
         info.value = value;
     if ((mask & EffectMask::kMax) && (elementRange || switchRange))
-        info.max = switchRange ? 1 : target->maxValueFor(where.param, std::uint32_t(channel));
+        // The cell keeps any source the console sends; a user picks one of those with a text.
+        info.max = switchRange                         ? 1
+            : control == kGainReductionSelect ? int(std::size(kGainReductionSources)) - 1
+                                              : target->maxValueFor(where.param, std::uint32_t(channel));
     if ((mask & EffectMask::kMin) && hasMin)
         info.min = control == kTempo ? 25 : 0;
     if ((mask & EffectMask::kName) && name)
@@ -348,8 +354,7 @@ int CEffectDisp::getControlInfo(int unit, int control, EffectParamInfo& info, st
         } else if (control == kTempo) {
             std::snprintf(text, sizeof text, "%3d", value);
         } else {
-            static constexpr const char* kGainReductionSources[] = {"L + R", "LS+RS", "  C  ", " LFE "};
-            if (value < 0 || value > 3)
+            if (value < 0 || value >= int(std::size(kGainReductionSources)))
                 return kEffectResultNotUsed;
             std::snprintf(text, sizeof text, "%s", kGainReductionSources[value]);
         }

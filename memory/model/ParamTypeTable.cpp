@@ -443,7 +443,7 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageU8, 0, 255, 0, 0x0277}, // 432 kSetupHlvxPort/kMIDIHlvxID, 1 more
     {kStorageU8, 0, 6, 0, 0x0278}, // 433 kSetupTimeReference/kTimeReference
     {kStorageU8, 0, 255, 0, 0x0279}, // 434 kSetupTimeReference/kTimeRefSerialPortNum, 1 more
-    {kStorageU8, 0, 5, 0, 0x027A}, // 435 kSetupTimeReference/kTimeRefFrames
+    {kStorageU8, 0, 255, 0, 0x027A}, // 435 kSetupTimeReference/kTimeRefFrames
     {kStorageU16, 0, 16383, 0, 0x027B}, // 436 kSetupTimeSignature/kTimeSignatureBar, 1 more
     {kStorageU8, 0, 255, 0, 0x027C}, // 437 kSetupTimeSignature/kTimeSignatureTime, 1 more
     {kStorageBit, 0, 1, 0, 0x027D}, // 438 kSetupMIDITxEnable/kTxEnableCtlChange, 1 more
@@ -860,7 +860,7 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageU16, 0, 1023, 0, 0x03E7}, // 849 kGlobalPasteEnable/kGlobalPasteIndMode
     {kStorageU8, 2, 100, 2, 0x03E8}, // 850 kGlobalPasteEnable/kGlobalPasteDstMin
     {kStorageU8, 2, 100, 11, 0x03E9}, // 851 kGlobalPasteEnable/kGlobalPasteDstMax
-    {kStorageS32, -720000, 720000, 0, 0x03EA}, // 852 kEffectAdditional/kEffectAddParam1, 3 more
+    {kStorageS32, -134217727, 134217727, 0, 0x03EA}, // 852 kEffectAdditional/kEffectAddParam1, 3 more
     {kStorageBit, 0, 1, 0, 0x03EB}, // 853 kTouchSenseSel/kTouchSenseSelMask, 1 more
     {kStorageU16, 0, 16383, 0, 0x03EC}, // 854 kMeterInputRaw/kMeterChannel
     {kStorageU16, 0, 16383, 0, 0x03ED}, // 855 kMeterInputRaw/kMeterEQOut
@@ -1000,7 +1000,7 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageBit, 0, 0, 0, 0x0FFF}, // 989 unused
     {kStorageBit, 0, 0, 0, 0x0FFF}, // 990 unused
     {kStorageBit, 0, 0, 0, 0x0FFF}, // 991 unused
-    {kStorageU8, 0, 3, 0, 0x0395}, // 992 kBackupEffect/kEffectGRSelect
+    {kStorageU8, 0, 255, 0, 0x0395}, // 992 kBackupEffect/kEffectGRSelect
     {kStorageU8, 0, 0, 0, 0x0FFF}, // 993 unused
     {kStorageU8, 0, 0, 0, 0x0FFF}, // 994 unused
     {kStorageU8, 0, 0, 0, 0x0FFF}, // 995 unused

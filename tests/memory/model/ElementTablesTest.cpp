@@ -160,14 +160,15 @@ TEST(ElementTables, TellingParameterTypes)
         {kInputComp, 6, kStorageU8, 0, 15, 6},
         {kBackupLCDCursorPos, 0, kStorageU16, 0, 65535, 0},
         {kSceneRecallSafeEnable, 2, kStorageS32, 0, 1023, 0},
-        // What the effect units keep: the moving source's transit and end as tick offsets from
-        // its start, four gain-reduction sources, frame-rate codes up to 24 fps (5); the
-        // bypass keeps on and off only.
-        {kEffectAdditional, 0, kStorageS32, -720000, 720000, 0},
-        {kEffectAdditional, 3, kStorageS32, -720000, 720000, 0},
-        {kBackupEffect, 6, kStorageU8, 0, 3, 0},
+        // What the effect units keep: the moving source's transit and end as differences of
+        // 27-bit tick counts, any gain-reduction source and frame-rate code the console sends
+        // (a frame-rate code above 5 means 30 fps, a source above 3 has no text), so none is
+        // clamped to another; the bypass keeps on and off only.
+        {kEffectAdditional, 0, kStorageS32, -134217727, 134217727, 0},
+        {kEffectAdditional, 3, kStorageS32, -134217727, 134217727, 0},
+        {kBackupEffect, 6, kStorageU8, 0, 255, 0},
         {kBackupEffect, 5, kStorageBit, 0, 1, 0},
-        {kSetupTimeReference, 4, kStorageU8, 0, 5, 0},
+        {kSetupTimeReference, 4, kStorageU8, 0, 255, 0},
         {kEffect, 52, kStorageBit, 0, 1, 0},
     };
     const CElementDescParser parser;
