@@ -124,6 +124,7 @@ void TEditorShell::openLibraryPage(ELibraryKind kind)
     case kLibraryGate: editor_GateLibrary(); break;
     case kLibraryCompressor: editor_CompLibrary(); break;
     case kLibraryEqualizer: editor_EqLibrary(); break;
+    case kLibraryEffect: editor_EffectLibrary(); break;
     default: break;
     }
 }

@@ -53,6 +53,7 @@ class CPatchLibrary final : public CConsoleLibrary
 public:
     enum class Side { Input, Output };
     CPatchLibrary(CMixerMemory& owner, Side side);
+    Side side() const { return m_side; }
 
     ModelStatus store(uint32_t kind, uint32_t index, uint32_t slot, uint32_t flags) override;
     ModelStatus recall(uint32_t kind, uint32_t index, uint32_t slot, uint32_t flags) override;

@@ -167,8 +167,8 @@ public:
     const QStringList& labelList() const { return m_labels; }
     CPopupItem* popupItem() const { return m_popupItem; }
 
-    // Free for the owning form (the effect patch page keeps the effect output there).
-    int userIndex = 0;
+    // Free for the owning form (the effect patch page keeps its selector's effect port there).
+    int popupIndex = 0;
     // The question asked before a choice is applied (PopupKind).
     int popupKind = 0;
 

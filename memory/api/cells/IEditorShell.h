@@ -31,8 +31,8 @@ public:
     // Opens the Library window on its Input Patch page (input) or its Output Patch page, or
     // raises it when it is open. GUI thread.
     virtual void openPatchLibrary(bool input) = 0;
-    // Opens the Library window on the page of a channel, gate, compressor or EQ library, or
-    // raises it when it is open; other kinds open nothing. GUI thread.
+    // Opens the Library window on the page of a channel, gate, compressor, EQ or effect library,
+    // or raises it when it is open; other kinds open nothing. GUI thread.
     virtual void openLibraryPage(ELibraryKind kind) = 0;
 
     // Opens or raises the following Selected Channel window and makes the console channel

@@ -588,14 +588,16 @@ void TMemAPI::selectPreviousChannel()
         setSelectedChannel(origin > 0 ? origin - 1 : kSelectableStrips - 1);
 }
 
+int TMemAPI::effectTitleText(int unit, char* text)
+{
+    std::lock_guard lock(m_mutex);
+    return m_effects ? m_effects->effectTitleText(unit, text) : kEffectResultNotSupported;
+}
+
 QString TMemAPI::channelDisplayName(int unit)
 {
     char title[32] = {};
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_effects)
-            m_effects->effectTitleText(unit, title);
-    }
+    effectTitleText(unit, title);
     return QStringLiteral("%1 - %2").arg(unit + 1).arg(QString::fromLatin1(title).simplified());
 }
 

@@ -82,6 +82,7 @@ public:
     void selectNextChannel() override;
     void selectPreviousChannel() override;
     QString channelDisplayName(int unit) override;
+    int effectTitleText(int unit, char* text) override;
 
     void scanElement(int element, const std::atomic<bool>* stop = nullptr) override;
     void scanWrittenElement(int element, int param, int channel) override;

@@ -237,6 +237,11 @@ public:
     void setEffectUnitOverride(int unit) { m_effectUnitOverride.store(unit, std::memory_order_release); }
     // "unit + 1 - effect name" of effect unit 0-3.
     virtual QString channelDisplayName(int unit) = 0;
+    // The effect catalogue's title of effect unit 0-3 into text (at least 13 bytes): the first
+    // 12 characters of the type's name, or "Not Work !! " while the unit cannot run it. The
+    // catalogue's result: kEffectResultOk, or kEffectResultBadType for a type above 67, which
+    // leaves text as it was. Takes the API mutex.
+    virtual int effectTitleText(int unit, char* text) = 0;
     int internalLayer() const { return m_internalLayer.load(std::memory_order_acquire); }
 
     // Change dispatch.
@@ -414,6 +419,8 @@ public:
     // pass -1); nothing without the shell. GUI thread.
     void editor_InPatchLibrary(int command);
     void editor_OutPatchLibrary(int command);
+    // The same for the Effect page.
+    void editor_EffectLibrary(int command);
     // The shell's event handling, not owned; none until the shell installs it. GUI thread.
     void setEditorEventFilter(IEditorEventFilter* filter) { m_editorEventFilter = filter; }
     IEditorEventFilter* editorEventFilter() const { return m_editorEventFilter; }

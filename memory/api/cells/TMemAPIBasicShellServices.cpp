@@ -30,6 +30,12 @@ void TMemAPIBasic::editor_OutPatchLibrary(int)
         shell->openPatchLibrary(false);
 }
 
+void TMemAPIBasic::editor_EffectLibrary(int)
+{
+    if (IEditorShell* shell = editorShell())
+        shell->openLibraryPage(kLibraryEffect);
+}
+
 QTimer* TMemAPIBasic::startAutomixBlink()
 {
     std::lock_guard lock(m_mutex);
