@@ -12,6 +12,7 @@
 #include <QPolygon>
 #include <QRadialGradient>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -411,6 +412,34 @@ void drawReverbGrid(QPainter& p, const QRect& r, const QString& caption, const Q
                 Qt::AlignRight, false);
 }
 
+void drawLabelledPanel(QPainter& p, const QRect& r, const QString& caption, const QColor& ground)
+{
+    const QStringList parts = caption.split(QLatin1Char('|'));
+    drawPanel(p, r, parts.value(0), ground);
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QStringList item = parts[i].split(QLatin1Char(','));
+        if (item.size() < 3)
+            continue;
+        const QString text = item.mid(2).join(QLatin1Char(','));
+        const QPoint at = r.topLeft() + QPoint(item[0].toInt(), item[1].toInt());
+        drawCaption(p, QRect(at, QSize(r.right() - at.x(), 12)), text, QColor::fromRgba(kText),
+                    Qt::AlignLeft | Qt::AlignVCenter, false);
+    }
+}
+
+void drawTabStrip(QPainter& p, const QRect& r, const QString& captions, const QColor& lit)
+{
+    drawPanelGround(p, r, QColor::fromRgba(kPanelGround));
+    const QStringList tabs = captions.split(QLatin1Char(';'));
+    const QRect band(r.left() + 18, r.bottom() - 13, r.width() - 38, 13);
+    for (int i = 0; i < tabs.size(); ++i) {
+        const bool on = tabs[i].startsWith(QLatin1Char('>'));
+        const QRect tab(band.left() + band.width() * i / int(tabs.size()), band.top(),
+                        band.width() / int(tabs.size()), band.height());
+        drawKey(p, tab, on ? tabs[i].mid(1) : tabs[i], lit, on ? 1 : 0, false);
+    }
+}
+
 void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
 {
     const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
@@ -440,6 +469,7 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
         drawCaption(p, r, QString::number(f % 10), colourOf(spec, kDigitLit), Qt::AlignCenter, true);
         break;
     case EImageKind::kPanel: drawPanel(p, r, caption, colourOf(spec, kPanelGround)); break;
+    case EImageKind::kLabelledPanel: drawLabelledPanel(p, r, caption, colourOf(spec, kPanelGround)); break;
     case EImageKind::kPanelColumnGap: drawPanelColumnGap(p, r, caption, colourOf(spec, kPanelGround)); break;
     case EImageKind::kLabel:
         p.fillRect(r, colourOf(spec, kLabelGround));
@@ -449,6 +479,7 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
     case EImageKind::kReelMovie: drawReels(p, r, f, n, caption, colourOf(spec, kDigitLit)); break;
     case EImageKind::kTagStrip: drawTag(p, r, f, caption, colourOf(spec, kKeyLit)); break;
     case EImageKind::kReverbGrid: drawReverbGrid(p, r, caption, colourOf(spec, kBevelLight)); break;
+    case EImageKind::kTabStrip: drawTabStrip(p, r, caption, colourOf(spec, kKeyLit)); break;
     }
 }
 

@@ -40,6 +40,10 @@ enum class EImageKind : uint8_t {
     kMeter,       // a lit level column, green to red from the bottom
     kDigits,      // glyphs 0 to 9, one per frame from the top
     kPanel,       // the background of a panel or window, its caption in the top left corner
+    // A panel whose picture carries more texts (row numbers, legends): its caption is the first
+    // of the "|"-separated parts of the caption; each further part "x,y,text" puts a text 12
+    // pixels high with its top-left corner at (x, y).
+    kLabelledPanel,
     // The background of a panel whose upper half holds two columns of small keys (the routing
     // grid of an input strip): its caption runs up the gap between the columns, where the keys
     // leave it readable.
@@ -53,6 +57,10 @@ enum class EImageKind : uint8_t {
     // The reverb graph's box in oblique projection with its level and time grid; the caption is
     // the time span, written at the end of the time axis.
     kReverbGrid,
+    // A window's picture tab strip: the panel ground, and along its bottom band (18 pixels in
+    // from the left, 20 from the right, 13 high, 1 above the bottom) one tab per ";"-separated
+    // part of the caption; the part that starts with ">" is the lit tab.
+    kTabStrip,
 };
 
 struct TImageSpec

@@ -580,6 +580,65 @@ constexpr TImageSpec kManifest[] = {
     {"SC_DynCurveBack.png", kPicture, 91, 91, 1, "", 0x1C2230},
     {"CS_EQCurveBack.png", kPicture, 128, 50, 1, "", 0x1C2230},
 
+    // Patch Editor: the reset and clear keys, 61 x 14 (off; the lit picture serves while held);
+    // the patch marks of the grids; the effect patch page's ground.
+    {"PM_AutoSetupOff.png", kKeyOff, 61, 14, 1, "AUTO SETUP", kAmber},
+    {"PM_AutoSetupOn.png", kKeyOn, 61, 14, 1, "AUTO SETUP", kAmber},
+    {"PM_AllClearOff.png", kKeyOff, 61, 14, 1, "ALL CLEAR", kRed},
+    {"PM_AllClearOn.png", kKeyOn, 61, 14, 1, "ALL CLEAR", kRed},
+    {"patchballblue.png", kLampStrip, 9, 9, 1, "", kBlue},
+    {"patchballred.png", kLampStrip, 9, 9, 1, "", kRed},
+    {"EffectPatch96.png", kLabelledPanel, 675, 422, 1,
+        "EFFECT PATCH|7,36,INPUT SOURCE|271,36,OUTPUT TO|72,49,IN1|236,49,OUT1|72,69,IN2"
+        "|236,69,OUT2|72,89,IN3|236,89,OUT3|72,109,IN4|236,109,OUT4|72,129,IN5|236,129,OUT5"
+        "|72,149,IN6|236,149,OUT6|72,169,IN7|236,169,OUT7|72,189,IN8|236,189,OUT8|72,229,IN1"
+        "|72,249,IN2|236,229,OUT1|236,249,OUT2|72,289,IN1|72,309,IN2|236,289,OUT1|236,309,OUT2"
+        "|72,349,IN1|72,369,IN2|236,349,OUT1|236,369,OUT2|125,113,EFFECT 1|125,231,EFFECT 2"
+        "|125,291,EFFECT 3|125,351,EFFECT 4",
+        0x2E3440},
+
+    // Meter window: the tab strip of each page, the pages' grounds (level and gain reduction),
+    // the keys of the meter kinds and the peak hold, and the meters (upright, its reduction
+    // picture, lying).
+    {"MeterKR7KInputCH_tab.png", kTabStrip, 422, 41, 1, ">INPUT CH;MASTER;EFFECT 1-4;STEREO", kCyan},
+    {"MeterKR7KMaster_tab.png", kTabStrip, 422, 41, 1, "INPUT CH;>MASTER;EFFECT 1-4;STEREO", kCyan},
+    {"MeterKR7KEffect1-4_tab.png", kTabStrip, 422, 41, 1, "INPUT CH;MASTER;>EFFECT 1-4;STEREO", kCyan},
+    {"MeterKR7KStereo_tab.png", kTabStrip, 422, 41, 1, "INPUT CH;MASTER;EFFECT 1-4;>STEREO", kCyan},
+    {"MeterKR7KInputCH.png", kLabelledPanel, 422, 564, 1,
+        "INPUT CH 1-48|6,86,CH 1-16|6,210,CH 17-32|6,335,CH 33-48",
+        0x2E3440},
+    {"MeterKR7KinputCHGR.png", kLabelledPanel, 422, 564, 1,
+        "INPUT CH 1-48  GAIN REDUCTION|6,86,CH 1-16|6,210,CH 17-32|6,335,CH 33-48",
+        0x3A2E34},
+    {"MeterSorrelMaster_2.png", kLabelledPanel, 422, 564, 1,
+        "MASTER|6,88,BUS 1-8|6,211,AUX 1-8|364,256,L|374,256,R|352,160,STEREO",
+        0x2E3440},
+    {"MeterSorrelMasterGR_2.png", kLabelledPanel, 422, 564, 1,
+        "MASTER  GAIN REDUCTION|6,88,BUS 1-8|6,211,AUX 1-8|364,256,L|374,256,R|352,160,STEREO",
+        0x3A2E34},
+    {"MeterSorrelEffect1-4_2.png", kLabelledPanel, 422, 564, 1,
+        "EFFECT 1-4|6,88,IN|6,212,OUT|62,132,EFFECT 1|62,256,EFFECT 1|233,132,FX2|261,132,FX3"
+        "|289,132,FX4|233,256,FX2|261,256,FX3|289,256,FX4",
+        0x2E3440},
+    {"Meter_Stereo.png", kLabelledPanel, 422, 564, 1,
+        "STEREO|28,99,L|28,112,R",
+        0x2E3440},
+    {"MeterPeakHoldOff.png", kKeyOff, 59, 14, 1, "PEAK HOLD", kAmber},
+    {"MeterPeakHoldDown.png", kKeyPressed, 59, 14, 1, "PEAK HOLD", kAmber},
+    {"MeterPeakHoldOn.png", kKeyOn, 59, 14, 1, "PEAK HOLD", kAmber},
+    {"MeterGateGROff.png", kKeyOff, 46, 14, 1, "GATE GR", kAmber},
+    {"MeterGateGRDown.png", kKeyPressed, 46, 14, 1, "GATE GR", kAmber},
+    {"MeterGateGROn.png", kKeyOn, 46, 14, 1, "GATE GR", kAmber},
+    {"MeterCompGROff_2.png", kKeyOff, 46, 14, 1, "COMP GR", kAmber},
+    {"MeterCompGRDown.png", kKeyPressed, 46, 14, 1, "COMP GR", kAmber},
+    {"MeterCompGROn.png", kKeyOn, 46, 14, 1, "COMP GR", kAmber},
+    {"MeterLevelOff.png", kKeyOff, 46, 14, 1, "LEVEL", kAmber},
+    {"MeterLevelDown.png", kKeyPressed, 46, 14, 1, "LEVEL", kAmber},
+    {"MeterLevelOn.png", kKeyOn, 46, 14, 1, "LEVEL", kAmber},
+    {"Meter_Small_Vertical.png", kMeter, 7, 72, 1, "", 0},
+    {"Meter_SampleGreen.png", kMeter, 7, 72, 1, "", 0},
+    {"Meter_Horiz2.png", kMeter, 320, 7, 1, "", 0},
+
     // The equaliser add-on's response graph: its ground, and one handle per band (bands 1-6,
     // then the same six while dragged), told apart by the pointer's angle.
     {"VEQGraphbackground.png", kLabel, 512, 179, 1, "", 0x10161E},

@@ -179,3 +179,29 @@ TEST_F(ImageLibrary, CachedPixmapIsTheSamePictureUntilTheLibraryIsReleased)
     CImageServer::release();
     EXPECT_TRUE(CImageServer::pixmap(QStringLiteral("CHgt_8_strip.png")).isNull());
 }
+
+// A window's tab strip lights the tab its caption marks; a labelled panel carries its texts where
+// its caption places them and nowhere else.
+TEST_F(ImageLibrary, TabStripsLightTheirTabAndLabelledPanelsPlaceTheirTexts)
+{
+    static constexpr TImageSpec kRows[] = {
+        {"first.png", EImageKind::kTabStrip, 200, 40, 1, ">ONE;TWO", 0},
+        {"second.png", EImageKind::kTabStrip, 200, 40, 1, "ONE;>TWO", 0},
+        {"plain.png", EImageKind::kPanel, 120, 80, 1, "PANEL", 0},
+        {"labelled.png", EImageKind::kLabelledPanel, 120, 80, 1, "PANEL|60,40,TEXT", 0},
+    };
+    const CImageLibrary library(kRows);
+    const QImage first = library.image(QStringLiteral("first.png"));
+    const QImage second = library.image(QStringLiteral("second.png"));
+    // The tabs lie in the bottom band, 18 pixels in: each half of it holds one tab.
+    const QRect oneTab(18, 26, 80, 13);
+    const QRect twoTab(100, 26, 80, 13);
+    EXPECT_NE(first.copy(oneTab), second.copy(oneTab));
+    EXPECT_NE(first.copy(twoTab), second.copy(twoTab));
+    EXPECT_EQ(first.copy(0, 0, 200, 20), second.copy(0, 0, 200, 20));
+
+    const QImage plain = library.image(QStringLiteral("plain.png"));
+    const QImage labelled = library.image(QStringLiteral("labelled.png"));
+    EXPECT_NE(plain.copy(60, 40, 40, 12), labelled.copy(60, 40, 40, 12));
+    EXPECT_EQ(plain.copy(0, 0, 120, 40), labelled.copy(0, 0, 120, 40));
+}
