@@ -1,18 +1,24 @@
-// The Patch Editor against the console emulator: a patch clicked in a grid and an effect output
-// chosen on the effect page reach the console's memory as exactly those cells, and a patch
-// changed at the console shows in its grid.
+// The Patch Editor and the meter window against the console emulator: a patch clicked in a grid
+// and an effect output chosen on the effect page reach the console's memory as exactly those
+// cells, a patch changed at the console shows in its grid, and the levels the console meters
+// reach the input and effect meters.
 
 #include "tests/support/Gallery.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/ShellConsoleFixture.h"
 
+#include "memory/api/cells/TApiClock.h"
+#include "memory/api/link/TMeterObserverProxy.h"
 #include "memory/model/ElementIndex.h"
+#include "shell/MeterWindow.h"
 #include "shell/PatchEditorWindow.h"
 #include "widgets/composite/CHXTabWidget.h"
 #include "widgets/composite/CMatrixCanvas.h"
 #include "widgets/composite/CMatrixMetrics.h"
 #include "widgets/composite/CPatchMatrix.h"
 #include "widgets/composite/CPopup.h"
+#include "widgets/controls/CMeter.h"
+#include "windows/console/KR7KMeterWindow.h"
 #include "windows/console/KR7KPatchEffect.h"
 #include "windows/console/PatchMatrix.h"
 
@@ -25,6 +31,12 @@
 namespace {
 
 constexpr int kUnit1Out1 = 121;
+constexpr int kInputMeterGroup = 0;
+constexpr int kBusMeterGroup = 1;
+constexpr int kAuxMeterGroup = 2;
+constexpr int kStereoMeterGroup = 4;
+constexpr int kEffectMeterGroup = 6;
+constexpr int kConsoleMeterPeriodMicros = TMeterObserverProxy::kRefreshPeriodMs * 1000;
 
 using Cells = std::map<std::tuple<int, int, int>, int>;
 
@@ -34,10 +46,12 @@ protected:
     void SetUp() override
     {
         ShellConsoleTest::SetUp();
+        api->setApiClock(&apiClock);
         api->setDialogRunner(&boxes);
         workspace.resize(1200, 900);
         workspace.show();
         joinPatchEditor(*shell);
+        joinMeterWindow(*shell);
     }
 
     // Every destination cell of the patch grids and the effect page, as the console holds it.
@@ -69,6 +83,19 @@ protected:
                 out[cell] = value;
         return out;
     }
+    // Runs the console's meter period and the meter service's update in step until cond holds.
+    template <typename Cond>
+    bool streamUntil(Cond cond)
+    {
+        return waitFor([&] {
+            consoleClock.advance(kConsoleMeterPeriodMicros);
+            console().poll();
+            QCoreApplication::processEvents();
+            apiClock.advance(TMeterObserverProxy::kRefreshPeriodMs);
+            QCoreApplication::processEvents();
+            return cond();
+        });
+    }
     static void clickTab(PatchMatrix* window, int index)
     {
         CHXTabBar* bar = window->tabWidget()->bar();
@@ -76,6 +103,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    TManualApiClock apiClock; // outlives the API, which TearDown releases
     CScriptedMessageBoxes boxes;
 };
 
@@ -121,6 +149,55 @@ TEST_F(ConsoleWindowsEmulatorTest, PatchesMadeInTheEditorReachTheConsoleAsExactl
     EXPECT_TRUE(shows([&] { return out1->text() == QLatin1String("CH10"); }));
     clickTab(window, 0);
     saveGalleryImage(QStringLiteral("windows/console/PatchEditor_input_from_console"), renderWidget(window));
+}
+
+TEST_F(ConsoleWindowsEmulatorTest, TheConsolesLevelsReachTheInputAndEffectMeters)
+{
+    auto* window = qobject_cast<KR7KMeterWindow*>(shell->editor_meterWindow());
+    ASSERT_NE(window, nullptr);
+    const auto meter = [&](int page, int channel, int parameter) -> CMeter* {
+        for (CMeter* m : window->meters(page))
+            if (KR7KMeterWindow::meterChannel(m) == channel && m->parameter() == parameter)
+                return m;
+        return nullptr;
+    };
+    const int in3 = 0; // kMeterChannel
+    CMeter* input10 = meter(KR7KMeterWindow::kInputPage, 9, in3);
+    CMeter* unit1In3 = meter(KR7KMeterWindow::kEffectPage, 0, 10); // kMeterIn3
+    CMeter* unit4Out2 = meter(KR7KMeterWindow::kEffectPage, 3, 1); // kMeterOut2
+    ASSERT_NE(input10, nullptr);
+    ASSERT_NE(unit1In3, nullptr);
+    ASSERT_NE(unit4Out2, nullptr);
+
+    for (int channel = 0; channel < 48; ++channel)
+        console().setMeterLevel(kInputMeterGroup, 0, channel, uint8_t(channel * 2), 0);
+    console().setMeterLevel(kInputMeterGroup, 0, 9, 0x3F, 0x7F);
+    console().setMeterLevel(kEffectMeterGroup, 10, 0, 0x3F, 0x7F);
+    console().setMeterLevel(kEffectMeterGroup, 1, 3, 0x20, 0);
+    EXPECT_TRUE(streamUntil([&] { return input10->value() == input10->maxValue(); }));
+    EXPECT_TRUE(streamUntil([&] { return unit1In3->value() == unit1In3->maxValue(); }));
+    EXPECT_TRUE(streamUntil([&] { return unit4Out2->value() > 0; }));
+    EXPECT_EQ(meter(KR7KMeterWindow::kEffectPage, 0, 9)->value(), 0); // kMeterIn2 stays dark
+
+    // Every page with its meters lit, for the gallery.
+    for (int channel = 0; channel < 8; ++channel) {
+        console().setMeterLevel(kBusMeterGroup, 0, channel, uint8_t(0x10 + 5 * channel), 0);
+        console().setMeterLevel(kAuxMeterGroup, 0, channel, uint8_t(0x3F - 5 * channel), 0);
+        for (int port = 0; port < 16; ++port)
+            if (channel < 4)
+                console().setMeterLevel(kEffectMeterGroup, port, channel, uint8_t(0x08 + 3 * port), 0);
+    }
+    console().setMeterLevel(kStereoMeterGroup, 0, 0, 0x30, 0);
+    console().setMeterLevel(kStereoMeterGroup, 0, 1, 0x38, 0);
+    CMeter* stereoR = meter(KR7KMeterWindow::kStereoPage, 65, 0);
+    ASSERT_NE(stereoR, nullptr);
+    EXPECT_TRUE(streamUntil([&] { return stereoR->value() > 0; }));
+    const char* const kPages[] = {"input", "master", "effect", "stereo"};
+    for (int page = 0; page < KR7KMeterWindow::kPageCount; ++page) {
+        window->tabChanged(page);
+        saveGalleryImage(QStringLiteral("windows/console/MeterWindow_%1_levels").arg(QLatin1String(kPages[page])),
+                         renderWidget(window));
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The running editor for the console windows: the shell over a memory API with its real stores,
 // the menus in the host window, a port that records what is sent, message boxes the test
-// answers, and the Patch Editor joined as the plug-in joins it. The Library
+// answers, and the Patch Editor and meter window joined as the plug-in joins them. The Library
 // window is not built: its window types record the requests the windows make of it.
 
 #include "tests/memory/api/DecoderTestSupport.h"
@@ -13,6 +13,7 @@
 #include "memory/model/ParamNameRegistry.h"
 #include "platform/host/CImageServer.h"
 #include "shell/EditorWindowTypes.h"
+#include "shell/MeterWindow.h"
 #include "shell/PatchEditorWindow.h"
 #include "shell/TEditorMenus.h"
 #include "widgets/composite/CPopup.h"
@@ -35,6 +36,7 @@ protected:
         port = new RecordingPort;
         api->setMidiPort(port);
         joinPatchEditor(*shell);
+        joinMeterWindow(*shell);
         libraryRequests().clear();
         for (int type = kWindowSceneLibrary; type <= kWindowAutomixLibrary; ++type)
             shell->setWindowClass(type, &recordLibraryRequest);
