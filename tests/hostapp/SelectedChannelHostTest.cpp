@@ -5,80 +5,24 @@
 // Windows menu opens the Surround Editor, whose speaker keys reach the console, and the Timecode
 // Counter.
 
+#include "tests/hostapp/HostPageFixture.h"
 #include "tests/support/MenuItems.h"
 
 #include "emulator/CConsoleEmulator.h"
-#include "hostapp/CStandInHost.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
-#include "platform/win/WinRegistry.h"
-#include "platform/win/WinWindow.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
-bool processUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
-
-// The editor's windows by class; the plug-in's classes are known here by name only.
-QList<QWidget*> windowsOf(QMdiArea* area, const char* className)
-{
-    QList<QWidget*> found;
-    for (QMdiSubWindow* frame : area->subWindowList()) {
-        if (QWidget* w = frame->widget(); w && w->inherits(className))
-            found << w;
-    }
-    return found;
-}
-
-class SelectedChannelHost : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        qputenv(WinRegistry::kFileVariable, QFile::encodeName(dir.filePath(QStringLiteral("registry.json"))));
-    }
-    void TearDown() override { qunsetenv(WinRegistry::kFileVariable); }
-
-    static CStandInHost::Options options()
-    {
-        CStandInHost::Options o;
-        o.alsaPorts = false;
-        return o;
-    }
-    // The page in a host main window, with its workspace.
-    static QMdiArea* showPage(CStandInHost& host, QMainWindow& window)
-    {
-        window.resize(1400, 1000);
-        window.show();
-        EXPECT_EQ(host.activatePage(handleOf(&window)), S_OK);
-        return qobject_cast<QMdiArea*>(window.centralWidget());
-    }
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-
-    QTemporaryDir dir;
-};
+using SelectedChannelHost = HostPageTest;
 
 } // namespace
 

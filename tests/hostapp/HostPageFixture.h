@@ -1,0 +1,69 @@
+#pragma once
+// The stand-in host with the editor's page in a main window, the way a user sees it: a fixture
+// whose registry lives in a temporary folder, the host's options without the machine's MIDI
+// ports, and waiting for the page while the event loop runs.
+
+#include "hostapp/CStandInHost.h"
+#include "platform/win/WinRegistry.h"
+#include "platform/win/WinWindow.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Runs the event loop until done holds, for 10 s at most; whether it holds.
+inline bool processUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+// The editor's windows by class; the plug-in's classes are known here by name only.
+inline QList<QWidget*> windowsOf(QMdiArea* area, const char* className)
+{
+    QList<QWidget*> found;
+    for (QMdiSubWindow* frame : area->subWindowList()) {
+        if (QWidget* w = frame->widget(); w && w->inherits(className))
+            found << w;
+    }
+    return found;
+}
+
+class HostPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        qputenv(WinRegistry::kFileVariable, QFile::encodeName(dir.filePath(QStringLiteral("registry.json"))));
+    }
+    void TearDown() override { qunsetenv(WinRegistry::kFileVariable); }
+
+    static CStandInHost::Options options()
+    {
+        CStandInHost::Options o;
+        o.alsaPorts = false;
+        return o;
+    }
+    // The page in a host main window, with its workspace.
+    static QMdiArea* showPage(CStandInHost& host, QMainWindow& window)
+    {
+        window.resize(1400, 1000);
+        window.show();
+        EXPECT_EQ(host.activatePage(handleOf(&window)), S_OK);
+        return qobject_cast<QMdiArea*>(window.centralWidget());
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+};
