@@ -14,6 +14,7 @@
 #include "NullPort.h"
 #include "QtBenchMain.h"
 #include "ResidentMemory.h"
+#include "WindowBench.h"
 #include "memory/api/cells/TApiClock.h"
 #include "platform/host/CImageServer.h"
 #include "memory/model/ElementIndex.h"
@@ -28,84 +29,25 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 namespace {
 
 constexpr int kInput5 = 4;
 constexpr int kBurst = 20;
 
-// The API's timers unregister from their clock when the API goes: the clock is built first.
-struct ManualClock
-{
-    TManualApiClock clock;
-};
-
-struct Editor : ManualClock, ShellRig
+struct Editor : BenchEditor
 {
     Editor()
     {
-        CImageServer::Instance();
-        api->setApiClock(&clock);
-        api->setMidiPort(new NullPort);
         joinSelectedChannel(*shell);
         joinSurroundEditor(*shell);
         api->setSelectedChannel(kInput5);
         QCoreApplication::processEvents();
     }
-    ~Editor()
-    {
-        shell->closeAllWindows();
-        deliverDeletes();
-        CImageServer::release();
-    }
-    // The window in its workspace frame, painted now.
-    // Whether there was a window to paint; a benchmark that got none skips with an error.
-    static bool paint(QWidget* window, benchmark::State& state)
-    {
-        if (!window) {
-            state.SkipWithError("the window did not open");
-            return false;
-        }
-        paint(window);
-        return true;
-    }
-    static void paint(QWidget* window)
-    {
-        QWidget* frame = window->parentWidget() ? window->parentWidget() : window;
-        frame->repaint();
-    }
+    static bool paint(QWidget* window, benchmark::State& state) { return paintWindow(window, state); }
+    static void paint(QWidget* window) { paintWindow(window); }
 };
 
-struct Timing
-{
-    void start()
-    {
-        m_wall = std::chrono::steady_clock::now();
-        m_cpu = BurstTiming::threadCpuSeconds();
-    }
-    void stop(benchmark::State& state)
-    {
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wall).count();
-        state.SetIterationTime(wall);
-        wallSeconds += wall;
-        cpuSeconds += BurstTiming::threadCpuSeconds() - m_cpu;
-    }
-    void report(benchmark::State& state) const
-    {
-        const double n = double(state.iterations());
-        state.counters["wall_ms"] = 1000.0 * wallSeconds / n;
-        state.counters["gui_cpu_ms"] = 1000.0 * cpuSeconds / n;
-        state.counters["load"] = BurstTiming::loadAverage();
-    }
-
-    double wallSeconds = 0;
-    double cpuSeconds = 0;
-
-private:
-    std::chrono::steady_clock::time_point m_wall;
-    double m_cpu = 0;
-};
+using Timing = WindowTiming;
 
 void BM_OpenOnInput5(benchmark::State& state)
 {
