@@ -183,7 +183,8 @@ TEST_F(VEQGraphTest, LoadingTheEqualiserAtTheConsoleGivesTheMappersItsRanges)
 
     console().setValueAtConsole(kEffect, kEffectType, kOtherUnit, EffectType::kQuenfil8);
     ASSERT_TRUE(shows([&] { return api->getValue(kEffect, kEffectType, kOtherUnit) == EffectType::kQuenfil8; }));
-    EXPECT_TRUE(rangesAreTheUnits());
+    // The graph hears of the new type by its own refresh, which may come after the cell's.
+    EXPECT_TRUE(shows(rangesAreTheUnits));
     for (int band = 1; band <= 6; ++band) {
         SCOPED_TRACE(band);
         EXPECT_EQ(early->mapper(gainParam(band) - 16)->rawMax(), kGainTop);
