@@ -10,12 +10,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace {
@@ -440,6 +442,92 @@ void drawTabStrip(QPainter& p, const QRect& r, const QString& captions, const QC
     }
 }
 
+// The Turnsonde's sound field: a round field with rings, a cross and a mark at each speaker of
+// the frame pair's layout, its edge lit while the pointer is inside (the even frames).
+void drawSoundField(QPainter& p, const QRect& r, int f, const QColor& ring)
+{
+    static constexpr int kThreeOne[] = {330, 30, 0, 180};
+    static constexpr int kFive[] = {330, 30, 240, 120, 0};
+    static constexpr int kSixOne[] = {330, 30, 240, 120, 0, 180};
+    const int layout = (f / 2) % 3;
+    const bool inside = f % 2 == 0;
+    const QPointF c = QRectF(r).center();
+    const double radius = std::min(r.width(), r.height()) / 2.0 - 1;
+    p.fillRect(r, QColor::fromRgba(kGroundDark));
+    QRadialGradient ground(c, radius);
+    ground.setColorAt(0, QColor(24, 34, 58));
+    ground.setColorAt(1, QColor(10, 14, 26));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ground);
+    p.drawEllipse(c, radius, radius);
+    p.setBrush(Qt::NoBrush);
+    const QColor dim = ring.darker(inside ? 260 : 420);
+    p.setPen(QPen(dim, 1));
+    for (int k = 1; k <= 3; ++k)
+        p.drawEllipse(c, radius * k / 4, radius * k / 4);
+    p.drawLine(QPointF(c.x() - radius, c.y()), QPointF(c.x() + radius, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - radius), QPointF(c.x(), c.y() + radius));
+    p.setPen(QPen(inside ? ring : ring.darker(200), 2));
+    p.drawEllipse(c, radius - 1, radius - 1);
+    const std::span<const int> angles = layout == 0 ? std::span<const int>(kThreeOne)
+        : layout == 1                               ? std::span<const int>(kFive)
+                                                    : std::span<const int>(kSixOne);
+    p.setPen(QPen(inside ? ring.lighter(130) : ring, 3));
+    for (int angle : angles) {
+        const double a = angle * M_PI / 180;
+        const QPointF outer(c.x() + std::sin(a) * (radius - 2), c.y() - std::cos(a) * (radius - 2));
+        const QPointF inner(c.x() + std::sin(a) * (radius - 12), c.y() - std::cos(a) * (radius - 12));
+        p.drawLine(inner, outer);
+    }
+}
+
+// A speaker: its box behind, its cone opening towards the facing. Drawn without smoothing, so
+// no pixel blends into the key colour.
+void drawSpeaker(QPainter& p, const QRect& r, int f, const QColor& lit)
+{
+    p.fillRect(r, Qt::black);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const double side = std::min(r.width(), r.height());
+    p.translate(QRectF(r).center());
+    p.rotate(f);
+    const double u = side / 25.0;
+    p.setPen(QPen(lit.darker(150), 1));
+    p.setBrush(lit.darker(120));
+    p.drawRect(QRectF(-4 * u, 2 * u, 8 * u, 6 * u));
+    QPolygonF cone;
+    cone << QPointF(-3 * u, 2 * u) << QPointF(3 * u, 2 * u) << QPointF(8 * u, -7 * u) << QPointF(-8 * u, -7 * u);
+    p.setBrush(lit);
+    p.drawPolygon(cone);
+    p.setBrush(Qt::NoBrush);
+}
+
+// A handle inside the frame's one-pixel border, which keeps the key colour.
+void drawHandle(QPainter& p, const QRect& r, int f, const QString& caption, const QColor& lit)
+{
+    p.fillRect(r, Qt::black);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const bool held = f == 0;
+    const QRect box = r.adjusted(1, 1, -2, -2);
+    const QColor edge = held ? lit.lighter(140) : lit;
+    p.setPen(QPen(edge, 1));
+    p.setBrush(held ? QBrush(lit.darker(130)) : QBrush(Qt::NoBrush));
+    const QPoint c = box.center();
+    const int h = box.width() / 2;
+    if (caption == QLatin1String("DEG")) {
+        p.drawEllipse(box.adjusted(0, 0, -1, -1));
+    } else if (caption == QLatin1String("OFS")) {
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        p.drawLine(c.x(), box.top() + 2, c.x(), box.bottom() - 2);
+        p.drawLine(box.left() + 2, c.y(), box.right() - 2, c.y());
+    } else if (caption == QLatin1String("RAD")) {
+        p.drawPolygon(QPolygon(
+            {QPoint(c.x(), c.y() - h), QPoint(c.x() + h, c.y()), QPoint(c.x(), c.y() + h), QPoint(c.x() - h, c.y())}));
+    } else {
+        p.drawRect(QRect(box.left() + 1, c.y() - 2, box.width() - 2, 5));
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
 void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
 {
     const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
@@ -480,6 +568,9 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
     case EImageKind::kTagStrip: drawTag(p, r, f, caption, colourOf(spec, kKeyLit)); break;
     case EImageKind::kReverbGrid: drawReverbGrid(p, r, caption, colourOf(spec, kBevelLight)); break;
     case EImageKind::kTabStrip: drawTabStrip(p, r, caption, colourOf(spec, kKeyLit)); break;
+    case EImageKind::kSoundField: drawSoundField(p, r, f, colourOf(spec, kPointer)); break;
+    case EImageKind::kSpeakerStrip: drawSpeaker(p, r, f, colourOf(spec, kPointer)); break;
+    case EImageKind::kHandleStrip: drawHandle(p, r, f, caption, colourOf(spec, kPointer)); break;
     }
 }
 

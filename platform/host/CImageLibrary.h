@@ -61,6 +61,15 @@ enum class EImageKind : uint8_t {
     // from the left, 20 from the right, 13 high, 1 above the bottom) one tab per ";"-separated
     // part of the caption; the part that starts with ">" is the lit tab.
     kTabStrip,
+    // The Turnsonde's round sound field, by frame pairs for its speaker layouts (3-1, five
+    // speakers, 6.1), each with the pointer inside, then outside the field.
+    kSoundField,
+    // A speaker icon facing frame f degrees clockwise from straight up, on a see-through key
+    // colour (black, as its top-left pixel).
+    kSpeakerStrip,
+    // A field handle, held (frame 0) and not (frame 1), on the black key colour; the caption
+    // picks the shape: "DEG" a ring, "OFS" a cross, "RAD" a diamond, anything else a bar.
+    kHandleStrip,
 };
 
 struct TImageSpec

@@ -667,6 +667,16 @@ constexpr TImageSpec kManifest[] = {
     {"ReverbGrid8.png", kReverbGrid, 504, 372, 1, "25s", 0},
     {"ReverbGrid9.png", kReverbGrid, 504, 372, 1, "50s", 0},
 
+    // The Turnsonde's field scope: the field by speaker layout with the pointer inside and
+    // outside, the speakers by facing (pointer inside, outside) and the four kinds of handle.
+    {"trsd_bak_fid.png", kSoundField, 296, 296, 6, "", 0x7080C0},
+    {"trsd_obj_spk_act.png", kSpeakerStrip, 25, 25, 360, "", 0xA0D8FF},
+    {"trsd_obj_spk_ina.png", kSpeakerStrip, 25, 25, 360, "", 0x687890},
+    {"trsd_hnd_deg.png", kHandleStrip, 11, 11, 2, "DEG", 0xFFE040},
+    {"trsd_hnd_ofs.png", kHandleStrip, 11, 11, 2, "OFS", 0x40E0F0},
+    {"trsd_hnd_rad.png", kHandleStrip, 11, 11, 2, "RAD", 0xFF9040},
+    {"trsd_hnd_rrt.png", kHandleStrip, 11, 11, 2, "RRT", 0x90F060},
+
     // The host's pictures of the plug-in, named to it by the editor object's services.
     {"kr7310_01.png", kLabel, 64, 64, 1, "KR7310", 0},
     {"kr7310_02.png", kLabel, 64, 64, 1, "EDITOR", 0},

@@ -56,7 +56,9 @@ TEST_F(ImageLibrary, EveryManifestRowDrawsItsSizeAndFramesAndNamesAreUnique)
             for (int x = 0; x < first.width() && !anyPixel; ++x)
                 anyPixel = qAlpha(first.pixel(x, y)) != 0;
         EXPECT_TRUE(anyPixel);
-        sheet.add(name, picture);
+        // Long strips (a speaker's 360 facings) show their first frames only.
+        constexpr int kShownFrames = 16;
+        sheet.add(name, row.frames > kShownFrames ? picture.copy(0, 0, row.width, row.height * kShownFrames) : picture);
     }
     EXPECT_FALSE(sheet.save().isEmpty());
 }
@@ -101,6 +103,8 @@ TEST_F(ImageLibrary, StripFramesDifferWhereTheControlsTellStatesApart)
         {"lever.png", EImageKind::kSwitchStrip, 30, 12, 5, "", 0},
         {"digits.png", EImageKind::kDigits, 8, 12, 10, "", 0},
         {"tag.png", EImageKind::kTagStrip, 60, 13, 3, "TAG", 0},
+        {"field.png", EImageKind::kSoundField, 60, 60, 6, "", 0},
+        {"handle.png", EImageKind::kHandleStrip, 11, 11, 2, "RAD", 0},
     };
     const CImageLibrary library(kRows);
     for (const TImageSpec& row : kRows) {
@@ -113,6 +117,14 @@ TEST_F(ImageLibrary, StripFramesDifferWhereTheControlsTellStatesApart)
     }
     // A reversed strip holds the same looks with off and on swapped: its on frame (0) is the
     // plain strip's on frame (2), and its off frame (2) the plain off frame (0).
+    // A speaker strip turns one degree a frame, too little to show at its size between
+    // neighbours: a quarter turn apart its frames differ.
+    static constexpr TImageSpec kSpeaker[] = {{"speaker.png", EImageKind::kSpeakerStrip, 25, 25, 360, "", 0}};
+    const QImage speakers = CImageLibrary(kSpeaker).image(QStringLiteral("speaker.png"));
+    for (int a = 0; a < 360; a += 45)
+        for (int b = a + 45; b < 360; b += 45)
+            EXPECT_NE(frameOf(speakers, 360, a), frameOf(speakers, 360, b)) << a << " vs " << b;
+
     const QImage plain = library.image(QStringLiteral("four.png"));
     const QImage reversed = library.image(QStringLiteral("four_reversed.png"));
     EXPECT_EQ(frameOf(reversed, 4, 0), frameOf(plain, 4, 2));
