@@ -212,13 +212,13 @@ constexpr std::array<EffectParamDesc, kParamDescCount> paramDescTable = {{
     {"ER RAD. ", "  ", 100, 0, 0x060, kNoValueTable}, // 204
     {"REV RAD.", "  ", 100, 0, 0x060, kNoValueTable}, // 205
     {"REV TIME", "s ", 69, 0, 0x26E, 45}, // 206
-    {"ROOMSIZE", "  ", 60, 0, 0x060, kNoValueTable}, // 207
-    {"INI.DLY ", "ms", 2000, 0, 0x160, kNoValueTable}, // 208
-    {"LO.RATIO", "  ", 23, 1, 0x160, kNoValueTable}, // 209
-    {"DECAY   ", "  ", 100, 0, 0x060, kNoValueTable}, // 210
-    {"HPF     ", "Hz", 34, 0, 0x06B, 42}, // 211
+    {"ROOMSIZE", "  ", 31, 0, 0x060, kNoValueTable}, // 207
+    {"INI.DLY ", "ms", 1250, 0, 0x160, kNoValueTable}, // 208
+    {"LO.RATIO", "  ", 13, 1, 0x160, kNoValueTable}, // 209
+    {"DECAY   ", "  ", 63, 0, 0x060, kNoValueTable}, // 210
+    {"HPF     ", "Hz", 52, 0, 0x06B, 42}, // 211
     {"LPF     ", "Hz", 26, 34, 0x06B, 43}, // 212
-    {"LO.FREQ.", "Hz", 40, 0, 0x06B, 44}, // 213
+    {"LO.FREQ.", "Hz", 58, 1, 0x06B, 44}, // 213
     {"INPUT   ", "dB", 200, 0, 0x06A, 46}, // 214
     {"RATIO   ", "  ", 4, 0, 0x06A, 47}, // 215
     {"ATTACK  ", "ms", 200, 0, 0x06A, 48}, // 216
@@ -340,23 +340,23 @@ constexpr std::array<EffectParamDesc, kParamDescCount> paramDescTable = {{
     {"DEG STEP", "dg", 10, 0, 0x06A, 74}, // 332
     {"DISTANCE", "  ", 10, 0, 0x06A, 76}, // 333
     {"JOYSTICK", "  ", 2, 0, 0x06A, 68}, // 334
-    {"RADIUS  ", "  ", 100, 0, 0x060, kNoValueTable}, // 335
+    {"RADIUS  ", "  ", 62, 0, 0x060, kNoValueTable}, // 335
     {"R.RATIO ", "  ", 18, 0, 0x06A, 75}, // 336
     {"X OFFSET", "  ", 126, 0, 0x06A, 19}, // 337
     {"Y OFFSET", "  ", 126, 0, 0x06A, 78}, // 338
-    {"DEG  SPD", "  ", 100, 0, 0x060, kNoValueTable}, // 339
+    {"DEG  SPD", "  ", 127, 0, 0x060, kNoValueTable}, // 339
     {"DEG  PB ", "  ", 2, 0, 0x06A, 80}, // 340
-    {"RADI KY1", "  ", 100, 0, 0x060, kNoValueTable}, // 341
-    {"RADI KY2", "  ", 100, 0, 0x060, kNoValueTable}, // 342
-    {"RADI SPD", "  ", 100, 0, 0x060, kNoValueTable}, // 343
+    {"RADI KY1", "  ", 62, 0, 0x060, kNoValueTable}, // 341
+    {"RADI KY2", "  ", 62, 0, 0x060, kNoValueTable}, // 342
+    {"RADI SPD", "  ", 127, 0, 0x060, kNoValueTable}, // 343
     {"RADI PB ", "  ", 2, 0, 0x06A, 80}, // 344
     {"RRAT KY1", "  ", 18, 0, 0x06A, 75}, // 345
     {"RRAT KY2", "  ", 18, 0, 0x06A, 75}, // 346
-    {"RRAT SPD", "  ", 100, 0, 0x060, kNoValueTable}, // 347
+    {"RRAT SPD", "  ", 127, 0, 0x060, kNoValueTable}, // 347
     {"RRAT PB ", "  ", 2, 0, 0x06A, 80}, // 348
     {"XOFS KY1", "  ", 126, 0, 0x06A, 19}, // 349
     {"YOFS KY1", "  ", 126, 0, 0x06A, 78}, // 350
-    {"OFS  SPD", "  ", 100, 0, 0x060, kNoValueTable}, // 351
+    {"OFS  SPD", "  ", 127, 0, 0x060, kNoValueTable}, // 351
     {"OFS  PB ", "  ", 2, 0, 0x06A, 80}, // 352
     {"XOFS KY2", "  ", 126, 0, 0x06A, 19}, // 353
     {"YOFS KY2", "  ", 126, 0, 0x06A, 78}, // 354

@@ -62,6 +62,79 @@ TEST_F(CEffectDispTest, ReverbTimeSlotReadsAsAWholeRecord)
     EXPECT_EQ(info.defaultValue, 83 / 2); // from the "Reverb Hall" factory preset
 }
 
+// The add-on reverbs' editors turn a knob's place into these stored values, so the ranges and
+// the texts at their ends are what the reverb graph's knobs write and label.
+TEST_F(CEffectDispTest, AddOnReverbParametersSpanWhatTheirKnobsWrite)
+{
+    struct Case
+    {
+        int slot;
+        int max;
+        const char* lowest; // the text of the stored 0, blanks removed
+        const char* highest;
+    };
+    const Case cases[] = {
+        {0, 69, "0.30s", "30.00s"},    // reverb time at the hall's reference room size
+        {1, 1250, "0.0ms", "125.0ms"}, // initial delay in tenths of a millisecond
+        {2, 9, "0.1", "1.0"},          // high ratio
+        {3, 13, "0.1", "1.4"},         // low ratio
+        {4, 10, "0", "10"},            // diffusion
+        {5, 31, "0", "31"},            // room size
+        {6, 63, "0", "63"},            // decay: the length of the build-up
+        {7, 58, "22.0Hz", "18.0kHz"},  // low frequency, frequency list entries 1-59
+        {8, 52, "Thru", "8.00kHz"},    // high-pass, entries 0-52
+        {9, 26, "1.00kHz", "Thru"},    // low-pass, entries 34-60
+    };
+    const auto squeezed = [](const char* text) {
+        std::string out;
+        for (const char* c = text; *c; ++c)
+            if (!std::isspace(static_cast<unsigned char>(*c)))
+                out += *c;
+        return out;
+    };
+    for (int type = EffectType::kAmbraHall; type <= EffectType::kAmbraPlate; ++type) {
+        m.loadType(1, type);
+        m.storeParam(1, 5, 30); // the hall's reference room size
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " slot " << c.slot);
+            EffectParamInfo info = untouched();
+            m.storeParam(1, c.slot, 0);
+            ASSERT_EQ(disp.getInfo(1, c.slot, info, EffectMask::kMin | EffectMask::kMax | EffectMask::kText),
+                      kEffectResultOk);
+            EXPECT_EQ(info.min, 0);
+            EXPECT_EQ(info.max, c.max);
+            if (type == EffectType::kAmbraHall || c.slot != 0)
+                EXPECT_EQ(squeezed(info.text), c.lowest);
+            m.storeParam(1, c.slot, c.max);
+            ASSERT_EQ(disp.getInfo(1, c.slot, info, EffectMask::kText), kEffectResultOk);
+            if (type == EffectType::kAmbraHall || c.slot != 0)
+                EXPECT_EQ(squeezed(info.text), c.highest);
+            m.storeParam(1, c.slot, c.slot == 5 ? 30 : 0);
+        }
+    }
+}
+
+// The Turnsonde's pictures and editor take these ranges from the catalogue: a radius of 1-63
+// stored as 0-62, and speeds whose middle, 64, stands still.
+TEST_F(CEffectDispTest, TurnsondeRadiiAndSpeedsSpanWhatItsPicturesDraw)
+{
+    struct Case
+    {
+        int param; // algorithm parameter: kEffectParam(param + 1)
+        int max;
+    };
+    const Case cases[] = {
+        {0, 359}, {4, 62},  {5, 18},   {6, 126},  {7, 126},  {9, 127},  {11, 62},  {12, 62},  {13, 127},
+        {15, 18}, {16, 18}, {17, 127}, {19, 126}, {20, 126}, {21, 127}, {23, 126}, {24, 126},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.param);
+        std::int32_t max = -1;
+        ASSERT_EQ(disp.paramMax(EffectType::kTurnsonde, c.param, max), kEffectResultOk);
+        EXPECT_EQ(max, c.max);
+    }
+}
+
 TEST_F(CEffectDispTest, OnlyTheAskedFieldsAreFilled)
 {
     m.loadType(0, 9); // MOD.DELAY

@@ -44,8 +44,8 @@ constexpr int kRoomSizeParam = 21;
 constexpr int kDelayParam = 22;
 constexpr int kHighPassParam = 24;
 constexpr int kLowPassParam = 25;
-// kEffectParam1-10 as the console stores them: time index, initial delay (0-2000 on the
-// cell), high ratio - 1, low ratio - 1, diffusion, room size, delay, low frequency - 1, high-pass,
+// kEffectParam1-10 as the console stores them: time index, initial delay (tenths of a
+// millisecond), high ratio - 1, low ratio - 1, diffusion, room size, delay, low frequency - 1, high-pass,
 // low-pass - 34.
 constexpr std::array<int, 10> kKnownHall = {17, 0, 7, 11, 10, 30, 51, 31, 0, 9};
 constexpr std::array<int, 10> kWarmRoom = {2, 0, 6, 9, 9, 19, 26, 31, 8, 16};
@@ -137,6 +137,9 @@ TEST_F(ReverbGraphTest, KnobsBindToTheUnitsFirstTenParametersWithTheCataloguesRa
     const char* const names[] = {"ReverbTineKnob",      "ReverbInitialDelayKnob", "ReverbHiRatioKnob", "ReverbLowRatioKnob",
                                  "ReverbDiffusionKnob", "ReverbRoomSizeKnob",     "ReverbDelayKnob",   "ReverbLowFreqKnob",
                                  "ReverbHPFKnob",       "ReverbLPFKnob"};
+    // The cells span exactly the knobs' display ranges, so a knob's place maps onto them one to
+    // one.
+    const int rawMaxima[] = {69, 1250, 9, 13, 10, 31, 63, 58, 52, 26};
     for (int i = 1; i <= 10; ++i) {
         SCOPED_TRACE(i);
         const ReverbKnob* k = graph->knobs()[size_t(i - 1)];
@@ -148,6 +151,8 @@ TEST_F(ReverbGraphTest, KnobsBindToTheUnitsFirstTenParametersWithTheCataloguesRa
         EXPECT_EQ(k->channel(), kUnit);
         EXPECT_EQ(k->rawMinimum(), api->getMin(kEffect, 15 + i, kUnit));
         EXPECT_EQ(k->rawMaximum(), api->getMax(kEffect, 15 + i, kUnit));
+        EXPECT_EQ(k->rawMinimum(), 0);
+        EXPECT_EQ(k->rawMaximum(), rawMaxima[i - 1]);
         EXPECT_TRUE(k->undoEnable());
         EXPECT_EQ(k->numDefaultKind(), 1);
     }
@@ -449,10 +454,11 @@ TEST_F(ReverbGraphTest, TheInitialDelayKnobShowsHalfASecondWhileItIsHeld)
     const QPoint start = grip(kInitialDelay);
     gestures::press(graph, start);
     EXPECT_EQ(graph->zoomLevel(), 0);
-    // 35 pixels of the 280 over 500 ms: 62.5 ms, the display value 620, written on the cell's
-    // scale.
+    // 35 pixels of the 280 over 500 ms: 62.5 ms, stored as 620 tenths.
     gestures::move(graph, start + QPoint(35, 0));
-    const int raw = int(620.0f / 1250 * float(delay->rawMaximum() - delay->rawMinimum()) + float(delay->rawMinimum()));
+    const int raw = 620;
+    EXPECT_EQ(delay->rawMinimum(), 0);
+    EXPECT_EQ(delay->rawMaximum(), 1250);
     EXPECT_EQ(value(kInitialDelayParam), raw);
     EXPECT_EQ(delay->displayValue(), 620);
     EXPECT_EQ(graph->model().initialDelay(), 620);
@@ -508,10 +514,12 @@ TEST_F(ReverbGraphTest, FrequencyKnobsStopAtTheirRangesEnds)
     EXPECT_EQ(lowPass->displayValue(), 60);
     EXPECT_TRUE(consoleHolds(kEffect, kLowPassParam, kUnit, 26));
 
-    // The high-pass's 52 is written; the cell keeps what its range allows.
+    // The high-pass stops at 8 kHz, its 52, which the cell holds.
     const QPoint from = grip(kHighPass);
     gestures::drag(graph, {from, from + QPoint(150, -150)});
-    EXPECT_EQ(value(kHighPassParam), std::min(52, highPass->rawMaximum()));
+    EXPECT_EQ(value(kHighPassParam), 52);
+    EXPECT_EQ(highPass->displayValue(), 52);
+    EXPECT_TRUE(consoleHolds(kEffect, kHighPassParam, kUnit, 52));
 }
 
 TEST_F(ReverbGraphTest, TheDiffusionKnobFollowsThePointerItself)
