@@ -165,6 +165,19 @@ TEST_F(EffectPatchPageTest, ADestinationChosenTakesTheOutputFromTheOthers)
     EXPECT_EQ(out2->text(), QStringLiteral("FX3-2"));
     // The unit's input selector names the same patch.
     EXPECT_EQ(input(17)->text(), QStringLiteral("FX1-2"));
+
+    // An input selector writes the code of the entry chosen, whatever entries its list dropped
+    // before it; the output it names shows the input.
+    const int in1 = param("kEffectInput", "kEffectIn1");
+    choose(input(0), QStringLiteral("INSCH1"));
+    EXPECT_EQ(cell(kEffectInput, in1, 0), 13);
+    EXPECT_EQ(input(0)->text(), QStringLiteral("INSCH1"));
+    fromConsole(kEffectInput, in1, 0, 13 + 24);
+    EXPECT_EQ(input(0)->text(), QStringLiteral("INSCH25"));
+    choose(input(8), QStringLiteral("FX3-1"));
+    EXPECT_EQ(cell(kEffectInput, in1, 1), kFx1In1Code + 4);
+    EXPECT_EQ(input(8)->text(), QStringLiteral("FX3-1"));
+    EXPECT_EQ(output(137)->text(), QStringLiteral("FX2-1"));
 }
 
 TEST_F(EffectPatchPageTest, AnOutputShowsItsFirstDestinationChannelsBeforeEffectInputs)
@@ -221,6 +234,14 @@ TEST_F(EffectPatchPageTest, UnitsAreNamedAfterTheirEffectOrAsNotWorking)
     EXPECT_FALSE(usable.isEmpty());
     EXPECT_NE(usable, QStringLiteral("EFFECT3 NAME"));
     EXPECT_EQ(usable, usable.simplified());
+
+    // A unit the console says it cannot use.
+    QLabel* unit4 = page->nameLabels().value(3);
+    ASSERT_NE(unit4, nullptr);
+    fromConsole(kEffect, param("kEffect", "kEffectUtility"), 3, 0);
+    page->effectTypeChange(0, nullptr);
+    EXPECT_EQ(unit4->text(), QStringLiteral("Not Work !!"));
+    EXPECT_EQ(unit3->text(), usable);
 
     // A type the catalogue does not know, as a stored image can carry it past the model's range
     // (read raw, as the model would read it as its default): the unit cannot run it.
