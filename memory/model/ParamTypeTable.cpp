@@ -229,7 +229,7 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageU8, 0, 255, 0, 0x01A3}, // 218 kSetupMeterSetup/kMeterSetupOutPoint, 1 more
     {kStorageBit, 0, 1, 0, 0x01A4}, // 219 kSetupMeterSetup/kMeterSetupLayerSwMB, 1 more
     {kStorageBit, 0, 1, 0, 0x01A5}, // 220 kSetupMeterSetup/kMeterSetupFollowLayer, 1 more
-    {kStorageBit, 0, 1, 0, 0x01A6}, // 221 kSetupMeterSetup/kMeterSetupPeakHold, 1 more
+    {kStorageBit, 0, 1, 0, 0x01A6}, // 221 kSetupMeterSetup/kMeterSetupPeakHold
     {kStorageBit, 0, 1, 0, 0x01A7}, // 222 kSetupMeterSetup/kMeterSetupModeMaster, 1 more
     {kStorageU8, 0, 255, 0, 0x01A8}, // 223 kSetupMachineControl/kMachineLocTime1Minute, 1 more
     {kStorageU8, 0, 255, 0, 0x01A9}, // 224 kSetupMachineControl/kMachineLocTime1Frame, 1 more
@@ -1001,7 +1001,7 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageBit, 0, 0, 0, 0x0FFF}, // 990 unused
     {kStorageBit, 0, 0, 0, 0x0FFF}, // 991 unused
     {kStorageU8, 0, 255, 0, 0x0395}, // 992 kBackupEffect/kEffectGRSelect
-    {kStorageU8, 0, 0, 0, 0x0FFF}, // 993 unused
+    {kStorageU8, 0, 2, 0, 0x01A6}, // 993 kSetupMeterSetup/kMeterSetupModeInput
     {kStorageU8, 0, 0, 0, 0x0FFF}, // 994 unused
     {kStorageU8, 0, 0, 0, 0x0FFF}, // 995 unused
     {kStorageU8, 0, 0, 0, 0x0FFF}, // 996 unused

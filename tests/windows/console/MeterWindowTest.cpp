@@ -234,12 +234,8 @@ TEST_F(MeterWindowTest, MeterKindRebindsTheInputMetersAndChangesTheBackground)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        // The console's cell holds a bit: the gate's kind reaches the window only as the value
-        // of its notifier.
-        if (c.kind == KR7KMeterWindow::kGateGR)
-            window->handle_meterModeInputChange(c.kind);
-        else
-            fromConsole(kSetupMeterSetup, modeInput, 0, c.kind);
+        fromConsole(kSetupMeterSetup, modeInput, 0, c.kind);
+        EXPECT_EQ(cell(kSetupMeterSetup, modeInput, 0), c.kind);
         for (CMeter* meter : window->meters(KR7KMeterWindow::kInputPage)) {
             EXPECT_EQ(meter->cellElement(), kMeterInputRaw);
             EXPECT_EQ(meter->parameter(), param("kMeterInputRaw", c.point));
@@ -251,13 +247,25 @@ TEST_F(MeterWindowTest, MeterKindRebindsTheInputMetersAndChangesTheBackground)
     }
 
     // The radios write the console's setup; the meters follow it.
-    auto* comp = window->findChild<CRadioButton*>(QStringLiteral("compGRButton1"));
-    ASSERT_NE(comp, nullptr);
-    QTest::mouseClick(comp, Qt::LeftButton);
-    settle();
-    EXPECT_EQ(cell(kSetupMeterSetup, modeInput, 0), KR7KMeterWindow::kCompGR);
-    EXPECT_TRUE(meterOf(window, KR7KMeterWindow::kInputPage, 3)->reductionMode());
-    toGallery(QStringLiteral("MeterWindow_input_comp_gr"), window);
+    const struct
+    {
+        const char* radio;
+        const Case& kind;
+    } kRadios[] = {{"gateGRButton1", kCases[1]}, {"levelButton1", kCases[2]}, {"compGRButton1", kCases[0]}};
+    for (const auto& r : kRadios) {
+        SCOPED_TRACE(r.radio);
+        auto* button = window->findChild<CRadioButton*>(QLatin1String(r.radio));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(cell(kSetupMeterSetup, modeInput, 0), r.kind.kind);
+        EXPECT_TRUE(button->isOn());
+        CMeter* input4 = meterOf(window, KR7KMeterWindow::kInputPage, 3);
+        EXPECT_EQ(input4->parameter(), param("kMeterInputRaw", r.kind.point));
+        EXPECT_EQ(input4->reductionMode(), r.kind.reduction);
+        if (r.kind.reduction)
+            toGallery(QStringLiteral("MeterWindow_input_%1").arg(QLatin1String(r.kind.point)), window);
+    }
     clickTab(window, KR7KMeterWindow::kMasterPage);
     auto* masterComp = window->findChild<CRadioButton*>(QStringLiteral("compGRButton1_2"));
     QTest::mouseClick(masterComp, Qt::LeftButton);
