@@ -555,6 +555,10 @@ signals:
     void undoStackChange(bool pushed, bool redoAvailable);
     void undoStackRebuild();
     void undoStackFlushRedo();
+    // Declared for the effect editors, which re-check their unit on them; the memory API itself
+    // never emits them. Either may come from any thread.
+    void effectLoaded();
+    void effectLoaded(int unit);
 
 protected:
     // The console's memories as one container, and back; the memory image overrides them.
