@@ -94,6 +94,26 @@ LibResult CLibOperatorBasic::storeFromTarget(LibEntry n)
     return result;
 }
 
+LibRowView CLibOperatorBasic::rowView(LibEntry n, bool withLinks)
+{
+    // A file's entries need no lock: its operator reads the file's bytes only.
+    std::unique_lock<TMemAPIBasic> hold;
+    if (TMemAPIBasic* api = m_server; api && isInternal())
+        hold = std::unique_lock<TMemAPIBasic>(*api);
+    LibRowView view;
+    view.hasData = hasData(n);
+    view.title = title(n);
+    if (view.hasData) {
+        view.readOnly = isReadOnly(n);
+        view.isProtected = !view.readOnly && isProtected(n);
+    }
+    if (withLinks) {
+        view.inLink = inPatchLink(n);
+        view.outLink = outPatchLink(n);
+    }
+    return view;
+}
+
 // ---- numbering, signals, peers
 
 void CLibOperatorBasic::rowsToNumbers(LibRows& rows)

@@ -32,6 +32,17 @@ class TMemAPI;
 class TMemAPIBasic;
 class undoObject;
 
+// What a list row shows of one entry, read at once.
+struct LibRowView
+{
+    bool hasData = false;
+    bool readOnly = false;
+    bool isProtected = false;
+    QString title;
+    uint8_t inLink = 0;
+    uint8_t outLink = 0;
+};
+
 class CLibOperatorBasic : public QObject
 {
     Q_OBJECT
@@ -69,6 +80,9 @@ public:
     virtual LibResult setTitle(LibEntry n, const QString& title) = 0;
     virtual bool hasData(LibEntry n) = 0;
     virtual bool isReadOnly(LibEntry n) = 0;
+    // Everything a row shows of entry n, under one hold of the API mutex (links only when asked),
+    // so that a repaint keeps the other threads waiting once per row.
+    virtual LibRowView rowView(LibEntry n, bool withLinks);
     // One stored value of an entry; value 0 and kLibNoData for an empty entry.
     virtual LibResult entryValue(int& value, LibEntry n, int element, int parameter, int channel) = 0;
 

@@ -10,6 +10,8 @@ class ILibOperatorOwner
 public:
     // Null when there is no other list or it has no operator.
     virtual CLibOperatorBasic* peerOperator() const = 0;
+    // The rows the list shows: the entries of a library file.
+    virtual int rowCount() const = 0;
 
 protected:
     ~ILibOperatorOwner() = default;

@@ -32,6 +32,11 @@ inline constexpr LibResult kLibNoData = -17;
 // master): nothing is recalled or stored rather than input channel 1 in its place.
 inline constexpr LibResult kLibNoChannelTarget = -19;
 inline constexpr char kLibNoChannelTargetText[] = "The selected channel cannot use this library.";
+// The console's current automix could not be fetched for a store into a file (another transfer
+// runs): nothing was stored.
+inline constexpr LibResult kLibTransferBusy = -21;
+inline constexpr char kLibTransferBusyText[] =
+    "The current Automix could not be fetched from the console.\nNothing was stored.";
 
 // The 16 characters an operator answers for an entry it cannot read.
 inline constexpr char kLibNoDataTitle[] = "[   No Data!   ]";

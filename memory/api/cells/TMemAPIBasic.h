@@ -108,8 +108,20 @@ public:
     ~TMemAPIBasic() override;
 
     // Multi-step work brackets itself with these; single calls lock for themselves.
-    void lock() { m_mutex.lock(); }
-    void unlock() { m_mutex.unlock(); }
+    void lock()
+    {
+        m_mutex.lock();
+        if (m_lockDepth++ == 0)
+            m_lockAcquisitions.fetch_add(1, std::memory_order_relaxed);
+    }
+    void unlock()
+    {
+        --m_lockDepth;
+        m_mutex.unlock();
+    }
+    // How often lock() took the mutex not already held by its thread: what a reader costs the
+    // other threads (benchmarks). Any thread.
+    uint64_t lockAcquisitions() const { return m_lockAcquisitions.load(std::memory_order_relaxed); }
     std::recursive_mutex& apiMutex() { return m_mutex; }
 
     // Teardown: no dispatch, scan, worker creation or refresh post happens afterwards. Safe to
@@ -587,6 +599,8 @@ protected:
 
     // The API mutex. A standard recursive mutex: ThreadSanitizer sees its hand-overs.
     std::recursive_mutex m_mutex;
+    int m_lockDepth = 0; // lock()'s nesting; changed only while holding m_mutex
+    std::atomic<uint64_t> m_lockAcquisitions{0};
 
 private:
     friend class MemAPITask;

@@ -203,6 +203,15 @@ uint8_t* LibraryDiskData::modifyData(int index)
     return target->data();
 }
 
+uint8_t* LibraryDiskData::modifyDataUnrecorded(int index)
+{
+    TLibDataBlob* target = blob(index);
+    if (!target)
+        return nullptr;
+    emit dataChanged(index);
+    return target->data();
+}
+
 // ---- undo
 
 void LibraryDiskData::pushUndo(std::unique_ptr<undoObject> object)

@@ -132,6 +132,8 @@ public:
     // Records the entry for undo and signals; the caller changes the bytes in place. Null out
     // of range.
     uint8_t* modifyData(int index);
+    // As modifyData for a caller that records its own undo: signals, records nothing.
+    uint8_t* modifyDataUnrecorded(int index);
 
     void pushUndo(std::unique_ptr<undoObject> object);
     void beginUndoMacro();

@@ -11,6 +11,7 @@
 #include "memory/wire/SysexConstants.h"
 #include "windows/library/CLibOperatorIntGen.h"
 #include "windows/library/CLibOperatorIntScene.h"
+#include "windows/library/CLibraryList.h"
 
 #include <chrono>
 #include <memory>
@@ -119,6 +120,65 @@ TEST_F(LibraryConsoleTest, ABracketOfThreeStoresArrivesAsOneTransferOfTheEditors
         ASSERT_TRUE(item.has_value());
         EXPECT_EQ(*item, entryData(op, n));
     }
+}
+
+// The two panes of a Library window over the console's editor: the file on the left.
+struct ListPair
+{
+    explicit ListPair(TMemAPIBasic* api, LibraryDiskData& disk, int kind)
+    {
+        file.setInternalMode(false);
+        for (CLibraryList* list : {&file, &internal}) {
+            list->setServer(api);
+            list->setUndoManager(&disk);
+        }
+        file.setPeerList(&internal);
+        internal.setPeerList(&file);
+        internal.setLibraryKind(kind);
+        file.setLibraryKind(kind);
+        file.setRowNumber(20);
+    }
+    CLibraryList file;
+    CLibraryList internal;
+};
+
+TEST_F(LibraryConsoleTest, StoreFromTheListReachesTheConsoleForTheSelectedChannel)
+{
+    ListPair lists(api.get(), disk, kLibraryChannel);
+    api->setSelectedChannel(9);
+    lists.internal.updateSelection(15, 1);
+    lists.internal.storeEntries();
+    ASSERT_TRUE(shows([&] { return !console().libraryFunctions().empty(); }));
+    const std::vector<NS_Sysex::LibraryFunction> received = console().libraryFunctions();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].code, NS_Sysex::kFunctionStore);
+    EXPECT_EQ(received[0].wireItem, NS_Sysex::libraryItemToWire(kLibraryChannel, 16));
+    EXPECT_EQ(received[0].target, NS_Sysex::libraryTargetChannel(kLibraryChannel, kChannelKindInput, 9));
+}
+
+TEST_F(LibraryConsoleTest, RecallingAFileEntrySendsOneItemEqualToTheFilesImage)
+{
+    ListPair lists(api.get(), disk, kLibraryChannel);
+    ASSERT_TRUE(consolePresent());
+    api->setSelectedChannel(4);
+    ASSERT_EQ(api->setValue(kInputFader, 0, 4, 612, TMemAPIBasic::allFlagsButTransmit(), 0), 0);
+    lists.file.updateSelection(6, 1);
+    lists.file.storeEntries();
+    ASSERT_TRUE(disk.hasData(6));
+    const std::vector<uint8_t> image(disk.entry(6), disk.entry(6) + disk.entryLength(6));
+    ASSERT_EQ(api->setValue(kInputFader, 0, 4, 10, TMemAPIBasic::allFlagsButTransmit(), 0), 0);
+    ASSERT_TRUE(linkIdle());
+    const int itemsBefore = console().bulkItemsReceived();
+
+    lists.file.recallEntry(6, TMemAPIBasic::allCellFlags());
+    ASSERT_TRUE(linkIdle());
+    EXPECT_EQ(api->getValue(kInputFader, 0, 4), 612);
+    EXPECT_EQ(console().bulkItemsReceived(), itemsBefore + 1);
+    const std::optional<std::vector<uint8_t>> item =
+        console().bulkItem('H', NS_Sysex::bulkWireItem('H', NS_Sysex::bulkItemForChannel(kLibraryChannel, kChannelKindInput, 4, true)));
+    ASSERT_TRUE(item.has_value());
+    EXPECT_EQ(*item, image);
+    EXPECT_TRUE(console().libraryFunctions().empty());
 }
 
 } // namespace

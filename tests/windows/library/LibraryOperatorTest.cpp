@@ -21,7 +21,6 @@ using NS_Sysex::kFunctionPatchLink;
 using NS_Sysex::kFunctionRecall;
 using NS_Sysex::kFunctionStore;
 
-constexpr uint32_t kAllFlags = TMemAPIBasic::allCellFlags();
 // kBackupKeySelect/kKeySelectEffUnit: the console's selected effect unit.
 constexpr int kKeySelectEffUnit = 5;
 

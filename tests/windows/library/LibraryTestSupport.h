@@ -19,6 +19,7 @@
 #include "windows/library/CLibOperatorIntAmx.h"
 #include "windows/library/CLibOperatorIntGen.h"
 #include "windows/library/CLibOperatorIntScene.h"
+#include "windows/library/ILibOperatorOwner.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -32,6 +33,9 @@
 #include <vector>
 
 using Bytes = std::vector<uint8_t>;
+
+// A user's recall: every cell flag.
+inline constexpr uint32_t kAllFlags = TMemAPIBasic::allCellFlags();
 
 // Keeps every message the memory API sends, as bytes.
 class WirePort final : public TMIDIProxyInOut
@@ -130,6 +134,9 @@ public:
     }
     // What the next recorded synchronisations answer.
     std::atomic<int> syncResult{0};
+    // Another transfer runs: a synchronisation asked for now is queued and answers E_FAIL.
+    std::atomic<bool> otherTransferRuns{false};
+    bool isBulkRunning() override { return otherTransferRuns.load() || TMemAPI::isBulkRunning(); }
 
 private:
     int record(bool transmit, bool allLibraries, std::unique_ptr<TLibrarySubset> subset)
@@ -173,12 +180,24 @@ inline QList<int> subsetItems(const TLibrarySubset& subset, char letter)
 inline constexpr int kWindowSetCounts[] = {99, 127, 124, 92, 160, 32, 32, 61, 0, 16};
 inline constexpr int kWindowSetKinds[] = {0, 1, 2, 3, 4, 7, 8, 6, 5, 11};
 
+// The list an operator belongs to, as far as the operator asks: the other pane's operator and
+// the rows shown.
+class OperatorOwner final : public ILibOperatorOwner
+{
+public:
+    CLibOperatorBasic* peerOperator() const override { return peer; }
+    int rowCount() const override { return rows; }
+
+    CLibOperatorBasic* peer = nullptr;
+    int rows = 0;
+};
+
 // An operator of the memory API's library of that kind on the window's undo stack, kept in owned.
 template <class Operator = CLibOperatorIntGen>
 Operator& addOperator(std::vector<std::unique_ptr<CLibOperatorBasic>>& owned, TMemAPIBasic* api, LibraryDiskData& disk,
-                      int kind)
+                      int kind, ILibOperatorOwner* owner = nullptr)
 {
-    auto op = std::make_unique<Operator>(nullptr, kind);
+    auto op = std::make_unique<Operator>(owner, kind);
     op->setServer(api);
     op->setDiskData(&disk);
     Operator& made = *op;
