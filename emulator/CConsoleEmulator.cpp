@@ -415,6 +415,18 @@ std::vector<CConsoleEmulator::ReceivedValue> CConsoleEmulator::receivedValues() 
     return {m_receivedValues.begin(), m_receivedValues.end()};
 }
 
+std::vector<CConsoleEmulator::ReceivedTrigger> CConsoleEmulator::effectTriggers() const
+{
+    std::lock_guard lock(m_lock);
+    return m_effectTriggers;
+}
+
+bool CConsoleEmulator::handle(const NS_Sysex::EffectTrigger& trigger)
+{
+    m_effectTriggers.push_back(ReceivedTrigger{trigger, m_device});
+    return true;
+}
+
 void CConsoleEmulator::send(const uint8_t* message, int length)
 {
     if (length > 0)

@@ -133,6 +133,16 @@ public:
     };
     static constexpr size_t kReceivedValuesKept = 1024;
     std::vector<ReceivedValue> receivedValues() const;
+    // Effect trigger messages, in the order received, with the device number they were
+    // addressed to (a trigger for another device is not taken). The console acts on them
+    // without a parameter of its own to change, so the record is all there is to see.
+    struct ReceivedTrigger
+    {
+        NS_Sysex::EffectTrigger trigger;
+        int device;
+        bool operator==(const ReceivedTrigger&) const = default;
+    };
+    std::vector<ReceivedTrigger> effectTriggers() const;
 
     // 0 stops the heartbeat; a new period starts counting now. The first heartbeat goes
     // out at the first poll.
@@ -172,6 +182,7 @@ private:
     bool handle(const NS_Sysex::MeterRequest& request);
     bool handle(const NS_Sysex::MeterStop& stop);
     bool handle(const NS_Sysex::ClockRequest& request);
+    bool handle(const NS_Sysex::EffectTrigger& trigger);
     template <class Message>
     bool handle(const Message&)
     {
@@ -245,6 +256,7 @@ private:
     int m_badBulkChecksums = 0;
     std::vector<NS_Sysex::LibraryFunction> m_libraryFunctions;
     std::deque<ReceivedValue> m_receivedValues;
+    std::vector<ReceivedTrigger> m_effectTriggers;
     std::map<char, int> m_bulkRequests; // bulk requests taken, by type letter
     std::map<int, std::vector<uint8_t>> m_orderTables;               // answers set by a test
     std::map<std::tuple<int, int, int, int>, Stream> m_meterStreams; // by group, point, first, count

@@ -38,6 +38,7 @@ inline constexpr uint8_t kSelectorGroups = 0x0C;
 // Offset 5 behind the selector: a group number 1-5, or one of these message selectors.
 inline constexpr uint8_t kSelectLibraryFunction = 0x10; // recall, store, title, clear
 inline constexpr uint8_t kSelectPairFunction = 0x11;
+inline constexpr uint8_t kSelectEffectTrigger = 0x12;    // behind 7F only
 inline constexpr uint8_t kSelectOrderTable = 0x13;       // behind 0C only
 inline constexpr uint8_t kSelectLibraryAttribute = 0x14; // protect, scene patch link, move
 inline constexpr uint8_t kSelectIgnored = 0x1E;          // recognised and never acted on
@@ -62,6 +63,14 @@ inline constexpr int kLibraryCodeMask = 0x1F;
 inline constexpr int kLibraryTitleLength = 16;
 
 // Library item and target numbering.
+// Sub-codes of the effect trigger message: the freeze effect's play and record keys, the
+// surround auto-pan's trigger and reset.
+inline constexpr int kTriggerFreezePlay = 0;
+inline constexpr int kTriggerFreezeRecord = 1;
+inline constexpr int kTriggerAutoPan = 2;
+inline constexpr int kTriggerAutoPanReset = 3;
+inline constexpr int kEffectTriggerLength = 12;
+
 inline constexpr int kWireUndoItem = 8192; // library slot 0, the undo buffer
 inline constexpr int kNoLibraryTarget = 256;
 inline constexpr int kStoredOnConsole = 0x3FFF; // store target: the console stored the item itself

@@ -145,6 +145,13 @@ SysexMessage parsePairFunction(const uint8_t* m, int length)
     return PairFunction{m[kFirstFieldOffset] != 0, readWord14(m + 7), readWord14(m + 9)};
 }
 
+SysexMessage parseEffectTrigger(const uint8_t* m, int length)
+{
+    if (m[kSelectorOffset] != kSelectorGroup1 || length != kEffectTriggerLength)
+        return {};
+    return EffectTrigger{m[kFirstFieldOffset], m[8], m[10]};
+}
+
 // Behind 0C, four select bytes name the console services; every other select byte behind 0C
 // or 7F addresses a group (either selector for any group) or a library.
 enum class Route { Service, Addressed, None };
@@ -217,6 +224,8 @@ SysexMessage parseData(const uint8_t* m, int length)
         return parseLibraryFunction(m, length);
     if (select == kSelectPairFunction)
         return parsePairFunction(m, length);
+    if (select == kSelectEffectTrigger)
+        return parseEffectTrigger(m, length);
     return {};
 }
 
@@ -418,6 +427,18 @@ int buildClockData(uint8_t* out, int device, const ClockData& data)
     out[n++] = bits7(data.flag);
     for (uint8_t t : data.time)
         out[n++] = t & kDataBits;
+    out[n++] = kSysexEnd;
+    return n;
+}
+
+int buildEffectTrigger(uint8_t* out, int device, const EffectTrigger& trigger)
+{
+    int n = writeSelected(out, kStatusData, device, kSelectorGroup1, kSelectEffectTrigger);
+    out[n++] = bits7(trigger.subCode);
+    out[n++] = 0;
+    out[n++] = bits7(trigger.value);
+    out[n++] = 0;
+    out[n++] = bits7(trigger.unit);
     out[n++] = kSysexEnd;
     return n;
 }

@@ -38,6 +38,16 @@ struct ParameterChange
     int32_t value(int i) const { return decodeValue28(valueBytes.data() + 4 * i); }
 };
 
+// Effect trigger (1n 7F 12 sub 00 val 00 unit F7): a key of an effect that acts at once and
+// is no parameter (kTriggerFreezePlay ... kTriggerAutoPanReset).
+struct EffectTrigger
+{
+    int subCode = 0;
+    int value = 0;
+    int unit = 0;
+    bool operator==(const EffectTrigger&) const = default;
+};
+
 // Parameter request (3n sel G E P C F7).
 struct ParameterRequest
 {
@@ -142,7 +152,7 @@ struct BulkRequest
 // monostate: not for this console and device, or ignored.
 using SysexMessage = std::variant<std::monostate, ParameterChange, ParameterRequest, LibraryFunction, PairFunction,
                                   OrderTableRequest, OrderTable, MeterRequest, MeterStop, MeterData, ClockRequest,
-                                  ClockData, Heartbeat, BulkRequest, BulkBlock>;
+                                  ClockData, Heartbeat, BulkRequest, BulkBlock, EffectTrigger>;
 
 // MIDI lets a real-time byte (F8-FF) stand anywhere in the stream, inside a system-exclusive
 // message too, and it is no part of that message. Every reader of received bytes takes them out
@@ -163,6 +173,8 @@ int buildParameterValues(uint8_t* out, int device, const WireCell& cell, const i
 int buildParameterRequest(uint8_t* out, int device, const WireCell& cell);
 int buildLibraryFunction(uint8_t* out, int device, const LibraryFunction& function);
 int buildPairFunction(uint8_t* out, int device, const PairFunction& pair);
+// Always kEffectTriggerLength bytes.
+int buildEffectTrigger(uint8_t* out, int device, const EffectTrigger& trigger);
 int buildOrderTableRequest(uint8_t* out, int device, const OrderTableRequest& request);
 int buildOrderTable(uint8_t* out, int device, int table, const uint8_t* raw, int rawLength);
 int buildMeterRequest(uint8_t* out, int device, const MeterRequest& request);

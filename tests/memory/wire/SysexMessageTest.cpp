@@ -128,6 +128,8 @@ std::vector<Sample> samples()
          }),
          12},
         {"heartbeat", built([](uint8_t* o) { return buildHeartbeat(o, kDevice); }), 7},
+        {"effect trigger",
+         built([](uint8_t* o) { return buildEffectTrigger(o, kDevice, EffectTrigger{kTriggerAutoPan, 1, 3}); }), 12},
         {"bulk request", built([](uint8_t* o) {
              return buildBulkRequest(o, kDevice, BulkRequest{'G', 56});
          }),
@@ -162,6 +164,7 @@ TEST(SysexMessage, EveryFormHasItsExactBytes)
         "F0 mk 33 md 0C 22 7F F7",
         "F0 mk 13 md 0C 22 00 01 02 03 04 F7",
         "F0 mk 13 md 0C 7F F7",
+        "F0 mk 13 md 7F 12 02 00 01 00 03 F7",
         "F0 mk 23 7E tag 47 00 38 F7",
         "F0 mk 03 7E 00 13 tag 61 00 00 00 00 00 00 20 10 10 20 3E F7",
     };
@@ -300,6 +303,33 @@ TEST(SysexMessage, EveryFormRoundTrips)
         }
     }
     EXPECT_EQ(forms, 4 * kLibraryKindCount + 5);
+}
+
+TEST(SysexMessage, EffectTriggersCarryTheirKeyValueAndUnit)
+{
+    struct Case
+    {
+        const char* what;
+        EffectTrigger trigger;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"freeze play pressed", {kTriggerFreezePlay, 1, 0}, "F0 3B 13 73 7F 12 00 00 01 00 00 F7"},
+        {"freeze play released", {kTriggerFreezePlay, 0, 1}, "F0 3B 13 73 7F 12 00 00 00 00 01 F7"},
+        {"freeze record", {kTriggerFreezeRecord, 1, 2}, "F0 3B 13 73 7F 12 01 00 01 00 02 F7"},
+        {"auto-pan trigger", {kTriggerAutoPan, 1, 3}, "F0 3B 13 73 7F 12 02 00 01 00 03 F7"},
+        {"auto-pan reset", {kTriggerAutoPanReset, 1, 0}, "F0 3B 13 73 7F 12 03 00 01 00 00 F7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> out(kEffectTriggerLength + 4, 0xAA);
+        ASSERT_EQ(buildEffectTrigger(out.data(), kDevice, c.trigger), kEffectTriggerLength);
+        out.resize(kEffectTriggerLength);
+        EXPECT_EQ(hex(out), c.bytes);
+        EXPECT_EQ(std::get<EffectTrigger>(parse(out)), c.trigger);
+        // Addressed to another console: not taken.
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(parse(out, kDevice + 1)));
+    }
 }
 
 TEST(SysexMessage, MalformedMessagesAreIgnoredWhateverTheirSelector)
