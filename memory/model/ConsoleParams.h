@@ -277,6 +277,7 @@ enum : uint32_t {
     kEffectRecTimer = 4,
     kEffectPanTrig = 5,
     kEffectGRSelect = 6,
+    kEffectMeterPos = 10, // the unit's meters show its outputs (1) or inputs (0)
     kEffectTempoBasePrm1 = 11, // kEffectTempoBasePrm1-32 mirror the algorithm parameters
     kEffectTempoBaseBPM = 43,
     kEffectFollowSurr = 44, // the unit's surround channels follow the surround bus assignment

@@ -30,6 +30,7 @@
 class CElement;
 class CLibraryBase;
 class CMixerMemory;
+struct EffectRouting;
 class IBulkProgress;
 class TBulkTaskThread;
 struct EffectParamInfo;
@@ -99,6 +100,12 @@ public:
     bool setEffectParam(int element, int param, int unit, int value, uint32_t flags);
     // True when the effect type in the unit does not use the control.
     bool queryEffectParam(int unit, int control);
+    // "%dIN/%dOUT" of the type's channel counts (following the surround mode where the type's
+    // layout does); empty for a type the catalogue does not know.
+    QString effectIoConfigText(int type);
+    // The unit's input and output routing with their meter labels; all kUnusedRoutingLabel while
+    // the unit is not usable. False when the catalogue has no routing for it.
+    bool effectUnitRouting(int unit, EffectRouting& out);
     int effectDependentLookup(int unit, int effectType);
     int effectParamLookup(int unit, int effectType, int typeInUnit0, int typeInUnit1, char* text);
 

@@ -5,11 +5,13 @@
 #include "effects/EffectParamInfo.h"
 #include "effects/EffectPlacement.h"
 #include "effects/EffectStatus.h"
+#include "effects/EffectUnitTexts.h"
 #include "effects/IEffectCatalogue.h"
 #include "memory/api/cells/ApiCells.h"
 #include "memory/api/cells/ApiTables.h"
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/FactoryDataTable.h"
 #include "memory/model/MemoryServices.h"
@@ -81,8 +83,7 @@ bool TMemAPI::getEffectParam(EffectParamInfo& out, int element, int param, int u
     EffectControl effect;
     if (!effectControl(element, param, unit, effect))
         return false;
-    m_effects->getInfo(unit, effect.control, out, mask);
-    return true;
+    return (m_effects->getInfo(unit, effect.control, out, mask) & kEffectResultOk) != 0;
 }
 
 bool TMemAPI::setEffectParam(int element, int param, int unit, int value, uint32_t flags)
@@ -104,6 +105,21 @@ bool TMemAPI::queryEffectParam(int unit, int control)
     EffectParamInfo info; // not valid unless the catalogue says so
     m_effects->getInfo(unit, control, info, EffectMask::kValid);
     return info.valid == 0;
+}
+
+QString TMemAPI::effectIoConfigText(int type)
+{
+    std::lock_guard lock(m_mutex);
+    char text[9] = {};
+    if (ioConfigText(m_memory->elements(), type, text) != kEffectResultOk)
+        return {};
+    return QString::fromLatin1(text);
+}
+
+bool TMemAPI::effectUnitRouting(int unit, EffectRouting& out)
+{
+    std::lock_guard lock(m_mutex);
+    return unitRouting(m_memory->elements(), unit, out) == kEffectResultOk;
 }
 
 int TMemAPI::effectDependentLookup(int unit, int effectType) { return effectTypeUsability(unit, effectType); }

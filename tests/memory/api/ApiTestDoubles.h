@@ -212,6 +212,20 @@ bool waitFor(Cond cond)
     return true;
 }
 
+// Runs the GUI thread's posted work, lets the change worker sweep everything flagged, and runs
+// what that posted; false when the worker did not come to rest.
+inline bool settleApi(TMemAPIBasic& api)
+{
+    QCoreApplication::processEvents();
+    if (MemAPITask* task = api.changeDispatcher()) {
+        api.wakeDispatcher();
+        if (!waitFor([&] { return task->isIdle(); }))
+            return false;
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
 // A memory API with a recording port and a counting registry (or its own registry, when
 // countingRegistry is false), its change worker running; its lower parts from services (which
 // outlive it) or, without, from TApiServices.

@@ -193,6 +193,15 @@ inline Bytes parameterChange(int element, int param, int channel, std::vector<in
     return message;
 }
 
+// The console's message of a new value reaches the editor's decoder; false when the editor did
+// not settle after it.
+inline bool consoleChanges(TMemAPI& api, int element, int param, int channel, int value)
+{
+    const Bytes message = parameterChange(element, param, channel, {value});
+    api.receive(int(message.size()), message.data());
+    return settleApi(api);
+}
+
 inline Bytes libraryFunction(const NS_Sysex::LibraryFunction& function)
 {
     Bytes message(NS_Sysex::kSysexShortCapacity);

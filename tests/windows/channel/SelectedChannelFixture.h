@@ -108,17 +108,7 @@ protected:
     }
 
     // Posted work runs and the change worker has swept what was flagged.
-    bool settle()
-    {
-        QCoreApplication::processEvents();
-        if (MemAPITask* task = api->changeDispatcher()) {
-            api->wakeDispatcher();
-            if (!waitFor([&] { return task->isIdle(); }))
-                return false;
-        }
-        QCoreApplication::processEvents();
-        return true;
-    }
+    bool settle() { return settleApi(*api); }
     // The console's message of a new value reaches the editor's decoder; the editor has seen it
     // when this returns.
     void fromConsole(const char* element, const char* param, int channel, int value)

@@ -65,23 +65,11 @@ protected:
     }
 
     // Posted work has run and the change worker has swept what was flagged.
-    bool settle()
-    {
-        QCoreApplication::processEvents();
-        if (MemAPITask* task = api->changeDispatcher()) {
-            api->wakeDispatcher();
-            if (!waitFor([&] { return task->isIdle(); }))
-                return false;
-        }
-        QCoreApplication::processEvents();
-        return true;
-    }
+    bool settle() { return settleApi(*api); }
     // The console's message of a new value has reached the editor and been shown.
     void fromConsole(int element, int param, int channel, int value)
     {
-        const Bytes message = parameterChange(element, param, channel, {value});
-        api->receive(int(message.size()), message.data());
-        ASSERT_TRUE(settle());
+        ASSERT_TRUE(consoleChanges(*api, element, param, channel, value));
     }
     // Another window of the editor writes a cell.
     void editorSets(int element, int param, int channel, int value)
