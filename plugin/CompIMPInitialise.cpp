@@ -12,6 +12,7 @@
 #include "plugin/TProjectDocument.h"
 #include "plugin/TSimpleMarshaller.h"
 #include "shell/MainMixerLayerWindow.h"
+#include "shell/GenericEditorWindow.h"
 #include "shell/MeterWindow.h"
 #include "shell/PatchEditorWindow.h"
 #include "shell/SelectedChannelWindow.h"
@@ -216,6 +217,7 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPMidiOutput* output, IUnk
             joinTimeDisplay(*m_shell);
             joinPatchEditor(*m_shell);
             joinMeterWindow(*m_shell);
+            joinGenericEditor(*m_shell);
             m_menus = std::make_unique<TEditorMenus>(*api, *m_shell);
             m_editorEvents = std::make_unique<TEditorEventFilter>(*api, *m_shell, *m_menus);
             m_api.store(api, std::memory_order_release);
