@@ -224,8 +224,12 @@ TEST_F(GenericEditorTest, TheLegendNamesTheMeteredChannels)
     EXPECT_EQ(window->FxChInfoLabel_l->text(), QStringLiteral("L   R   "));
     EXPECT_EQ(window->FxChInfoLabel_s->text(), QStringLiteral("L   R   "));
     EXPECT_EQ(window->largeMeters[0]->namedAddress(), QStringLiteral("FEkMeterEffectRaw/kMeterOut1"));
+    EXPECT_TRUE(window->FxOutMeter->isChecked());
+    EXPECT_FALSE(window->FxInMeter->isChecked());
     fromConsole(kBackupEffect, BackupEffectParam::kEffectMeterPos, 0, 0);
     EXPECT_EQ(window->largeMeters[0]->namedAddress(), QStringLiteral("FEkMeterEffectRaw/kMeterIn1"));
+    EXPECT_TRUE(window->FxInMeter->isChecked());
+    EXPECT_FALSE(window->FxOutMeter->isChecked());
 }
 
 TEST_F(GenericEditorTest, ASampleRateChangeRefreshesTheAlgorithmDialsOnly)
@@ -285,7 +289,8 @@ TEST_F(GenericEditorTest, ASlaveEditorSwitchesItsOwnUnitWithoutTheConsole)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isSlaveWindow());
     EXPECT_EQ(window->shownUnit(), 3);
-    EXPECT_TRUE(window->sorrelButtons[3]->isChecked());
+    for (int unit = 0; unit < 4; ++unit)
+        EXPECT_EQ(window->sorrelButtons[size_t(unit)]->isChecked(), unit == 3) << unit;
     EXPECT_TRUE(window->sorrelButtons[1]->namedAddress().isEmpty());
 
     window->sorrelButtons[1]->setClickDelay(0);
@@ -293,6 +298,8 @@ TEST_F(GenericEditorTest, ASlaveEditorSwitchesItsOwnUnitWithoutTheConsole)
     settle();
     EXPECT_EQ(window->shownUnit(), 1);
     EXPECT_EQ(window->property("effectUnitId"), QVariant(1));
+    for (int unit = 0; unit < 4; ++unit)
+        EXPECT_EQ(window->sorrelButtons[size_t(unit)]->isChecked(), unit == 1) << unit;
     EXPECT_EQ(window->effectLabel1->text(), QStringLiteral("MONO DELAY"));
     EXPECT_EQ(selectedUnitCell(), 0);
     // The console's selection does not move it.
