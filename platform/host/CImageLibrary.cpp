@@ -528,6 +528,70 @@ void drawHandle(QPainter& p, const QRect& r, int f, const QString& caption, cons
     p.setBrush(Qt::NoBrush);
 }
 
+// A room-plan object or its ghost, drawn without smoothing so no pixel blends into the key.
+void drawPoint(QPainter& p, const QRect& r, int f, int n, const QString& caption, const QColor& colour)
+{
+    p.fillRect(r, Qt::black);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QRect disc = r.adjusted(3, 3, -4, -4);
+    if (n == 2) {
+        p.setPen(QPen(f == 0 ? colour : colour.darker(170), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(disc);
+        return;
+    }
+    const bool selected = f < 2 || f == 4;
+    const bool dim = f == 1 || f == 3;
+    const QColor fill = dim ? colour.darker(150) : colour;
+    p.setPen(selected ? QPen(QColor(255, 255, 255), 1) : QPen(fill.darker(160), 1));
+    p.setBrush(selected && f != 4 ? fill.lighter(125) : fill);
+    p.drawEllipse(disc);
+    if (f == 4) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 255, 0), 1, Qt::DotLine));
+        p.drawEllipse(r.adjusted(1, 1, -2, -2));
+    }
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(caption.size() > 1 ? 7 : 9);
+    p.setFont(font);
+    p.setPen(QColor(16, 16, 24));
+    p.drawText(disc.adjusted(0, 0, 1, 1), Qt::AlignCenter, caption);
+}
+
+void drawIndicator(QPainter& p, const QRect& r, int f, const QString& caption, const QColor& lit)
+{
+    const double level = f == 0 ? 1 : 0;
+    drawKey(p, r, caption, f == 2 ? lit.darker(250) : lit, level, false);
+    if (f == 2)
+        p.fillRect(r, QColor(0, 0, 0, 110));
+}
+
+void drawCaptionFrame(QPainter& p, const QRect& r, int f, const QString& captions, const QColor& ground)
+{
+    const QStringList parts = captions.split(QLatin1Char(';'));
+    p.fillRect(r, ground);
+    drawCaption(p, r, f < parts.size() ? parts[f] : QString(), QColor::fromRgba(kText), Qt::AlignCenter, true);
+}
+
+void drawCursorArrow(QPainter& p, const QRect& r, const QString& caption, const QColor& ground)
+{
+    p.fillRect(r, ground);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QPolygon arrow({QPoint(0, 0), QPoint(0, 13), QPoint(3, 10), QPoint(6, 16), QPoint(8, 15), QPoint(5, 9),
+                          QPoint(10, 9)});
+    p.setPen(QColor(0, 0, 0));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawPolygon(arrow.translated(r.topLeft()));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0), 1));
+    const QPoint c = r.topLeft() + QPoint(13, 4);
+    if (caption == QLatin1String("+")) {
+        p.drawLine(c.x() - 3, c.y(), c.x() + 3, c.y());
+        p.drawLine(c.x(), c.y() - 3, c.x(), c.y() + 3);
+    }
+}
+
 void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
 {
     const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
@@ -571,6 +635,10 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
     case EImageKind::kSoundField: drawSoundField(p, r, f, colourOf(spec, kPointer)); break;
     case EImageKind::kSpeakerStrip: drawSpeaker(p, r, f, colourOf(spec, kPointer)); break;
     case EImageKind::kHandleStrip: drawHandle(p, r, f, caption, colourOf(spec, kPointer)); break;
+    case EImageKind::kPointStrip: drawPoint(p, r, f, n, caption, colourOf(spec, kPointer)); break;
+    case EImageKind::kIndicatorStrip: drawIndicator(p, r, f, caption, colourOf(spec, kKeyLit)); break;
+    case EImageKind::kCaptionStrip: drawCaptionFrame(p, r, f, caption, colourOf(spec, kLabelGround)); break;
+    case EImageKind::kCursorArrow: drawCursorArrow(p, r, caption, colourOf(spec, kGroundDark)); break;
     }
 }
 

@@ -70,6 +70,18 @@ enum class EImageKind : uint8_t {
     // A field handle, held (frame 0) and not (frame 1), on the black key colour; the caption
     // picks the shape: "DEG" a ring, "OFS" a cross, "RAD" a diamond, anything else a bar.
     kHandleStrip,
+    // A room-plan object on the black key colour: a disc of the row's colour with the caption's
+    // letters; frames 0 and 1 selected, 2 and 3 plain, the odd ones dimmed for the pointer
+    // outside the plan, a fifth frame ringed for its stored position hovered. A strip of two
+    // frames is the object's stored-position ghost: a hollow ring, dimmed in frame 1.
+    kPointStrip,
+    // A modifier indicator: frame 0 lit, 1 unlit, 2 dimmed for the pointer outside.
+    kIndicatorStrip,
+    // One label per frame: the ";"-separated parts of the caption, in order.
+    kCaptionStrip,
+    // A mouse cursor: an arrow in the top-left 17 x 17 pixels with the caption's sign beside
+    // its tip, on a ground of the row's colour, which the cursor's mask keys out.
+    kCursorArrow,
 };
 
 struct TImageSpec

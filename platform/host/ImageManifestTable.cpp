@@ -785,6 +785,32 @@ constexpr TImageSpec kManifest[] = {
     {"EE_CLV_Down.png", kKeyPressed, 49, 14, 1, "CLV", kCyan},
     {"EE_CLV_On.png", kKeyOn, 49, 14, 1, "CLV", kCyan},
 
+    // The Pelorum room plan: source and listener (selected, plain, each with the pointer inside
+    // and outside, ghost hovered), their stored positions beyond the room, the start and key
+    // positions of the source's and the listener's movement, the room's corner and the path's
+    // handles (held, not), the modifier indicators, the names of the information bar, the
+    // Shift cursor, the wall graph's corner handle and the position-mark keys.
+    {"plrm_pnt_src.png", kPointStrip, 19, 19, 5, "S", 0x40E060},
+    {"plrm_pnt_lis.png", kPointStrip, 19, 19, 5, "L", 0xF08BE1},
+    {"plrm_pnt_sgh.png", kPointStrip, 19, 19, 2, "", 0x40E060},
+    {"plrm_pnt_lgh.png", kPointStrip, 19, 19, 2, "", 0xF08BE1},
+    {"plrm_pnt_sks.png", kPointStrip, 19, 19, 4, "ST", 0x90D0A0},
+    {"plrm_pnt_sk1.png", kPointStrip, 19, 19, 4, "1", 0x90D0A0},
+    {"plrm_pnt_sk2.png", kPointStrip, 19, 19, 4, "2", 0x90D0A0},
+    {"plrm_pnt_lks.png", kPointStrip, 19, 19, 4, "ST", 0xE0B0D8},
+    {"plrm_pnt_lk1.png", kPointStrip, 19, 19, 4, "1", 0xE0B0D8},
+    {"plrm_pnt_lk2.png", kPointStrip, 19, 19, 4, "2", 0xE0B0D8},
+    {"plrm_hnd_rom.png", kHandleStrip, 9, 9, 2, "OFS", 0x40E0F0},
+    {"plrm_hnd_trj.png", kHandleStrip, 9, 9, 2, "DEG", 0xFFE040},
+    {"plrm_hnd_wal.png", kHandleStrip, 9, 9, 2, "RAD", 0xFF60F0},
+    {"plrm_idc_sft.png", kIndicatorStrip, 48, 13, 3, "SHIFT", kCyan},
+    {"plrm_idc_ctr.png", kIndicatorStrip, 48, 13, 3, "CTRL", kCyan},
+    {"plrm_idc_alt.png", kIndicatorStrip, 48, 13, 3, "ALT", kCyan},
+    {"plrm_idc_name_l.png", kCaptionStrip, 46, 18, 5, "SOURCE;LISTENER;START;KEY 1;KEY 2", 0x1C2440},
+    {"plrm_idc_name_r.png", kCaptionStrip, 46, 18, 5, "SOURCE;LISTENER;START;KEY 1;KEY 2", 0x1C2440},
+    {"plrm_cur_arw_sft.png", kCursorArrow, 32, 32, 1, "+", 0x008080},
+    {"plrm_psw_mrk.png", kKeyStrip, 24, 24, 4, "", kAmber},
+
     // The host's pictures of the plug-in, named to it by the editor object's services.
     {"kr7310_01.png", kLabel, 64, 64, 1, "KR7310", 0},
     {"kr7310_02.png", kLabel, 64, 64, 1, "EDITOR", 0},

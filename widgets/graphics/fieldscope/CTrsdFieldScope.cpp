@@ -7,6 +7,7 @@
 #include "memory/api/gui/PixmapUtilities.h"
 #include "widgets/graphics/common/CAnimation.h"
 #include "widgets/graphics/common/GraphicsColour.h"
+#include "widgets/graphics/common/GraphicsPictures.h"
 #include "widgets/graphics/fieldscope/TrsdPalette.h"
 #include "widgets/toolkit/WidgetBackground.h"
 
@@ -38,36 +39,6 @@ constexpr int kTwelveOClock = 90 * 16;
 // The speaker ellipse lies this far outside the image's.
 constexpr double kSpeakerMargin = 9;
 
-// A picture whose pixels of the key pixel's colour are see-through (opaque black when the key
-// pixel lies outside the picture) and every other pixel opaque.
-QPixmap colourKeyed(const QPixmap& picture, QPoint keyPixel)
-{
-    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull())
-        return picture;
-    const QRgb key = image.rect().contains(keyPixel) ? image.pixel(keyPixel) : qRgb(0, 0, 0);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = line[x] == key ? qRgba(0, 0, 0, 0) : (line[x] | 0xFF000000u);
-    }
-    return QPixmap::fromImage(image);
-}
-
-QPixmap picture(const char* name) { return loadPixmap(QString::fromLatin1(name), kGraphicsImageFolder); }
-
-// Frame frame of a vertical strip of frames equal frames, its top-left corner at at; nothing for
-// an empty strip or a frame height of 0.
-void drawStripFrame(QPainter& painter, const QPixmap& strip, int frames, int frame, QPoint at)
-{
-    if (strip.width() <= 0 || frames <= 0)
-        return;
-    const int height = strip.height() / frames;
-    if (height <= 0)
-        return;
-    painter.drawPixmap(at, strip, QRect(0, frame * height, strip.width(), height));
-}
-
 QPen solidPen(TGraphRgb colour, int width) { return QPen(toQColor(colour), width, Qt::SolidLine); }
 
 // A point relative to the centre (y upwards) in screen pixels, each part truncated towards the
@@ -94,13 +65,13 @@ CTrsdFieldScope::CTrsdFieldScope(QWidget* parent, const char* name) : TPictureWi
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
 
-    m_field = picture(kFieldImage);
-    m_speakerInside = colourKeyed(picture(kSpeakerInsideImage), kSpeakerKeyPixel);
-    m_speakerOutside = colourKeyed(picture(kSpeakerOutsideImage), kSpeakerKeyPixel);
-    m_degreeHandle = colourKeyed(picture(kDegreeHandleImage), kHandleKeyPixel);
-    m_offsetHandle = colourKeyed(picture(kOffsetHandleImage), kHandleKeyPixel);
-    m_radiusHandle = colourKeyed(picture(kRadiusHandleImage), kHandleKeyPixel);
-    m_ratioHandle = colourKeyed(picture(kRatioHandleImage), kHandleKeyPixel);
+    m_field = graphicsPicture(kFieldImage);
+    m_speakerInside = colourKeyed(graphicsPicture(kSpeakerInsideImage), kSpeakerKeyPixel);
+    m_speakerOutside = colourKeyed(graphicsPicture(kSpeakerOutsideImage), kSpeakerKeyPixel);
+    m_degreeHandle = colourKeyed(graphicsPicture(kDegreeHandleImage), kHandleKeyPixel);
+    m_offsetHandle = colourKeyed(graphicsPicture(kOffsetHandleImage), kHandleKeyPixel);
+    m_radiusHandle = colourKeyed(graphicsPicture(kRadiusHandleImage), kHandleKeyPixel);
+    m_ratioHandle = colourKeyed(graphicsPicture(kRatioHandleImage), kHandleKeyPixel);
     m_fieldFrame = QSize(m_field.width(), m_field.height() / kFieldFrames);
 
     m_degreeGuide = std::make_unique<CCircleDegreeAnimation>(this, toQColor(TrsdPalette::kGuide));
