@@ -259,9 +259,9 @@ private:
     void recordGestureStart();
     int mouseAngle(QPoint at) const;
     void takeSnapshot() { m_snapshot = m_group; }
-    int hitPoint(QPoint at, bool& ghost, int passedOver = -1) const;
     bool pointHit(int object, QPoint at, bool ghost, int passedOver = -1) const;
     int hitHeading(QPoint at) const;
+    bool headingEditable(int object) const;
     bool onRoomCorner(QPoint at) const;
     int hitPathHandle(QPoint at) const;
     bool updateHover();

@@ -279,29 +279,20 @@ bool CPelorumPositionView::pointHit(int object, QPoint at, bool ghost, int passe
     return true;
 }
 
-int CPelorumPositionView::hitPoint(QPoint at, bool& ghost, int passedOver) const
+bool CPelorumPositionView::headingEditable(int object) const
 {
-    for (int entry : m_order) {
-        if (entry >= kObjectCount || entry == passedOver)
-            continue;
-        if (pointHit(entry, at, false, passedOver)) {
-            ghost = false;
-            return entry;
-        }
-        if (entry < kStart && pointHit(entry, at, true, passedOver)) {
-            ghost = true;
-            return entry;
-        }
+    switch (object) {
+    case kSource: return m_shown[kSource] && m_srcType != 0 && m_srcMode != kModeLocked;
+    case kListener: return m_shown[kListener] && m_lisMode != kModeLocked;
+    case kStart: return startHeadingShown();
+    default: return false;
     }
-    return -1;
 }
 
 int CPelorumPositionView::hitHeading(QPoint at) const
 {
-    const bool editable[3] = {m_shown[kSource] && m_srcType != 0 && m_srcMode != kModeLocked,
-                              m_shown[kListener] && m_lisMode != kModeLocked, startHeadingShown()};
     for (int entry : m_order) {
-        if (entry > kStart || !editable[entry])
+        if (entry > kStart || !headingEditable(entry))
             continue;
         if (onHeadingHandle(at.x() - m_px[size_t(entry)], at.y() - m_py[size_t(entry)], m_heading[size_t(entry)]))
             return entry;
@@ -372,20 +363,51 @@ void CPelorumPositionView::mousePressEvent(QMouseEvent* event)
     m_mouse = at;
     if (event->button() != Qt::LeftButton || m_dragTarget != kTargetNone)
         return;
+    // The drawing order decides, from the top: a point (or ghost) or heading handle, the room's
+    // corners, the path's handles.
     bool ghost = false;
-    int hit = hitPoint(at, ghost);
+    int hit = -1;
+    int heading = -1;
+    bool corner = false;
+    int pathHandle = -1;
+    const auto scan = [&](int passedOver) {
+        ghost = false;
+        hit = heading = pathHandle = -1;
+        corner = false;
+        for (int entry : m_order) {
+            if (entry < kObjectCount) {
+                if (entry == passedOver)
+                    continue;
+                if (pointHit(entry, at, false, passedOver) || (entry < kStart && pointHit(entry, at, true, passedOver))) {
+                    hit = entry;
+                    ghost = !pointHit(entry, at, false, passedOver);
+                    return;
+                }
+                if (entry <= kStart && headingEditable(entry)
+                    && onHeadingHandle(at.x() - m_px[size_t(entry)], at.y() - m_py[size_t(entry)], m_heading[size_t(entry)])) {
+                    heading = entry;
+                    return;
+                }
+            } else if (entry == 5) {
+                if ((corner = onRoomCorner(at)))
+                    return;
+            } else if ((pathHandle = hitPathHandle(at)) >= 0) {
+                return;
+            }
+        }
+    };
+    scan(-1);
     // Clicked again on the same spot: the object on top gives way to an equally near one below.
     if (hit >= 0 && !ghost && stillSince && previousPress == at && m_selected[size_t(hit)] && m_order[0] == hit) {
         const int d = distance2(pixel(hit), at);
         for (int other = 0; other < kObjectCount; ++other) {
             if (other != hit && m_shown[size_t(other)] && distance2(pixel(other), at) == d) {
                 toBottom(hit);
-                hit = hitPoint(at, ghost, hit);
+                scan(hit);
                 break;
             }
         }
     }
-    const int heading = hit < 0 ? hitHeading(at) : -1;
     const auto modeTransform = [this] { return m_scaleMode ? kTransformScale : m_rotateMode ? kTransformRotate : kTransformMove; };
     const auto fadeGuidesFromZero = [this] {
         gatherGroup();
@@ -401,7 +423,6 @@ void CPelorumPositionView::mousePressEvent(QMouseEvent* event)
         fade(kFadeScaleGuides, false);
         fade(kFadeRotationGuides, false);
     };
-    int pathHandle = -1;
     if (hit >= 0) {
         const int target = ghost ? kTargetSourceGhost + hit : hit;
         if (!m_selected[size_t(hit)]) {
@@ -428,14 +449,14 @@ void CPelorumPositionView::mousePressEvent(QMouseEvent* event)
         fade(kFadeSourceRay + heading, true);
         deselectAll();
         toTop(heading);
-    } else if (onRoomCorner(at)) {
+    } else if (corner) {
         m_dragTarget = kTargetRoomHandle;
         m_keyboardEdit = false;
         fade(kFadeRoomHandles, true);
         m_cornerSign = {sign(at.x() - kCentre), sign(at.y() - kCentre)};
         dropSelection();
         toTop(5);
-    } else if ((pathHandle = hitPathHandle(at)) >= 0) {
+    } else if (pathHandle >= 0) {
         m_dragTarget = kTargetPathHandle;
         m_hoveredHandle = pathHandle;
         m_keyboardEdit = false;
