@@ -592,6 +592,21 @@ void drawCursorArrow(QPainter& p, const QRect& r, const QString& caption, const 
     }
 }
 
+void drawGroundPattern(QPainter& p, const QRect& r, int f, int frames, const QColor& ground)
+{
+    p.fillRect(r, ground);
+    // Speckles on a fixed grid, more of them lit the later the frame.
+    const double density = frames > 1 ? double(f) / (frames - 1) : 0;
+    const QColor speckle = ground.lighter(135);
+    p.setPen(speckle);
+    for (int y = r.top() + 3; y < r.bottom(); y += 6)
+        for (int x = r.left() + 3 + (y / 6) % 2 * 3; x < r.right(); x += 6) {
+            const int hash = (x * 7919 + y * 104729) % 100;
+            if (hash < 10 + density * 80)
+                p.drawPoint(x, y);
+        }
+}
+
 void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
 {
     const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
@@ -639,6 +654,7 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
     case EImageKind::kIndicatorStrip: drawIndicator(p, r, f, caption, colourOf(spec, kKeyLit)); break;
     case EImageKind::kCaptionStrip: drawCaptionFrame(p, r, f, caption, colourOf(spec, kLabelGround)); break;
     case EImageKind::kCursorArrow: drawCursorArrow(p, r, caption, colourOf(spec, kGroundDark)); break;
+    case EImageKind::kGroundPattern: drawGroundPattern(p, r, f, n, colourOf(spec, kLabelGround)); break;
     }
 }
 

@@ -82,6 +82,9 @@ enum class EImageKind : uint8_t {
     // A mouse cursor: an arrow in the top-left 17 x 17 pixels with the caption's sign beside
     // its tip, on a ground of the row's colour, which the cursor's mask keys out.
     kCursorArrow,
+    // A ground seen from above, its texture denser in every later frame (the moving-source
+    // field's air absorption).
+    kGroundPattern,
 };
 
 struct TImageSpec

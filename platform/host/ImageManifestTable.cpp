@@ -811,6 +811,22 @@ constexpr TImageSpec kManifest[] = {
     {"plrm_cur_arw_sft.png", kCursorArrow, 32, 32, 1, "+", 0x008080},
     {"plrm_psw_mrk.png", kKeyStrip, 24, 24, 4, "", kAmber},
 
+    // The Vorbeil motion field: its ground by air absorption (eleven frames of the field), the
+    // scale label of each grid step, the handles (held, then not: curvature, offset, rotation),
+    // the listener (pointer inside, then outside), the start, end and transit markers and the
+    // moving source; the pitch graph's transit label.
+    {"vrbl_bak_fld.png", kGroundPattern, 247, 239, 11, "", 0x1A2233},
+    {"vrbl_txt_unt.png", kCaptionStrip, 51, 9, 7, "2.5m;5m;10m;20m;40m;80m;160m", 0x1A2233},
+    {"vrbl_hnd_crv.png", kHandleStrip, 10, 10, 2, "CRV", 0xFFE040},
+    {"vrbl_hnd_ofs.png", kHandleStrip, 10, 10, 2, "OFS", 0x40E0F0},
+    {"vrbl_hnd_rot.png", kHandleStrip, 10, 10, 2, "DEG", 0x90F060},
+    {"vrbl_pnt_lis.png", kHandleStrip, 11, 11, 2, "DEG", 0xF0F0F0},
+    {"vrbl_pnt_kys.png", kHandleStrip, 9, 9, 1, "RAD", 0x40F070},
+    {"vrbl_pnt_kye.png", kHandleStrip, 9, 9, 1, "RAD", 0xF04030},
+    {"vrbl_pnt_tst.png", kHandleStrip, 9, 9, 1, "OFS", 0xD7E1F5},
+    {"vrbl_pnt_src.png", kHandleStrip, 11, 11, 1, "DEG", 0xFFB020},
+    {"vrbl_txt_trn.png", kLabel, 7, 9, 1, "T", 0x101820},
+
     // The host's pictures of the plug-in, named to it by the editor object's services.
     {"kr7310_01.png", kLabel, 64, 64, 1, "KR7310", 0},
     {"kr7310_02.png", kLabel, 64, 64, 1, "EDITOR", 0},

@@ -105,6 +105,8 @@ TEST_F(ImageLibrary, StripFramesDifferWhereTheControlsTellStatesApart)
         {"tag.png", EImageKind::kTagStrip, 60, 13, 3, "TAG", 0},
         {"field.png", EImageKind::kSoundField, 60, 60, 6, "", 0},
         {"handle.png", EImageKind::kHandleStrip, 11, 11, 2, "RAD", 0},
+        {"ground.png", EImageKind::kGroundPattern, 60, 40, 11, "", 0},
+        {"labels.png", EImageKind::kCaptionStrip, 51, 9, 3, "25;50;100", 0},
     };
     const CImageLibrary library(kRows);
     for (const TImageSpec& row : kRows) {

@@ -1,0 +1,433 @@
+#include "widgets/graphics/movingsource/CVorbeilFieldModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace Vorbeil {
+
+const std::array<TScaleStep, kScaleSteps> scaleTable = {{
+    {200, 25, 15},
+    {400, 50, 20},
+    {800, 100, 25},
+    {1600, 200, 30},
+    {3200, 400, 35},
+    {6400, 800, 40},
+    {12800, 1600, 50},
+}};
+
+namespace {
+
+constexpr double kDegree = 180.0 / kPi;
+
+} // namespace
+
+// ---- zoom
+
+void CVorbeilFieldModel::setScaleStep(double zoom)
+{
+    if (zoom == 1) {
+        m_step = 0;
+        return;
+    }
+    double top = 2;
+    for (int step = 1; step < kScaleSteps; ++step, top *= 2)
+        if (zoom > top / 2 && zoom <= top) {
+            m_step = step;
+            return;
+        }
+    // Below 1, beyond 64 or not a number: the step stays.
+}
+
+void CVorbeilFieldModel::applySpan()
+{
+    m_span = scaleTable[size_t(m_step)].span;
+    constexpr double kBaseSpan = 200;
+    if (kBaseSpan * m_zoom >= kWorldSpan) {
+        m_magnification = 1;
+    } else {
+        m_span = kBaseSpan * m_zoom;
+        m_magnification = kWorldSpan / m_span;
+    }
+}
+
+void CVorbeilFieldModel::setZoom(double slider)
+{
+    m_slider = slider;
+    m_zoom = std::pow(2.0, (slider - 100) * -6 / 100);
+    setScaleStep(m_zoom);
+    applySpan();
+    m_grid = scaleTable[size_t(m_step)].grid;
+}
+
+void CVorbeilFieldModel::getZoom(double zoom)
+{
+    setScaleStep(zoom);
+    applySpan();
+}
+
+double CVorbeilFieldModel::fitZoom(TWorldPoint transit) const
+{
+    double extent = std::max(std::fabs(double(truncated(transit.x))), std::fabs(double(truncated(transit.y))));
+    // A marker the last walk did not reach stands nowhere: it does not widen the view.
+    for (const TMarker* marker : {&m_start, &m_end})
+        if (marker->valid)
+            extent = std::max({extent, std::fabs(double(truncated(marker->at.x))),
+                               std::fabs(double(truncated(marker->at.y)))});
+    double zoom = 1;
+    for (double reach = 100; zoom < 64 && extent > reach; reach *= 2)
+        zoom *= 2;
+    return zoom;
+}
+
+int CVorbeilFieldModel::fitSlider(TWorldPoint transit) const
+{
+    return int(std::log2(fitZoom(transit)) * 100 / -6 + 101);
+}
+
+int CVorbeilFieldModel::zoomFit(TWorldPoint transit)
+{
+    const int slider = fitSlider(transit);
+    m_zoom = fitZoom(transit);
+    setZoom(slider);
+    return slider;
+}
+
+// ---- the map
+
+TPixel CVorbeilFieldModel::toPixel(TWorldPoint p) const
+{
+    return {kFieldLeft + truncated((m_magnification * p.x + kWorldHalf) * kFieldWidth / kWorldSpan),
+            kFieldTop + truncated((-m_magnification * p.y + kWorldHalf) * kFieldHeight / kWorldSpan)};
+}
+
+TWorldPoint CVorbeilFieldModel::toWorld(TPixel p) const
+{
+    return {((p.x - kFieldLeft) * kWorldSpan / kFieldWidth - kWorldHalf) / m_magnification,
+            -((p.y - kFieldTop) * kWorldSpan / kFieldHeight - kWorldHalf) / m_magnification};
+}
+
+// ---- the walk
+
+struct CVorbeilFieldModel::TWalk
+{
+    enum ECase { kInside, kAfter, kBefore };
+    const TScene& scene;
+    CFramePath& path;
+    double delta;
+    int64_t nS;
+    int64_t nE;
+    ECase kase;
+    double u;
+    TMarker start;
+    TMarker end;
+    int64_t lastIndex;
+
+    // Frame k (from the transit) into the path, when the sampling keeps it.
+    void record(int64_t k, TWorldPoint p, bool front)
+    {
+        const int64_t index = k - nS;
+        lastIndex = std::max(lastIndex, index);
+        if (index % path.stride() != 0)
+            return;
+        if (front)
+            path.pushFront(p);
+        else
+            path.pushBack(p);
+    }
+    // Frame k ends at u, walking in direction d: its point, the markers it sets; whether it
+    // ends the walk.
+    bool frame(int64_t k, double at, int d)
+    {
+        const TPath& p = scene.path;
+        const TWorldPoint point = p.pointAt(at);
+        const TWorldPoint marker = d < 0 && at < -kMarkerReach ? p.pointAt(-kMarkerReach)
+            : d > 0 && at > kMarkerReach                       ? p.pointAt(kMarkerReach)
+                                                               : point;
+        switch (kase) {
+        case kInside:
+            record(k, point, d < 0);
+            if (d < 0 && k == nS) {
+                start = {marker, true};
+                return true;
+            }
+            if (d > 0 && k == nE) {
+                end = {marker, true};
+                return true;
+            }
+            return false;
+        case kAfter:
+        case kBefore:
+            if (nE == nS && k == nS) {
+                start = {marker, true};
+                end = {marker, true};
+                return true;
+            }
+            if (kase == kAfter ? k <= nE : k >= nS)
+                record(k, point, kase == kAfter);
+            if (k == nS)
+                start = {marker, true};
+            if (k == nE)
+                end = {marker, true};
+            return kase == kAfter ? k == nS : k == nE;
+        }
+        return true;
+    }
+};
+
+void CVorbeilFieldModel::walk(TWalk& w, int d, int64_t frames) const
+{
+    const double c = w.scene.path.curvature;
+    double u = w.u;
+    double v = c * u * u;
+    double r = w.delta;
+    const int64_t count = frames < 0 ? -frames : frames;
+    for (int64_t j = 1; j <= count; ++j) {
+        for (;;) {
+            const double u2 = u + d;
+            // The limit: this and every later frame have no point.
+            if (d < 0 ? u2 <= -kWalkLimit : u2 >= kWalkLimit) {
+                w.u = u;
+                return;
+            }
+            const double v2 = c * u2 * u2;
+            const double chord = std::sqrt((v2 - v) * (v2 - v) + (u2 - u) * (u2 - u));
+            if (r < chord) {
+                if (w.frame(d * j, u, d)) {
+                    w.u = u;
+                    return;
+                }
+                u = u + (u2 - u) * r / chord;
+                v = v + (v2 - v) * r / chord;
+                r = w.delta;
+                break;
+            }
+            r -= chord;
+            u = u2;
+            v = v2;
+        }
+    }
+    w.u = u;
+}
+
+void CVorbeilFieldModel::calcPoints(const TScene& scene, CFramePath& path)
+{
+    const TPath& p = scene.path;
+    const double uT = p.along(scene.transit);
+    const TWorldPoint T = p.pointAt(uT);
+    const int64_t nS = framesIn(int64_t(scene.startTime) - scene.transitTime, scene.fps);
+    const int64_t nE = framesIn(int64_t(scene.endTime) - scene.transitTime, scene.fps);
+    // A pass hours long keeps every stride-th frame.
+    const int64_t frames = std::llabs(nE - nS) + 1;
+    path.clear((frames + kMostFramePoints - 1) / kMostFramePoints);
+    m_start.valid = false;
+    m_end.valid = false;
+
+    const TWalk::ECase kase = scene.transitTime < scene.startTime ? TWalk::kBefore
+        : scene.endTime <= scene.transitTime                      ? TWalk::kAfter
+                                                                  : TWalk::kInside;
+    TWalk w{scene, path, frameStep(scene.speedKmh, scene.fps), nS, nE, kase, uT, m_start, m_end, 0};
+    const auto transitFrame = [&](bool front) { w.record(0, T, front); };
+    const auto finish = [&] {
+        m_start = w.start;
+        m_end = w.end;
+        m_walkEnd = w.u;
+        if (path.stride() > 1)
+            path.setSampledFrames(w.lastIndex + 1);
+    };
+
+    if (nS == 0) {
+        w.start = {scene.transit, true};
+        transitFrame(true);
+    }
+    if (nE == 0) {
+        w.end = {scene.transit, true};
+        if (nS == 0) {
+            finish();
+            return;
+        }
+        transitFrame(true);
+    }
+    const bool moves = w.delta > 0;
+    switch (kase) {
+    case TWalk::kInside:
+        if (nS < 0 && moves)
+            walk(w, -1, nS);
+        if (nS != 0 && nE != 0)
+            transitFrame(false);
+        if (nE > 0 && moves) {
+            w.u = uT;
+            walk(w, 1, nE);
+        }
+        break;
+    case TWalk::kAfter:
+        if (nS < 0 && moves)
+            walk(w, -1, nS);
+        break;
+    case TWalk::kBefore:
+        if (nE > 0 && moves)
+            walk(w, 1, nE);
+        break;
+    }
+    if (kase != TWalk::kInside && path.empty())
+        path.pushBack(p.pointAt(w.u));
+    finish();
+}
+
+// ---- derived geometry
+
+void CVorbeilFieldModel::updateCurvatureHandles(const TScene& scene)
+{
+    const TPath& p = scene.path;
+    const double h = m_span * kRingRadius / kFieldWidth;
+    const double c = std::fabs(p.curvature);
+    const double uh = c == 0 ? h : std::sqrt((std::sqrt(1 / (4 * c * c) + h * h) - 1 / (2 * c)) / c);
+    m_rear = p.pointAt(-uh);
+    m_front = p.pointAt(uh);
+}
+
+void CVorbeilFieldModel::updateRotationHandle(const TScene& scene)
+{
+    const TPath& p = scene.path;
+    // 22.5 pixels in world units.
+    const double e = (146 * kWorldSpan / kFieldWidth - kWorldHalf) / m_magnification;
+    const double side = scene.curvatureCode >= kStraightCode ? 1 : -1;
+    m_rotation = {p.vertex.x + side * e * p.sine(), p.vertex.y + side * e * p.cosine()};
+}
+
+void CVorbeilFieldModel::updateTransitBearing(const TScene& scene)
+{
+    const double x = scene.transit.x;
+    const double y = scene.transit.y;
+    if (x > 0)
+        m_bearing = truncated(90 - std::atan(y / x) * kDegree);
+    else if (x < 0)
+        m_bearing = truncated(-(std::atan(y / x) * kDegree + 90));
+    else if (y < 0)
+        m_bearing = 180;
+    else if (y > 0)
+        m_bearing = 0;
+    m_distance = truncated(std::sqrt(x * x + y * y));
+}
+
+void CVorbeilFieldModel::updatePathPolyline(const TScene& scene)
+{
+    const TPath& p = scene.path;
+    const int m = sampling();
+    const int count = int(2 * kMarkerReach / m);
+    m_polyline.clear();
+    m_polyline.reserve(size_t(count) + 2);
+    // Only markers the last walk reached are spliced in.
+    const auto splice = [&](const TMarker& marker, double u) {
+        if (!marker.valid)
+            return;
+        const double at = p.along(marker.at);
+        if (at > u && at < u + m)
+            m_polyline.push_back(toPixel(marker.at));
+    };
+    int written = 0;
+    for (double u = -kMarkerReach; u <= kMarkerReach && written < count; u += m, ++written) {
+        m_polyline.push_back(toPixel(p.pointAt(u)));
+        splice(m_start, u);
+        splice(m_end, u);
+    }
+}
+
+void CVorbeilFieldModel::updateGeometry(const TScene& scene)
+{
+    updateCurvatureHandles(scene);
+    updateRotationHandle(scene);
+    updateTransitBearing(scene);
+    updatePathPolyline(scene);
+}
+
+TWorldPoint CVorbeilFieldModel::handlePoint(int handle, const TScene& scene) const
+{
+    switch (handle) {
+    case kRearHandle: return m_rear;
+    case kFrontHandle: return m_front;
+    case kOffsetHandle: return scene.path.vertex;
+    default: return m_rotation;
+    }
+}
+
+// ---- edits
+
+std::vector<TParamWrite> CVorbeilFieldModel::dragWrites(int handle, const TScene& scene, TPixel at) const
+{
+    if (!(m_magnification > 0))
+        return {};
+    const TWorldPoint w = toWorld(at);
+    const TPath& p = scene.path;
+    switch (handle) {
+    case kOffsetHandle:
+        return {{Param::kVertexX, truncated(kVertexOffset + w.x)}, {Param::kVertexY, truncated(kVertexOffset + w.y)}};
+    case kRotationHandle: {
+        const double x0 = p.vertex.x;
+        const double y0 = p.vertex.y;
+        const double alpha = std::atan((y0 - w.y) / (x0 - w.x)) * kDegree;
+        double angle = 0;
+        // The handle stays on the inside of the bend.
+        if (scene.curvatureCode >= kStraightCode)
+            angle = w.x < x0 ? -(alpha + 90) : w.x > x0 ? 90 - alpha : w.y < y0 ? 180 : 0;
+        else
+            angle = w.x < x0 ? 90 - alpha : w.x > x0 ? -(alpha + 90) : w.y < y0 ? 0 : -180;
+        return {{Param::kAngle, truncated(angle + kAngleOffset)}};
+    }
+    case kRearHandle:
+    case kFrontHandle: {
+        const double u = p.along(w);
+        const double v = p.across(w);
+        // 1.7 pixels either side of the vertex or of the axis.
+        const double q = m_span * 1.7 / kFieldWidth;
+        if (std::fabs(u) <= q)
+            return {{Param::kCurvature, encodeCurvature(decodeCurvature(scene.curvatureCode))}};
+        double c = std::fabs(v) <= q ? 0 : v / (u * u);
+        constexpr double kStraightEnough = 1.0e-5;
+        if (std::fabs(c) < kStraightEnough)
+            c = 0;
+        return {{Param::kCurvature, encodeCurvature(c)}};
+    }
+    default: return {};
+    }
+}
+
+std::vector<TParamWrite> CVorbeilFieldModel::nudgeWrites(int handle, const TScene& scene, ENudge key) const
+{
+    const TPath& p = scene.path;
+    // A key moves the vertex by 1 m.
+    constexpr double kStep = 10;
+    switch (handle) {
+    case kRearHandle:
+    case kFrontHandle:
+        if (key == kNudgeUp)
+            return {{Param::kCurvature, scene.curvatureCode + 1}};
+        if (key == kNudgeDown)
+            return {{Param::kCurvature, scene.curvatureCode - 1}};
+        return {};
+    case kOffsetHandle:
+        switch (key) {
+        case kNudgeLeft: return {{Param::kVertexX, truncated(kVertexOffset + p.vertex.x - kStep)}};
+        case kNudgeRight: return {{Param::kVertexX, truncated(kVertexOffset + p.vertex.x + kStep)}};
+        case kNudgeUp: return {{Param::kVertexY, truncated(kVertexOffset + p.vertex.y + kStep)}};
+        case kNudgeDown: return {{Param::kVertexY, truncated(kVertexOffset + p.vertex.y - kStep)}};
+        }
+        return {};
+    case kRotationHandle: {
+        double angle = p.angleDeg;
+        if (key == kNudgeRight || key == kNudgeUp) {
+            angle += 1;
+            if (angle >= 180)
+                angle = -180;
+        } else {
+            angle -= 1;
+            if (angle < -180)
+                angle = 179;
+        }
+        return {{Param::kAngle, truncated(angle + kAngleOffset)}};
+    }
+    default: return {};
+    }
+}
+
+} // namespace Vorbeil
