@@ -1,6 +1,7 @@
 // What the Vorbeil motion field costs on the GUI thread. The frame walk of the longest pass the
 // time parameters hold (start at 0, transit half-way, end at the last time), at the slowest and
-// the fastest speed, and of a typical ten-second pass: its time and the points it stores. One
+// the fastest speed, of the longest pass the console's rules allow, and of a typical ten-second
+// pass: its time and the points it stores. One
 // repaint of the field at the closest zoom, where the path's polyline is longest (1868 points).
 // A drag of the offset handle: the GUI thread's time per pointer move, with the parameter
 // writes, the walk and the repaint. Counters: the machine's load.
@@ -60,6 +61,17 @@ void BM_VorbeilWalkLongestSlowest(benchmark::State& state) { runWalk(state, long
 BENCHMARK(BM_VorbeilWalkLongestSlowest)->Unit(benchmark::kMillisecond);
 void BM_VorbeilWalkLongestFastest(benchmark::State& state) { runWalk(state, longestPass(127)); }
 BENCHMARK(BM_VorbeilWalkLongestFastest)->Unit(benchmark::kMillisecond);
+// The longest pass the console's own rules let through: the transit 20 minutes before the start,
+// a pass of two minutes, at the fastest speed.
+void BM_VorbeilWalkLongestConsoleAllows(benchmark::State& state)
+{
+    TScene s = longestPass(127);
+    s.transitTime = 0;
+    s.startTime = 1200 * kTimeUnitsPerSecond;
+    s.endTime = 1320 * kTimeUnitsPerSecond;
+    runWalk(state, s);
+}
+BENCHMARK(BM_VorbeilWalkLongestConsoleAllows)->Unit(benchmark::kMillisecond);
 void BM_VorbeilWalkTypical(benchmark::State& state)
 {
     TScene s = longestPass(58);

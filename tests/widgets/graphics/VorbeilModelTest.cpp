@@ -226,6 +226,22 @@ TEST(VorbeilFieldModel, HoursLongPassesAreBoundedAndSampled)
     ASSERT_TRUE(model.endMarker().valid);
     EXPECT_NEAR(model.endMarker().at.x, kMarkerReach, 1e-6);
     EXPECT_NEAR(path.at(frames / 2).x, s.path.pointAt(frameStep(s.speedKmh, 30) * double(frames / 2)).x, 200);
+    // Kept point i is frame i * stride, whose point lies less than one step from the source
+    // (where the frame's last whole step began).
+    const double delta = frameStep(s.speedKmh, 30);
+    const auto keptFramesLieRight = [&](int64_t firstFrame) {
+        for (size_t i : {size_t(0), size_t(1), size_t(7), path.pointCount() / 2, path.pointCount() - 1}) {
+            const double exact = double(firstFrame + int64_t(i) * path.stride()) * delta;
+            EXPECT_NEAR(path.points()[i].x, exact, 1.001) << i;
+        }
+    };
+    keptFramesLieRight(0);
+    // The same pass walked backwards from a transit at its end.
+    s.transitTime = kTimeMask;
+    model.calcPoints(s, path);
+    EXPECT_EQ(path.frameCount(), frames + 1);
+    keptFramesLieRight(-frames);
+    s.transitTime = 0;
 
     // At the fastest speed the walk reaches its limit first: the end is never reached, its
     // marker is invalid and spliced into nothing; the zoom fits the transit alone.

@@ -122,53 +122,70 @@ struct CVorbeilFieldModel::TWalk
     TMarker start;
     TMarker end;
     int64_t lastIndex;
+    // The path's turn, taken once: a pass may have millions of frames.
+    double cosine;
+    double sine;
+    // Where the frame being walked stands in the sampling: 0 for a frame that is kept. The walk
+    // counts it along instead of dividing for every frame.
+    int64_t phase = 0;
 
-    // Frame k (from the transit) into the path, when the sampling keeps it.
-    void record(int64_t k, TWorldPoint p, bool front)
+    // The path point at u, as TPath::pointAt gives it.
+    TWorldPoint pointAt(double at) const
     {
-        const int64_t index = k - nS;
-        lastIndex = std::max(lastIndex, index);
-        if (index % path.stride() != 0)
+        const TPath& p = scene.path;
+        const double v = p.curvature * at * at;
+        return {p.vertex.x + at * cosine + v * sine, p.vertex.y - at * sine + v * cosine};
+    }
+    TWorldPoint markerAt(double at, int d) const
+    {
+        return pointAt(d < 0 && at < -kMarkerReach ? -kMarkerReach : d > 0 && at > kMarkerReach ? kMarkerReach : at);
+    }
+    // The sampling phase of frame k (from the transit).
+    int64_t phaseOf(int64_t k) const
+    {
+        const int64_t stride = path.stride();
+        return ((k - nS) % stride + stride) % stride;
+    }
+    // Frame k into the path, when the sampling keeps it (phase 0).
+    void record(int64_t k, double at, bool front)
+    {
+        lastIndex = std::max(lastIndex, k - nS);
+        if (phase != 0)
             return;
         if (front)
-            path.pushFront(p);
+            path.pushFront(pointAt(at));
         else
-            path.pushBack(p);
+            path.pushBack(pointAt(at));
     }
     // Frame k ends at u, walking in direction d: its point, the markers it sets; whether it
     // ends the walk.
     bool frame(int64_t k, double at, int d)
     {
-        const TPath& p = scene.path;
-        const TWorldPoint point = p.pointAt(at);
-        const TWorldPoint marker = d < 0 && at < -kMarkerReach ? p.pointAt(-kMarkerReach)
-            : d > 0 && at > kMarkerReach                       ? p.pointAt(kMarkerReach)
-                                                               : point;
         switch (kase) {
         case kInside:
-            record(k, point, d < 0);
+            record(k, at, d < 0);
             if (d < 0 && k == nS) {
-                start = {marker, true};
+                start = {markerAt(at, d), true};
                 return true;
             }
             if (d > 0 && k == nE) {
-                end = {marker, true};
+                end = {markerAt(at, d), true};
                 return true;
             }
             return false;
         case kAfter:
         case kBefore:
             if (nE == nS && k == nS) {
-                start = {marker, true};
-                end = {marker, true};
+                start = {markerAt(at, d), true};
+                end = start;
                 return true;
             }
             if (kase == kAfter ? k <= nE : k >= nS)
-                record(k, point, kase == kAfter);
+                record(k, at, kase == kAfter);
             if (k == nS)
-                start = {marker, true};
+                start = {markerAt(at, d), true};
             if (k == nE)
-                end = {marker, true};
+                end = {markerAt(at, d), true};
             return kase == kAfter ? k == nS : k == nE;
         }
         return true;
@@ -182,7 +199,10 @@ void CVorbeilFieldModel::walk(TWalk& w, int d, int64_t frames) const
     double v = c * u * u;
     double r = w.delta;
     const int64_t count = frames < 0 ? -frames : frames;
-    for (int64_t j = 1; j <= count; ++j) {
+    const int64_t stride = w.path.stride();
+    int64_t phase = w.phaseOf(d);
+    for (int64_t j = 1; j <= count; ++j, phase = phase + d == stride ? 0 : phase + d < 0 ? stride - 1 : phase + d) {
+        w.phase = phase;
         for (;;) {
             const double u2 = u + d;
             // The limit: this and every later frame have no point.
@@ -214,7 +234,6 @@ void CVorbeilFieldModel::calcPoints(const TScene& scene, CFramePath& path)
 {
     const TPath& p = scene.path;
     const double uT = p.along(scene.transit);
-    const TWorldPoint T = p.pointAt(uT);
     const int64_t nS = framesIn(int64_t(scene.startTime) - scene.transitTime, scene.fps);
     const int64_t nE = framesIn(int64_t(scene.endTime) - scene.transitTime, scene.fps);
     // A pass hours long keeps every stride-th frame.
@@ -226,8 +245,11 @@ void CVorbeilFieldModel::calcPoints(const TScene& scene, CFramePath& path)
     const TWalk::ECase kase = scene.transitTime < scene.startTime ? TWalk::kBefore
         : scene.endTime <= scene.transitTime                      ? TWalk::kAfter
                                                                   : TWalk::kInside;
-    TWalk w{scene, path, frameStep(scene.speedKmh, scene.fps), nS, nE, kase, uT, m_start, m_end, 0};
-    const auto transitFrame = [&](bool front) { w.record(0, T, front); };
+    TWalk w{scene, path, frameStep(scene.speedKmh, scene.fps), nS, nE, kase, uT, m_start, m_end, 0, p.cosine(), p.sine()};
+    const auto transitFrame = [&](bool front) {
+        w.phase = w.phaseOf(0);
+        w.record(0, uT, front);
+    };
     const auto finish = [&] {
         m_start = w.start;
         m_end = w.end;
