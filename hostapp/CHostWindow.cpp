@@ -28,7 +28,7 @@ CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTex
     logDock->hide();
     resize(996, 716);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Project"));
     file->addAction(QStringLiteral("&Open Project..."), this, &CHostWindow::openProject);
     file->addAction(QStringLiteral("&Save Project..."), this, &CHostWindow::saveProject);
     file->addSeparator();

@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in host's main window: the editor's property page as its central part, the host's
-// project commands (open, save) and its synchronise command with a progress dialog and cancel,
-// and a log of what the host did docked below.
+// project commands (open, save; its Project menu, beside the File menu the editor's page adds)
+// and its synchronise command with a progress dialog and cancel, and a log of what the host did
+// docked below.
 //
 // Threads: GUI thread; the synchronise command runs the editor's blocking call on a worker.
 

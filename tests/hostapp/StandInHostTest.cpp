@@ -1,5 +1,6 @@
 #include "emulator/CConsoleEmulator.h"
 #include "hostapp/CHostProgress.h"
+#include "hostapp/CHostWindow.h"
 #include "hostapp/CStandInHost.h"
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/document/SessionStream.h"
@@ -115,6 +116,24 @@ TEST_F(StandInHost, StartsWithTheEmulatorAloneAndConnectsTheEditor)
     EXPECT_TRUE(host.services()->isPortOpen(host.emulatorPorts().output));
     host.stop();
     EXPECT_FALSE(host.isConnected());
+}
+
+// The host's menus and the page's menus share one menu bar: every title appears once.
+TEST_F(StandInHost, TheHostWindowsMenuBarNamesEachMenuOnce)
+{
+    CStandInHost host(quiet());
+    ASSERT_TRUE(host.start(nullptr));
+    CHostWindow window(host);
+    window.show();
+    ASSERT_EQ(host.activatePage(handleOf(&window)), S_OK);
+    QStringList titles;
+    for (QAction* top : window.menuBar()->actions())
+        titles << top->text();
+    EXPECT_TRUE(titles.contains(QStringLiteral("&Project")));
+    EXPECT_TRUE(titles.contains(QStringLiteral("&File")));
+    EXPECT_EQ(titles.removeDuplicates(), 0) << titles.join(QLatin1Char('|')).toStdString();
+    host.deactivatePage();
+    host.stop();
 }
 
 TEST_F(StandInHost, AProjectSavedAndReopenedRestoresTheEditorsSession)
