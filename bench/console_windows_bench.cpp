@@ -40,9 +40,6 @@ namespace {
 constexpr int kInputs = 48;
 constexpr int kInputMeterGroup = 0;
 constexpr int kMeterChannelPoint = 0;
-constexpr double kPeriodSeconds = TMeterObserverProxy::kRefreshPeriodMs / 1000.0;
-// Levels a segment apart, so that every meter redraws every period.
-constexpr int kMovingLevels[] = {600, 1400, 2600, 4000, 6000, 8000, 5000, 2000};
 
 struct Editor : BenchEditor
 {
@@ -65,16 +62,7 @@ template <class Open>
 void openWindow(benchmark::State& state, Open open)
 {
     Editor editor;
-    Timing timing;
-    for (auto _ : state) {
-        timing.start();
-        if (!Editor::paint(open(*editor.shell), state))
-            break;
-        timing.stop(state);
-        editor.shell->closeAllWindows();
-        deliverDeletes();
-    }
-    timing.report(state);
+    timeWindowOpens(state, *editor.shell, open);
 }
 
 void BM_OpenPatchEditor(benchmark::State& state)
@@ -124,22 +112,14 @@ void BM_InputMeterPageTraffic(benchmark::State& state)
     double guiCpu = 0;
     const auto send = [&](int level) {
         std::thread midi([&] {
-            std::vector<uint8_t> pairs;
-            for (int channel = 0; channel < kInputs; ++channel) {
-                const int value = (level + 97 * channel) % 8192;
-                pairs.push_back(uint8_t(value >> 7 & 0x7F));
-                pairs.push_back(uint8_t(value & 0x7F));
-            }
-            std::vector<uint8_t> message(size_t(NS_Sysex::meterDataMessageLength(kInputs)));
-            const int length = NS_Sysex::buildMeterData(message.data(), 0, kInputMeterGroup, kMeterChannelPoint, 0,
-                                                        pairs.data(), kInputs);
-            editor.api->receive(length, message.data());
+            const std::vector<uint8_t> message = movingMeterMessage(kInputMeterGroup, kMeterChannelPoint, kInputs, level);
+            editor.api->receive(int(message.size()), message.data());
         });
         midi.join();
     };
     for (auto _ : state) {
         state.PauseTiming();
-        send(kMovingLevels[step++ % std::size(kMovingLevels)]);
+        send(kMovingMeterLevels[step++ % std::size(kMovingMeterLevels)]);
         state.ResumeTiming();
         const double before = BurstTiming::threadCpuSeconds();
         editor.clock.advance(TMeterObserverProxy::kRefreshPeriodMs);
@@ -147,7 +127,7 @@ void BM_InputMeterPageTraffic(benchmark::State& state)
         guiCpu += BurstTiming::threadCpuSeconds() - before;
     }
     state.counters["meters"] = double(window->meters(KR7KMeterWindow::kInputPage).size());
-    state.counters["gui_core_%"] = 100.0 * guiCpu / (double(state.iterations()) * kPeriodSeconds);
+    state.counters["gui_core_%"] = 100.0 * guiCpu / (double(state.iterations()) * kMeterPeriodSeconds);
     state.counters["load"] = BurstTiming::loadAverage();
 }
 

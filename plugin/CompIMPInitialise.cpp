@@ -16,6 +16,8 @@
 #include "shell/MeterWindow.h"
 #include "shell/PatchEditorWindow.h"
 #include "shell/SelectedChannelWindow.h"
+#include "shell/SetupDialogs.h"
+#include "shell/StereoPanelWindow.h"
 #include "shell/SurroundEditorWindow.h"
 #include "shell/TimeDisplayWindow.h"
 #include "shell/TEditorEventFilter.h"
@@ -218,6 +220,8 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPMidiOutput* output, IUnk
             joinPatchEditor(*m_shell);
             joinMeterWindow(*m_shell);
             joinGenericEditor(*m_shell);
+            joinStereoPanel(*m_shell);
+            joinSetupDialogs(*m_shell);
             m_menus = std::make_unique<TEditorMenus>(*api, *m_shell);
             m_editorEvents = std::make_unique<TEditorEventFilter>(*api, *m_shell, *m_menus);
             m_api.store(api, std::memory_order_release);

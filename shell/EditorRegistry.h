@@ -26,6 +26,7 @@
 
 #include "memory/api/link/TInputOutput.h"
 #include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/api/gui/IDialogRunner.h"
 #include "platform/host/CAppServer.h"
 #include "shell/TEditorShell.h"
 #include "shell/WindowUtilities.h"
@@ -267,13 +268,13 @@ void runSystemSetup(TEditorShell& shell)
     delete dialog.data();
 }
 
-// The console setup dialog: run modally, then deleted.
+// The console setup dialog: run modally through the memory API's dialog runner, then deleted.
 template <class T>
 void runConsoleSetup(TEditorShell& shell)
 {
     QPointer<T> dialog = NS_EditorRegistry::openSetupDialog<T>(shell);
     if (!dialog)
         return;
-    dialog->exec();
+    shell.api().dialogRunner().exec(*dialog);
     delete dialog.data();
 }

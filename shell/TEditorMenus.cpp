@@ -67,15 +67,6 @@ constexpr const char* kSectionsWithoutGroup[TEditorMenus::kViewSectionsWithoutGr
     "Show Eq in Layer",     "Show Delay in Layer", "Show AUX1-4 in Layer", "Show AUX5-8 in Layer",
 };
 
-// A menu item that waits for the window or dialog its command opens: shown, but disabled.
-QAction* addWaiting(QMenu* menu, const QString& text, const QKeySequence& shortcut = {})
-{
-    QAction* action = menu->addAction(text);
-    action->setShortcut(shortcut);
-    action->setEnabled(false);
-    return action;
-}
-
 // The synchronisation chooser: a title bar and a system menu.
 constexpr Qt::WindowFlags kSyncDialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
@@ -141,8 +132,8 @@ void TEditorMenus::buildMenus(QWidget* parent, QMenuBar* bar)
                     &TMemAPIBasic::saveSession);
     file->addAction(QStringLiteral("Save Session As..."), &m_api, &TMemAPIBasic::saveSessionAs);
     file->addSeparator();
-    addWaiting(file, QStringLiteral("System Setup..."));
-    addWaiting(file, QStringLiteral("Console Setup..."));
+    file->addAction(QStringLiteral("System Setup..."), shell, &TEditorShell::askUser2systemSetup);
+    file->addAction(QStringLiteral("Console Setup..."), shell, &TEditorShell::askUser2consoleSetup);
 
     QMenu* edit = addMenu(QStringLiteral("&Edit"));
     edit->addAction(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &m_api, &TMemAPIBasic::doUndo);

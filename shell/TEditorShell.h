@@ -304,7 +304,7 @@ public slots:
     // The about box, with the model name and kEditorVersion.
     void doAbout();
     // Opens kHelpDocument from the folder of the editor's module.
-    void doHelp();
+    void doHelp() override;
 
     // Drops a destroyed window from its list.
     void removeEditor(QObject* window);

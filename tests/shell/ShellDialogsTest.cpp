@@ -22,6 +22,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -327,7 +329,61 @@ TEST_F(ShellDialogs, TheAboutBoxShowsTheModelNameAndVersionBesideTheIcon)
     EXPECT_EQ(version, QStringLiteral("KR7310 Editor V2.2.1"));
     EXPECT_TRUE(hasIcon);
     ASSERT_EQ(dialogs.runs().size(), 1u);
-    EXPECT_EQ(dialogs.runs()[0].result, int(QDialog::Accepted));
+    // OK closes the box.
+    EXPECT_EQ(dialogs.runs()[0].result, int(QDialog::Rejected));
+}
+
+TEST_F(ShellDialogs, TheSmallDialogsKeepTheirFormsNamesAndFixedSizes)
+{
+    CImageServer::Instance();
+    const auto release = qScopeGuard([] { CImageServer::release(); });
+    About about(nullptr, nullptr, true, {});
+    EXPECT_EQ(about.size(), QSize(445, 377));
+    EXPECT_EQ(about.minimumSize(), about.maximumSize());
+    for (const char* name : {"OKButton", "about_editor_icon", "VersionTextLabel", "CopyrightTextLabel", "line1",
+                             "PQT2_icon", "PQT2TxtLabel", "line2", "BRRecall_icon", "BRRecallTextLabel"})
+        EXPECT_NE(about.findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+    EXPECT_EQ(about.OKButton->geometry(), QRect(340, 11, 90, 32));
+    EXPECT_FALSE(about.PQT2_icon->pixmap().isNull());
+    EXPECT_FALSE(about.BRRecall_icon->pixmap().isNull());
+
+    synchronization sync(nullptr, nullptr, true, {});
+    EXPECT_EQ(sync.windowTitle(), QStringLiteral("Synchronize"));
+    EXPECT_GE(sync.width(), 313);
+    EXPECT_GE(sync.height(), 114);
+    EXPECT_EQ(sync.minimumSize(), sync.maximumSize());
+    EXPECT_NE(sync.findChild<QPushButton*>(QStringLiteral("ok_item")), nullptr);
+    EXPECT_NE(sync.findChild<QPushButton*>(QStringLiteral("cancel_item")), nullptr);
+
+    SelectedEffectUnit chooser(nullptr, nullptr, true, {});
+    EXPECT_GE(chooser.width(), 287);
+    EXPECT_GE(chooser.height(), 137);
+    EXPECT_EQ(chooser.minimumSize(), chooser.maximumSize());
+    auto* box = chooser.findChild<QGroupBox*>(QStringLiteral("groupBox1"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->title(), QStringLiteral("Choose a pairing mode"));
+}
+
+TEST_F(ShellDialogs, ThePairingChooserAnswersResetBothWithThreeAndAClosedWindowWithZero)
+{
+    SelectedEffectUnit reset(nullptr, nullptr, true, {});
+    reset.show();
+    QTest::mouseClick(reset.resetBoth_button, Qt::LeftButton);
+    EXPECT_EQ(reset.result(), int(QDialog::Accepted));
+    EXPECT_EQ(reset.pairingMode(), SelectedEffectUnit::kResetBoth);
+
+    SelectedEffectUnit closed(nullptr, nullptr, true, {});
+    closed.show();
+    closed.close();
+    EXPECT_EQ(closed.result(), int(QDialog::Rejected));
+    EXPECT_EQ(closed.pairingMode(), SelectedEffectUnit::kNoPairing);
+
+    // Cancel in the synchronisation chooser rejects it.
+    synchronization sync(nullptr, nullptr, true, {});
+    sync.show();
+    QTest::mouseClick(sync.findChild<QPushButton*>(QStringLiteral("cancel_item")), Qt::LeftButton);
+    EXPECT_EQ(sync.result(), int(QDialog::Rejected));
+    EXPECT_FALSE(sync.isVisible());
 }
 
 // Records what the desktop is asked to open while it lives; an empty manual lies in folder.

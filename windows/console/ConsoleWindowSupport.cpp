@@ -5,6 +5,8 @@
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/COnOffButton.h"
 
+#include <QGridLayout>
+
 namespace ConsoleWindows {
 
 void setForeground(QWidget* widget, const QColor& colour)
@@ -38,6 +40,15 @@ COnOffButton* libraryButton(QWidget* parent, const char* name, QPoint at)
 {
     return pushKey(parent, name, QRect(at, QSize(38, 14)), "4350_CHgt_4-1.png", "4351_CHgt_4-2.png",
                    "4351_CHgt_4-2.png");
+}
+
+QGridLayout* formGrid(QWidget* parent, const char* name, int margin, int spacing)
+{
+    auto* grid = new QGridLayout(parent);
+    grid->setObjectName(QLatin1String(name));
+    grid->setContentsMargins(margin, margin, margin, margin);
+    grid->setSpacing(spacing);
+    return grid;
 }
 
 TPairModes readPairModes(TMemAPIBasic& api)

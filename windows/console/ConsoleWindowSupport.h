@@ -8,6 +8,7 @@
 #include <QString>
 
 class COnOffButton;
+class QGridLayout;
 class QWidget;
 class TMemAPIBasic;
 
@@ -24,6 +25,10 @@ COnOffButton* pushKey(QWidget* parent, const char* name, QRect geometry, const c
                       const char* on);
 // The library key (38 x 14) that opens a page of the Library window.
 COnOffButton* libraryButton(QWidget* parent, const char* name, QPoint at);
+
+// The grid of a dialog form (or of a frame or box inside one): named, with the forms' margin
+// and spacing.
+QGridLayout* formGrid(QWidget* parent, const char* name, int margin = 11, int spacing = 6);
 
 // The scene pair modes: A is that of the first block of 32 channels, B of the second. A
 // paired channel gets another name in the patch lists and titles.

@@ -6,7 +6,9 @@
 
 #include <QDialog>
 
+class QGroupBox;
 class QPushButton;
+class TMemAPIBasic;
 
 class SelectedEffectUnit : public QDialog
 {
@@ -19,17 +21,27 @@ public:
 
     // The mode chosen: kNoPairing until one of the first three buttons is pressed.
     int pairingMode() const { return m_mode; }
+    TMemAPIBasic* memoryAPI() const { return m_api; }
 
     QPushButton* left2right_button = nullptr;
     QPushButton* right2left_button = nullptr;
     QPushButton* resetBoth_button = nullptr;
     QPushButton* cancel_button = nullptr;
 
-protected:
+public slots:
+    // Keeps the memory API; the chooser itself reads nothing of it.
+    void postInitialize(TMemAPIBasic& server);
+    void setLeft2Right() { choose(kLeftToRight); }
+    void setRight2Left() { choose(kRightToLeft); }
+    void setResetBoth() { choose(kResetBoth); }
+
+protected slots:
     void languageChange();
 
 private:
     void choose(int mode);
 
     int m_mode = kNoPairing;
+    TMemAPIBasic* m_api = nullptr;
+    QGroupBox* m_box = nullptr;
 };

@@ -1,12 +1,21 @@
 #include "windows/console/synchronization.h"
 
+#include "windows/console/ConsoleWindowSupport.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kSyncMinimumSize{313, 114};
+
+} // namespace
 
 synchronization::synchronization(QWidget* parent, const char* name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
@@ -14,7 +23,22 @@ synchronization::synchronization(QWidget* parent, const char* name, bool modal, 
     setObjectName(QLatin1String(name ? name : "synchronization"));
     setModal(modal);
 
-    m_directionBox = new QGroupBox(this);
+    QGridLayout* layout = ConsoleWindows::formGrid(this, "synchronizationLayout");
+    auto* frame4 = new QFrame(this);
+    frame4->setObjectName(QStringLiteral("frame4"));
+    frame4->setFrameShape(QFrame::NoFrame);
+    frame4->setFrameShadow(QFrame::Raised);
+    auto* row = new QHBoxLayout(frame4);
+    row->setObjectName(QStringLiteral("frame4Layout"));
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    allLibs_item = new QCheckBox(frame4);
+    allLibs_item->setObjectName(QStringLiteral("allLibs_item"));
+    allLibs_item->setChecked(true);
+    row->addWidget(allLibs_item);
+
+    m_directionBox = new QGroupBox(frame4);
     m_directionBox->setObjectName(QStringLiteral("direction_box"));
     console2pc_item = new QRadioButton(m_directionBox);
     console2pc_item->setObjectName(QStringLiteral("console2pc_item"));
@@ -25,32 +49,29 @@ synchronization::synchronization(QWidget* parent, const char* name, bool modal, 
     direction_item->addButton(console2pc_item, kConsoleToPC);
     direction_item->addButton(pc2console_item, kPCToConsole);
     console2pc_item->setChecked(true);
-    auto* directions = new QVBoxLayout(m_directionBox);
+    auto* directions = new QHBoxLayout(m_directionBox);
     directions->addWidget(console2pc_item);
     directions->addWidget(pc2console_item);
-
-    allLibs_item = new QCheckBox(this);
-    allLibs_item->setObjectName(QStringLiteral("allLibs_item"));
-    allLibs_item->setChecked(true);
+    row->addWidget(m_directionBox);
+    layout->addWidget(frame4, 0, 0, 1, 2);
 
     m_ok = new QPushButton(this);
-    m_ok->setObjectName(QStringLiteral("ok_button"));
+    m_ok->setObjectName(QStringLiteral("ok_item"));
     m_ok->setDefault(true);
     m_cancel = new QPushButton(this);
-    m_cancel->setObjectName(QStringLiteral("cancel_button"));
+    m_cancel->setObjectName(QStringLiteral("cancel_item"));
+    layout->addWidget(m_ok, 1, 0);
+    layout->addWidget(m_cancel, 1, 1);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+    setTabOrder(allLibs_item, console2pc_item);
+    setTabOrder(console2pc_item, m_cancel);
+    setTabOrder(m_cancel, m_ok);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_directionBox);
-    layout->addWidget(allLibs_item);
-    layout->addLayout(buttons);
     languageChange();
-    setFixedSize(sizeHint());
+    setMinimumSize(kSyncMinimumSize);
+    setFixedSize(sizeHint().expandedTo(kSyncMinimumSize));
 }
 
 void synchronization::languageChange()

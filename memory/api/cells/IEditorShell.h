@@ -41,6 +41,8 @@ public:
     // Breaks the pair of console channel 0-97 and its neighbour after a question, or asks how to
     // pair them; the dialogs are children of parent. GUI thread.
     virtual void doPairingDialog(int channel, QWidget* parent) = 0;
+    // Opens the help document; a shell without one opens nothing. GUI thread.
+    virtual void doHelp() {}
 
 protected:
     ~IEditorShell() = default;

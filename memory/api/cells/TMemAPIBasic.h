@@ -318,8 +318,10 @@ public:
     // receives (current pair, held pair) in its process slot; the hub keeps the console's
     // meter data flowing while any meter is registered. GUI thread.
     void registerMeter(bool on, TMemProxyBasic* widget, int element, int point, int channel);
-    // Switches the meter traffic as a whole. Any thread.
+    // Switches the meter traffic as a whole; the switch holds for a hub made later. Any thread.
     void setMetersEnabled(bool on);
+    // The switch: on from construction until the user turns the meters off.
+    bool metersEnabled() const { return m_metersEnabled.load(std::memory_order_acquire); }
     // Meter traffic stops while a transfer or a file operation runs; counted. Any thread.
     void suspendMeters();
     void resumeMeters();
@@ -673,6 +675,7 @@ private:
     std::unique_ptr<IApiTimer> m_watchdog; // GUI thread only
     std::atomic<int> m_sysexInterval{200};
     std::atomic<TMeterObserverProxy*> m_meterHub{nullptr};  // owned; created on the GUI thread
+    std::atomic<bool> m_metersEnabled{true};
     TParamChangeResponeHandler* m_responseWaiter = nullptr; // guarded by the API mutex
     std::atomic<int> m_windowCommandBlocks{0};
     std::atomic<IEditorShell*> m_editorShell{nullptr};

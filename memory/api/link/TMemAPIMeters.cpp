@@ -17,12 +17,16 @@ void TMemAPIBasic::registerMeter(bool on, TMemProxyBasic* widget, int element, i
             return;
         hub = new TMeterObserverProxy(*this);
         m_meterHub.store(hub, std::memory_order_release);
+        // The user may have turned the meters off before any meter was shown.
+        if (!metersEnabled())
+            hub->setEnabled(false);
     }
     hub->registerMeter(on, widget, element, point, channel);
 }
 
 void TMemAPIBasic::setMetersEnabled(bool on)
 {
+    m_metersEnabled.store(on, std::memory_order_release);
     if (TMeterObserverProxy* hub = meterHub())
         hub->setEnabled(on);
 }
