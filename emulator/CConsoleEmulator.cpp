@@ -418,11 +418,13 @@ std::vector<CConsoleEmulator::ReceivedValue> CConsoleEmulator::receivedValues() 
 std::vector<CConsoleEmulator::ReceivedTrigger> CConsoleEmulator::effectTriggers() const
 {
     std::lock_guard lock(m_lock);
-    return m_effectTriggers;
+    return {m_effectTriggers.begin(), m_effectTriggers.end()};
 }
 
 bool CConsoleEmulator::handle(const NS_Sysex::EffectTrigger& trigger)
 {
+    if (m_effectTriggers.size() == kReceivedValuesKept)
+        m_effectTriggers.pop_front();
     m_effectTriggers.push_back(ReceivedTrigger{trigger, m_device});
     return true;
 }

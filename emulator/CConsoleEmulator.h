@@ -256,7 +256,7 @@ private:
     int m_badBulkChecksums = 0;
     std::vector<NS_Sysex::LibraryFunction> m_libraryFunctions;
     std::deque<ReceivedValue> m_receivedValues;
-    std::vector<ReceivedTrigger> m_effectTriggers;
+    std::deque<ReceivedTrigger> m_effectTriggers; // the last kReceivedValuesKept
     std::map<char, int> m_bulkRequests; // bulk requests taken, by type letter
     std::map<int, std::vector<uint8_t>> m_orderTables;               // answers set by a test
     std::map<std::tuple<int, int, int, int>, Stream> m_meterStreams; // by group, point, first, count

@@ -113,8 +113,10 @@ void genericEditor::updateUnitProperty()
 bool genericEditor::event(QEvent* e)
 {
     if (e->type() == QEvent::Type(kEffectLoadedEvent)) {
-        // A rebuild since the event was posted has shown the loaded effect already.
-        if (m_rebuilds <= static_cast<TEffectLoadedEvent*>(e)->rebuildsAtPost)
+        // A rebuild started since the event was posted has read the loaded effect already. An
+        // event of this type without the count (another poster's) always rebuilds.
+        const auto* loaded = dynamic_cast<TEffectLoadedEvent*>(e);
+        if (!loaded || m_rebuilds <= loaded->rebuildsAtPost)
             effectLoaded(-1);
         return true;
     }
@@ -124,7 +126,7 @@ bool genericEditor::event(QEvent* e)
 void genericEditor::effectLoaded(int)
 {
     if (!isGuiThread()) {
-        QCoreApplication::postEvent(this, new TEffectLoadedEvent(m_rebuildsDone.load(std::memory_order_acquire)));
+        QCoreApplication::postEvent(this, new TEffectLoadedEvent(m_rebuildsStarted.load(std::memory_order_acquire)));
         return;
     }
     buildUI(currentUnit);
@@ -262,6 +264,8 @@ void genericEditor::buildUI(int unit)
     }
 
     ++m_rebuilds;
+    // Counted when it starts: a load signalled from now on is read by this rebuild or a later one.
+    m_rebuildsStarted.store(m_rebuilds, std::memory_order_release);
     if (unitNotifier)
         unit = server->selectedEffectUnit();
     currentUnit = unit;
@@ -279,7 +283,6 @@ void genericEditor::buildUI(int unit)
     setFrzPrgBarMax(server->getValue(kBackupCurrentFs, 0, 0));
     handle_FrzPrgBarChanged(0);
     handle_FxMeterInOutChanged(0);
-    m_rebuildsDone.store(m_rebuilds, std::memory_order_release);
 }
 
 int genericEditor::effectTypeOf(int unit) const

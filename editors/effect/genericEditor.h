@@ -246,7 +246,7 @@ private:
     int freezeTotal = 0;
 
     int m_rebuilds = 0;
-    // Rebuilds counted when the last effect-loaded event was posted; an event whose count has
-    // been passed finds the rebuild done.
-    std::atomic<int> m_rebuildsDone{0};
+    // m_rebuilds as other threads read it when they post an effect-loaded event: an event whose
+    // count a later started rebuild has passed finds its load read already.
+    std::atomic<int> m_rebuildsStarted{0};
 };
