@@ -64,6 +64,8 @@ public:
             m_mainWindow->setContextMenuPolicy(Qt::PreventContextMenu);
         }
         QObject::connect(&api, &TMemAPIBasic::surroundModeChanged, this, [this](int mode) { setSoundMode(mode); });
+        // The editor may be in surround already: the keys show it from the start.
+        setSoundMode(api.sessionOptions().has(kOptionSoundMode) ? kSoundSurround : kSoundStereo);
         if (auto* online = this->template findChild<QAbstractButton*>(QStringLiteral("master_online_indicator")))
             online->setChecked(false);
     }

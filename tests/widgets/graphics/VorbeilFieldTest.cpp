@@ -520,6 +520,7 @@ TEST_F(VorbeilFieldTest, TheMovingSourceShowsOnlyOnlineWithARunningTimeReference
 {
     const CFramePath& path = framePathOf(kUnit);
     ASSERT_FALSE(path.empty());
+    api->setHardOnline();
     edit(Vorbeil::Param::kCurrentFrame, 150);
     field->render();
     ASSERT_TRUE(field->lastPaint().source);
@@ -537,6 +538,14 @@ TEST_F(VorbeilFieldTest, TheMovingSourceShowsOnlyOnlineWithARunningTimeReference
     field->render();
     EXPECT_FALSE(field->lastPaint().source);
     api->setOnline(true);
+    field->render();
+    EXPECT_TRUE(field->lastPaint().source);
+    // Online by the user's switch, but the console is gone: nothing moves the source.
+    api->setHardOffline();
+    ASSERT_TRUE(api->isOnline());
+    field->render();
+    EXPECT_FALSE(field->lastPaint().source);
+    api->setHardOnline();
     field->render();
     EXPECT_TRUE(field->lastPaint().source);
 

@@ -179,6 +179,16 @@ TEST_F(StereoPanelTest, TheSoundModeSwitchFollowsTheEditorAndAConsoleInStereoFor
     EXPECT_EQ(api->sessionOptions().value(kSessionSoundMode).toInt(), kSoundStereo);
 }
 
+TEST_F(StereoPanelTest, OpenedWhileTheEditorIsInSurroundItLightsTheSurroundKey)
+{
+    fromConsole(kSceneSurroundMode, 0, 0, KR7KStereoPanel::k51);
+    api->setSoundMode(kSoundSurround);
+    StereoWindow* panel = open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->surrRadioButton->isChecked());
+    EXPECT_FALSE(panel->stereoRadioButton->isChecked());
+}
+
 TEST_F(StereoPanelTest, SelLightsForEitherStereoChannelAndOnFollowsTheDspSwitch)
 {
     StereoWindow* panel = open();

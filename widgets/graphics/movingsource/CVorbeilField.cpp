@@ -506,7 +506,9 @@ void CVorbeilField::drawMarkers(QPainter* painter)
     requirePainter(painter);
     const TMarker& start = m_model.startMarker();
     const TMarker& end = m_model.endMarker();
-    const bool live = m_api && m_api->isOnline() && timeReference() != kTimeReferenceNoSource;
+    // Only a console that is there moves the source; the user's online switch alone does not.
+    const bool live = m_api && m_api->isOnline() && m_api->isConsolePresent()
+                      && timeReference() != kTimeReferenceNoSource;
     const auto inWorld = [](TWorldPoint p) {
         return p.x >= -kWorldHalf && p.x <= kWorldHalf && p.y >= -kWorldHalf && p.y <= kWorldHalf;
     };
