@@ -1,5 +1,7 @@
 #include "widgets/toolkit/CButtonBases.h"
 
+#include <QButtonGroup>
+
 namespace {
 
 template <class Button>
@@ -33,6 +35,12 @@ CRadioButtonBase::CRadioButtonBase(QWidget* parent, const char* name) : TPicture
 
 void CRadioButtonBase::nextCheckState()
 {
+    // An exclusive button group turns its previous button off through this call, after it has
+    // taken the new one as its checked button.
+    if (isChecked() && group() && group()->exclusive() && group()->checkedButton() != this) {
+        setChecked(false);
+        return;
+    }
     if (!isChecked())
         setChecked(true);
 }

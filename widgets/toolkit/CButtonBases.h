@@ -9,7 +9,8 @@
 //
 // CRadioButtonBase keeps a radio button on when it is clicked again, and is not exclusive with
 // its siblings: buttons bound to one cell turn each other off through the memory, and radio
-// buttons of different cells may share a parent. GUI thread only.
+// buttons of different cells may share a parent; an exclusive QButtonGroup (radios bound to no
+// cell) still turns its previous button off. GUI thread only.
 
 #include "widgets/toolkit/TPictureWidget.h"
 

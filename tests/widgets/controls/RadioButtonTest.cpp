@@ -9,6 +9,7 @@
 #include "widgets/controls/CRadioButtonImages.h"
 #include "widgets/toolkit/PictureCache.h"
 
+#include <QButtonGroup>
 #include <QSignalSpy>
 
 namespace {
@@ -259,6 +260,39 @@ TEST(HotspotLabel, OnlyAPressStrictlyInsideTheHotSpotCounts)
         QTest::mouseRelease(&label, c.button, {}, c.at);
         EXPECT_EQ(clicks.count(), c.clicked ? 1 : 0);
     }
+}
+
+TEST(UnboundRadioButtons, AnExclusiveGroupTurnsTheOldButtonOffBeforeTheNewOneReports)
+{
+    QWidget box;
+    QButtonGroup group(&box);
+    group.setExclusive(true);
+    std::vector<CRadioButton*> buttons;
+    std::vector<std::pair<int, int>> reports; // button, state
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new CRadioButton(&box, "mode");
+        button->setGeometry(0, 20 * i, 20, 20);
+        button->setClickDelay(0);
+        group.addButton(button, i);
+        QObject::connect(button, &CRadioButtonBase::stateChanged, &box,
+                         [&reports, i](int state) { reports.emplace_back(i, state); });
+        buttons.push_back(button);
+    }
+    buttons[0]->setChecked(true);
+    reports.clear();
+
+    QTest::mouseClick(buttons[2], Qt::LeftButton);
+    EXPECT_FALSE(buttons[0]->isChecked());
+    EXPECT_TRUE(buttons[2]->isChecked());
+    EXPECT_EQ(group.checkedButton(), buttons[2]);
+    const std::vector<std::pair<int, int>> expected = {{0, NS_Toolkit::kOff}, {2, NS_Toolkit::kOn}};
+    EXPECT_EQ(reports, expected);
+
+    // The button that is on stays on when it is clicked again.
+    reports.clear();
+    QTest::mouseClick(buttons[2], Qt::LeftButton);
+    EXPECT_TRUE(buttons[2]->isChecked());
+    EXPECT_TRUE(reports.empty());
 }
 
 } // namespace
