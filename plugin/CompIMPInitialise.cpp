@@ -11,6 +11,7 @@
 #include "plugin/PluginModule.h"
 #include "plugin/TProjectDocument.h"
 #include "plugin/TSimpleMarshaller.h"
+#include "shell/CompressorEditorWindows.h"
 #include "shell/MainMixerLayerWindow.h"
 #include "shell/GenericEditorWindow.h"
 #include "shell/MeterWindow.h"
@@ -222,6 +223,7 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPMidiOutput* output, IUnk
             joinGenericEditor(*m_shell);
             joinStereoPanel(*m_shell);
             joinSetupDialogs(*m_shell);
+            joinCompressorEditors(*m_shell);
             m_menus = std::make_unique<TEditorMenus>(*api, *m_shell);
             m_editorEvents = std::make_unique<TEditorEventFilter>(*api, *m_shell, *m_menus);
             m_api.store(api, std::memory_order_release);

@@ -639,6 +639,70 @@ constexpr TImageSpec kManifest[] = {
     {"Meter_SampleGreen.png", kMeter, 7, 72, 1, "", 0},
     {"Meter_Horiz2.png", kMeter, 320, 7, 1, "", 0},
 
+    // The Brask41 compressor editors: the grounds of a channel with the legends, the knobs (the
+    // ratio's five steps), the make-up and side-chain levers (off, moving, on), the meter-mode
+    // keys and the meters of the modes (gain reduction, level, off).
+    {"Lorkanback_mono.png", kLabelledPanel, 530, 200, 1,
+        "BRASK41|40,33,INPUT|38,107,OUTPUT|128,33,RATIO|214,37,ATTACK|210,111,RELEASE|114,111,AUTO|164,111,SIDE"
+        "|329,62,METER",
+        0x2E3440},
+    {"Lorkanback_stereo.png", kLabelledPanel, 530, 200, 1,
+        "BRASK41S|40,33,INPUT|38,107,OUTPUT|128,33,RATIO|214,37,ATTACK|210,111,RELEASE|114,111,AUTO|164,111,SIDE"
+        "|316,60,L|316,134,R",
+        0x2E3440},
+    {"LorkanVo_Input.png", kKnobStrip, 49, 44, 51, "", 0},
+    {"LorkanVo_Output.png", kKnobStrip, 49, 44, 51, "", 0},
+    {"LorkanVo_Attack.png", kKnobStrip, 40, 40, 51, "", 0},
+    {"LorkanVo_Release.png", kKnobStrip, 40, 40, 51, "", 0},
+    {"LorkanVo_Ratio.png", kKnobStrip, 47, 49, 5, "", kAmber},
+    {"LorkanSwitchAutoOff.png", kKeyOff, 37, 58, 1, "AUTO", kAmber},
+    {"LorkanSwitchAutoDown.png", kKeyPressed, 37, 58, 1, "AUTO", kAmber},
+    {"LorkanSwitchAutoOn.png", kKeyOn, 37, 58, 1, "AUTO", kAmber},
+    {"LorkanSwitchSideOff.png", kKeyOff, 37, 58, 1, "HPF", kAmber},
+    {"LorkanSwitchSideDown.png", kKeyPressed, 37, 58, 1, "HPF", kAmber},
+    {"LorkanSwitchSideOn.png", kKeyOn, 37, 58, 1, "HPF", kAmber},
+    {"LorkanGROff.png", kKeyOff, 29, 29, 1, "GR", kYellow},
+    {"LorkanGRDown.png", kKeyPressed, 29, 29, 1, "GR", kYellow},
+    {"LorkanGROn.png", kKeyOn, 29, 29, 1, "GR", kYellow},
+    {"LorkanPush-6Off.png", kKeyOff, 29, 29, 1, "VU10", kYellow},
+    {"LorkanPush-6Down.png", kKeyPressed, 29, 29, 1, "VU10", kYellow},
+    {"LorkanPush-6On.png", kKeyOn, 29, 29, 1, "VU10", kYellow},
+    {"LorkanPush-16Off.png", kKeyOff, 29, 29, 1, "VU20", kYellow},
+    {"LorkanPush-16Down.png", kKeyPressed, 29, 29, 1, "VU20", kYellow},
+    {"LorkanPush-16On.png", kKeyOn, 29, 29, 1, "VU20", kYellow},
+    {"LorkanOFFOff.png", kKeyOff, 29, 29, 1, "OFF", kYellow},
+    {"LorkanOFFDown.png", kKeyPressed, 29, 29, 1, "OFF", kYellow},
+    {"LorkanOFFOn.png", kKeyOn, 29, 29, 1, "OFF", kYellow},
+    {"lrkn_VU_gr.png", kMeter, 127, 43, 41, "", 0},
+    {"lrkn_VU_on.png", kMeter, 127, 43, 52, "", 0},
+    {"lrkn_VU_off.png", kLabel, 127, 43, 1, "METER OFF", 0x1C1E22},
+
+    // The Dolvin53 compressor editors: the grounds of a strip, the knobs, the knee key (released,
+    // held) that the link keys share, the knee lamps (0 yellow, 1 red, 2 unlit), the link lamps
+    // and the meters.
+    {"GrellorBack.png", kLabelledPanel, 530, 60, 1,
+        "|50,2,THRESH.|100,2,LINK|138,2,KNEE|176,2,ATTACK|224,2,RELEASE|280,2,RATIO|326,2,OUTPUT|374,12,GR"
+        "|366,25,LVL|448,44,DOLVIN53",
+        0x2E3440},
+    {"GRL_background2.png", kLabelledPanel, 530, 60, 1,
+        "|50,2,THRESH.|138,2,KNEE|176,2,ATTACK|224,2,RELEASE|280,2,RATIO|326,2,OUTPUT|374,12,GR|366,27,L/R"
+        "|448,44,DOLVIN53S",
+        0x2E3440},
+    {"GrellorVo_Threshold.png", kKnobStrip, 39, 32, 51, "", 0},
+    {"GrellorVo_Attack.png", kKnobStrip, 39, 32, 51, "", 0},
+    {"GrellorVo_Release.png", kKnobStrip, 39, 32, 51, "", 0},
+    {"GrellorVo_Ratio.png", kKnobStrip, 39, 32, 51, "", kAmber},
+    {"GrellorVo_Output.png", kKnobStrip, 39, 32, 51, "", 0},
+    {"GrellorSWKneeOn.png", kKeyOff, 27, 16, 1, "", kAmber},
+    {"GrellorSWKneeOff.png", kKeyPressed, 27, 16, 1, "", kAmber},
+    {"grl_kneeyellow.png", kLampStrip, 9, 21, 1, "", kYellow},
+    {"grl_kneered.png", kLampStrip, 9, 21, 1, "", kRed},
+    {"grl_kneenone.png", kLampStrip, 9, 21, 1, "", 0x3A3C40},
+    {"GrellorLinkBlackLED.png", kLampStrip, 9, 9, 1, "", 0x3A3C40},
+    {"GrellorLinkRedLED.png", kLampStrip, 9, 9, 1, "", kRed},
+    {"grlMeter_GR.png", kMeter, 117, 7, 20, "", 0},
+    {"grlMeter_Lvl.png", kMeter, 117, 7, 20, "", 0},
+
     // The equaliser add-on's response graph: its ground, and one handle per band (bands 1-6,
     // then the same six while dragged), told apart by the pointer's angle.
     {"VEQGraphbackground.png", kLabel, 512, 179, 1, "", 0x10161E},

@@ -33,3 +33,19 @@ inline QAction* menuItem(const QMenuBar* bar, const QString& menu, const QString
     }
     return nullptr;
 }
+
+// The item of an effect unit (0-3) in the Windows menu's "Effect Editor" submenu, filled as
+// when the user opens it; null when there is none.
+inline QAction* effectEditorMenuItem(const QMenuBar* bar, int unit)
+{
+    QAction* editors = menuItem(bar, QStringLiteral("&Windows"), QStringLiteral("Effect Editor"));
+    if (!editors || !editors->menu())
+        return nullptr;
+    emit editors->menu()->aboutToShow();
+    const QString prefix = QStringLiteral("%1 - ").arg(unit + 1);
+    for (QAction* item : editors->menu()->actions()) {
+        if (item->text().startsWith(prefix))
+            return item;
+    }
+    return nullptr;
+}

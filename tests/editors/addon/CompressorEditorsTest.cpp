@@ -1,0 +1,514 @@
+// The compressor editors in the running editor: opened from the Effect Editor menu and the
+// effect recall's opener on a memory API with its real stores, each shows its unit's knobs,
+// keys and meters, follows the unit's effect type and in-use flag, and its controls write the
+// unit's cells.
+
+#include "tests/memory/api/ApiTestDoubles.h"
+#include "tests/support/Gallery.h"
+#include "tests/support/MenuItems.h"
+#include "tests/support/PointerGestures.h"
+#include "tests/support/ShellRig.h"
+
+#include "editors/addon/Grellor.h"
+#include "editors/addon/Lorkan.h"
+#include "memory/api/binding/CSimpleNotifier.h"
+#include "memory/api/gui/DisabledOverlay.h"
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/ElementIndex.h"
+#include "platform/host/CImageServer.h"
+#include "shell/CompressorEditorWindows.h"
+#include "shell/EditorRegistry.h"
+#include "shell/EditorWindowTypes.h"
+#include "shell/TEditorMenus.h"
+#include "widgets/controls/CDial.h"
+#include "widgets/controls/CLabelDisplay.h"
+#include "widgets/controls/COnOffButton.h"
+#include "widgets/controls/CPixmapMeter.h"
+#include "widgets/controls/CRadioButton.h"
+#include "widgets/controls/CToggleControl.h"
+#include "widgets/controls/StateDisplayWidget.h"
+
+#include <QButtonGroup>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr int kCompUnit = 2;
+constexpr int kForeignType = 57;
+
+int effectParamCell(int n) { return int(EffectParam::kEffectParam1) + n - 1; }
+
+// An editor that counts the checks the frame runs on the GUI thread.
+template <class Editor>
+class Counting : public Editor
+{
+public:
+    using Editor::Editor;
+    std::atomic<int> checks{0};
+
+protected:
+    void effectChecked(bool inUse) override
+    {
+        ++checks;
+        Editor::effectChecked(inUse);
+    }
+};
+
+struct EditorCase
+{
+    const char* what;
+    int effectType;
+    int windowType;
+    const char* caption;
+    QSize size;
+};
+const EditorCase kEditors[] = {
+    {"Lorkan", Lorkan::kOwnEffectType, kWindowLorkan, "Brask41", {530, 400}},
+    {"LorkanSingle", LorkanSingle::kOwnEffectType, kWindowLorkanSingle, "Brask41s", {530, 200}},
+    {"Grellor", Grellor::kOwnEffectType, kWindowGrellor, "Dolvin53", {530, 120}},
+    {"Grellors", Grellors::kOwnEffectType, kWindowGrellors, "Dolvin53s", {530, 60}},
+};
+
+class CompressorEditorsTest : public ::testing::Test, protected ShellRig
+{
+protected:
+    CompressorEditorsTest()
+    {
+        CImageServer::Instance();
+        joinCompressorEditors(*shell);
+        menus = std::make_unique<TEditorMenus>(*api, *shell);
+        menus->buildMenus(&host, host.menuBar());
+        setInUse(kCompUnit, true);
+    }
+    ~CompressorEditorsTest() override
+    {
+        menus.reset();
+        shell->closeAllWindows();
+        deliverDeletes();
+        CImageServer::release();
+    }
+
+    // A cell as another window of the editor writes it: stored and its observers told.
+    void editorSets(int param, int unit, int value)
+    {
+        api->setValue(kEffect, param, unit, value, TMemAPIBasic::allCellFlags(), 1);
+        QCoreApplication::processEvents();
+    }
+    void setEffect(int unit, int type)
+    {
+        editorSets(EffectParam::kEffectType, unit, type);
+        ASSERT_EQ(api->getValue(kEffect, EffectParam::kEffectType, unit) & 0xFF, type);
+    }
+    void setInUse(int unit, bool inUse) { editorSets(EffectParam::kEffectUtility, unit, inUse ? 1 : 0); }
+    int param(int n) { return api->getValue(kEffect, effectParamCell(n), kCompUnit); }
+
+    // The user picks the unit's item of the Effect Editor menu; the window it opened.
+    QWidget* openFromMenu(int unit = kCompUnit)
+    {
+        QAction* item = effectEditorMenuItem(host.menuBar(), unit);
+        if (!item)
+            return nullptr;
+        item->trigger();
+        QCoreApplication::processEvents();
+        const QList<QWidget*> windows = shell->secondaryWindows();
+        return windows.isEmpty() ? nullptr : windows.back();
+    }
+    template <class Editor>
+    Editor* open(int type)
+    {
+        setEffect(kCompUnit, type);
+        return dynamic_cast<Editor*>(openFromMenu());
+    }
+
+    static bool overlayShown(QWidget* editor)
+    {
+        auto* overlay = editor->findChild<QWidget*>(QLatin1String(kDisabledOverlayName));
+        return overlay && !overlay->isHidden();
+    }
+    static bool closes(const QPointer<QWidget>& editor)
+    {
+        return waitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return editor.isNull();
+        });
+    }
+    // The meters a Lorkan place shows: one letter each, gain reduction, level, off.
+    static QString shownMeters(const CompressorForm::LorkanMeterPlace& place)
+    {
+        QString shown;
+        if (!place.gainReduction->isHidden())
+            shown += QLatin1Char('g');
+        if (!place.level->isHidden())
+            shown += QLatin1Char('l');
+        if (!place.off->isHidden())
+            shown += QLatin1Char('o');
+        return shown;
+    }
+    // The catalogue's text of a knob's value, as its label shows it without the unit.
+    QString labelTextOf(CDial* dial, int value, bool withUnit = false)
+    {
+        QString text;
+        api->valueToText(kCompUnit, dial->tableId(), text, nullptr, value, 0);
+        return withUnit ? text : text.left(text.size() - 2);
+    }
+    // One notch of the wheel turns the knob a step up.
+    static void turnUp(CDial* dial)
+    {
+        gestures::wheel(dial, 120);
+        QCoreApplication::processEvents();
+    }
+    static void click(QWidget* control)
+    {
+        // A radio takes no second press while it still shows its last one.
+        if (auto* radio = qobject_cast<CRadioButton*>(control))
+            ASSERT_TRUE(waitFor([&] { return !radio->isPending(); }));
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<TEditorMenus> menus;
+};
+
+TEST_F(CompressorEditorsTest, EffectMenuOpensTheEditorOfTheUnitsCompressorBoundToTheUnit)
+{
+    for (const EditorCase& c : kEditors) {
+        SCOPED_TRACE(c.what);
+        setEffect(kCompUnit, c.effectType);
+        QWidget* editor = openFromMenu();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->metaObject()->className(), QByteArray(c.what));
+        EXPECT_EQ(editor->property("effectUnitId"), QVariant(kCompUnit));
+        EXPECT_TRUE(editor->windowTitle().startsWith(QStringLiteral("%1 [Unit 3]").arg(QLatin1String(c.caption))));
+        EXPECT_EQ(editor->objectName(), QStringLiteral("KR7310;%1").arg(c.windowType));
+        EXPECT_EQ(editor->minimumSize(), c.size);
+        EXPECT_EQ(editor->maximumSize(), c.size);
+        EXPECT_EQ(editor->font().family(), QStringLiteral("Halvex Dot Font 1"));
+        EXPECT_FALSE(overlayShown(editor));
+        saveGalleryImage(QStringLiteral("editors/addon/%1").arg(QLatin1String(c.what)), renderWidget(editor));
+
+        // The recall of an effect into the unit raises the same editor.
+        shell->openEffectEditor(true, kCompUnit);
+        EXPECT_EQ(shell->secondaryWindows(), QList<QWidget*>{editor});
+        shell->closeAllWindows();
+        deliverDeletes();
+    }
+}
+
+TEST_F(CompressorEditorsTest, EachEditorClosesOnAnotherEffectAndDimsWhileNotInUse)
+{
+    for (const EditorCase& c : kEditors) {
+        SCOPED_TRACE(c.what);
+        for (const bool inUse : {true, false}) {
+            SCOPED_TRACE(inUse ? "in use" : "dimmed");
+            setEffect(kCompUnit, c.effectType);
+            setInUse(kCompUnit, inUse);
+            QPointer<QWidget> editor = shell->openAddOnEditor(c.windowType, kOpenOrRaise, kCompUnit);
+            ASSERT_FALSE(editor.isNull());
+            EXPECT_EQ(overlayShown(editor), !inUse); // opened while not in use: dimmed at once
+            setEffect(kCompUnit, kForeignType);
+            EXPECT_TRUE(closes(editor));
+        }
+        // Opened on a unit that holds another effect: shown, then gone, with no overlay made.
+        setInUse(kCompUnit, false);
+        QPointer<QWidget> editor = shell->openAddOnEditor(c.windowType, kOpenOrRaise, kCompUnit);
+        ASSERT_FALSE(editor.isNull());
+        EXPECT_EQ(editor->findChild<QWidget*>(QLatin1String(kDisabledOverlayName)), nullptr);
+        EXPECT_TRUE(closes(editor));
+        setInUse(kCompUnit, true);
+    }
+}
+
+TEST_F(CompressorEditorsTest, WorkerCallsEachBecomeOneCheckOnTheGuiThreadInEveryEditor)
+{
+    shell->setWindowClass(kWindowLorkan, &openAddOnEditorOf<Counting<Lorkan>>);
+    shell->setWindowClass(kWindowLorkanSingle, &openAddOnEditorOf<Counting<LorkanSingle>>);
+    shell->setWindowClass(kWindowGrellor, &openAddOnEditorOf<Counting<Grellor>>);
+    shell->setWindowClass(kWindowGrellors, &openAddOnEditorOf<Counting<Grellors>>);
+    constexpr int kCalls = 100;
+    for (const EditorCase& c : kEditors) {
+        SCOPED_TRACE(c.what);
+        setEffect(kCompUnit, c.effectType);
+        CAddOnEditor* editor = dynamic_cast<CAddOnEditor*>(shell->openAddOnEditor(c.windowType, kOpenOrRaise, kCompUnit));
+        ASSERT_NE(editor, nullptr);
+        const auto checks = [&] {
+            return c.effectType == Lorkan::kOwnEffectType ? static_cast<Counting<Lorkan>*>(editor)->checks.load()
+                : c.effectType == LorkanSingle::kOwnEffectType
+                ? static_cast<Counting<LorkanSingle>*>(editor)->checks.load()
+                : c.effectType == Grellor::kOwnEffectType ? static_cast<Counting<Grellor>*>(editor)->checks.load()
+                                                          : static_cast<Counting<Grellors>*>(editor)->checks.load();
+        };
+        const int before = checks();
+        std::thread worker([&] {
+            for (int i = 0; i < kCalls; ++i)
+                editor->effectChanged();
+        });
+        worker.join();
+        EXPECT_EQ(checks(), before);
+        ASSERT_TRUE(waitFor([&] { return checks() == before + kCalls; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(checks(), before + kCalls);
+        // The type and in-use ends act as the check itself, whatever they are told.
+        editor->effectTypeChanged(-7);
+        editor->effectUtilityChanged(kForeignType);
+        EXPECT_EQ(checks(), before + kCalls + 2);
+        shell->closeAllWindows();
+        deliverDeletes();
+    }
+}
+
+TEST_F(CompressorEditorsTest, LorkanStartsInGainReductionAndEachChannelKeepsItsOwnMeterMode)
+{
+    // Before it is attached: gain reduction on both channels.
+    Lorkan loose;
+    for (int ch = 0; ch < Lorkan::kChannels; ++ch) {
+        EXPECT_TRUE(loose.modeRadios(ch).gainReduction->isChecked());
+        EXPECT_EQ(shownMeters(loose.meters(ch)), QStringLiteral("g"));
+    }
+    EXPECT_EQ(loose.objectName(), QStringLiteral("Lorkan"));
+
+    auto* editor = open<Lorkan>(Lorkan::kOwnEffectType);
+    ASSERT_NE(editor, nullptr);
+    for (int ch = 0; ch < Lorkan::kChannels; ++ch) {
+        SCOPED_TRACE(ch);
+        EXPECT_TRUE(editor->modeRadios(ch).gainReduction->isChecked());
+        EXPECT_EQ(editor->meterMode(ch), editor->modeRadios(ch).gainReduction);
+        EXPECT_EQ(shownMeters(editor->meters(ch)), QStringLiteral("g"));
+        EXPECT_EQ(editor->meters(ch).gainReduction->namedAddress(),
+                  QStringLiteral("FEkMeterEffectRaw/kMeterGR%1").arg(ch + 1));
+        EXPECT_EQ(editor->controls(ch).ratio->nSubImages(), 5);
+        EXPECT_EQ(editor->controls(ch).input->nSubImages(), 51);
+    }
+
+    // VU10 on channel 2 binds its level meter; VU20 rebinds the same widget.
+    CPixmapMeter* level2 = editor->meters(1).level;
+    click(editor->modeRadios(1).vu10);
+    EXPECT_TRUE(editor->modeRadios(1).vu10->isChecked());
+    EXPECT_EQ(shownMeters(editor->meters(1)), QStringLiteral("l"));
+    EXPECT_EQ(level2->namedAddress(), QStringLiteral("FEkMeterEffectRaw/kMeterVU2"));
+    EXPECT_EQ(shownMeters(editor->meters(0)), QStringLiteral("g")); // the other channel keeps its own
+    click(editor->modeRadios(1).vu20);
+    EXPECT_EQ(editor->meters(1).level, level2);
+    EXPECT_EQ(level2->namedAddress(), QStringLiteral("FEkMeterEffectRaw/kMeterVU4"));
+    EXPECT_EQ(editor->findChildren<CPixmapMeter*>().size(), 6);
+    click(editor->modeRadios(1).vu20); // already on: nothing changes
+    EXPECT_EQ(editor->meterMode(1), editor->modeRadios(1).vu20);
+    EXPECT_EQ(shownMeters(editor->meters(1)), QStringLiteral("l"));
+
+    click(editor->modeRadios(0).off);
+    EXPECT_EQ(shownMeters(editor->meters(0)), QStringLiteral("o"));
+    click(editor->modeRadios(0).vu10);
+    EXPECT_EQ(editor->meters(0).level->namedAddress(), QStringLiteral("FEkMeterEffectRaw/kMeterVU1"));
+    click(editor->modeRadios(0).vu20);
+    EXPECT_EQ(editor->meters(0).level->namedAddress(), QStringLiteral("FEkMeterEffectRaw/kMeterVU3"));
+    click(editor->modeRadios(0).off);
+    saveGalleryImage(QStringLiteral("editors/addon/Lorkan_off_and_vu20"), renderWidget(editor));
+
+    // Dimmed and back: each channel shows its own choice again, and only that one.
+    setInUse(kCompUnit, false);
+    ASSERT_TRUE(overlayShown(editor));
+    saveGalleryImage(QStringLiteral("editors/addon/Lorkan_dimmed"), renderWidget(editor));
+    setInUse(kCompUnit, true);
+    EXPECT_FALSE(overlayShown(editor));
+    EXPECT_EQ(shownMeters(editor->meters(0)), QStringLiteral("o"));
+    EXPECT_EQ(shownMeters(editor->meters(1)), QStringLiteral("l"));
+    EXPECT_EQ(level2->namedAddress(), QStringLiteral("FEkMeterEffectRaw/kMeterVU4"));
+}
+
+TEST_F(CompressorEditorsTest, LorkanSingleFormShowsOnlyItsGainReductionMetersAtFirst)
+{
+    LorkanSingle loose;
+    EXPECT_EQ(loose.objectName(), QStringLiteral("LorkanSingle"));
+    EXPECT_EQ(loose.size(), QSize(530, 200));
+    EXPECT_EQ(loose.minimumSize(), QSize(530, 200));
+    EXPECT_EQ(loose.maximumSize(), QSize(530, 200));
+    EXPECT_EQ(loose.modeRadios().group->checkedButton(), loose.modeRadios().gainReduction);
+    QStringList visible;
+    for (CPixmapMeter* meter : loose.findChildren<CPixmapMeter*>())
+        if (!meter->isHidden())
+            visible << meter->objectName();
+    visible.sort();
+    EXPECT_EQ(visible, (QStringList{QStringLiteral("lrkn_GRMeter_L"), QStringLiteral("lrkn_GRMeter_R")}));
+    EXPECT_EQ(loose.findChildren<CPixmapMeter*>().size(), 6);
+    EXPECT_EQ(loose.controls().ratio->nSubImages(), 5);
+    for (CDial* dial : {loose.controls().input, loose.controls().output, loose.controls().attack,
+                        loose.controls().release})
+        EXPECT_EQ(dial->nSubImages(), 51);
+
+    // Both sides always show the same mode.
+    auto* editor = open<LorkanSingle>(LorkanSingle::kOwnEffectType);
+    ASSERT_NE(editor, nullptr);
+    click(editor->modeRadios().vu20);
+    for (auto [side, meter] : {std::pair{LorkanSingle::kLeft, 3}, std::pair{LorkanSingle::kRight, 4}}) {
+        EXPECT_EQ(shownMeters(editor->meters(side)), QStringLiteral("l"));
+        EXPECT_EQ(editor->meters(side).level->namedAddress(), QStringLiteral("FEkMeterEffectRaw/kMeterVU%1").arg(meter));
+    }
+    click(editor->modeRadios().vu10);
+    for (auto [side, meter] : {std::pair{LorkanSingle::kLeft, 1}, std::pair{LorkanSingle::kRight, 2}})
+        EXPECT_EQ(editor->meters(side).level->namedAddress(), QStringLiteral("FEkMeterEffectRaw/kMeterVU%1").arg(meter));
+    setInUse(kCompUnit, false);
+    setInUse(kCompUnit, true);
+    for (auto side : {LorkanSingle::kLeft, LorkanSingle::kRight})
+        EXPECT_EQ(shownMeters(editor->meters(side)), QStringLiteral("l"));
+    click(editor->modeRadios().off);
+    for (auto side : {LorkanSingle::kLeft, LorkanSingle::kRight})
+        EXPECT_EQ(shownMeters(editor->meters(side)), QStringLiteral("o"));
+}
+
+TEST_F(CompressorEditorsTest, TurnedKnobsWriteTheirCellAndShowTheCataloguesText)
+{
+    struct KnobCase
+    {
+        const char* what;
+        int effectType;
+        std::function<CDial*(QWidget*)> knob;
+        int param;
+        bool withUnit;
+    };
+    const KnobCase cases[] = {
+        {"Lorkan input 1", 52, [](QWidget* w) { return static_cast<Lorkan*>(w)->controls(0).input; }, 1, false},
+        {"Lorkan release 2", 52, [](QWidget* w) { return static_cast<Lorkan*>(w)->controls(1).release; }, 11, false},
+        {"LorkanSingle output", 53, [](QWidget* w) { return static_cast<LorkanSingle*>(w)->controls().output; }, 5,
+         false},
+        {"Grellor threshold 2", 54, [](QWidget* w) { return static_cast<Grellor*>(w)->strip(1).threshold; }, 7, false},
+        {"Grellor ratio 1", 54, [](QWidget* w) { return static_cast<Grellor*>(w)->strip(0).ratio; }, 5, true},
+        {"Grellors attack", 55, [](QWidget* w) { return static_cast<Grellors*>(w)->strip().attack; }, 3, false},
+        {"Grellors ratio", 55, [](QWidget* w) { return static_cast<Grellors*>(w)->strip().ratio; }, 5, true},
+    };
+    for (const KnobCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        setEffect(kCompUnit, c.effectType);
+        editorSets(effectParamCell(c.param), kCompUnit, 0);
+        QWidget* editor = openFromMenu();
+        ASSERT_NE(editor, nullptr);
+        CDial* dial = c.knob(editor);
+        auto* label = editor->findChild<CLabelDisplay*>(dial->objectName().replace(QLatin1String("Dial"),
+                                                                                    QLatin1String("Label")));
+        ASSERT_NE(label, nullptr);
+        turnUp(dial);
+        const int value = param(c.param);
+        EXPECT_GT(value, 0);
+        EXPECT_EQ(dial->value(), value);
+        EXPECT_FALSE(label->text().isEmpty());
+        EXPECT_EQ(label->text(), labelTextOf(dial, value, c.withUnit));
+        // Changed elsewhere: the knob and its label follow.
+        editorSets(effectParamCell(c.param), kCompUnit, 0);
+        EXPECT_EQ(dial->value(), 0);
+        EXPECT_EQ(label->text(), labelTextOf(dial, 0, c.withUnit));
+        shell->closeAllWindows();
+        deliverDeletes();
+    }
+}
+
+TEST_F(CompressorEditorsTest, LorkanRatioStepsThroughItsFivePositionsAndLeversWriteTheirSwitch)
+{
+    auto* editor = open<Lorkan>(Lorkan::kOwnEffectType);
+    ASSERT_NE(editor, nullptr);
+    CDial* ratio = editor->controls(1).ratio;
+    EXPECT_EQ(ratio->maxValue() - ratio->minValue() + 1, 5);
+    editorSets(effectParamCell(9), kCompUnit, 0);
+    for (int step = 1; step < 6; ++step)
+        turnUp(ratio);
+    EXPECT_EQ(param(9), 4); // stops at the last of five
+    EXPECT_EQ(param(2), api->getValue(kEffect, effectParamCell(2), kCompUnit));
+
+    CToggleControl* makeUp = editor->controls(0).makeUp;
+    const int before = param(6);
+    makeUp->setState(before == 0);
+    EXPECT_EQ(param(6), before == 0 ? 1 : 0);
+    editorSets(effectParamCell(6), kCompUnit, before);
+    EXPECT_EQ(makeUp->getState(), before != 0);
+}
+
+TEST_F(CompressorEditorsTest, GrellorKneeKeyStepsTheKneeAndItsLampFollows)
+{
+    struct KneeCase
+    {
+        int before;
+        int written;
+        const char* lamp;
+    };
+    const KneeCase cases[] = {{2, 0, "grl_kneeyellow.png"}, {0, 1, "grl_kneered.png"}, {1, 2, "grl_kneenone.png"}};
+    auto* editor = open<Grellor>(Grellor::kOwnEffectType);
+    ASSERT_NE(editor, nullptr);
+    const QStringList lamps = editor->strip(0).kneeLamp->imageList().split(QLatin1Char(';'));
+    for (int strip = 0; strip < Grellor::kStrips; ++strip) {
+        const int kneeParam = 2 + 6 * strip;
+        for (const KneeCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "strip " << strip << " knee " << c.before);
+            editorSets(effectParamCell(kneeParam), kCompUnit, c.before);
+            click(editor->strip(strip).knee);
+            EXPECT_EQ(param(kneeParam), c.written);
+            StateDisplayWidget* lamp = editor->strip(strip).kneeLamp;
+            EXPECT_EQ(lamp->value(), c.written);
+            EXPECT_EQ(lamps.value(lamp->pictureIndexOf(lamp->value())), QLatin1String(c.lamp));
+        }
+    }
+    // The slots step through the lamps too.
+    editorSets(effectParamCell(8), kCompUnit, 2);
+    editor->kneeButton2Pushed();
+    EXPECT_EQ(param(8), 0);
+    editor->kneeButtonPushed();
+    EXPECT_EQ(param(2), editor->strip(0).kneeLamp->value());
+}
+
+TEST_F(CompressorEditorsTest, EitherGrellorLinkKeyTogglesTheLinkAndBothStripsFollow)
+{
+    for (const int atOpening : {0, 1}) {
+        for (const int pressed : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "link " << atOpening << " key " << pressed);
+            setEffect(kCompUnit, Grellor::kOwnEffectType);
+            editorSets(effectParamCell(13), kCompUnit, atOpening);
+            auto* editor = dynamic_cast<Grellor*>(openFromMenu());
+            ASSERT_NE(editor, nullptr);
+            for (int n = 0; n < Grellor::kStrips; ++n) {
+                EXPECT_EQ(editor->linkLamp(n)->value(), atOpening);
+                EXPECT_EQ(editor->linkButton(n)->isOn(), atOpening != 0);
+            }
+            click(editor->linkButton(pressed));
+            const int now = 1 - atOpening;
+            EXPECT_EQ(param(13), now);
+            for (int n = 0; n < Grellor::kStrips; ++n) {
+                EXPECT_EQ(editor->linkLamp(n)->value(), now);
+                EXPECT_EQ(editor->linkButton(n)->isOn(), now != 0);
+            }
+            // A change from elsewhere (the console) reaches both lamps.
+            editorSets(effectParamCell(13), kCompUnit, atOpening);
+            for (int n = 0; n < Grellor::kStrips; ++n)
+                EXPECT_EQ(editor->linkLamp(n)->value(), atOpening);
+            shell->closeAllWindows();
+            deliverDeletes();
+        }
+    }
+}
+
+TEST_F(CompressorEditorsTest, GrellorMetersShowTheirCellsAtAllTimes)
+{
+    auto* editor = open<Grellor>(Grellor::kOwnEffectType);
+    ASSERT_NE(editor, nullptr);
+    for (int n = 0; n < Grellor::kStrips; ++n) {
+        EXPECT_EQ(editor->levelMeter(n)->namedAddress(), QStringLiteral("FEkMeterEffectRaw/kMeterVU%1").arg(n + 1));
+        EXPECT_EQ(editor->strip(n).gainReduction->namedAddress(),
+                  QStringLiteral("FEkMeterEffectRaw/kMeterGR%1").arg(n + 1));
+        EXPECT_FALSE(editor->levelMeter(n)->isHidden());
+    }
+    shell->closeAllWindows();
+    deliverDeletes();
+    auto* single = open<Grellors>(Grellors::kOwnEffectType);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->levelMeter(Grellors::kLeft)->namedAddress(), QStringLiteral("FEkMeterEffectRaw/kMeterVU1"));
+    EXPECT_EQ(single->levelMeter(Grellors::kRight)->namedAddress(), QStringLiteral("FEkMeterEffectRaw/kMeterVU2"));
+    EXPECT_EQ(single->strip().gainReduction->namedAddress(), QStringLiteral("FEkMeterEffectRaw/kMeterGR1"));
+    // The type's own two notifiers and nothing more from a second hookup.
+    single->postInitialize(*api);
+    EXPECT_EQ(single->findChildren<CSimpleNotifier*>().size(), 2);
+}
+
+} // namespace
