@@ -6,6 +6,7 @@
 // Goal: exactly 1,000 checks, under 50 ms on the GUI thread.
 
 #include "QtBenchMain.h"
+#include "EffectChangedBurst.h"
 #include "WindowBench.h"
 #include "editors/addon/CAddOnEditor.h"
 #include "memory/model/ConsoleParams.h"
@@ -18,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <thread>
 
 namespace {
 
@@ -53,22 +53,7 @@ void BM_WorkerEffectChangedBurst(benchmark::State& state)
     auto* window = dynamic_cast<BenchAddOnEditor*>(editor.shell->openAddOnEditor(kWindowLorkan, kOpenOrRaise, kUnit));
     if (!paintWindow(window, state))
         return;
-    WindowTiming timing;
-    int checks = 0;
-    for (auto _ : state) {
-        const int before = window->checks;
-        std::thread worker([&] {
-            for (int i = 0; i < kCalls; ++i)
-                window->effectChanged();
-        });
-        worker.join();
-        timing.start();
-        QCoreApplication::sendPostedEvents(window, CAddOnEditor::kEffectChangedEvent);
-        timing.stop(state);
-        checks = window->checks - before;
-    }
-    timing.report(state);
-    state.counters["checks"] = checks;
+    runEffectChangedBursts(state, window, kCalls);
 }
 
 } // namespace
