@@ -23,14 +23,21 @@ namespace {
 
 QString pathPrefix() { return QString::fromLatin1(kPathPrefix); }
 
-CRadioButton* modeRadio(QWidget* box, QButtonGroup* group, const QString& name, int row, const char* picture)
+// The pictures of a mode radio: off, pressed, on.
+struct TRadioPictures
+{
+    const char* off;
+    const char* down;
+    const char* on;
+};
+
+CRadioButton* modeRadio(QWidget* box, QButtonGroup* group, const QString& name, int row, const TRadioPictures& pictures)
 {
     auto* radio = place(new CRadioButton(box), QRect(0, 29 * row, 29, 29));
     radio->setObjectName(name);
-    const QString stem = QString::fromLatin1(picture);
-    radio->setOffState(loadPixmap(stem + QStringLiteral("Off.png")));
-    radio->setTrackingState(loadPixmap(stem + QStringLiteral("Down.png")));
-    radio->setOnState(loadPixmap(stem + QStringLiteral("On.png")));
+    radio->setOffState(loadPixmap(QString::fromLatin1(pictures.off)));
+    radio->setTrackingState(loadPixmap(QString::fromLatin1(pictures.down)));
+    radio->setOnState(loadPixmap(QString::fromLatin1(pictures.on)));
     radio->setOnValue(row);
     radio->setText(QString());
     group->addButton(radio, row);
@@ -123,10 +130,14 @@ LorkanModeRadios lorkanModeRadios(QWidget* parent, const char* boxName, const QS
     radios.box->setObjectName(QString::fromLatin1(boxName));
     radios.group = new QButtonGroup(radios.box);
     radios.group->setExclusive(true);
-    radios.gainReduction = modeRadio(radios.box, radios.group, QStringLiteral("lrkn_GRRadio") + suffix, 0, "LorkanGR");
-    radios.vu10 = modeRadio(radios.box, radios.group, QStringLiteral("lrkn_Push_10Radio") + suffix, 1, "LorkanPush-6");
-    radios.vu20 = modeRadio(radios.box, radios.group, QStringLiteral("lrkn_Push_20Radio") + suffix, 2, "LorkanPush-16");
-    radios.off = modeRadio(radios.box, radios.group, QStringLiteral("lrkn_OffRadio") + suffix, 3, "LorkanOFF");
+    radios.gainReduction = modeRadio(radios.box, radios.group, QStringLiteral("lrkn_GRRadio") + suffix, 0,
+                                     {"LorkanGROff.png", "LorkanGRDown.png", "LorkanGROn.png"});
+    radios.vu10 = modeRadio(radios.box, radios.group, QStringLiteral("lrkn_Push_10Radio") + suffix, 1,
+                            {"LorkanPush-6Off.png", "LorkanPush-6Down.png", "LorkanPush-6On.png"});
+    radios.vu20 = modeRadio(radios.box, radios.group, QStringLiteral("lrkn_Push_20Radio") + suffix, 2,
+                            {"LorkanPush-16Off.png", "LorkanPush-16Down.png", "LorkanPush-16On.png"});
+    radios.off = modeRadio(radios.box, radios.group, QStringLiteral("lrkn_OffRadio") + suffix, 3,
+                           {"LorkanOFFOff.png", "LorkanOFFDown.png", "LorkanOFFOn.png"});
     return radios;
 }
 
