@@ -14,6 +14,7 @@
 #include "shell/CompressorEditorWindows.h"
 #include "shell/MainMixerLayerWindow.h"
 #include "shell/GenericEditorWindow.h"
+#include "shell/LibraryWindow.h"
 #include "shell/MeterWindow.h"
 #include "shell/PatchEditorWindow.h"
 #include "shell/SelectedChannelWindow.h"
@@ -224,6 +225,7 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPMidiOutput* output, IUnk
             joinStereoPanel(*m_shell);
             joinSetupDialogs(*m_shell);
             joinCompressorEditors(*m_shell);
+            joinLibraryWindow(*m_shell);
             m_menus = std::make_unique<TEditorMenus>(*api, *m_shell);
             m_editorEvents = std::make_unique<TEditorEventFilter>(*api, *m_shell, *m_menus);
             m_api.store(api, std::memory_order_release);

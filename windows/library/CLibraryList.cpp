@@ -8,6 +8,7 @@
 #include "memory/api/gui/IDialogRunner.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/composite/CPopup.h"
+#include "windows/library/BusyToken.h"
 #include "windows/library/CLibListItem.h"
 #include "windows/library/CLibOperatorFileAmx.h"
 #include "windows/library/CLibOperatorFileGen.h"
@@ -31,25 +32,6 @@ namespace {
 
 const QColor kBaseColour(29, 26, 43);
 const QColor kTextColour(165, 207, 211);
-
-// The list's data commands run one at a time; a second one meanwhile is dropped.
-class BusyToken
-{
-public:
-    explicit BusyToken(QSemaphore& token) : m_token(token), m_taken(token.tryAcquire()) {}
-    ~BusyToken()
-    {
-        if (m_taken)
-            m_token.release();
-    }
-    BusyToken(const BusyToken&) = delete;
-    BusyToken& operator=(const BusyToken&) = delete;
-    explicit operator bool() const { return m_taken; }
-
-private:
-    QSemaphore& m_token;
-    bool m_taken;
-};
 
 std::unique_ptr<CLibOperatorBasic> makeOperator(ILibOperatorOwner* owner, int kind, bool internal)
 {
@@ -664,10 +646,26 @@ HRESULT CLibraryList::writeDocument(QDataStream& stream, int)
 
 HRESULT CLibraryList::readDocument(QDataStream& stream, int)
 {
-    if (!m_diskData)
+    if (!m_diskData || !stream.device())
         return E_FAIL;
+    // The whole file is checked before the page changes: a damaged file or one of another kind
+    // leaves the page, its name and its modified flag as they were.
+    const QByteArray file = stream.device()->readAll();
+    switch (m_diskData->checkFile(file)) {
+    case LibraryDiskData::kFileAccepted: break;
+    case LibraryDiskData::kFileOtherKind:
+        setReadError(QString::fromLatin1(kLibraryMessages[kMsgDifferentKinds]));
+        return E_FAIL;
+    default: setReadError(QStringLiteral("the file is damaged or no library file")); return E_FAIL;
+    }
     beginApply();
-    return m_diskData->readFile(stream) ? S_OK : E_FAIL;
+    m_diskData->clear();
+    QDataStream checked(file);
+    if (!m_diskData->readFile(checked))
+        return E_FAIL;
+    viewport()->update();
+    emit protectChanged();
+    return S_OK;
 }
 
 void CLibraryList::setFileName(const QString& name)
@@ -683,8 +681,14 @@ QString CLibraryList::applicationName() const { return messageCaption(); }
 
 void CLibraryList::eraseCurrentDocument()
 {
-    if (m_diskData)
-        m_diskData->clear();
+    if (!m_diskData)
+        return;
+    m_diskData->clear();
+    setModified(false);
+    storeFileName(QString());
+    setHasFileName(false);
+    m_diskData->setFileName(QString());
+    emit titleChange(m_diskData->fileName());
     viewport()->update();
 }
 
@@ -736,6 +740,8 @@ void CLibraryList::paintEvent(QPaintEvent*)
             painter.save();
             painter.translate(0, (row - first) * height);
             m_rows[size_t(row)]->paint(painter, true);
+            if (m_indicatorShown)
+                paintDropMark(painter, row, height);
             painter.restore();
         }
     }
@@ -772,6 +778,9 @@ void CLibraryList::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = event->position().toPoint() + viewport()->pos();
+    s_dragActive = false;
+    m_dragArmed = viewport()->geometry().contains(at);
+    m_pressPos = at;
     const int row = rowAt(at);
     // Below the last row a press selects and clears nothing.
     if (row < 0)
@@ -791,7 +800,11 @@ void CLibraryList::mousePressEvent(QMouseEvent* event)
 
 void CLibraryList::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !m_pressArmed)
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_dragArmed = false;
+    s_dragActive = false;
+    if (!m_pressArmed)
         return;
     m_pressArmed = false;
     const QPoint at = event->position().toPoint() + viewport()->pos();
@@ -810,6 +823,10 @@ void CLibraryList::mouseReleaseEvent(QMouseEvent* event)
 void CLibraryList::mouseDoubleClickEvent(QMouseEvent* event)
 {
     m_pressArmed = false;
+    if (event->button() == Qt::LeftButton) {
+        m_dragArmed = false;
+        s_dragActive = false;
+    }
     QAbstractScrollArea::mouseDoubleClickEvent(event);
 }
 

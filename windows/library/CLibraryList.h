@@ -21,7 +21,10 @@
 // The toolkit's headers first: moc cannot read <compare>, which the COM header brings, unless
 // they have brought it before.
 #include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <QImage>
+#include <QMimeData>
+#include <QPixmap>
 #include <QPointer>
 #include <QSemaphore>
 
@@ -33,13 +36,30 @@
 #include <vector>
 
 class CLibListItem;
+class CLibraryList;
 class CLibOperatorBasic;
 class CLibTitleEdit;
 class CPopup;
+class QPainter;
 class LibraryDiskData;
 class TMemAPIBasic;
 
 enum ELibRowState : int { kRowEmpty = 0, kRowHasData = 1, kRowProtected = 2, kRowReadOnly = 3 };
+
+// What a drag of library rows carries: an empty text and the list the rows come from. The rows
+// themselves are the source list's selection at the moment of the drop; only the lists of one
+// Library window take the drag.
+class CLibraryDragData : public QMimeData
+{
+    Q_OBJECT
+
+public:
+    explicit CLibraryDragData(CLibraryList* source);
+    CLibraryList* source() const;
+
+private:
+    QPointer<CLibraryList> m_source;
+};
 
 class CLibraryList : public QAbstractScrollArea, public ILibOperatorOwner, public NS_Utilities::TDocuSaveLoad
 {
@@ -47,6 +67,8 @@ class CLibraryList : public QAbstractScrollArea, public ILibOperatorOwner, publi
     Q_PROPERTY(int rowNumber READ rowNumber WRITE setRowNumber)
     Q_PROPERTY(int indexWidth READ indexWidth WRITE setIndexWidth)
     Q_PROPERTY(int indexOrigin READ indexOrigin WRITE setIndexOrigin)
+    Q_PROPERTY(QPixmap triMarkImg READ triMarkImg WRITE setTriMarkImg)
+    Q_PROPERTY(QPixmap crossMarkImg READ crossMarkImg WRITE setCrossMarkImg)
 
 public:
     // Where the patch-link columns begin, in list coordinates: input from 258, output from 298.
@@ -66,6 +88,11 @@ public:
     virtual void setIndexWidth(int width);
     int indexOrigin() const { return m_indexOrigin; }
     virtual void setIndexOrigin(int origin);
+    // The drop marks: onto a row (tri), swap with a row (cross).
+    QPixmap triMarkImg() const { return m_triMark; }
+    void setTriMarkImg(const QPixmap& mark) { m_triMark = mark; }
+    QPixmap crossMarkImg() const { return m_crossMark; }
+    void setCrossMarkImg(const QPixmap& mark) { m_crossMark = mark; }
 
     // ---- set-up by the Library window
     void setServer(TMemAPIBasic* api);
@@ -120,6 +147,34 @@ public:
     CPopup* patchPopup() const { return m_patchPopup; }
     bool hasKeyboardFocus() const;
 
+    // ---- drag and drop
+    // The memory API of the Library window the list lies in; null outside one.
+    TMemAPIBasic* libraryServer() const;
+    // The Library window the list lies in, or null.
+    QWidget* libraryWindow() const;
+    // Where a drop would land: before dropRow (between) or onto it; whether the mark shows.
+    int dropRow() const { return m_dropRow; }
+    bool dropBetween() const { return m_dropBetween; }
+    bool dropMarkShown() const { return m_indicatorShown; }
+    bool swapMode() const { return m_swapMode; }
+    // A drag is under way over one of the lists.
+    static bool dragActive() { return s_dragActive; }
+    // Moves the selected block of rows to the gap before dropRow.
+    void moveSelection();
+    // Inserts or swaps the source list's selection onto row (the drop's row).
+    void dropRows(int row, CLibraryList* source);
+
+    // ---- document of the file pane
+    // True when the user cancelled or the save failed: the caller stops.
+    bool maybeSave(bool noCancel);
+    void offerSaveOnClose();
+    void openFile();
+    HRESULT saveFile();
+    HRESULT saveFileAs();
+    // True when the user cancelled.
+    bool closeFile();
+    bool hasFileName() const override;
+
     // ---- messages
     // Message n of the library messages in a critical box; nothing outside 0-12.
     void showLibraryMessage(int n);
@@ -166,6 +221,8 @@ signals:
     void updateProtectControl(bool on);
     // The console could not be told of a change (the operator's transfer failed with code).
     void transferFailed(int code);
+    // A drag of the selected rows begins (its nested event loop runs next).
+    void dragStarting();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -174,6 +231,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -202,6 +265,19 @@ private:
     // Shift and Control as the pointer event says, or as the keyboard state holds them.
     static Qt::KeyboardModifiers heldModifiers(Qt::KeyboardModifiers fromEvent);
     void emitProtectState();
+    void startDrag();
+    // The source list of a drag when it lies in this list's Library window; else null.
+    CLibraryList* sameWindowSource(const QMimeData* data) const;
+    // The drop position and its mark for the pointer at a point of the list; auto-scroll.
+    void trackPointer(QPoint listPos);
+    void repaintMarkRows(bool between, int row);
+    void paintDropMark(QPainter& painter, int row, int height);
+    void endDragTracking();
+    // A Yes/No question (Yes the default) under the window-command hold; true for Yes.
+    bool askYesNo(const QString& text);
+    int documentCaptionKind() const { return m_kind + 2; }
+    // Save or save as in file mode, under the window-command hold inside a Library window.
+    HRESULT runSave(HRESULT (TDocuSaveLoad::*operation)(QWidget*, int));
 
     std::vector<std::unique_ptr<CLibListItem>> m_rows;
     std::vector<bool> m_selected;
@@ -226,4 +302,21 @@ private:
     std::unique_ptr<CLibOperatorBasic> m_operator;
     QSemaphore m_busy{1};
     QImage m_backing;
+
+    bool m_dragArmed = false;
+    QPoint m_pressPos;
+    bool m_sourceIsSelf = false;
+    int m_dropRow = 0;
+    bool m_dropBetween = false;
+    bool m_swapMode = false;
+    bool m_indicatorShown = false;
+    bool m_lastDropBetween = false;
+    int m_lastDropRow = -1;
+    QPoint m_dragPos;
+    QPixmap m_triMark;
+    QPixmap m_crossMark;
+    // Ticks only while a drag is over the list: it keeps scrolling while the pointer is above or
+    // below the list.
+    QBasicTimer m_dragTimer;
+    static bool s_dragActive;
 };

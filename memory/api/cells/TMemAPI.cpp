@@ -594,6 +594,12 @@ int TMemAPI::effectTitleText(int unit, char* text)
     return m_effects ? m_effects->effectTitleText(unit, text) : kEffectResultNotSupported;
 }
 
+int TMemAPI::effectUnitConflictText(int unit, int type, int typeInUnit0, int typeInUnit1, char* text)
+{
+    std::lock_guard lock(m_mutex);
+    return m_effects ? m_effects->unitConflictText(unit, type, typeInUnit0, typeInUnit1, text) : 0;
+}
+
 QString TMemAPI::channelDisplayName(int unit)
 {
     char title[32] = {};

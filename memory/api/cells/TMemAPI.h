@@ -84,6 +84,7 @@ public:
     void selectPreviousChannel() override;
     QString channelDisplayName(int unit) override;
     int effectTitleText(int unit, char* text) override;
+    int effectUnitConflictText(int unit, int type, int typeInUnit0, int typeInUnit1, char* text) override;
 
     void scanElement(int element, const std::atomic<bool>* stop = nullptr) override;
     void scanWrittenElement(int element, int param, int channel) override;

@@ -254,6 +254,11 @@ public:
     // catalogue's result: kEffectResultOk, or kEffectResultBadType for a type above 67, which
     // leaves text as it was. Takes the API mutex.
     virtual int effectTitleText(int unit, char* text) = 0;
+    // The effect catalogue's warning of the units a new effect of type in `unit` takes over
+    // (13 characters and a zero into text, at least 14 bytes): 2 and the text when the type needs
+    // more units than the one in unit 0 holds; anything else means no units are lost (also
+    // without a catalogue). Takes the API mutex.
+    virtual int effectUnitConflictText(int, int, int, int, char*) { return 0; }
     int internalLayer() const { return m_internalLayer.load(std::memory_order_acquire); }
 
     // Change dispatch.

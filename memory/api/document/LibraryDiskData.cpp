@@ -272,6 +272,16 @@ bool LibraryDiskData::writeFile(QDataStream& stream)
     return stream.status() == QDataStream::Ok;
 }
 
+LibraryDiskData::EFileCheck LibraryDiskData::checkFile(const QByteArray& file) const
+{
+    const LibrarySet* set = current();
+    uint8_t rootKind = 0;
+    std::vector<TContainerRecord> records;
+    if (!set || !m_container || file.size() > kMaxDocumentBytes || !m_container->decode(file, rootKind, records))
+        return kFileDamaged;
+    return rootKind == set->containerKind ? kFileAccepted : kFileOtherKind;
+}
+
 bool LibraryDiskData::readFile(QDataStream& stream)
 {
     LibrarySet* set = current();

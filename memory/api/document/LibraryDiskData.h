@@ -143,6 +143,9 @@ public:
     bool hasUndo() const { return !m_undo.empty(); }
     int undoDepth() const { return int(m_undo.size()); }
 
+    enum EFileCheck { kFileAccepted, kFileDamaged, kFileOtherKind };
+    // Whether the bytes hold a whole library file of the current set's kind; nothing changes.
+    EFileCheck checkFile(const QByteArray& file) const;
     // The current set's library file. False when no container is set or it refused.
     bool writeFile(QDataStream& stream);
     // False, entries unchanged, when the stream holds no whole library file of the current

@@ -1,0 +1,594 @@
+// The Library window opened through the editor shell over the console emulator: its tabs, the
+// drags within and between the panes, the file pane's library files and the buttons, with the
+// message boxes and document dialogs answered by the test.
+
+#include "tests/support/FakeDocumentDialogs.h"
+#include "tests/support/Gallery.h"
+#include "tests/support/PointerGestures.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/ShellConsoleFixture.h"
+
+#include "memory/api/cells/ApiCells.h"
+#include "memory/api/document/LibraryDiskData.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/wire/SysexCodec.h"
+#include "memory/wire/SysexConstants.h"
+#include "shell/LibraryWindow.h"
+#include "shell/PrivateDataHelpers.h"
+#include "widgets/composite/CHXTabWidget.h"
+#include "widgets/controls/COnOffButton.h"
+#include "windows/library/CLibOperatorBasic.h"
+#include "windows/library/CLibraryList.h"
+#include "windows/library/CLibraryPanel.h"
+#include "windows/library/Library.h"
+#include "windows/library/LibraryKinds.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class LibraryWindowTest : public ShellConsoleTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellConsoleTest::SetUp();
+        api->setDialogRunner(&boxes);
+        api->setSysexInterval(0);
+        joinLibraryWindow(*shell);
+        workspace.resize(1000, 1000);
+        workspace.show();
+        library = qobject_cast<Library*>(shell->editor_SceneLibrary());
+        ASSERT_NE(library, nullptr);
+        // Tall enough for the rows the tests drop on.
+        library->parentWidget()->resize(900, 980);
+        QCoreApplication::processEvents();
+        file = library->filePanel()->list();
+        internal = library->internalPanel()->list();
+        file->setDocumentDialogs(&documents);
+    }
+    void TearDown() override
+    {
+        // A modified file would be offered for saving as the window goes.
+        if (file)
+            file->setModified(false);
+        ShellConsoleTest::TearDown();
+    }
+
+    // The list takes the keyboard focus, as a click on it gives it.
+    bool focus(CLibraryList* list)
+    {
+        library->activateWindow();
+        list->setFocus(Qt::MouseFocusReason);
+        return QTest::qWaitFor([&] { return list->hasFocus(); }, 5000);
+    }
+    static void select(CLibraryList* list, int first, int count) { list->updateSelection(first, count); }
+    // Every row from first to last gets the current target, titled "<prefix><row>".
+    void fill(CLibraryList* list, int first, int last, const char* prefix)
+    {
+        for (int row = first; row <= last; ++row) {
+            select(list, row, 1);
+            list->storeEntries();
+            list->storeTitle(row, QString::fromLatin1(prefix) + QString::number(row));
+        }
+    }
+    static QString title(CLibraryList* list, int row) { return list->entryTitle(row).trimmed(); }
+    // A point of a row in the list's coordinates: its middle, or just below its top edge.
+    static QPoint middleOf(CLibraryList* list, int row)
+    {
+        return {80, list->rowTop(row) + list->rowHeight() / 2};
+    }
+    static QPoint gapAbove(CLibraryList* list, int row) { return {80, list->rowTop(row) + 1}; }
+    // The drag of source's selection arriving over target and dropped at a point of it.
+    static void dropAt(CLibraryList* source, CLibraryList* target, QPoint listPos,
+                       Qt::KeyboardModifiers held = Qt::NoModifier)
+    {
+        CLibraryDragData data(source);
+        QWidget* viewport = target->viewport();
+        const QPoint at = listPos - viewport->pos();
+        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, held);
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, held);
+        QApplication::sendEvent(viewport, &move);
+        QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, held);
+        QApplication::sendEvent(viewport, &drop);
+    }
+    // The drop mark a drag from source shows over a point of target.
+    static bool markShownAt(CLibraryList* source, CLibraryList* target, QPoint listPos)
+    {
+        CLibraryDragData data(source);
+        QWidget* viewport = target->viewport();
+        const QPoint at = listPos - viewport->pos();
+        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        const bool shown = target->dropMarkShown();
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(viewport, &leave);
+        return shown;
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const auto& asked : boxes.asked)
+            out << asked.text;
+        return out;
+    }
+    void showTab(int tab) { library->tabWidget()->changeTab(tab); }
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    QByteArray bytesOf(const QString& name) const
+    {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    CScriptedMessageBoxes boxes;
+    FakeDocumentDialogs documents;
+    QTemporaryDir folder;
+    Library* library = nullptr;
+    CLibraryList* file = nullptr;
+    CLibraryList* internal = nullptr;
+};
+
+TEST_F(LibraryWindowTest, EveryLibraryOpenerShowsTheOneWindowOnItsTab)
+{
+    EXPECT_EQ(library->currentTab(), 0);
+    EXPECT_EQ(library->tabWidget()->currentIndex(), 0);
+    EXPECT_EQ(library->windowTitle(), QStringLiteral("Library"));
+    struct Case
+    {
+        QWidget* (TEditorShell::*open)();
+        int tab;
+        int kind;
+    };
+    const Case cases[] = {
+        {&TEditorShell::editor_ChannelLibrary, 1, kLibraryChannel},
+        {&TEditorShell::editor_GateLibrary, 2, kLibraryGate},
+        {&TEditorShell::editor_CompLibrary, 3, kLibraryCompressor},
+        {&TEditorShell::editor_EqLibrary, 4, kLibraryEqualizer},
+        {&TEditorShell::editor_InPatchLibrary, 5, kLibraryInputPatch},
+        {&TEditorShell::editor_OutPatchLibrary, 6, kLibraryOutputPatch},
+        {&TEditorShell::editor_EffectLibrary, 7, kLibraryEffect},
+        {&TEditorShell::editor_GEQLibrary, 7, kLibraryEffect},
+        {&TEditorShell::editor_AutomixLibrary, 8, kLibraryAutomix},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        EXPECT_EQ((shell.get()->*c.open)(), library);
+        EXPECT_EQ(library->currentTab(), c.tab);
+        EXPECT_EQ(file->libraryKind(), c.kind);
+        EXPECT_EQ(internal->libraryKind(), c.kind);
+        EXPECT_EQ(file->rowNumber(), Library::kTabs[size_t(c.tab)].fileRows);
+        EXPECT_EQ(internal->rowNumber(), Library::kTabs[size_t(c.tab)].internalRows);
+        // The effect unit's label shows on the Effect tab only.
+        EXPECT_EQ(library->unitLabel()->isVisibleTo(library), c.kind == kLibraryEffect);
+    }
+    // The shell finds it by its class for the File menu's save question and the redraw.
+    EXPECT_TRUE(library->inherits("Library"));
+    bool mayClose = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(library, "maybeSaveFile", Q_RETURN_ARG(bool, mayClose)));
+    EXPECT_TRUE(mayClose);
+    EXPECT_TRUE(QMetaObject::invokeMethod(library, "refreshLists"));
+}
+
+TEST_F(LibraryWindowTest, TheTabIsTheWindowsStateAndComesBack)
+{
+    shell->editor_GateLibrary();
+    auto* persisted = dynamic_cast<IPersistPrivateData*>(static_cast<QWidget*>(library));
+    ASSERT_NE(persisted, nullptr);
+    QVariant state;
+    persisted->getPrivateData(state);
+    EXPECT_EQ(state.toInt(), 2);
+    // Reopened: the window state puts it back on its tab.
+    showTab(0);
+    persisted->setPrivateData(state);
+    EXPECT_EQ(library->currentTab(), 2);
+    EXPECT_EQ(library->tabWidget()->currentIndex(), 2);
+}
+
+TEST_F(LibraryWindowTest, PressAndSmallMovesStartNoDragThreePixelsDo)
+{
+    int drags = 0;
+    QObject::connect(file, &CLibraryList::dragStarting, [&] {
+        ++drags;
+        // The user gives up the drag at once.
+        QTimer::singleShot(0, [] {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(qApp, &escape);
+        });
+    });
+    QWidget* viewport = file->viewport();
+    const QPoint start = middleOf(file, 3) - viewport->pos();
+    gestures::press(viewport, start);
+    gestures::move(viewport, start + QPoint(2, 2));
+    EXPECT_EQ(drags, 0);
+    gestures::release(viewport, start + QPoint(2, 2));
+    for (const QPoint step : {QPoint(3, 0), QPoint(0, 3), QPoint(-3, 0)}) {
+        SCOPED_TRACE(step.x() * 10 + step.y());
+        const int before = drags;
+        gestures::press(viewport, start);
+        gestures::move(viewport, start + step);
+        EXPECT_EQ(drags, before + 1);
+        EXPECT_FALSE(CLibraryList::dragActive());
+        gestures::release(viewport, start + step);
+    }
+    // Dragging never extended the selection.
+    EXPECT_EQ(file->selectedRows(), QList<int>{3});
+}
+
+TEST_F(LibraryWindowTest, DropsWithinOneListMoveTheBlockOrNothing)
+{
+    fill(internal, 0, 12, "S");
+    select(internal, 4, 3);
+    for (const int gap : {4, 7}) {
+        SCOPED_TRACE(gap);
+        dropAt(internal, internal, gapAbove(internal, gap));
+        EXPECT_TRUE(internal->dropBetween());
+        EXPECT_EQ(title(internal, 4), QStringLiteral("S4"));
+        EXPECT_EQ(title(internal, 7), QStringLiteral("S7"));
+    }
+    // A drop onto the middle of a row of the same list inserts nothing onto itself.
+    dropAt(internal, internal, middleOf(internal, 4));
+    EXPECT_EQ(title(internal, 4), QStringLiteral("S4"));
+
+    dropAt(internal, internal, gapAbove(internal, 10));
+    EXPECT_EQ(title(internal, 4), QStringLiteral("S7"));
+    EXPECT_EQ(title(internal, 7), QStringLiteral("S4"));
+    EXPECT_EQ(title(internal, 9), QStringLiteral("S6"));
+    EXPECT_EQ(internal->selectedRows(), (QList<int>{7, 8, 9}));
+    // The console's scene order follows the editor's.
+    CLibOperatorBasic* scenes = internal->libOperator();
+    std::vector<uint8_t> table(scenes->indexTableSize());
+    scenes->getIndexTable(table.data());
+    EXPECT_TRUE(shows([&] { return console().orderTable(NS_Sysex::kOrderTableScene) == table; }));
+
+    // Rows that are not one block cannot be moved.
+    internal->updateSelection(2, 1);
+    gestures::press(internal->viewport(), middleOf(internal, 5) - internal->viewport()->pos(), Qt::LeftButton,
+                    Qt::ControlModifier);
+    gestures::release(internal->viewport(), middleOf(internal, 5) - internal->viewport()->pos());
+    ASSERT_EQ(internal->selectedRows(), (QList<int>{2, 5}));
+    boxes.asked.clear();
+    dropAt(internal, internal, gapAbove(internal, 10));
+    EXPECT_EQ(texts(), QStringList{QString::fromLatin1(kLibraryMessages[kMsgSeparatedRows])});
+}
+
+TEST_F(LibraryWindowTest, DropsBetweenTheListsAskAndStore)
+{
+    fill(file, 0, 12, "F");
+    api->sessionOptions().setValue(kSessionStoreConfirmation, 1);
+    select(file, 0, 3);
+    boxes.setNextAnswer(QMessageBox::No);
+    dropAt(file, internal, middleOf(internal, 10));
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Storing - Are you sure ?")});
+    EXPECT_EQ(internal->rowState(10), kRowEmpty);
+
+    boxes.setNextAnswer(QMessageBox::Yes);
+    dropAt(file, internal, middleOf(internal, 10));
+    EXPECT_EQ(title(internal, 10), QStringLiteral("F0"));
+    EXPECT_EQ(title(internal, 12), QStringLiteral("F2"));
+
+    // Ten rows onto the third row from the end: what fits is stored.
+    boxes.asked.clear();
+    select(file, 0, 10);
+    const int last = internal->rowNumber() - 1;
+    internal->verticalScrollBar()->setValue(internal->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    boxes.setNextAnswer(QMessageBox::Yes);
+    boxes.setNextAnswer(QMessageBox::Yes);
+    dropAt(file, internal, middleOf(internal, last - 2));
+    ASSERT_FALSE(boxes.asked.empty());
+    EXPECT_EQ(boxes.asked.front().text, QStringLiteral("Too many rows are selected. - Storing anyway ?"));
+    EXPECT_EQ(title(internal, last - 2), QStringLiteral("F0"));
+    EXPECT_EQ(title(internal, last), QStringLiteral("F2"));
+}
+
+TEST_F(LibraryWindowTest, ShiftDropsSwapOneRowAndRefuseSeveral)
+{
+    fill(file, 0, 3, "F");
+    fill(internal, 0, 3, "I");
+    api->sessionOptions().setValue(kSessionStoreConfirmation, 1);
+    boxes.asked.clear();
+    select(file, 0, 2);
+    dropAt(file, internal, middleOf(internal, 2), Qt::ShiftModifier);
+    EXPECT_EQ(texts(), QStringList{QString::fromLatin1(kLibraryMessages[kMsgMultipleSwap])});
+
+    boxes.asked.clear();
+    select(file, 1, 1);
+    dropAt(file, internal, middleOf(internal, 2), Qt::ShiftModifier);
+    EXPECT_TRUE(boxes.asked.empty());
+    EXPECT_EQ(title(internal, 2), QStringLiteral("F1"));
+    EXPECT_EQ(title(file, 1), QStringLiteral("I2"));
+}
+
+TEST_F(LibraryWindowTest, NoDropMarkOverReadOnlyOrOntoProtectedRows)
+{
+    fill(file, 0, 1, "F");
+    select(file, 0, 1);
+    fill(internal, 0, 3, "I");
+    select(internal, 2, 1);
+    internal->setProtectSelected(true);
+    ASSERT_EQ(internal->rowState(2), kRowProtected);
+    EXPECT_FALSE(markShownAt(file, internal, middleOf(internal, 2)));
+    EXPECT_TRUE(markShownAt(file, internal, middleOf(internal, 3)));
+    // A read-only preset: the console's first channel presets.
+    showTab(1);
+    int readOnly = -1;
+    for (int row = 0; row < internal->rowNumber() && readOnly < 0; ++row)
+        if (internal->rowState(row) == kRowReadOnly)
+            readOnly = row;
+    ASSERT_GE(readOnly, 0);
+    fill(file, 0, 0, "F");
+    select(file, 0, 1);
+    EXPECT_FALSE(markShownAt(file, internal, middleOf(internal, readOnly)));
+}
+
+TEST_F(LibraryWindowTest, ALibraryFileSavedAndOpenedAgainIsTheSame)
+{
+    fill(file, 0, 2, "F");
+    EXPECT_TRUE(file->isModified());
+    EXPECT_FALSE(file->hasFileName());
+    // Never saved: Save asks for a name.
+    documents.fileAnswers.push_back({path("one.K9M"), {}});
+    EXPECT_EQ(file->saveFile(), S_OK);
+    EXPECT_EQ(documents.shown.back().kind, QStringLiteral("save file"));
+    EXPECT_FALSE(file->isModified());
+    EXPECT_TRUE(file->hasFileName());
+    EXPECT_EQ(library->fileNameLabel()->text(), QStringLiteral(" one.K9M"));
+
+    EXPECT_FALSE(file->closeFile());
+    EXPECT_EQ(file->rowState(0), kRowEmpty);
+    EXPECT_EQ(library->fileNameLabel()->text(), QStringLiteral(" No File"));
+    documents.fileAnswers.push_back({path("one.K9M"), {}});
+    file->openFile();
+    EXPECT_EQ(title(file, 2), QStringLiteral("F2"));
+    documents.fileAnswers.push_back({path("two.K9M"), {}});
+    EXPECT_EQ(file->saveFileAs(), S_OK);
+    EXPECT_EQ(bytesOf(path("two.K9M")), bytesOf(path("one.K9M")));
+    EXPECT_FALSE(bytesOf(path("one.K9M")).isEmpty());
+}
+
+TEST_F(LibraryWindowTest, AFailedSaveKeepsTheFileModified)
+{
+    fill(file, 0, 0, "F");
+    documents.fileAnswers.push_back({path("missing/folder/x.K9M"), {}});
+    EXPECT_NE(file->saveFile(), S_OK);
+    EXPECT_EQ(documents.shown.back().kind, QStringLiteral("error"));
+    EXPECT_TRUE(file->isModified());
+    EXPECT_FALSE(file->hasFileName());
+    // The window does not go without asking.
+    documents.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerCancel);
+    EXPECT_FALSE(library->close());
+    EXPECT_TRUE(library->isVisible());
+}
+
+TEST_F(LibraryWindowTest, ADamagedOrForeignFileLeavesThePageAsItWas)
+{
+    // A channel library file.
+    showTab(1);
+    fill(file, 0, 0, "C");
+    documents.fileAnswers.push_back({path("channel.K9H"), {}});
+    ASSERT_EQ(file->saveFile(), S_OK);
+    showTab(0);
+    fill(file, 0, 1, "F");
+    documents.fileAnswers.push_back({path("scenes.K9M"), {}});
+    ASSERT_EQ(file->saveFile(), S_OK);
+    const QByteArray scenes = bytesOf(path("scenes.K9M"));
+    fill(file, 2, 2, "F");
+    ASSERT_TRUE(file->isModified());
+
+    QFile truncated(path("short.K9M"));
+    ASSERT_TRUE(truncated.open(QIODevice::WriteOnly));
+    truncated.write(scenes.left(scenes.size() / 2));
+    truncated.close();
+    QFile foreign(path("foreign.K9M"));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write(bytesOf(path("channel.K9H")));
+    foreign.close();
+
+    for (const char* name : {"short.K9M", "foreign.K9M"}) {
+        SCOPED_TRACE(name);
+        documents.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerNo);
+        documents.fileAnswers.push_back({path(name), {}});
+        file->openFile();
+        EXPECT_EQ(documents.shown.back().kind, QStringLiteral("error"));
+        EXPECT_EQ(title(file, 2), QStringLiteral("F2"));
+        EXPECT_TRUE(file->isModified());
+        EXPECT_EQ(library->fileNameLabel()->text(), QStringLiteral(" scenes.K9M"));
+    }
+    EXPECT_TRUE(documents.shown.back().text.contains(QString::fromLatin1(kLibraryMessages[kMsgDifferentKinds])));
+}
+
+TEST_F(LibraryWindowTest, TabChangesAskToSaveAndCancelKeepsTheTab)
+{
+    showTab(0);
+    const int asked = int(documents.shown.size());
+    showTab(0);
+    EXPECT_EQ(int(documents.shown.size()), asked);
+    fill(file, 0, 0, "F");
+    documents.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerCancel);
+    showTab(3);
+    EXPECT_EQ(documents.shown.back().kind, QStringLiteral("save changes"));
+    EXPECT_EQ(library->currentTab(), 0);
+    EXPECT_EQ(library->tabWidget()->currentIndex(), 0);
+    // PROTECT is there on the Scene and Automix tabs only.
+    ASSERT_TRUE(focus(internal));
+    struct Case
+    {
+        int tab;
+        bool protect;
+    };
+    file->setModified(false);
+    for (const Case c : {Case{1, false}, Case{7, false}, Case{8, true}, Case{0, true}}) {
+        SCOPED_TRACE(c.tab);
+        showTab(c.tab);
+        EXPECT_EQ(library->button("protect_button")->isVisibleTo(library), c.protect);
+    }
+}
+
+TEST_F(LibraryWindowTest, TheButtonsActOnTheFocusedPane)
+{
+    api->sessionOptions().setValue(kSessionStoreConfirmation, 0);
+    ASSERT_TRUE(focus(internal));
+    // STORE onto several rows: one undo step.
+    select(internal, 3, 3);
+    library->button("store_button")->click();
+    for (const int row : {3, 4, 5})
+        EXPECT_EQ(internal->rowState(row), kRowHasData);
+    library->button("undo_button")->click();
+    for (const int row : {3, 4, 5})
+        EXPECT_EQ(internal->rowState(row), kRowEmpty);
+    // A second UNDO redoes.
+    library->button("undo_button")->click();
+    EXPECT_EQ(internal->rowState(4), kRowHasData);
+
+    // RECALL of several rows refuses.
+    boxes.asked.clear();
+    library->button("recall_button")->click();
+    EXPECT_EQ(texts(), QStringList{QString::fromLatin1(kSingleSelectionText)});
+
+    // CLEAR over a protected row clears nothing.
+    select(internal, 4, 1);
+    library->button("protect_button")->click();
+    ASSERT_EQ(internal->rowState(4), kRowProtected);
+    select(internal, 3, 3);
+    boxes.asked.clear();
+    library->button("clear_button")->click();
+    EXPECT_EQ(texts(), QStringList{QString::fromLatin1(kLibraryMessages[kMsgProtected])});
+    EXPECT_EQ(internal->rowState(3), kRowHasData);
+
+    // Automix: STORE offline refuses; after a tab change there is nothing to undo.
+    showTab(8);
+    boxes.asked.clear();
+    select(internal, 0, 2);
+    library->button("store_button")->click();
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("This does not work when offline.")});
+    EXPECT_FALSE(library->diskData()->hasUndo());
+
+    // Nothing selected in a focused pane: the window says so.
+    internal->clearFocus();
+    file->clearFocus();
+    boxes.asked.clear();
+    library->button("clear_button")->click();
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Library is not Selected.")});
+}
+
+TEST_F(LibraryWindowTest, RecallingASceneSendsTheRecallFunction)
+{
+    fill(internal, 0, 3, "S");
+    api->sessionOptions().setValue(kSessionRecallConfirmation, 0);
+    ASSERT_TRUE(focus(internal));
+    const size_t before = console().libraryFunctions().size();
+    select(internal, 2, 1);
+    library->button("recall_button")->click();
+    const auto recalls = [&] {
+        std::vector<NS_Sysex::LibraryFunction> found;
+        const std::vector<NS_Sysex::LibraryFunction> all = console().libraryFunctions();
+        for (size_t i = before; i < all.size(); ++i)
+            if (all[i].code == NS_Sysex::kFunctionRecall)
+                found.push_back(all[i]);
+        return found;
+    };
+    ASSERT_TRUE(shows([&] { return !recalls().empty(); }));
+    const std::vector<NS_Sysex::LibraryFunction> received = recalls();
+    const bool sceneThree = received.size() == 1 && received[0].library == kLibraryScene
+        && received[0].wireItem == NS_Sysex::libraryItemToWire(kLibraryScene, 3);
+    EXPECT_TRUE(sceneThree);
+}
+
+TEST_F(LibraryWindowTest, OnlyAFourUnitEffectOverAOneUnitEffectInUnitZeroAsksForTheUnits)
+{
+    showTab(7);
+    const auto loadInUnit = [&](int unit, int type) {
+        console().setValueAtConsole(kEffect, kEffectType, uint32_t(unit), type);
+        return shows([&] { return api->getValue(kEffect, kEffectType, unit) == type; });
+    };
+    constexpr int kFourUnits = 43;
+    constexpr int kOneUnit = 1;
+    api->setEffectUnitOverride(0);
+    ASSERT_TRUE(loadInUnit(0, kFourUnits));
+    select(file, 0, 1);
+    file->storeEntries();
+    ASSERT_TRUE(loadInUnit(0, kOneUnit));
+    select(file, 1, 1);
+    file->storeEntries();
+    ASSERT_EQ(file->rowState(0), kRowHasData);
+    ASSERT_EQ(file->rowState(1), kRowHasData);
+
+    struct Case
+    {
+        int unit;
+        int inUnit0;
+        int row;
+        bool asks;
+    };
+    const Case cases[] = {
+        {0, kOneUnit, 1, false},   {1, kOneUnit, 0, false}, {2, kOneUnit, 0, false}, {3, kOneUnit, 0, false},
+        {0, kFourUnits, 0, false}, {0, kOneUnit, 5, false}, {0, kOneUnit, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit * 100 + c.row);
+        ASSERT_TRUE(loadInUnit(0, c.inUnit0));
+        api->setEffectUnitOverride(c.unit);
+        boxes.asked.clear();
+        boxes.setNextAnswer(QMessageBox::No);
+        const bool goOn = library->filePanel()->confirmEffectSacrifice(c.row);
+        EXPECT_EQ(goOn, !c.asks);
+        if (c.asks)
+            EXPECT_EQ(texts(), QStringList{QStringLiteral("Sacrifice Effect 2,3,4.?")});
+        else
+            EXPECT_TRUE(boxes.asked.empty());
+    }
+    api->setEffectUnitOverride(-1);
+}
+
+TEST_F(LibraryWindowTest, PanesPaintTheirFrameAndFollowTheirParentWhenAnchored)
+{
+    QWidget parent;
+    parent.resize(500, 400);
+    CLibraryPanel pane(&parent, "pane");
+    pane.setGeometry(10, 10, 390, 300);
+    parent.show();
+    int pressed = 0;
+    QObject::connect(&pane, &CLibraryPanel::mousePressed, [&] { ++pressed; });
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton})
+        gestures::press(&pane, QPoint(200, 5), button);
+    EXPECT_EQ(pressed, 1);
+
+    const QImage plain = renderWidget(&pane);
+    EXPECT_EQ(plain.pixelColor(100, 15), QColor(Qt::black));
+    pane.setFileInfoShow(true);
+    const QImage withBox = renderWidget(&pane);
+    EXPECT_EQ(withBox.pixelColor(100, 15), QColor(Qt::white));
+    EXPECT_EQ(withBox.pixelColor(5, 5), QColor(0x52, 0x4D, 0x4A));
+
+    parent.resize(600, 500);
+    EXPECT_EQ(pane.size(), QSize(390, 300));
+    pane.setAnchorMarginRight(20);
+    EXPECT_EQ(pane.size(), QSize(390, 300));
+    pane.setAnchor(true);
+    EXPECT_EQ(pane.size(), QSize(600 - 20 - 10, 500 - 10 - 10));
+    parent.resize(700, 500);
+    EXPECT_EQ(pane.width(), 700 - 20 - 10);
+}
+
+TEST_F(LibraryWindowTest, TheWindowsTabsGoToTheGallery)
+{
+    fill(file, 0, 4, "FILE SCENE ");
+    fill(internal, 0, 4, "CONSOLE ");
+    documents.fileAnswers.push_back({path("gallery.K9M"), {}});
+    ASSERT_EQ(file->saveFile(), S_OK);
+    EXPECT_FALSE(saveGalleryImage(QStringLiteral("library_window_scene"), renderWidget(library)).isEmpty());
+    showTab(7);
+    EXPECT_FALSE(saveGalleryImage(QStringLiteral("library_window_effect"), renderWidget(library)).isEmpty());
+}
+
+} // namespace
