@@ -7,7 +7,9 @@
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
+#include <QVariant>
 
 #include <cstdlib>
 
@@ -62,28 +64,102 @@ void CButtonGroup::setExclusive(bool on)
         applyExclusive(child);
 }
 
+void CButtonGroup::setRadioButtonExclusive(bool on)
+{
+    m_radioExclusive = on;
+    for (QObject* child : children())
+        applyExclusive(child);
+}
+
 void CButtonGroup::applyExclusive(QObject* child) const
 {
     // Buttons of one parent that are auto-exclusive form the one-of-many group; radio buttons
-    // are so of their own.
+    // are so unless the group says otherwise.
     auto* button = qobject_cast<QAbstractButton*>(child);
-    if (button && !qobject_cast<QRadioButton*>(button))
+    if (!button)
+        return;
+    if (qobject_cast<QRadioButton*>(button))
+        button->setAutoExclusive(m_radioExclusive || m_exclusive);
+    else
         button->setAutoExclusive(m_exclusive);
+}
+
+void CButtonGroup::adopt(QObject* child)
+{
+    auto* button = qobject_cast<QAbstractButton*>(child);
+    if (!button || button->parent() != this || button->property("kr_buttonGroup").value<QObject*>() == this)
+        return;
+    button->setProperty("kr_buttonGroup", QVariant::fromValue<QObject*>(this));
+    if (m_exclusive || !m_radioExclusive)
+        applyExclusive(button);
+    connect(button, &QAbstractButton::clicked, this, [this, button] {
+        const int clickedId = id(button);
+        if (clickedId >= 0)
+            emit clicked(clickedId);
+    });
+}
+
+QList<QAbstractButton*> CButtonGroup::buttons() const
+{
+    QList<QAbstractButton*> list;
+    for (QObject* child : children())
+        if (auto* button = qobject_cast<QAbstractButton*>(child))
+            list.append(button);
+    return list;
+}
+
+QAbstractButton* CButtonGroup::find(int id) const
+{
+    const QList<QAbstractButton*> list = buttons();
+    return id >= 0 && id < list.size() ? list.at(id) : nullptr;
+}
+
+int CButtonGroup::id(QAbstractButton* button) const
+{
+    return int(buttons().indexOf(button));
+}
+
+int CButtonGroup::selectedId() const
+{
+    const QList<QAbstractButton*> list = buttons();
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i)->isCheckable() && list.at(i)->isChecked())
+            return i;
+    return -1;
+}
+
+void CButtonGroup::setButton(int id)
+{
+    QAbstractButton* button = find(id);
+    if (!button)
+        return;
+    adopt(button);
+    button->setChecked(true);
 }
 
 void CButtonGroup::childEvent(QChildEvent* event)
 {
-    if (event->added() && event->child()->isWidgetType())
+    if (event->added() && event->child()->isWidgetType()) {
         event->child()->installEventFilter(this);
-    // A button is a button only once built: it is made exclusive when it is polished. A group
+        // Built by the time the event loop turns, even when it never gets an event of its own.
+        QMetaObject::invokeMethod(this, [this, child = QPointer<QObject>(event->child())] {
+            if (child)
+                adopt(child);
+        }, Qt::QueuedConnection);
+    }
+    // A button is a button only once built: it joins the group when it is polished. A group
     // that is not exclusive leaves what the form gave its buttons.
-    if (event->polished() && m_exclusive)
-        applyExclusive(event->child());
+    if (event->polished())
+        adopt(event->child());
     QGroupBox::childEvent(event);
 }
 
 bool CButtonGroup::eventFilter(QObject* watched, QEvent* event)
 {
+    // A button is one only once built; the first event it gets as one (its polish before it is
+    // shown, a press on a button never shown) takes it into the group before it can be clicked.
+    if (watched->parent() == this)
+        adopt(watched);
     if (event->type() == QEvent::KeyPress && qobject_cast<QAbstractButton*>(watched) && watched->parent() == this) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {

@@ -121,6 +121,82 @@ TEST(ButtonGroupExclusive, AnArrowMovesTheOnlyOnToggleButtonAndClicksIt)
     EXPECT_FALSE(buttons[2]->isChecked());
 }
 
+TEST_F(ButtonGroupTest, ClicksAreToldByTheButtonsIdAndTheOnButtonIsTheSelectedId)
+{
+    QSignalSpy clicks(group, &CButtonGroup::clicked);
+    EXPECT_EQ(group->selectedId(), -1) << "none on";
+    group->setProperty("selectedId", -1);
+    EXPECT_EQ(on(), -1) << "-1 turns nothing on";
+
+    QTest::mouseClick(buttons[2], Qt::LeftButton);
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(group->selectedId(), 2);
+    EXPECT_EQ(group->property("selectedId").toInt(), 2);
+
+    // Keys reach the group as clicks too: Space on the focused button, arrows with their click.
+    buttons[0]->setFocus();
+    QTest::keyClick(buttons[0], Qt::Key_Space);
+    ASSERT_EQ(clicks.size(), 2);
+    EXPECT_EQ(clicks.at(1).at(0).toInt(), 0);
+    EXPECT_EQ(group->selectedId(), 0);
+
+    // Set from code: the button is on, nothing was clicked.
+    group->setProperty("selectedId", 3);
+    EXPECT_EQ(on(), 3);
+    group->setButton(7);
+    EXPECT_EQ(group->selectedId(), 3) << "an id of no button changes nothing";
+    EXPECT_EQ(clicks.size(), 2);
+    EXPECT_EQ(group->find(1), buttons[1]);
+    EXPECT_EQ(group->id(buttons[3]), 3);
+    EXPECT_EQ(group->find(4), nullptr);
+}
+
+TEST_F(ButtonGroupTest, RadioButtonsToggleAloneWhenTheGroupDoesNotMakeThemExclusive)
+{
+    EXPECT_TRUE(group->isRadioButtonExclusive());
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    EXPECT_TRUE(buttons[0]->isChecked()) << "an exclusive radio button stays on when clicked";
+
+    group->setRadioButtonExclusive(false);
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_TRUE(buttons[0]->isChecked());
+    EXPECT_TRUE(buttons[1]->isChecked()) << "two on at once";
+    EXPECT_EQ(group->selectedId(), 0) << "the first that is on";
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    EXPECT_FALSE(buttons[0]->isChecked()) << "a click turns it off again";
+    EXPECT_EQ(group->selectedId(), 1);
+
+    group->setRadioButtonExclusive(true);
+    QTest::mouseClick(buttons[3], Qt::LeftButton);
+    EXPECT_EQ(on(), 3);
+    EXPECT_FALSE(buttons[1]->isChecked());
+}
+
+TEST(ButtonGroupIds, AButtonBuiltAndClickedBeforeTheGroupIsShownIsCounted)
+{
+    // A form builds and sets its groups before the window is shown or polished.
+    QWidget window;
+    auto* group = new CButtonGroup(&window, "group");
+    group->setTitle(QStringLiteral("Mode"));
+    EXPECT_EQ(group->title(), QStringLiteral("Mode"));
+    auto* first = new QRadioButton(group);
+    auto* second = new QRadioButton(group);
+    QSignalSpy clicks(group, &CButtonGroup::clicked);
+    group->setButton(1);
+    EXPECT_EQ(group->selectedId(), 1);
+    second->click();
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 1);
+    // Once the event loop has turned, a button clicked from code alone is counted too.
+    QCoreApplication::processEvents();
+    first->click();
+    ASSERT_EQ(clicks.size(), 2);
+    EXPECT_EQ(clicks.at(1).at(0).toInt(), 0);
+    EXPECT_EQ(group->selectedId(), 0);
+}
+
 TEST_F(ButtonGroupTest, TheGroupShowsItsParentsPictureUnderIt)
 {
     QPixmap background(300, 100);
