@@ -90,7 +90,9 @@ void CButtonGroup::adopt(QObject* child)
     if (!button || button->parent() != this || button->property("kr_buttonGroup").value<QObject*>() == this)
         return;
     button->setProperty("kr_buttonGroup", QVariant::fromValue<QObject*>(this));
-    if (m_exclusive || !m_radioExclusive)
+    // Radio buttons follow the group (one-of-many unless it says otherwise), even those a
+    // picture button class made free; other toggle buttons only in an exclusive group.
+    if (m_exclusive || qobject_cast<QRadioButton*>(button))
         applyExclusive(button);
     connect(button, &QAbstractButton::clicked, this, [this, button] {
         const int clickedId = id(button);
@@ -149,8 +151,12 @@ void CButtonGroup::childEvent(QChildEvent* event)
     }
     // A button is a button only once built: it joins the group when it is polished. A group
     // that is not exclusive leaves what the form gave its buttons.
-    if (event->polished())
+    if (event->polished()) {
         adopt(event->child());
+        // Again here: a button class may have set its own exclusiveness after it was adopted.
+        if (m_exclusive || qobject_cast<QRadioButton*>(event->child()))
+            applyExclusive(event->child());
+    }
     QGroupBox::childEvent(event);
 }
 

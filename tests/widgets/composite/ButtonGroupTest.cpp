@@ -174,6 +174,27 @@ TEST_F(ButtonGroupTest, RadioButtonsToggleAloneWhenTheGroupDoesNotMakeThemExclus
     EXPECT_FALSE(buttons[1]->isChecked());
 }
 
+TEST(ButtonGroupRadios, RadioButtonsMadeFreeByTheirClassBecomeOneOfManyInTheGroup)
+{
+    QWidget window;
+    window.resize(200, 60);
+    auto* group = new CButtonGroup(&window, "group");
+    group->setGeometry(0, 0, 200, 60);
+    std::vector<QRadioButton*> radios;
+    for (int i = 0; i < 3; ++i) {
+        auto* radio = new QRadioButton(QStringLiteral("K%1").arg(i), group);
+        radio->setAutoExclusive(false); // as the picture radio buttons make themselves
+        radio->setGeometry(5 + 60 * i, 20, 50, 20);
+        radios.push_back(radio);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(radios[0], Qt::LeftButton);
+    QTest::mouseClick(radios[2], Qt::LeftButton);
+    EXPECT_FALSE(radios[0]->isChecked());
+    EXPECT_EQ(group->selectedId(), 2);
+}
+
 TEST(ButtonGroupIds, AButtonBuiltAndClickedBeforeTheGroupIsShownIsCounted)
 {
     // A form builds and sets its groups before the window is shown or polished.
