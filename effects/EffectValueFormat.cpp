@@ -222,11 +222,6 @@ void putFrames(char* out, std::int32_t value, const EffectFormatContext& c, cons
     putUnit(out, d);
 }
 
-// Tables 82 and 83: 0.100 Hz to 10.000 Hz in 250 exponential steps.
-std::int32_t phaserSpeed(std::int32_t value)
-{
-    return std::int32_t(std::lround(100.0 * std::pow(100.0, (value - 1) / 250.0)));
-}
 
 // The value table's own rule; false when the table has none for this value.
 bool formatByTable(std::int32_t v, char* out, const EffectParamDesc& d, const EffectFormatContext& c, int& result)
@@ -359,13 +354,13 @@ bool formatByTable(std::int32_t v, char* out, const EffectParamDesc& d, const Ef
             putSync(out);
             return true;
         }
-        putNumber(out, phaserSpeed(v), 3, d);
+        putNumber(out, phaserSpeedMilliHz(v), 3, d);
         return true;
     case 84:
     case 85:
     case 86:
     case 87:
-    case 93: putNumber(out, 4 * v, 2, d); return true;
+    case 93: putNumber(out, phaserLevelHundredths(v), 2, d); return true;
     case 88: // phaser stages
         putNumber(out, 2 * v + 4, 0, d);
         return true;
@@ -380,7 +375,7 @@ bool formatByTable(std::int32_t v, char* out, const EffectParamDesc& d, const Ef
         putNumber(out, n, 3, d);
         return true;
     case 92: // depth, 1.00 to 10.00 in steps of 0.036
-        putNumber(out, 100 + (36 * v + 5) / 10, 2, d);
+        putNumber(out, phaserDepthHundredths(v), 2, d);
         return true;
     default: {
         const std::span<const char* const> list =
@@ -395,6 +390,22 @@ bool formatByTable(std::int32_t v, char* out, const EffectParamDesc& d, const Ef
 }
 
 } // namespace
+
+// Tables 82 and 83: 0.100 Hz to 10.000 Hz in 250 exponential steps.
+std::int32_t phaserSpeedMilliHz(std::int32_t value)
+{
+    return std::int32_t(std::lround(100.0 * std::pow(100.0, (value - 1) / 250.0)));
+}
+
+bool phaserLfoRateMilliHz(int valueTable, std::int32_t entry, std::int32_t& milliHz)
+{
+    return (valueTable == 89 || valueTable == 91) && numberAt(valueTable, entry, milliHz);
+}
+
+std::int32_t phaserLevelHundredths(std::int32_t value) { return 4 * value; }
+
+// 1.00 to 10.00 in steps of 0.036.
+std::int32_t phaserDepthHundredths(std::int32_t value) { return 100 + (36 * value + 5) / 10; }
 
 EffectFormatContext effectFormatContext(CElement* const* elements)
 {

@@ -16,6 +16,7 @@
 #include "shell/GenericEditorWindow.h"
 #include "shell/LibraryWindow.h"
 #include "shell/MeterWindow.h"
+#include "shell/ModulationEditors.h"
 #include "shell/PatchEditorWindow.h"
 #include "shell/SelectedChannelWindow.h"
 #include "shell/SetupDialogs.h"
@@ -226,6 +227,8 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPMidiOutput* output, IUnk
             joinSetupDialogs(*m_shell);
             joinCompressorEditors(*m_shell);
             joinLibraryWindow(*m_shell);
+            joinPhaserEditors(*m_shell);
+            joinTurnsonde(*m_shell);
             m_menus = std::make_unique<TEditorMenus>(*api, *m_shell);
             m_editorEvents = std::make_unique<TEditorEventFilter>(*api, *m_shell, *m_menus);
             m_api.store(api, std::memory_order_release);

@@ -655,6 +655,12 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
     case EImageKind::kCaptionStrip: drawCaptionFrame(p, r, f, caption, colourOf(spec, kLabelGround)); break;
     case EImageKind::kCursorArrow: drawCursorArrow(p, r, caption, colourOf(spec, kGroundDark)); break;
     case EImageKind::kGroundPattern: drawGroundPattern(p, r, f, n, colourOf(spec, kLabelGround)); break;
+    case EImageKind::kGlyphStrip: {
+        static const QString glyphs = QStringLiteral("0123456789 .,=/*-+><");
+        if (f < glyphs.size())
+            drawCaption(p, r, QString(glyphs.at(f)), colourOf(spec, kDigitLit), Qt::AlignCenter, true);
+        break;
+    }
     }
 }
 

@@ -85,6 +85,9 @@ enum class EImageKind : uint8_t {
     // A ground seen from above, its texture denser in every later frame (the moving-source
     // field's air absorption).
     kGroundPattern,
+    // The bitmap font of a value pop-up: one glyph per frame from the top, in the order
+    // "0123456789 .,=/*-+><", on a see-through ground.
+    kGlyphStrip,
 };
 
 struct TImageSpec

@@ -1,0 +1,76 @@
+#include "editors/addon/PhaserTexts.h"
+
+#include "effects/EffectValueFormat.h"
+
+namespace {
+
+constexpr int kLastRateIndex = 251;
+constexpr int kLastLevelIndex = 250;
+// The catalogue's value tables of Tandrel's two LFO rates.
+constexpr int kLfoRateTables[] = {89, 91};
+
+const QString& phaserSyncText()
+{
+    static const QString text = QStringLiteral("SYNC ON");
+    return text;
+}
+
+bool pastTable(int index, int last) { return unsigned(index) > unsigned(last); }
+
+QString phaserHundredthsText(int hundredths)
+{
+    const QString text = QString::asprintf("%d.%02d", hundredths / 100, hundredths % 100);
+    return text.size() == 4 ? QLatin1Char(' ') + text : text;
+}
+
+} // namespace
+
+QString phaserRateText(int milliHz)
+{
+    if (milliHz < 10000)
+        return QString::asprintf("%d.%03d", milliHz / 1000, milliHz % 1000);
+    const int hundredths = (milliHz + 5) / 10;
+    return QString::asprintf("%d.%02d", hundredths / 100, hundredths % 100);
+}
+
+bool phaserSpeedToText(QString& text, int index)
+{
+    if (pastTable(index, kLastRateIndex))
+        return false;
+    text = index == 0 ? phaserSyncText() : phaserRateText(phaserSpeedMilliHz(index));
+    return true;
+}
+
+bool phaserLfoRateToText(int lfo, QString& text, int index)
+{
+    if ((lfo != 1 && lfo != 2) || pastTable(index, kLastRateIndex))
+        return false;
+    if (index == 0) {
+        text = phaserSyncText();
+        return true;
+    }
+    // The catalogue keeps 252 rates, the slowest first, where the editor has 251 positions:
+    // the positions take the slowest 250 and the fastest, 20 Hz, at the top.
+    const int entry = index == kLastRateIndex ? kLastRateIndex : index - 1;
+    std::int32_t milliHz = 0;
+    if (!phaserLfoRateMilliHz(kLfoRateTables[lfo - 1], entry, milliHz))
+        return false;
+    text = phaserRateText(milliHz);
+    return true;
+}
+
+bool phaserLevelToText(QString& text, int index)
+{
+    if (pastTable(index, kLastLevelIndex))
+        return false;
+    text = phaserHundredthsText(phaserLevelHundredths(index));
+    return true;
+}
+
+bool phaserDepthToText(QString& text, int index)
+{
+    if (pastTable(index, kLastLevelIndex))
+        return false;
+    text = phaserHundredthsText(phaserDepthHundredths(index));
+    return true;
+}

@@ -1,0 +1,201 @@
+// The Turnsonde editor in the running editor: opened from the Effect Editor menu on a memory
+// API with its real stores, its selector moves the radius, ratio and offset controls between
+// the current values and the keys, its round buttons step the unit's cells, and the console's
+// surround mode shows or hides the 6.1 controls.
+
+#include "tests/memory/api/ApiTestDoubles.h"
+#include "tests/support/Gallery.h"
+#include "tests/support/MenuItems.h"
+#include "tests/support/ShellRig.h"
+
+#include "editors/addon/Turnsonde.h"
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/ElementIndex.h"
+#include "shell/ModulationEditors.h"
+#include "platform/host/CImageServer.h"
+#include "shell/TEditorMenus.h"
+#include "widgets/composite/CButtonGroup.h"
+#include "widgets/controls/CCircleButton.h"
+#include "widgets/controls/CDialHighPrecision.h"
+#include "widgets/controls/CEditPan.h"
+#include "widgets/controls/CEditSlider.h"
+#include "widgets/controls/COnOffButtonImages.h"
+#include "widgets/controls/CRadioButtonImages.h"
+
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kTurnsondeUnit = 0; // the surround add-ons run in unit 0 only
+
+class TurnsondeEditorTest : public ::testing::Test, protected ShellRig
+{
+protected:
+    TurnsondeEditorTest()
+    {
+        CImageServer::Instance();
+        joinTurnsonde(*shell);
+        menus = std::make_unique<TEditorMenus>(*api, *shell);
+        menus->buildMenus(&host, host.menuBar());
+        consoleSets(kEffect, EffectParam::kEffectType, Turnsonde::kEffectType);
+        consoleSets(kEffect, EffectParam::kEffectUtility, 1);
+    }
+    ~TurnsondeEditorTest() override
+    {
+        menus.reset();
+        shell->closeAllWindows();
+        deliverDeletes();
+        CImageServer::release();
+    }
+
+    void consoleSets(int element, int param, int value, int channel = kTurnsondeUnit)
+    {
+        api->setValue(element, param, channel, value, TMemAPIBasic::allCellFlags(), 1);
+        QCoreApplication::processEvents();
+    }
+    void setParam(int n, int value) { consoleSets(kEffect, EffectParam::kEffectParam1 + n - 1, value); }
+    int param(int n) const { return api->getValue(kEffect, EffectParam::kEffectParam1 + n - 1, kTurnsondeUnit); }
+    static QString address(int n) { return QStringLiteral("FEkEffect/kEffectParam%1").arg(n); }
+
+    Turnsonde* openFromMenu()
+    {
+        QAction* editors = menuItem(host.menuBar(), QStringLiteral("&Windows"), QStringLiteral("Effect Editor"));
+        if (!editors || !editors->menu())
+            return nullptr;
+        emit editors->menu()->aboutToShow();
+        for (QAction* item : editors->menu()->actions())
+            if (item->text().startsWith(QStringLiteral("1 - ")))
+                item->trigger();
+        QCoreApplication::processEvents();
+        const QList<QWidget*> windows = shell->secondaryWindows();
+        return windows.size() == 1 ? dynamic_cast<Turnsonde*>(windows.front()) : nullptr;
+    }
+    // A click on a selector key: its picture covers the radio button's indicator at the left.
+    static void pick(QAbstractButton* key) { QTest::mouseClick(key, Qt::LeftButton, {}, QPoint(6, key->height() / 2)); }
+    static QColor foreground(QWidget* widget) { return widget->palette().color(widget->foregroundRole()); }
+    static bool sixOneShown(Turnsonde* editor)
+    {
+        return !editor->surrLinkButton->isHidden() && !editor->divRDial->isHidden() && !editor->divREdit->isHidden();
+    }
+    static bool sixOneHidden(Turnsonde* editor)
+    {
+        return editor->surrLinkButton->isHidden() && editor->divRDial->isHidden() && editor->divREdit->isHidden();
+    }
+
+    std::unique_ptr<TEditorMenus> menus;
+};
+
+TEST_F(TurnsondeEditorTest, KeySelectorMovesTheControlsToTheKeysAndBack)
+{
+    setParam(1, 123);
+    setParam(5, 10);
+    setParam(12, 20);
+    setParam(13, 30);
+    Turnsonde* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->size(), QSize(889, 335));
+    EXPECT_EQ(editor->keyMode(), Turnsonde::kEdit);
+    EXPECT_EQ(editor->radiusEdit->value(), 10);
+    saveGalleryImage(QStringLiteral("editors/addon/Turnsonde-edit"), renderWidget(editor));
+
+    pick(editor->btnKey1);
+    EXPECT_EQ(editor->keyMode(), Turnsonde::kKey1);
+    EXPECT_EQ(editor->radiusEdit->namedAddress(), address(12));
+    EXPECT_EQ(editor->radiusEdit->value(), 20);
+    EXPECT_EQ(editor->offsetHEdit->namedAddress(), address(20));
+    EXPECT_EQ(editor->offsetButton->referNamedAddressList(), address(20) + QLatin1Char(';') + address(21));
+    EXPECT_FALSE(editor->degreeEdit->isEnabled());
+    EXPECT_FALSE(editor->degreeButton->isEnabled());
+    // A step in Key 1 writes key 1's radius, not the current one.
+    emit editor->radiusButton->buttonChanged(1);
+    EXPECT_EQ(param(12), 21);
+    EXPECT_EQ(param(5), 10);
+
+    pick(editor->btnEdit);
+    EXPECT_EQ(editor->keyMode(), Turnsonde::kEdit);
+    const std::pair<QObject*, int> current[] = {{editor->radiusEdit, 5},  {editor->radiusButton, 5},
+                                                {editor->rratioEdit, 6},  {editor->rratioButton, 6},
+                                                {editor->offsetHEdit, 7}, {editor->offsetVEdit, 8}};
+    for (const auto& [widget, n] : current)
+        EXPECT_EQ(widget->property("namedAddress").toString(), address(n)) << qPrintable(widget->objectName());
+    EXPECT_EQ(editor->offsetButton->referNamedAddressList(), address(7) + QLatin1Char(';') + address(8));
+    EXPECT_TRUE(editor->degreeEdit->isEnabled());
+    EXPECT_EQ(foreground(editor->degreeEdit), QColor(174, 199, 255));
+    EXPECT_EQ(editor->degreeEdit->namedAddress(), address(1));
+    EXPECT_EQ(editor->degreeEdit->value(), 123);
+
+    pick(editor->btnKey2);
+    EXPECT_EQ(editor->keyMode(), Turnsonde::kKey2);
+    EXPECT_EQ(editor->radiusEdit->value(), 30);
+    EXPECT_FALSE(editor->degreeEdit->isEnabled());
+    EXPECT_EQ(foreground(editor->degreeEdit), QColor(0, 0, 0));
+    EXPECT_EQ(editor->degreeEdit->displayText().trimmed(), QStringLiteral("360"));
+    EXPECT_EQ(param(1), 123) << "the key's degree field writes nothing";
+    saveGalleryImage(QStringLiteral("editors/addon/Turnsonde-key2"), renderWidget(editor));
+}
+
+TEST_F(TurnsondeEditorTest, RoundButtonsStepTheCellsAndTheStepIndexSetsTheDegreeSteps)
+{
+    setParam(2, 4); // 10 degrees
+    setParam(1, 350);
+    setParam(6, 0);
+    setParam(7, 0);
+    setParam(8, 126);
+    Turnsonde* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    emit editor->degreeButton->buttonChanged(1);
+    EXPECT_EQ(param(1), 0);
+    emit editor->degreeButton->buttonChanged(2);
+    EXPECT_EQ(param(1), 350);
+    emit editor->rratioButton->buttonChanged(2);
+    EXPECT_EQ(param(6), 0);
+    emit editor->offsetButton->buttonChanged(1);
+    EXPECT_EQ(param(8), 126) << "the top quarter at Y 126 stays";
+    emit editor->offsetButton->buttonChanged(3);
+    EXPECT_EQ(param(7), 0) << "the left quarter at X 0 stays";
+    emit editor->offsetButton->buttonChanged(4);
+    EXPECT_EQ(param(7), 1);
+    emit editor->offsetButton->buttonChanged(2);
+    EXPECT_EQ(param(8), 125);
+
+    setParam(2, 8);
+    EXPECT_EQ(editor->stepEdit->value(), 8);
+    EXPECT_EQ(editor->degreeEdit->lineStep(), 60);
+    EXPECT_EQ(editor->degreeEdit->pageStep(), 120);
+}
+
+TEST_F(TurnsondeEditorTest, SixOneControlsFollowTheSurroundModeAndEveryBusAssignment)
+{
+    consoleSets(kSceneSurroundMode, 0, SurroundMode::k61, 0);
+    Turnsonde* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(sixOneShown(editor));
+    saveGalleryImage(QStringLiteral("editors/addon/Turnsonde-6.1"), renderWidget(editor));
+    consoleSets(kSceneSurroundMode, 0, SurroundMode::k51, 0);
+    EXPECT_TRUE(sixOneHidden(editor));
+
+    // Shown again by hand, a bus assignment change re-applies the mode.
+    editor->surrLinkButton->show();
+    const int assign = api->getValue(kSetupSurrBusAssign, SurrBusAssignParam::kSurr61BusAssign, 5);
+    consoleSets(kSetupSurrBusAssign, SurrBusAssignParam::kSurr61BusAssign, assign == 0 ? 1 : 0, 5);
+    EXPECT_TRUE(editor->surrLinkButton->isHidden());
+}
+
+TEST_F(TurnsondeEditorTest, AnotherTypeLoadedIntoTheUnitClosesIt)
+{
+    QPointer<Turnsonde> editor = openFromMenu();
+    ASSERT_FALSE(editor.isNull());
+    consoleSets(kEffect, EffectParam::kEffectType, 62);
+    EXPECT_TRUE(waitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return editor.isNull();
+    }));
+}
+
+} // namespace
