@@ -210,7 +210,7 @@ TEST_F(PhaserEditorsTest, TandrelKnobsWriteTheirCellsAndTheRowsUseTheirOwnTables
     saveGalleryImage(QStringLiteral("editors/addon/Tandrel"), renderWidget(editor));
 }
 
-TEST_F(PhaserEditorsTest, EachClosesWhenAnotherTypeIsLoadedIntoItsUnit)
+TEST_F(PhaserEditorsTest, TheConsolesRecallOpensEachAndAnotherTypeLoadedClosesIt)
 {
     struct Case
     {
@@ -223,7 +223,11 @@ TEST_F(PhaserEditorsTest, EachClosesWhenAnotherTypeIsLoadedIntoItsUnit)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         load(c.type);
-        QPointer<QWidget> editor = openFromMenu<CAddOnEditor>();
+        // As the console's effect recall opens it: the dedicated editor of the unit's type.
+        shell->openEffectEditor(true, kPhaserUnit);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(shell->secondaryWindows().size(), 1);
+        QPointer<QWidget> editor = shell->secondaryWindows().front();
         ASSERT_FALSE(editor.isNull());
         EXPECT_TRUE(editor->inherits(c.name));
         load(c.type == Tandrel::kEffectType ? Zintel9::kEffectType : Tandrel::kEffectType);
