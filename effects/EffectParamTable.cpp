@@ -242,12 +242,12 @@ constexpr std::array<EffectParamDesc, kParamDescCount> paramDescTable = {{
     {"SIDEHPF2", "  ", 1, 0, 0x06A, 7}, // 234
     {"REC DEC ", "  ", 3, 0, 0x06A, 50}, // 235
     {"REC LVL ", "dB", 1140, -960, 0x161, kNoValueTable}, // 236
-    {"REC HI  ", "dB", 48, -24, 0x16B, 11}, // 237
+    {"REC HI  ", "dB", 120, -60, 0x161, kNoValueTable}, // 237
     {"REC BIAS", "  ", 40, -20, 0x26B, 51}, // 238
     {"REPR DEC", "  ", 3, 0, 0x06A, 50}, // 239
     {"REPR LVL", "dB", 1140, -960, 0x161, kNoValueTable}, // 240
-    {"REPR HI ", "dB", 48, -24, 0x16B, 11}, // 241
-    {"REPR LO ", "dB", 48, -24, 0x16B, 11}, // 242
+    {"REPR HI ", "dB", 120, -60, 0x161, kNoValueTable}, // 241
+    {"REPR LO ", "dB", 120, -60, 0x161, kNoValueTable}, // 242
     {"TP SPEED", "  ", 1, 0, 0x06A, 52}, // 243
     {"TP KIND ", "  ", 1, 0, 0x06A, 53}, // 244
     {"LO  TYPE", "  ", 3, 0, 0x06A, 54}, // 245
