@@ -26,6 +26,7 @@
 #include "shell/TEditorEventFilter.h"
 #include "shell/TEditorMenus.h"
 #include "shell/TEditorShell.h"
+#include "shell/TapeEqReverbEditors.h"
 
 #include <new>
 
@@ -229,6 +230,9 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPMidiOutput* output, IUnk
             joinLibraryWindow(*m_shell);
             joinPhaserEditors(*m_shell);
             joinTurnsonde(*m_shell);
+            joinVeq(*m_shell);
+            joinAmbraReverbs(*m_shell);
+            joinSpoolard(*m_shell);
             m_menus = std::make_unique<TEditorMenus>(*api, *m_shell);
             m_editorEvents = std::make_unique<TEditorEventFilter>(*api, *m_shell, *m_menus);
             m_api.store(api, std::memory_order_release);

@@ -293,7 +293,7 @@ TEST_F(PictureGraphicsTest, DrawerOpensInFortySevenTicksAndClosesInFortySix)
     drawer->setClock(&clock);
     drawer->setCloseImage(loadPixmap(QStringLiteral("ReverbHallParamsClose.png")));
     drawer->setMoveImage(loadPixmap(QStringLiteral("ReverbParamsMoveHall.png")));
-    ASSERT_EQ(drawer->size(), QSize(530, 92));
+    ASSERT_EQ(drawer->size(), QSize(298, 92));
     std::vector<std::pair<const char*, int>> events;
     QObject::connect(drawer, &CAnimMenu::stateChanged, drawer,
                      [&events](CAnimMenu::AnimWindowStatus status) { events.emplace_back("state", int(status)); });
@@ -350,10 +350,10 @@ TEST_F(PictureGraphicsTest, DrawerShowsTheMovingPictureComingDown)
         clock.advance(CAnimMenu::kTickMs);
     const QImage halfway = drawer->grab().toImage();
     sheet.add(QStringLiteral("opening, 40 px down"), halfway);
-    const QImage expectedTop = moving.toImage().copy(0, 92 - 40, 530, 40).convertToFormat(halfway.format());
-    EXPECT_EQ(halfway.copy(0, 0, 530, 40), expectedTop);
-    const QImage expectedRest = closed.toImage().copy(0, 40, 530, 52).convertToFormat(halfway.format());
-    EXPECT_EQ(halfway.copy(0, 40, 530, 52), expectedRest);
+    const QImage expectedTop = moving.toImage().copy(0, 92 - 40, 298, 40).convertToFormat(halfway.format());
+    EXPECT_EQ(halfway.copy(0, 0, 298, 40), expectedTop);
+    const QImage expectedRest = closed.toImage().copy(0, 40, 298, 52).convertToFormat(halfway.format());
+    EXPECT_EQ(halfway.copy(0, 40, 298, 52), expectedRest);
     for (int tick = 0; tick < 30; ++tick)
         clock.advance(CAnimMenu::kTickMs);
     sheet.add(QStringLiteral("open (no open picture: the panel covers it)"), drawer);

@@ -1,0 +1,203 @@
+// The three Ambra reverb editors on a console emulator unit loaded with their reverb: opened
+// from the Effect menu, the zoom menu, steps and opening fit, the drawer and its return with the
+// session's window state, and the drawer sliders against the console's memory.
+
+#include "tests/support/Gallery.h"
+#include "tests/editors/addon/AddOnConsoleFixture.h"
+
+#include "editors/addon/AmbraReverbEditors.h"
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/ElementIndex.h"
+#include "shell/TEditorMenus.h"
+#include "shell/TSessionWindows.h"
+#include "shell/TapeEqReverbEditors.h"
+#include "widgets/controls/CPullDownMenu.h"
+#include "widgets/controls/CTextSlider.h"
+#include "widgets/controls/CToggleControl.h"
+#include "widgets/graphics/CPixmapSwitcher.h"
+#include "widgets/graphics/reverb/CReverbGraph.h"
+
+#include <QFrame>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kUnit = 0;
+
+struct TSkinCase
+{
+    const char* name;
+    int effectType;
+    const char* caption;
+    int startZoom;
+    const char* decZoom;
+    std::function<std::unique_ptr<CAmbraReverbEditor>()> make;
+};
+
+const TSkinCase kSkins[] = {
+    {"Hall", 58, "Ambra Hall [Unit 1]", 4, "largeHallDecZoomTgl",
+     [] { return std::make_unique<reverbEffect>(nullptr, nullptr, Qt::WindowFlags()); }},
+    {"Room", 59, "Ambra Room [Unit 1]", 1, "warmRoomDecZomTgl",
+     [] { return std::make_unique<reverbRoomEffect>(nullptr, nullptr, Qt::WindowFlags()); }},
+    {"Plate", 60, "Ambra Plate [Unit 1]", 3, "plate1DecZoomTgl",
+     [] { return std::make_unique<reverbPlateEffect>(nullptr, nullptr, Qt::WindowFlags()); }},
+};
+
+class AmbraReverbEditorTest : public AddOnConsoleTest
+{
+protected:
+    AmbraReverbEditorTest() : AddOnConsoleTest(kUnit) {}
+
+    void SetUp() override
+    {
+        AddOnConsoleTest::SetUp();
+        joinAmbraReverbs(*shell);
+        ASSERT_TRUE(atConsole(EffectParam::kEffectUtility, 1));
+    }
+    CAmbraReverbEditor* openFromMenu(int effectType)
+    {
+        if (!atConsole(EffectParam::kEffectType, effectType))
+            return nullptr;
+        shell->editor_open_unit1();
+        return openWindow<CAmbraReverbEditor>();
+    }
+    static bool zoomAgrees(CAmbraReverbEditor& editor, int level)
+    {
+        return editor.zoomMenu()->current() == level && editor.grid()->current() == level
+            && editor.graph()->zoomLevel() == level;
+    }
+    static void push(QWidget* key) { QTest::mouseClick(key, Qt::LeftButton, {}, key->rect().center()); }
+};
+
+TEST_F(AmbraReverbEditorTest, EffectMenuOpensEachSkinFittedWithItsDrawerOpen)
+{
+    for (const TSkinCase& skin : kSkins) {
+        CAmbraReverbEditor* editor = openFromMenu(skin.effectType);
+        ASSERT_NE(editor, nullptr) << skin.name;
+        EXPECT_TRUE(editor->windowTitle().startsWith(QLatin1String(skin.caption))) << qPrintable(editor->windowTitle());
+        EXPECT_EQ(editor->size(), QSize(530, 450));
+        EXPECT_TRUE(editor->isMenuOpen());
+        EXPECT_EQ(editor->openCloseLabel()->current(), 2); // the close picture
+        EXPECT_TRUE(editor->parameterPanel()->isVisible());
+        // The opening fit: the level fits the unit's decay, and menu and grid agree with it.
+        auto fitted = skin.make();
+        fitted->graph()->setNamedAddress(QStringLiteral("FEkEffect/"));
+        api->attach(fitted.get(), kUnit);
+        fitted->graph()->fitZoomToUnit(kUnit);
+        EXPECT_TRUE(zoomAgrees(*editor, fitted->graph()->zoomLevel())) << skin.name;
+        // The console's effect window key and the unit's double click come through the same slot.
+        EXPECT_EQ(shell->openAddOnEditor(kWindowReverbHall + int(&skin - kSkins), kOpenOrRaise, kUnit), editor);
+        saveGalleryImage(QStringLiteral("editors/addon/Ambra%1").arg(QLatin1String(skin.name)), renderWidget(editor));
+        shell->closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(AmbraReverbEditorTest, FormAloneStartsAtItsZoomAndStepsStopAtTheEnds)
+{
+    for (const TSkinCase& skin : kSkins) {
+        std::unique_ptr<CAmbraReverbEditor> editor = skin.make();
+        EXPECT_TRUE(zoomAgrees(*editor, skin.startZoom)) << skin.name;
+        EXPECT_EQ(editor->zoomMenu()->menuItemList().split(QLatin1Char(';')).at(skin.startZoom),
+                  QStringList({"500ms", "1s", "2s", "3s", "4s", "5s", "10s", "25s", "50s"}).at(skin.startZoom));
+        auto* dec = editor->findChild<CToggleControl*>(QLatin1String(skin.decZoom));
+        auto* inc = editor->findChild<CToggleControl*>(QString::fromLatin1(editor->skin().prefix) + "IncZoomTgl");
+        ASSERT_TRUE(dec && inc) << skin.name;
+        push(inc);
+        EXPECT_TRUE(zoomAgrees(*editor, skin.startZoom + 1));
+        push(dec);
+        EXPECT_TRUE(zoomAgrees(*editor, skin.startZoom));
+
+        editor->zoomMenu()->indexChanged(8);
+        push(inc);
+        EXPECT_TRUE(zoomAgrees(*editor, 8));
+        editor->zoomMenu()->indexChanged(0);
+        push(dec);
+        EXPECT_TRUE(zoomAgrees(*editor, 0));
+        // The graph's own level moves the menu and the grid.
+        editor->graph()->setZoom(6);
+        EXPECT_TRUE(zoomAgrees(*editor, 6));
+    }
+}
+
+TEST_F(AmbraReverbEditorTest, DrawerStateComesBackWithTheSession)
+{
+    TEditorMenus menus(*api, *shell);
+    CAmbraReverbEditor* editor = openFromMenu(58);
+    ASSERT_NE(editor, nullptr);
+    TSessionWindows windows(*shell, menus);
+
+    // The user closes the drawer with its dial and waits until it is shut.
+    push(editor->drawerDial());
+    EXPECT_FALSE(editor->isMenuOpen()); // a moving drawer counts as closed
+    EXPECT_FALSE(editor->parameterPanel()->isVisible());
+    ASSERT_TRUE(shows([&] { return editor->drawer()->status() == CAnimMenu::WindowClosed; }));
+    EXPECT_EQ(editor->openCloseLabel()->current(), 0);
+
+    windows.restoreWindowStates(windows.captureWindowStates());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CAmbraReverbEditor* reopened = nullptr;
+    ASSERT_TRUE(shows([&] {
+        const QList<QWidget*> open = shell->secondaryWindows();
+        reopened = open.size() == 1 ? dynamic_cast<CAmbraReverbEditor*>(open.front()) : nullptr;
+        return reopened != nullptr;
+    }));
+    EXPECT_FALSE(reopened->isMenuOpen());
+    EXPECT_TRUE(reopened->parameterPanel()->isHidden());
+    EXPECT_EQ(reopened->openCloseLabel()->current(), 0); // the open label, not the close one
+
+    // Saved while the drawer opens: it comes back closed, its label with it.
+    push(reopened->drawerDial());
+    ASSERT_EQ(reopened->drawer()->status(), CAnimMenu::WindowOpening);
+    const QList<QVariant> midway = windows.captureWindowStates();
+    windows.restoreWindowStates(midway);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(shows([&] {
+        const QList<QWidget*> open = shell->secondaryWindows();
+        reopened = open.size() == 1 ? dynamic_cast<CAmbraReverbEditor*>(open.front()) : nullptr;
+        return reopened != nullptr;
+    }));
+    EXPECT_EQ(reopened->drawer()->status(), CAnimMenu::WindowClosed);
+    EXPECT_EQ(reopened->openCloseLabel()->current(), 0);
+
+    // And an open drawer comes back open with the close label.
+    reopened->setMenuStatus(1);
+    EXPECT_EQ(reopened->openCloseLabel()->current(), 2);
+    EXPECT_TRUE(reopened->parameterPanel()->isVisible());
+}
+
+TEST_F(AmbraReverbEditorTest, DrawerSlidersWriteTheConsoleAndFollowIt)
+{
+    for (const TSkinCase& skin : kSkins) {
+        CAmbraReverbEditor* editor = openFromMenu(skin.effectType);
+        ASSERT_NE(editor, nullptr) << skin.name;
+        CTextSlider* diffusion = editor->slider(5);
+        ASSERT_NE(diffusion, nullptr);
+        const int cell = EffectParam::kEffectParam1 + 4;
+        ASSERT_TRUE(atConsole(cell, 3));
+        EXPECT_TRUE(shows([&] { return diffusion->value() == 3; }));
+
+        diffusion->setFocus();
+        QTest::keyClick(diffusion, Qt::Key_Up);
+        const int written = diffusion->value();
+        EXPECT_NE(written, 3) << skin.name;
+        EXPECT_TRUE(consoleHolds(kEffect, cell, kUnit, written)) << skin.name;
+
+        // Reverb time at the console: the slider follows and the graph draws anew.
+        CTextSlider* time = editor->slider(1);
+        const int paints = editor->graph()->paintCount();
+        const int newTime = time->value() == time->minValue() ? time->minValue() + 5 : time->minValue();
+        ASSERT_TRUE(atConsole(EffectParam::kEffectParam1, newTime));
+        EXPECT_TRUE(shows([&] { return time->value() == newTime; }));
+        EXPECT_TRUE(shows([&] {
+            QCoreApplication::processEvents();
+            return editor->graph()->paintCount() > paints;
+        })) << skin.name;
+        shell->closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
