@@ -190,29 +190,15 @@ void genericEditor::handle_unitChange(int unit)
             }
         }
     }
-    showUnitButtons();
     buildUI(currentUnit);
-}
-
-void genericEditor::showUnitButtons()
-{
-    // Bound keys show the console's selection by themselves.
-    if (!slaveWindow || !unitGroup)
-        return;
-    for (QAbstractButton* button : unitGroup->buttons()) {
-        if (auto* r = qobject_cast<CRadioButton*>(button))
-            r->setChecked(r->onValue() == currentUnit);
-    }
 }
 
 void genericEditor::handle_radioButtonGroup(int id)
 {
     if (!unitGroup)
         return;
-    if (auto* r = qobject_cast<CRadioButton*>(unitGroup->button(id))) {
+    if (auto* r = qobject_cast<CRadioButton*>(unitGroup->button(id)))
         handle_unitChange(r->onValue());
-        showUnitButtons();
-    }
 }
 
 void genericEditor::createStateNotifiers()
@@ -249,7 +235,6 @@ void genericEditor::buildUI(int unit)
                 button->unregisterObserver();
             }
             sorrelButtons[0]->setChecked(true);
-            showUnitButtons();
             if (unitGroup)
                 connect(unitGroup, &QButtonGroup::idClicked, this, &genericEditor::handle_radioButtonGroup);
         } else {

@@ -225,8 +225,6 @@ private:
     // The dynamic property "effectUnitId": the shown unit in slave mode, none otherwise (so the
     // shell finds a slave window by its unit and never a following one).
     void updateUnitProperty();
-    // In slave mode exactly the key of the shown unit is on.
-    void showUnitButtons();
 
     TNameObserver* nameObserver = nullptr;
     TMemAPIBasic* server = nullptr;

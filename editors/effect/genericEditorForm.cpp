@@ -286,9 +286,7 @@ void genericEditor::buildUnitSelectors()
     const auto build = [](QFrame* frame, QButtonGroup*& ids, const char* prefix, const auto& rows, auto& buttons) {
         ids = new QButtonGroup(frame);
         ids->setObjectName(frame->objectName() + QStringLiteral("Ids"));
-        // The ids only: these radio buttons leave an on button on when a group asks them to
-        // step, so the editor keeps one of them on itself.
-        ids->setExclusive(false);
+        ids->setExclusive(true);
         int id = 0;
         for (const TUnitButton& row : rows) {
             const QByteArray name = prefix + QByteArray::number(row.unit);
@@ -409,6 +407,7 @@ void genericEditor::buildSpecialGroups()
     }
 
     // Gain-reduction channel selector, then its meters.
+    auto* grIds = new QButtonGroup(GR_51);
     const QSize selectorSize(30, 15);
     lrRadio = radio(GR_51, "lrRadio", {157, 26}, selectorSize, 0,
                     {"7350_EE_24-1.png", "7351_EE_24-2.png", "7352_EE_24-3.png"});
@@ -417,12 +416,15 @@ void genericEditor::buildSpecialGroups()
                      {"7380_EE_27-1.png", "7381_EE_27-2.png", "7382_EE_27-3.png"});
     lsrsRadio = radio(GR_51, "lsrsRadio", {157, 50}, selectorSize, 1,
                       {"7360_EE_25-1.png", "7361_EE_25-2.png", "7362_EE_25-3.png"});
+    for (CRadioButton* r : {lrRadio, cRadio, lfeRadio, lsrsRadio})
+        grIds->addButton(r);
     for (int i : {1, 3, 2}) {
         const QByteArray name = "effect_GR51_meter_" + QByteArray::number(i);
         gr51Meters[size_t(i - 1)] = meter(GR_51, name.constData(), i, 20, 85, true);
     }
 
     // Meter source.
+    auto* meterIds = new QButtonGroup(radioInOutMeterGroup);
     FxInMeter = radio(radioInOutMeterGroup, "FxInMeter", {4, 0}, QSize(38, 14), 0,
                       {"EE_InMeter-1.png", "EE_InMeter-2.png", "EE_InMeter-3.png"});
     FxOutMeter = radio(radioInOutMeterGroup, "FxOutMeter", {50, 0}, QSize(38, 14), 1,
@@ -430,6 +432,7 @@ void genericEditor::buildSpecialGroups()
     for (CRadioButton* r : {FxInMeter, FxOutMeter}) {
         r->setMinimumSize(38, 14);
         r->setMaximumSize(38, 14);
+        meterIds->addButton(r);
     }
 
     // 5.1 reverb positions.
@@ -443,16 +446,22 @@ void genericEditor::buildSpecialGroups()
 
     // Equaliser and rotation add-on controls.
     QNF8TypeGroup = panel(QNF8Group, "QNF8TypeGroup", {16, 56, 101, 41}, nullptr, QFrame::NoFrame);
+    auto* typeIds = new QButtonGroup(QNF8TypeGroup);
     DriveButton = radio(QNF8TypeGroup, "DriveButton", {29, 3}, QSize(49, 14), 1,
                         {"EE_Drive_Off.png", "EE_Drive_Down.png", "EE_Drive_On.png"});
     CleanButton = radio(QNF8TypeGroup, "CleanButton", {29, 24}, QSize(49, 14), 0,
                         {"EE_Clean_Off.png", "EE_Clean_Down.png", "EE_Clean_On.png"});
+    typeIds->addButton(DriveButton);
+    typeIds->addButton(CleanButton);
     FlatButton = toggle(QNF8Group, "FlatButton", {45, 10, 49, 14}, CToggleControl::Push, nullptr, true);
     TrsdButtonGroup = panel(TrsdGroup, "TrsdButtonGroup", {16, 56, 101, 41}, nullptr, QFrame::NoFrame);
+    auto* rotationIds = new QButtonGroup(TrsdButtonGroup);
     CAVButton = radio(TrsdButtonGroup, "CAVButton", {29, 3}, QSize(49, 14), 0,
                       {"EE_CAV_Off.png", "EE_CAV_Down.png", "EE_CAV_On.png"});
     CleanButton_2 = radio(TrsdButtonGroup, "CleanButton_2", {29, 24}, QSize(49, 14), 1,
                           {"EE_CLV_Off.png", "EE_CLV_Down.png", "EE_CLV_On.png"});
+    rotationIds->addButton(CAVButton);
+    rotationIds->addButton(CleanButton_2);
 }
 
 void genericEditor::languageChange()

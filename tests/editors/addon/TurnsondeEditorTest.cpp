@@ -140,6 +140,35 @@ TEST_F(TurnsondeEditorTest, KeySelectorMovesTheControlsToTheKeysAndBack)
     saveGalleryImage(QStringLiteral("editors/addon/Turnsonde-key2"), renderWidget(editor));
 }
 
+// Every row of picture radio keys, the unbound key selector among them, lights exactly the key
+// the mouse clicked.
+TEST_F(TurnsondeEditorTest, ClickedRadioKeysLightExactlyOneKeyOfTheirRow)
+{
+    Turnsonde* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    const std::vector<std::vector<CRadioButtonImages*>> rows = {
+        {editor->btnEdit, editor->btnKey1, editor->btnKey2},
+        {editor->rBtnOnceDegree, editor->rBtnGoRevDegree, editor->rBtnLoopDegree},
+        {editor->rBtnCav, editor->rBtnClv},
+        {editor->rBtnLineOffset, editor->rBtnCircleOffset},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(qPrintable(row.front()->objectName()));
+        for (CRadioButtonImages* key : row)
+            key->setClickDelay(0);
+        for (size_t i : {size_t(1), row.size() - 1, size_t(0), size_t(0), size_t(1)}) {
+            pick(row[i]);
+            QCoreApplication::processEvents();
+            QString lit;
+            for (size_t k = 0; k < row.size(); ++k)
+                lit += row[k]->isChecked() ? QLatin1Char('x') : QLatin1Char('-');
+            QString expected(int(row.size()), QLatin1Char('-'));
+            expected[int(i)] = QLatin1Char('x');
+            EXPECT_EQ(lit, expected) << "after " << qPrintable(row[i]->objectName());
+        }
+    }
+}
+
 TEST_F(TurnsondeEditorTest, RoundButtonsStepTheCellsAndTheStepIndexSetsTheDegreeSteps)
 {
     setParam(2, 4); // 10 degrees

@@ -280,6 +280,49 @@ TEST_F(GenericEditorTest, AFollowingEditorShowsTheConsolesUnit)
     EXPECT_TRUE(window->radioButtonGroup->isVisibleTo(window));
 }
 
+// Each row of radio keys is one exclusive group: whichever key the mouse clicks, it alone is lit.
+TEST_F(GenericEditorTest, ClickedUnitAndMeterKeysLightExactlyOneKeyOfTheirRow)
+{
+    loadEffect(1, kMonoDelay);
+    loadEffect(2, kReverbHall);
+    loadEffect(3, kReverbHall);
+    consoleSelectsUnit(0);
+    genericEditor* window = openForUnit(3);
+    ASSERT_NE(window, nullptr);
+    const auto lit = [](const auto& keys) {
+        QString on;
+        for (CRadioButton* key : keys)
+            on += key->isChecked() ? QLatin1Char('x') : QLatin1Char('-');
+        return on;
+    };
+    const auto click = [&](CRadioButton* key) {
+        key->setClickDelay(0);
+        QTest::mouseClick(key, Qt::LeftButton);
+        settle();
+    };
+    struct Step
+    {
+        int unit;
+        const char* lit;
+    };
+    for (const Step& step : {Step{2, "--x-"}, Step{0, "x---"}, Step{0, "x---"}, Step{3, "---x"}, Step{1, "-x--"}}) {
+        SCOPED_TRACE(step.unit);
+        click(window->sorrelButtons[size_t(step.unit)]);
+        EXPECT_EQ(lit(window->sorrelButtons), QLatin1String(step.lit));
+        EXPECT_EQ(window->shownUnit(), step.unit);
+    }
+
+    // The meter source of a reverb, chosen in the editor, reaches the unit's cell.
+    click(window->sorrelButtons[2]);
+    const std::array<CRadioButton*, 2> source{window->FxInMeter, window->FxOutMeter};
+    for (const Step& step : {Step{1, "-x"}, Step{0, "x-"}, Step{0, "x-"}, Step{1, "-x"}}) {
+        SCOPED_TRACE(step.unit);
+        click(source[size_t(step.unit)]);
+        EXPECT_EQ(lit(source), QLatin1String(step.lit));
+        EXPECT_EQ(api->getValue(kBackupEffect, BackupEffectParam::kEffectMeterPos, 2), step.unit);
+    }
+}
+
 TEST_F(GenericEditorTest, ASlaveEditorSwitchesItsOwnUnitWithoutTheConsole)
 {
     loadEffect(1, kMonoDelay);
