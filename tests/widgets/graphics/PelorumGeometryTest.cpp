@@ -54,8 +54,17 @@ TEST(PelorumGeometry, PositionsMapToPixelsFrontUp)
     EXPECT_EQ(unitsOfOffset(0), 0);
     EXPECT_EQ(unitsOfOffset(255), 127);
     EXPECT_EQ(unitsOfOffset(-2), -1);
-    // A pixel a little outside the range reads outside it, not as its edge.
-    EXPECT_LT(unitOfPixelX(33), 0);
+    // Toward zero: up to a unit and a half beyond position 0 reads as 0, beyond that as -1;
+    // beyond 126 rounding alone decides.
+    struct Edge
+    {
+        double pixel;
+        int unit;
+    };
+    for (const Edge& e : {Edge{33, 0}, Edge{32, 0}, Edge{31, -1}, Edge{288, 126}, Edge{289, 127}}) {
+        EXPECT_EQ(unitOfPixelX(e.pixel), e.unit) << e.pixel;
+        EXPECT_EQ(unitOfPixelY(2 * kCentre - e.pixel), e.unit) << e.pixel;
+    }
 }
 
 TEST(PelorumGeometry, ACornerDraggedAlongTheDiagonalKeepsTheSquare)

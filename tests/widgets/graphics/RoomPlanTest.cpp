@@ -27,9 +27,11 @@
 
 #include <QBuffer>
 #include <QDialog>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -787,6 +789,25 @@ TEST_F(RoomPlanTest, TheWallGraphDrawsAndDragsItsCorner)
 
 // ---- the gallery
 
+TEST_F(RoomPlanTest, GuidesLieUnderTheEntryBelowTheSelection)
+{
+    // Source and listener on one row: the scale guide of the source runs through the listener,
+    // the pivot, which is the entry just below the selected source.
+    gestures::move(view, QPoint(160, 250), Qt::NoButton);
+    click(at(View::kSource));
+    keyPress(Qt::Key_Control, Qt::ControlModifier);
+    finishFades();
+    ASSERT_EQ(view->fadeState(View::kFadeScaleGuides), View::kShown);
+    const QImage plan = view->render().toImage();
+    const QColor yellow(255, 255, 0);
+    const QPoint listener = at(View::kListener);
+    EXPECT_NE(QColor(plan.pixel(listener)), yellow) << "the listener covers the guide";
+    EXPECT_EQ(QColor(plan.pixel(listener + QPoint(20, 0))), yellow);
+    EXPECT_EQ(QColor(plan.pixel((listener + at(View::kSource)) / 2)), yellow);
+    saveGalleryImage(QStringLiteral("graphics/CPelorumPositionView-guide-under-the-listener"), plan);
+    keyRelease(Qt::Key_Control);
+}
+
 TEST_F(RoomPlanTest, Gallery)
 {
     CGallerySheet sheet(QStringLiteral("graphics/CPelorumPositionView"), 3);
@@ -857,5 +878,35 @@ TEST_F(RoomPlanTest, Gallery)
     EXPECT_FALSE(wall.save().isEmpty());
 }
 
-} // namespace
+// The Shift cursor is the top-left 32 x 32 of its picture, cut, never scaled; the picture here
+// comes from the images folder (no image library is referenced).
+TEST(RoomPlanPictures, TheShiftCursorIsCutFromItsPictureNotScaled)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("images")));
+    QImage picture(64, 64, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(QRect(4, 4, 8, 8), Qt::red);
+    }
+    ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("images/plrm_cur_arw_sft.png"))));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    View view;
+    QDir::setCurrent(before);
 
+    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QApplication::sendEvent(&view, &shift);
+    ASSERT_TRUE(view.isShiftCursor());
+    const QImage cursor = view.cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(cursor.size(), QSize(32, 32));
+    EXPECT_EQ(QColor::fromRgba(cursor.pixel(8, 8)), QColor(Qt::red));
+    EXPECT_EQ(QColor::fromRgba(cursor.pixel(11, 11)), QColor(Qt::red));
+    // White is the key colour (pixel 16, 0): see-through, as is everything past 17 x 17.
+    EXPECT_EQ(qAlpha(cursor.pixel(13, 13)), 0);
+    EXPECT_EQ(qAlpha(cursor.pixel(20, 20)), 0);
+}
+
+} // namespace

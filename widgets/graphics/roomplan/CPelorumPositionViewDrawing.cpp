@@ -67,10 +67,11 @@ void CPelorumPositionView::loadImages()
     m_leftNames = graphicsPicture(kLeftNameImage);
     m_rightNames = graphicsPicture(kRightNameImage);
 
-    // The Shift cursor: 32 x 32, everything outside its top-left 17 x 17 the key colour.
+    // The Shift cursor: the picture cut (or widened) to 32 x 32, never scaled; everything outside
+    // its top-left 17 x 17 the key colour.
     QImage cursor = graphicsPicture(kShiftCursorImage).toImage().convertToFormat(QImage::Format_ARGB32);
     if (!cursor.isNull()) {
-        cursor = cursor.scaled(32, 32);
+        cursor = cursor.copy(0, 0, 32, 32);
         const QRgb key = cursor.pixel(16, 0);
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
@@ -435,13 +436,15 @@ void CPelorumPositionView::drawLengthLabel(QPainter& painter, int a, int b, QPoi
 
 void CPelorumPositionView::drawObjects(QPainter& painter)
 {
-    // The guides lie under the selection (or the held handles), above everything else.
+    // The guides go in under the entry just below the lowest selected object (or held handles),
+    // so that entry still covers them; with none such, over everything.
+    const auto marked = [&](int entry) {
+        return (entry < kObjectCount && m_selected[size_t(entry)]) || (entry == 5 && m_dragTarget == kTargetRoomHandle)
+               || (entry == 6 && m_dragTarget == kTargetPathHandle);
+    };
     int guidesBefore = -1;
-    for (int i = int(m_order.size()) - 1; i >= 0 && guidesBefore < 0; --i) {
-        const int entry = m_order[size_t(i)];
-        const bool selectedObject = entry < kObjectCount && m_selected[size_t(entry)];
-        const bool heldHandles = (entry == 5 && m_dragTarget == kTargetRoomHandle) || (entry == 6 && m_dragTarget == kTargetPathHandle);
-        if (selectedObject || heldHandles)
+    for (int i = int(m_order.size()) - 1; i >= 1 && guidesBefore < 0; --i) {
+        if (marked(m_order[size_t(i - 1)]))
             guidesBefore = i;
     }
     for (int i = int(m_order.size()) - 1; i >= 0; --i) {

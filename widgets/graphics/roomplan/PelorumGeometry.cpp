@@ -28,8 +28,10 @@ int pixelY(int fr) { return int(float(kPositionCentre - fr) * 255.0f / 127.0f + 
 
 int unitsOfOffset(float pixels) { return int(pixels * 127.0f / 255.0f + 127.5f) - 127; }
 
-int unitOfPixelX(double x) { return int(std::floor((x - kCentre) * 127.0 / 255.0 + 63.5)); }
-int unitOfPixelY(double y) { return int(std::floor((kCentre - y) * 127.0 / 255.0 + 63.5)); }
+// Truncated toward zero: a pixel up to a unit and a half left of (or below) position 0 still
+// reads as 0, so a transform there ends on the edge.
+int unitOfPixelX(double x) { return int((x - kCentre) * 127.0 / 255.0 + 63.5); }
+int unitOfPixelY(double y) { return int((kCentre - y) * 127.0 / 255.0 + 63.5); }
 
 int reach(int k)
 {
