@@ -27,9 +27,11 @@
 #include "widgets/toolkit/WidgetBackground.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QEnterEvent>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdlib>
@@ -44,6 +46,16 @@ constexpr int kSecond = kTimeUnitsPerSecond;
 // Speed index 58: 93 km/h.
 constexpr int kSpeed93 = 58;
 const QColor kCyan(0, 255, 255);
+
+// The lowest row of the column through a point, within 60 pixels below it, that has a colour.
+int lastRowOf(const QImage& image, QPoint from, const QColor& colour)
+{
+    int last = -1;
+    for (int y = from.y() + 1; y < std::min(image.height(), from.y() + 60); ++y)
+        if (QColor(image.pixel(from.x(), y)) == colour)
+            last = y;
+    return last;
+}
 
 // The editor form's picture: a dark plate with a lighter frame, and a lighter patch where the
 // pitch graph sits.
@@ -289,6 +301,24 @@ TEST_F(VorbeilFieldTest, LabelsPlacementAirAbsorptionAndPatterns)
     EXPECT_THROW(field->patternPixmap(-1), std::invalid_argument);
     EXPECT_EQ(field->patternPixmap(10).size(), QSize(kFieldWidth, kFieldHeight));
     EXPECT_THROW(field->handleRect(4), std::invalid_argument);
+    // Handle and point pictures exist for every type and state drawn, and only for those.
+    for (int type = kRearHandle; type <= kRotationHandle; ++type)
+        for (int state : {0, 1})
+            EXPECT_EQ(field->handlePixmap(type, state).size(), QSize(10, 10)) << type << state;
+    EXPECT_EQ(field->pointPixmap(0, 0).size(), QSize(11, 11));
+    EXPECT_EQ(field->pointPixmap(0, 1).size(), QSize(11, 11));
+    const auto message = [](const auto& lookUp) {
+        try {
+            lookUp();
+        } catch (const std::invalid_argument& e) {
+            return std::string(e.what());
+        }
+        return std::string("nothing thrown");
+    };
+    for (const auto& wrong : {std::pair{4, 0}, {0, 2}, {-1, 0}})
+        EXPECT_EQ(message([&] { field->handlePixmap(wrong.first, wrong.second); }), "Invalid HandleType.");
+    for (const auto& wrong : {std::pair{1, 0}, {0, 2}})
+        EXPECT_EQ(message([&] { field->pointPixmap(wrong.first, wrong.second); }), "Invalid PointType.");
 
     // The labels of the pass: the transit 20 m straight ahead.
     EXPECT_EQ(field->model().transitBearing(), 0);
@@ -357,12 +387,12 @@ TEST_F(VorbeilFieldTest, EnteringGrowsTheRingThenShowsRingLineAndHandles)
     EXPECT_TRUE(field->lastPaint().directionLine);
     EXPECT_EQ(field->lastPaint().handles,
               (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
-    // The ring passes through both curvature handles.
+    // The ring passes through both curvature handles, on the straight path either side.
     const QPoint vertex = field->handlePixel(kOffsetHandle);
-    for (int handle : {kRearHandle, kFrontHandle}) {
-        const QPoint d = field->handlePixel(handle) - vertex;
-        EXPECT_NEAR(std::hypot(d.x(), d.y()), kRingRadius, 1.5) << handle;
-    }
+    EXPECT_EQ(field->handlePixel(kRearHandle) - vertex, QPoint(-kRingRadius, 0));
+    EXPECT_EQ(field->handlePixel(kFrontHandle) - vertex, QPoint(kRingRadius, 0));
+    // The ring is 92 pixels across: below the vertex it ends 45 pixels down.
+    EXPECT_EQ(lastRowOf(field->render().toImage(), vertex, QColor(33, 155, 57)), vertex.y() + 45);
 
     // Leaving plays the ring backwards and hides ring and handles.
     QEvent leave(QEvent::Leave);
@@ -394,6 +424,9 @@ TEST_F(VorbeilFieldTest, HoveringShowsTheGuidesOfTheHandle)
     EXPECT_TRUE(field->isAnimationRunning(CVorbeilField::kRotationAnimation));
     finishAnimations();
     EXPECT_TRUE(field->lastPaint().rotationCircle);
+    // The rotation circle is 47 pixels across, from 23 above the vertex to 23 below it.
+    const QPoint vertex = field->handlePixel(kOffsetHandle);
+    EXPECT_EQ(lastRowOf(field->render().toImage(), vertex, QColor(255, 255, 0)), vertex.y() + 23);
 }
 
 TEST_F(VorbeilFieldTest, PressingTheOffsetHandleShowsOnlyItOnACyanPath)
@@ -446,7 +479,9 @@ TEST_F(VorbeilFieldTest, AnArrowKeyDuringARotationDragStopsThePointerDragging)
     gestures::move(field, handle + QPoint(5, 0));
     gestures::move(field, QPoint(vertex.x() + 60, vertex.y()));
     gestures::release(field, QPoint(vertex.x() + 60, vertex.y()));
-    EXPECT_NEAR(value(Vorbeil::Param::kAngle), 90 + kAngleOffset, 2);
+    // 89, not 90: the vertex's pixel row maps back a fraction of a unit above the vertex, and
+    // the angle is truncated.
+    EXPECT_EQ(value(Vorbeil::Param::kAngle), 89 + kAngleOffset);
 }
 
 // ---- against the console
@@ -457,8 +492,9 @@ TEST_F(VorbeilFieldTest, AVertexChangeAtTheConsoleRedrawsPathAndPitchGraph)
     settle();
     const std::vector<TPixel> line = field->model().polyline();
     const auto rows = graph->rows();
-    EXPECT_LT(rows.front(), graph->middleRow());
-    EXPECT_GT(rows.back(), graph->middleRow());
+    // 93 km/h, 5 s before and after the transit 20 m ahead: ratios 1.075 and 0.925.
+    EXPECT_EQ(rows.front(), 28);
+    EXPECT_EQ(rows.back(), 35);
     // Transit at the middle of the pass.
     EXPECT_EQ(graph->transitColumn(), 51);
 
@@ -495,7 +531,8 @@ TEST_F(VorbeilFieldTest, AHandleDragReachesTheConsoleAndOneUndoRestoresThePath)
     EXPECT_TRUE(consoleHolds(kEffect, Vorbeil::Param::cell(Vorbeil::Param::kVertexX), kUnit, x));
     EXPECT_TRUE(consoleHolds(kEffect, Vorbeil::Param::cell(Vorbeil::Param::kVertexY), kUnit, y));
     // The handle follows: the vertex now lies under the release point.
-    EXPECT_LE((field->handlePixel(kOffsetHandle) - (at + QPoint(20, -15))).manhattanLength(), 2);
+    // One pixel short across: the pixel goes to the world and back through two truncations.
+    EXPECT_EQ(field->handlePixel(kOffsetHandle), at + QPoint(19, -15));
     ASSERT_EQ(api->undoStack().size(), steps + 1);
     api->doUndo();
     EXPECT_EQ(value(Vorbeil::Param::kVertexX), kVertexOffset);
@@ -644,6 +681,33 @@ TEST(VorbeilFieldPictures, PaintsWithoutAnyPicture)
     CPitchGraph graph;
     graph.calculatePitch();
     graph.render();
+}
+
+// The transit label is read from the Vorbeil's own picture folder when the image library does
+// not have it (none is referenced here), not from the shared one.
+TEST(VorbeilFieldPictures, TheTransitLabelComesFromTheVorbeilFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QDir root(folder.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("images/Vorbeil")));
+    const auto label = [&](const QString& path, const QColor& colour) {
+        QImage picture(7, 9, QImage::Format_RGB32);
+        picture.fill(Qt::black); // the key colour at (0, 5)
+        picture.setPixel(3, 4, colour.rgb());
+        return picture.save(root.filePath(path));
+    };
+    ASSERT_TRUE(label(QStringLiteral("images/vrbl_txt_trn.png"), Qt::red));
+    ASSERT_TRUE(label(QStringLiteral("images/Vorbeil/vrbl_txt_trn.png"), Qt::green));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    CPitchGraph graph;
+    QDir::setCurrent(before);
+
+    const QImage picture = graph.transitLabel().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(picture.size(), QSize(7, 9));
+    EXPECT_EQ(QColor::fromRgba(picture.pixel(3, 4)), QColor(Qt::green));
+    EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
 }
 
 } // namespace

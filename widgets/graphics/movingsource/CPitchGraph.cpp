@@ -42,7 +42,7 @@ CPitchGraph::CPitchGraph(QWidget* parent, const char* name) : TPictureWidget<QWi
     if (name)
         setObjectName(QString::fromLatin1(name));
     setMouseTracking(true);
-    m_transitLabel = keyedLabel(loadPixmap(QString::fromLatin1(kTransitLabelImage), kGraphicsImageFolder));
+    m_transitLabel = keyedLabel(loadPixmap(QString::fromLatin1(kTransitLabelImage), kTransitLabelFolder));
     m_background = QPixmap(kGraphSize);
     m_background.fill(kPitchGround);
     const QPixmap form = parent ? backgroundPicture(parent) : QPixmap();

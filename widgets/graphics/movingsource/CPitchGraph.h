@@ -26,6 +26,8 @@ class CPitchGraph : public TPictureWidget<QWidget>, public VorbeilHelpers::CVRBL
 
 public:
     static constexpr const char* kTransitLabelImage = "vrbl_txt_trn.png";
+    // The folder it is read from when the host's image resources do not have it.
+    static constexpr const char* kTransitLabelFolder = "images/Vorbeil/";
     // Where the editor puts the graph, and its size.
     static constexpr QPoint kEditorPlace{536, 66};
     static constexpr QSize kGraphSize{103, 78};
@@ -41,6 +43,8 @@ public:
     bool pitchOn() const { return m_pitchOn; }
     const std::array<int, Vorbeil::kPitchColumns>& rows() const { return m_rows; }
     int middleRow() const { return (height() - 13) / 2; }
+    // The label drawn under the transit line.
+    const QPixmap& transitLabel() const { return m_transitLabel; }
 
     // Draws the graph into its erase picture, as a paint does, and returns it.
     const QPixmap& render();

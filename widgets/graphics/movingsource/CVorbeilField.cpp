@@ -71,6 +71,10 @@ QPixmap frameOfStrip(const QPixmap& strip, QSize size, int i)
 
 QPoint toQPoint(TPixel p) { return {p.x, p.y}; }
 
+// The box whose outline a one-pixel pen draws a circle of that many pixels across in: Qt's pen
+// outlines a box one pixel wider and higher than the box given.
+QRect circleBox(int left, int top, int diameter) { return QRect(left, top, diameter - 1, diameter - 1); }
+
 void requirePainter(const QPainter* painter)
 {
     if (!painter)
@@ -286,6 +290,22 @@ const QPixmap& CVorbeilField::scaleLabelPixmap() const
     return it->second;
 }
 
+const QPixmap& CVorbeilField::handlePixmap(int type, int state) const
+{
+    const auto it = m_handleImages.find({type, state});
+    if (it == m_handleImages.end())
+        throw std::invalid_argument("Invalid HandleType.");
+    return it->second;
+}
+
+const QPixmap& CVorbeilField::pointPixmap(int type, int state) const
+{
+    const auto it = m_pointImages.find({type, state});
+    if (it == m_pointImages.end())
+        throw std::invalid_argument("Invalid PointType.");
+    return it->second;
+}
+
 int CVorbeilField::patternNumber() const
 {
     return std::min(kMostPattern, m_airAbsorption / 10 + int(6 * m_model.sliderPosition() / 100));
@@ -448,7 +468,7 @@ void CVorbeilField::drawGroundPattern(QPainter* painter)
 void CVorbeilField::drawOriginMark(QPainter* painter)
 {
     requirePainter(painter);
-    drawCenteredPixmap(painter, kListenerPixel, m_pointImages.at({0, m_inside ? 1 : 0}));
+    drawCenteredPixmap(painter, kListenerPixel, pointPixmap(0, m_inside ? 1 : 0));
 }
 
 void CVorbeilField::drawGrid(QPainter* painter)
@@ -538,7 +558,7 @@ void CVorbeilField::drawKeyPoints(QPainter* painter)
             || type == m_pressed;
         if (!shown)
             continue;
-        drawCenteredPixmap(painter, handlePixel(type), m_handleImages.at({type, state}));
+        drawCenteredPixmap(painter, handlePixel(type), handlePixmap(type, state));
         m_record.handles.emplace_back(type, state);
     }
 }
@@ -554,7 +574,7 @@ void CVorbeilField::drawStartCircle(QPainter* painter)
     m_record.ringColour = toQColor(bending ? VorbeilPalette::kHighlight : VorbeilPalette::kRing);
     painter->setPen(QPen(m_record.ringColour, 1, Qt::SolidLine));
     painter->setBrush(Qt::NoBrush);
-    painter->drawEllipse(QRect(c.x() - kRingRadius, c.y() - kRingRadius, 2 * kRingRadius, 2 * kRingRadius));
+    painter->drawEllipse(circleBox(c.x() - kRingRadius, c.y() - kRingRadius, 2 * kRingRadius));
     // The direction line points to the inside of the bend.
     const double angle = direction() * Vorbeil::kPi / 180.0;
     const int dx = truncated(kRingRadius * std::sin(angle));
@@ -573,7 +593,7 @@ void CVorbeilField::drawStartRing(QPainter* painter)
     const QPoint c = vertexPixel();
     painter->setPen(QPen(toQColor(VorbeilPalette::kHighlight), 1, Qt::SolidLine));
     painter->setBrush(Qt::NoBrush);
-    painter->drawEllipse(QRect(c.x() - kRotationRadius, c.y() - kRotationRadius, kRotationDiameter, kRotationDiameter));
+    painter->drawEllipse(circleBox(c.x() - kRotationRadius, c.y() - kRotationRadius, kRotationDiameter));
     m_record.rotationCircle = true;
 }
 

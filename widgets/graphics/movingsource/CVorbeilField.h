@@ -92,6 +92,10 @@ public:
     // throw std::invalid_argument when the strip has no such frame.
     const QPixmap& patternPixmap(int number) const;
     const QPixmap& scaleLabelPixmap() const;
+    // The picture of a handle (type 0-3) or point (type 0, the listener) in a state (0 or 1);
+    // std::invalid_argument for any other pair.
+    const QPixmap& handlePixmap(int type, int state) const;
+    const QPixmap& pointPixmap(int type, int state) const;
     int patternCount() const { return int(m_patterns.size()); }
     // The pattern the ground shows: by air absorption and zoom slider.
     int patternNumber() const;
