@@ -74,6 +74,37 @@ TEST(PhaserTexts, TandrelRates)
                {{0, "SYNC ON"}, {1, "0.111"}, {2, "0.128"}, {3, "0.139"}, {251, "20.00"}, {252, nullptr}, {-1, nullptr}});
 }
 
+TEST(PhaserTexts, TandrelRatesMatchTheConsolesRowsOverTheWholeRange)
+{
+    expectPhaserRows(&tandrelRate1ToText,
+                     {{4, "0.092"}, {5, "0.098"}, {10, "0.129"}, {25, "0.231"}, {50, "0.482"}, {75, "0.884"},
+                      {100, "1.515"}, {125, "2.479"}, {150, "3.921"}, {175, "6.042"}, {200, "9.112"},
+                      {206, "10.03"}, {225, "13.50"}, {250, "19.71"}});
+    expectPhaserRows(&tandrelRate2ToText,
+                     {{4, "0.149"}, {5, "0.158"}, {10, "0.202"}, {25, "0.345"}, {50, "0.672"}, {75, "1.169"},
+                      {100, "1.909"}, {125, "2.989"}, {150, "4.537"}, {175, "6.725"}, {200, "9.777"},
+                      {202, "10.07"}, {225, "13.99"}, {250, "19.73"}});
+}
+
+TEST(PhaserTexts, TandrelRatesTurnToTwoDecimalsAtTheirFirstRateOfTenHertz)
+{
+    const struct
+    {
+        const char* lfo;
+        PhaserTextFunc function;
+        int firstTwoDecimal;
+    } lfos[] = {{"LFO 1", &tandrelRate1ToText, 206}, {"LFO 2", &tandrelRate2ToText, 202}};
+    for (const auto& lfo : lfos) {
+        SCOPED_TRACE(lfo.lfo);
+        for (int index = 1; index <= 251; ++index) {
+            QString text;
+            ASSERT_TRUE(lfo.function(text, index)) << index;
+            const bool twoDecimals = index >= lfo.firstTwoDecimal;
+            EXPECT_EQ(text.indexOf(QLatin1Char('.')), twoDecimals ? 2 : 1) << index << " " << qPrintable(text);
+        }
+    }
+}
+
 TEST(PhaserTexts, EveryRateTableRisesStrictlyInFiveCharacters)
 {
     const std::pair<const char*, PhaserTextFunc> tables[] = {{"Zintel9 speed", &zintel9SpeedToText},
