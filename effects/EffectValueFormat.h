@@ -49,8 +49,9 @@ int formatExponential(std::int32_t value, EffectText& out, const EffectParamDesc
 int effectValueText(int param, const EffectRecord& record, EffectText& out, const EffectFormatContext& context);
 
 // The phaser add-ons' rates in thousandths of a Hz, from the tables the texts above use: the
-// speed of types 65 and 66 for values 1-251, and entry 0-251 of the number table of the LFO rate
-// of type 67 (value table 89 for LFO 1, 91 for LFO 2; false for another table or entry).
+// speed of types 65 and 66 for values 1-251, and the LFO rate of type 67 for values 1-251 (value
+// table 89 for LFO 1, 91 for LFO 2; false for another table or a value past 251; value 0, the
+// sync position, reads 0).
 std::int32_t phaserSpeedMilliHz(std::int32_t value);
 bool phaserLfoRateMilliHz(int valueTable, std::int32_t entry, std::int32_t& milliHz);
 // The phaser add-ons' levels 0-250 in hundredths: manual, depth, feedback and colour of type 66

@@ -49,11 +49,9 @@ bool phaserLfoRateToText(int lfo, QString& text, int index)
         text = phaserSyncText();
         return true;
     }
-    // The catalogue keeps 252 rates, the slowest first, where the editor has 251 positions:
-    // the positions take the slowest 250 and the fastest, 20 Hz, at the top.
-    const int entry = index == kLastRateIndex ? kLastRateIndex : index - 1;
+    // The same entry the console shows for the value, so the pop-up never reads one rate off.
     std::int32_t milliHz = 0;
-    if (!phaserLfoRateMilliHz(kLfoRateTables[lfo - 1], entry, milliHz))
+    if (!phaserLfoRateMilliHz(kLfoRateTables[lfo - 1], index, milliHz))
         return false;
     text = phaserRateText(milliHz);
     return true;

@@ -148,7 +148,7 @@ TEST(EffectValueFormat, ValuesReadAsTheConsoleShowsThem)
         {"phaser speed at its top", 65, 1, 1, 251, "10.000Hz"},
         {"phaser rate synced", 67, 0, 0, 0, "  SYNC  "},
         {"phaser rate at its top", 67, 0, 0, 251, "20.000Hz"},
-        {"second phaser rate at its first rate", 67, 2, 2, 1, " 0.128Hz"},
+        {"second phaser rate at its first rate", 67, 2, 2, 1, " 0.111Hz"},
         {"surround frame length at 30 frames", 62, 20, 20, 95, "003.05s "},
         {"equaliser low gain at its bottom", 56, 18, 2, 0, "- 18.0dB"},
         {"equaliser low gain at its middle", 56, 18, 2, 180, "   0.0dB"},

@@ -53,8 +53,8 @@ TEST(EffectValueTables, NumberTablesHaveTheirStatedShape)
         {"second compressor attacks", 60, 284, 10, 8000},
         {"second compressor releases", 61, 301, 62, 9990},
         {"second compressor ratios (the last has no number)", 62, 121, 100, 0},
-        {"first phaser rates", 89, 252, 67, 20000},
-        {"second phaser rates", 91, 252, 111, 20000},
+        {"first phaser rates (value 0, the sync, has none)", 89, 252, 0, 20000},
+        {"second phaser rates", 91, 252, 0, 20000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,8 +68,10 @@ TEST(EffectValueTables, NumberTablesHaveTheirStatedShape)
     EXPECT_EQ(numbers(46)[199], 13);
     EXPECT_EQ(numbers(48)[104], 9844);
     EXPECT_EQ(numbers(48)[105], 1009);
-    EXPECT_EQ(numbers(89)[2], 85);
-    EXPECT_EQ(numbers(91)[2], 139);
+    EXPECT_EQ(numbers(89)[1], 67);
+    EXPECT_EQ(numbers(89)[3], 85);
+    EXPECT_EQ(numbers(91)[1], 111);
+    EXPECT_EQ(numbers(91)[3], 139);
     EXPECT_EQ(numbers(62)[85], 950);
     EXPECT_EQ(numbers(62)[86], 100);
     EXPECT_EQ(numbers(62)[114], 900);

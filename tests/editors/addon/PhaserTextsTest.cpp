@@ -3,8 +3,12 @@
 #include "editors/addon/Ferrowave.h"
 #include "editors/addon/Tandrel.h"
 #include "editors/addon/Zintel9.h"
+#include "effects/EffectStatus.h"
+#include "effects/EffectValueFormat.h"
 
 #include <QString>
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +106,42 @@ TEST(PhaserTexts, TandrelRatesTurnToTwoDecimalsAtTheirFirstRateOfTenHertz)
             const bool twoDecimals = index >= lfo.firstTwoDecimal;
             EXPECT_EQ(text.indexOf(QLatin1Char('.')), twoDecimals ? 2 : 1) << index << " " << qPrintable(text);
         }
+    }
+}
+
+// The console's text of one LFO rate (parameter 0 or 2 of type 67) at a raw value.
+std::string consoleRateText(int param, int value)
+{
+    EffectRecord record;
+    record.type = 67;
+    record.params[std::size_t(param)] = std::uint16_t(value);
+    EffectText out = "unset";
+    EXPECT_EQ(effectValueText(param, record, out, {}), kEffectResultOk);
+    return out;
+}
+
+TEST(PhaserTexts, TandrelShowsTheRateTheConsoleShowsForTheSameValue)
+{
+    struct Case
+    {
+        int value;
+        const char *console1, *tandrel1, *console2, *tandrel2;
+    };
+    const Case cases[] = {
+        {1, " 0.067Hz", "0.067", " 0.111Hz", "0.111"},   {2, " 0.078Hz", "0.078", " 0.128Hz", "0.128"},
+        {100, " 1.515Hz", "1.515", " 1.909Hz", "1.909"}, {250, "19.710Hz", "19.71", "19.730Hz", "19.73"},
+        {251, "20.000Hz", "20.00", "20.000Hz", "20.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        QString lfo1;
+        QString lfo2;
+        ASSERT_TRUE(tandrelRate1ToText(lfo1, c.value));
+        ASSERT_TRUE(tandrelRate2ToText(lfo2, c.value));
+        EXPECT_EQ(consoleRateText(0, c.value), c.console1);
+        EXPECT_EQ(lfo1, QString::fromLatin1(c.tandrel1));
+        EXPECT_EQ(consoleRateText(2, c.value), c.console2);
+        EXPECT_EQ(lfo2, QString::fromLatin1(c.tandrel2));
     }
 }
 
