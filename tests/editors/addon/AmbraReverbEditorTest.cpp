@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -63,6 +64,27 @@ protected:
         shell->editor_open_unit1();
         return openWindow<CAmbraReverbEditor>();
     }
+    // The reverb loaded at the console with reverb parameters n (1-10) set there, then opened.
+    CAmbraReverbEditor* openWith(int effectType, std::initializer_list<std::pair<int, int>> params)
+    {
+        if (!atConsole(EffectParam::kEffectType, effectType))
+            return nullptr;
+        for (const auto& [n, value] : params)
+            if (!atConsole(reverbParam(n), value))
+                return nullptr;
+        shell->editor_open_unit1();
+        return openWindow<CAmbraReverbEditor>();
+    }
+    static int reverbParam(int n) { return EffectParam::kEffectParam1 + n - 1; }
+    static QString menuText(CAmbraReverbEditor& editor)
+    {
+        return editor.zoomMenu()->menuItemList().split(QLatin1Char(';')).value(editor.zoomMenu()->current());
+    }
+    void closeAll()
+    {
+        shell->closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     static bool zoomAgrees(CAmbraReverbEditor& editor, int level)
     {
         return editor.zoomMenu()->current() == level && editor.grid()->current() == level
@@ -92,6 +114,32 @@ TEST_F(AmbraReverbEditorTest, EffectMenuOpensEachSkinFittedWithItsDrawerOpen)
         saveGalleryImage(QStringLiteral("editors/addon/Ambra%1").arg(QLatin1String(skin.name)), renderWidget(editor));
         shell->closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(AmbraReverbEditorTest, OpeningFitsTheShortestDecayInHalfASecondAndTheLongestInFifty)
+{
+    // Reverb time 0.3 s in a room no larger than the skin's reference, no initial delay: 0.3 s
+    // fits the 500 ms span. 30 s in the largest room exceeds 25 s x 0.95: the 50 s span.
+    struct Case
+    {
+        const char* what;
+        int reverbTime, roomSize, level;
+        const char* menu;
+    };
+    const Case cases[] = {
+        {"shortest decay", 0, 0, 0, "500ms"},
+        {"longest decay", 69, 31, 8, "50s"},
+    };
+    for (const TSkinCase& skin : kSkins) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(skin.name) + ", " + c.what);
+            CAmbraReverbEditor* editor = openWith(skin.effectType, {{1, c.reverbTime}, {2, 0}, {6, c.roomSize}});
+            ASSERT_NE(editor, nullptr);
+            EXPECT_TRUE(zoomAgrees(*editor, c.level)) << editor->graph()->zoomLevel();
+            EXPECT_EQ(menuText(*editor), QLatin1String(c.menu));
+            closeAll();
+        }
     }
 }
 
