@@ -11,6 +11,7 @@
 #include "shell/TEditorMenus.h"
 #include "shell/TSessionWindows.h"
 #include "shell/TapeEqReverbEditors.h"
+#include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/CPullDownMenu.h"
 #include "widgets/controls/CTextSlider.h"
 #include "widgets/controls/CToggleControl.h"
@@ -141,6 +142,46 @@ TEST_F(AmbraReverbEditorTest, OpeningFitsTheShortestDecayInHalfASecondAndTheLong
             closeAll();
         }
     }
+}
+
+TEST_F(AmbraReverbEditorTest, ARoomSizeChangedAtTheConsoleRewritesTheReverbTimesText)
+{
+    // Hall: 2.0 s at its reference size 30; one size larger stretches it by 3.5 %.
+    CAmbraReverbEditor* editor = openWith(58, {{1, 17}, {6, 30}});
+    ASSERT_NE(editor, nullptr);
+    CTextSlider* time = editor->slider(1);
+    EXPECT_EQ(time->valueText(), QStringLiteral("2.00s"));
+    ASSERT_TRUE(atConsole(reverbParam(6), 31));
+    EXPECT_TRUE(shows([&] { return time->valueText() == QStringLiteral("2.07s"); })) << qPrintable(time->valueText());
+    EXPECT_EQ(time->value(), 17);
+}
+
+TEST_F(AmbraReverbEditorTest, AutoZoomFollowsTheReverbTimeOnlyWhileItIsOn)
+{
+    // Hall at its reference size, no initial delay: 1.0 s opens on the 2 s span.
+    CAmbraReverbEditor* editor = openWith(58, {{1, 7}, {2, 0}, {6, 30}});
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(zoomAgrees(*editor, 2));
+    auto* autoZoom = editor->findChild<COnOffButton*>(QLatin1String("largeHallAutoZoomButton"));
+    ASSERT_NE(autoZoom, nullptr);
+    autoZoom->setClickDelay(0); // the user's clicks come slower than the pressed look lasts
+
+    push(autoZoom);
+    ASSERT_TRUE(autoZoom->isChecked());
+    // 4.3 s: beyond 4 s x 0.95, within 5 s x 0.95.
+    ASSERT_TRUE(atConsole(reverbParam(1), 40));
+    EXPECT_TRUE(shows([&] { return zoomAgrees(*editor, 5); })) << editor->graph()->zoomLevel();
+    EXPECT_EQ(menuText(*editor), QStringLiteral("5s"));
+
+    push(autoZoom);
+    ASSERT_FALSE(autoZoom->isChecked());
+    // 13 s would need the 25 s span; off, the span stays.
+    ASSERT_TRUE(atConsole(reverbParam(1), 60));
+    ASSERT_TRUE(shows([&] { return editor->slider(1)->value() == 60; }));
+    ASSERT_TRUE(atConsole(reverbParam(6), 31));
+    ASSERT_TRUE(shows([&] { return editor->slider(6)->value() == 31; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(zoomAgrees(*editor, 5)) << editor->graph()->zoomLevel();
 }
 
 TEST_F(AmbraReverbEditorTest, FormAloneStartsAtItsZoomAndStepsStopAtTheEnds)
