@@ -199,6 +199,37 @@ TEST_F(TurnsondeEditorTest, RoundButtonsStepTheCellsAndTheStepIndexSetsTheDegree
     EXPECT_EQ(editor->degreeEdit->pageStep(), 120);
 }
 
+TEST_F(TurnsondeEditorTest, EachQuarterOfTheOffsetButtonClickedStepsItsOffset)
+{
+    setParam(7, 63);
+    setParam(8, 63);
+    Turnsonde* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    CCircleButton* button = editor->offsetButton;
+    const QPoint centre = button->rect().center();
+    const int reach = button->width() / 4;
+    struct Case
+    {
+        const char* quarter;
+        QPoint at;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"top moves Y toward F", centre + QPoint(0, -reach), 63, 64},
+        {"bottom moves Y toward R", centre + QPoint(0, reach), 63, 63},
+        {"left moves X toward L", centre + QPoint(-reach, 0), 62, 63},
+        {"right moves X toward R", centre + QPoint(reach, 0), 63, 63},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quarter);
+        QTest::mouseClick(button, Qt::LeftButton, {}, c.at);
+        EXPECT_EQ(param(7), c.x);
+        EXPECT_EQ(param(8), c.y);
+        // The next click comes after the pressed look, as the user's does.
+        ASSERT_TRUE(waitFor([&] { return !button->isPressedLook(); }));
+    }
+}
+
 TEST_F(TurnsondeEditorTest, SixOneControlsFollowTheSurroundModeAndEveryBusAssignment)
 {
     consoleSets(kSceneSurroundMode, 0, SurroundMode::k61, 0);
