@@ -296,8 +296,7 @@ bool CompIPropertyPage::removeUI()
         return true;
     }
     if (CompIMPInitialise* editor = connectedEditor()) {
-        if (!editor->editorMenus()->maybeSaveLibraryWindow())
-            return false;
+        editor->editorMenus()->maybeSaveLibraryWindow();
         editor->editorShell()->closeAllWindows();
         editor->editorMenus()->removeMenus();
     }

@@ -53,9 +53,9 @@ public:
     HRESULT Help(LPCOLESTR helpDir) override;
     HRESULT TranslateAccelerator(MSG* message) override;
 
-    // Saves nothing yet (the window states wait for the session document), asks an open
-    // Library window to save, closes the editor's windows and the page's main window. A cancel
-    // in the Library window's question leaves everything as it is: false.
+    // Saves nothing yet (the window states wait for the session document), lets an open
+    // Library window offer to save its file (Yes or No: the page goes either way), closes the
+    // editor's windows and the page's main window. Always true.
     bool removeUI();
 
     // The editor object the host gave the page, not referenced for the caller; null when none.

@@ -329,15 +329,20 @@ bool TEditorMenus::checkAutomixPlayback()
 
 bool TEditorMenus::maybeSaveLibraryWindow()
 {
-    // The Library window answers whether it may go: saved, or not to be saved, or cancelled.
+    libraryWindowCancelsSave(true);
+    return true;
+}
+
+bool TEditorMenus::libraryWindowCancelsSave(bool noCancel)
+{
     for (QWidget* window : m_shell.primaryWindows()) {
         if (!window->inherits("Library"))
             continue;
-        bool mayClose = true;
-        QMetaObject::invokeMethod(window, "maybeSaveFile", Q_RETURN_ARG(bool, mayClose));
-        return mayClose;
+        bool cancelled = false;
+        QMetaObject::invokeMethod(window, "maybeSaveFile", Q_RETURN_ARG(bool, cancelled), Q_ARG(bool, noCancel));
+        return cancelled;
     }
-    return true;
+    return false;
 }
 
 void TEditorMenus::redrawLibList()

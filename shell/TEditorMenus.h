@@ -46,9 +46,12 @@ public:
 
     // True when the operation may go on; false after telling the user that automix plays.
     bool checkAutomixPlayback();
-    // Asks an open Library window to save its library file; false when the user cancelled
-    // (the page then stays as it is).
+    // Before the editor's pages go: an open Library window offers to save a modified library
+    // file with Yes and No only; the pages go whatever the answer, so the result is always true.
     bool maybeSaveLibraryWindow();
+    // Asks an open Library window to offer saving its library file; true when the user
+    // cancelled there or the save failed. False without a Library window.
+    bool libraryWindowCancelsSave(bool noCancel);
     // The View menu of the layer window (or of the channel context menu): one checkable item
     // per strip section, or the nine disabled items without a group.
     void populateViewMenu(ChannelGroup* group, QMenu& menu);

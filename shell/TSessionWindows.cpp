@@ -103,7 +103,7 @@ bool TSessionWindows::maybeSaveLibraryWindow(bool& libraryOpen)
     libraryOpen = false;
     for (QWidget* window : m_shell.primaryWindows())
         libraryOpen = libraryOpen || window->inherits("Library");
-    return m_menus.maybeSaveLibraryWindow();
+    return !m_menus.libraryWindowCancelsSave(false);
 }
 
 void TSessionWindows::openMixerWindow() { m_shell.editor_mixer(kOpenOrRaise); }

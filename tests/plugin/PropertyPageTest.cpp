@@ -6,13 +6,21 @@
 #include "plugin/CompIPropertyPage.h"
 #include "shell/CForeignWindowWrapper.h"
 #include "shell/MainMixerLayerWindow.h"
+#include "shell/TEditorShell.h"
+#include "tests/support/FakeDocumentDialogs.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/NativeHostWindow.h"
+#include "windows/library/CLibraryList.h"
+#include "windows/library/CLibraryPanel.h"
+#include "windows/library/Library.h"
 
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTemporaryDir>
 
 #include <thread>
 
@@ -108,6 +116,47 @@ TEST_F(PropertyPageTest, ActivatedIntoAForeignWindowAWrapperBecomesItsChild)
     // The host takes its window down only after the page has left it.
     EXPECT_EQ(page->Deactivate(), S_OK);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(PropertyPageTest, AModifiedLibraryFileIsOfferedWithoutCancelAndThePageGoesWhateverTheAnswer)
+{
+    QTemporaryDir folder;
+    struct Case
+    {
+        const char* what;
+        IDocumentDialogs::EAnswer answer;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"Yes saves the file", IDocumentDialogs::kAnswerYes, true},
+        {"No leaves it unsaved", IDocumentDialogs::kAnswerNo, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QMainWindow hostWindow;
+        ASSERT_EQ(page->Activate(handleOf(&hostWindow), &rect, FALSE), S_OK);
+        QPointer<Library> library = qobject_cast<Library*>(editor.object->editorShell()->editor_SceneLibrary());
+        ASSERT_FALSE(library.isNull());
+        FakeDocumentDialogs documents;
+        CLibraryList* file = library->filePanel()->list();
+        file->setDocumentDialogs(&documents);
+        file->updateSelection(0, 1);
+        file->storeEntries();
+        ASSERT_TRUE(file->isModified());
+        const QString target = folder.filePath(QString::fromLatin1(c.what).left(2) + QStringLiteral(".K9M"));
+        documents.saveChangesAnswers.push_back(c.answer);
+        documents.fileAnswers.push_back({target, {}});
+
+        EXPECT_EQ(page->Deactivate(), S_OK);
+        ASSERT_EQ(documents.count(QStringLiteral("save changes")), 1);
+        EXPECT_EQ(documents.shown.front().text, QStringLiteral("Save changes?"));
+        EXPECT_TRUE(documents.shown.front().mustDecide);
+        EXPECT_EQ(page->workspace(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(library.isNull());
+        EXPECT_EQ(documents.count(QStringLiteral("save changes")), 1);
+        EXPECT_EQ(QFileInfo::exists(target), c.saved);
+    }
 }
 
 TEST_F(PropertyPageTest, NothingIsMadeWithoutAConnectedEditorOrARectangle)

@@ -17,19 +17,20 @@
 #include <QTest>
 #include <QWheelEvent>
 
-// The Library window as the shell meets it: asked whether it may go.
+// The Library window as the shell meets it: asked to offer saving its file, it answers
+// whether the user cancelled.
 class Library : public QWidget
 {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE bool maybeSaveFile()
+    Q_INVOKABLE bool maybeSaveFile(bool noCancel)
     {
-        ++asked;
-        return answer;
+        asked.append(noCancel);
+        return cancelled;
     }
-    bool answer = true;
-    int asked = 0;
+    bool cancelled = false;
+    QList<bool> asked;
 };
 
 namespace {
@@ -315,15 +316,18 @@ TEST_F(MenusAndEvents, TheViewMenuFollowsTheActiveLayerWindow)
     EXPECT_FALSE(view->actions()[8]->isChecked());
 }
 
-TEST_F(MenusAndEvents, ALibraryWindowsCancelKeepsThePage)
+TEST_F(MenusAndEvents, TheLibraryWindowCannotStopThePagesGoingButCanStopANewSession)
 {
     EXPECT_TRUE(menus->maybeSaveLibraryWindow());
+    EXPECT_FALSE(menus->libraryWindowCancelsSave(false));
     auto* library = new Library;
     shell->registerEditor(library, false);
+    library->cancelled = true;
+    // Before the pages go: Yes or No only, and the answer changes nothing.
     EXPECT_TRUE(menus->maybeSaveLibraryWindow());
-    library->answer = false;
-    EXPECT_FALSE(menus->maybeSaveLibraryWindow());
-    EXPECT_EQ(library->asked, 2);
+    // Before a new session: with Cancel, which the caller hears.
+    EXPECT_TRUE(menus->libraryWindowCancelsSave(false));
+    EXPECT_EQ(library->asked, (QList<bool>{true, false}));
     delete library;
 }
 

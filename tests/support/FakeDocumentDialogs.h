@@ -17,6 +17,8 @@ public:
         QString kind; // "save changes", "overwrite", "error", "save file", "open file"
         QString caption;
         QString text;
+        // A "save changes" question without Cancel.
+        bool mustDecide = false;
     };
 
     std::deque<EAnswer> saveChangesAnswers;
@@ -25,9 +27,9 @@ public:
     std::deque<std::pair<QString, QString>> fileAnswers;
     std::vector<Shown> shown;
 
-    EAnswer askSaveChanges(QWidget*, const QString& caption, const QString& question, bool) override
+    EAnswer askSaveChanges(QWidget*, const QString& caption, const QString& question, bool mustDecide) override
     {
-        shown.push_back({QStringLiteral("save changes"), caption, question});
+        shown.push_back({QStringLiteral("save changes"), caption, question, mustDecide});
         return take(saveChangesAnswers, kAnswerCancel);
     }
     bool confirmOverwrite(QWidget*, const QString& caption, const QString& question) override

@@ -59,10 +59,9 @@ public:
     virtual void enableControls();
     virtual void disableControls();
     // True when the user cancelled the save prompt of a modified library file or the save
-    // failed: the caller stops.
-    virtual bool maybeSaveFile(bool noCancel);
-    // For the shell: whether the window may go (the file saved, or not to be saved).
-    Q_INVOKABLE bool maybeSaveFile() { return !maybeSaveFile(false); }
+    // failed: the caller stops. With noCancel the user can only answer Yes or No. The shell
+    // reaches it by the class name, before a new session and before the editor's pages go.
+    Q_INVOKABLE virtual bool maybeSaveFile(bool noCancel);
     // The pane whose list has the focus and a selection, and its list.
     virtual bool selectedPanel(CLibraryPanel*& panel, CLibraryList*& list) const;
     Q_INVOKABLE void refreshLists();

@@ -173,9 +173,10 @@ TEST_F(LibraryWindowTest, EveryLibraryOpenerShowsTheOneWindowOnItsTab)
     }
     // The shell finds it by its class for the File menu's save question and the redraw.
     EXPECT_TRUE(library->inherits("Library"));
-    bool mayClose = false;
-    ASSERT_TRUE(QMetaObject::invokeMethod(library, "maybeSaveFile", Q_RETURN_ARG(bool, mayClose)));
-    EXPECT_TRUE(mayClose);
+    bool cancelled = true;
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(library, "maybeSaveFile", Q_RETURN_ARG(bool, cancelled), Q_ARG(bool, false)));
+    EXPECT_FALSE(cancelled);
     EXPECT_TRUE(QMetaObject::invokeMethod(library, "refreshLists"));
 }
 
