@@ -113,9 +113,9 @@ TEST_F(CompressorEditorsConsoleTest, KnobsWriteTheConsoleAndFollowIt)
         CDial* dial = c.knob(editor);
         gestures::wheel(dial, 120);
         gestures::wheel(dial, 120);
-        const int turned = api->getValue(kEffect, cell, kConsoleUnit);
-        EXPECT_GT(turned, 0);
-        EXPECT_TRUE(consoleHolds(kEffect, cell, kConsoleUnit, turned));
+        // Two notches, two steps up.
+        EXPECT_EQ(api->getValue(kEffect, cell, kConsoleUnit), 2);
+        EXPECT_TRUE(consoleHolds(kEffect, cell, kConsoleUnit, 2));
 
         ASSERT_TRUE(atConsole(cell, 1));
         EXPECT_TRUE(shows([&] { return dial->value() == 1; }));

@@ -152,11 +152,11 @@ protected:
             shown += QLatin1Char('o');
         return shown;
     }
-    // The catalogue's text of a knob's value, as its label shows it without the unit.
-    QString labelTextOf(CDial* dial, int value, bool withUnit = false)
+    // The catalogue's text of a value under a display type, as a label shows it without the unit.
+    QString labelTextOf(int tableId, int value, bool withUnit = false)
     {
         QString text;
-        api->valueToText(kCompUnit, dial->tableId(), text, nullptr, value, 0);
+        api->valueToText(kCompUnit, tableId, text, nullptr, value, 0);
         return withUnit ? text : text.left(text.size() - 2);
     }
     // One notch of the wheel turns the knob a step up.
@@ -364,23 +364,36 @@ TEST_F(CompressorEditorsTest, LorkanSingleFormShowsOnlyItsGainReductionMetersAtF
 
 TEST_F(CompressorEditorsTest, TurnedKnobsWriteTheirCellAndShowTheCataloguesText)
 {
+    // Each knob's display type is -101 minus the control under which the catalogue lists its
+    // parameter for the editor's type.
     struct KnobCase
     {
         const char* what;
         int effectType;
         std::function<CDial*(QWidget*)> knob;
         int param;
+        int tableId;
         bool withUnit;
     };
+    const auto lorkan = [](int ch, CDial* CompressorForm::LorkanControls::*dial) {
+        return [ch, dial](QWidget* w) { return static_cast<Lorkan*>(w)->controls(ch).*dial; };
+    };
+    const auto grellor = [](int strip, CDial* CompressorForm::GrellorStrip::*dial) {
+        return [strip, dial](QWidget* w) { return static_cast<Grellor*>(w)->strip(strip).*dial; };
+    };
     const KnobCase cases[] = {
-        {"Lorkan input 1", 52, [](QWidget* w) { return static_cast<Lorkan*>(w)->controls(0).input; }, 1, false},
-        {"Lorkan release 2", 52, [](QWidget* w) { return static_cast<Lorkan*>(w)->controls(1).release; }, 11, false},
+        {"Lorkan input 1", 52, lorkan(0, &CompressorForm::LorkanControls::input), 1, -101, false},
+        {"Lorkan input 2", 52, lorkan(1, &CompressorForm::LorkanControls::input), 8, -109, false},
+        {"Lorkan output 2", 52, lorkan(1, &CompressorForm::LorkanControls::output), 12, -110, false},
+        {"Lorkan attack 2", 52, lorkan(1, &CompressorForm::LorkanControls::attack), 10, -111, false},
+        {"Lorkan release 2", 52, lorkan(1, &CompressorForm::LorkanControls::release), 11, -112, false},
         {"LorkanSingle output", 53, [](QWidget* w) { return static_cast<LorkanSingle*>(w)->controls().output; }, 5,
-         false},
-        {"Grellor threshold 2", 54, [](QWidget* w) { return static_cast<Grellor*>(w)->strip(1).threshold; }, 7, false},
-        {"Grellor ratio 1", 54, [](QWidget* w) { return static_cast<Grellor*>(w)->strip(0).ratio; }, 5, true},
-        {"Grellors attack", 55, [](QWidget* w) { return static_cast<Grellors*>(w)->strip().attack; }, 3, false},
-        {"Grellors ratio", 55, [](QWidget* w) { return static_cast<Grellors*>(w)->strip().ratio; }, 5, true},
+         -102, false},
+        {"Grellor threshold 2", 54, grellor(1, &CompressorForm::GrellorStrip::threshold), 7, -109, false},
+        {"Grellor ratio 1", 54, grellor(0, &CompressorForm::GrellorStrip::ratio), 5, -105, true},
+        {"Grellor ratio 2", 54, grellor(1, &CompressorForm::GrellorStrip::ratio), 11, -113, true},
+        {"Grellors attack", 55, [](QWidget* w) { return static_cast<Grellors*>(w)->strip().attack; }, 3, -103, false},
+        {"Grellors ratio", 55, [](QWidget* w) { return static_cast<Grellors*>(w)->strip().ratio; }, 5, -105, true},
     };
     for (const KnobCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -389,19 +402,57 @@ TEST_F(CompressorEditorsTest, TurnedKnobsWriteTheirCellAndShowTheCataloguesText)
         QWidget* editor = openFromMenu();
         ASSERT_NE(editor, nullptr);
         CDial* dial = c.knob(editor);
+        EXPECT_EQ(dial->tableId(), c.tableId);
         auto* label = editor->findChild<CLabelDisplay*>(dial->objectName().replace(QLatin1String("Dial"),
                                                                                     QLatin1String("Label")));
         ASSERT_NE(label, nullptr);
         turnUp(dial);
-        const int value = param(c.param);
-        EXPECT_GT(value, 0);
-        EXPECT_EQ(dial->value(), value);
+        EXPECT_EQ(param(c.param), 1);
+        EXPECT_EQ(dial->value(), 1);
         EXPECT_FALSE(label->text().isEmpty());
-        EXPECT_EQ(label->text(), labelTextOf(dial, value, c.withUnit));
+        EXPECT_EQ(label->text(), labelTextOf(c.tableId, 1, c.withUnit));
         // Changed elsewhere: the knob and its label follow.
         editorSets(effectParamCell(c.param), kCompUnit, 0);
         EXPECT_EQ(dial->value(), 0);
-        EXPECT_EQ(label->text(), labelTextOf(dial, 0, c.withUnit));
+        EXPECT_EQ(label->text(), labelTextOf(c.tableId, 0, c.withUnit));
+        shell->closeAllWindows();
+        deliverDeletes();
+    }
+}
+
+TEST_F(CompressorEditorsTest, ReleaseLabelsShowTheCataloguesTimes)
+{
+    // The first compressor's release runs 10.88-544.22 ms, the second's 6.2-999.0 ms.
+    struct TextCase
+    {
+        const char* what;
+        int effectType;
+        std::function<CDial*(QWidget*)> knob;
+        int param;
+        int raw;
+        const char* shown;
+    };
+    const TextCase cases[] = {
+        {"LorkanSingle release, first", 53, [](QWidget* w) { return static_cast<LorkanSingle*>(w)->controls().release; },
+         4, 0, "10.88"},
+        {"LorkanSingle release, last", 53, [](QWidget* w) { return static_cast<LorkanSingle*>(w)->controls().release; },
+         4, 200, "544.22"},
+        {"Grellors release, first", 55, [](QWidget* w) { return static_cast<Grellors*>(w)->strip().release; }, 4, 0,
+         "6.2"},
+        {"Grellors release, last", 55, [](QWidget* w) { return static_cast<Grellors*>(w)->strip().release; }, 4, 300,
+         "999.0"},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        setEffect(kCompUnit, c.effectType);
+        editorSets(effectParamCell(c.param), kCompUnit, c.raw);
+        QWidget* editor = openFromMenu();
+        ASSERT_NE(editor, nullptr);
+        CDial* dial = c.knob(editor);
+        auto* label = editor->findChild<CLabelDisplay*>(dial->objectName().replace(QLatin1String("Dial"),
+                                                                                    QLatin1String("Label")));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().trimmed(), QLatin1String(c.shown));
         shell->closeAllWindows();
         deliverDeletes();
     }
