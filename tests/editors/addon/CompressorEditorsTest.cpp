@@ -464,18 +464,46 @@ TEST_F(CompressorEditorsTest, LorkanRatioStepsThroughItsFivePositionsAndLeversWr
     ASSERT_NE(editor, nullptr);
     CDial* ratio = editor->controls(1).ratio;
     EXPECT_EQ(ratio->maxValue() - ratio->minValue() + 1, 5);
+    EXPECT_EQ(ratio->tableId(), 0); // no text of its own
+    editorSets(effectParamCell(2), kCompUnit, 1);
     editorSets(effectParamCell(9), kCompUnit, 0);
     for (int step = 1; step < 6; ++step)
         turnUp(ratio);
     EXPECT_EQ(param(9), 4); // stops at the last of five
-    EXPECT_EQ(param(2), api->getValue(kEffect, effectParamCell(2), kCompUnit));
+    EXPECT_EQ(param(2), 1); // the other channel's ratio stays
 
-    CToggleControl* makeUp = editor->controls(0).makeUp;
-    const int before = param(6);
-    makeUp->setState(before == 0);
-    EXPECT_EQ(param(6), before == 0 ? 1 : 0);
-    editorSets(effectParamCell(6), kCompUnit, before);
-    EXPECT_EQ(makeUp->getState(), before != 0);
+    // Each lever thrown by the mouse writes its own switch, and only that one.
+    struct LeverCase
+    {
+        const char* what;
+        int channel;
+        CToggleControl* CompressorForm::LorkanControls::*lever;
+        int param;
+    };
+    const LeverCase levers[] = {
+        {"make-up 1", 0, &CompressorForm::LorkanControls::makeUp, 6},
+        {"side-chain high-pass 1", 0, &CompressorForm::LorkanControls::sideChain, 7},
+        {"make-up 2", 1, &CompressorForm::LorkanControls::makeUp, 13},
+        {"side-chain high-pass 2", 1, &CompressorForm::LorkanControls::sideChain, 14},
+    };
+    for (const LeverCase& c : levers) {
+        SCOPED_TRACE(c.what);
+        for (const LeverCase& other : levers)
+            editorSets(effectParamCell(other.param), kCompUnit, 0);
+        CToggleControl* lever = editor->controls(c.channel).*c.lever;
+        ASSERT_FALSE(lever->getState());
+        click(lever);
+        ASSERT_TRUE(waitFor([&] { return param(c.param) == 1; }));
+        EXPECT_TRUE(lever->getState());
+        for (const LeverCase& other : levers)
+            if (other.param != c.param)
+                EXPECT_EQ(param(other.param), 0) << other.what;
+        click(lever);
+        EXPECT_TRUE(waitFor([&] { return param(c.param) == 0; }));
+        // Thrown elsewhere: the lever follows.
+        editorSets(effectParamCell(c.param), kCompUnit, 1);
+        EXPECT_TRUE(lever->getState());
+    }
 }
 
 TEST_F(CompressorEditorsTest, GrellorKneeKeyStepsTheKneeAndItsLampFollows)
