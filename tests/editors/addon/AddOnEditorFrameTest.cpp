@@ -194,7 +194,7 @@ TEST_F(AddOnEditorFrameTest, NotInUseShowsOneDimmedSnapshotAndNothingIsReachable
     ASSERT_NE(editor, nullptr);
     const QImage live = renderWidget(editor);
     const QPoint onKey = editor->key->geometry().center();
-    ASSERT_EQ(live.pixelColor(onKey), QColor(255, 0, 0));
+    ASSERT_EQ(live.pixelColor(onKey), QColor(100, 0, 0));
 
     setInUse(kUnit, false);
     ASSERT_TRUE(overlayShown(editor));
@@ -204,10 +204,11 @@ TEST_F(AddOnEditorFrameTest, NotInUseShowsOneDimmedSnapshotAndNothingIsReachable
     for (QWidget* child : editor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_EQ(child->isHidden(), child != overlay) << child->objectName().toStdString();
     EXPECT_EQ(editor->childAt(onKey), overlay);
-    // Red with 0.85 of its saturation taken away and already at full brightness.
+    // The red with 0.85 of its saturation taken away and 0.65 of the way to full brightness:
+    // saturation 255 - 216, value 100 + 100.
     const QColor dimmed = renderWidget(editor).pixelColor(onKey).toHsv();
-    EXPECT_NEAR(dimmed.hsvSaturation(), 255 - int(255 * 0.85f), 1);
-    EXPECT_EQ(dimmed.value(), 255);
+    EXPECT_NEAR(dimmed.hsvSaturation(), 39, 1);
+    EXPECT_NEAR(dimmed.value(), 200, 1);
     EXPECT_EQ(dimmed.hsvHue(), 0);
     saveGalleryImage(QStringLiteral("editors/addon/frame-dimmed"), renderWidget(editor));
 

@@ -20,7 +20,8 @@ public:
         key = new QPushButton(this);
         key->setObjectName(QStringLiteral("key"));
         key->setGeometry(10, 10, 120, 40);
-        key->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0); border: none;"));
+        // Half bright, so that the dimming's lightening shows as well as its desaturation.
+        key->setStyleSheet(QStringLiteral("background-color: rgb(100, 0, 0); border: none;"));
         chosenMeter = new QWidget(this);
         chosenMeter->setGeometry(150, 10, 20, 80);
         otherMeter = new QWidget(this);
