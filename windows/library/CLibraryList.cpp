@@ -633,11 +633,8 @@ void CLibraryList::redrawLibrary(int row)
 
 // ---- document
 
-QString CLibraryList::documentTypeName() const
-{
-    const LibraryKindInfo* info = libraryKindInfo(m_kind);
-    return QStringLiteral("Library File - ") + QString::fromLatin1(info ? info->name : "");
-}
+// The model's name: the kind's name follows in the captions' suffix.
+QString CLibraryList::documentTypeName() const { return QString::fromLatin1(kConsoleModelName); }
 
 HRESULT CLibraryList::writeDocument(QDataStream& stream, int)
 {

@@ -592,4 +592,18 @@ TEST_F(LibraryWindowTest, TheWindowsTabsGoToTheGallery)
     EXPECT_FALSE(saveGalleryImage(QStringLiteral("library_window_effect"), renderWidget(library)).isEmpty());
 }
 
+TEST_F(LibraryWindowTest, AFileOfNoKnownKindIsReportedAsNoDocumentOfTheModel)
+{
+    QFile notes(path("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a library file");
+    notes.close();
+    documents.fileAnswers.push_back({path("notes.txt"), {}});
+    file->openFile();
+    ASSERT_EQ(documents.shown.back().kind, QStringLiteral("error"));
+    EXPECT_EQ(documents.shown.back().caption, QStringLiteral("KR7310 - Scene"));
+    EXPECT_EQ(documents.shown.back().text,
+              QStringLiteral("Could not read '%1': the file is no KR7310 document").arg(path("notes.txt")));
+}
+
 } // namespace
