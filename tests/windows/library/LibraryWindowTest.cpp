@@ -8,11 +8,13 @@
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/ShellConsoleFixture.h"
 
+#include "editors/addon/Lorkan.h"
 #include "memory/api/cells/ApiCells.h"
 #include "memory/api/document/LibraryDiskData.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexConstants.h"
+#include "shell/CompressorEditorWindows.h"
 #include "shell/LibraryWindow.h"
 #include "shell/PrivateDataHelpers.h"
 #include "widgets/composite/CHXTabWidget.h"
@@ -123,6 +125,28 @@ protected:
         return out;
     }
     void showTab(int tab) { library->tabWidget()->changeTab(tab); }
+    // The user clicks one of the window's buttons, once it has come back up from its last click.
+    void press(const char* button)
+    {
+        COnOffButton* key = library->button(button);
+        ASSERT_TRUE(waitFor([&] {
+            QCoreApplication::processEvents();
+            return !key->isPressedLook();
+        }));
+        gestures::press(key, key->rect().center());
+        gestures::release(key, key->rect().center());
+        QCoreApplication::processEvents();
+    }
+    // The library functions of one code the console received since a count of them.
+    std::vector<NS_Sysex::LibraryFunction> functionsSince(size_t before, int code)
+    {
+        std::vector<NS_Sysex::LibraryFunction> found;
+        const std::vector<NS_Sysex::LibraryFunction> all = console().libraryFunctions();
+        for (size_t i = before; i < all.size(); ++i)
+            if (all[i].code == code)
+                found.push_back(all[i]);
+        return found;
+    }
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
     QByteArray bytesOf(const QString& name) const
     {
@@ -590,6 +614,70 @@ TEST_F(LibraryWindowTest, TheWindowsTabsGoToTheGallery)
     EXPECT_FALSE(saveGalleryImage(QStringLiteral("library_window_scene"), renderWidget(library)).isEmpty());
     showTab(7);
     EXPECT_FALSE(saveGalleryImage(QStringLiteral("library_window_effect"), renderWidget(library)).isEmpty());
+}
+
+TEST_F(LibraryWindowTest, RecallOfAFourUnitEffectOverAOneUnitEffectAsksBeforeSacrificingUnits)
+{
+    joinCompressorEditors(*shell);
+    api->sessionOptions().setValue(kSessionStoreConfirmation, 0);
+    api->sessionOptions().setValue(kSessionRecallConfirmation, 0);
+    showTab(7);
+    const auto loadInUnit0 = [&](int type) {
+        console().setValueAtConsole(kEffect, kEffectType, 0, type);
+        return shows([&] { return api->getValue(kEffect, kEffectType, 0) == type; });
+    };
+    // User entries beyond the console's read-only presets.
+    constexpr int kFourUnitRow = 70;
+    constexpr int kLorkanRow = 71;
+    api->setEffectUnitOverride(0);
+    ASSERT_TRUE(focus(internal));
+    ASSERT_TRUE(loadInUnit0(43));
+    select(internal, kFourUnitRow, 1);
+    press("store_button");
+    ASSERT_TRUE(loadInUnit0(Lorkan::kOwnEffectType));
+    select(internal, kLorkanRow, 1);
+    press("store_button");
+    ASSERT_EQ(internal->rowState(kFourUnitRow), kRowHasData);
+    ASSERT_EQ(internal->rowState(kLorkanRow), kRowHasData);
+
+    ASSERT_TRUE(loadInUnit0(1));
+    const size_t before = console().libraryFunctions().size();
+    select(internal, kFourUnitRow, 1);
+    boxes.asked.clear();
+    boxes.setNextAnswer(QMessageBox::No);
+    press("recall_button");
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Sacrifice Effect 2,3,4.?")});
+    ASSERT_FALSE(boxes.asked.empty());
+    EXPECT_EQ(boxes.asked.front().defaultButton, QMessageBox::No);
+    EXPECT_EQ(api->getValue(kEffect, kEffectType, 0), 1);
+
+    boxes.asked.clear();
+    boxes.setNextAnswer(QMessageBox::Yes);
+    press("recall_button");
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Sacrifice Effect 2,3,4.?")});
+    // One recall reaches the console: the one answered Yes.
+    ASSERT_TRUE(shows([&] { return !functionsSince(before, NS_Sysex::kFunctionRecall).empty(); }));
+    const std::vector<NS_Sysex::LibraryFunction> recalls = functionsSince(before, NS_Sysex::kFunctionRecall);
+    ASSERT_EQ(recalls.size(), 1u);
+    EXPECT_EQ(recalls[0].library, kLibraryEffect);
+    EXPECT_EQ(api->getValue(kEffect, kEffectType, 0), 43);
+
+    // A one-unit add-on effect asks nothing and opens its editor for the unit.
+    ASSERT_TRUE(loadInUnit0(1));
+    select(internal, kLorkanRow, 1);
+    boxes.asked.clear();
+    press("recall_button");
+    EXPECT_TRUE(boxes.asked.empty());
+    Lorkan* lorkan = nullptr;
+    EXPECT_TRUE(shows([&] {
+        const QList<QWidget*> open = shell->secondaryWindows();
+        lorkan = open.size() == 1 ? qobject_cast<Lorkan*>(open.front()) : nullptr;
+        return lorkan != nullptr;
+    }));
+    ASSERT_NE(lorkan, nullptr);
+    EXPECT_EQ(lorkan->property("effectUnitId"), QVariant(0));
+    EXPECT_TRUE(shows([&] { return console().value(kEffect, kEffectType, 0) == uint32_t(Lorkan::kOwnEffectType); }));
+    api->setEffectUnitOverride(-1);
 }
 
 TEST_F(LibraryWindowTest, AFileOfNoKnownKindIsReportedAsNoDocumentOfTheModel)
