@@ -680,6 +680,39 @@ TEST_F(LibraryWindowTest, RecallOfAFourUnitEffectOverAOneUnitEffectAsksBeforeSac
     api->setEffectUnitOverride(-1);
 }
 
+TEST_F(LibraryWindowTest, OnlineAutomixStoreNeedsOneRowAndUndoFollowsThePaneChangedLast)
+{
+    api->sessionOptions().setValue(kSessionStoreConfirmation, 0);
+    // The console's heartbeat arrives: the link is usable.
+    console().setHeartbeatPeriod(CConsoleEmulator::kDefaultHeartbeatMicros);
+    consoleClock.advance(CConsoleEmulator::kDefaultHeartbeatMicros);
+    console().poll();
+    ASSERT_TRUE(shows([&] { return api->isOnline() && api->isConsolePresent(); }));
+    showTab(8);
+    ASSERT_TRUE(focus(internal));
+    select(internal, 0, 2);
+    boxes.asked.clear();
+    press("store_button");
+    EXPECT_EQ(texts(), QStringList{QString::fromLatin1(kSingleSelectionText)});
+
+    // Scenes: the console's row first, then a row of the file; UNDO takes back the file's.
+    showTab(0);
+    ASSERT_TRUE(focus(internal));
+    select(internal, 3, 1);
+    press("store_button");
+    ASSERT_EQ(internal->rowState(3), kRowHasData);
+    ASSERT_TRUE(focus(file));
+    select(file, 2, 1);
+    press("store_button");
+    ASSERT_EQ(file->rowState(2), kRowHasData);
+    press("undo_button");
+    EXPECT_EQ(file->rowState(2), kRowEmpty);
+    EXPECT_EQ(internal->rowState(3), kRowHasData);
+    press("undo_button");
+    EXPECT_EQ(file->rowState(2), kRowHasData);
+    EXPECT_EQ(internal->rowState(3), kRowHasData);
+}
+
 TEST_F(LibraryWindowTest, AFileOfNoKnownKindIsReportedAsNoDocumentOfTheModel)
 {
     QFile notes(path("notes.txt"));
