@@ -11,12 +11,15 @@
 #include "editors/addon/Lorkan.h"
 #include "memory/api/cells/ApiCells.h"
 #include "memory/api/document/LibraryDiskData.h"
+#include "memory/api/document/SessionStream.h"
+#include "memory/api/document/TEditorUIState.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexConstants.h"
 #include "shell/CompressorEditorWindows.h"
 #include "shell/LibraryWindow.h"
 #include "shell/PrivateDataHelpers.h"
+#include "shell/TEditorMenus.h"
 #include "widgets/composite/CHXTabWidget.h"
 #include "widgets/controls/COnOffButton.h"
 #include "windows/library/CLibOperatorBasic.h"
@@ -26,9 +29,11 @@
 #include "windows/library/LibraryKinds.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -725,6 +730,48 @@ TEST_F(LibraryWindowTest, AFileOfNoKnownKindIsReportedAsNoDocumentOfTheModel)
     EXPECT_EQ(documents.shown.back().caption, QStringLiteral("KR7310 - Scene"));
     EXPECT_EQ(documents.shown.back().text,
               QStringLiteral("Could not read '%1': the file is no KR7310 document").arg(path("notes.txt")));
+}
+
+TEST_F(LibraryWindowTest, ASessionSavedOnTheGateTabReopensTheWindowOnTheGateTab)
+{
+    TEditorMenus menus(*api, *shell);
+    ASSERT_EQ(shell->editor_GateLibrary(), library);
+    // The session's window-state block, written and read back as a session file carries it.
+    api->uiState().capture();
+    QByteArray block;
+    {
+        QDataStream out(&block, QIODevice::WriteOnly);
+        pinSessionStreamVersion(out);
+        api->uiState().write(out);
+    }
+    showTab(0);
+    api->uiState().reset();
+    QList<QVariant> records;
+    {
+        QDataStream in(block);
+        pinSessionStreamVersion(in);
+        ASSERT_TRUE(TEditorUIState::parse(in, records));
+    }
+    api->uiState().setRecords(records);
+
+    QPointer<Library> before = library;
+    ASSERT_TRUE(api->uiState().loadPending());
+    Library* reopened = nullptr;
+    EXPECT_TRUE(shows([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* window : shell->primaryWindows())
+            if (auto* found = qobject_cast<Library*>(window); found && found != before)
+                reopened = found;
+        return before.isNull() && reopened != nullptr;
+    }));
+    ASSERT_NE(reopened, nullptr);
+    library = reopened;
+    file = library->filePanel()->list();
+    internal = library->internalPanel()->list();
+    file->setDocumentDialogs(&documents);
+    EXPECT_EQ(library->currentTab(), 2);
+    EXPECT_EQ(library->tabWidget()->currentIndex(), 2);
+    EXPECT_EQ(internal->libraryKind(), kLibraryGate);
 }
 
 } // namespace
