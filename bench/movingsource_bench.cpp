@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace Vorbeil;
+using namespace VorbeilMaths;
 
 constexpr int kUnit = 0;
 constexpr int kVorbeilType = 63;
@@ -84,7 +84,7 @@ BENCHMARK(BM_VorbeilWalkTypical)->Unit(benchmark::kMillisecond);
 
 void edit(TMemAPI& api, int param, int value)
 {
-    api.setValue(kEffect, Vorbeil::Param::cell(param), kUnit, value, TMemAPIBasic::allCellFlags(), 1);
+    api.setValue(kEffect, VorbeilMaths::Param::cell(param), kUnit, value, TMemAPIBasic::allCellFlags(), 1);
 }
 
 // The editor form with the field on unit 0 loaded with the Vorbeil: a bent pass 20 m ahead at
@@ -101,11 +101,11 @@ public:
         window.resize(picture.size());
         field = new CVorbeilField(&window, "cVorbeilField1");
         api().attach(&window, kUnit);
-        edit(api(), Vorbeil::Param::kSpeed, 58);
-        edit(api(), Vorbeil::Param::kVertexX, kVertexOffset);
-        edit(api(), Vorbeil::Param::kVertexY, kVertexOffset + 20);
-        edit(api(), Vorbeil::Param::kAngle, kAngleOffset);
-        edit(api(), Vorbeil::Param::kCurvature, 70);
+        edit(api(), VorbeilMaths::Param::kSpeed, 58);
+        edit(api(), VorbeilMaths::Param::kVertexX, kVertexOffset);
+        edit(api(), VorbeilMaths::Param::kVertexY, kVertexOffset + 20);
+        edit(api(), VorbeilMaths::Param::kAngle, kAngleOffset);
+        edit(api(), VorbeilMaths::Param::kCurvature, 70);
         field->setStartTime(5 * kTimeUnitsPerSecond);
         field->setTransitTime(10 * kTimeUnitsPerSecond);
         field->setEndTime(15 * kTimeUnitsPerSecond);

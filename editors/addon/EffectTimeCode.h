@@ -16,13 +16,13 @@
 
 namespace EffectTimeCode {
 
-using Vorbeil::framesPerSecond;
-using Vorbeil::joinTime;
-using Vorbeil::kTimeMask;
-using Vorbeil::kTimeUnitsPerSecond;
-using Vorbeil::kTriggerFlag;
-using Vorbeil::timeHigh;
-using Vorbeil::timeLow;
+using VorbeilMaths::framesPerSecond;
+using VorbeilMaths::joinTime;
+using VorbeilMaths::kTimeMask;
+using VorbeilMaths::kTimeUnitsPerSecond;
+using VorbeilMaths::kTriggerFlag;
+using VorbeilMaths::timeHigh;
+using VorbeilMaths::timeLow;
 
 // The high parameter's bit that holds bit 27 of the joined value.
 inline constexpr int kHighTriggerBit = 0x2000;

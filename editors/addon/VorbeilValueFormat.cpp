@@ -21,9 +21,9 @@ double converted(Unit unit, double kmh)
 
 bool speedToText(Unit unit, QString& text, int value)
 {
-    if (static_cast<unsigned>(value) >= Vorbeil::kSpeedCount)
+    if (static_cast<unsigned>(value) >= VorbeilMaths::kSpeedCount)
         return false;
-    const double kmh = Vorbeil::speedTable[static_cast<std::size_t>(value)];
+    const double kmh = VorbeilMaths::speedTable[static_cast<std::size_t>(value)];
     switch (unit) {
     case Unit::Kmh: text = QString::number(static_cast<int>(kmh)); break;
     case Unit::MetresPerSecond: text = QString::asprintf("%1.2f", converted(unit, kmh)); break;
@@ -42,9 +42,9 @@ bool textToSpeed(Unit unit, const QString& typed, int& value)
         value = 0;
         return true;
     }
-    const auto& table = Vorbeil::speedTable;
+    const auto& table = VorbeilMaths::speedTable;
     int index = 0;
-    while (index < Vorbeil::kSpeedCount - 1
+    while (index < VorbeilMaths::kSpeedCount - 1
            && x >= (converted(unit, table[std::size_t(index)]) + converted(unit, table[std::size_t(index) + 1])) / 2)
         ++index;
     value = index;

@@ -39,7 +39,7 @@
 
 namespace {
 
-using namespace Vorbeil;
+using namespace VorbeilMaths;
 
 constexpr int kUnit = 0;
 constexpr int kSecond = kTimeUnitsPerSecond;
@@ -95,9 +95,9 @@ protected:
 
     void edit(int param, int value)
     {
-        api->setValue(kEffect, Vorbeil::Param::cell(param), kUnit, value, TMemAPIBasic::allCellFlags(), 1);
+        api->setValue(kEffect, VorbeilMaths::Param::cell(param), kUnit, value, TMemAPIBasic::allCellFlags(), 1);
     }
-    int value(int param) { return api->getValue(kEffect, Vorbeil::Param::cell(param), kUnit); }
+    int value(int param) { return api->getValue(kEffect, VorbeilMaths::Param::cell(param), kUnit); }
     void setTimeReference(int param, int value)
     {
         api->setValue(kSetupTimeReference, param, 0, value, TMemAPIBasic::allCellFlags(), 1);
@@ -107,13 +107,13 @@ protected:
     {
         setTimeReference(0, 0);
         setTimeReference(TimeReferenceParam::kTimeRefFrames, 0);
-        edit(Vorbeil::Param::kSpeed, kSpeed93);
-        edit(Vorbeil::Param::kPitchOn, 1);
-        edit(Vorbeil::Param::kTransport, 0);
-        edit(Vorbeil::Param::kVertexX, kVertexOffset);
-        edit(Vorbeil::Param::kVertexY, kVertexOffset + 200);
-        edit(Vorbeil::Param::kAngle, kAngleOffset);
-        edit(Vorbeil::Param::kCurvature, kStraightCode);
+        edit(VorbeilMaths::Param::kSpeed, kSpeed93);
+        edit(VorbeilMaths::Param::kPitchOn, 1);
+        edit(VorbeilMaths::Param::kTransport, 0);
+        edit(VorbeilMaths::Param::kVertexX, kVertexOffset);
+        edit(VorbeilMaths::Param::kVertexY, kVertexOffset + 200);
+        edit(VorbeilMaths::Param::kAngle, kAngleOffset);
+        edit(VorbeilMaths::Param::kCurvature, kStraightCode);
         field->setStartTime(5 * kSecond);
         field->setTransitTime(10 * kSecond);
         field->setEndTime(15 * kSecond);
@@ -133,8 +133,8 @@ protected:
     // The editor's answer to a change of a path cell.
     void followPathCells()
     {
-        for (int param : {Vorbeil::Param::kVertexX, Vorbeil::Param::kVertexY, Vorbeil::Param::kAngle, Vorbeil::Param::kCurvature, Vorbeil::Param::kTransitX,
-                          Vorbeil::Param::kTransitY}) {
+        for (int param : {VorbeilMaths::Param::kVertexX, VorbeilMaths::Param::kVertexY, VorbeilMaths::Param::kAngle, VorbeilMaths::Param::kCurvature, VorbeilMaths::Param::kTransitX,
+                          VorbeilMaths::Param::kTransitY}) {
             CSimpleNotifier* notifier = createNotifier(
                 api.get(), window.get(), QStringLiteral("FEkEffect/kEffectParam%1").arg(param), kUnit, nullptr);
             QObject::connect(notifier, &CSimpleNotifier::valueChanged, window.get(), [this](int) {
@@ -187,7 +187,7 @@ TEST_F(VorbeilFieldTest, TheProxyReadsAndWritesTheUnitsCellsTyped)
 {
     // The order writes arrive in.
     std::vector<int> written;
-    for (int param : {Vorbeil::Param::kVertexX, Vorbeil::Param::kVertexY, Vorbeil::Param::kStartHigh, Vorbeil::Param::kStartLow}) {
+    for (int param : {VorbeilMaths::Param::kVertexX, VorbeilMaths::Param::kVertexY, VorbeilMaths::Param::kStartHigh, VorbeilMaths::Param::kStartLow}) {
         CSimpleNotifier* notifier = createNotifier(
             api.get(), window.get(), QStringLiteral("FEkEffect/kEffectParam%1").arg(param), kUnit, nullptr);
         QObject::connect(notifier, &CSimpleNotifier::valueChanged, window.get(),
@@ -195,15 +195,15 @@ TEST_F(VorbeilFieldTest, TheProxyReadsAndWritesTheUnitsCellsTyped)
     }
     settle();
 
-    edit(Vorbeil::Param::kVertexX, 3200);
-    edit(Vorbeil::Param::kVertexY, 3200);
+    edit(VorbeilMaths::Param::kVertexX, 3200);
+    edit(VorbeilMaths::Param::kVertexY, 3200);
     EXPECT_EQ(field->startPoint(), (TWorldPoint{0, 0}));
     written.clear();
     field->setStartPoint({-12.7, 5.9});
     settle();
-    EXPECT_EQ(value(Vorbeil::Param::kVertexX), 3187);
-    EXPECT_EQ(value(Vorbeil::Param::kVertexY), 3205);
-    EXPECT_EQ(written, (std::vector<int>{Vorbeil::Param::kVertexX, Vorbeil::Param::kVertexY}));
+    EXPECT_EQ(value(VorbeilMaths::Param::kVertexX), 3187);
+    EXPECT_EQ(value(VorbeilMaths::Param::kVertexY), 3205);
+    EXPECT_EQ(written, (std::vector<int>{VorbeilMaths::Param::kVertexX, VorbeilMaths::Param::kVertexY}));
 
     struct Curve
     {
@@ -211,34 +211,34 @@ TEST_F(VorbeilFieldTest, TheProxyReadsAndWritesTheUnitsCellsTyped)
         double curvature;
     };
     for (const Curve& c : {Curve{72, std::pow(2.0, -8) / 200}, Curve{56, -std::pow(2.0, -8) / 200}, Curve{64, 0}}) {
-        edit(Vorbeil::Param::kCurvature, c.code);
+        edit(VorbeilMaths::Param::kCurvature, c.code);
         EXPECT_DOUBLE_EQ(field->curvature(), c.curvature) << c.code;
     }
     field->setCurvature(0.0);
-    EXPECT_EQ(value(Vorbeil::Param::kCurvature), 64);
+    EXPECT_EQ(value(VorbeilMaths::Param::kCurvature), 64);
     field->setCurvature(-0.0025);
-    EXPECT_EQ(value(Vorbeil::Param::kCurvature), 0);
+    EXPECT_EQ(value(VorbeilMaths::Param::kCurvature), 0);
 
-    edit(Vorbeil::Param::kAngle, 0);
+    edit(VorbeilMaths::Param::kAngle, 0);
     EXPECT_EQ(field->direction(), -180);
     field->setDirection(-90.5);
-    EXPECT_EQ(value(Vorbeil::Param::kAngle), 89);
+    EXPECT_EQ(value(VorbeilMaths::Param::kAngle), 89);
 
-    edit(Vorbeil::Param::kStartHigh, 0x2001);
-    edit(Vorbeil::Param::kStartLow, 0x0005);
+    edit(VorbeilMaths::Param::kStartHigh, 0x2001);
+    edit(VorbeilMaths::Param::kStartLow, 0x0005);
     EXPECT_EQ(field->startTime(), 0x8004005);
-    edit(Vorbeil::Param::kStartHigh, 0);
-    edit(Vorbeil::Param::kStartLow, 0);
+    edit(VorbeilMaths::Param::kStartHigh, 0);
+    edit(VorbeilMaths::Param::kStartLow, 0);
     settle();
     written.clear();
     field->setStartTime(0x8004005);
     settle();
     EXPECT_EQ(field->startTime(), 0x8004005);
-    EXPECT_EQ(written, (std::vector<int>{Vorbeil::Param::kStartLow, Vorbeil::Param::kStartHigh}));
+    EXPECT_EQ(written, (std::vector<int>{VorbeilMaths::Param::kStartLow, VorbeilMaths::Param::kStartHigh}));
 
-    edit(Vorbeil::Param::kSpeed, 58);
+    edit(VorbeilMaths::Param::kSpeed, 58);
     EXPECT_EQ(field->speed(), 93);
-    edit(Vorbeil::Param::kSpeed, 127);
+    edit(VorbeilMaths::Param::kSpeed, 127);
     EXPECT_EQ(field->speed(), 1000);
 
     EXPECT_EQ(field->unit(), kUnit);
@@ -256,8 +256,8 @@ TEST_F(VorbeilFieldTest, AStoredTransitOfZeroReadsFiveMetresAhead)
     };
     const Case cases[] = {{0, 0, {0, 50}}, {6400, 6450, {0, 50}}, {6401, 0, {1, 50}}, {6300, 6500, {-100, 100}}};
     for (const Case& c : cases) {
-        edit(Vorbeil::Param::kTransitX, c.x);
-        edit(Vorbeil::Param::kTransitY, c.y);
+        edit(VorbeilMaths::Param::kTransitX, c.x);
+        edit(VorbeilMaths::Param::kTransitY, c.y);
         EXPECT_EQ(field->listenerPoint(), c.read) << c.x << "," << c.y;
     }
 }
@@ -453,8 +453,8 @@ TEST_F(VorbeilFieldTest, PressingTheOffsetHandleShowsOnlyItOnACyanPath)
     EXPECT_EQ(field->lastPaint().handles,
               (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
     gestures::release(field, empty + QPoint(30, -30));
-    EXPECT_EQ(value(Vorbeil::Param::kVertexX), kVertexOffset);
-    EXPECT_EQ(value(Vorbeil::Param::kVertexY), kVertexOffset + 200);
+    EXPECT_EQ(value(VorbeilMaths::Param::kVertexX), kVertexOffset);
+    EXPECT_EQ(value(VorbeilMaths::Param::kVertexY), kVertexOffset + 200);
 }
 
 TEST_F(VorbeilFieldTest, AnArrowKeyDuringARotationDragStopsThePointerDragging)
@@ -464,14 +464,14 @@ TEST_F(VorbeilFieldTest, AnArrowKeyDuringARotationDragStopsThePointerDragging)
     const QPoint at = grab(kRotationHandle);
     gestures::key(field, Qt::Key_Right);
     EXPECT_TRUE(field->isKeyNudged());
-    EXPECT_EQ(value(Vorbeil::Param::kAngle), kAngleOffset + 1);
+    EXPECT_EQ(value(VorbeilMaths::Param::kAngle), kAngleOffset + 1);
     gestures::move(field, at + QPoint(40, 10));
-    EXPECT_EQ(value(Vorbeil::Param::kAngle), kAngleOffset + 1);
+    EXPECT_EQ(value(VorbeilMaths::Param::kAngle), kAngleOffset + 1);
     gestures::release(field, at + QPoint(40, 10));
     EXPECT_FALSE(field->isKeyNudged());
     // Without a held handle the keys do nothing.
     gestures::key(field, Qt::Key_Right);
-    EXPECT_EQ(value(Vorbeil::Param::kAngle), kAngleOffset + 1);
+    EXPECT_EQ(value(VorbeilMaths::Param::kAngle), kAngleOffset + 1);
 
     // A fresh drag turns the path toward the pointer: straight right of the vertex is 90.
     const QPoint vertex = field->handlePixel(kOffsetHandle);
@@ -481,7 +481,7 @@ TEST_F(VorbeilFieldTest, AnArrowKeyDuringARotationDragStopsThePointerDragging)
     gestures::release(field, QPoint(vertex.x() + 60, vertex.y()));
     // 89, not 90: the vertex's pixel row maps back a fraction of a unit above the vertex, and
     // the angle is truncated.
-    EXPECT_EQ(value(Vorbeil::Param::kAngle), 89 + kAngleOffset);
+    EXPECT_EQ(value(VorbeilMaths::Param::kAngle), 89 + kAngleOffset);
 }
 
 // ---- against the console
@@ -498,7 +498,7 @@ TEST_F(VorbeilFieldTest, AVertexChangeAtTheConsoleRedrawsPathAndPitchGraph)
     // Transit at the middle of the pass.
     EXPECT_EQ(graph->transitColumn(), 51);
 
-    console().setValueAtConsole(kEffect, Vorbeil::Param::cell(Vorbeil::Param::kVertexY), kUnit, kVertexOffset + 600);
+    console().setValueAtConsole(kEffect, VorbeilMaths::Param::cell(VorbeilMaths::Param::kVertexY), kUnit, kVertexOffset + 600);
     ASSERT_TRUE(shows([&] { return field->model().polyline() != line; }));
     EXPECT_TRUE(shows([&] { return graph->rows() != rows; }));
     // 60 m ahead the pitch changes less.
@@ -524,33 +524,33 @@ TEST_F(VorbeilFieldTest, AHandleDragReachesTheConsoleAndOneUndoRestoresThePath)
     for (int i = 1; i <= 5; ++i)
         gestures::move(field, at + QPoint(4 * i, -3 * i));
     gestures::release(field, at + QPoint(20, -15));
-    const int x = value(Vorbeil::Param::kVertexX);
-    const int y = value(Vorbeil::Param::kVertexY);
+    const int x = value(VorbeilMaths::Param::kVertexX);
+    const int y = value(VorbeilMaths::Param::kVertexY);
     ASSERT_GT(x, kVertexOffset);
     ASSERT_GT(y, kVertexOffset + 200);
-    EXPECT_TRUE(consoleHolds(kEffect, Vorbeil::Param::cell(Vorbeil::Param::kVertexX), kUnit, x));
-    EXPECT_TRUE(consoleHolds(kEffect, Vorbeil::Param::cell(Vorbeil::Param::kVertexY), kUnit, y));
+    EXPECT_TRUE(consoleHolds(kEffect, VorbeilMaths::Param::cell(VorbeilMaths::Param::kVertexX), kUnit, x));
+    EXPECT_TRUE(consoleHolds(kEffect, VorbeilMaths::Param::cell(VorbeilMaths::Param::kVertexY), kUnit, y));
     // The handle follows: the vertex now lies under the release point.
     // One pixel short across: the pixel goes to the world and back through two truncations.
     EXPECT_EQ(field->handlePixel(kOffsetHandle), at + QPoint(19, -15));
     ASSERT_EQ(api->undoStack().size(), steps + 1);
     api->doUndo();
-    EXPECT_EQ(value(Vorbeil::Param::kVertexX), kVertexOffset);
-    EXPECT_EQ(value(Vorbeil::Param::kVertexY), kVertexOffset + 200);
-    EXPECT_EQ(value(Vorbeil::Param::kAngle), kAngleOffset);
-    EXPECT_EQ(value(Vorbeil::Param::kCurvature), kStraightCode);
-    EXPECT_TRUE(consoleHolds(kEffect, Vorbeil::Param::cell(Vorbeil::Param::kVertexX), kUnit, kVertexOffset));
-    EXPECT_TRUE(consoleHolds(kEffect, Vorbeil::Param::cell(Vorbeil::Param::kVertexY), kUnit, kVertexOffset + 200));
+    EXPECT_EQ(value(VorbeilMaths::Param::kVertexX), kVertexOffset);
+    EXPECT_EQ(value(VorbeilMaths::Param::kVertexY), kVertexOffset + 200);
+    EXPECT_EQ(value(VorbeilMaths::Param::kAngle), kAngleOffset);
+    EXPECT_EQ(value(VorbeilMaths::Param::kCurvature), kStraightCode);
+    EXPECT_TRUE(consoleHolds(kEffect, VorbeilMaths::Param::cell(VorbeilMaths::Param::kVertexX), kUnit, kVertexOffset));
+    EXPECT_TRUE(consoleHolds(kEffect, VorbeilMaths::Param::cell(VorbeilMaths::Param::kVertexY), kUnit, kVertexOffset + 200));
 
     // A curvature drag bends the path toward the pointer, one undo step too.
     const QPoint front = grab(kFrontHandle);
     gestures::move(field, front + QPoint(0, -12));
     gestures::release(field, front + QPoint(0, -12));
-    EXPECT_GT(value(Vorbeil::Param::kCurvature), kStraightCode);
+    EXPECT_GT(value(VorbeilMaths::Param::kCurvature), kStraightCode);
     // The first step went to the redo stack when it was undone.
     ASSERT_EQ(api->undoStack().size(), steps + 1);
     api->doUndo();
-    EXPECT_EQ(value(Vorbeil::Param::kCurvature), kStraightCode);
+    EXPECT_EQ(value(VorbeilMaths::Param::kCurvature), kStraightCode);
 }
 
 TEST_F(VorbeilFieldTest, TheMovingSourceShowsOnlyOnlineWithARunningTimeReference)
@@ -558,7 +558,7 @@ TEST_F(VorbeilFieldTest, TheMovingSourceShowsOnlyOnlineWithARunningTimeReference
     const CFramePath& path = framePathOf(kUnit);
     ASSERT_FALSE(path.empty());
     api->setHardOnline();
-    edit(Vorbeil::Param::kCurrentFrame, 150);
+    edit(VorbeilMaths::Param::kCurrentFrame, 150);
     field->render();
     ASSERT_TRUE(field->lastPaint().source);
     EXPECT_EQ(field->lastPaint().sourcePixel, QPoint(field->model().toPixel(path.at(150)).x,
@@ -587,12 +587,12 @@ TEST_F(VorbeilFieldTest, TheMovingSourceShowsOnlyOnlineWithARunningTimeReference
     EXPECT_TRUE(field->lastPaint().source);
 
     // Return to zero stands the source on the first point and sets the frame to 0.
-    edit(Vorbeil::Param::kTransport, kTransportReturn);
+    edit(VorbeilMaths::Param::kTransport, kTransportReturn);
     field->render();
-    EXPECT_EQ(value(Vorbeil::Param::kCurrentFrame), 0);
+    EXPECT_EQ(value(VorbeilMaths::Param::kCurrentFrame), 0);
     EXPECT_EQ(field->lastPaint().sourcePixel,
               QPoint(field->model().toPixel(path.at(0)).x, field->model().toPixel(path.at(0)).y));
-    EXPECT_TRUE(consoleHolds(kEffect, Vorbeil::Param::cell(Vorbeil::Param::kCurrentFrame), kUnit, 0));
+    EXPECT_TRUE(consoleHolds(kEffect, VorbeilMaths::Param::cell(VorbeilMaths::Param::kCurrentFrame), kUnit, 0));
 }
 
 // ---- the pitch graph
@@ -602,7 +602,7 @@ TEST_F(VorbeilFieldTest, PitchGraphDrawsTheCurveAndTheTransitLabel)
     const int mid = graph->middleRow();
     EXPECT_EQ(mid, 32);
     // Pitch off: a flat line on the middle row.
-    edit(Vorbeil::Param::kPitchOn, 0);
+    edit(VorbeilMaths::Param::kPitchOn, 0);
     graph->calculatePitch();
     EXPECT_FALSE(graph->pitchOn());
     for (int row : graph->rows())
@@ -611,7 +611,7 @@ TEST_F(VorbeilFieldTest, PitchGraphDrawsTheCurveAndTheTransitLabel)
     EXPECT_EQ(flat.pixel(50, mid), qRgb(108, 13, 107));
 
     // Transit at the end: column 103; the label's three left columns show at x 100-102.
-    edit(Vorbeil::Param::kPitchOn, 1);
+    edit(VorbeilMaths::Param::kPitchOn, 1);
     field->setTransitTime(15 * kSecond);
     field->setTimeCode();
     graph->calculatePitch();
@@ -633,8 +633,8 @@ TEST_F(VorbeilFieldTest, PitchGraphDrawsTheCurveAndTheTransitLabel)
 TEST_F(VorbeilFieldTest, Gallery)
 {
     CGallerySheet sheet(QStringLiteral("graphics/CVorbeilField"), 3);
-    edit(Vorbeil::Param::kCurvature, 76);
-    edit(Vorbeil::Param::kAngle, kAngleOffset + 20);
+    edit(VorbeilMaths::Param::kCurvature, 76);
+    edit(VorbeilMaths::Param::kAngle, kAngleOffset + 20);
     field->recalculate();
     field->setAirAbsorption(30);
     for (int slider : {100, 50, 0}) {
@@ -659,7 +659,7 @@ TEST_F(VorbeilFieldTest, Gallery)
     CGallerySheet pitch(QStringLiteral("graphics/CPitchGraph"), 2);
     pitch.setZoom(3);
     pitch.add(QStringLiteral("bent pass"), graph);
-    edit(Vorbeil::Param::kPitchOn, 0);
+    edit(VorbeilMaths::Param::kPitchOn, 0);
     graph->calculatePitch();
     pitch.add(QStringLiteral("pitch off"), graph);
     EXPECT_FALSE(pitch.save().isEmpty());

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace Vorbeil;
+using namespace VorbeilMaths;
 
 constexpr int kSecond = kTimeUnitsPerSecond;
 
@@ -335,7 +335,7 @@ TEST(VorbeilFieldModel, DragsAndKeysWriteThePathCells)
     const TPixel at{150, 120};
     const TWorldPoint w = model.toWorld(at);
     EXPECT_EQ(model.dragWrites(kOffsetHandle, s, at),
-              (std::vector<TParamWrite>{{Vorbeil::Param::kVertexX, int(3200 + w.x)}, {Vorbeil::Param::kVertexY, int(3200 + w.y)}}));
+              (std::vector<TParamWrite>{{VorbeilMaths::Param::kVertexX, int(3200 + w.x)}, {VorbeilMaths::Param::kVertexY, int(3200 + w.y)}}));
     // The rotation handle follows the pointer round the vertex: right 90, left -90. The vertex
     // stands on a pixel's world point, so a pointer on its row lies level with it.
     const TPixel vertex{144, 100};
@@ -347,10 +347,10 @@ TEST(VorbeilFieldModel, DragsAndKeysWriteThePathCells)
     };
     const Turn turns[] = {{{vertex.x + 20, vertex.y}, 270}, {{vertex.x - 20, vertex.y}, 90}};
     for (const Turn& t : turns)
-        EXPECT_EQ(model.dragWrites(kRotationHandle, s, t.at), (std::vector<TParamWrite>{{Vorbeil::Param::kAngle, t.value}}));
+        EXPECT_EQ(model.dragWrites(kRotationHandle, s, t.at), (std::vector<TParamWrite>{{VorbeilMaths::Param::kAngle, t.value}}));
     // The curvature: on the axis (within 1.7 pixels) straight, off it bent toward the pointer.
     EXPECT_EQ(model.dragWrites(kFrontHandle, s, {vertex.x + 30, vertex.y + 1}),
-              (std::vector<TParamWrite>{{Vorbeil::Param::kCurvature, 64}}));
+              (std::vector<TParamWrite>{{VorbeilMaths::Param::kCurvature, 64}}));
     EXPECT_GT(model.dragWrites(kFrontHandle, s, {vertex.x + 30, vertex.y - 10})[0].value, 64);
     EXPECT_LT(model.dragWrites(kRearHandle, s, {vertex.x - 30, vertex.y + 10})[0].value, 64);
     EXPECT_TRUE(model.dragWrites(kNoHandle, s, at).empty());
@@ -364,13 +364,13 @@ TEST(VorbeilFieldModel, DragsAndKeysWriteThePathCells)
         std::vector<TParamWrite> writes;
     };
     const Key keys[] = {
-        {"rotation right from 179 wraps to -180", kRotationHandle, 179, kNudgeRight, {{Vorbeil::Param::kAngle, 0}}},
-        {"rotation left from -180 wraps to 179", kRotationHandle, -180, kNudgeLeft, {{Vorbeil::Param::kAngle, 359}}},
-        {"rotation up turns right", kRotationHandle, 10, kNudgeUp, {{Vorbeil::Param::kAngle, 191}}},
-        {"offset left 1 m", kOffsetHandle, 0, kNudgeLeft, {{Vorbeil::Param::kVertexX, 3190}}},
-        {"offset up 1 m", kOffsetHandle, 0, kNudgeUp, {{Vorbeil::Param::kVertexY, 3410}}},
-        {"curvature up", kRearHandle, 0, kNudgeUp, {{Vorbeil::Param::kCurvature, 65}}},
-        {"curvature down", kFrontHandle, 0, kNudgeDown, {{Vorbeil::Param::kCurvature, 63}}},
+        {"rotation right from 179 wraps to -180", kRotationHandle, 179, kNudgeRight, {{VorbeilMaths::Param::kAngle, 0}}},
+        {"rotation left from -180 wraps to 179", kRotationHandle, -180, kNudgeLeft, {{VorbeilMaths::Param::kAngle, 359}}},
+        {"rotation up turns right", kRotationHandle, 10, kNudgeUp, {{VorbeilMaths::Param::kAngle, 191}}},
+        {"offset left 1 m", kOffsetHandle, 0, kNudgeLeft, {{VorbeilMaths::Param::kVertexX, 3190}}},
+        {"offset up 1 m", kOffsetHandle, 0, kNudgeUp, {{VorbeilMaths::Param::kVertexY, 3410}}},
+        {"curvature up", kRearHandle, 0, kNudgeUp, {{VorbeilMaths::Param::kCurvature, 65}}},
+        {"curvature down", kFrontHandle, 0, kNudgeDown, {{VorbeilMaths::Param::kCurvature, 63}}},
         {"curvature sideways does nothing", kFrontHandle, 0, kNudgeLeft, {}},
     };
     for (const Key& k : keys) {

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-using namespace Vorbeil;
+using namespace VorbeilMaths;
 
 namespace {
 
@@ -61,7 +61,7 @@ void CPitchGraph::calculatePitch()
 {
     m_pitchOn = isActive();
     const TScene s = scene();
-    m_transitColumn = Vorbeil::transitColumn(s, kPitchColumns);
+    m_transitColumn = VorbeilMaths::transitColumn(s, kPitchColumns);
     m_rows = pitchRows(s, m_pitchOn, framePathOf(unit()), middleRow(), width());
     repaint();
 }

@@ -41,7 +41,7 @@ public:
     // the middle row.
     int transitColumn() const { return m_transitColumn; }
     bool pitchOn() const { return m_pitchOn; }
-    const std::array<int, Vorbeil::kPitchColumns>& rows() const { return m_rows; }
+    const std::array<int, VorbeilMaths::kPitchColumns>& rows() const { return m_rows; }
     int middleRow() const { return (height() - 13) / 2; }
     // The label drawn under the transit line.
     const QPixmap& transitLabel() const { return m_transitLabel; }
@@ -64,7 +64,7 @@ private:
 
     int m_transitColumn = -1;
     bool m_pitchOn = true;
-    std::array<int, Vorbeil::kPitchColumns> m_rows{};
+    std::array<int, VorbeilMaths::kPitchColumns> m_rows{};
     QPixmap m_transitLabel;
     QPixmap m_background;
 };

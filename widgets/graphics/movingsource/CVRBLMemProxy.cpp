@@ -8,7 +8,7 @@
 
 namespace VorbeilHelpers {
 
-using namespace Vorbeil;
+using namespace VorbeilMaths;
 
 CVRBLMemProxy::CVRBLMemProxy()
 {
@@ -30,35 +30,35 @@ int CVRBLMemProxy::unit() const { return isBound() ? base() + channel() : -1; }
 
 int CVRBLMemProxy::param(int number)
 {
-    return isBound() ? m_api->getValue(cellElement(), Vorbeil::Param::cell(number), channel()) : 0;
+    return isBound() ? m_api->getValue(cellElement(), VorbeilMaths::Param::cell(number), channel()) : 0;
 }
 
 void CVRBLMemProxy::writeParam(int number, int value)
 {
     if (isBound())
-        m_api->setValue(cellElement(), Vorbeil::Param::cell(number), channel(), value, TMemAPIBasic::allCellFlags(), 1);
+        m_api->setValue(cellElement(), VorbeilMaths::Param::cell(number), channel(), value, TMemAPIBasic::allCellFlags(), 1);
 }
 
-bool CVRBLMemProxy::isActive() { return param(Vorbeil::Param::kPitchOn) != 0; }
-double CVRBLMemProxy::speed() { return speedKmh(param(Vorbeil::Param::kSpeed)); }
-double CVRBLMemProxy::startX() { return param(Vorbeil::Param::kVertexX) - kVertexOffset; }
-double CVRBLMemProxy::startY() { return param(Vorbeil::Param::kVertexY) - kVertexOffset; }
+bool CVRBLMemProxy::isActive() { return param(VorbeilMaths::Param::kPitchOn) != 0; }
+double CVRBLMemProxy::speed() { return speedKmh(param(VorbeilMaths::Param::kSpeed)); }
+double CVRBLMemProxy::startX() { return param(VorbeilMaths::Param::kVertexX) - kVertexOffset; }
+double CVRBLMemProxy::startY() { return param(VorbeilMaths::Param::kVertexY) - kVertexOffset; }
 TWorldPoint CVRBLMemProxy::startPoint() { return {startX(), startY()}; }
-double CVRBLMemProxy::direction() { return param(Vorbeil::Param::kAngle) - kAngleOffset; }
-int CVRBLMemProxy::curvatureCode() { return param(Vorbeil::Param::kCurvature); }
+double CVRBLMemProxy::direction() { return param(VorbeilMaths::Param::kAngle) - kAngleOffset; }
+int CVRBLMemProxy::curvatureCode() { return param(VorbeilMaths::Param::kCurvature); }
 double CVRBLMemProxy::curvature() { return decodeCurvature(curvatureCode()); }
 
 TWorldPoint CVRBLMemProxy::listenerPoint()
 {
     // A point never stored reads as 5 m straight ahead.
-    const int x = param(Vorbeil::Param::kTransitX);
-    const int y = param(Vorbeil::Param::kTransitY);
+    const int x = param(VorbeilMaths::Param::kTransitX);
+    const int y = param(VorbeilMaths::Param::kTransitY);
     return {x == 0 ? 0.0 : double(x - kTransitOffset), y == 0 ? 50.0 : double(y - kTransitOffset)};
 }
 
-int CVRBLMemProxy::startTime() { return joinTime(param(Vorbeil::Param::kStartHigh), param(Vorbeil::Param::kStartLow)); }
-int CVRBLMemProxy::transitTime() { return joinTime(param(Vorbeil::Param::kTransitHigh), param(Vorbeil::Param::kTransitLow)); }
-int CVRBLMemProxy::endTime() { return joinTime(param(Vorbeil::Param::kEndHigh), param(Vorbeil::Param::kEndLow)); }
+int CVRBLMemProxy::startTime() { return joinTime(param(VorbeilMaths::Param::kStartHigh), param(VorbeilMaths::Param::kStartLow)); }
+int CVRBLMemProxy::transitTime() { return joinTime(param(VorbeilMaths::Param::kTransitHigh), param(VorbeilMaths::Param::kTransitLow)); }
+int CVRBLMemProxy::endTime() { return joinTime(param(VorbeilMaths::Param::kEndHigh), param(VorbeilMaths::Param::kEndLow)); }
 
 int CVRBLMemProxy::timeReference()
 {
@@ -84,8 +84,8 @@ TScene CVRBLMemProxy::scene()
     return s;
 }
 
-void CVRBLMemProxy::setStartX(double x) { writeParam(Vorbeil::Param::kVertexX, truncated(kVertexOffset + x)); }
-void CVRBLMemProxy::setStartY(double y) { writeParam(Vorbeil::Param::kVertexY, truncated(kVertexOffset + y)); }
+void CVRBLMemProxy::setStartX(double x) { writeParam(VorbeilMaths::Param::kVertexX, truncated(kVertexOffset + x)); }
+void CVRBLMemProxy::setStartY(double y) { writeParam(VorbeilMaths::Param::kVertexY, truncated(kVertexOffset + y)); }
 
 void CVRBLMemProxy::setStartPoint(TWorldPoint p)
 {
@@ -93,9 +93,9 @@ void CVRBLMemProxy::setStartPoint(TWorldPoint p)
     setStartY(p.y);
 }
 
-void CVRBLMemProxy::setDirection(double degrees) { writeParam(Vorbeil::Param::kAngle, truncated(degrees + kAngleOffset)); }
-void CVRBLMemProxy::setCurvatureCode(int code) { writeParam(Vorbeil::Param::kCurvature, code); }
-void CVRBLMemProxy::setCurvature(double curvature) { writeParam(Vorbeil::Param::kCurvature, encodeCurvature(curvature)); }
+void CVRBLMemProxy::setDirection(double degrees) { writeParam(VorbeilMaths::Param::kAngle, truncated(degrees + kAngleOffset)); }
+void CVRBLMemProxy::setCurvatureCode(int code) { writeParam(VorbeilMaths::Param::kCurvature, code); }
+void CVRBLMemProxy::setCurvature(double curvature) { writeParam(VorbeilMaths::Param::kCurvature, encodeCurvature(curvature)); }
 
 void CVRBLMemProxy::writeTime(int highParam, int time)
 {
@@ -103,8 +103,8 @@ void CVRBLMemProxy::writeTime(int highParam, int time)
     writeParam(highParam, timeHigh(time));
 }
 
-void CVRBLMemProxy::setStartTime(int time) { writeTime(Vorbeil::Param::kStartHigh, time); }
-void CVRBLMemProxy::setTransitTime(int time) { writeTime(Vorbeil::Param::kTransitHigh, time); }
-void CVRBLMemProxy::setEndTime(int time) { writeTime(Vorbeil::Param::kEndHigh, time); }
+void CVRBLMemProxy::setStartTime(int time) { writeTime(VorbeilMaths::Param::kStartHigh, time); }
+void CVRBLMemProxy::setTransitTime(int time) { writeTime(VorbeilMaths::Param::kTransitHigh, time); }
+void CVRBLMemProxy::setEndTime(int time) { writeTime(VorbeilMaths::Param::kEndHigh, time); }
 
 } // namespace VorbeilHelpers

@@ -36,11 +36,11 @@ public:
     double speed();
     double startX();
     double startY();
-    Vorbeil::TWorldPoint startPoint();
+    VorbeilMaths::TWorldPoint startPoint();
     double direction();
     int curvatureCode();
     double curvature();
-    Vorbeil::TWorldPoint listenerPoint();
+    VorbeilMaths::TWorldPoint listenerPoint();
     // The 28 bits, the start time's trigger flag included.
     int startTime();
     int transitTime();
@@ -48,11 +48,11 @@ public:
     int timeReference();
     int timeRefFrames();
     // Everything the path and the pass are computed from, decoded (times without the flag).
-    Vorbeil::TScene scene();
+    VorbeilMaths::TScene scene();
 
     void setStartX(double x);
     void setStartY(double y);
-    void setStartPoint(Vorbeil::TWorldPoint p);
+    void setStartPoint(VorbeilMaths::TWorldPoint p);
     void setDirection(double degrees);
     void setCurvatureCode(int code);
     void setCurvature(double curvature);
@@ -68,7 +68,7 @@ public:
 protected:
     // The source's frame and point as last looked up (none at first).
     std::optional<int64_t> m_cachedFrame;
-    Vorbeil::TWorldPoint m_cachedSource;
+    VorbeilMaths::TWorldPoint m_cachedSource;
 
 private:
     void writeTime(int highParam, int time);

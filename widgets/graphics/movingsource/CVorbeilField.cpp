@@ -21,7 +21,7 @@
 #include <cmath>
 #include <stdexcept>
 
-using namespace Vorbeil;
+using namespace VorbeilMaths;
 using VorbeilHelpers::NullPointerException;
 
 namespace {
@@ -44,10 +44,10 @@ constexpr int kPathWidth = 3;
 constexpr int kHandleHalf = 5;
 
 // The parameters whose notifiers the undo records keep, then those that only repaint.
-constexpr int kKeptParams[] = {Vorbeil::Param::kVertexX, Vorbeil::Param::kVertexY, Vorbeil::Param::kAngle, Vorbeil::Param::kCurvature};
-constexpr int kRepaintParams[] = {Vorbeil::Param::kSpeed,      Vorbeil::Param::kAirAbsorption, Vorbeil::Param::kTransport, Vorbeil::Param::kStartHigh,
-                                  Vorbeil::Param::kStartLow,   Vorbeil::Param::kTransitHigh,   Vorbeil::Param::kTransitLow, Vorbeil::Param::kEndHigh,
-                                  Vorbeil::Param::kEndLow,     Vorbeil::Param::kCurrentFrame};
+constexpr int kKeptParams[] = {VorbeilMaths::Param::kVertexX, VorbeilMaths::Param::kVertexY, VorbeilMaths::Param::kAngle, VorbeilMaths::Param::kCurvature};
+constexpr int kRepaintParams[] = {VorbeilMaths::Param::kSpeed,      VorbeilMaths::Param::kAirAbsorption, VorbeilMaths::Param::kTransport, VorbeilMaths::Param::kStartHigh,
+                                  VorbeilMaths::Param::kStartLow,   VorbeilMaths::Param::kTransitHigh,   VorbeilMaths::Param::kTransitLow, VorbeilMaths::Param::kEndHigh,
+                                  VorbeilMaths::Param::kEndLow,     VorbeilMaths::Param::kCurrentFrame};
 
 QPixmap vorbeilPicture(const char* name) { return loadPixmap(QString::fromLatin1(name), kGraphicsImageFolder); }
 
@@ -257,15 +257,15 @@ std::optional<TWorldPoint> CVorbeilField::currentSourcePosition()
     const CFramePath& path = framePathOf(unit());
     if (path.empty())
         return std::nullopt;
-    const int transport = param(Vorbeil::Param::kTransport);
+    const int transport = param(VorbeilMaths::Param::kTransport);
     const bool triggered = (startTime() & kTriggerFlag) != 0;
     if (transport == kTransportReturn || (triggered && transport == kTransportPlay)) {
         m_cachedFrame = 0;
         m_cachedSource = path.at(0);
-        writeParam(Vorbeil::Param::kCurrentFrame, 0);
+        writeParam(VorbeilMaths::Param::kCurrentFrame, 0);
         return m_cachedSource;
     }
-    const int frame = param(Vorbeil::Param::kCurrentFrame);
+    const int frame = param(VorbeilMaths::Param::kCurrentFrame);
     if (m_cachedFrame && *m_cachedFrame == frame)
         return m_cachedSource;
     m_cachedFrame = frame;
@@ -576,7 +576,7 @@ void CVorbeilField::drawStartCircle(QPainter* painter)
     painter->setBrush(Qt::NoBrush);
     painter->drawEllipse(circleBox(c.x() - kRingRadius, c.y() - kRingRadius, 2 * kRingRadius));
     // The direction line points to the inside of the bend.
-    const double angle = direction() * Vorbeil::kPi / 180.0;
+    const double angle = direction() * VorbeilMaths::kPi / 180.0;
     const int dx = truncated(kRingRadius * std::sin(angle));
     const int dy = truncated(-kRingRadius * std::cos(angle));
     const QPoint end = curvatureCode() >= kStraightCode ? QPoint(c.x() + dx, c.y() + dy) : QPoint(c.x() - dx, c.y() - dy);

@@ -85,8 +85,8 @@ public:
     // The moving source's world position in the frame the console reports; none while the
     // frame path is empty. Return to zero (or play with the trigger flag) stands it on the first
     // point and writes the current frame 0.
-    std::optional<Vorbeil::TWorldPoint> currentSourcePosition();
-    const Vorbeil::CVorbeilFieldModel& model() const { return m_model; }
+    std::optional<VorbeilMaths::TWorldPoint> currentSourcePosition();
+    const VorbeilMaths::CVorbeilFieldModel& model() const { return m_model; }
 
     // Pictures: the ground pattern of a number, the scale label of the grid step shown. Both
     // throw std::invalid_argument when the strip has no such frame.
@@ -190,21 +190,21 @@ private:
     void releaseNotifiers();
     // A drag step or a key: the geometry again, the hover test, a deferred repaint.
     void afterEdit();
-    void applyWrites(const std::vector<Vorbeil::TParamWrite>& writes);
+    void applyWrites(const std::vector<VorbeilMaths::TParamWrite>& writes);
     void updateHover(const QPoint& point);
     // The hover animation of a handle, forward or in reverse.
     void startHoverAnimation(int handle, bool reverse);
     QPoint vertexPixel();
-    QPoint pixel(Vorbeil::TWorldPoint p) const;
+    QPoint pixel(VorbeilMaths::TWorldPoint p) const;
     template <class Layer>
     void safely(Layer layer);
 
-    Vorbeil::CVorbeilFieldModel m_model;
+    VorbeilMaths::CVorbeilFieldModel m_model;
     int m_airAbsorption = 0;
 
     // The pointer.
-    int m_pressed = Vorbeil::kNoHandle;
-    int m_hovered = Vorbeil::kNoHandle;
+    int m_pressed = VorbeilMaths::kNoHandle;
+    int m_hovered = VorbeilMaths::kNoHandle;
     bool m_dragging = false;
     bool m_inside = false;
     bool m_keyNudged = false;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Vorbeil {
+namespace VorbeilMaths {
 
 const std::array<TScaleStep, kScaleSteps> scaleTable = {{
     {200, 25, 15},
@@ -452,4 +452,4 @@ std::vector<TParamWrite> CVorbeilFieldModel::nudgeWrites(int handle, const TScen
     }
 }
 
-} // namespace Vorbeil
+} // namespace VorbeilMaths

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace Vorbeil {
+namespace VorbeilMaths {
 
 // The field rectangle in widget pixels, corners included.
 inline constexpr int kFieldLeft = 21;
@@ -146,4 +146,4 @@ private:
     std::vector<TPixel> m_polyline;
 };
 
-} // namespace Vorbeil
+} // namespace VorbeilMaths

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-namespace Vorbeil {
+namespace VorbeilMaths {
 
 // A table keeps its rows on their lines.
 // clang-format off
@@ -138,4 +138,4 @@ std::array<int, kPitchColumns> pitchRows(const TScene& scene, bool pitchOn, cons
     return rows;
 }
 
-} // namespace Vorbeil
+} // namespace VorbeilMaths

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <deque>
 
-namespace Vorbeil {
+namespace VorbeilMaths {
 
 // The unit's parameters by the effect's own numbering: parameter n is algorithm parameter
 // n + 15 of the effect element (kEffectParam1 is parameter 1).
@@ -172,4 +172,4 @@ int transitColumn(const TScene& scene, int columns = kPitchColumns);
 std::array<int, kPitchColumns> pitchRows(const TScene& scene, bool pitchOn, const CFramePath& path, int mid,
                                          int width = kPitchColumns);
 
-} // namespace Vorbeil
+} // namespace VorbeilMaths
