@@ -27,6 +27,7 @@
 #include "shell/TEditorMenus.h"
 #include "shell/TEditorShell.h"
 #include "shell/TapeEqReverbEditors.h"
+#include "shell/VorbeilEditorWindow.h"
 
 #include <new>
 
@@ -233,6 +234,7 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPMidiOutput* output, IUnk
             joinVeq(*m_shell);
             joinAmbraReverbs(*m_shell);
             joinSpoolard(*m_shell);
+            joinVorbeil(*m_shell);
             m_menus = std::make_unique<TEditorMenus>(*api, *m_shell);
             m_editorEvents = std::make_unique<TEditorEventFilter>(*api, *m_shell, *m_menus);
             m_api.store(api, std::memory_order_release);

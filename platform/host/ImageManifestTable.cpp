@@ -1129,6 +1129,32 @@ constexpr TImageSpec kManifest[] = {
     {"vrbl_pnt_src.png", kHandleStrip, 11, 11, 1, "DEG", 0xFFB020},
     {"vrbl_txt_trn.png", kLabel, 7, 9, 1, "T", 0x101820},
 
+    // The Vorbeil editor (from "images/Vorbeil/"): its background with the captions of the
+    // controls, the speed unit box (each unit's row as the list and as the face), the digit
+    // strip of the time fields, the faders' travel as frames, the keys, the capture keys and
+    // their unusable looks, and the playback-mode keys it shares with Pelorum's pictures.
+    {"vrbl_bak_all.png", kLabelledPanel, 828, 334, 1, "|310,56,SPEED|310,143,FADE TIME|310,206,DISTANCE|310,278,AIR ABSORPTION|536,52,PITCH|620,23,CURRENT|687,89,START|687,147,TRANSIT|687,205,END|694,10,H|724,10,M|754,10,S|784,10,F|20,295,ZOOM|690,253,MUTE|745,253,PLAY MODE", 0x232B38},
+    {"vrbl_pdm_kmh.png", kCaptionStrip, 42, 18, 6, "km/h;km/h;m/sec;m/sec;mph;mph", 0x2A3345},
+    {"vrbl_txt_tcd.png", kDigits, 5, 9, 10, "", 0x40D8E0},
+    {"vrbl_psw_lnk.png", kKeyStrip, 32, 18, 3, "LINK", kAmber},
+    {"vrbl_psw_fit.png", kKeyStrip, 31, 18, 2, "FIT", kCyan},
+    {"vrbl_psw_rwd.png", kKeyStrip, 31, 18, 2, "RTZ", kAmber},
+    {"vrbl_psw_ply.png", kKeyStrip, 31, 18, 3, "PLAY", 0},
+    {"vrbl_psw_stp.png", kKeyStrip, 31, 18, 2, "STOP", kRed},
+    {"vrbl_psw_tcs.png", kKeyStrip, 17, 17, 2, "S", kRed},
+    {"vrbl_psw_tc2.png", kKeyStrip, 17, 17, 2, "T", kRed},
+    {"vrbl_psw_tce.png", kKeyStrip, 17, 17, 2, "E", kRed},
+    {"vrbl_psw_tcs_dis.png", kKeyOff, 17, 17, 1, "S", kGrey},
+    {"vrbl_psw_tc2_dis.png", kKeyOff, 17, 17, 1, "T", kGrey},
+    {"vrbl_psw_tce_dis.png", kKeyOff, 17, 17, 1, "E", kGrey},
+    {"vrbl_sld_spd.png", kSwitchStrip, 161, 24, 64, "", kAmber},
+    {"vrbl_sld_fdt.png", kSwitchStrip, 161, 24, 64, "", kAmber},
+    {"vrbl_sld_aab.png", kSwitchStrip, 161, 24, 64, "", kAmber},
+    {"vrbl_sld_dst.png", kSwitchStrip, 161, 24, 64, "", kAmber},
+    {"vrbl_sld_zom.png", kSwitchStrip, 174, 24, 64, "", kCyan},
+    {"plrm_psw_pbm_fwd.png", kKeyStrip, 31, 18, 3, "ONCE", kCyan},
+    {"plrm_psw_pbm_fbk.png", kKeyStrip, 31, 18, 3, "G/R", kCyan},
+
     // Stereo master panel: its ground, the online indicator, the sound-mode switch (with the
     // surround key's unusable look), the layer keys, the meter frames of the four formats and
     // the fully lit stereo and surround meters.

@@ -27,6 +27,16 @@ protected:
         ConsoleControlTest::TearDown();
     }
 
+    // The console sets a cell (unless it holds the value already) and the editor's memory
+    // follows.
+    bool atConsole(int element, int param, int channel, int value)
+    {
+        if (console().value(uint32_t(element), uint32_t(param), uint32_t(channel)) != value
+            && console().setValueAtConsole(uint32_t(element), uint32_t(param), uint32_t(channel), value) != 0)
+            return false;
+        return shows([&] { return api->getValue(element, param, channel) == value; });
+    }
+
     QMdiArea workspace;
     std::unique_ptr<TEditorShell> shell;
 };

@@ -36,13 +36,6 @@ protected:
         shell->closeAllWindows();
         ShellConsoleTest::TearDown();
     }
-    bool atConsole(int element, int param, int channel, int value)
-    {
-        if (console().value(uint32_t(element), uint32_t(param), uint32_t(channel)) != value
-            && console().setValueAtConsole(uint32_t(element), uint32_t(param), uint32_t(channel), value) != 0)
-            return false;
-        return shows([&] { return api->getValue(element, param, channel) == value; });
-    }
     static int param(int n) { return EffectParam::kEffectParam1 + n - 1; }
     Turnsonde* openFromMenu()
     {

@@ -3,10 +3,9 @@
 // the current values and the keys, its round buttons step the unit's cells, and the console's
 // surround mode shows or hides the 6.1 controls.
 
+#include "tests/editors/addon/SurroundAddOnRig.h"
 #include "tests/memory/api/ApiTestDoubles.h"
 #include "tests/support/Gallery.h"
-#include "tests/support/MenuItems.h"
-#include "tests/support/ShellRig.h"
 
 #include "editors/addon/Turnsonde.h"
 #include "memory/model/ConsoleParams.h"
@@ -32,50 +31,13 @@
 
 namespace {
 
-constexpr int kTurnsondeUnit = 0; // the surround add-ons run in unit 0 only
-
-class TurnsondeEditorTest : public ::testing::Test, protected ShellRig
+class TurnsondeEditorTest : public SurroundAddOnTest
 {
 protected:
-    TurnsondeEditorTest()
-    {
-        CImageServer::Instance();
-        joinTurnsonde(*shell);
-        menus = std::make_unique<TEditorMenus>(*api, *shell);
-        menus->buildMenus(&host, host.menuBar());
-        consoleSets(kEffect, EffectParam::kEffectType, Turnsonde::kEffectType);
-        consoleSets(kEffect, EffectParam::kEffectUtility, 1);
-    }
-    ~TurnsondeEditorTest() override
-    {
-        menus.reset();
-        shell->closeAllWindows();
-        deliverDeletes();
-        CImageServer::release();
-    }
+    TurnsondeEditorTest() : SurroundAddOnTest(&joinTurnsonde, Turnsonde::kEffectType) {}
 
-    void consoleSets(int element, int param, int value, int channel = kTurnsondeUnit)
-    {
-        api->setValue(element, param, channel, value, TMemAPIBasic::allCellFlags(), 1);
-        QCoreApplication::processEvents();
-    }
-    void setParam(int n, int value) { consoleSets(kEffect, EffectParam::kEffectParam1 + n - 1, value); }
-    int param(int n) const { return api->getValue(kEffect, EffectParam::kEffectParam1 + n - 1, kTurnsondeUnit); }
     static QString address(int n) { return QStringLiteral("FEkEffect/kEffectParam%1").arg(n); }
-
-    Turnsonde* openFromMenu()
-    {
-        QAction* editors = menuItem(host.menuBar(), QStringLiteral("&Windows"), QStringLiteral("Effect Editor"));
-        if (!editors || !editors->menu())
-            return nullptr;
-        emit editors->menu()->aboutToShow();
-        for (QAction* item : editors->menu()->actions())
-            if (item->text().startsWith(QStringLiteral("1 - ")))
-                item->trigger();
-        QCoreApplication::processEvents();
-        const QList<QWidget*> windows = shell->secondaryWindows();
-        return windows.size() == 1 ? dynamic_cast<Turnsonde*>(windows.front()) : nullptr;
-    }
+    Turnsonde* openFromMenu() { return SurroundAddOnTest::openFromMenu<Turnsonde>(); }
     // A click on a selector key: its picture covers the radio button's indicator at the left.
     static void pick(QAbstractButton* key) { QTest::mouseClick(key, Qt::LeftButton, {}, QPoint(6, key->height() / 2)); }
     static QColor foreground(QWidget* widget) { return widget->palette().color(widget->foregroundRole()); }
@@ -87,8 +49,6 @@ protected:
     {
         return editor->surrLinkButton->isHidden() && editor->divRDial->isHidden() && editor->divREdit->isHidden();
     }
-
-    std::unique_ptr<TEditorMenus> menus;
 };
 
 TEST_F(TurnsondeEditorTest, KeySelectorMovesTheControlsToTheKeysAndBack)

@@ -1,0 +1,163 @@
+// The Vorbeil editor against the console emulator: opened from the Effect menu's unit item and
+// by an effect recall, it sends nothing of its own; the start capture takes the console's clock
+// and sends the low half of the start before the high one; the console's time reference
+// decides whether capture is offered.
+
+#include "tests/support/ShellConsoleFixture.h"
+
+#include "editors/addon/Vorbeil.h"
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/ElementIndex.h"
+#include "shell/VorbeilEditorWindow.h"
+#include "widgets/controls/CEditDigit.h"
+#include "widgets/controls/COnOffButtonImages.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kVorbeilConsoleUnit = 0;
+
+class VorbeilConsoleTest : public ShellConsoleTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellConsoleTest::SetUp();
+        workspace.resize(1000, 600);
+        workspace.show();
+        joinVorbeil(*shell);
+    }
+    void TearDown() override
+    {
+        shell->closeAllWindows();
+        ShellConsoleTest::TearDown();
+    }
+    static int param(int n) { return EffectParam::kEffectParam1 + n - 1; }
+    // One heartbeat from the console: the editor sees the console present.
+    bool consolePresent()
+    {
+        console().setHeartbeatPeriod(CConsoleEmulator::kDefaultHeartbeatMicros);
+        consoleClock.advance(CConsoleEmulator::kDefaultHeartbeatMicros);
+        console().poll();
+        console().setHeartbeatPeriod(0);
+        return shows([&] { return api->isConsolePresent(); });
+    }
+    // The console's clock moves on by one period of its clock data.
+    void tick()
+    {
+        consoleClock.advance(CConsoleEmulator::kClockPeriodMicros);
+        console().poll();
+    }
+    bool loadVorbeil()
+    {
+        return consolePresent()
+            && atConsole(kEffect, EffectParam::kEffectType, kVorbeilConsoleUnit, Vorbeil::kEffectType)
+            && atConsole(kEffect, EffectParam::kEffectUtility, kVorbeilConsoleUnit, 1);
+    }
+    Vorbeil* openedEditor()
+    {
+        const QList<QWidget*> windows = shell->secondaryWindows();
+        return windows.size() == 1 ? dynamic_cast<Vorbeil*>(windows.front()) : nullptr;
+    }
+    // The effect cells the console received from the editor since the log was last looked at.
+    std::vector<CConsoleEmulator::ReceivedValue> effectWrites(size_t from)
+    {
+        std::vector<CConsoleEmulator::ReceivedValue> writes;
+        const auto all = console().receivedValues();
+        for (size_t i = from; i < all.size(); ++i)
+            if (all[i].element == uint32_t(kEffect))
+                writes.push_back(all[i]);
+        return writes;
+    }
+    static bool captureOffered(Vorbeil* editor)
+    {
+        return std::ranges::all_of(std::initializer_list<COnOffButtonImages*>{editor->TimeCodeButtonStart,
+                                                                              editor->TimeCodeButtonTransit,
+                                                                              editor->TimeCodeButtonEnd},
+                                   [](COnOffButtonImages* key) { return key->isEnabled() && key->nSubImages() == 2; });
+    }
+    static bool captureWithheld(Vorbeil* editor)
+    {
+        return std::ranges::all_of(std::initializer_list<COnOffButtonImages*>{editor->TimeCodeButtonStart,
+                                                                              editor->TimeCodeButtonTransit,
+                                                                              editor->TimeCodeButtonEnd},
+                                   [](COnOffButtonImages* key) { return !key->isEnabled() && key->nSubImages() == 1; });
+    }
+};
+
+TEST_F(VorbeilConsoleTest, OpeningFromTheMenuOrARecallSendsNothingEvenWithTheTriggerSet)
+{
+    ASSERT_TRUE(loadVorbeil());
+    // A start of 00:00:10:00 with the trigger flag, transit and end after it.
+    ASSERT_TRUE(atConsole(kEffect, param(18), kVorbeilConsoleUnit, 6000));
+    ASSERT_TRUE(atConsole(kEffect, param(17), kVorbeilConsoleUnit, 0x2000));
+    ASSERT_TRUE(atConsole(kEffect, param(20), kVorbeilConsoleUnit, 9000));
+    ASSERT_TRUE(atConsole(kEffect, param(22), kVorbeilConsoleUnit, 12000));
+    const size_t before = console().receivedValues().size();
+
+    shell->editor_open_unit1();
+    Vorbeil* editor = openedEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->TCTrig->isOn());
+    EXPECT_TRUE(shows([&] { return captureOffered(editor); }));
+    EXPECT_TRUE(effectWrites(before).empty());
+
+    shell->closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // As the console's effect recall opens it: the dedicated editor of the unit's type.
+    shell->openEffectEditor(true, kVorbeilConsoleUnit);
+    QCoreApplication::processEvents();
+    ASSERT_NE(openedEditor(), nullptr);
+    EXPECT_TRUE(effectWrites(before).empty());
+}
+
+TEST_F(VorbeilConsoleTest, StartCaptureTakesTheConsoleClockLowHalfFirst)
+{
+    ASSERT_TRUE(loadVorbeil());
+    ASSERT_TRUE(atConsole(kSetupTimeReference, 0, 0, 0));
+    shell->editor_open_unit1();
+    Vorbeil* editor = openedEditor();
+    ASSERT_NE(editor, nullptr);
+    console().setClockTime(std::array<uint8_t, 4>{0, 10, 0, 0});
+    ASSERT_TRUE(shows([&] {
+        tick();
+        return editor->currentTime() == std::array<int, 4>{0, 10, 0, 0};
+    }));
+    ASSERT_TRUE(shows([&] { return captureOffered(editor); }));
+
+    const size_t before = console().receivedValues().size();
+    QTest::mouseClick(editor->TimeCodeButtonStart, Qt::LeftButton, {}, QPoint(8, 8));
+    constexpr int kTenMinutes = 10 * 60 * 600;
+    EXPECT_TRUE(consoleHolds(kEffect, param(17), kVorbeilConsoleUnit, kTenMinutes >> 14));
+    EXPECT_TRUE(consoleHolds(kEffect, param(18), kVorbeilConsoleUnit, kTenMinutes & 0x3FFF));
+    const auto writes = effectWrites(before);
+    const auto at = [&](int n) {
+        return std::ranges::find_if(writes, [&](const auto& w) { return w.param == uint32_t(param(n)); }) - writes.begin();
+    };
+    ASSERT_LT(at(18), std::ssize(writes));
+    ASSERT_LT(at(17), std::ssize(writes));
+    EXPECT_LT(at(18), at(17)) << "the low half goes first";
+    EXPECT_EQ(editor->StartM->value(), 10);
+}
+
+TEST_F(VorbeilConsoleTest, TimeReferenceTwoWithholdsCapture)
+{
+    ASSERT_TRUE(loadVorbeil());
+    shell->editor_open_unit1();
+    Vorbeil* editor = openedEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(shows([&] { return captureOffered(editor); }));
+    ASSERT_TRUE(atConsole(kSetupTimeReference, 0, 0, 2));
+    EXPECT_TRUE(shows([&] { return captureWithheld(editor); }));
+    ASSERT_TRUE(atConsole(kSetupTimeReference, 0, 0, 1));
+    EXPECT_TRUE(shows([&] { return captureOffered(editor); }));
+    api->setOnline(false);
+    EXPECT_TRUE(shows([&] { return captureWithheld(editor); }));
+    api->setOnline(true);
+    EXPECT_TRUE(shows([&] { return captureOffered(editor); }));
+}
+
+} // namespace
