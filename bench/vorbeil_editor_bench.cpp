@@ -22,12 +22,15 @@
 #include "widgets/graphics/movingsource/CVorbeilField.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -103,6 +106,14 @@ void BM_VorbeilClockAtFullRate(benchmark::State& state)
         state.SkipWithError("the editor has no console clock");
         return;
     }
+    // Argument 2: the clock's messages reach a clock object of no window, the editor closed.
+    std::unique_ptr<CCurrentTime> bare;
+    if (state.range(0) == 2) {
+        bare = std::make_unique<CCurrentTime>(editor.api.get(), nullptr, nullptr);
+        clock = bare.get();
+        editor.shell->closeAllWindows();
+        deliverDeletes();
+    }
     constexpr auto kFrame = std::chrono::microseconds(1000000 / 30);
     constexpr auto kRun = std::chrono::seconds(2);
     double wall = 0;
@@ -113,15 +124,17 @@ void BM_VorbeilClockAtFullRate(benchmark::State& state)
             auto next = std::chrono::steady_clock::now();
             for (int frame = 0; !done.load(); ++frame) {
                 const auto message = clockMessage(frame);
-                clock->process(message.data(), 0, 0);
+                if (state.range(0) != 0)
+                    clock->process(message.data(), 0, 0);
                 next += kFrame;
                 std::this_thread::sleep_until(next);
             }
         });
         const auto begin = std::chrono::steady_clock::now();
         const double cpuBegin = BurstTiming::threadCpuSeconds();
-        while (std::chrono::steady_clock::now() - begin < kRun)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QEventLoop loop;
+        QTimer::singleShot(kRun, &loop, &QEventLoop::quit);
+        loop.exec();
         cpu += BurstTiming::threadCpuSeconds() - cpuBegin;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         done.store(true);
@@ -135,7 +148,9 @@ void BM_VorbeilClockAtFullRate(benchmark::State& state)
 
 BENCHMARK(BM_OpenVorbeil)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_VorbeilStartEntered)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
-BENCHMARK(BM_VorbeilClockAtFullRate)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+// Argument 0: the editor open with a silent clock; 1: the clock at full rate; 2: the clock at
+// full rate with the editor closed, the rig's own share.
+BENCHMARK(BM_VorbeilClockAtFullRate)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 
