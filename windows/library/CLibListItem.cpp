@@ -76,8 +76,11 @@ void CLibListItem::paint(QPainter& painter, bool onViewport)
 
     CLibOperatorBasic* op = m_list->libOperator();
     LibRowView view;
-    if (op)
+    if (op) {
         view = op->rowView(op->rowToNumber(m_row), m_list->patchLinkShow());
+        if (onViewport && m_row == m_list->m_protectRow)
+            m_list->m_protectRead = view.isProtected;
+    }
     painter.setPen(colours.color(QPalette::Text));
     painter.drawText(QRect(QPoint(1, 1), QPoint(iw - 2, h - 2)), Qt::AlignCenter,
                      QString::number(m_list->indexOrigin() + m_row));

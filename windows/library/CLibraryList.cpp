@@ -718,8 +718,11 @@ void CLibraryList::emitProtectState()
     const QList<int> rows = selectedRows();
     if (rows.isEmpty())
         return;
-    const ELibRowState state = rowState(rows.front());
-    emit updateProtectControl(state == kRowProtected);
+    // Every repaint of the focused console list passes here: a row is read once per repaint.
+    const bool on = m_protectRead && m_protectRow == rows.front()
+        ? *m_protectRead
+        : m_operator && m_operator->rowView(LibEntry(entryOf(rows.front())), false).isProtected;
+    emit updateProtectControl(on);
 }
 
 void CLibraryList::paintEvent(QPaintEvent*)
@@ -728,6 +731,9 @@ void CLibraryList::paintEvent(QPaintEvent*)
     if (m_backing.size() != size)
         m_backing = QImage(size, QImage::Format_RGB32);
     m_backing.fill(palette().color(QPalette::Window));
+    const QList<int> selection = selectedRows();
+    m_protectRow = selection.isEmpty() ? -1 : selection.front();
+    m_protectRead.reset();
     {
         QPainter painter(&m_backing);
         const int height = rowHeight();

@@ -33,6 +33,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CLibListItem;
@@ -264,6 +265,8 @@ private:
     bool targetAccepted();
     // Shift and Control as the pointer event says, or as the keyboard state holds them.
     static Qt::KeyboardModifiers heldModifiers(Qt::KeyboardModifiers fromEvent);
+    // Tells the Protect key of the console pane the state of the first selected row: the one read
+    // while painting it when it was painted, else one read of its own.
     void emitProtectState();
     void startDrag();
     // The source list of a drag when it lies in this list's Library window; else null.
@@ -302,6 +305,9 @@ private:
     std::unique_ptr<CLibOperatorBasic> m_operator;
     QSemaphore m_busy{1};
     QImage m_backing;
+    // While painting: the first selected row, and its protect state once its item has read it.
+    int m_protectRow = -1;
+    std::optional<bool> m_protectRead;
 
     bool m_dragArmed = false;
     QPoint m_pressPos;

@@ -35,9 +35,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -509,6 +513,38 @@ TEST_F(LibraryWindowTest, TheButtonsActOnTheFocusedPane)
     boxes.asked.clear();
     library->button("clear_button")->click();
     EXPECT_EQ(texts(), QStringList{QStringLiteral("Library is not Selected.")});
+}
+
+// The focused console pane keeps the Protect key in step from its paint handler; a repaint
+// reads each painted row, the selected one's protect state included, under one hold of the API
+// mutex.
+TEST_F(LibraryWindowTest, ARepaintOfTheFocusedConsolePaneHoldsTheApiMutexOncePerRow)
+{
+    api->sessionOptions().setValue(kSessionStoreConfirmation, 0);
+    ASSERT_TRUE(focus(internal));
+    select(internal, 4, 1);
+    library->button("store_button")->click();
+    library->button("protect_button")->click();
+    ASSERT_EQ(internal->rowState(4), kRowProtected);
+    library->button("protect_button")->setChecked(false);
+    QSignalSpy shown(internal, &CLibraryList::updateProtectControl);
+
+    const int rowHeight = internal->rowHeight();
+    const int first = internal->verticalScrollBar()->value();
+    const int painted =
+        std::min(internal->rowNumber() - first, (internal->viewport()->height() + rowHeight - 1) / rowHeight);
+    ASSERT_GT(painted, 5);
+    // The link's threads may take the mutex meanwhile; they only ever add to a count.
+    uint64_t fewest = UINT64_MAX;
+    for (int i = 0; i < 5; ++i) {
+        const uint64_t before = api->lockAcquisitions();
+        internal->viewport()->repaint();
+        fewest = std::min(fewest, api->lockAcquisitions() - before);
+    }
+    EXPECT_EQ(fewest, uint64_t(painted));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().at(0).toBool());
+    EXPECT_TRUE(library->button("protect_button")->isChecked());
 }
 
 TEST_F(LibraryWindowTest, RecallingASceneSendsTheRecallFunction)
