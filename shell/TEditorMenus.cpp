@@ -255,15 +255,16 @@ void TEditorMenus::askUser2sync()
         return;
     const bool transmit = dialog.direction_item->checkedId() == synchronization::kPCToConsole;
     bool otherTransferRunning = false;
-    const int result =
-        m_api.runSyncWithDialogImpl(transmit, dialog.allLibs_item->isChecked(), nullptr, &otherTransferRunning);
+    QString failedStep;
+    const int result = m_api.runSyncWithDialogImpl(transmit, dialog.allLibs_item->isChecked(), nullptr,
+                                                   &otherTransferRunning, &failedStep);
     if (result != kTransferOk && result != kTransferCancelled) {
         const char* text = result == kTransferNoAutomixRoom ? kSyncFailedAutomix
             : otherTransferRunning                          ? kSyncFailedBusy
                                                             : kSyncFailedCables;
         // Like a file that cannot be read, the box says where and why the transfer stopped.
         const QString detail =
-            otherTransferRunning ? QString() : syncFailureDetail(m_api.lastTransferFailure(), result);
+            otherTransferRunning ? QString() : syncFailureDetail(failedStep, result);
         runMessageBox(m_api, QMessageBox::Warning, parent, caption, QString::fromLatin1(text) + detail);
     }
     if (TMeterObserverProxy* hub = m_api.meterHub())

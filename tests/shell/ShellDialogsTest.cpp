@@ -60,18 +60,23 @@ public:
         bool on;
     };
 
-    int receiveAll(bool allLibraries, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset>) override
+    int receiveAll(bool allLibraries, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset>,
+                   QString* stoppedAt) override
     {
         transfers.push_back({false, allLibraries});
+        if (stoppedAt)
+            *stoppedAt = failedStep;
         return transferResult;
     }
-    int transmitAll(bool allLibraries, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset>) override
+    int transmitAll(bool allLibraries, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset>,
+                    QString* stoppedAt) override
     {
         transfers.push_back({true, allLibraries});
+        if (stoppedAt)
+            *stoppedAt = failedStep;
         return transferResult;
     }
     bool isBulkRunning() override { return otherTransferRunning || TMemAPI::isBulkRunning(); }
-    QString lastTransferFailure() override { return failedStep; }
     int pairChannels(int element, int a, int b, bool on) override
     {
         pairings.push_back({element, a, b, on});

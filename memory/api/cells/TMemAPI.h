@@ -172,14 +172,13 @@ public:
     // refused, or the API is closing) or E_UNEXPECTED (no MIDI port). A second caller waits
     // until the first transfer is over. Takes the subset.
     int runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* handler,
-                std::unique_ptr<TLibrarySubset> subset);
-    int receiveAll(bool allLibraries, IMPClientProgressHandler* handler,
-                   std::unique_ptr<TLibrarySubset> subset) override;
-    int transmitAll(bool allLibraries, IMPClientProgressHandler* handler,
-                    std::unique_ptr<TLibrarySubset> subset) override;
+                std::unique_ptr<TLibrarySubset> subset, QString* failedStep = nullptr);
+    int receiveAll(bool allLibraries, IMPClientProgressHandler* handler, std::unique_ptr<TLibrarySubset> subset,
+                   QString* failedStep = nullptr) override;
+    int transmitAll(bool allLibraries, IMPClientProgressHandler* handler, std::unique_ptr<TLibrarySubset> subset,
+                    QString* failedStep = nullptr) override;
     void cancelBulk(int code) override;
     bool isBulkRunning() override;
-    QString lastTransferFailure() override;
     // The prologue (50 entries) or epilogue (27) table: requested from the console, or sent to
     // it (the epilogue while transmitting). countOnly answers the entry count. 0, the first
     // failed wait's code, or E_FAIL (a refused send, no MIDI port).
@@ -266,7 +265,6 @@ private:
     std::recursive_mutex m_bulkMutex;
     TBulkTaskThread* m_bulkThread = nullptr;         // guarded by the API mutex
     bool m_bulkRefused = false;                      // guarded by the API mutex: set at teardown
-    QString m_lastTransferFailure;                   // guarded by the API mutex
     mutable std::recursive_mutex m_externStoreMutex; // after the API mutex
     std::deque<TQueuedSubset> m_externStoreQueue;    // guarded by the extern-store mutex
     std::unique_ptr<IApiTimer> m_externStoreTimer;   // GUI thread, under the extern-store mutex

@@ -121,9 +121,15 @@ bool TMemAPIBasic::splitElementIndex(int element, int param, ParamAddress& out)
     return true;
 }
 
-int TMemAPIBasic::receiveAll(bool, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset>) { return E_FAIL; }
+int TMemAPIBasic::receiveAll(bool, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset>, QString*)
+{
+    return E_FAIL;
+}
 
-int TMemAPIBasic::transmitAll(bool, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset>) { return E_FAIL; }
+int TMemAPIBasic::transmitAll(bool, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset>, QString*)
+{
+    return E_FAIL;
+}
 
 void TMemAPIBasic::cancelBulk(int) {}
 
@@ -131,7 +137,6 @@ void TMemAPIBasic::queueExternStore(std::unique_ptr<TLibrarySubset>, bool) {}
 
 bool TMemAPIBasic::isBulkRunning() { return false; }
 
-QString TMemAPIBasic::lastTransferFailure() { return {}; }
 
 void TMemAPIBasic::setResourceFolder(const QString& folder)
 {

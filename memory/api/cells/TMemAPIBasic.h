@@ -203,8 +203,9 @@ public:
     // when another transfer runs: a subset is then queued to be transferred later, in the same
     // direction, and otherTransferRunning (when given) is set. GUI thread.
     int runSyncWithDialog(bool transmit, std::unique_ptr<TLibrarySubset> subset);
+    // failedStep (may be null) receives where this transfer stopped, as receiveAll gives it.
     int runSyncWithDialogImpl(bool transmit, bool allLibraries, std::unique_ptr<TLibrarySubset> subset,
-                              bool* otherTransferRunning = nullptr);
+                              bool* otherTransferRunning = nullptr, QString* failedStep = nullptr);
     // Subsets to transfer later (the console stored items on its own, or a transfer was asked
     // for while another ran), in the direction they were asked for. The transfer machinery
     // overrides it; here the subset is dropped. Any thread.
@@ -217,17 +218,17 @@ public:
     IDialogRunner& dialogRunner() const;
     // Whole-memory synchronisation: every bulk type (allLibraries) or the current data only,
     // reported to handler (may be null); the subset, when given, limits the transfer and
-    // becomes the transfer's. Blocks until the transfer ends and returns its result. The
-    // transfer machinery overrides these; until then no transfer can be made (E_FAIL).
+    // becomes the transfer's. Blocks until the transfer ends and returns its result; failedStep
+    // (may be null) receives where this transfer stopped ("Scene Memory Library, item 256"),
+    // empty when it went through. Each caller learns of its own transfer only: the host's
+    // thread and the editor's may transfer one after the other. The transfer machinery
+    // overrides these; until then no transfer can be made (E_FAIL).
     virtual int receiveAll(bool allLibraries, IMPClientProgressHandler* handler,
-                           std::unique_ptr<TLibrarySubset> subset);
+                           std::unique_ptr<TLibrarySubset> subset, QString* failedStep = nullptr);
     virtual int transmitAll(bool allLibraries, IMPClientProgressHandler* handler,
-                            std::unique_ptr<TLibrarySubset> subset);
+                            std::unique_ptr<TLibrarySubset> subset, QString* failedStep = nullptr);
     // Ends the running transfer early with code (1223 for a user's cancel); any thread.
     virtual void cancelBulk(int code);
-    // Where the last transfer that failed stopped ("Scene Memory Library, item 256"); empty
-    // after one that went through. Any thread.
-    virtual QString lastTransferFailure();
 
     // Strips: console channel indices 0-109. Pure functions; out arguments may be null.
     static EStripKind stripKind(int strip, int* index);

@@ -122,7 +122,7 @@ TSimpleSyncThread::TSimpleSyncThread(TMemAPIBasic& api, IMPClientProgressHandler
 
 void TSimpleSyncThread::run()
 {
-    const int result = m_transmit ? m_api.transmitAll(m_allLibraries, m_handler, std::move(m_subset))
-                                  : m_api.receiveAll(m_allLibraries, m_handler, std::move(m_subset));
+    const int result = m_transmit ? m_api.transmitAll(m_allLibraries, m_handler, std::move(m_subset), &m_failedStep)
+                                  : m_api.receiveAll(m_allLibraries, m_handler, std::move(m_subset), &m_failedStep);
     m_result.store(result, std::memory_order_release);
 }

@@ -87,6 +87,9 @@ public:
                       bool transmit, bool allLibraries);
 
     int result() const { return m_result.load(std::memory_order_acquire); }
+    // Where this transfer stopped; empty when it went through. Only once the thread has ended
+    // (wait() orders its write before the read).
+    QString failedStep() const { return m_failedStep; }
 
 protected:
     void run() override;
@@ -98,4 +101,5 @@ private:
     const bool m_transmit;
     const bool m_allLibraries;
     std::atomic<int> m_result{0};
+    QString m_failedStep; // written by run(), read after the thread has ended
 };

@@ -32,8 +32,10 @@ uint32_t wholeChunks(uint32_t bytes)
 } // namespace
 
 int TMemAPI::runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* handler,
-                     std::unique_ptr<TLibrarySubset> subset)
+                     std::unique_ptr<TLibrarySubset> subset, QString* failedStep)
 {
+    if (failedStep)
+        failedStep->clear();
     std::lock_guard bulk(m_bulkMutex);
     if (!midiPort())
         return int(E_UNEXPECTED);
@@ -53,27 +55,30 @@ int TMemAPI::runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* 
     thread->start(QThread::NormalPriority);
     thread->wait();
     const int result = thread->result();
+    if (failedStep && result != kTransferOk)
+        *failedStep = thread->failedStep();
     {
         std::lock_guard lock(m_mutex);
-        m_lastTransferFailure = result != kTransferOk ? thread->failedStep() : QString();
         m_bulkThread = nullptr;
         m_bulkProgress = nullptr;
     }
     return result;
 }
 
-int TMemAPI::receiveAll(bool allLibraries, IMPClientProgressHandler* handler, std::unique_ptr<TLibrarySubset> subset)
+int TMemAPI::receiveAll(bool allLibraries, IMPClientProgressHandler* handler, std::unique_ptr<TLibrarySubset> subset,
+                        QString* failedStep)
 {
     killUndo();
-    const int result = runBulk(true, allLibraries, handler, std::move(subset));
+    const int result = runBulk(true, allLibraries, handler, std::move(subset), failedStep);
     if (workspace())
         repaintAll(nullptr);
     return result;
 }
 
-int TMemAPI::transmitAll(bool allLibraries, IMPClientProgressHandler* handler, std::unique_ptr<TLibrarySubset> subset)
+int TMemAPI::transmitAll(bool allLibraries, IMPClientProgressHandler* handler, std::unique_ptr<TLibrarySubset> subset,
+                         QString* failedStep)
 {
-    return runBulk(false, allLibraries, handler, std::move(subset));
+    return runBulk(false, allLibraries, handler, std::move(subset), failedStep);
 }
 
 void TMemAPI::cancelBulk(int code)
@@ -81,12 +86,6 @@ void TMemAPI::cancelBulk(int code)
     std::lock_guard lock(m_mutex);
     if (m_bulkThread && m_bulkThread->cancel(code))
         cancelResponseWaiter(code);
-}
-
-QString TMemAPI::lastTransferFailure()
-{
-    std::lock_guard lock(m_mutex);
-    return m_lastTransferFailure;
 }
 
 bool TMemAPI::isBulkRunning()

@@ -41,10 +41,12 @@ int TMemAPIBasic::runSyncWithDialog(bool transmit, std::unique_ptr<TLibrarySubse
 }
 
 int TMemAPIBasic::runSyncWithDialogImpl(bool transmit, bool allLibraries, std::unique_ptr<TLibrarySubset> subset,
-                                        bool* otherTransferRunning)
+                                        bool* otherTransferRunning, QString* failedStep)
 {
     if (otherTransferRunning)
         *otherTransferRunning = false;
+    if (failedStep)
+        failedStep->clear();
     std::unique_lock lock(m_mutex);
     // The dialog lives on the GUI thread; from elsewhere the subset goes through the queue.
     const bool running = isBulkRunning();
@@ -89,6 +91,8 @@ int TMemAPIBasic::runSyncWithDialogImpl(bool transmit, bool allLibraries, std::u
         }
     }
     int result = worker->result();
+    if (failedStep)
+        *failedStep = worker->failedStep();
     if (dialog && dialog->userCancelled()) {
         cancelBulk(kTransferCancelled);
         result = kTransferCancelled;

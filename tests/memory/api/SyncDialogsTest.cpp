@@ -207,11 +207,40 @@ TEST_F(SyncDialogs, ATransferThatGetsNoAnswerEndsWithTheTimeoutAndClosesTheDialo
                 clock.advance(1000);
         });
     });
-    EXPECT_EQ(api->runSyncWithDialogImpl(false, false, nullptr), kTransferTimedOut);
+    QString failedStep;
+    EXPECT_EQ(api->runSyncWithDialogImpl(false, false, nullptr, nullptr, &failedStep), kTransferTimedOut);
     ASSERT_EQ(dialogs.runs().size(), 1u);
     EXPECT_FALSE(api->isBulkRunning());
     // Where it stopped, for the box that tells the user.
-    EXPECT_EQ(api->lastTransferFailure(), QStringLiteral("Configuring console: Prologue"));
+    EXPECT_EQ(failedStep, QStringLiteral("Configuring console: Prologue"));
+}
+
+// The host's thread may transfer between the end of the editor's transfer and the editor's
+// question how it went: each learns of its own.
+TEST_F(SyncDialogs, WhereATransferStoppedIsItsOwnWhenTheHostTransfersRightAfterIt)
+{
+    console().setSilent(true);
+    int hostResult = -1;
+    QString hostStep = QStringLiteral("not run");
+    dialogs.setNextAnswer([&](QDialog& dialog) {
+        const int answer = CAnsweringDialogs::runUntilHidden(dialog, [&] {
+            if (link.services->waitForIdle(0ms))
+                clock.advance(1000);
+        });
+        console().setSilent(false);
+        std::thread host([&] {
+            auto one = std::make_unique<TLibrarySubset>();
+            (*one)[QLatin1Char('Q')][kEqSlot] = true;
+            hostResult = api->transmitAll(true, nullptr, std::move(one), &hostStep);
+        });
+        host.join();
+        return answer;
+    });
+    QString failedStep;
+    EXPECT_EQ(api->runSyncWithDialogImpl(false, false, nullptr, nullptr, &failedStep), kTransferTimedOut);
+    EXPECT_EQ(hostResult, kTransferOk);
+    EXPECT_TRUE(hostStep.isEmpty());
+    EXPECT_EQ(failedStep, QStringLiteral("Configuring console: Prologue"));
 }
 
 // Re-Synchronize with every library, in either direction, behind the dialog: both ends agree.
@@ -221,11 +250,12 @@ TEST_F(SyncDialogs, AWholeSynchronisationWithEveryLibraryBehindTheDialogMakesBot
     for (const bool transmit : {false, true}) {
         SCOPED_TRACE(transmit ? "PC -> Console" : "Console -> PC");
         dialogs.setNextAnswer([](QDialog& dialog) { return CAnsweringDialogs::runUntilHidden(dialog); });
-        ASSERT_EQ(api->runSyncWithDialogImpl(transmit, true, nullptr), kTransferOk)
-            << api->lastTransferFailure().toStdString();
+        QString failedStep = QStringLiteral("not run");
+        ASSERT_EQ(api->runSyncWithDialogImpl(transmit, true, nullptr, nullptr, &failedStep), kTransferOk)
+            << failedStep.toStdString();
         const std::vector<std::string> differ = syncDifferences(*api, console(), true);
         EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
-        EXPECT_TRUE(api->lastTransferFailure().isEmpty());
+        EXPECT_TRUE(failedStep.isEmpty());
         // The editor's own change goes to the console with the next transfer.
         std::lock_guard lock(*api);
         ASSERT_EQ(api->libraryOf(kLibraryGate)->store(0, 9, 7, TMemAPIBasic::allFlagsButTransmit()), kStatusOk);

@@ -189,12 +189,14 @@ protected:
     }
     int receive(bool allLibraries = false)
     {
-        return run([&] { return api->receiveAll(allLibraries, &progress, nullptr); });
+        return run([&] { return api->receiveAll(allLibraries, &progress, nullptr, &failedStep); });
     }
     int transmit(bool allLibraries = false)
     {
-        return run([&] { return api->transmitAll(allLibraries, &progress, nullptr); });
+        return run([&] { return api->transmitAll(allLibraries, &progress, nullptr, &failedStep); });
     }
+    // Where the last transfer of receive or transmit stopped.
+    QString failedStep;
 
     // The items, order tables and cells a synchronisation moves, read at both ends: the
     // editor's through its accessors, the console's as it answers a request.
@@ -406,7 +408,7 @@ TEST_F(Synchronisation, ATransmitToAResetConsoleLeavesBothUndosEmpty)
         memory.resetAll();
         automix.clearAll();
     });
-    ASSERT_EQ(transmit(true), kTransferOk) << api->lastTransferFailure().toStdString();
+    ASSERT_EQ(transmit(true), kTransferOk) << failedStep.toStdString();
     expectItemsEqual(true);
     EXPECT_TRUE(editorItem(*api, 'm', kUndoItem).empty());
 }

@@ -114,11 +114,13 @@ public:
     ~RecordingLibraryApi() override { shutdown(); }
 
     // On the transfer's worker thread.
-    int transmitAll(bool allLibraries, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset> subset) override
+    int transmitAll(bool allLibraries, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset> subset,
+                    QString*) override
     {
         return record(true, allLibraries, std::move(subset));
     }
-    int receiveAll(bool allLibraries, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset> subset) override
+    int receiveAll(bool allLibraries, IMPClientProgressHandler*, std::unique_ptr<TLibrarySubset> subset,
+                   QString*) override
     {
         return record(false, allLibraries, std::move(subset));
     }
