@@ -47,7 +47,7 @@ const QPixmap& letterRPicture()
 
 QString CLibListItem::linkText(int link) { return link == 0 ? QStringLiteral("-") : QString::number(link - 1); }
 
-QString CLibListItem::text() const { return m_list->entryTitle(m_row); }
+QString CLibListItem::text() const { return m_list->itemTitle(this); }
 
 int CLibListItem::height() const { return m_list->rowHeight(); }
 

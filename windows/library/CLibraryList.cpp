@@ -221,6 +221,11 @@ QString CLibraryList::entryTitle(int row)
     return m_operator && item(row) ? m_operator->title(LibEntry(entryOf(row))) : QString();
 }
 
+QString CLibraryList::itemTitle(const CLibListItem* row)
+{
+    return row && item(row->row()) == row ? entryTitle(row->row()) : QString();
+}
+
 void CLibraryList::storeTitle(int row, const QString& text)
 {
     if (!m_operator || !item(row))

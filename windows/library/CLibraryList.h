@@ -134,6 +134,9 @@ public:
     int checkTargetDynamics();
     ELibRowState rowState(int row);
     QString entryTitle(int row);
+    // The title of the entry an item of this list stands for; null for no item, an item of
+    // another list, or without operator.
+    QString itemTitle(const CLibListItem* item);
     // The text blank-padded or cut to 16 characters as the row's entry's title.
     void storeTitle(int row, const QString& text);
     int inPatchLinkOf(int row);

@@ -4,9 +4,11 @@
 
 #include "LibraryTestSupport.h"
 
+#include "memory/store/IAutomixLibrary.h"
 #include "memory/store/ItemImage.h"
 #include "memory/wire/SysexConstants.h"
 #include "platform/com/ComBase.h"
+#include "tests/support/ConsoleItems.h"
 #include "windows/library/CLibOperatorFileAmx.h"
 #include "windows/library/CLibOperatorFileGen.h"
 #include "windows/library/CLibOperatorFileScene.h"
@@ -34,6 +36,13 @@ protected:
         owner.peer = &internal;
         FileOperator& file = addOperator<FileOperator>(operators, api.get(), disk, kind, &owner);
         return {&internal, &file};
+    }
+    // The console's current automix holds a take, as after a recording.
+    void automixTaken()
+    {
+        const std::vector<uint8_t> take = automixTake(300);
+        std::lock_guard lock(*api);
+        ASSERT_EQ(api->automix()->putCurrent(take.data(), uint32_t(take.size()), 0, false), kStatusOk);
     }
     // What the target holds now, as the console's operator packs it.
     static Bytes targetImage(CLibOperatorBasic& internal)
@@ -69,6 +78,7 @@ TEST_F(LibraryFileOperators, AStoredEntryRecalledGivesTheTargetsImageByteForByte
         {"effect", kLibraryEffect},
         {"input patch", kLibraryInputPatch},
         {"output patch", kLibraryOutputPatch},
+        {"automix", kLibraryAutomix},
     };
     selectChannel(4);
     for (const Case& c : kCases) {
@@ -78,6 +88,10 @@ TEST_F(LibraryFileOperators, AStoredEntryRecalledGivesTheTargetsImageByteForByte
         CLibOperatorBasic* file = nullptr;
         if (c.kind == kLibraryScene)
             std::tie(internal, file) = pair<CLibOperatorFileScene, CLibOperatorIntScene>(c.kind);
+        else if (c.kind == kLibraryAutomix) {
+            automixTaken();
+            std::tie(internal, file) = pair<CLibOperatorFileAmx, CLibOperatorIntAmx>(c.kind);
+        }
         else
             std::tie(internal, file) = pair(c.kind);
         // A recalled scene is no longer an edited one: one round first, so that the target holds
@@ -226,13 +240,25 @@ TEST_F(LibraryFileOperators, AnAutomixStoreWhileAnotherTransferRunsStoresNothing
     EXPECT_NE(libraryResultText(kLibTransferBusy), nullptr);
 
     // Without the other transfer the fetch runs (recorded here) before the store.
+    automixTaken();
     api->otherTransferRuns = false;
     forgetTraffic();
-    file->storeFromTarget(2);
+    ASSERT_EQ(file->storeFromTarget(2), kLibOk);
     const std::vector<RecordingLibraryApi::Sync> syncs = api->syncs();
     EXPECT_TRUE(std::any_of(syncs.begin(), syncs.end(), [](const RecordingLibraryApi::Sync& sync) {
         return !sync.transmit && !subsetItems(sync.subset, 'a').isEmpty();
     }));
+
+    // A filled entry keeps what it holds, title and protection included.
+    ASSERT_EQ(file->setTitle(2, QStringLiteral("Take one")), kLibOk);
+    ASSERT_EQ(file->setProtect(2, true), kLibOk);
+    const Bytes filled = fileEntry(2);
+    const int depth = disk.undoDepth();
+    api->otherTransferRuns = true;
+    EXPECT_EQ(file->storeFromTarget(2), kLibTransferBusy);
+    EXPECT_EQ(fileEntry(2), filled);
+    EXPECT_EQ(file->title(2), QStringLiteral("Take one        "));
+    EXPECT_EQ(disk.undoDepth(), depth);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "windows/library/LibraryKinds.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -341,8 +342,6 @@ TEST_F(LibraryListTest, RowsThatCannotBeRetitledOrClicksWithModifiersOpenNoEdito
         {"empty", stored + 2, Qt::NoModifier},
         {"protected", protectedRow, Qt::NoModifier},
         {"read only", firstRow(kRowReadOnly), Qt::NoModifier},
-        {"with Shift", stored, Qt::ShiftModifier},
-        {"with Control", stored, Qt::ControlModifier},
     };
     ASSERT_TRUE(showAndFocus(internal));
     for (const Case& c : cases) {
@@ -354,6 +353,91 @@ TEST_F(LibraryListTest, RowsThatCannotBeRetitledOrClicksWithModifiersOpenNoEdito
         internal->editFocusOut();
     }
     EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(LibraryListTest, ASecondClickWithShiftOrControlHeldOpensNoEditorWhereAPlainOneDoes)
+{
+    const int row = firstRow(kRowEmpty);
+    selectChannel(3);
+    storeAt(internal, row);
+    ASSERT_TRUE(showAndFocus(internal));
+    const QPoint at(60 - internal->viewport()->x(),
+                    internal->rowTop(row) - internal->viewport()->y() + internal->rowHeight() / 2);
+    for (const Qt::KeyboardModifier held : {Qt::ShiftModifier, Qt::ControlModifier}) {
+        SCOPED_TRACE(held == Qt::ShiftModifier ? "Shift" : "Control");
+        clickRow(internal, row);
+        internal->editFocusOut();
+        // The press leaves the row selected alone; the key is down when the button comes up.
+        QTest::mousePress(internal->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(internal->viewport(), Qt::LeftButton, held, at);
+        ASSERT_EQ(internal->selectedRows(), QList<int>{row});
+        EXPECT_FALSE(internal->titleEditor()->isVisible());
+        clickRow(internal, row);
+        EXPECT_TRUE(internal->titleEditor()->isVisible());
+        internal->editFocusOut();
+    }
+}
+
+TEST_F(LibraryListTest, ItemTitleIsTheTitleOfTheEntryItsRowStandsFor)
+{
+    const int row = firstRow(kRowEmpty);
+    selectChannel(3);
+    storeAt(internal, row);
+    internal->storeTitle(row, QStringLiteral("Vocal"));
+    EXPECT_EQ(internal->itemTitle(internal->item(row)), QStringLiteral("Vocal           "));
+    EXPECT_EQ(internal->item(row)->text(), QStringLiteral("Vocal           "));
+    EXPECT_TRUE(internal->itemTitle(nullptr).isNull());
+    EXPECT_TRUE(internal->itemTitle(file->item(row)).isNull()) << "an item of the other list";
+    internal->setLibraryKind(kLibraryBusToStereo);
+    EXPECT_TRUE(internal->itemTitle(internal->item(row)).isNull()) << "no operator";
+}
+
+TEST_F(LibraryListTest, SceneRowsPaintTheirStoredLinks)
+{
+    showKind(kLibraryScene);
+    auto* op = file->libOperator();
+    file->updateSelection(1, 2);
+    file->storeEntries();
+    ASSERT_EQ(op->setInPatchLink(1, 0), kLibOk);
+    ASSERT_EQ(op->setOutPatchLink(1, 1), kLibOk);
+    ASSERT_EQ(op->setInPatchLink(2, 33), kLibOk);
+    file->updateSelection(5, 1);
+    file->verticalScrollBar()->setValue(0);
+    // Unfocused, the rows show no selection.
+    ASSERT_TRUE(showAndFocus(internal));
+    const QImage painted = file->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int height = file->rowHeight();
+    const QPalette& colours = file->palette();
+    // The cell as a row paints a text: Text on Base, centred; the frame lines above and below
+    // are left out.
+    const auto cellShowing = [&](const QString& text) {
+        QImage cell(30, height, QImage::Format_RGB32);
+        cell.fill(colours.color(QPalette::Base));
+        QPainter painter(&cell);
+        painter.setFont(file->font());
+        painter.setPen(colours.color(QPalette::Text));
+        painter.drawText(QRect(0, 0, 30, height), Qt::AlignCenter, text);
+        painter.end();
+        return cell.copy(0, 1, 30, height - 2);
+    };
+    struct Case
+    {
+        const char* what;
+        int row;
+        int x;
+        const char* shown;
+    };
+    static const Case kCases[] = {
+        {"stored 0: no link", 1, 258, "-"},
+        {"stored 1: link 0", 1, 308, "0"},
+        {"stored 33: link 32", 2, 258, "32"},
+        {"the untouched output link of a stored scene", 2, 308, "-"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const int top = file->rowTop(c.row) - file->viewport()->y();
+        EXPECT_EQ(painted.copy(c.x, top + 1, 30, height - 2), cellShowing(QString::fromLatin1(c.shown)));
+    }
 }
 
 TEST_F(LibraryListTest, SceneRowsShowTheirLinksAndALinkIsChosenFromThePopup)
