@@ -378,6 +378,9 @@ TEST_F(ConsoleSetupTest, OkWritesWhatTheUserChangedAndWhatTheDialogCouldNotShowA
          {3}, -1, {0, 0, Flags{1}}, -1},
         {"a box beside ALL clears it", {1, 0, Flags{1}}, 1, false, Shown{true}, {5}, 2, {2, 0, Flags{0, 0, 0, 0, 0, 1}},
          -1},
+        // The pair mode's cell is one bit wide: a 2 is held as 1, vertical, as every window reads it.
+        {"a pair mode of 2 is held and shown as vertical", {0, 2, Flags{}}, 0, true, Shown{}, {}, -1,
+         {0, 1, Flags{}}, 0},
     };
     CGallerySheet sheet(QStringLiteral("windows/console/console-setup"), 4);
     for (const Case& c : cases) {
