@@ -127,6 +127,7 @@ public slots:
     // knob again on the other.
     void changeAltAddressMode(bool on);
     void setSubAddressOffset(int offset) { m_subAddressOffset = offset; }
+    int subAddressOffset() const { return m_subAddressOffset; }
     // The strip column to show; ignored outside 0 .. category count - 1.
     void setCurrentImage(int category);
 

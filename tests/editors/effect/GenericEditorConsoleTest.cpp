@@ -11,8 +11,10 @@
 #include "memory/api/document/TSessionOptions.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/ParamNameRegistry.h"
 #include "shell/EditorWindowTypes.h"
 #include "shell/GenericEditorWindow.h"
+#include "shell/TEditorMenus.h"
 #include "shell/TEditorShell.h"
 #include "widgets/controls/CDial.h"
 #include "widgets/controls/CToggleControl.h"
@@ -38,6 +40,14 @@ protected:
         api->sessionOptions().setValue(kSessionDeviceNumber, kDevice);
         console().setDeviceNumber(kDevice);
         joinGenericEditor(*shell);
+        // The console's window keys reach the shell through the menus' host commands.
+        menus = std::make_unique<TEditorMenus>(*api, *shell);
+        menus->buildMenus(nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        menus.reset();
+        ShellConsoleTest::TearDown();
     }
     bool atConsole(int element, uint32_t param, int channel, int value)
     {
@@ -48,10 +58,30 @@ protected:
     {
         return atConsole(kEffect, kEffectType, unit, type) && atConsole(kEffect, kEffectUtility, unit, 1);
     }
+    // The console selects the unit and its effect window key is pressed: the following editor
+    // opens on that unit.
     genericEditor* openForUnit(int unit)
     {
-        return qobject_cast<genericEditor*>(shell->editor_generic(kOpenOrRaise, unit));
+        ParamAddress select;
+        ParamAddress key;
+        if (!resolveParamName(select, "kBackupKeySelect", "kKeySelectEffUnit")
+            || !resolveParamName(key, "kHlvxWindow", "kHlvxWinEffect")
+            || !atConsole(kBackupKeySelect, select.param, 0, unit))
+            return nullptr;
+        console().setValueAtConsole(kHlvxWindow, key.param, 0, 1);
+        genericEditor* window = nullptr;
+        shows([&] {
+            for (QWidget* w : shell->primaryWindows()) {
+                auto* editor = qobject_cast<genericEditor*>(w);
+                if (editor && editor->shownUnit() == unit)
+                    window = editor;
+            }
+            return window != nullptr;
+        });
+        return window;
     }
+
+    std::unique_ptr<TEditorMenus> menus;
 };
 
 TEST_F(GenericEditorConsoleTest, ADialTurnedReachesTheConsoleAndTheConsoleMovesTheDial)

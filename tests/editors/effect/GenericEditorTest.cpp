@@ -12,6 +12,7 @@
 #include "memory/api/binding/TNameObserver.h"
 #include "memory/api/cells/IApiServices.h"
 #include "memory/model/CMixerMemory.h"
+#include "shell/LibraryWindow.h"
 #include "widgets/composite/CNameEditor.h"
 #include "widgets/controls/CDial.h"
 #include "widgets/controls/CLabelDisplay.h"
@@ -84,7 +85,9 @@ TEST_F(GenericEditorTest, OpensFromTheMenuAsAFixedFollowingWindow)
 
     // The unit items of the Effect Editor menu open a slave window of that unit.
     loadEffect(3, kReverbHall);
-    shell->editor_open_unit4();
+    QAction* unit4 = effectEditorMenuItem(host.menuBar(), 3);
+    ASSERT_NE(unit4, nullptr);
+    unit4->trigger();
     settle();
     ASSERT_EQ(shell->secondaryWindows().size(), 1);
     auto* slave = qobject_cast<genericEditor*>(shell->secondaryWindows().front());
@@ -156,10 +159,21 @@ TEST_F(GenericEditorTest, AControlOverTwoParametersFollowsEitherHalf)
     genericEditor* window = openFromMenu();
     ASSERT_NE(window, nullptr);
     CDial* dial = window->dials[size_t(slot)];
+    // The dial's value spans its parameter (the high half) and the next one (the low half).
+    EXPECT_EQ(dial->subAddressOffset(), 1);
     QSignalSpy texts(dial, &CDial::textualValueChange);
     // The lower half changes at the console: the dial, observing both halves, refreshes.
     const int low = api->getValue(kEffect, cell.param + 1, 0);
     fromConsole(kEffect, cell.param + 1, 0, low == 0 ? 1 : 0);
+    EXPECT_GE(texts.count(), 1);
+    // And so it does for the higher half.
+    texts.clear();
+    const int high = api->getValue(kEffect, cell.param, 0);
+    for (const int other : {high + 1, high - 1}) {
+        if (api->getValue(kEffect, cell.param, 0) == high)
+            fromConsole(kEffect, cell.param, 0, other);
+    }
+    ASSERT_NE(api->getValue(kEffect, cell.param, 0), high);
     EXPECT_GE(texts.count(), 1);
 }
 
@@ -242,7 +256,8 @@ TEST_F(GenericEditorTest, ASampleRateChangeRefreshesTheAlgorithmDialsOnly)
     QSignalSpy algorithm(window->dials[size_t(slot)], &CDial::textualValueChange);
     QSignalSpy mix(window->mixBalanceDial, &CDial::textualValueChange);
     QSignalSpy tempo(window->tempoBPMDial, &CDial::textualValueChange);
-    window->handle_sampleFreqChanged(2);
+    // The console changes its sampling frequency to 88.2 kHz.
+    fromConsole(kBackupCurrentFs, 0, 0, 2);
     EXPECT_GE(algorithm.count(), 1);
     EXPECT_EQ(mix.count(), 0);
     EXPECT_EQ(tempo.count(), 0);
@@ -349,12 +364,30 @@ TEST_F(GenericEditorTest, ASlaveEditorSwitchesItsOwnUnitWithoutTheConsole)
     consoleSelectsUnit(2);
     EXPECT_EQ(window->shownUnit(), 1);
 
-    // Its library key is replaced by the disabled picture: a click reaches no library.
+    // Its library key is replaced by the disabled picture: a click on it opens no Library window
+    // and sends nothing, where the following editor's key opens one.
+    joinLibraryWindow(*shell);
+    const auto libraryOpen = [&] {
+        const QList<QWidget*> windows = shell->primaryWindows();
+        return std::any_of(windows.begin(), windows.end(), [](QWidget* w) { return w->inherits("Library"); });
+    };
     EXPECT_FALSE(window->ge_libraryButton->isVisibleTo(window));
     EXPECT_TRUE(window->ge_libraryButtonDisable->isVisibleTo(window));
+    const size_t sent = port->messages().size();
+    const bool modified = api->isModified();
     QTest::mouseClick(window->ge_libraryButtonDisable, Qt::LeftButton);
     settle();
+    EXPECT_FALSE(libraryOpen());
     EXPECT_EQ(shell->primaryWindows().size() + shell->secondaryWindows().size(), 1);
+    EXPECT_EQ(port->messages().size(), sent);
+    EXPECT_EQ(api->isModified(), modified);
+
+    genericEditor* follower = openFromMenu();
+    ASSERT_NE(follower, nullptr);
+    ASSERT_TRUE(follower->ge_libraryButton->isVisibleTo(follower));
+    QTest::mouseClick(follower->ge_libraryButton, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(libraryOpen());
 }
 
 TEST_F(GenericEditorTest, AnEffectNotInUseDisappearsAndComesBack)
