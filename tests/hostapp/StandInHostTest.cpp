@@ -475,6 +475,17 @@ TEST_F(StandInHost, ReSynchronizeOnThePageReceivesEveryLibraryOrSaysWhereItStopp
     }
     // Every EQ slot and its undo buffer were asked for.
     EXPECT_EQ(host.emulator().bulkRequestCount('Q') - requests, 200 - 41 + 1 + 1);
+    // And the editor holds what it received: sent back to a reset console, it restores it.
+    const ConsoleSyncState received = transmittedState(host.emulator());
+    host.emulator().withStores([](CMixerMemory& memory, CAutomixLibrary& automix) {
+        memory.resetAll();
+        automix.clearAll();
+    });
+    ASSERT_FALSE(syncStateDifferences(received, transmittedState(host.emulator())).empty());
+    QString shown;
+    ASSERT_EQ(synchronize(host, true, kOptionAll, &shown), S_OK) << shown.toStdString();
+    const std::vector<std::string> differ = syncStateDifferences(received, transmittedState(host.emulator()));
+    EXPECT_TRUE(differ.empty()) << differ.size() << " differ: " << ::testing::PrintToString(differ);
 
     host.emulator().setBulkItem('S', 256, std::vector<uint8_t>(100, 0x11));
     {
