@@ -18,6 +18,7 @@
 #include "shell/MeterWindow.h"
 #include "shell/ModulationEditors.h"
 #include "shell/PatchEditorWindow.h"
+#include "shell/PelorumEditorWindow.h"
 #include "shell/SelectedChannelWindow.h"
 #include "shell/SetupDialogs.h"
 #include "shell/StereoPanelWindow.h"
@@ -231,6 +232,7 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPMidiOutput* output, IUnk
             joinLibraryWindow(*m_shell);
             joinPhaserEditors(*m_shell);
             joinTurnsonde(*m_shell);
+            joinPelorum(*m_shell);
             joinVeq(*m_shell);
             joinAmbraReverbs(*m_shell);
             joinSpoolard(*m_shell);

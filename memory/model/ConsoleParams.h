@@ -325,6 +325,7 @@ inline constexpr int32_t k96k = 3;
 // kSetupTimeReference (channel 0).
 namespace TimeReferenceParam {
 enum : uint32_t {
+    kTimeReference = 0,
     kTimeRefFrames = 4,
 };
 // Frame-rate codes of kTimeRefFrames other than 30 frames per second.

@@ -628,7 +628,8 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
     }
     case EImageKind::kCircleStrip: drawCircleKey(p, r, f, n, caption, colourOf(spec, kKeyLit)); break;
     case EImageKind::kKnobStrip: drawKnob(p, r, f, n, colourOf(spec, kPointer)); break;
-    case EImageKind::kSwitchStrip: drawSwitch(p, r, f, n, colourOf(spec, kKeyLit)); break;
+    case EImageKind::kSwitchStrip:
+    case EImageKind::kSwitchStripAcross: drawSwitch(p, r, f, n, colourOf(spec, kKeyLit)); break;
     case EImageKind::kLampStrip: drawLamp(p, r, f, n, colourOf(spec, kLampLit)); break;
     case EImageKind::kFaderThumb: drawFaderThumb(p, r, caption, colourOf(spec, kPointer)); break;
     case EImageKind::kMeter: drawMeter(p, r, f, n); break;
@@ -702,14 +703,16 @@ QImage CImageLibrary::draw(const TImageSpec& spec)
     const int frames = std::max<int>(1, spec.frames);
     if (spec.width <= 0 || spec.height <= 0)
         return {};
-    QImage picture(spec.width, spec.height * frames, QImage::Format_ARGB32_Premultiplied);
+    const bool across = spec.kind == EImageKind::kSwitchStripAcross;
+    QImage picture(across ? spec.width * frames : spec.width, across ? spec.height : spec.height * frames,
+                   QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     for (int f = 0; f < frames; ++f) {
         p.save();
-        p.translate(0, f * spec.height);
+        p.translate(across ? f * spec.width : 0, across ? 0 : f * spec.height);
         p.setClipRect(0, 0, spec.width, spec.height);
         drawFrame(p, spec, QRect(0, 0, spec.width, spec.height), f);
         p.restore();

@@ -35,6 +35,8 @@ enum class EImageKind : uint8_t {
     kCircleStrip,
     kKnobStrip,   // a rotary knob, its pointer turning from -135 to +135 degrees over the frames
     kSwitchStrip, // a lever from its off end (first frame) to its on end (last frame)
+    // The same lever with its frames side by side, as a vertical image fader reads its strip.
+    kSwitchStripAcross,
     kLampStrip,   // a lamp: off, then brighter frames up to fully on
     kFaderThumb,  // a fader cap
     kMeter,       // a lit level column, green to red from the bottom

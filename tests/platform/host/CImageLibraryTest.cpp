@@ -48,9 +48,11 @@ TEST_F(ImageLibrary, EveryManifestRowDrawsItsSizeAndFramesAndNamesAreUnique)
         ASSERT_GT(row.frames, 0);
         const QImage picture = CImageServer::image(name);
         ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.size(), QSize(row.width, row.height * row.frames));
+        const bool across = row.kind == EImageKind::kSwitchStripAcross;
+        EXPECT_EQ(picture.size(), across ? QSize(row.width * row.frames, row.height)
+                                         : QSize(row.width, row.height * row.frames));
         // Nothing drawn is a fault of the drawing, not a look.
-        const QImage first = frameOf(picture, row.frames, 0);
+        const QImage first = across ? picture.copy(0, 0, row.width, row.height) : frameOf(picture, row.frames, 0);
         bool anyPixel = false;
         for (int y = 0; y < first.height() && !anyPixel; ++y)
             for (int x = 0; x < first.width() && !anyPixel; ++x)
@@ -58,7 +60,8 @@ TEST_F(ImageLibrary, EveryManifestRowDrawsItsSizeAndFramesAndNamesAreUnique)
         EXPECT_TRUE(anyPixel);
         // Long strips (a speaker's 360 facings) show their first frames only.
         constexpr int kShownFrames = 16;
-        sheet.add(name, row.frames > kShownFrames ? picture.copy(0, 0, row.width, row.height * kShownFrames) : picture);
+        sheet.add(name, row.frames > kShownFrames && !across ? picture.copy(0, 0, row.width, row.height * kShownFrames)
+                                                             : picture);
     }
     EXPECT_FALSE(sheet.save().isEmpty());
 }
