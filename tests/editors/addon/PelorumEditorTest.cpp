@@ -88,6 +88,14 @@ protected:
             QTest::qWait(10);
         }
     }
+    // The console's start time back to 0, shown in the editor's fields.
+    bool startCleared(Pelorum* editor)
+    {
+        return atConsole(kStartHigh, 0) && atConsole(kStartLow, 0) && shows([&] {
+            return editor->StartH->value() == 0 && editor->StartM->value() == 0 && editor->StartS->value() == 0
+                && editor->StartF->value() == 0;
+        });
+    }
     int storedStart() { return ((value(kStartHigh) & 0x3FFF) << 14 | (value(kStartLow) & 0x3FFF)) & 0x7FFFFFF; }
     void activate(Pelorum* editor)
     {
@@ -209,6 +217,16 @@ TEST_F(PelorumEditorTest, CaptureTakesTheConsolesClockLowHalfFirstOnlyWhileItIsO
     ASSERT_TRUE(clockReaches(editor, 0x01020304));
     EXPECT_EQ(editor->CurrentF->value(), 4);
     EXPECT_EQ(editor->CurrentH->value(), 1);
+    // The displays follow the clock; a console without a valid time shows zeros.
+    console().setClockTime(std::array<uint8_t, 4>{1, 2, 3, 10});
+    ASSERT_TRUE(clockReaches(editor, 0x0102030A));
+    EXPECT_EQ(editor->CurrentF->value(), 10);
+    console().setClockTime(std::nullopt);
+    ASSERT_TRUE(clockReaches(editor, 0));
+    for (const CShowDigit* digits : {editor->CurrentH, editor->CurrentM, editor->CurrentS, editor->CurrentF})
+        EXPECT_EQ(digits->value(), 0);
+    console().setClockTime(std::array<uint8_t, 4>{1, 2, 3, 4});
+    ASSERT_TRUE(clockReaches(editor, 0x01020304));
 
     // Offline: nothing to capture.
     for (const COnOffButtonImages* capture : {editor->StartCapture, editor->Key1Capture, editor->Key2Capture,
@@ -270,9 +288,7 @@ TEST_F(PelorumEditorTest, AStartEnteredIsLimitedToTheDayAtEachFrameRate)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rateCode);
         ASSERT_TRUE(atSetup(kSetupTimeReference, TimeReferenceParam::kTimeRefFrames, c.rateCode));
-        ASSERT_TRUE(atConsole(kStartHigh, 0));
-        ASSERT_TRUE(atConsole(kStartLow, 0));
-        ASSERT_TRUE(shows([&] { return editor->StartH->value() == 0; }));
+        ASSERT_TRUE(startCleared(editor));
         typeDigits(editor->StartH, QStringLiteral("24"));
         EXPECT_TRUE(shows([&] { return storedStart() == c.stored; }));
         EXPECT_EQ(fieldsOf(editor->StartH, editor->StartM, editor->StartS, editor->StartF),
@@ -281,14 +297,12 @@ TEST_F(PelorumEditorTest, AStartEnteredIsLimitedToTheDayAtEachFrameRate)
 
     // An hour far beyond the day is the day's last frame too; in 32 bits it would wrap.
     ASSERT_TRUE(atSetup(kSetupTimeReference, TimeReferenceParam::kTimeRefFrames, 0));
-    ASSERT_TRUE(atConsole(kStartHigh, 0));
-    ASSERT_TRUE(atConsole(kStartLow, 0));
+    ASSERT_TRUE(startCleared(editor));
     editor->StartH->setValue(32767);
     EXPECT_TRUE(shows([&] { return storedStart() == 51839980; }));
 
     // 01:02:03:04 typed field by field, the trigger on: the high half carries the flag.
-    ASSERT_TRUE(atConsole(kStartHigh, 0));
-    ASSERT_TRUE(atConsole(kStartLow, 0));
+    ASSERT_TRUE(startCleared(editor));
     QTest::mouseClick(editor->TCTrig, Qt::LeftButton, {}, editor->TCTrig->rect().center());
     EXPECT_TRUE(consoleHolds(kEffect, kStartHigh, kUnit, 0x2000));
     typeDigits(editor->StartH, QStringLiteral("1"));
