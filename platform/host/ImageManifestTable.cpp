@@ -1202,8 +1202,6 @@ constexpr TImageSpec kManifest[] = {
     {"vrbl_sld_aab.png", kSwitchStrip, 161, 24, 64, "", kAmber},
     {"vrbl_sld_dst.png", kSwitchStrip, 161, 24, 64, "", kAmber},
     {"vrbl_sld_zom.png", kSwitchStrip, 174, 24, 64, "", kCyan},
-    {"plrm_psw_pbm_fwd.png", kKeyStrip, 31, 18, 3, "ONCE", kCyan},
-    {"plrm_psw_pbm_fbk.png", kKeyStrip, 31, 18, 3, "G/R", kCyan},
 
     // Stereo master panel: its ground, the online indicator, the sound-mode switch (with the
     // surround key's unusable look), the layer keys, the meter frames of the four formats and
