@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -259,6 +262,207 @@ TEST(VorbeilFieldModel, HoursLongPassesAreBoundedAndSampled)
     model.setZoom(100);
     model.updatePathPolyline(s);
     EXPECT_EQ(model.polyline().size(), 1866u + 1);
+}
+
+// The walk taken frame by frame in steps of one world unit along the axis, a chord a step: the
+// model places frames without walking the ones between, and is checked against this.
+struct TReferenceWalk
+{
+    // Every frame from the start to the end, with the u of its point and whether the frame ended
+    // within a thousandth of its step's length of one of the step's ends (where the chords and
+    // the path's own length may disagree on the step it ends in).
+    std::vector<double> along;
+    std::vector<bool> atStepEnd;
+    TMarker start;
+    TMarker end;
+};
+
+TReferenceWalk referenceWalk(const TScene& s)
+{
+    const TPath& p = s.path;
+    const double c = p.curvature;
+    const double uT = p.along(s.transit);
+    const int64_t nS = framesIn(int64_t(s.startTime) - s.transitTime, s.fps);
+    const int64_t nE = framesIn(int64_t(s.endTime) - s.transitTime, s.fps);
+    const double delta = frameStep(s.speedKmh, s.fps);
+    TReferenceWalk ref;
+    std::deque<std::pair<double, bool>> frames;
+    double stoppedAt = uT;
+    const auto marker = [&](double u, int d) {
+        return TMarker{p.pointAt(d < 0 ? std::max(u, -kMarkerReach) : std::min(u, kMarkerReach)), true};
+    };
+    // Frames 1 ... count in direction d; frame(k, u, atStepEnd) is told each frame's number and
+    // point and answers whether it ends the walk.
+    const auto walk = [&](int d, int64_t count, const auto& frame) {
+        double u = uT;
+        double v = c * u * u;
+        double r = delta;
+        for (int64_t j = 1; j <= count; ++j) {
+            for (;;) {
+                const double u2 = u + d;
+                if (d < 0 ? u2 <= -kWalkLimit : u2 >= kWalkLimit) {
+                    stoppedAt = u;
+                    return;
+                }
+                const double v2 = c * u2 * u2;
+                const double chord = std::hypot(v2 - v, u2 - u);
+                if (r < chord) {
+                    const double t = r / chord;
+                    if (frame(d * j, u, t < 1e-3 || t > 1 - 1e-3)) {
+                        stoppedAt = u;
+                        return;
+                    }
+                    u += (u2 - u) * t;
+                    v += (v2 - v) * t;
+                    r = delta;
+                    break;
+                }
+                r -= chord;
+                u = u2;
+                v = v2;
+            }
+        }
+        stoppedAt = u;
+    };
+
+    if (nS == 0) {
+        ref.start = {s.transit, true};
+        frames.push_front({uT, false});
+    }
+    if (nE == 0) {
+        ref.end = {s.transit, true};
+        if (nS != 0)
+            frames.push_front({uT, false});
+    }
+    if (nS != 0 || nE != 0) {
+        if (s.transitTime < s.startTime) {
+            if (nE > 0)
+                walk(1, nE, [&](int64_t k, double u, bool edge) {
+                    if (nE == nS && k == nS) {
+                        ref.start = ref.end = marker(u, 1);
+                        return true;
+                    }
+                    if (k >= nS)
+                        frames.push_back({u, edge});
+                    if (k == nS)
+                        ref.start = marker(u, 1);
+                    if (k == nE)
+                        ref.end = marker(u, 1);
+                    return k == nE;
+                });
+        } else if (s.endTime <= s.transitTime) {
+            if (nS < 0)
+                walk(-1, -nS, [&](int64_t k, double u, bool edge) {
+                    if (nE == nS && k == nS) {
+                        ref.start = ref.end = marker(u, -1);
+                        return true;
+                    }
+                    if (k <= nE)
+                        frames.push_front({u, edge});
+                    if (k == nE)
+                        ref.end = marker(u, -1);
+                    if (k == nS)
+                        ref.start = marker(u, -1);
+                    return k == nS;
+                });
+        } else {
+            if (nS < 0)
+                walk(-1, -nS, [&](int64_t k, double u, bool edge) {
+                    frames.push_front({u, edge});
+                    if (k == nS)
+                        ref.start = marker(u, -1);
+                    return k == nS;
+                });
+            if (nS != 0 && nE != 0)
+                frames.push_back({uT, false});
+            if (nE > 0)
+                walk(1, nE, [&](int64_t k, double u, bool edge) {
+                    frames.push_back({u, edge});
+                    if (k == nE)
+                        ref.end = marker(u, 1);
+                    return k == nE;
+                });
+        }
+        if (frames.empty() && (s.transitTime < s.startTime || s.endTime <= s.transitTime))
+            frames.push_back({stoppedAt, false});
+    }
+    for (const auto& [u, edge] : frames) {
+        ref.along.push_back(u);
+        ref.atStepEnd.push_back(edge);
+    }
+    return ref;
+}
+
+TEST(VorbeilFieldModel, FramesArePlacedAsTheStepByStepWalkPlacesThem)
+{
+    struct Case
+    {
+        const char* what;
+        int curvatureCode;
+        double angle;
+        TWorldPoint vertex;
+        TWorldPoint transit;
+        int speedIndex;
+        int fps;
+        double start, transit_, end; // seconds
+    };
+    const Case cases[] = {
+        {"straight, five units a frame", 64, 0, {0, 200}, {13.7, 200}, 39, 30, 10, 20, 30},
+        {"straight and turned, a third of a unit a frame", 64, 35, {-40, 120}, {25, -60}, 0, 25, 0, 30, 75},
+        {"a gentle bend, typical", 70, 0, {0, 200}, {0, 200}, 58, 30, 60, 65, 70},
+        {"the tightest bend, slowest, through its vertex", 127, -20, {30, 40}, {31.3, 55}, 0, 30, 0, 90, 180},
+        {"the tightest bend the other way, fastest", 0, 140, {300, -90}, {0, 50}, 127, 24, 10, 40, 70},
+        {"a bend off the vertex, 25 frames", 90, 75, {-500, 800}, {-390.4, 910}, 104, 25, 3, 5, 11},
+        {"transit after the start and end", 100, -75, {80, 10}, {0, 50}, 66, 30, 20, 45, 41},
+        {"transit before the start and end", 40, 170, {-50, -50}, {10, 70}, 92, 24, 50, 31, 62},
+        {"end before start, transit before both", 50, 0, {0, 0}, {0, 50}, 20, 30, 13, 11, 12},
+        {"end before start, transit after both", 50, 0, {0, 0}, {0, 50}, 20, 30, 13, 14, 12},
+        {"start and end on one frame after the transit", 80, 10, {0, 0}, {0, 50}, 50, 30, 7.01, 5, 7},
+        {"the walk's limit before the end", 64, 0, {0, 200}, {0, 200}, 127, 24, 0, 0, 1300},
+        {"just over the points kept, every second frame", 80, 0, {0, 200}, {9, 200}, 3, 30, 0, 4400, 8800},
+    };
+    int disagreements = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TScene s;
+        s.path = {c.vertex, c.angle, decodeCurvature(c.curvatureCode)};
+        s.curvatureCode = c.curvatureCode;
+        s.speedKmh = speedKmh(c.speedIndex);
+        s.fps = c.fps;
+        s.transit = c.transit;
+        s.startTime = int(c.start * kSecond);
+        s.transitTime = int(c.transit_ * kSecond);
+        s.endTime = int(c.end * kSecond);
+        const TReferenceWalk ref = referenceWalk(s);
+        CVorbeilFieldModel model;
+        CFramePath path;
+        model.calcPoints(s, path);
+
+        ASSERT_FALSE(path.empty());
+        EXPECT_EQ(path.frameCount(), int64_t(ref.along.size()));
+        const int64_t stride = path.stride();
+        ASSERT_EQ(int64_t(path.pointCount()), (int64_t(ref.along.size()) + stride - 1) / stride);
+        for (size_t i = 0; i < path.pointCount(); ++i) {
+            const size_t frame = i * size_t(stride);
+            const double got = s.path.along(path.points()[i]);
+            if (std::fabs(got - ref.along[frame]) <= 0.005)
+                continue;
+            // Only a frame that ended at a step's end may be placed a step away.
+            ++disagreements;
+            EXPECT_TRUE(ref.atStepEnd[frame]) << "frame " << frame << ": " << got << " for " << ref.along[frame];
+            EXPECT_NEAR(std::fabs(got - ref.along[frame]), 1, 0.005) << "frame " << frame;
+        }
+        for (auto [got, want] : {std::pair{model.startMarker(), ref.start}, std::pair{model.endMarker(), ref.end}}) {
+            EXPECT_EQ(got.valid, want.valid);
+            if (got.valid && want.valid) {
+                EXPECT_NEAR(got.at.x, want.at.x, 0.05);
+                EXPECT_NEAR(got.at.y, want.at.y, 0.05);
+            }
+        }
+    }
+    // Such frames are few: of the straight path of five units a frame, every frame ends on a
+    // step's end, and the walk's rounding puts a handful of them a step short.
+    EXPECT_LE(disagreements, 20);
 }
 
 TEST(VorbeilFieldModel, PolylineSplicesReachedMarkersAndKeepsItsBound)

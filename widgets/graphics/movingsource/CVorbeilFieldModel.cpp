@@ -1,8 +1,10 @@
 #include "widgets/graphics/movingsource/CVorbeilFieldModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace VorbeilMaths {
 
@@ -19,6 +21,86 @@ const std::array<TScaleStep, kScaleSteps> scaleTable = {{
 namespace {
 
 constexpr double kDegree = 180.0 / kPi;
+
+// Length along the path v = c u^2 from its vertex, signed like u, and back. The walk in steps of
+// one unit along the axis measures the path in chords; its frames end where this length does to
+// a thousandth of a unit, so a frame is placed without walking the frames before it.
+class TArc
+{
+public:
+    // A point of the path: its u, its length from the vertex and the length per unit of u there.
+    struct TPlace
+    {
+        double u;
+        double length;
+        double slope;
+    };
+    explicit TArc(double curvature) : m_c(std::fabs(curvature)), m_quarterRadius(m_c == 0 ? 0 : 1 / (4 * m_c)) {}
+    bool straight() const { return m_c == 0; }
+    TPlace place(double u) const
+    {
+        if (m_c == 0)
+            return {u, u, 1};
+        const double a = std::fabs(u);
+        const double x = 2 * m_c * a;
+        const double r = std::sqrt(1 + x * x);
+        // asinh(x); its rounding near x = 0 stays below 1e-11 units at the gentlest bend.
+        const double length = a * r / 2 + std::log(x + r) * m_quarterRadius;
+        return {u, u < 0 ? -length : length, r};
+    }
+    // The place at length s, from a place near it.
+    TPlace at(double s, TPlace near) const
+    {
+        if (m_c == 0)
+            return {s, s, 1};
+        TPlace p{std::fabs(near.u), std::fabs(near.length), near.slope};
+        for (int i = 0; i < 100; ++i) {
+            const TStep step = stepFrom(p, std::fabs(s));
+            p = place(step.u);
+            if (step.error <= tolerance(step.u))
+                break;
+        }
+        return s < 0 ? TPlace{-p.u, -p.length, p.slope} : p;
+    }
+    // The u at length s, when one step from near is close enough without measuring the path
+    // there, else as at() finds it.
+    double roughlyAt(double s, TPlace near) const
+    {
+        if (m_c == 0)
+            return s;
+        const TStep step = stepFrom({std::fabs(near.u), std::fabs(near.length), near.slope}, std::fabs(s));
+        if (step.error <= tolerance(step.u))
+            return s < 0 ? -step.u : step.u;
+        return at(s, near).u;
+    }
+
+private:
+    struct TStep
+    {
+        double u;
+        double error;
+    };
+    // Far below what the chords of the walk differ from the path's length by.
+    static double tolerance(double u) { return 1e-9 * std::max(1.0, u); }
+    // One step toward length `length` from p, both on the side of positive u, where the length
+    // is convex: Halley's method, its error about the cube of the step; Newton's far from the
+    // length sought, which converges from any start there (no bound on its error).
+    TStep stepFrom(const TPlace& p, double length) const
+    {
+        const double perUnit = 1 / p.slope;
+        const double h = (p.length - length) * perUnit;
+        const double bend = 4 * m_c * m_c * p.u * perUnit * perUnit;
+        const double q = h * bend / 2;
+        const double step = h * (1 + q);
+        if (!(std::fabs(q) < 0.5) || p.u - step < 0)
+            return {std::max(0.0, p.u - h), std::numeric_limits<double>::infinity()};
+        const double k = bend * bend + 4 * m_c * m_c * perUnit * perUnit * perUnit * perUnit;
+        return {p.u - step, k * std::fabs(step * step * step)};
+    }
+
+    double m_c;
+    double m_quarterRadius;
+};
 
 } // namespace
 
@@ -125,8 +207,7 @@ struct CVorbeilFieldModel::TWalk
     // The path's turn, taken once: a pass may have millions of frames.
     double cosine;
     double sine;
-    // Where the frame being walked stands in the sampling: 0 for a frame that is kept. The walk
-    // counts it along instead of dividing for every frame.
+    // Where the frame being placed stands in the sampling: 0 for a frame that is kept.
     int64_t phase = 0;
 
     // The path point at u, as TPath::pointAt gives it.
@@ -194,40 +275,87 @@ struct CVorbeilFieldModel::TWalk
 
 void CVorbeilFieldModel::walk(TWalk& w, int d, int64_t frames) const
 {
-    const double c = w.scene.path.curvature;
-    double u = w.u;
-    double v = c * u * u;
-    double r = w.delta;
+    const double delta = w.delta;
+    const double from = w.u;
+    const TArc arc(w.scene.path.curvature);
+    const bool straight = arc.straight();
+    const TArc::TPlace transit = arc.place(from);
     const int64_t count = frames < 0 ? -frames : frames;
+
+    // Frame j ends j frame steps along the path; its point lies where the last whole step of
+    // one world unit along the axis, counted from the end of frame j - 1, began.
+    TArc::TPlace near = transit;
+    const auto endOf = [&](int64_t j) {
+        if (straight)
+            return from + d * (double(j) * delta);
+        near = arc.at(transit.length + d * (double(j) * delta), near);
+        return near.u;
+    };
+    const auto pointOf = [&](int64_t j, double end) {
+        if (straight)
+            return from + d * (double(j - 1) * delta + std::floor(delta));
+        const double before = j == 1 ? from : arc.roughlyAt(transit.length + d * (double(j - 1) * delta), near);
+        return before + d * std::floor(std::fabs(end - before));
+    };
+    // A frame whose last step would reach the limit has no point, nor has any later frame.
+    const auto beyond = [&](double point) { return d < 0 ? point - 1 <= -kWalkLimit : point + 1 >= kWalkLimit; };
+    const auto failsAt = [&](int64_t j) { return beyond(pointOf(j, endOf(j))); };
+
+    int64_t reached = count;
+    if (count > 0 && failsAt(count)) {
+        int64_t fine = 0;
+        while (reached - fine > 1) {
+            const int64_t mid = fine + (reached - fine) / 2;
+            (failsAt(mid) ? reached : fine) = mid;
+        }
+        reached = fine;
+    }
+
+    // Frames before the first one the case records pass without a point.
+    const int64_t firstRecorded = w.kase == TWalk::kBefore ? std::max<int64_t>(1, w.nS)
+        : w.kase == TWalk::kAfter                          ? std::max<int64_t>(1, -w.nE)
+                                                           : 1;
+    // The frames the walk has to place, in order: the kept ones, the first and last recorded
+    // (they bound the frames the sampled path stands for) and the markers' frames.
     const int64_t stride = w.path.stride();
-    int64_t phase = w.phaseOf(d);
-    for (int64_t j = 1; j <= count; ++j, phase = phase + d == stride ? 0 : phase + d < 0 ? stride - 1 : phase + d) {
-        w.phase = phase;
-        for (;;) {
-            const double u2 = u + d;
-            // The limit: this and every later frame have no point.
-            if (d < 0 ? u2 <= -kWalkLimit : u2 >= kWalkLimit) {
-                w.u = u;
-                return;
-            }
-            const double v2 = c * u2 * u2;
-            const double chord = std::sqrt((v2 - v) * (v2 - v) + (u2 - u) * (u2 - u));
-            if (r < chord) {
-                if (w.frame(d * j, u, d)) {
-                    w.u = u;
-                    return;
-                }
-                u = u + (u2 - u) * r / chord;
-                v = v + (v2 - v) * r / chord;
-                r = w.delta;
-                break;
-            }
-            r -= chord;
-            u = u2;
-            v = v2;
+    int64_t kept = ((d * w.nS) % stride + stride) % stride;
+    if (kept < firstRecorded)
+        kept += (firstRecorded - kept + stride - 1) / stride * stride;
+    std::array<int64_t, 5> extras = {firstRecorded, reached, std::llabs(w.nS), std::llabs(w.nE), count};
+    std::sort(extras.begin(), extras.end());
+    size_t extra = 0;
+
+    near = transit;
+    int64_t last = 0;
+    double lastEnd = from;
+    while (true) {
+        while (extra < extras.size() && (extras[extra] <= last || extras[extra] > reached))
+            ++extra;
+        const int64_t j = std::min(kept, extra < extras.size() ? extras[extra] : std::numeric_limits<int64_t>::max());
+        if (j > reached)
+            break;
+        if (j == kept)
+            kept += stride;
+        const double end = endOf(j);
+        const double point = last == j - 1 && j > 1 && !straight
+            ? lastEnd + d * std::floor(std::fabs(end - lastEnd))
+            : pointOf(j, end);
+        last = j;
+        lastEnd = end;
+        w.phase = w.phaseOf(d * j);
+        if (w.frame(d * j, point, d)) {
+            w.u = point;
+            return;
         }
     }
-    w.u = u;
+    if (reached < count) {
+        // The walk stops on the last whole step short of the limit.
+        const double start = reached == 0 ? from : reached == last ? lastEnd : endOf(reached);
+        const double steps = std::max(0.0, std::ceil(d < 0 ? start + kWalkLimit : kWalkLimit - start) - 1);
+        w.u = start + d * steps;
+        return;
+    }
+    w.u = reached == last ? lastEnd : endOf(reached);
 }
 
 void CVorbeilFieldModel::calcPoints(const TScene& scene, CFramePath& path)
