@@ -2,11 +2,12 @@
 
 #include "platform/host/CImageLibrary.h"
 
+#include <QCoreApplication>
 #include <QHash>
-#include <QPixmapCache>
 #include <QSet>
 
 #include <mutex>
+#include <optional>
 
 namespace {
 std::mutex g_imageMutex;
@@ -25,14 +26,62 @@ void dropCache()
     ++g_generation;
 }
 
-// Pixmaps are converted once per picture and generation and kept in the toolkit's pixmap cache
-// (GUI thread only), so a cached look-up costs no conversion.
-QString pixmapKey(unsigned generation, const QString& fileName, QSize size = QSize())
+// Pixmaps are converted once per picture and generation and kept here (GUI thread only), so a
+// look-up costs no conversion. Not in the toolkit's pixmap cache: one editor's meter strips
+// alone outgrow its bound, and every look-up then converted them again.
+QHash<QString, QPixmap> g_pixmaps;
+unsigned g_pixmapGeneration = 0;
+bool g_pixmapsClearedWithTheApplication = false;
+
+void clearPixmaps()
 {
-    QString key = QStringLiteral("CImageServer/%1/").arg(generation) + fileName;
-    if (size.isValid())
-        key += QStringLiteral("/%1x%2").arg(size.width()).arg(size.height());
-    return key;
+    g_pixmaps.clear();
+    g_pixmapsClearedWithTheApplication = false;
+}
+
+// A host may unload the plug-in, and this code with it, before the application goes: the
+// pixmaps go then, and the application is not left to call into code no longer there.
+struct TPixmapsUnloaded
+{
+    ~TPixmapsUnloaded()
+    {
+        if (!g_pixmapsClearedWithTheApplication)
+            return;
+        qRemovePostRoutine(clearPixmaps);
+        clearPixmaps();
+    }
+} g_pixmapsUnloaded;
+
+QString placeholderKey(const QString& fileName, QSize size)
+{
+    return QStringLiteral("placeholder/%1/%2x%3").arg(fileName).arg(size.width()).arg(size.height());
+}
+
+// The pixmap of a key converted in this generation, if any; pixmaps of an earlier one are
+// dropped.
+std::optional<QPixmap> keptPixmap(unsigned generation, const QString& key)
+{
+    if (generation != g_pixmapGeneration) {
+        g_pixmaps.clear();
+        g_pixmapGeneration = generation;
+    }
+    if (auto it = g_pixmaps.constFind(key); it != g_pixmaps.constEnd())
+        return *it;
+    return std::nullopt;
+}
+
+QPixmap keepPixmap(unsigned generation, const QString& key, const QImage& picture)
+{
+    QPixmap converted = QPixmap::fromImage(picture);
+    if (generation != g_pixmapGeneration)
+        return converted;
+    // Pixmaps go with the application, not at the program's exit after it.
+    if (!g_pixmapsClearedWithTheApplication) {
+        qAddPostRoutine(clearPixmaps);
+        g_pixmapsClearedWithTheApplication = true;
+    }
+    g_pixmaps.insert(key, converted);
+    return converted;
 }
 
 unsigned currentGeneration()
@@ -117,16 +166,13 @@ QImage CImageServer::image(const QString& fileName)
 
 QPixmap CImageServer::pixmap(const QString& fileName)
 {
-    const QString key = pixmapKey(currentGeneration(), fileName);
-    QPixmap found;
-    if (QPixmapCache::find(key, &found))
-        return found;
+    const unsigned generation = currentGeneration();
+    if (std::optional<QPixmap> kept = keptPixmap(generation, fileName))
+        return *kept;
     const QImage picture = image(fileName);
     if (picture.isNull())
         return {};
-    found = QPixmap::fromImage(picture);
-    QPixmapCache::insert(key, found);
-    return found;
+    return keepPixmap(generation, fileName, picture);
 }
 
 QImage CImageServer::placeholder(const QString& fileName, QSize size)
@@ -150,14 +196,12 @@ QPixmap CImageServer::placeholderPixmap(const QString& fileName, QSize size)
 {
     if (!size.isValid() || size.isEmpty())
         size = CImageLibrary::kPlaceholderSize;
-    const QString key = pixmapKey(currentGeneration(), QStringLiteral("placeholder/") + fileName, size);
-    QPixmap found;
-    if (QPixmapCache::find(key, &found))
-        return found;
+    const unsigned generation = currentGeneration();
+    const QString key = placeholderKey(fileName, size);
+    if (std::optional<QPixmap> kept = keptPixmap(generation, key))
+        return *kept;
     const QImage picture = placeholder(fileName, size);
     if (picture.isNull())
         return {};
-    found = QPixmap::fromImage(picture);
-    QPixmapCache::insert(key, found);
-    return found;
+    return keepPixmap(generation, key, picture);
 }

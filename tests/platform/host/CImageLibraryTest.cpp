@@ -197,6 +197,24 @@ TEST_F(ImageLibrary, CachedPixmapIsTheSamePictureUntilTheLibraryIsReleased)
     EXPECT_TRUE(CImageServer::pixmap(QStringLiteral("CHgt_8_strip.png")).isNull());
 }
 
+// The tape deck's meter strips alone outgrow the toolkit's pixmap cache; each is still converted
+// once, not at every look-up.
+TEST_F(ImageLibrary, PixmapsAreConvertedOnceWhateverTheToolkitsCacheKeeps)
+{
+    const int limit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(1);
+    const QString name = QStringLiteral("SPQVuMeter2_1.png");
+    const QPixmap a = CImageServer::pixmap(name);
+    QPixmapCache::clear();
+    const QPixmap b = CImageServer::pixmap(name);
+    QPixmapCache::setCacheLimit(limit);
+    EXPECT_EQ(a.size(), QSize(118, 59 * 60));
+    EXPECT_EQ(a.cacheKey(), b.cacheKey());
+    WarningCatcher catcher;
+    const QPixmap marked = CImageServer::placeholderPixmap(QStringLiteral("no_such_strip.png"), QSize(4, 400));
+    EXPECT_EQ(marked.cacheKey(), CImageServer::placeholderPixmap(QStringLiteral("no_such_strip.png"), QSize(4, 400)).cacheKey());
+}
+
 // A window's tab strip lights the tab its caption marks; a labelled panel carries its texts where
 // its caption places them and nowhere else.
 TEST_F(ImageLibrary, TabStripsLightTheirTabAndLabelledPanelsPlaceTheirTexts)
