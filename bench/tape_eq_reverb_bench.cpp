@@ -2,8 +2,8 @@
 // benchmark: wall and GUI-thread CPU time, and the machine's load.
 //  - opening each editor from the shell to its first complete paint (goal: under 100 ms);
 //  - the held flat button's once-a-second defaults write, 27 cells (goal: under 5 ms);
-//  - the tape reels at normal speed for one second of wall time: the GUI thread's CPU as a
-//    share of one core (goal: under 2 %).
+//  - the tape reels at normal speed for one second of wall time, the event loop waiting between
+//    frames: the GUI thread's CPU as a share of one core (goal: under 2 %) and the frames shown.
 
 #include "QtBenchMain.h"
 #include "WindowBench.h"
@@ -19,8 +19,10 @@
 #include "widgets/graphics/equaliser/CVEQGraph.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMovie>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -103,17 +105,30 @@ void BM_TapeReelsOneSecond(benchmark::State& state)
     if (!paintWindow(window, state))
         return;
     window->tapeMovie()->playBackSpeed(true);
+    QMovie* reels = window->tapeMovie()->movieAt(window->tapeMovie()->currentMovie());
+    if (!reels || reels->state() != QMovie::Running) {
+        state.SkipWithError("the reels do not turn");
+        return;
+    }
+    int frames = 0;
+    QObject::connect(reels, &QMovie::frameChanged, [&frames] { ++frames; });
     WindowTiming timing;
     for (auto _ : state) {
+        // The event loop sleeps between the movie's frames: the GUI thread's CPU is what turning
+        // and painting the reels cost, not the waiting.
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
         timing.start();
-        QElapsedTimer second;
-        second.start();
-        while (second.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        loop.exec();
         timing.stop(state);
+    }
+    if (frames == 0) {
+        state.SkipWithError("the reels showed no frame");
+        return;
     }
     timing.report(state);
     state.counters["gui_cpu_percent"] = 100.0 * timing.cpuSeconds / timing.wallSeconds;
+    state.counters["frames_per_s"] = double(frames) / timing.wallSeconds;
 }
 
 } // namespace
