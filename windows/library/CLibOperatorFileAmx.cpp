@@ -19,6 +19,8 @@ bool CLibOperatorFileAmx::isProtected(LibEntry n)
 
 LibResult CLibOperatorFileAmx::setProtect(LibEntry n, bool on)
 {
+    if (const LibResult refused = entryRefusal(n))
+        return refused;
     if (!hasHeader(n))
         return kLibNoData;
     const ModelStatus status = CAutomixLibrary::setHeaderProtected(editEntry(n), on);
@@ -37,6 +39,8 @@ QString CLibOperatorFileAmx::title(LibEntry n)
 
 LibResult CLibOperatorFileAmx::setTitle(LibEntry n, const QString& title)
 {
+    if (const LibResult refused = entryRefusal(n))
+        return refused;
     if (!hasHeader(n))
         return kLibNoData;
     const QByteArray text = title.toLatin1().leftJustified(kTitleChars, ' ', true);
@@ -50,6 +54,9 @@ LibResult CLibOperatorFileAmx::store(int target, LibEntry n)
     TMemAPIBasic* api = server();
     if (!api)
         return kLibOk;
+    // Nothing to fetch the console's automix for.
+    if (diskData() && int(n) >= diskData()->entryCount())
+        return kLibBadEntry;
     if (api->syncItem(false, kLibraryAutomix, 0, 0, false) == int(E_FAIL))
         return kLibTransferBusy;
     return storeThroughPeer(target, n);

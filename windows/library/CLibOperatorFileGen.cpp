@@ -35,12 +35,19 @@ bool CLibOperatorFileGen::hasData(LibEntry n) { return diskData() && diskData()-
 
 uint32_t CLibOperatorFileGen::dataSize(LibEntry n) { return hasData(n) ? diskData()->entryLength(n) : 0; }
 
+LibResult CLibOperatorFileGen::entryRefusal(LibEntry n)
+{
+    if (diskData() && int(n) >= diskData()->entryCount())
+        return kLibBadEntry;
+    return hasData(n) ? kLibOk : kLibNoData;
+}
+
 uint8_t* CLibOperatorFileGen::editEntry(LibEntry n) { return hasData(n) ? diskData()->modifyData(n) : nullptr; }
 
 LibResult CLibOperatorFileGen::getData(LibEntry n, uint8_t* buffer, uint32_t length)
 {
-    if (!hasData(n))
-        return kLibNoData;
+    if (const LibResult refused = entryRefusal(n))
+        return refused;
     const uint8_t* bytes = diskData()->entry(n);
     if (buffer && bytes)
         std::memcpy(buffer, bytes, std::min(length, dataSize(n)));
@@ -51,6 +58,8 @@ LibResult CLibOperatorFileGen::setData(LibEntry n, const uint8_t* data, uint32_t
 {
     if (!diskData())
         return kLibOk;
+    if (int(n) >= diskData()->entryCount())
+        return kLibBadEntry;
     diskData()->setData(n, data, length);
     emitLibraryChanged(n);
     return kLibOk;
@@ -58,8 +67,8 @@ LibResult CLibOperatorFileGen::setData(LibEntry n, const uint8_t* data, uint32_t
 
 LibResult CLibOperatorFileGen::clear(LibEntry n, bool)
 {
-    if (!hasData(n))
-        return kLibNoData;
+    if (const LibResult refused = entryRefusal(n))
+        return refused;
     diskData()->setData(n, nullptr, 0);
     emitLibraryChanged(n);
     return kLibOk;
@@ -72,8 +81,8 @@ bool CLibOperatorFileGen::isProtected(LibEntry n)
 
 LibResult CLibOperatorFileGen::setProtect(LibEntry n, bool on)
 {
-    if (!hasData(n))
-        return kLibNoData;
+    if (const LibResult refused = entryRefusal(n))
+        return refused;
     const uint32_t length = dataSize(n);
     CLibraryBase::setProtectBit(editEntry(n), length, on);
     emitLibraryChanged(n);
@@ -91,8 +100,8 @@ QString CLibOperatorFileGen::title(LibEntry n)
 
 LibResult CLibOperatorFileGen::setTitle(LibEntry n, const QString& title)
 {
-    if (!hasData(n))
-        return kLibNoData;
+    if (const LibResult refused = entryRefusal(n))
+        return refused;
     const uint32_t length = dataSize(n);
     // An entry too short for a title and a checksum is no image this library wrote.
     if (length < kImageMinimumBytes)
@@ -124,8 +133,8 @@ LibResult CLibOperatorFileGen::entryValue(int& value, LibEntry n, int element, i
 
 LibResult CLibOperatorFileGen::recall(int target, LibEntry n, uint32_t flags)
 {
-    if (!hasData(n))
-        return kLibNoData;
+    if (const LibResult refused = entryRefusal(n))
+        return refused;
     CLibOperatorBasic* peer = peerOperator();
     if (!peer || !server())
         return kLibOk;
@@ -148,13 +157,18 @@ LibResult CLibOperatorFileGen::storeThroughPeer(int target, LibEntry n)
     CLibOperatorBasic* peer = peerOperator();
     if (!diskData() || !peer)
         return kLibOk;
+    if (int(n) >= diskData()->entryCount())
+        return kLibBadEntry;
     // Twice the item size: the stored forms of scenes and automix memories may outgrow it.
     std::vector<uint8_t> buffer(std::max<size_t>(size_t(peer->maxDataSize()) * 2, 1));
     uint32_t written = 0;
     const LibResult result = peer->readTargetData(target, buffer.data(), uint32_t(buffer.size()), written);
-    if (result == kLibOk && written > 0) {
-        diskData()->setData(n, buffer.data(), written);
-        emitLibraryChanged(n);
-    }
-    return result;
+    if (result != kLibOk)
+        return result;
+    // The console has no library of the kind (GEQ): a store that keeps nothing is no success.
+    if (written == 0)
+        return kLibNoData;
+    diskData()->setData(n, buffer.data(), written);
+    emitLibraryChanged(n);
+    return kLibOk;
 }

@@ -8,6 +8,8 @@
 //
 // Recalling an entry and storing into one go through the peer operator (the console library of
 // the other pane): a file has no target of its own. Without a peer both do nothing and answer 0.
+// A store the peer packs nothing for answers kLibNoData; an entry number past the file's entries
+// answers kLibBadEntry (the GEQ page has no entries): neither reports success for nothing done.
 //
 // File entries have no brackets, no index table and no read-only range; their protection is
 // shown but never refuses a write. Threads: GUI thread only; the API mutex is taken inside the
@@ -68,6 +70,8 @@ public:
 protected:
     // The console library of this kind, the reader of the images; null without one.
     CLibraryBase* library() const;
+    // kLibBadEntry when the file has no entry n, kLibNoData when it is empty, else kLibOk.
+    LibResult entryRefusal(LibEntry n);
     // The entry's bytes for changing in place, recorded for undo; null without data.
     uint8_t* editEntry(LibEntry n);
     // The stored form of the target as the peer packs it into entry n.

@@ -30,8 +30,8 @@ LibResult CLibOperatorFileScene::setOutPatchLink(LibEntry n, uint8_t link) { ret
 
 LibResult CLibOperatorFileScene::setPatchLink(LibEntry n, uint8_t link, bool input)
 {
-    if (!hasData(n))
-        return kLibNoData;
+    if (const LibResult refused = entryRefusal(n))
+        return refused;
     const uint32_t length = dataSize(n);
     if (length < kSceneHeaderBytes + 2)
         return kLibNoData;
@@ -46,8 +46,8 @@ LibResult CLibOperatorFileScene::setPatchLink(LibEntry n, uint8_t link, bool inp
 
 LibResult CLibOperatorFileScene::setTitle(LibEntry n, const QString& title)
 {
-    if (!hasData(n))
-        return kLibNoData;
+    if (const LibResult refused = entryRefusal(n))
+        return refused;
     const uint32_t length = dataSize(n);
     if (length < kImageMinimumBytes)
         return kLibNoData;

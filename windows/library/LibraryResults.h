@@ -21,6 +21,9 @@ using LibRows = QList<int>;
 inline constexpr LibResult kLibOk = 0;
 // The rows run past the last entry, or no other operator was given.
 inline constexpr LibResult kLibNoRoom = -1;
+// The entry number names no entry of the library or file (the memory model's bad index): the
+// GEQ's file page, for one, has none.
+inline constexpr LibResult kLibBadEntry = -1;
 inline constexpr LibResult kLibNotSupported = -3;
 inline constexpr LibResult kLibReadOnly = -5;
 inline constexpr LibResult kLibDifferentKinds = -7;

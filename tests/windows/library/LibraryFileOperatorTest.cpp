@@ -14,6 +14,10 @@
 #include "windows/library/CLibOperatorFileScene.h"
 #include "windows/library/LibraryKinds.h"
 
+#include <QBuffer>
+#include <QDataStream>
+#include <QSignalSpy>
+
 #include <algorithm>
 #include <functional>
 #include <tuple>
@@ -259,6 +263,93 @@ TEST_F(LibraryFileOperators, AnAutomixStoreWhileAnotherTransferRunsStoresNothing
     EXPECT_EQ(fileEntry(2), filled);
     EXPECT_EQ(file->title(2), QStringLiteral("Take one        "));
     EXPECT_EQ(disk.undoDepth(), depth);
+}
+
+TEST_F(LibraryFileOperators, TheGEQPageHasNoEntriesSoEveryEntryChangeFailsAndTheFileStaysEmpty)
+{
+    // The GEQ pane shows the kind's rows although the window's GEQ page holds no entry.
+    CLibOperatorFileGen* file = pair(kLibraryGEQ).second;
+    ASSERT_EQ(disk.entryCount(), 0);
+    ASSERT_GT(file->entryCount(), 0);
+    consolePresent();
+    ASSERT_EQ(api->setValue(kBackupKeySelect, KeySelectParam::kKeySelectGEQUnit, 0, 1,
+                            TMemAPIBasic::allFlagsButTransmit(), 0),
+              0);
+    QSignalSpy changedRows(file, &CLibOperatorBasic::libraryChanged);
+    QSignalSpy changedEntries(&disk, &LibraryDiskData::dataChanged);
+    api->setModified(false);
+    forgetTraffic();
+
+    static QStringList lines;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { lines << text; });
+    lines.clear();
+    const Bytes image(64, 0x20);
+    const struct
+    {
+        const char* what;
+        std::function<LibResult()> call;
+        bool forStore;
+    } kCalls[] = {
+        {"store", [&] { return file->storeFromTarget(3); }, true},
+        {"recall", [&] { return file->recallToTarget(3, kAllFlags); }, false},
+        {"title", [&] { return file->setTitle(3, QStringLiteral("Hall")); }, false},
+        {"protect", [&] { return file->setProtect(3, true); }, false},
+        {"clear", [&] { return file->clear(3, false); }, false},
+        {"write", [&] { return file->setData(3, image.data(), uint32_t(image.size()), true); }, false},
+    };
+    for (const auto& c : kCalls) {
+        SCOPED_TRACE(c.what);
+        const LibResult result = c.call();
+        EXPECT_EQ(result, kLibBadEntry);
+        // No message box: the list only notes the failure in the debug output.
+        EXPECT_EQ(libraryResultToMessage(result, c.forStore), -1);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(lines.count(QStringLiteral("An error occurred by this library operation")), int(std::size(kCalls)));
+
+    EXPECT_TRUE(changedRows.isEmpty());
+    EXPECT_TRUE(changedEntries.isEmpty());
+    EXPECT_EQ(disk.undoDepth(), 0);
+    EXPECT_FALSE(api->isModified());
+    EXPECT_TRUE(codesSent().empty());
+    EXPECT_FALSE(file->hasData(3));
+    EXPECT_EQ(file->title(3), QString::fromLatin1(kLibNoDataTitle));
+
+    // Saved and read back, the GEQ file is still one without entries.
+    QByteArray saved;
+    {
+        QDataStream out(&saved, QIODevice::WriteOnly);
+        ASSERT_TRUE(disk.writeFile(out));
+    }
+    LibraryDiskData reread{10, kWindowSetCounts, kWindowSetKinds};
+    reread.selectKind(kLibraryGEQ);
+    QBuffer buffer(&saved);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    QDataStream in(&buffer);
+    ASSERT_TRUE(reread.readFile(in));
+    EXPECT_EQ(reread.entryCount(), 0);
+}
+
+TEST_F(LibraryFileOperators, AStoreTheConsoleHasNothingToPackForStoresNothingAndSaysSo)
+{
+    // A GEQ page that did have entries: the console keeps no GEQ library to pack the unit with.
+    static const int kCounts[] = {128};
+    static const int kKinds[] = {kLibraryGEQ};
+    LibraryDiskData page{1, kCounts, kKinds};
+    CLibOperatorIntGen& internal = addOperator(operators, api.get(), page, kLibraryGEQ);
+    owner.peer = &internal;
+    owner.rows = 128;
+    CLibOperatorFileGen& file = addOperator<CLibOperatorFileGen>(operators, api.get(), page, kLibraryGEQ, &owner);
+    QSignalSpy changedRows(&file, &CLibOperatorBasic::libraryChanged);
+
+    EXPECT_EQ(file.storeFromTarget(3), kLibNoData);
+    EXPECT_EQ(libraryResultToMessage(kLibNoData, true), 12);
+    EXPECT_FALSE(file.hasData(3));
+    EXPECT_EQ(page.undoDepth(), 0);
+    EXPECT_TRUE(changedRows.isEmpty());
+    EXPECT_EQ(file.recallToTarget(3, kAllFlags), kLibNoData);
+    operators.clear();
 }
 
 } // namespace
