@@ -14,7 +14,7 @@ CShowDigit::CShowDigit(QWidget* parent, const char* name, Qt::WindowFlags flags)
         setObjectName(QString::fromLatin1(name));
     setFocusPolicy(Qt::ClickFocus);
     setBackgroundOrigin(EBackgroundOrigin::kWidgetOrigin);
-    startTick();
+    createTick();
 }
 
 CShowDigit::~CShowDigit() = default;
@@ -22,17 +22,34 @@ CShowDigit::~CShowDigit() = default;
 void CShowDigit::setClock(IApiClock* clock)
 {
     m_clock = clock;
-    startTick();
+    createTick();
+    if (m_dirty)
+        armTick();
 }
 
-void CShowDigit::startTick()
+void CShowDigit::createTick()
 {
+    // The tick sleeps while nothing is dirty: an open editor with a silent clock would otherwise
+    // wake the GUI thread every interval for each of its displays.
     m_tick = (m_clock ? *m_clock : steadyApiClock()).createTimer([this] {
-        // Repeating: the next tick is due one interval after this one.
-        m_tick->start(std::max(1, m_updateInterval));
+        const bool drawing = m_dirty;
         timerUpdate();
+        // After a drawing the tick runs one more interval, so a change right after it still
+        // waits for the interval; a tick that finds nothing to draw lets the timer sleep.
+        if (drawing)
+            armTick();
     });
-    m_tick->start(std::max(1, m_updateInterval));
+}
+
+bool CShowDigit::isTicking() const { return m_tick->isActive(); }
+
+void CShowDigit::armTick() { m_tick->start(std::max(1, m_updateInterval)); }
+
+void CShowDigit::markDirty()
+{
+    m_dirty = true;
+    if (!m_tick->isActive())
+        armTick();
 }
 
 void CShowDigit::setValue(int value)
@@ -40,7 +57,7 @@ void CShowDigit::setValue(int value)
     if (value == m_value)
         return;
     m_value = value;
-    m_dirty = true;
+    markDirty();
 }
 
 void CShowDigit::timerUpdate()
@@ -109,7 +126,7 @@ void CShowDigit::resizeEvent(QResizeEvent* event)
     QPixmap blank(size().expandedTo(QSize(1, 1)));
     blank.fill(Qt::transparent);
     setErasePixmap(blank);
-    m_dirty = true;
+    markDirty();
 }
 
 void CShowDigit::paintEvent(QPaintEvent*)

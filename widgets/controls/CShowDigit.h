@@ -1,7 +1,8 @@
 #pragma once
 // A read-only number drawn with the glyphs of a digit strip, set by its owning editor through
-// setValue. A change only marks the display; a repeating tick of updateInterval ms draws it, so
-// a stream of values costs at most one drawing a tick. A value that does not fit its digits
+// setValue. A change only marks the display; a tick of updateInterval ms draws it, so a stream
+// of values costs at most one drawing a tick. The tick runs only while there is something to
+// draw and for one interval after a drawing. A value that does not fit its digits
 // shows a minus sign or overflow bars rather than its last digits (see TDigitStrip).
 //
 // Threads: GUI thread only. The tick runs on the display's clock (the steady clock unless a
@@ -39,13 +40,15 @@ public:
     int updateInterval() const { return m_updateInterval; }
     int value() const { return m_value; }
     bool isDirty() const { return m_dirty; }
+    // Whether a tick is scheduled; false while there is nothing to draw.
+    bool isTicking() const;
     // Drawings of the backing picture so far.
     int drawCount() const { return m_drawCount; }
 
     void setDigitImage(const QPixmap& strip);
     void setDigits(int count);
     void setDigitInterval(int pixels);
-    // Takes effect from the next tick on.
+    // Takes effect from the next tick on; a tick already due keeps its time.
     void setUpdateInterval(int ms);
 
 public slots:
@@ -59,7 +62,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void startTick();
+    void createTick();
+    void armTick();
+    void markDirty();
     void drawDisplay();
     void redrawAndUpdate();
 

@@ -11,6 +11,7 @@
 #include "shell/VorbeilEditorWindow.h"
 #include "widgets/controls/CEditDigit.h"
 #include "widgets/controls/COnOffButtonImages.h"
+#include "widgets/controls/CShowDigit.h"
 
 #include <QTest>
 
@@ -126,6 +127,8 @@ TEST_F(VorbeilConsoleTest, StartCaptureTakesTheConsoleClockLowHalfFirst)
         tick();
         return editor->currentTime() == std::array<int, 4>{0, 10, 0, 0};
     }));
+    EXPECT_TRUE(shows([&] { return editor->CurrentM->value() == 10 && !editor->CurrentM->isDirty(); }))
+        << "the current minute is drawn on its display's own tick";
     ASSERT_TRUE(shows([&] { return captureOffered(editor); }));
 
     const size_t before = console().receivedValues().size();

@@ -72,13 +72,64 @@ TEST_F(ShowDigitTest, AValueIsDrawnOnlyAtTheNextTick)
 
     display->setUpdateInterval(100);
     display->setValue(8);
-    clock.advance(30); // the period under way ends at the old interval
-    EXPECT_EQ(display->drawCount(), draws + 2);
-    display->setValue(9);
     clock.advance(99);
+    EXPECT_EQ(display->drawCount(), draws + 1);
+    clock.advance(1);
+    EXPECT_EQ(display->drawCount(), draws + 2) << "an idle display waits the new interval";
+    display->setUpdateInterval(30);
+    display->setValue(9);
+    clock.advance(99); // the period under way ends at the old interval
     EXPECT_EQ(display->drawCount(), draws + 2);
     clock.advance(1);
     EXPECT_EQ(display->drawCount(), draws + 3);
+    display->setValue(10);
+    clock.advance(29);
+    EXPECT_EQ(display->drawCount(), draws + 3);
+    clock.advance(1);
+    EXPECT_EQ(display->drawCount(), draws + 4);
+}
+
+TEST_F(ShowDigitTest, TheTickSleepsWhileNothingIsToBeDrawn)
+{
+    constexpr int kInterval = CShowDigit::kDefaultUpdateInterval;
+    clock.advance(kInterval); // the tick after the fixture's drawing finds nothing
+    EXPECT_FALSE(display->isTicking()) << "idle: no tick scheduled";
+    const int draws = display->drawCount();
+    clock.advance(10 * kInterval);
+    EXPECT_FALSE(display->isTicking());
+
+    display->setValue(5);
+    EXPECT_TRUE(display->isTicking());
+    EXPECT_EQ(display->drawCount(), draws) << "a change is not drawn at once";
+    clock.advance(kInterval - 1);
+    EXPECT_EQ(display->drawCount(), draws);
+    clock.advance(1);
+    EXPECT_EQ(display->drawCount(), draws + 1) << "a change is drawn at the next tick";
+    EXPECT_EQ(digitsShown(), (std::vector<int>{0, 0, 5}));
+
+    // A change soon after a drawing waits for the end of that drawing's interval, no longer.
+    clock.advance(kInterval / 3);
+    display->setValue(6);
+    clock.advance(kInterval - kInterval / 3 - 1);
+    EXPECT_EQ(display->drawCount(), draws + 1) << "a change right after a drawing waits for the interval";
+    clock.advance(1);
+    EXPECT_EQ(display->drawCount(), draws + 2);
+
+    display->setValue(7);
+    clock.advance(kInterval / 2);
+    display->setValue(8);
+    clock.advance(kInterval - kInterval / 2);
+    EXPECT_EQ(display->drawCount(), draws + 3) << "two changes within one interval are drawn once";
+    EXPECT_EQ(digitsShown(), (std::vector<int>{0, 0, 8}));
+
+    clock.advance(kInterval);
+    EXPECT_EQ(display->drawCount(), draws + 3);
+    EXPECT_FALSE(display->isTicking()) << "a tick with nothing to draw lets the timer sleep";
+
+    display->resize(48, 16);
+    EXPECT_TRUE(display->isTicking()) << "a new size is drawn at the next tick";
+    clock.advance(kInterval);
+    EXPECT_EQ(display->drawCount(), draws + 4);
 }
 
 TEST_F(ShowDigitTest, AValueThatDoesNotFitIsMarkedNotCut)
