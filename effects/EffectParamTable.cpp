@@ -312,23 +312,23 @@ constexpr std::array<EffectParamDesc, kParamDescCount> paramDescTable = {{
     {"LIS F/R ", "  ", 126, 0, 0x06A, 33}, // 304
     {"LIS DIR ", "dg", 359, 0, 0x060, kNoValueTable}, // 305
     {"JOYSTICK", "  ", 2, 0, 0x06A, 68}, // 306
-    {"SCALE   ", "m ", 99, 1, 0x060, kNoValueTable}, // 307
+    {"SCALE   ", "m ", 260, 40, 0x160, kNoValueTable}, // 307
     {"ASPECT  ", "  ", 60, 0, 0x06A, 64}, // 308
-    {"WALL REF", "  ", 10, 0, 0x060, kNoValueTable}, // 309
-    {"REF LPF ", "Hz", 100, 0, 0x06B, 2}, // 310
+    {"WALL REF", "  ", 100, 0, 0x060, kNoValueTable}, // 309
+    {"REF LPF ", "Hz", 101, 0, 0x06B, 2}, // 310
     {"SRC MODE", "  ", 2, 0, 0x06A, 66}, // 311
     {"LIS MODE", "  ", 2, 0, 0x06A, 67}, // 312
     {"DELAY   ", "ms", 1000, 0, 0x160, kNoValueTable}, // 313
     {"INI.DIR ", "dg", 359, 0, 0x060, kNoValueTable}, // 314
     {"AUTO    ", "  ", 2, 0, 0x06A, 68}, // 315
     {"PB MODE ", "  ", 2, 0, 0x06A, 80}, // 316
-    {"FRM LEN ", "s ", 9000, 0, 0x06A, 69}, // 317
-    {"KEY1FRM ", "s ", 9000, 0, 0x06A, 69}, // 318
-    {"KEY2FRM ", "s ", 9000, 0, 0x06A, 69}, // 319
-    {"SMOOTH  ", "  ", 10, 0, 0x060, kNoValueTable}, // 320
+    {"FRM LEN ", "s ", 3599, 0, 0x06A, 69}, // 317
+    {"KEY1FRM ", "s ", 3599, 0, 0x06A, 69}, // 318
+    {"KEY2FRM ", "s ", 3599, 0, 0x06A, 69}, // 319
+    {"SMOOTH  ", "  ", 1, 0, 0x060, kNoValueTable}, // 320
     {"SPEED   ", "/h", 127, 0, 0x06A, 70}, // 321
     {"DOPPLER ", "  ", 10, 0, 0x060, kNoValueTable}, // 322
-    {"DISTANCE", "  ", 10, 0, 0x06A, 76}, // 323
+    {"DISTANCE", "  ", 100, 0, 0x060, kNoValueTable}, // 323
     {"INFL L/R", "m ", 6400, 0, 0x06B, 72}, // 324
     {"INFL F/R", "m ", 6400, 0, 0x06B, 73}, // 325
     {"ANGLE   ", "dg", 359, 0, 0x060, kNoValueTable}, // 326
@@ -361,7 +361,7 @@ constexpr std::array<EffectParamDesc, kParamDescCount> paramDescTable = {{
     {"XOFS KY2", "  ", 126, 0, 0x06A, 19}, // 353
     {"YOFS KY2", "  ", 126, 0, 0x06A, 78}, // 354
     {"OFS  IP ", "  ", 1, 0, 0x06A, 77}, // 355
-    {"AIR ABS ", "  ", 10, 0, 0x060, kNoValueTable}, // 356
+    {"AIR ABS ", "  ", 100, 0, 0x060, kNoValueTable}, // 356
     {"AUTO STA", "  ", 2, 0, 0x06A, 79}, // 357
     {"DIV F   ", "% ", 100, 0, 0x060, kNoValueTable}, // 358
     {"DIV R   ", "% ", 100, 0, 0x060, kNoValueTable}, // 359

@@ -135,6 +135,65 @@ TEST_F(CEffectDispTest, TurnsondeRadiiAndSpeedsSpanWhatItsPicturesDraw)
     }
 }
 
+// The Pelorum and Vorbeil forms, their room plan and motion field write these cells across
+// these ranges; a narrower catalogue range would hold the attached fields short of their ends.
+TEST_F(CEffectDispTest, PelorumAndVorbeilParametersSpanWhatTheirFormsWrite)
+{
+    struct Case
+    {
+        const char* what;
+        int type;
+        int param; // algorithm parameter: kEffectParam(param + 1)
+        const char* name;
+        int max;
+    };
+    const Case cases[] = {
+        {"Pelorum scale, 4.0 to 30.0 m in tenths", EffectType::kPelorum, 8, "SCALE   ", 260},
+        {"Pelorum wall reflection", EffectType::kPelorum, 10, "WALL REF", 100},
+        {"Pelorum reflection low-pass, through at the top", EffectType::kPelorum, 11, "REF LPF ", 101},
+        {"Pelorum air absorption", EffectType::kPelorum, 15, "AIR ABS ", 100},
+        {"Pelorum transport", EffectType::kPelorum, 16, "AUTO STA", 2},
+        {"Pelorum heading at the start", EffectType::kPelorum, 17, "INI.DIR ", 359},
+        {"Pelorum automation assign", EffectType::kPelorum, 18, "AUTO    ", 2},
+        {"Pelorum playback mode", EffectType::kPelorum, 19, "PB MODE ", 2},
+        {"Pelorum end frame", EffectType::kPelorum, 20, "FRM LEN ", 3599},
+        {"Pelorum key 1 frame", EffectType::kPelorum, 21, "KEY1FRM ", 3599},
+        {"Pelorum key 2 frame", EffectType::kPelorum, 22, "KEY2FRM ", 3599},
+        {"Pelorum smooth path", EffectType::kPelorum, 23, "SMOOTH  ", 1},
+        {"Vorbeil speed table index", EffectType::kVorbeil, 0, "SPEED   ", 127},
+        {"Vorbeil air absorption", EffectType::kVorbeil, 2, "AIR ABS ", 100},
+        {"Vorbeil distance", EffectType::kVorbeil, 3, "DISTANCE", 100},
+        {"Vorbeil path angle", EffectType::kVorbeil, 6, "ANGLE   ", 359},
+        {"Vorbeil transport", EffectType::kVorbeil, 8, "AUTO STA", 2},
+        {"Vorbeil fade time, 0.1 to 10.0 s", EffectType::kVorbeil, 11, "FADETIME", 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        char name[9] = {};
+        ASSERT_EQ(disp.paramName(c.type, c.param, name), kEffectResultOk);
+        EXPECT_STREQ(name, c.name);
+        std::int32_t max = -1;
+        ASSERT_EQ(disp.paramMax(c.type, c.param, max), kEffectResultOk);
+        EXPECT_EQ(max, c.max);
+    }
+
+    // The ends of the scale and the low-pass read as the form shows them.
+    m.loadType(0, EffectType::kPelorum);
+    const auto textOf = [&](int param, int value) {
+        m.storeParam(0, param, value);
+        EffectParamInfo info = untouched();
+        EXPECT_EQ(disp.getInfo(0, param, info, EffectMask::kText), kEffectResultOk);
+        std::string out;
+        for (const char* t = info.text; *t; ++t)
+            if (*t != ' ')
+                out += *t;
+        return out;
+    };
+    EXPECT_EQ(textOf(8, 0), "4.0m");
+    EXPECT_EQ(textOf(8, 260), "30.0m");
+    EXPECT_EQ(textOf(11, 101), "Thru");
+}
+
 TEST_F(CEffectDispTest, OnlyTheAskedFieldsAreFilled)
 {
     m.loadType(0, 9); // MOD.DELAY

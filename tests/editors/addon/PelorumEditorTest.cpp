@@ -376,8 +376,7 @@ TEST_F(PelorumEditorTest, FieldsShowTheirTextsAndTheTransportWritesAtThePress)
     EXPECT_TRUE(editor->Stop->isOn());
     EXPECT_EQ(editor->ScaleEdit->displayText(), QStringLiteral("4.0"));
     EXPECT_EQ(editor->AspectEdit->displayText(), QStringLiteral("1.1/1"));
-    // The form's own scale: 4.0 m to 30.0 m in tenths (the console's catalogue gives the cell
-    // a narrower range once the field is attached).
+    // The form's own scale before any cell is attached: 4.0 m to 30.0 m in tenths.
     Pelorum unattached;
     unattached.ScaleEdit->setValue(260);
     EXPECT_EQ(unattached.ScaleEdit->displayText(), QStringLiteral("30.0"));
@@ -399,6 +398,43 @@ TEST_F(PelorumEditorTest, FieldsShowTheirTextsAndTheTransportWritesAtThePress)
     EXPECT_TRUE(shows([&] { return editor->LPF->displayText() == QStringLiteral("1.00k"); }));
     typeText(editor->AspectEdit, QStringLiteral("1/2"));
     EXPECT_TRUE(consoleHolds(kEffect, cell(10), kUnit, 20));
+}
+
+// Attached, each field takes its cell's range from the catalogue: the top of every range the
+// form offers reaches the console.
+TEST_F(PelorumEditorTest, AttachedFieldsWriteTheTopsOfTheirRanges)
+{
+    for (int n : {9, 11, 12, 16, 18})
+        ASSERT_TRUE(atConsole(cell(n), 0));
+    Pelorum* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    activate(editor);
+    struct Case
+    {
+        const char* what;
+        CEditSlider* field;
+        const char* typed;
+        int param;
+        int written;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"scale", editor->ScaleEdit, "30.0", 9, 260, "30.0"},
+        {"low-pass through", editor->LPF, "THRU", 12, 101, "THRU"},
+        {"low-pass at 20 kHz", editor->LPF, "20k", 12, 100, nullptr},
+        {"wall reflection", editor->REF, "100", 11, 100, "100"},
+        {"air absorption", editor->AirAbsorptionEdit, "100", 16, 100, "100"},
+        {"start heading", editor->StartDeg, "179", 18, 359, "179"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        typeText(c.field, QString::fromLatin1(c.typed));
+        EXPECT_TRUE(consoleHolds(kEffect, cell(c.param), kUnit, c.written));
+        if (c.shown)
+            EXPECT_TRUE(shows([&] { return c.field->displayText() == QLatin1String(c.shown); }));
+    }
+    EXPECT_EQ(editor->ScaleFader->value(), 260);
+    saveGalleryImage(QStringLiteral("editors/addon/Pelorum-range-tops"), renderWidget(editor));
 }
 
 TEST_F(PelorumEditorTest, SixOneSurroundShowsTheRearDivergence)
