@@ -30,7 +30,10 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 using namespace EffectTimeCode;
 
@@ -428,10 +431,23 @@ void Pelorum::connectForm()
 
     connect(TCTrig, &CToolButtonBase::stateChanged, this, &Pelorum::updateStartTimeOrTrigger);
     connect(MarkStore, &QAbstractButton::toggled, this, &Pelorum::markBlinking);
-    for (int i = 0; i < int(Mark.size()); ++i) {
-        connect(Mark[size_t(i)], &QAbstractButton::toggled, this, [this, i](bool on) { markToggled(i, on); });
-        connect(Mark[size_t(i)], &CPositionMarkButton::mouseEntered, this,
-                [this, i](bool entered) { markEntered(i, entered); });
+    using MarkSlot = void (Pelorum::*)(bool);
+    static constexpr std::array<std::pair<MarkSlot, MarkSlot>, 10> kMarkSlots = {{
+        {&Pelorum::mark1Toggled, &Pelorum::mark1Entered},
+        {&Pelorum::mark2Toggled, &Pelorum::mark2Entered},
+        {&Pelorum::mark3Toggled, &Pelorum::mark3Entered},
+        {&Pelorum::mark4Toggled, &Pelorum::mark4Entered},
+        {&Pelorum::mark5Toggled, &Pelorum::mark5Entered},
+        {&Pelorum::mark6Toggled, &Pelorum::mark6Entered},
+        {&Pelorum::mark7Toggled, &Pelorum::mark7Entered},
+        {&Pelorum::mark8Toggled, &Pelorum::mark8Entered},
+        {&Pelorum::mark9Toggled, &Pelorum::mark9Entered},
+        {&Pelorum::mark10Toggled, &Pelorum::mark10Entered},
+    }};
+    static_assert(kMarkSlots.size() == std::tuple_size_v<decltype(Mark)>);
+    for (size_t i = 0; i < Mark.size(); ++i) {
+        connect(Mark[i], &QAbstractButton::toggled, this, kMarkSlots[i].first);
+        connect(Mark[i], &CPositionMarkButton::mouseEntered, this, kMarkSlots[i].second);
     }
     connect(PelorumPositionView, &CPelorumPositionView::markChanged, this, &Pelorum::markChanged);
 }
@@ -874,6 +890,27 @@ void Pelorum::markLightToggle()
     for (CPositionMarkButton* mark : Mark)
         mark->setLight(markLight);
 }
+
+void Pelorum::mark1Toggled(bool on) { markToggled(0, on); }
+void Pelorum::mark1Entered(bool entered) { markEntered(0, entered); }
+void Pelorum::mark2Toggled(bool on) { markToggled(1, on); }
+void Pelorum::mark2Entered(bool entered) { markEntered(1, entered); }
+void Pelorum::mark3Toggled(bool on) { markToggled(2, on); }
+void Pelorum::mark3Entered(bool entered) { markEntered(2, entered); }
+void Pelorum::mark4Toggled(bool on) { markToggled(3, on); }
+void Pelorum::mark4Entered(bool entered) { markEntered(3, entered); }
+void Pelorum::mark5Toggled(bool on) { markToggled(4, on); }
+void Pelorum::mark5Entered(bool entered) { markEntered(4, entered); }
+void Pelorum::mark6Toggled(bool on) { markToggled(5, on); }
+void Pelorum::mark6Entered(bool entered) { markEntered(5, entered); }
+void Pelorum::mark7Toggled(bool on) { markToggled(6, on); }
+void Pelorum::mark7Entered(bool entered) { markEntered(6, entered); }
+void Pelorum::mark8Toggled(bool on) { markToggled(7, on); }
+void Pelorum::mark8Entered(bool entered) { markEntered(7, entered); }
+void Pelorum::mark9Toggled(bool on) { markToggled(8, on); }
+void Pelorum::mark9Entered(bool entered) { markEntered(8, entered); }
+void Pelorum::mark10Toggled(bool on) { markToggled(9, on); }
+void Pelorum::mark10Entered(bool entered) { markEntered(9, entered); }
 
 void Pelorum::markToggled(int mark, bool on)
 {

@@ -186,10 +186,31 @@ public slots:
     virtual void currentTimeChanged(int packed);
     virtual void markBlinking(bool on);
     virtual void markLightToggle();
-    // Mark button i + 1 toggled or entered by the pointer (mark i).
+    virtual void mark1Toggled(bool on);
+    virtual void mark1Entered(bool entered);
+    virtual void mark2Toggled(bool on);
+    virtual void mark2Entered(bool entered);
+    virtual void mark3Toggled(bool on);
+    virtual void mark3Entered(bool entered);
+    virtual void mark4Toggled(bool on);
+    virtual void mark4Entered(bool entered);
+    virtual void mark5Toggled(bool on);
+    virtual void mark5Entered(bool entered);
+    virtual void mark6Toggled(bool on);
+    virtual void mark6Entered(bool entered);
+    virtual void mark7Toggled(bool on);
+    virtual void mark7Entered(bool entered);
+    virtual void mark8Toggled(bool on);
+    virtual void mark8Entered(bool entered);
+    virtual void mark9Toggled(bool on);
+    virtual void mark9Entered(bool entered);
+    virtual void mark10Toggled(bool on);
+    virtual void mark10Entered(bool entered);
+    virtual void markChanged(int mark);
+    // Mark button i + 1 toggled or entered by the pointer (mark i); the numbered slots above
+    // forward here.
     virtual void markToggled(int mark, bool on);
     virtual void markEntered(int mark, bool entered);
-    virtual void markChanged(int mark);
     virtual void languageChange();
 
 protected:

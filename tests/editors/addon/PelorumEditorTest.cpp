@@ -511,3 +511,42 @@ TEST_F(PelorumEditorTest, StoreModeBlinksTheMarksAndAClickStoresTheRoomPlansSele
 }
 
 } // namespace
+
+// Each mark button reaches the numbered slots of its own mark, which a subclass may override.
+class RecordingPelorum : public Pelorum
+{
+public:
+    std::vector<std::pair<int, bool>> toggled; // mark button number, state
+    std::vector<std::pair<int, bool>> entered;
+#define KR_RECORD_MARK(N)                                                                                              \
+    void mark##N##Toggled(bool on) override { toggled.emplace_back(N, on); }                                         \
+    void mark##N##Entered(bool in) override { entered.emplace_back(N, in); }
+    KR_RECORD_MARK(1)
+    KR_RECORD_MARK(2)
+    KR_RECORD_MARK(3)
+    KR_RECORD_MARK(4)
+    KR_RECORD_MARK(5)
+    KR_RECORD_MARK(6)
+    KR_RECORD_MARK(7)
+    KR_RECORD_MARK(8)
+    KR_RECORD_MARK(9)
+    KR_RECORD_MARK(10)
+#undef KR_RECORD_MARK
+};
+
+TEST(PelorumForm, EachMarkButtonCallsTheSlotsNamedAfterIt)
+{
+    RecordingPelorum form;
+    std::vector<std::pair<int, bool>> toggled;
+    std::vector<std::pair<int, bool>> entered;
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        CPositionMarkButton* button = form.Mark[size_t(n - 1)];
+        emit button->toggled(n % 2 == 0);
+        emit button->mouseEntered(n % 2 != 0);
+        toggled.emplace_back(n, n % 2 == 0);
+        entered.emplace_back(n, n % 2 != 0);
+        EXPECT_EQ(form.toggled, toggled);
+        EXPECT_EQ(form.entered, entered);
+    }
+}
