@@ -46,7 +46,9 @@ void CCurrentTime::request()
 
 void CCurrentTime::tick()
 {
-    if (!m_arrived.exchange(false))
+    // While the data flows, this tick repeats the request: the messages themselves need not
+    // wake the GUI thread for it.
+    if (!m_arrived.exchange(false) || m_api->apiClock().nowMs() - g_lastRequestMs.load() > kFlowingRepeatMs)
         request();
     m_timer->start(kSilentRepeatMs);
 }
@@ -70,12 +72,8 @@ void CCurrentTime::process(const UINT8* data, int kind, UInt32)
         }
         m_arrived.store(true);
     }
-    if (!m_api)
+    if (!m_api || !isGuiThread())
         return;
-    if (!isGuiThread()) {
-        m_api->postRefresh(this);
-        return;
-    }
     if (m_api->apiClock().nowMs() - g_lastRequestMs.load() > kFlowingRepeatMs)
         request();
 }

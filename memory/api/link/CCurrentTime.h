@@ -6,7 +6,8 @@
 //
 // Threads: created and destroyed on the GUI thread. Clock data reaches process on the thread
 // that delivers it (the clock observer is direct), where valueChanged is emitted: receivers
-// that touch widgets re-post their work. Requests and timers run on the GUI thread.
+// that touch widgets re-post their work; such a message never wakes the GUI thread itself.
+// Requests and timers run on the GUI thread.
 
 #include "memory/api/binding/CSimpleNotifier.h"
 

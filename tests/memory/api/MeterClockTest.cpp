@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 constexpr int kMeterChannel = 0;
@@ -246,6 +248,26 @@ TEST_F(MeterLink, TheClockIsAskedForEverySecondWhileSilentAndEvery8sWhileFlowing
         requests += int(wire->take().size());
     }
     EXPECT_EQ(requests, 1);
+}
+
+// Clock data as the MIDI input delivers it, from another thread: the GUI thread's own tick
+// still asks again once 8 s have passed, and keeps quiet before.
+TEST_F(MeterLink, ClockDataFromTheInputThreadIsAskedForAgainEvery8s)
+{
+    ClockReceiver receiver;
+    CCurrentTime time(api.get(), &receiver, SLOT(changed(int)));
+    wire->take();
+    int requests = 0;
+    for (int tick = 1; tick <= 250; ++tick) {
+        std::thread input([&] { receive(clockData(0, {0, 0, 0, uint8_t(tick % 100)})); });
+        input.join();
+        advance(40);
+        requests += int(wire->take().size());
+        if (tick * 40 <= CCurrentTime::kFlowingRepeatMs)
+            EXPECT_EQ(requests, 0) << tick;
+    }
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(time.clockValue(), 250 % 100);
 }
 
 } // namespace
