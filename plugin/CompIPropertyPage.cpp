@@ -1,7 +1,8 @@
 #include "plugin/CompIPropertyPage.h"
 
-#include "memory/api/gui/GuiThread.h"
 #include "memory/api/cells/TMemAPI.h"
+#include "memory/api/document/TEditorUIState.h"
+#include "memory/api/gui/GuiThread.h"
 #include "platform/host/CAppServer.h"
 #include "platform/host/TMarshallEvent.h"
 #include "platform/win/WinWindow.h"
@@ -214,9 +215,10 @@ HRESULT CompIPropertyPage::Activate(HWND parent, LPCRECT rect, BOOL modal)
         m_workspace = workspace;
         api->setWorkspace(workspace);
         editor->editorMenus()->buildMenus(main, main->menuBar());
-        // No saved window states can be waiting yet (the session document keeps them): the
-        // mixer layer window opens once the activation has returned.
-        TMarshallEvent::post(shell, &CompIPropertyPage::openDefaultMixerCallback);
+        // Windows saved by an earlier deactivation or a loaded session reopen where they were;
+        // without any, the mixer layer window opens once the activation has returned.
+        if (!api->uiState().loadPending())
+            TMarshallEvent::post(shell, &CompIPropertyPage::openDefaultMixerCallback);
         workspace->show();
         main->show();
     }
@@ -269,7 +271,9 @@ HRESULT CompIPropertyPage::TranslateAccelerator(MSG*) { return E_NOTIMPL; }
 
 HRESULT CompIPropertyPage::Deactivate()
 {
-    // The window states go into the window-state block once the session document keeps one.
+    // Captured before anything closes; off the GUI thread the removal captures them there.
+    if (CompIMPInitialise* editor = connectedEditor())
+        editor->memoryAPI()->updateUIState();
     removeUI();
     return S_OK;
 }
@@ -297,8 +301,13 @@ bool CompIPropertyPage::removeUI()
     }
     if (CompIMPInitialise* editor = connectedEditor()) {
         editor->editorMenus()->maybeSaveLibraryWindow();
+        // The session document and the next activation reopen the windows from these states.
+        editor->memoryAPI()->updateUIState();
         editor->editorShell()->closeAllWindows();
         editor->editorMenus()->removeMenus();
+        // The workspace lives on until its deletion runs: a session saved meanwhile must keep
+        // the states above, not capture an empty workspace.
+        editor->memoryAPI()->setWorkspace(nullptr);
     }
     if (m_workspace) {
         // The host's own main window stays with the host; the workspace goes, so that the next

@@ -4,8 +4,9 @@
 // editor's workspace (the QMdiArea named with the model name, in which every editor window
 // lives) into that window: into the host's own Qt main window, or into a CForeignWindowWrapper
 // made a native child of any other window. It then builds the editor's menus in that main
-// window's menu bar and opens the mixer layer window. Deactivation asks an open Library window
-// to save, closes the editor's windows and takes the workspace down again; the page may be
+// window's menu bar and reopens the windows the session's window states name, or else the mixer
+// layer window. Deactivation asks an open Library window to save, keeps the windows' states in
+// the session, closes the editor's windows and takes the workspace down again; the page may be
 // activated again afterwards.
 //
 // Threads: the host may call it on any thread. Activate, Show, Move and the window removal of
@@ -53,9 +54,9 @@ public:
     HRESULT Help(LPCOLESTR helpDir) override;
     HRESULT TranslateAccelerator(MSG* message) override;
 
-    // Saves nothing yet (the window states wait for the session document), lets an open
-    // Library window offer to save its file (Yes or No: the page goes either way), closes the
-    // editor's windows and the page's main window. Always true.
+    // Lets an open Library window offer to save its file (Yes or No: the page goes either way),
+    // keeps the editor windows' states in the session's window-state block, closes the editor's
+    // windows and the page's main window. Always true.
     bool removeUI();
 
     // The editor object the host gave the page, not referenced for the caller; null when none.

@@ -1,9 +1,9 @@
 #include "memory/api/document/TEditorUIState.h"
 
-#include "memory/api/gui/GuiThread.h"
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/api/document/ISessionWindows.h"
 #include "memory/api/document/SessionStream.h"
-#include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/api/gui/GuiThread.h"
 #include "platform/host/TMarshallEvent.h"
 
 #include <QDataStream>
@@ -68,14 +68,18 @@ bool TEditorUIState::loadPending()
 {
     if (records().isEmpty())
         return false;
-    TMarshallEvent::post(&m_owner, &TEditorUIState::restoreCallback);
+    if (!m_restorePosted.exchange(true))
+        TMarshallEvent::post(&m_owner, &TEditorUIState::restoreCallback);
     return true;
 }
 
 void TEditorUIState::restoreCallback(QObject* api)
 {
     auto* owner = qobject_cast<TMemAPIBasic*>(api);
-    if (!owner || owner->isClosing() || !owner->workspace())
+    if (!owner)
+        return;
+    owner->uiState().m_restorePosted.store(false);
+    if (owner->isClosing() || !owner->workspace())
         return;
     if (ISessionWindows* windows = owner->sessionWindows())
         windows->restoreWindowStates(owner->uiState().records());

@@ -11,6 +11,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <atomic>
+
 class QDataStream;
 class TMemAPIBasic;
 
@@ -32,7 +34,8 @@ public:
     QList<QVariant> records() const;
     void reset() { setRecords({}); }
     // Starts restoring the windows of the block on the GUI thread; false when it names none
-    // (the host then opens the default mixer window).
+    // (the host then opens the default mixer window). A restore already waiting to run serves
+    // for the next call too: a session read before the page's activation restores once.
     bool loadPending();
 
 private:
@@ -40,4 +43,7 @@ private:
 
     TMemAPIBasic& m_owner;
     QList<QVariant> m_records; // guarded by the owner's API mutex; a multiple of four
+    // A restore is posted and has not started: the restore opens windows while it runs the
+    // event loop, so a second one delivered inside it would open them twice.
+    std::atomic<bool> m_restorePosted{false};
 };
