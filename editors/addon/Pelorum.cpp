@@ -332,14 +332,16 @@ void Pelorum::buildForm()
     PelorumPositionView->setGeometry(0, 0, 321, 323);
     DelayButton = makePlrmKey(b, "DelayButton", {532, 208, 31, 18}, "plrm_psw_dly.png", true);
 
-    for (int n = 1; n <= int(Mark.size()); ++n) {
+    for (int n = 1; n <= int(marks.size()); ++n) {
         auto* mark = new CPositionMarkButton(b, QByteArray("Mark").append(QByteArray::number(n)).constData());
         mark->setGeometry(55 + 27 * (n - 1), 340, 25, 25);
         mark->setnSubImages(CPositionMarkButton::kFrames);
         const QString picture = n < 10 ? QStringLiteral("plrm_psw_mk%1.png").arg(n) : QStringLiteral("plrm_psw_mkx.png");
         mark->setImage(loadPixmap(picture));
-        Mark[size_t(n - 1)] = mark;
+        marks[size_t(n - 1)] = mark;
     }
+    std::tie(Mark1, Mark2, Mark3, Mark4, Mark5, Mark6, Mark7, Mark8, Mark9, Mark10) =
+        std::tuple_cat(marks);
     MarkStore = makePlrmKey(b, "MarkStore", {11, 343, 41, 18}, "plrm_psw_sto.png", true);
 
     Key2FR = makePlrmPan(b, "Key2FR", {682, 232, 32, 12});
@@ -444,10 +446,10 @@ void Pelorum::connectForm()
         {&Pelorum::mark9Toggled, &Pelorum::mark9Entered},
         {&Pelorum::mark10Toggled, &Pelorum::mark10Entered},
     }};
-    static_assert(kMarkSlots.size() == std::tuple_size_v<decltype(Mark)>);
-    for (size_t i = 0; i < Mark.size(); ++i) {
-        connect(Mark[i], &QAbstractButton::toggled, this, kMarkSlots[i].first);
-        connect(Mark[i], &CPositionMarkButton::mouseEntered, this, kMarkSlots[i].second);
+    static_assert(kMarkSlots.size() == std::tuple_size_v<decltype(marks)>);
+    for (size_t i = 0; i < marks.size(); ++i) {
+        connect(marks[i], &QAbstractButton::toggled, this, kMarkSlots[i].first);
+        connect(marks[i], &CPositionMarkButton::mouseEntered, this, kMarkSlots[i].second);
     }
     connect(PelorumPositionView, &CPelorumPositionView::markChanged, this, &Pelorum::markChanged);
 }
@@ -612,9 +614,9 @@ void Pelorum::hookUp(TMemAPIBasic& api)
     createNotifier(&api, this, plrmParam(23), unit, SLOT(key2TimeChanged()));
     createNotifier(&api, this, plrmParam(21), unit, SLOT(endTimeChanged()));
 
-    for (int mark = 0; mark < int(Mark.size()); ++mark)
+    for (int mark = 0; mark < int(marks.size()); ++mark)
         for (int j = 0; j < CPelorumPositionView::markPointCount(mark); ++j)
-            Mark[size_t(mark)]->setMark(CPelorumPositionView::markPointX(mark, j),
+            marks[size_t(mark)]->setMark(CPelorumPositionView::markPointX(mark, j),
                                         CPelorumPositionView::markPointY(mark, j));
 }
 
@@ -871,7 +873,7 @@ void Pelorum::currentTimeChanged(int packed)
 
 void Pelorum::markBlinking(bool on)
 {
-    for (CPositionMarkButton* mark : Mark)
+    for (CPositionMarkButton* mark : marks)
         mark->setBlink(on);
     if (on) {
         markBlinkTimer->start();
@@ -880,14 +882,14 @@ void Pelorum::markBlinking(bool on)
         markBlinkTimer->stop();
         markLight = false;
     }
-    for (CPositionMarkButton* mark : Mark)
+    for (CPositionMarkButton* mark : marks)
         mark->setLight(markLight);
 }
 
 void Pelorum::markLightToggle()
 {
     markLight = !markLight;
-    for (CPositionMarkButton* mark : Mark)
+    for (CPositionMarkButton* mark : marks)
         mark->setLight(markLight);
 }
 
@@ -914,7 +916,7 @@ void Pelorum::mark10Entered(bool entered) { markEntered(9, entered); }
 
 void Pelorum::markToggled(int mark, bool on)
 {
-    CPositionMarkButton* button = Mark[size_t(mark)];
+    CPositionMarkButton* button = marks[size_t(mark)];
     if (storingMark)
         return;
     if (MarkStore->isOn()) {
@@ -939,7 +941,7 @@ void Pelorum::markEntered(int mark, bool entered)
         return;
     if (entered)
         PelorumPositionView->highlightMark(mark);
-    else if (Mark[size_t(mark)]->isOn())
+    else if (marks[size_t(mark)]->isOn())
         PelorumPositionView->lightsOnMark(mark);
     else
         PelorumPositionView->lightsOffMark(mark);
@@ -947,9 +949,9 @@ void Pelorum::markEntered(int mark, bool entered)
 
 void Pelorum::markChanged(int mark)
 {
-    if (mark < 0 || mark >= int(Mark.size()))
+    if (mark < 0 || mark >= int(marks.size()))
         return;
-    CPositionMarkButton* button = Mark[size_t(mark)];
+    CPositionMarkButton* button = marks[size_t(mark)];
     button->clearMark();
     for (int j = 0; j < CPelorumPositionView::markPointCount(mark); ++j)
         button->setMark(CPelorumPositionView::markPointX(mark, j), CPelorumPositionView::markPointY(mark, j));

@@ -110,7 +110,16 @@ public:
     CWallCharacterGraph* WallCharacterGraph = nullptr;
     CPelorumPositionView* PelorumPositionView = nullptr;
     COnOffButtonImages* DelayButton = nullptr;
-    std::array<CPositionMarkButton*, 10> Mark{};
+    CPositionMarkButton* Mark1 = nullptr;
+    CPositionMarkButton* Mark2 = nullptr;
+    CPositionMarkButton* Mark3 = nullptr;
+    CPositionMarkButton* Mark4 = nullptr;
+    CPositionMarkButton* Mark5 = nullptr;
+    CPositionMarkButton* Mark6 = nullptr;
+    CPositionMarkButton* Mark7 = nullptr;
+    CPositionMarkButton* Mark8 = nullptr;
+    CPositionMarkButton* Mark9 = nullptr;
+    CPositionMarkButton* Mark10 = nullptr;
     COnOffButtonImages* MarkStore = nullptr;
     CEditPan* Key2FR = nullptr;
     CEditPan* Key2LR = nullptr;
@@ -258,5 +267,7 @@ private:
     int currentFrame = 0;
     bool markLight = false;
     bool storingMark = false;
+    // Mark1 ... Mark10 in order, for the loops over all mark keys.
+    std::array<CPositionMarkButton*, 10> marks{};
     QTimer* markBlinkTimer = nullptr;
 };

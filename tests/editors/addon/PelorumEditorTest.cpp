@@ -35,6 +35,12 @@ constexpr int cell(int n) { return EffectParam::kEffectParam1 + n - 1; }
 constexpr int kStartHigh = cell(28);
 constexpr int kStartLow = cell(29);
 
+std::array<CPositionMarkButton*, 10> marksOf(const Pelorum& form)
+{
+    return {form.Mark1, form.Mark2, form.Mark3, form.Mark4, form.Mark5,
+            form.Mark6, form.Mark7, form.Mark8, form.Mark9, form.Mark10};
+}
+
 class PelorumEditorTest : public AddOnConsoleTest
 {
 protected:
@@ -464,11 +470,11 @@ TEST_F(PelorumEditorTest, StoreModeBlinksTheMarksAndAClickStoresTheRoomPlansSele
     ASSERT_TRUE(editor->MarkStore->isOn());
     EXPECT_EQ(editor->blinkTimer()->interval(), Pelorum::kMarkBlinkMs);
     EXPECT_TRUE(editor->blinkTimer()->isActive());
-    for (CPositionMarkButton* mark : editor->Mark)
+    for (CPositionMarkButton* mark : marksOf(*editor))
         EXPECT_TRUE(mark->blink() && mark->light());
     // Every 400 ms all ten change together.
     EXPECT_TRUE(shows([&] { return !editor->isMarkLight(); }));
-    for (CPositionMarkButton* mark : editor->Mark)
+    for (CPositionMarkButton* mark : marksOf(*editor))
         EXPECT_FALSE(mark->light());
     EXPECT_TRUE(shows([&] { return editor->isMarkLight(); }));
     saveGalleryImage(QStringLiteral("editors/addon/Pelorum-marks-blinking"), renderWidget(editor));
@@ -478,32 +484,32 @@ TEST_F(PelorumEditorTest, StoreModeBlinksTheMarksAndAClickStoresTheRoomPlansSele
     const QPoint source = plan->pixel(CPelorumPositionView::kSource);
     QTest::mouseClick(plan, Qt::LeftButton, {}, source);
     ASSERT_TRUE(plan->isSelected(CPelorumPositionView::kSource));
-    QTest::mouseClick(editor->Mark[2], Qt::LeftButton, {}, editor->Mark[2]->rect().center());
+    QTest::mouseClick(editor->Mark3, Qt::LeftButton, {}, editor->Mark3->rect().center());
     EXPECT_EQ(CPelorumPositionView::markPointCount(2), 1);
     EXPECT_EQ(CPelorumPositionView::markPointX(2, 0), plan->storedLr(CPelorumPositionView::kSource));
-    EXPECT_TRUE(editor->Mark[2]->isOn());
+    EXPECT_TRUE(editor->Mark3->isOn());
     EXPECT_FALSE(editor->MarkStore->isOn());
     EXPECT_FALSE(editor->blinkTimer()->isActive());
-    for (CPositionMarkButton* mark : editor->Mark)
+    for (CPositionMarkButton* mark : marksOf(*editor))
         EXPECT_FALSE(mark->blink() || mark->light());
-    EXPECT_EQ(editor->Mark[2]->pointCount(), 1);
+    EXPECT_EQ(editor->Mark3->pointCount(), 1);
     // The other window's Mark3 shows the same mark.
-    EXPECT_EQ(other.Mark[2]->pointCount(), 1);
-    EXPECT_EQ(other.Mark[2]->point(0), editor->Mark[2]->point(0));
+    EXPECT_EQ(other.Mark3->pointCount(), 1);
+    EXPECT_EQ(other.Mark3->point(0), editor->Mark3->point(0));
 
     // Stored in the other window: redrawn here.
     other.PelorumPositionView->setMark(6);
-    EXPECT_EQ(editor->Mark[6]->pointCount(), 0);
+    EXPECT_EQ(editor->Mark7->pointCount(), 0);
     CPelorumMarkStore::instance().appendPoint(6, 10, 20);
-    EXPECT_EQ(editor->Mark[6]->pointCount(), 1);
-    EXPECT_EQ(editor->Mark[6]->point(0), other.Mark[6]->point(0));
+    EXPECT_EQ(editor->Mark7->pointCount(), 1);
+    EXPECT_EQ(editor->Mark7->point(0), other.Mark7->point(0));
 
     // Hovering a mark key outside store mode highlights its mark.
     QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
-    QCoreApplication::sendEvent(editor->Mark[4], &enter);
+    QCoreApplication::sendEvent(editor->Mark5, &enter);
     EXPECT_TRUE(plan->isMarkHighlighted(4));
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(editor->Mark[4], &leave);
+    QCoreApplication::sendEvent(editor->Mark5, &leave);
     EXPECT_FALSE(plan->isMarkHighlighted(4));
 
     for (int mark : {2, 6})
@@ -534,14 +540,16 @@ public:
 #undef KR_RECORD_MARK
 };
 
-TEST(PelorumForm, EachMarkButtonCallsTheSlotsNamedAfterIt)
+TEST(PelorumForm, EachMarkMemberIsItsNamedButtonAndCallsTheSlotsNamedAfterIt)
 {
     RecordingPelorum form;
     std::vector<std::pair<int, bool>> toggled;
     std::vector<std::pair<int, bool>> entered;
     for (int n = 1; n <= 10; ++n) {
         SCOPED_TRACE(n);
-        CPositionMarkButton* button = form.Mark[size_t(n - 1)];
+        CPositionMarkButton* button = marksOf(form)[size_t(n - 1)];
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->objectName(), QStringLiteral("Mark%1").arg(n));
         emit button->toggled(n % 2 == 0);
         emit button->mouseEntered(n % 2 != 0);
         toggled.emplace_back(n, n % 2 == 0);
