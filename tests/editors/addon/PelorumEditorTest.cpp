@@ -4,6 +4,7 @@
 // marks shared by every Pelorum window.
 
 #include "tests/support/Gallery.h"
+#include "tests/support/ShellGestures.h"
 #include "tests/editors/addon/AddOnConsoleFixture.h"
 
 #include "editors/addon/Pelorum.h"
@@ -50,10 +51,18 @@ protected:
     {
         AddOnConsoleTest::SetUp();
         joinPelorum(*shell);
+        gestures = std::make_unique<ShellGestures>(*api, *shell);
         ASSERT_TRUE(atConsole(kSetupTimeReference, TimeReferenceParam::kTimeRefFrames, 0, 0));
         ASSERT_TRUE(atConsole(kEffect, EffectParam::kEffectType, Pelorum::kEffectType));
         ASSERT_TRUE(atConsole(kEffect, EffectParam::kEffectUtility, 1));
     }
+    void TearDown() override
+    {
+        shell->closeAllWindows();
+        gestures.reset();
+        AddOnConsoleTest::TearDown();
+    }
+    std::unique_ptr<ShellGestures> gestures;
     bool atSetup(int element, int param, int value)
     {
         if (console().value(uint32_t(element), uint32_t(param), 0) != value
@@ -318,11 +327,14 @@ TEST_F(PelorumEditorTest, AStartEnteredIsLimitedToTheDayAtEachFrameRate)
     EXPECT_TRUE(consoleHolds(kEffect, kStartLow, kUnit, 5656));
     EXPECT_TRUE(consoleHolds(kEffect, kStartHigh, kUnit, 8328));
 
-    // A reset of the start keeps the trigger.
-    editor->StartM->setToDefault(0);
+    // The user's Ctrl+click resets the start and keeps the trigger.
+    QTest::mouseClick(editor->StartM, Qt::LeftButton, Qt::ControlModifier, editor->StartM->rect().center());
     EXPECT_TRUE(consoleHolds(kEffect, kStartLow, kUnit, api->getDefault(kEffect, kStartLow, kUnit)));
-    EXPECT_EQ(value(kStartHigh) & 0x2000, 0x2000);
+    EXPECT_TRUE(consoleHolds(kEffect, kStartHigh, kUnit, 0x2000 | (api->getDefault(kEffect, kStartHigh, kUnit) & 0x1FFF)));
     EXPECT_TRUE(editor->TCTrig->isOn());
+    EXPECT_TRUE(shows([&] {
+        return fieldsOf(editor->StartH, editor->StartM, editor->StartS, editor->StartF) == std::array{0, 0, 0, 0};
+    }));
 }
 
 TEST_F(PelorumEditorTest, AnEndDifferenceOfNothingPutsTheEndOneFrameAfterKey2)
@@ -354,7 +366,7 @@ TEST_F(PelorumEditorTest, PositionsArePackedAndWrittenOnlyByTheEditor)
     EXPECT_EQ(editor->StartFR->value(), 95);
 
     const size_t before = receivedSoFar();
-    editor->StartFR->setToDefault(0);
+    QTest::mouseClick(editor->StartFR, Qt::LeftButton, Qt::ControlModifier, editor->StartFR->rect().center());
     EXPECT_TRUE(consoleHolds(kEffect, cell(30), kUnit, 8097));
     EXPECT_EQ(effectWrites(before), (std::vector<std::pair<int, int>>{{cell(30), 8097}}));
 

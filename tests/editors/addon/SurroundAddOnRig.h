@@ -1,6 +1,6 @@
 #pragma once
 // The surround add-on editors (Turnsonde, Vorbeil) in the running editor: a memory API with its
-// real stores, the shell with the editor class joined, the host's menus, and effect unit 0 (the
+// real stores, the shell with the editor class joined, the host's menus and gestures, and effect unit 0 (the
 // only unit the surround add-ons run in) holding the editor's effect in use. The window opens as
 // the user opens it, from the Effect Editor menu's unit item. GUI thread only.
 
@@ -10,6 +10,7 @@
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/host/CImageServer.h"
+#include "shell/TEditorEventFilter.h"
 #include "shell/TEditorMenus.h"
 
 #include <QMenuBar>
@@ -29,11 +30,14 @@ protected:
         join(*shell);
         menus = std::make_unique<TEditorMenus>(*api, *shell);
         menus->buildMenus(&host, host.menuBar());
+        // The plug-in's gestures on every control: Ctrl+click resets it as one undo step.
+        events = std::make_unique<TEditorEventFilter>(*api, *shell, *menus);
         consoleSets(kEffect, EffectParam::kEffectType, effectType);
         consoleSets(kEffect, EffectParam::kEffectUtility, 1);
     }
     ~SurroundAddOnTest() override
     {
+        events.reset();
         menus.reset();
         shell->closeAllWindows();
         deliverDeletes();
@@ -66,4 +70,5 @@ protected:
     }
 
     std::unique_ptr<TEditorMenus> menus;
+    std::unique_ptr<TEditorEventFilter> events;
 };

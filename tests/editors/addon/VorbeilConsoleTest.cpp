@@ -4,6 +4,7 @@
 // decides whether capture is offered.
 
 #include "tests/support/ShellConsoleFixture.h"
+#include "tests/support/ShellGestures.h"
 
 #include "editors/addon/Vorbeil.h"
 #include "memory/model/ConsoleParams.h"
@@ -30,13 +31,16 @@ protected:
         workspace.resize(1000, 600);
         workspace.show();
         joinVorbeil(*shell);
+        gestures = std::make_unique<ShellGestures>(*api, *shell);
     }
     void TearDown() override
     {
         shell->closeAllWindows();
+        gestures.reset();
         ShellConsoleTest::TearDown();
     }
     static int param(int n) { return EffectParam::kEffectParam1 + n - 1; }
+    std::unique_ptr<ShellGestures> gestures;
     // One heartbeat from the console: the editor sees the console present.
     bool consolePresent()
     {
@@ -144,6 +148,42 @@ TEST_F(VorbeilConsoleTest, StartCaptureTakesTheConsoleClockLowHalfFirst)
     ASSERT_LT(at(17), std::ssize(writes));
     EXPECT_LT(at(18), at(17)) << "the low half goes first";
     EXPECT_EQ(editor->StartM->value(), 10);
+}
+
+TEST_F(VorbeilConsoleTest, CtrlClickOnATransitFieldResetsItAsOneUndoStep)
+{
+    ASSERT_TRUE(loadVorbeil());
+    ASSERT_TRUE(atConsole(kSetupTimeReference, 0, 0, 0));
+    // Start 00:00:10:00, transit 00:00:20:00, end 00:00:25:00.
+    ASSERT_TRUE(atConsole(kEffect, param(18), kVorbeilConsoleUnit, 6000));
+    ASSERT_TRUE(atConsole(kEffect, param(17), kVorbeilConsoleUnit, 0));
+    ASSERT_TRUE(atConsole(kEffect, param(20), kVorbeilConsoleUnit, 12000));
+    ASSERT_TRUE(atConsole(kEffect, param(22), kVorbeilConsoleUnit, 15000));
+    shell->editor_open_unit1();
+    Vorbeil* editor = openedEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(shows([&] { return captureOffered(editor); }));
+    ASSERT_EQ(editor->TransitS->value(), 20);
+    const auto ctrlClick = [](QWidget* control) {
+        QTest::mouseClick(control, Qt::LeftButton, Qt::ControlModifier, control->rect().center());
+        QCoreApplication::processEvents();
+    };
+
+    // The transit's reset: 5 s after the start, and the transit is all the console received.
+    const size_t before = console().receivedValues().size();
+    const size_t steps = api->undoStack().size();
+    ctrlClick(editor->TransitS);
+    EXPECT_TRUE(consoleHolds(kEffect, param(20), kVorbeilConsoleUnit, 6000 + 3000));
+    EXPECT_TRUE(consoleHolds(kEffect, param(19), kVorbeilConsoleUnit, 0));
+    for (const auto& write : effectWrites(before))
+        EXPECT_TRUE(write.param == uint32_t(param(19)) || write.param == uint32_t(param(20))) << write.param;
+    EXPECT_EQ(editor->TransitS->value(), 15);
+    ASSERT_EQ(api->undoStack().size(), steps + 1);
+
+    api->doUndo();
+    EXPECT_TRUE(consoleHolds(kEffect, param(20), kVorbeilConsoleUnit, 12000));
+    EXPECT_TRUE(consoleHolds(kEffect, param(19), kVorbeilConsoleUnit, 0));
+    EXPECT_TRUE(shows([&] { return editor->TransitS->value() == 20; }));
 }
 
 TEST_F(VorbeilConsoleTest, TimeReferenceTwoWithholdsCapture)

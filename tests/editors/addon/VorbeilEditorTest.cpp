@@ -97,6 +97,12 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_EQ(box->currentItem(), item);
     }
+    // The user's reset gesture, through the shell's event filter on the window.
+    static void ctrlClick(QWidget* control)
+    {
+        QTest::mouseClick(control, Qt::LeftButton, Qt::ControlModifier, control->rect().center());
+        QCoreApplication::processEvents();
+    }
     static QString shown(CEditSlider* field) { return field->displayText().trimmed(); }
     static std::array<int, 4> fields(CEditDigit* h, CEditDigit* m, CEditDigit* s, CEditDigit* f)
     {
@@ -258,9 +264,9 @@ TEST_F(VorbeilEditorTest, EnteredTimesAreLimitedAtEveryFrameRate)
         EXPECT_EQ(end(), kHour + 11 * kSecond + e);
 
         // The defaults of the transit and the end fields: 5 s and 10 s after the start.
-        editor->TransitS->setToDefault(0);
+        ctrlClick(editor->TransitS);
         EXPECT_EQ(transit(), kHour + 3000);
-        editor->EndF->setToDefault(0);
+        ctrlClick(editor->EndF);
         EXPECT_EQ(end(), kHour + 6000);
         shell->closeAllWindows();
         deliverDeletes();
@@ -284,7 +290,7 @@ TEST_F(VorbeilEditorTest, TriggerKeyStoresTheFlagAndAStartDefaultKeepsIt)
     EXPECT_EQ(param(17) & EffectTimeCode::kHighTriggerBit, EffectTimeCode::kHighTriggerBit);
     EXPECT_EQ(start(), 12 * kSecond);
 
-    editor->StartM->setToDefault(0);
+    ctrlClick(editor->StartM);
     EXPECT_EQ(param(17), EffectTimeCode::kHighTriggerBit) << "time 0, the flag kept";
     EXPECT_EQ(param(18), 0);
     EXPECT_EQ(transit(), 5 * kSecond);
