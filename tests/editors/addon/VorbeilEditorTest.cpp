@@ -330,6 +330,32 @@ TEST_F(VorbeilEditorTest, FrameRateChangeReformatsTheTimesAndWritesNothing)
     EXPECT_EQ(end(), kMinute + 6580);
 }
 
+TEST_F(VorbeilEditorTest, AnEndAtTheLongestRunRecomputesOnlyWhenTheEndOrTheFrameRateChanges)
+{
+    setPair(17, 0);
+    setPair(19, 5 * kSecond);
+    setPair(21, 72000); // 120 s after the start
+    Vorbeil* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    const CVorbeilField* field = editor->cVorbeilField1;
+    const int opened = field->timeCodeUpdates();
+
+    // The console moves the transit (its low half only): the path stays as it was.
+    setParam(20, VorbeilMaths::timeLow(6 * kSecond));
+    EXPECT_EQ(transit(), 6 * kSecond);
+    EXPECT_EQ(field->timeCodeUpdates(), opened);
+
+    // The end one frame earlier and back to 120 s (low half only): each is one recompute.
+    setParam(22, VorbeilMaths::timeLow(72000 - 20));
+    EXPECT_EQ(field->timeCodeUpdates(), opened + 1);
+    setParam(22, VorbeilMaths::timeLow(72000));
+    ASSERT_EQ(end(), 72000);
+    EXPECT_EQ(field->timeCodeUpdates(), opened + 2);
+
+    setFrameRate(TimeReferenceParam::kFrames24);
+    EXPECT_EQ(field->timeCodeUpdates(), opened + 3);
+}
+
 TEST_F(VorbeilEditorTest, SurroundModeShowsTheRearDivergenceInSixOneOnly)
 {
     consoleSets(kSceneSurroundMode, 0, SurroundMode::k61, 0);

@@ -215,7 +215,11 @@ void CVorbeilField::setSpeed()
     paintBuffered();
 }
 
-void CVorbeilField::setTimeCode() { setSpeed(); }
+void CVorbeilField::setTimeCode()
+{
+    ++m_timeCodeUpdates;
+    setSpeed();
+}
 
 void CVorbeilField::getZoom(double zoom) { m_model.getZoom(zoom); }
 

@@ -100,6 +100,8 @@ public:
     // The pattern the ground shows: by air absorption and zoom slider.
     int patternNumber() const;
     int airAbsorption() const { return m_airAbsorption; }
+    // How often the run's times were taken in again (setTimeCode), for the editor's tests.
+    int timeCodeUpdates() const { return m_timeCodeUpdates; }
 
     // Where a picture placed on a point has its top-left corner.
     static QPoint centeredOrigin(const QPoint& point, const QSize& size);
@@ -201,6 +203,7 @@ private:
 
     VorbeilMaths::CVorbeilFieldModel m_model;
     int m_airAbsorption = 0;
+    int m_timeCodeUpdates = 0;
 
     // The pointer.
     int m_pressed = VorbeilMaths::kNoHandle;
