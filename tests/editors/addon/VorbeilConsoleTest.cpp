@@ -186,6 +186,36 @@ TEST_F(VorbeilConsoleTest, CtrlClickOnATransitFieldResetsItAsOneUndoStep)
     EXPECT_TRUE(shows([&] { return editor->TransitS->value() == 20; }));
 }
 
+TEST_F(VorbeilConsoleTest, AFrameRateChangeReformatsTheTimesAndSendsNothing)
+{
+    ASSERT_TRUE(loadVorbeil());
+    ASSERT_TRUE(atConsole(kSetupTimeReference, TimeReferenceParam::kTimeRefFrames, 0, 0));
+    // At 30 fps: start 00:01:00:10, transit 00:01:05:15, end 00:01:10:29.
+    ASSERT_TRUE(atConsole(kEffect, param(18), kVorbeilConsoleUnit, (36000 + 200) & 0x3FFF));
+    ASSERT_TRUE(atConsole(kEffect, param(17), kVorbeilConsoleUnit, (36000 + 200) >> 14));
+    ASSERT_TRUE(atConsole(kEffect, param(20), kVorbeilConsoleUnit, (39000 + 300) & 0x3FFF));
+    ASSERT_TRUE(atConsole(kEffect, param(19), kVorbeilConsoleUnit, (39000 + 300) >> 14));
+    ASSERT_TRUE(atConsole(kEffect, param(22), kVorbeilConsoleUnit, (42000 + 580) & 0x3FFF));
+    ASSERT_TRUE(atConsole(kEffect, param(21), kVorbeilConsoleUnit, (42000 + 580) >> 14));
+    ASSERT_TRUE(atConsole(kEffect, param(10), kVorbeilConsoleUnit, 0));
+    shell->editor_open_unit1();
+    Vorbeil* editor = openedEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->StartF->value(), 10);
+
+    const size_t before = console().receivedValues().size();
+    ASSERT_TRUE(atConsole(kSetupTimeReference, TimeReferenceParam::kTimeRefFrames, 0, TimeReferenceParam::kFrames24));
+    EXPECT_TRUE(shows([&] {
+        return editor->StartF->value() == 8 && editor->TransitF->value() == 12 && editor->EndF->value() == 23;
+    }));
+    // A key press the console must receive: whatever the editor sent before it has arrived too.
+    QTest::mouseClick(editor->AutoMuteButton, Qt::LeftButton, {}, editor->AutoMuteButton->rect().center());
+    ASSERT_TRUE(editor->AutoMuteButton->isOn());
+    ASSERT_TRUE(consoleHolds(kEffect, param(10), kVorbeilConsoleUnit, 1));
+    for (const auto& write : effectWrites(before))
+        EXPECT_EQ(write.param, uint32_t(param(10))) << "the frame rate wrote " << write.param;
+}
+
 TEST_F(VorbeilConsoleTest, TimeReferenceTwoWithholdsCapture)
 {
     ASSERT_TRUE(loadVorbeil());
