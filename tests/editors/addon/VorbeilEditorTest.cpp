@@ -149,8 +149,9 @@ TEST_F(VorbeilEditorTest, TypedSpeedsLandOnTheTableInKmh)
         int stored;
         const char* shows;
     };
+    // A refused text keeps 60, which no other case stores: it cannot pass by landing on a limit.
     const Case cases[] = {
-        {"96", 60, "97"}, {"0", 0, "3"}, {"-5", 0, "3"}, {"5000", 127, "1000"}, {"x", 127, "1000"}, {"", 127, "1000"},
+        {"0", 0, "3"}, {"-5", 0, "3"}, {"5000", 127, "1000"}, {"96", 60, "97"}, {"x", 60, "97"}, {"", 60, "97"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
