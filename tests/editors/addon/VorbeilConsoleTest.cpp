@@ -77,6 +77,16 @@ protected:
                 writes.push_back(all[i]);
         return writes;
     }
+    // The console's clock set to a time, ticking until the editor shows it.
+    bool clockShows(Vorbeil* editor, const std::array<uint8_t, 4>& time)
+    {
+        console().setClockTime(time);
+        const std::array<int, 4> shown{time[0], time[1], time[2], time[3]};
+        return shows([&] {
+            tick();
+            return editor->currentTime() == shown;
+        });
+    }
     static bool captureOffered(Vorbeil* editor)
     {
         return std::ranges::all_of(std::initializer_list<COnOffButtonImages*>{editor->TimeCodeButtonStart,
@@ -126,11 +136,7 @@ TEST_F(VorbeilConsoleTest, StartCaptureTakesTheConsoleClockLowHalfFirst)
     shell->editor_open_unit1();
     Vorbeil* editor = openedEditor();
     ASSERT_NE(editor, nullptr);
-    console().setClockTime(std::array<uint8_t, 4>{0, 10, 0, 0});
-    ASSERT_TRUE(shows([&] {
-        tick();
-        return editor->currentTime() == std::array<int, 4>{0, 10, 0, 0};
-    }));
+    ASSERT_TRUE(clockShows(editor, {0, 10, 0, 0}));
     EXPECT_TRUE(shows([&] { return editor->CurrentM->value() == 10 && !editor->CurrentM->isDirty(); }))
         << "the current minute is drawn on its display's own tick";
     ASSERT_TRUE(shows([&] { return captureOffered(editor); }));
@@ -214,6 +220,39 @@ TEST_F(VorbeilConsoleTest, AFrameRateChangeReformatsTheTimesAndSendsNothing)
     ASSERT_TRUE(consoleHolds(kEffect, param(10), kVorbeilConsoleUnit, 1));
     for (const auto& write : effectWrites(before))
         EXPECT_EQ(write.param, uint32_t(param(10))) << "the frame rate wrote " << write.param;
+}
+
+TEST_F(VorbeilConsoleTest, TransitAndEndCapturesStopAtTheirLimitsFromTheStart)
+{
+    ASSERT_TRUE(loadVorbeil());
+    ASSERT_TRUE(atConsole(kSetupTimeReference, 0, 0, 0));
+    ASSERT_TRUE(atConsole(kSetupTimeReference, TimeReferenceParam::kTimeRefFrames, 0, TimeReferenceParam::kFrames25));
+    constexpr int kStart = 5 * 60 * 600; // 00:05:00:00
+    ASSERT_TRUE(atConsole(kEffect, param(18), kVorbeilConsoleUnit, kStart & 0x3FFF));
+    ASSERT_TRUE(atConsole(kEffect, param(17), kVorbeilConsoleUnit, kStart >> 14));
+    shell->editor_open_unit1();
+    Vorbeil* editor = openedEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(clockShows(editor, {0, 30, 0, 0}));
+    ASSERT_TRUE(shows([&] { return captureOffered(editor); }));
+    const auto stored = [&](int high, int time) {
+        return consoleHolds(kEffect, param(high), kVorbeilConsoleUnit, time >> 14)
+            && consoleHolds(kEffect, param(high + 1), kVorbeilConsoleUnit, time & 0x3FFF);
+    };
+
+    // The clock is 25 min past the start: the transit stops 20 min after it, at 00:25:00:00.
+    QTest::mouseClick(editor->TimeCodeButtonTransit, Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_TRUE(stored(19, kStart + 20 * 60 * 600));
+    EXPECT_EQ(editor->TransitM->value(), 25);
+
+    // The end stops 120 s less one 25 fps frame (24 units) after the start: 00:06:59:24.
+    QTest::mouseClick(editor->TimeCodeButtonEnd, Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_TRUE(stored(21, kStart + 72000 - 24));
+    EXPECT_TRUE(shows([&] {
+        return std::array{editor->EndH->value(), editor->EndM->value(), editor->EndS->value(), editor->EndF->value()}
+            == std::array{0, 6, 59, 24};
+    }));
+    EXPECT_EQ(editor->StartM->value(), 5) << "the start stays";
 }
 
 TEST_F(VorbeilConsoleTest, TimeReferenceTwoWithholdsCapture)
