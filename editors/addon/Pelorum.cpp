@@ -3,6 +3,7 @@
 #include "editors/addon/AddOnValueFormat.h"
 #include "editors/addon/EffectTimeCode.h"
 #include "editors/addon/PelorumValueFormat.h"
+#include "editors/addon/SurroundFormParts.h"
 #include "editors/addon/SurroundSixOne.h"
 #include "memory/api/binding/CSimpleNotifier.h"
 #include "memory/api/cells/TMemAPIBasic.h"
@@ -60,30 +61,10 @@ QString plrmReferList(std::initializer_list<int> params)
     return list.join(QLatin1Char(';'));
 }
 
-const QColor kPlrmForeground(174, 199, 255);
-
-void applyPlrmEditColours(CEditSlider* edit)
-{
-    edit->setPaletteEditForegroundColor(QColor(0, 255, 255));
-    edit->setPaletteEditBackgroundColor(QColor(56, 66, 85));
-    edit->setPaletteHighlightColor(QColor(0, 255, 255));
-    edit->setPaletteHighlightedTextColor(QColor(0, 0, 0));
-}
-
 void applyPlrmFieldScheme(CEditSlider* edit, const QRect& display)
 {
-    QPalette palette = edit->palette();
-    palette.setColor(edit->foregroundRole(), kPlrmForeground);
-    edit->setPalette(palette);
     edit->setDisplay(display);
-    applyPlrmEditColours(edit);
-}
-
-CButtonGroup* makePlrmGroup(QWidget* parent, const char* name, const QRect& area)
-{
-    auto* group = new CButtonGroup(parent, name);
-    group->setGeometry(area);
-    return group;
+    applySurroundFieldColours(edit);
 }
 
 CRadioButtonImages* makePlrmRadio(QWidget* parent, const char* name, const QRect& area, const char* picture,
@@ -164,7 +145,7 @@ CEditDigit* makePlrmDigit(QWidget* parent, const char* name, const QRect& area, 
     digit->setGeometry(area);
     digit->setDigitImage(loadPixmap(QStringLiteral("plrm_txt_tcd.png")));
     digit->setDisplay(leftColumn ? QRect(4, 2, 11, 9) : QRect(5, 2, 11, 9));
-    applyPlrmEditColours(digit);
+    applySurroundEditColours(digit);
     return digit;
 }
 
@@ -236,14 +217,14 @@ void Pelorum::buildForm()
     background->setFrameShadow(QFrame::Plain);
     QWidget* b = background;
 
-    SourceDirectionCharacteristicsGroup = makePlrmGroup(b, "SourceDirectionCharacteristicsGroup", {410, 160, 100, 30});
+    SourceDirectionCharacteristicsGroup = makeSurroundGroup(b, "SourceDirectionCharacteristicsGroup", {410, 160, 100, 30});
     SourceDirectionCharacteristicsNarrow = makePlrmRadio(SourceDirectionCharacteristicsGroup,
         "SourceDirectionCharacteristicsNarrow", {67, 2, 31, 18}, "plrm_psw_sdc_nar.png", 2);
     SourceDirectionCharacteristicsWide = makePlrmRadio(SourceDirectionCharacteristicsGroup,
         "SourceDirectionCharacteristicsWide", {35, 2, 31, 18}, "plrm_psw_sdc_wid.png", 1);
     SourceDirectionCharacteristicsOMNI = makePlrmRadio(SourceDirectionCharacteristicsGroup,
         "SourceDirectionCharacteristicsOMNI", {3, 2, 31, 18}, "plrm_psw_sdc_omn.png", 0);
-    SourceDirectionModeGroup = makePlrmGroup(b, "SourceDirectionModeGroup", {410, 130, 100, 30});
+    SourceDirectionModeGroup = makeSurroundGroup(b, "SourceDirectionModeGroup", {410, 130, 100, 30});
     SourceDirectionModeLis = makePlrmRadio(SourceDirectionModeGroup, "SourceDirectionModeLis", {67, 4, 31, 18},
                                            "plrm_psw_sdm_lis.png", 2);
     SourceDirectionModeForward = makePlrmRadio(SourceDirectionModeGroup, "SourceDirectionModeForward",
@@ -254,7 +235,7 @@ void Pelorum::buildForm()
     Key2Capture = makePlrmKey(b, "Key2Capture", {728, 231, 17, 17}, "plrm_psw_tc2_mon.png", false, 2);
     Key1Capture = makePlrmKey(b, "Key1Capture", {728, 178, 17, 17}, "plrm_psw_tc1_mon.png", false, 2);
     StartCapture = makePlrmKey(b, "StartCapture", {728, 125, 17, 17}, "plrm_psw_tcs_mon.png", false, 2);
-    LisDirectionModeGroup = makePlrmGroup(b, "LisDirectionModeGroup", {410, 270, 100, 30});
+    LisDirectionModeGroup = makeSurroundGroup(b, "LisDirectionModeGroup", {410, 270, 100, 30});
     LisDirectionModeLis = makePlrmRadio(LisDirectionModeGroup, "LisDirectionModeLis", {67, 9, 31, 18},
                                         "plrm_psw_ldm_lis.png", 2);
     LisDirectionModeForward = makePlrmRadio(LisDirectionModeGroup, "LisDirectionModeForward", {35, 9, 31, 18},
@@ -273,21 +254,21 @@ void Pelorum::buildForm()
     DivREdit->setRangeDiv(1);
     SmoothButton = makePlrmKey(b, "SmoothButton", {676, 322, 31, 18}, "plrm_psw_smt.png", true);
     TCTrig = makePlrmKey(b, "TCTrig", {676, 351, 31, 18}, "plrm_psw_tct.png", true);
-    PlaybackModeGroup = makePlrmGroup(b, "PlaybackModeGroup", {740, 320, 110, 20});
+    PlaybackModeGroup = makeSurroundGroup(b, "PlaybackModeGroup", {740, 320, 110, 20});
     PlaybackModeGoRev = makePlrmRadio(PlaybackModeGroup, "PlaybackModeGoRev", {39, 2, 31, 18},
                                       "plrm_psw_pbm_fbk.png", 1);
     PlaybackModeLoop = makePlrmRadio(PlaybackModeGroup, "PlaybackModeLoop", {72, 2, 31, 18},
                                      "plrm_psw_pbm_lop.png", 2);
     PlaybackModeOnce = makePlrmRadio(PlaybackModeGroup, "PlaybackModeOnce", {7, 2, 31, 18},
                                      "plrm_psw_pbm_fwd.png", 0);
-    AutoStartGroup = makePlrmGroup(b, "AutoStartGroup", {730, 340, 110, 30});
+    AutoStartGroup = makeSurroundGroup(b, "AutoStartGroup", {730, 340, 110, 30});
     RTZ = makePlrmRadio(AutoStartGroup, "RTZ", {4, 6, 31, 18}, "plrm_psw_rwd.png", 2, 2);
     Stop = makePlrmRadio(AutoStartGroup, "Stop", {36, 6, 31, 18}, "plrm_psw_stp.png", 0, 2);
     Play = makePlrmRadio(AutoStartGroup, "Play", {68, 6, 31, 18}, "plrm_psw_ply.png", 1);
     Play->setClickFixed(true);
     for (CRadioButtonImages* transport : {RTZ, Stop, Play})
         transport->setTrigger(CRadioButtonImages::buttonPush);
-    AutomationAssignGroup = makePlrmGroup(b, "AutomationAssignGroup", {740, 40, 110, 40});
+    AutomationAssignGroup = makeSurroundGroup(b, "AutomationAssignGroup", {740, 40, 110, 40});
     AutomationAssignLis = makePlrmRadio(AutomationAssignGroup, "AutomationAssignLis", {39, 10, 31, 18},
                                         "plrm_psw_aas_lis.png", 2);
     AutomationAssignOff = makePlrmRadio(AutomationAssignGroup, "AutomationAssignOff", {71, 10, 31, 18},

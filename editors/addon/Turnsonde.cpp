@@ -1,6 +1,7 @@
 #include "editors/addon/Turnsonde.h"
 
 #include "editors/addon/AddOnValueFormat.h"
+#include "editors/addon/SurroundFormParts.h"
 #include "editors/addon/SurroundSixOne.h"
 #include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/api/gui/PixmapUtilities.h"
@@ -43,7 +44,6 @@ constexpr int kTrsdLastOffset = 126;
 constexpr int kTrsdDegrees = 360;
 constexpr int kTrsdSpeedCentre = 64;
 
-const QColor kTrsdEditForeground(174, 199, 255);
 const QColor kTrsdKeyDegreeForeground(0, 0, 0);
 
 int trsdStepOf(int index) { return QByteArray(kTrsdSteps[index]).toInt(); }
@@ -76,13 +76,7 @@ void setTrsdForeground(QWidget* widget, const QColor& colour)
 
 void applyTrsdEditScheme(CEditSlider* edit, const QRect& display, int maxLength)
 {
-    QPalette palette = edit->palette();
-    palette.setColor(edit->foregroundRole(), kTrsdEditForeground);
-    edit->setPalette(palette);
-    edit->setPaletteEditForegroundColor(QColor(0, 255, 255));
-    edit->setPaletteEditBackgroundColor(QColor(56, 66, 85));
-    edit->setPaletteHighlightColor(QColor(0, 255, 255));
-    edit->setPaletteHighlightedTextColor(QColor(0, 0, 0));
+    applySurroundFieldColours(edit);
     edit->setRangeDiv(1);
     edit->setDisplay(display);
     if (maxLength > 0)
@@ -125,22 +119,6 @@ CDialHighPrecision* makeTrsdDial(QWidget* parent, const char* name, const QRect&
     return dial;
 }
 
-CButtonGroup* makeTrsdGroup(QWidget* parent, const char* name, const QRect& area)
-{
-    auto* group = new CButtonGroup(parent, name);
-    group->setGeometry(area);
-    return group;
-}
-
-CRadioButtonImages* makeTrsdRadio(CButtonGroup* group, const char* name, int x, int y, const char* picture, int onValue)
-{
-    auto* button = new CRadioButtonImages(group, name);
-    button->move(x, y);
-    button->setImage(loadPixmap(QLatin1String(picture)));
-    button->setOnValue(onValue);
-    return button;
-}
-
 CCircleButton* makeTrsdCircle(QWidget* parent, const char* name, const QPoint& at, const char* picture, int parts)
 {
     auto* circle = new CCircleButton(parent, name);
@@ -171,7 +149,7 @@ CIndicator* makeTrsdIndicator(QWidget* parent, const char* name, int y)
 {
     auto* indicator = new CIndicator(parent, name);
     indicator->setGeometry(730, y, 26, 11);
-    setTrsdForeground(indicator, kTrsdEditForeground);
+    setTrsdForeground(indicator, kSurroundFieldForeground);
     setPaletteBackgroundColor(indicator, QColor(56, 66, 85));
     indicator->setIgnoreFirstSet(true);
     indicator->setFontOffset(QPoint(5, 1));
@@ -289,44 +267,44 @@ Turnsonde::Turnsonde(QWidget* parent, const char* name, Qt::WindowFlags flags)
     frame3->setFrameShape(QFrame::NoFrame);
     frame3->setFrameShadow(QFrame::Plain);
 
-    btnGrpRot = makeTrsdGroup(frame3, "btnGrpRot", QRect(510, 203, 24, 34));
-    rBtnCav = makeTrsdRadio(btnGrpRot, "rBtnCav", 0, 0, "trsd_psw_cav.png", 0);
-    rBtnClv = makeTrsdRadio(btnGrpRot, "rBtnClv", 0, 17, "trsd_psw_clv.png", 1);
-    btnGrpEditKey = makeTrsdGroup(frame3, "btnGrpEditKey", QRect(440, 44, 97, 19));
-    btnEdit = makeTrsdRadio(btnGrpEditKey, "btnEdit", 0, 0, "trsd_psw_edt.png", 0);
+    btnGrpRot = makeSurroundGroup(frame3, "btnGrpRot", QRect(510, 203, 24, 34));
+    rBtnCav = makeSurroundRadio(btnGrpRot, "rBtnCav", 0, 0, "trsd_psw_cav.png", 0);
+    rBtnClv = makeSurroundRadio(btnGrpRot, "rBtnClv", 0, 17, "trsd_psw_clv.png", 1);
+    btnGrpEditKey = makeSurroundGroup(frame3, "btnGrpEditKey", QRect(440, 44, 97, 19));
+    btnEdit = makeSurroundRadio(btnGrpEditKey, "btnEdit", 0, 0, "trsd_psw_edt.png", 0);
     btnEdit->setChecked(true);
-    btnKey1 = makeTrsdRadio(btnGrpEditKey, "btnKey1", 32, 0, "trsd_psw_ky1.png", 0);
-    btnKey2 = makeTrsdRadio(btnGrpEditKey, "btnKey2", 64, 0, "trsd_psw_ky2.png", 0);
-    btnGrpDegree = makeTrsdGroup(frame3, "btnGrpDegree", QRect(742, 245, 106, 24));
+    btnKey1 = makeSurroundRadio(btnGrpEditKey, "btnKey1", 32, 0, "trsd_psw_ky1.png", 0);
+    btnKey2 = makeSurroundRadio(btnGrpEditKey, "btnKey2", 64, 0, "trsd_psw_ky2.png", 0);
+    btnGrpDegree = makeSurroundGroup(frame3, "btnGrpDegree", QRect(742, 245, 106, 24));
     btnGrpDegree->setRadioButtonExclusive(true);
-    rBtnLoopDegree = makeTrsdRadio(btnGrpDegree, "rBtnLoopDegree", 64, 0, "trsd_psw_dgp_lop.png", 2);
-    rBtnGoRevDegree = makeTrsdRadio(btnGrpDegree, "rBtnGoRevDegree", 32, 0, "trsd_psw_dgp_fbk.png", 1);
-    rBtnOnceDegree = makeTrsdRadio(btnGrpDegree, "rBtnOnceDegree", 0, 0, "trsd_psw_dgp_fwd.png", 0);
-    btnGrpRadius = makeTrsdGroup(frame3, "btnGrpRadius", QRect(742, 76, 92, 23));
+    rBtnLoopDegree = makeSurroundRadio(btnGrpDegree, "rBtnLoopDegree", 64, 0, "trsd_psw_dgp_lop.png", 2);
+    rBtnGoRevDegree = makeSurroundRadio(btnGrpDegree, "rBtnGoRevDegree", 32, 0, "trsd_psw_dgp_fbk.png", 1);
+    rBtnOnceDegree = makeSurroundRadio(btnGrpDegree, "rBtnOnceDegree", 0, 0, "trsd_psw_dgp_fwd.png", 0);
+    btnGrpRadius = makeSurroundGroup(frame3, "btnGrpRadius", QRect(742, 76, 92, 23));
     btnGrpRadius->setButton(-1);
-    rBtnOnceRadius = makeTrsdRadio(btnGrpRadius, "rBtnOnceRadius", 0, 0, "trsd_psw_rdp_fwd.png", 0);
-    rBtnGoRevRadius = makeTrsdRadio(btnGrpRadius, "rBtnGoRevRadius", 32, 0, "trsd_psw_rdp_fbk.png", 1);
-    rBtnLoopRadius = makeTrsdRadio(btnGrpRadius, "rBtnLoopRadius", 64, 0, "trsd_psw_rdp_lop.png", 2);
-    btnGrpPlay = makeTrsdGroup(frame3, "btnGrpPlay", QRect(741, 293, 105, 23));
-    cRadioButtonImages18 = makeTrsdRadio(btnGrpPlay, "cRadioButtonImages18", 64, 0, "trsd_psw_ply.png", 1);
-    cRadioButtonImages17 = makeTrsdRadio(btnGrpPlay, "cRadioButtonImages17", 32, 0, "trsd_psw_stp.png", 0);
-    cRadioButtonImages16 = makeTrsdRadio(btnGrpPlay, "cRadioButtonImages16", 0, 0, "trsd_psw_rwd.png", 2);
+    rBtnOnceRadius = makeSurroundRadio(btnGrpRadius, "rBtnOnceRadius", 0, 0, "trsd_psw_rdp_fwd.png", 0);
+    rBtnGoRevRadius = makeSurroundRadio(btnGrpRadius, "rBtnGoRevRadius", 32, 0, "trsd_psw_rdp_fbk.png", 1);
+    rBtnLoopRadius = makeSurroundRadio(btnGrpRadius, "rBtnLoopRadius", 64, 0, "trsd_psw_rdp_lop.png", 2);
+    btnGrpPlay = makeSurroundGroup(frame3, "btnGrpPlay", QRect(741, 293, 105, 23));
+    cRadioButtonImages18 = makeSurroundRadio(btnGrpPlay, "cRadioButtonImages18", 64, 0, "trsd_psw_ply.png", 1);
+    cRadioButtonImages17 = makeSurroundRadio(btnGrpPlay, "cRadioButtonImages17", 32, 0, "trsd_psw_stp.png", 0);
+    cRadioButtonImages16 = makeSurroundRadio(btnGrpPlay, "cRadioButtonImages16", 0, 0, "trsd_psw_rwd.png", 2);
     for (CRadioButtonImages* transport : {cRadioButtonImages18, cRadioButtonImages17, cRadioButtonImages16}) {
         transport->setClickFixed(true);
         transport->setTrigger(CRadioButtonImages::buttonPush);
     }
-    btnGrpOffset = makeTrsdGroup(frame3, "btnGrpOffset", QRect(742, 178, 93, 19));
+    btnGrpOffset = makeSurroundGroup(frame3, "btnGrpOffset", QRect(742, 178, 93, 19));
     btnGrpOffset->setButton(-1);
-    rBtnOnceOffset = makeTrsdRadio(btnGrpOffset, "rBtnOnceOffset", 0, 0, "trsd_psw_ofp_fwd.png", 0);
-    rBtnGoRevOffset = makeTrsdRadio(btnGrpOffset, "rBtnGoRevOffset", 32, 0, "trsd_psw_ofp_fbk.png", 1);
-    rBtnLoopOffset = makeTrsdRadio(btnGrpOffset, "rBtnLoopOffset", 64, 0, "trsd_psw_ofp_lop.png", 2);
-    btnGrpOffsetIpMode = makeTrsdGroup(frame3, "btnGrpOffsetIpMode", QRect(758, 196, 73, 18));
-    rBtnLineOffset = makeTrsdRadio(btnGrpOffsetIpMode, "rBtnLineOffset", 0, 0, "trsd_psw_ofp_pth.png", 0);
-    rBtnCircleOffset = makeTrsdRadio(btnGrpOffsetIpMode, "rBtnCircleOffset", 32, 0, "trsd_psw_ofp_ccle.png", 1);
-    btnGrpRRation = makeTrsdGroup(frame3, "btnGrpRRation", QRect(742, 126, 98, 18));
-    rBtnGoRevRratio = makeTrsdRadio(btnGrpRRation, "rBtnGoRevRratio", 32, 0, "trsd_psw_rrp_fbk.png", 1);
-    rBtnLoopRratio = makeTrsdRadio(btnGrpRRation, "rBtnLoopRratio", 64, 0, "trsd_psw_rrp_lop.png", 2);
-    rBtnOnceRratio = makeTrsdRadio(btnGrpRRation, "rBtnOnceRratio", 0, 0, "trsd_psw_rrp_fwd.png", 0);
+    rBtnOnceOffset = makeSurroundRadio(btnGrpOffset, "rBtnOnceOffset", 0, 0, "trsd_psw_ofp_fwd.png", 0);
+    rBtnGoRevOffset = makeSurroundRadio(btnGrpOffset, "rBtnGoRevOffset", 32, 0, "trsd_psw_ofp_fbk.png", 1);
+    rBtnLoopOffset = makeSurroundRadio(btnGrpOffset, "rBtnLoopOffset", 64, 0, "trsd_psw_ofp_lop.png", 2);
+    btnGrpOffsetIpMode = makeSurroundGroup(frame3, "btnGrpOffsetIpMode", QRect(758, 196, 73, 18));
+    rBtnLineOffset = makeSurroundRadio(btnGrpOffsetIpMode, "rBtnLineOffset", 0, 0, "trsd_psw_ofp_pth.png", 0);
+    rBtnCircleOffset = makeSurroundRadio(btnGrpOffsetIpMode, "rBtnCircleOffset", 32, 0, "trsd_psw_ofp_ccle.png", 1);
+    btnGrpRRation = makeSurroundGroup(frame3, "btnGrpRRation", QRect(742, 126, 98, 18));
+    rBtnGoRevRratio = makeSurroundRadio(btnGrpRRation, "rBtnGoRevRratio", 32, 0, "trsd_psw_rrp_fbk.png", 1);
+    rBtnLoopRratio = makeSurroundRadio(btnGrpRRation, "rBtnLoopRratio", 64, 0, "trsd_psw_rrp_lop.png", 2);
+    rBtnOnceRratio = makeSurroundRadio(btnGrpRRation, "rBtnOnceRratio", 0, 0, "trsd_psw_rrp_fwd.png", 0);
 
     prevScope = new CTrsdPreview(frame3, "prevScope");
     prevScope->setGeometry(563, 63, 112, 109);
@@ -565,7 +543,7 @@ void Turnsonde::editKeyChangeSlot(int)
     rebind(offsetVEdit, trsdParam(kOffsetY[mode]));
 
     if (mode == kEdit) {
-        setTrsdForeground(degreeEdit, kTrsdEditForeground);
+        setTrsdForeground(degreeEdit, kSurroundFieldForeground);
         degreeEdit->setRangeOffset(0);
         rebind(degreeEdit, trsdParam(1));
         degreeButton->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "editors/addon/Vorbeil.h"
 
 #include "editors/addon/EffectTimeCode.h"
+#include "editors/addon/SurroundFormParts.h"
 #include "editors/addon/SurroundSixOne.h"
 #include "editors/addon/VorbeilValueFormat.h"
 #include "memory/api/binding/CSimpleNotifier.h"
@@ -32,7 +33,6 @@ namespace {
 using namespace EffectTimeCode;
 
 const char* const kVorbeilFolder = "images/Vorbeil/";
-const QColor kVrblEditForeground(174, 199, 255);
 // The pair is the whole 28-bit value: a moved transit or end never wraps into other bits.
 constexpr int64_t kLargestPairValue = 0xFFFFFFF;
 
@@ -46,24 +46,13 @@ QString vrblReferList(std::initializer_list<int> params)
     return addresses.join(QLatin1Char(';'));
 }
 
-void applyVrblEditColours(CEditSlider* edit)
-{
-    edit->setPaletteEditForegroundColor(QColor(0, 255, 255));
-    edit->setPaletteEditBackgroundColor(QColor(56, 66, 85));
-    edit->setPaletteHighlightColor(QColor(0, 255, 255));
-    edit->setPaletteHighlightedTextColor(QColor(0, 0, 0));
-}
-
 CEditSlider* makeVrblEdit(QWidget* parent, const char* name, const QRect& area, int minimum, int maximum,
                           int maxLength, const QRect& display = QRect(2, 2, 26, 9))
 {
     auto* edit = new CEditSlider(parent, name);
     edit->setGeometry(area);
-    QPalette palette = edit->palette();
-    palette.setColor(edit->foregroundRole(), kVrblEditForeground);
-    edit->setPalette(palette);
     edit->setDisplay(display);
-    applyVrblEditColours(edit);
+    applySurroundFieldColours(edit);
     edit->setMinValue(minimum);
     edit->setMaxValue(maximum);
     edit->setRangeDiv(1);
@@ -85,7 +74,7 @@ CEditDigit* makeVrblTimeField(QWidget* parent, const char* name, int x, int y)
     field->setGeometry(x, y, 25, 12);
     field->setDigitImage(loadPixmap(QStringLiteral("vrbl_txt_tcd.png")));
     field->setDisplay(QRect(7, 2, 11, 9));
-    applyVrblEditColours(field);
+    applySurroundEditColours(field);
     return field;
 }
 
@@ -103,16 +92,6 @@ COnOffButtonImages* makeVrblCaptureKey(QWidget* parent, const char* name, int y,
     COnOffButtonImages* key = makeVrblKey(parent, name, 662, y, picture, false);
     key->setnSubImages(2);
     return key;
-}
-
-CRadioButtonImages* makeVrblRadio(CButtonGroup* group, const char* name, int x, int y, const char* picture,
-                                  int onValue)
-{
-    auto* button = new CRadioButtonImages(group, name);
-    button->move(x, y);
-    button->setImage(loadPixmap(QLatin1String(picture)));
-    button->setOnValue(onValue);
-    return button;
 }
 
 CDialHighPrecision* makeVrblDial(QWidget* parent, const char* name, int x)
@@ -190,8 +169,8 @@ Vorbeil::Vorbeil(QWidget* parent, const char* name, Qt::WindowFlags flags)
     TCTrig = makeVrblKey(this, "TCTrig", 655, 298, "plrm_psw_tct.png", true);
     PlaybackModeGroup = new CButtonGroup(this, "PlaybackModeGroup");
     PlaybackModeGroup->setGeometry(743, 268, 66, 20);
-    PlaybackModeOnce = makeVrblRadio(PlaybackModeGroup, "PlaybackModeOnce", 1, 1, "plrm_psw_pbm_fwd.png", 0);
-    PlaybackModeGoRev = makeVrblRadio(PlaybackModeGroup, "PlaybackModeGoRev", 33, 1, "plrm_psw_pbm_fbk.png", 1);
+    PlaybackModeOnce = makeSurroundRadio(PlaybackModeGroup, "PlaybackModeOnce", 1, 1, "plrm_psw_pbm_fwd.png", 0);
+    PlaybackModeGoRev = makeSurroundRadio(PlaybackModeGroup, "PlaybackModeGoRev", 33, 1, "plrm_psw_pbm_fbk.png", 1);
     VorbeilButton = makeVrblKey(this, "VorbeilButton", 613, 158, "plrm_psw_dly.png", true);
     AutoMuteButton = makeVrblKey(this, "AutoMuteButton", 655, 269, "plrm_psw_smt.png", true);
 
@@ -208,13 +187,13 @@ Vorbeil::Vorbeil(QWidget* parent, const char* name, Qt::WindowFlags flags)
 
     AutoStartGroup = new CButtonGroup(this, "AutoStartGroup");
     AutoStartGroup->setGeometry(700, 293, 95, 18);
-    RTZ = makeVrblRadio(AutoStartGroup, "RTZ", 0, 0, "vrbl_psw_rwd.png", 2);
+    RTZ = makeSurroundRadio(AutoStartGroup, "RTZ", 0, 0, "vrbl_psw_rwd.png", 2);
     RTZ->setnSubImages(2);
     RTZ->setTrigger(CRadioButtonImages::buttonPush);
-    Play = makeVrblRadio(AutoStartGroup, "Play", 64, 0, "vrbl_psw_ply.png", 1);
+    Play = makeSurroundRadio(AutoStartGroup, "Play", 64, 0, "vrbl_psw_ply.png", 1);
     Play->setClickFixed(true);
     Play->setTrigger(CRadioButtonImages::buttonPush);
-    Stop = makeVrblRadio(AutoStartGroup, "Stop", 32, 0, "vrbl_psw_stp.png", 0);
+    Stop = makeSurroundRadio(AutoStartGroup, "Stop", 32, 0, "vrbl_psw_stp.png", 0);
     Stop->setnSubImages(2);
     Stop->setTrigger(CRadioButtonImages::buttonPush);
 
