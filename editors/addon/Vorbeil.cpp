@@ -1,5 +1,6 @@
 #include "editors/addon/Vorbeil.h"
 
+#include "editors/addon/AddOnValueFormat.h"
 #include "editors/addon/EffectTimeCode.h"
 #include "editors/addon/SurroundFormParts.h"
 #include "editors/addon/SurroundSixOne.h"
