@@ -670,12 +670,24 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
 CImageLibrary::CImageLibrary(std::span<const TImageSpec> rows) : m_rows(rows)
 {
     m_index.reserve(qsizetype(rows.size()));
+    QHash<QByteArray, const TImageSpec*> looks;
     for (const TImageSpec& row : rows) {
         const QString name = indexKey(QString::fromLatin1(row.name));
         if (!m_index.contains(name))
             m_index.insert(name, &row);
+        // Everything but the name decides what a row looks like.
+        const QByteArray look = QByteArray::number(int(row.kind)) + ' ' + QByteArray::number(row.width) + ' '
+            + QByteArray::number(row.height) + ' ' + QByteArray::number(row.frames) + ' '
+            + QByteArray::number(row.colour) + ' ' + QByteArray(row.caption ? row.caption : "");
+        const TImageSpec*& first = looks[look];
+        if (!first)
+            first = &row;
+        else
+            m_twins.insert(&row, first);
     }
 }
+
+const TImageSpec* CImageLibrary::firstAlike(const TImageSpec* row) const { return m_twins.value(row, row); }
 
 const CImageLibrary& CImageLibrary::builtIn()
 {

@@ -116,6 +116,10 @@ public:
 
     // The row of a file name, its case ignored.
     const TImageSpec* find(const QString& fileName) const;
+    // The first row drawn exactly as this one (the same kind, sizes, frames, caption and
+    // colour; only the name differs), so that such pictures are drawn and held once; the row
+    // itself when it has no earlier twin. The row must be one of this library's.
+    const TImageSpec* firstAlike(const TImageSpec* row) const;
     bool contains(const QString& fileName) const { return find(fileName) != nullptr; }
     std::span<const TImageSpec> rows() const { return m_rows; }
 
@@ -147,4 +151,5 @@ private:
 
     std::span<const TImageSpec> m_rows;
     QHash<QString, const TImageSpec*> m_index;
+    QHash<const TImageSpec*, const TImageSpec*> m_twins; // a row drawn as an earlier one -> that one
 };

@@ -15,6 +15,9 @@ int g_imageReferences = 0;
 QHash<QString, CImageServer::Provider> g_providers;
 CImageServer::Resolver g_resolver;
 QHash<QString, QImage> g_cache;
+// The built-in pictures by the row they were drawn from: rows that differ only in their names
+// share one drawing, and every name's entry in g_cache holds that same image.
+QHash<const TImageSpec*, QImage> g_drawn;
 QSet<QString> g_warned;
 // Changes whenever the cache is dropped, so a picture drawn meanwhile from an old provider is
 // not kept, and pixmaps converted before are found no more.
@@ -23,6 +26,7 @@ unsigned g_generation = 0;
 void dropCache()
 {
     g_cache.clear();
+    g_drawn.clear();
     ++g_generation;
 }
 
@@ -70,9 +74,33 @@ std::optional<QPixmap> keptPixmap(unsigned generation, const QString& key)
     return std::nullopt;
 }
 
+// The picture as a pixmap converts it: an opaque picture of the format pictures are drawn in
+// read as the same pixels without alpha, sharing the picture's memory; the picture itself
+// otherwise. Converted to the format it already has, a pixmap shares the picture's pixels
+// instead of holding a copy of them.
+QImage pixmapSource(const QImage& picture)
+{
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+        return picture;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return picture;
+        }
+    }
+    // The view keeps the picture's pixels alive through a copy of its handle.
+    QImage opaque(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                  QImage::Format_RGB32, [](void* kept) { delete static_cast<QImage*>(kept); }, new QImage(picture));
+    opaque.setDevicePixelRatio(picture.devicePixelRatio());
+    return opaque;
+}
+
 QPixmap keepPixmap(unsigned generation, const QString& key, const QImage& picture)
 {
-    QPixmap converted = QPixmap::fromImage(picture);
+    // The picture stays kept beside its pixmap: converted from pixmapSource, the pixmap shares
+    // its pixels wherever the windowing system's pixmaps use the picture's format.
+    QPixmap converted = QPixmap::fromImage(pixmapSource(picture));
     if (generation != g_pixmapGeneration)
         return converted;
     // Pixmaps go with the application, not at the program's exit after it.
@@ -82,6 +110,32 @@ QPixmap keepPixmap(unsigned generation, const QString& key, const QImage& pictur
     }
     g_pixmaps.insert(key, converted);
     return converted;
+}
+
+// The built-in picture of a name, drawn once for all the names whose rows look alike.
+QImage builtInPicture(const QString& fileName, unsigned generation)
+{
+    const CImageLibrary& library = CImageLibrary::builtIn();
+    const TImageSpec* row = library.find(fileName);
+    if (!row)
+        return {};
+    row = library.firstAlike(row);
+    {
+        std::lock_guard lock(g_imageMutex);
+        if (generation == g_generation) {
+            if (auto it = g_drawn.constFind(row); it != g_drawn.constEnd())
+                return *it;
+        }
+    }
+    QImage picture = CImageLibrary::draw(*row);
+    std::lock_guard lock(g_imageMutex);
+    if (!picture.isNull() && generation == g_generation) {
+        // Another thread may have drawn it meanwhile: the first one drawn is the one kept.
+        if (auto it = g_drawn.constFind(row); it != g_drawn.constEnd())
+            return *it;
+        g_drawn.insert(row, picture);
+    }
+    return picture;
 }
 
 unsigned currentGeneration()
@@ -155,7 +209,7 @@ QImage CImageServer::image(const QString& fileName)
     // Drawn outside the lock: a provider may take its time or ask for other pictures.
     QImage picture = provider ? provider() : resolver ? resolver(fileName) : QImage();
     if (picture.isNull() && !provider)
-        picture = CImageLibrary::builtIn().image(fileName);
+        picture = builtInPicture(fileName, generation);
     if (!picture.isNull()) {
         std::lock_guard lock(g_imageMutex);
         if (g_generation == generation)

@@ -215,6 +215,62 @@ TEST_F(ImageLibrary, PixmapsAreConvertedOnceWhateverTheToolkitsCacheKeeps)
     EXPECT_EQ(marked.cacheKey(), CImageServer::placeholderPixmap(QStringLiteral("no_such_strip.png"), QSize(4, 400)).cacheKey());
 }
 
+// Rows that differ only in their names (the four tape types' meters, a deck's twin dials) are
+// one drawing: the first of them stands for the others.
+TEST_F(ImageLibrary, RowsThatDifferOnlyInTheirNamesShareTheirFirst)
+{
+    static constexpr TImageSpec kRows[] = {
+        {"dial_a.png", EImageKind::kKnobStrip, 20, 20, 5, "", 0},
+        {"dial_b.png", EImageKind::kKnobStrip, 20, 20, 5, "", 0},
+        {"dial_c.png", EImageKind::kKnobStrip, 20, 20, 5, "", 0},
+        {"dial_other_caption.png", EImageKind::kKnobStrip, 20, 20, 5, "X", 0},
+        {"dial_other_colour.png", EImageKind::kKnobStrip, 20, 20, 5, "", 0xFF0000},
+        {"dial_other_frames.png", EImageKind::kKnobStrip, 20, 20, 6, "", 0},
+        {"dial_other_kind.png", EImageKind::kSwitchStrip, 20, 20, 5, "", 0},
+    };
+    const CImageLibrary library(kRows);
+    struct Case
+    {
+        const char* what;
+        int row;
+        int first;
+    };
+    const Case cases[] = {
+        {"the first of its looks", 0, 0},       {"a twin", 1, 0}, {"another twin", 2, 0},
+        {"another caption", 3, 3},              {"another colour", 4, 4},
+        {"another frame count", 5, 5},          {"another kind", 6, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(library.firstAlike(&kRows[c.row]), &kRows[c.first]);
+    }
+}
+
+// Each built-in picture is drawn once for all its twins and held once: its pixmap shares the
+// pixels of the kept image instead of holding a converted copy.
+TEST_F(ImageLibrary, BuiltInPicturesAreDrawnOnceForTheirTwinsAndHeldOnce)
+{
+    const CImageLibrary& library = CImageLibrary::builtIn();
+    int twins = 0;
+    for (const TImageSpec& row : library.rows()) {
+        const TImageSpec* first = library.firstAlike(&row);
+        if (first == &row || CImageLibrary::isMovie(row) || ++twins > 40)
+            continue;
+        SCOPED_TRACE(row.name);
+        const QImage image = CImageServer::image(QString::fromLatin1(row.name));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.constBits(), CImageServer::image(QString::fromLatin1(first->name)).constBits());
+    }
+    EXPECT_GT(twins, 0) << "the manifest has twin rows";
+    for (const char* name : {"SPQVuMeter2_1.png", "SPQBack.png", "CHgt_8_strip.png"}) {
+        SCOPED_TRACE(name);
+        const QImage image = CImageServer::image(QString::fromLatin1(name));
+        const QPixmap pixmap = CImageServer::pixmap(QString::fromLatin1(name));
+        ASSERT_FALSE(pixmap.isNull());
+        EXPECT_EQ(pixmap.toImage().constBits(), image.constBits());
+    }
+}
+
 // A window's tab strip lights the tab its caption marks; a labelled panel carries its texts where
 // its caption places them and nowhere else.
 TEST_F(ImageLibrary, TabStripsLightTheirTabAndLabelledPanelsPlaceTheirTexts)
