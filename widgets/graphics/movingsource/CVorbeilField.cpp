@@ -103,9 +103,11 @@ CVorbeilField::~CVorbeilField() = default;
 
 void CVorbeilField::loadPictures()
 {
-    const QPixmap patterns = vorbeilPicture(kPatternImage);
-    for (int i = 0; i < patterns.height() / kPatternSize.height() && patterns.width() >= kPatternSize.width(); ++i)
-        m_patterns.push_back(patterns.copy(QRect(QPoint(0, kPatternSize.height() * i), kPatternSize)));
+    // Eleven patterns of the whole field: cutting them all would copy the strip for the one
+    // pattern shown.
+    m_patternStrip = vorbeilPicture(kPatternImage);
+    m_patternCount = m_patternStrip.width() >= kPatternSize.width() ? m_patternStrip.height() / kPatternSize.height() : 0;
+    m_patterns.resize(size_t(m_patternCount));
 
     // Handles and the listener: the top frame is state 1 (held, or the pointer inside), the
     // bottom frame state 0.
@@ -279,11 +281,20 @@ std::optional<TWorldPoint> CVorbeilField::currentSourcePosition()
 
 // ---- pictures
 
+QRect CVorbeilField::patternSource(int number) const
+{
+    if (number < 0 || number >= m_patternCount)
+        throw std::invalid_argument("Invalid pattern no.");
+    return QRect(QPoint(0, kPatternSize.height() * number), kPatternSize);
+}
+
 const QPixmap& CVorbeilField::patternPixmap(int number) const
 {
-    if (number < 0 || number >= int(m_patterns.size()))
-        throw std::invalid_argument("Invalid pattern no.");
-    return m_patterns[size_t(number)];
+    const QRect source = patternSource(number);
+    QPixmap& pattern = m_patterns[size_t(number)];
+    if (pattern.isNull())
+        pattern = m_patternStrip.copy(source);
+    return pattern;
 }
 
 const QPixmap& CVorbeilField::scaleLabelPixmap() const
@@ -465,7 +476,7 @@ void CVorbeilField::drawGroundPattern(QPainter* painter)
 {
     requirePainter(painter);
     const int number = patternNumber();
-    painter->drawPixmap(kFieldRect.topLeft(), patternPixmap(number));
+    painter->drawPixmap(kFieldRect.topLeft(), m_patternStrip, patternSource(number));
     m_record.pattern = number;
 }
 

@@ -213,9 +213,14 @@ private:
     bool m_keyNudged = false;
     QPoint m_lastPointer;
 
-    // Pictures: patterns by number, handles and points by (type, state), scale labels by grid
-    // step.
-    std::vector<QPixmap> m_patterns;
+    // The band of the pattern strip that holds a pattern; thrown for a number it lacks.
+    QRect patternSource(int number) const;
+
+    // Pictures: the strip of the patterns (drawn from in place), each pattern cut from it only
+    // when asked for alone; handles and points by (type, state), scale labels by grid step.
+    QPixmap m_patternStrip;
+    int m_patternCount = 0;
+    mutable std::vector<QPixmap> m_patterns;
     std::map<std::pair<int, int>, QPixmap> m_handleImages;
     std::map<std::pair<int, int>, QPixmap> m_pointImages;
     std::map<double, QPixmap> m_scaleLabels;
