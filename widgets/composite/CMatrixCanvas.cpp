@@ -75,15 +75,12 @@ void CMatrixCanvas::watchLayoutCells(bool watch)
     for (const MatrixCanvasElement& e : m_spec.elements) {
         if (e.element < 0 || e.firstChannel < 0 || e.firstParam < 0)
             continue;
-        for (int channel = e.firstChannel; channel < e.firstChannel + e.channelCount; ++channel) {
-            for (int p = e.firstParam; p < e.firstParam + e.paramsPerChannel; ++p) {
-                const UInt32 key = makeMemAddress(e.element, p, channel);
-                if (watch)
-                    m_api->addObserver(this, key, nullptr, false);
-                else
-                    m_api->removeObserver(this, key);
-            }
-        }
+        // One watch for the element's block of cells, not one per cell.
+        const TCellRange range{e.element, e.firstParam, e.paramsPerChannel, e.firstChannel, e.channelCount};
+        if (watch)
+            m_api->addRangeObserver(this, range);
+        else
+            m_api->removeRangeObserver(this, range);
     }
 }
 

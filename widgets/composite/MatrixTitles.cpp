@@ -21,19 +21,16 @@ void visitTitleCells(TMemAPIBasic* api, const QList<MatrixTitleElement>& titles,
 {
     if (!api)
         return;
+    // One watch per title group covers every character of its names: a patch editor shows
+    // thousands of name characters, and a watch per character cost most of its first open.
     for (const MatrixTitleElement& t : titles) {
         if (t.element < 0 || t.start < 0 || t.param < 0)
             continue;
-        const int params = api->parameterCount(t.element);
-        for (int channel = t.start; channel < t.start + t.count; ++channel) {
-            for (int p = 0; p < params; ++p) {
-                const UInt32 key = makeMemAddress(t.element, p, channel);
-                if (add)
-                    api->addObserver(watcher, key, nullptr, false);
-                else
-                    api->removeObserver(watcher, key);
-            }
-        }
+        const TCellRange range{t.element, 0, api->parameterCount(t.element), t.start, t.count};
+        if (add)
+            api->addRangeObserver(watcher, range);
+        else
+            api->removeRangeObserver(watcher, range);
     }
 }
 

@@ -34,6 +34,20 @@ void TMemAPIBasic::removeObserver(TMemProxyBasic* watcher, UInt32 key)
         m_observers->removeObserver(watcher, key);
 }
 
+void TMemAPIBasic::addRangeObserver(TMemProxyBasic* watcher, const TCellRange& range)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_observers && !isClosing())
+        m_observers->addRangeObserver(watcher, range);
+}
+
+void TMemAPIBasic::removeRangeObserver(TMemProxyBasic* watcher, const TCellRange& range)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_observers)
+        m_observers->removeRangeObserver(watcher, range);
+}
+
 TObserverProxy* TMemAPIBasic::findObserver(UInt32 key)
 {
     std::lock_guard lock(m_mutex);

@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <memory>
+#include <vector>
 
 class TMemAPIBasic;
 class TMemProxyBasic;
@@ -43,11 +44,29 @@ public:
     TObserverProxy* findObserver(UInt32 key) const override;
     int proxyCount() const;
 
+    // One proxy per distinct range, kept like the keys' proxies; the watcher's connection to it
+    // is held under the range's own key (kRangeKeyBase + its number), which no cell produces.
+    // A change of a cell reaches its key's proxy first, then the proxies of the ranges that
+    // hold it.
+    void addRangeObserver(TMemProxyBasic* watcher, const TCellRange& range) override;
+    void removeRangeObserver(TMemProxyBasic* watcher, const TCellRange& range) override;
+    static constexpr UInt32 kRangeKeyBase = 0xF0000000u;
+
 private:
     using ProxyRef = std::shared_ptr<TObserverProxy>;
+    struct RangeEntry
+    {
+        TCellRange range;
+        ProxyRef proxy;
+    };
 
     ProxyRef find(UInt32 key) const;
+    // Under the API mutex: the proxies of the ranges that hold the key, appended.
+    void collectRanges(UInt32 key, std::vector<ProxyRef>& proxies) const;
+    // Under the API mutex: connects the watcher's process() to the proxy, once per key.
+    void connectWatcher(TMemProxyBasic* watcher, UInt32 key, TObserverProxy* proxy);
 
     TMemAPIBasic& m_api;
     QHash<UInt32, ProxyRef> m_proxies; // guarded by the API mutex
+    std::vector<RangeEntry> m_ranges;  // guarded by the API mutex; never shrinks while the API lives
 };

@@ -307,6 +307,10 @@ public:
     // Disconnects the watcher; the key's proxy stays registered (but for the meter hub's key).
     void removeObserver(TMemProxyBasic* watcher, UInt32 key);
     TObserverProxy* findObserver(UInt32 key);
+    // Watches a block of cells through one proxy (see IObserverRegistry::addRangeObserver);
+    // nothing while closing. Any thread.
+    void addRangeObserver(TMemProxyBasic* watcher, const TCellRange& range);
+    void removeRangeObserver(TMemProxyBasic* watcher, const TCellRange& range);
     // One refresh of the watcher on the GUI thread (a TObserverEvent to the API): nothing while
     // closing or while one is pending for it. Any thread.
     void postRefresh(TMemProxyBasic* watcher);

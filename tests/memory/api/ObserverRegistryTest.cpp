@@ -269,4 +269,53 @@ TEST_F(ObserverRegistryTest, ConsoleWritesFromAWorkerRefreshEachBoundControlOnce
     EXPECT_EQ(fader.shown, 520);
 }
 
+TEST_F(ObserverRegistryTest, ARangeWatcherHearsEveryCellOfItsRangeAndNoOther)
+{
+    auto* registry = dynamic_cast<TObserverRegistry*>(f.api->observerRegistry());
+    ASSERT_NE(registry, nullptr);
+    const int proxiesBefore = registry->proxyCount();
+    RecordingWatcher watcher;
+    RecordingWatcher sameRange;
+    const TCellRange range{kInputFader, 0, 1, 2, 3};
+    f.api->addRangeObserver(&watcher, range);
+    f.api->addRangeObserver(&sameRange, range);
+    EXPECT_EQ(registry->proxyCount(), proxiesBefore) << "no proxy per cell";
+    struct Case
+    {
+        const char* what;
+        UInt32 key;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"first channel", makeMemAddress(kInputFader, 0, 2), true},
+        {"last channel", makeMemAddress(kInputFader, 0, 4), true},
+        {"channel before", makeMemAddress(kInputFader, 0, 1), false},
+        {"channel after", makeMemAddress(kInputFader, 0, 5), false},
+        {"parameter after", makeMemAddress(kInputFader, 1, 3), false},
+        {"another element", makeMemAddress(kInputChannelPan, 0, 3), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = watcher.calls;
+        EXPECT_EQ(registry->hasObserver(c.key), c.heard);
+        EXPECT_EQ(registry->notifyIfObserved(c.key, nullptr), c.heard);
+        EXPECT_EQ(watcher.calls - before, c.heard ? 1 : 0);
+    }
+    EXPECT_EQ(sameRange.calls, 2);
+
+    // A console write from another thread reaches the range's watchers on the GUI thread.
+    const int before = watcher.calls;
+    std::thread([&] {
+        f.api->setValueFromConsole(kInputFader, 0, ~3, 640, TMemAPIBasic::allFlagsButTransmit());
+    }).join();
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(watcher.calls - before, 1);
+    EXPECT_EQ(watcher.guiCalls, watcher.calls);
+
+    f.api->removeRangeObserver(&watcher, range);
+    registry->notifyIfObserved(makeMemAddress(kInputFader, 0, 3), nullptr);
+    EXPECT_EQ(watcher.calls - before, 1) << "a removed watcher hears nothing";
+    EXPECT_EQ(sameRange.calls, 4) << "the other watcher of the range still does";
+}
+
 } // namespace
