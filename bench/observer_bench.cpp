@@ -1,9 +1,10 @@
 // A full mixer layer bound by named address (16 strips of 100 controls, 1,600 cells), then a
 // burst of 3,000 console writes from a worker thread: how many refreshes the GUI thread runs and
 // how long the whole burst takes from the first write to the last refresh (the benchmark's
-// time). Each bound object must refresh once, however often its cell changed. The second form
-// sends the same burst as bare notifications of the written cells, which is the observer path
-// alone without the stores and element scans of the writes.
+// time). The writes come as one receive burst, as the event filter hands over one event list
+// from the host. Each bound object must refresh once, however often its cell changed. The
+// second form sends the same burst as bare notifications of the written cells, which is the
+// observer path alone without the stores and element scans of the writes.
 //
 // Beside the wall time of a burst: the writing thread's wall and CPU time and its context
 // switches (blocked: it waited for a lock or another thread; preempted: it waited for a core),
@@ -159,6 +160,9 @@ void BM_LayerRefreshAfterConsoleBurst(benchmark::State& state)
             }
             BurstTiming::ThreadSpan span;
             firstWrite = std::chrono::steady_clock::now();
+            // The burst arrives as one event list from the host, which the event filter hands
+            // over as one receive burst.
+            api->beginReceiveBurst();
             for (int i = 0; i < kWrites; ++i) {
                 const int strip = i % kStrips;
                 const size_t index = size_t(i / kStrips) % controls.size();
@@ -170,6 +174,7 @@ void BM_LayerRefreshAfterConsoleBurst(benchmark::State& state)
                 else
                     api->setValueFromConsole(c.element, c.param, ~strip, value, TMemAPIBasic::allFlagsButTransmit());
             }
+            api->endReceiveBurst();
             span.finish();
             writerSpan = span;
             written.store(true, std::memory_order_release);

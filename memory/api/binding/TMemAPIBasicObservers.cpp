@@ -106,9 +106,31 @@ bool TMemAPIBasic::changeWorkerSettled()
 {
     std::lock_guard lock(m_refreshLock);
     m_workerSweeping = false;
-    const bool post = m_batchAwaitsWorker;
-    m_batchAwaitsWorker = false;
+    const bool post = m_batchHeld && m_receiveBursts == 0;
+    if (post)
+        m_batchHeld = false;
     return post;
+}
+
+void TMemAPIBasic::beginReceiveBurst()
+{
+    std::lock_guard lock(m_refreshLock);
+    ++m_receiveBursts;
+}
+
+void TMemAPIBasic::endReceiveBurst()
+{
+    bool post = false;
+    {
+        std::lock_guard lock(m_refreshLock);
+        if (m_receiveBursts > 0)
+            --m_receiveBursts;
+        post = m_batchHeld && m_receiveBursts == 0 && !m_workerSweeping;
+        if (post)
+            m_batchHeld = false;
+    }
+    if (post)
+        postRefreshBatch();
 }
 
 void TMemAPIBasic::runQueuedRefreshes()
@@ -116,10 +138,11 @@ void TMemAPIBasic::runQueuedRefreshes()
     std::vector<QueuedRefresh> batch;
     {
         std::lock_guard lock(m_refreshLock);
-        // While the worker sweeps for a burst, a refresh run now would be followed by another
-        // for the next write of the same cell. The batch stays posted for the worker to repost.
-        if (m_workerSweeping) {
-            m_batchAwaitsWorker = true;
+        // While the worker sweeps for a burst, or a burst is being received, a refresh run now
+        // would be followed by another for the next write of the same cell. The batch stays
+        // posted for the worker or the burst's end to post again.
+        if (m_workerSweeping || m_receiveBursts > 0) {
+            m_batchHeld = true;
             return;
         }
         batch.swap(m_refreshes);

@@ -314,6 +314,11 @@ public:
     // One refresh of the watcher on the GUI thread (a TObserverEvent to the API): nothing while
     // closing or while one is pending for it. Any thread.
     void postRefresh(TMemProxyBasic* watcher);
+    // A burst of console writes (one event list from the host): refresh batches that reach the
+    // GUI thread meanwhile wait until the last burst running ends, so that a bound object whose
+    // cell the burst writes twice refreshes once, after it. In pairs; any thread.
+    void beginReceiveBurst() override;
+    void endReceiveBurst() override;
     // The refresh of a proxy notified off the GUI thread, run there with the proxy's bytes.
     // Any thread. Refreshes from other threads travel to the GUI thread in batches: one posted
     // event carries every refresh asked for until the GUI thread runs it, so a burst of console
@@ -651,8 +656,8 @@ private:
     // Posts the event that runs the queued refreshes on the GUI thread.
     void postRefreshBatch();
     // The change worker was woken: a batch that arrives on the GUI thread meanwhile waits until
-    // the worker has swept, so a burst of writes refreshes each bound object once. Called under
-    // the worker's wait mutex.
+    // the worker has swept (and any receive burst has ended), so a burst of writes refreshes
+    // each bound object once. Called under the worker's wait mutex.
     void changeWorkerWoken();
     // The worker has swept for every wake; true when a batch waits for it and must be posted
     // again (by the caller, once it holds no lock).
@@ -706,5 +711,6 @@ private:
     std::vector<QueuedRefresh> m_refreshes; // guarded by m_refreshLock
     bool m_refreshPosted = false;           // guarded by m_refreshLock
     bool m_workerSweeping = false;          // guarded by m_refreshLock
-    bool m_batchAwaitsWorker = false;       // guarded by m_refreshLock
+    int m_receiveBursts = 0;                // guarded by m_refreshLock
+    bool m_batchHeld = false;               // guarded by m_refreshLock; posted again by whoever ends the hold
 };

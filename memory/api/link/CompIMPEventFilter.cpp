@@ -3,6 +3,8 @@
 #include "memory/api/link/TInputOutput.h"
 #include "memory/wire/SysexConstants.h"
 
+#include <QScopeGuard>
+
 #include <cstring>
 #include <vector>
 
@@ -74,6 +76,9 @@ HRESULT CompIMPEventFilter::filterEvents(IMPEventList* events, const MPBatchCont
     MPEventRecord* record = nullptr;
     MPPOSITION position = nullptr;
     const UINT64 input = m_receiver->selectedHandle(false);
+    // The list is one burst: a cell it writes twice is refreshed once, after the list.
+    m_memAPI->beginReceiveBurst();
+    const auto burstEnds = qScopeGuard([this] { m_memAPI->endReceiveBurst(); });
     for (HRESULT hr = events->firstEvent(&event, &record, &position, kMPEventMidiMask); hr == S_OK && event && record;
          hr = position ? events->nextEvent(&event, &record, &position, kMPEventMidiMask) : S_FALSE) {
         if (record->type == kMPEventSysEx && input != 0 && record->portHandle == input)

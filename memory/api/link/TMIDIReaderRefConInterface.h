@@ -10,6 +10,11 @@ public:
     // One complete message, F0 included, exactly length bytes; returns the length taken.
     // Called on the host's MIDI thread inside the event filter's mutex.
     virtual int receive(int length, const uint8_t* message) = 0;
+    // Around the messages of one event list from the host: a reader may hold back work that
+    // every message of the list would repeat (refreshes of what they write) until its end.
+    // Called in pairs on the MIDI thread.
+    virtual void beginReceiveBurst() {}
+    virtual void endReceiveBurst() {}
 
 protected:
     ~TMIDIReaderRefConInterface() = default;

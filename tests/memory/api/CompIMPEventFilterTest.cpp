@@ -125,6 +125,20 @@ TEST_F(CompIMPEventFilterTest, PassesSystemExclusiveOfTheSelectedInputOnlyAndFre
     EXPECT_EQ(hex(messages[1]), hex(bytes("F0 mk 10 md 0C 7F F7")));
 }
 
+TEST_F(CompIMPEventFilterTest, OneEventListIsOneReceiveBurst)
+{
+    const Message change = bytes("mk 10 md 7F 01 1C 00 05 00 00 06 37 F7");
+    EXPECT_EQ(filterBatch({event(kMPEventSysEx, kInput, change), event(kMPEventSysEx, kInput, change),
+                           event(kMPEventSysEx, kInput, change)}),
+              S_OK);
+    EXPECT_EQ(reader.bursts.load(), 1);
+    EXPECT_EQ(reader.burstDepth.load(), 0) << "the burst ends with the list";
+    EXPECT_EQ(reader.burstDepths(), (std::vector<int>{1, 1, 1}));
+    // A list the filter does not walk opens none.
+    EXPECT_EQ(filterBatch({event(kMPEventSysEx, kInput, change)}, context(0)), S_OK);
+    EXPECT_EQ(reader.bursts.load(), 1);
+}
+
 TEST_F(CompIMPEventFilterTest, RefusesUntilTheMemoryAPIExistsWithoutWalking)
 {
     editor.api = nullptr;

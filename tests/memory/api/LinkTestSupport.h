@@ -30,11 +30,18 @@ public:
             std::lock_guard lock(m_lock);
             m_messages.push_back(std::move(copy));
             m_threads.push_back(std::this_thread::get_id());
+            m_burstDepths.push_back(burstDepth.load());
         }
         m_changed.notify_all();
         return length;
     }
     bool isOnline() const override { return online.load(); }
+    void beginReceiveBurst() override
+    {
+        ++burstDepth;
+        ++bursts;
+    }
+    void endReceiveBurst() override { --burstDepth; }
 
     std::vector<Message> messages() const
     {
@@ -46,6 +53,12 @@ public:
         std::lock_guard lock(m_lock);
         return m_threads;
     }
+    // How many bursts were open when each message arrived.
+    std::vector<int> burstDepths() const
+    {
+        std::lock_guard lock(m_lock);
+        return m_burstDepths;
+    }
     bool waitFor(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const
     {
         std::unique_lock lock(m_lock);
@@ -53,6 +66,8 @@ public:
     }
 
     std::atomic<bool> online{true};
+    std::atomic<int> burstDepth{0};
+    std::atomic<int> bursts{0};
     std::function<void(const Message&)> decode;
 
 private:
@@ -60,6 +75,7 @@ private:
     mutable std::condition_variable m_changed;
     std::vector<Message> m_messages;
     std::vector<std::thread::id> m_threads;
+    std::vector<int> m_burstDepths;
 };
 
 // The editor object: a host connection, a client identity and, once made, the memory API.

@@ -269,6 +269,59 @@ TEST_F(ObserverRegistryTest, ConsoleWritesFromAWorkerRefreshEachBoundControlOnce
     EXPECT_EQ(fader.shown, 520);
 }
 
+TEST_F(ObserverRegistryTest, EveryBoundControlRefreshesOnceAfterAReceiveBurstThatWritesItTwice)
+{
+    // A layer's worth of controls on eight strips, each cell written twice in one burst with
+    // the worker idle and the GUI thread running its events between the two writes: nothing
+    // refreshes until the burst ends, then each control once, with the second value.
+    constexpr int kStrips = 8;
+    struct Cell
+    {
+        const char* address;
+        int element;
+        int base;
+    };
+    const Cell cells[] = {{"FEkInputFader", kInputFader, 500}, {"FEkInputChannelPan", kInputChannelPan, 1}};
+    std::vector<std::unique_ptr<TestControl>> controls;
+    for (int strip = 0; strip < kStrips; ++strip) {
+        for (const Cell& cell : cells) {
+            controls.push_back(std::make_unique<TestControl>());
+            controls.back()->setNamedAddress(QString::fromLatin1(cell.address));
+            f.api->attach(controls.back().get(), strip);
+        }
+    }
+    ASSERT_TRUE(f.settle());
+    std::vector<int> before;
+    for (const auto& control : controls)
+        before.push_back(control->refreshes);
+
+    const auto writeAll = [&](int offset) {
+        std::thread console([&] {
+            for (int strip = 0; strip < kStrips; ++strip) {
+                for (const Cell& cell : cells)
+                    f.api->setValueFromConsole(cell.element, 0, ~strip, cell.base + strip + offset,
+                                               TMemAPIBasic::allFlagsButTransmit());
+            }
+        });
+        console.join();
+    };
+    f.api->beginReceiveBurst();
+    writeAll(0);
+    ASSERT_TRUE(f.workerIdle());
+    QCoreApplication::processEvents();
+    for (size_t i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(controls[i]->refreshes, before[i]) << "control " << i << " refreshed inside the burst";
+    writeAll(10);
+    std::thread([&] { f.api->endReceiveBurst(); }).join();
+    ASSERT_TRUE(f.settle());
+    for (size_t i = 0; i < controls.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "control " << i);
+        EXPECT_EQ(controls[i]->refreshes - before[i], 1);
+        const Cell& cell = cells[i % std::size(cells)];
+        EXPECT_EQ(controls[i]->shown, cell.base + int(i / std::size(cells)) + 10);
+    }
+}
+
 TEST_F(ObserverRegistryTest, ARangeWatcherHearsEveryCellOfItsRangeAndNoOther)
 {
     auto* registry = dynamic_cast<TObserverRegistry*>(f.api->observerRegistry());
