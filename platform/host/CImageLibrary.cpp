@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -710,6 +711,13 @@ QImage CImageLibrary::image(const QString& fileName) const
     return spec ? draw(*spec) : QImage();
 }
 
+namespace {
+// Strips from this long and large on are drawn by helper threads beside the caller.
+constexpr int kFramesForHelpers = 16;
+constexpr int kPixelsForHelpers = 256 * 1024;
+constexpr int kMostHelpers = 3;
+} // namespace
+
 QImage CImageLibrary::draw(const TImageSpec& spec)
 {
     const int frames = std::max<int>(1, spec.frames);
@@ -719,16 +727,37 @@ QImage CImageLibrary::draw(const TImageSpec& spec)
     QImage picture(across ? spec.width * frames : spec.width, across ? spec.height : spec.height * frames,
                    QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    for (int f = 0; f < frames; ++f) {
-        p.save();
-        p.translate(across ? f * spec.width : 0, across ? 0 : f * spec.height);
-        p.setClipRect(0, 0, spec.width, spec.height);
-        drawFrame(p, spec, QRect(0, 0, spec.width, spec.height), f);
-        p.restore();
-    }
+    // Frames first .. last - 1, painted into the part of the picture that holds them.
+    uchar* const bits = picture.bits();
+    const qsizetype lineBytes = picture.bytesPerLine();
+    const auto drawFrames = [&](int first, int last) {
+        const qsizetype offset = across ? qsizetype(first) * spec.width * 4 : lineBytes * first * spec.height;
+        QImage band(bits + offset, across ? spec.width * (last - first) : spec.width,
+                    across ? spec.height : spec.height * (last - first), lineBytes, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&band);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        for (int f = first; f < last; ++f) {
+            p.save();
+            p.translate(across ? (f - first) * spec.width : 0, across ? 0 : (f - first) * spec.height);
+            p.setClipRect(0, 0, spec.width, spec.height);
+            drawFrame(p, spec, QRect(0, 0, spec.width, spec.height), f);
+            p.restore();
+        }
+    };
+    // A long strip (a dial's or a meter's fifty frames and more) is drawn by a few threads at
+    // once, each its own run of frames: frames are drawn independently of one another, and the
+    // thread that asked (mostly the GUI thread, opening a window) waits the shortest time.
+    const int helpers = frames >= kFramesForHelpers && picture.width() * picture.height() >= kPixelsForHelpers
+        ? std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, kMostHelpers)
+        : 0;
+    std::vector<std::thread> threads;
+    const int chunk = (frames + helpers) / (helpers + 1);
+    for (int i = 1; i <= helpers && i * chunk < frames; ++i)
+        threads.emplace_back(drawFrames, i * chunk, std::min(frames, (i + 1) * chunk));
+    drawFrames(0, std::min(frames, chunk));
+    for (std::thread& thread : threads)
+        thread.join();
     return picture;
 }
 
