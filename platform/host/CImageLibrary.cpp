@@ -219,6 +219,30 @@ void drawSwitch(QPainter& p, const QRect& r, int f, int n, const QColor& lit)
     drawKey(p, knob, QString(), lit, t, false);
 }
 
+void drawLever(QPainter& p, const QRect& r, bool on, const QString& caption, const QColor& lit)
+{
+    p.fillRect(r, QColor::fromRgba(kGroundDark));
+    bevel(p, r, true);
+    const int lever = std::clamp(r.width() / 3, 3, std::max(3, r.height() * 3 / 2));
+    const QRect knob(on ? r.right() - lever : r.left() + 1, r.top() + 1, lever, r.height() - 2);
+    drawKey(p, knob, QString(), lit, on ? 1 : 0, false);
+    const QRect free = on ? QRect(r.left() + 1, r.top(), r.width() - lever - 2, r.height())
+                          : QRect(r.left() + lever + 1, r.top(), r.width() - lever - 2, r.height());
+    drawCaption(p, free, caption, on ? lit.lighter(130) : QColor::fromRgba(kText), Qt::AlignCenter, true);
+}
+
+void drawLitWords(QPainter& p, const QRect& r, const QString& captions, const QColor& lit)
+{
+    const QStringList words = captions.split(QLatin1Char(';'));
+    p.fillRect(r, QColor::fromRgba(kGroundDark));
+    for (int i = 0; i < words.size(); ++i) {
+        const bool on = words[i].startsWith(QLatin1Char('>'));
+        const int top = r.top() + r.height() * i / int(words.size());
+        const QRect band(r.left(), top, r.width(), r.top() + r.height() * (i + 1) / int(words.size()) - top);
+        drawKey(p, band.adjusted(1, 1, -1, -1), on ? words[i].mid(1) : words[i], lit, on ? 1 : 0, false);
+    }
+}
+
 // Two tape reels with the tape running between them, turned by frame f of n through one
 // spoke's spacing, so the frames loop without a jump.
 void drawReels(QPainter& p, const QRect& r, int f, int n, const QString& caption, const QColor& tape)
@@ -423,6 +447,11 @@ void drawLabelledPanel(QPainter& p, const QRect& r, const QString& caption, cons
         const QStringList item = parts[i].split(QLatin1Char(','));
         if (item.size() < 3)
             continue;
+        if (item[0].startsWith(QLatin1Char('^')) && item.size() >= 4) {
+            const QRect box(r.left() + item[0].mid(1).toInt(), r.top() + item[1].toInt(), item[2].toInt(), 12);
+            drawCaption(p, box, item.mid(3).join(QLatin1Char(',')), QColor::fromRgba(kText), Qt::AlignCenter, false);
+            continue;
+        }
         const QString text = item.mid(2).join(QLatin1Char(','));
         const QPoint at = r.topLeft() + QPoint(item[0].toInt(), item[1].toInt());
         drawCaption(p, QRect(at, QSize(r.right() - at.x(), 12)), text, QColor::fromRgba(kText),
@@ -629,8 +658,22 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
     }
     case EImageKind::kCircleStrip: drawCircleKey(p, r, f, n, caption, colourOf(spec, kKeyLit)); break;
     case EImageKind::kKnobStrip: drawKnob(p, r, f, n, colourOf(spec, kPointer)); break;
+    case EImageKind::kKnobColumns: {
+        const int columns = std::max(1, caption.toInt());
+        for (int c = 0; c < columns; ++c) {
+            const int left = r.left() + r.width() * c / columns;
+            drawKnob(p, QRect(left, r.top(), r.left() + r.width() * (c + 1) / columns - left, r.height()), f, n,
+                     colourOf(spec, kPointer));
+        }
+        break;
+    }
     case EImageKind::kSwitchStrip:
     case EImageKind::kSwitchStripAcross: drawSwitch(p, r, f, n, colourOf(spec, kKeyLit)); break;
+    case EImageKind::kLeverOff:
+    case EImageKind::kLeverOn:
+        drawLever(p, r, spec.kind == EImageKind::kLeverOn, caption, colourOf(spec, kKeyLit));
+        break;
+    case EImageKind::kLitWords: drawLitWords(p, r, caption, colourOf(spec, kKeyLit)); break;
     case EImageKind::kLampStrip: drawLamp(p, r, f, n, colourOf(spec, kLampLit)); break;
     case EImageKind::kFaderThumb: drawFaderThumb(p, r, caption, colourOf(spec, kPointer)); break;
     case EImageKind::kMeter: drawMeter(p, r, f, n); break;

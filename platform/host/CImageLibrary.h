@@ -34,17 +34,29 @@ enum class EImageKind : uint8_t {
     // quadrants for 5: 1 top, 2 bottom, 3 left, 4 right).
     kCircleStrip,
     kKnobStrip,   // a rotary knob, its pointer turning from -135 to +135 degrees over the frames
+    // The same knob once per image category, the categories side by side (a dial that changes
+    // its look with a mode reads one column): the caption is the number of columns.
+    kKnobColumns,
     kSwitchStrip, // a lever from its off end (first frame) to its on end (last frame)
     // The same lever with its frames side by side, as a vertical image fader reads its strip.
     kSwitchStripAcross,
+    // One end of a two-position lever switch, one picture per end: the lever at the left end
+    // (off) or, lit, at the right end (on), the caption in the free part of the slot, so the user
+    // sees which end a click throws it to.
+    kLeverOff,
+    kLeverOn,
     kLampStrip,   // a lamp: off, then brighter frames up to fully on
+    // A lamp panel of words stacked from the top, the ";"-separated parts of the caption: the
+    // part that starts with ">" is lit in the row's colour, the others unlit.
+    kLitWords,
     kFaderThumb,  // a fader cap
     kMeter,       // a lit level column, green to red from the bottom
     kDigits,      // glyphs 0 to 9, one per frame from the top
     kPanel,       // the background of a panel or window, its caption in the top left corner
     // A panel whose picture carries more texts (row numbers, legends): its caption is the first
     // of the "|"-separated parts of the caption; each further part "x,y,text" puts a text 12
-    // pixels high with its top-left corner at (x, y).
+    // pixels high with its top-left corner at (x, y), and a part "^x,y,w,text" centres the text
+    // over the w pixels from x (a control's caption over or under the control).
     kLabelledPanel,
     // The background of a panel whose upper half holds two columns of small keys (the routing
     // grid of an input strip): its caption runs up the gap between the columns, where the keys

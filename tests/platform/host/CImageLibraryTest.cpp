@@ -102,6 +102,7 @@ TEST_F(ImageLibrary, StripFramesDifferWhereTheControlsTellStatesApart)
         {"four_reversed.png", EImageKind::kKeyStripReversed, 32, 18, 4, "K", 0},
         {"circle.png", EImageKind::kCircleStrip, 40, 40, 5, "", 0},
         {"knob.png", EImageKind::kKnobStrip, 27, 27, 31, "", 0},
+        {"knob_columns.png", EImageKind::kKnobColumns, 108, 27, 31, "4", 0},
         {"lamp.png", EImageKind::kLampStrip, 12, 12, 2, "", 0},
         {"lever.png", EImageKind::kSwitchStrip, 30, 12, 5, "", 0},
         {"digits.png", EImageKind::kDigits, 8, 12, 10, "", 0},
@@ -129,6 +130,11 @@ TEST_F(ImageLibrary, StripFramesDifferWhereTheControlsTellStatesApart)
     for (int a = 0; a < 360; a += 45)
         for (int b = a + 45; b < 360; b += 45)
             EXPECT_NE(frameOf(speakers, 360, a), frameOf(speakers, 360, b)) << a << " vs " << b;
+
+    // A knob of several columns turns in every column, and each column is a whole knob.
+    const QImage columns = library.image(QStringLiteral("knob_columns.png"));
+    for (int c = 1; c < 4; ++c)
+        EXPECT_EQ(columns.copy(27 * c, 0, 27, 27), columns.copy(0, 0, 27, 27)) << "column " << c;
 
     const QImage plain = library.image(QStringLiteral("four.png"));
     const QImage reversed = library.image(QStringLiteral("four_reversed.png"));
@@ -280,6 +286,7 @@ TEST_F(ImageLibrary, TabStripsLightTheirTabAndLabelledPanelsPlaceTheirTexts)
         {"second.png", EImageKind::kTabStrip, 200, 40, 1, "ONE;>TWO", 0},
         {"plain.png", EImageKind::kPanel, 120, 80, 1, "PANEL", 0},
         {"labelled.png", EImageKind::kLabelledPanel, 120, 80, 1, "PANEL|60,40,TEXT", 0},
+        {"centred.png", EImageKind::kLabelledPanel, 120, 80, 1, "PANEL|^20,40,80,TEXT", 0},
     };
     const CImageLibrary library(kRows);
     const QImage first = library.image(QStringLiteral("first.png"));
@@ -295,4 +302,9 @@ TEST_F(ImageLibrary, TabStripsLightTheirTabAndLabelledPanelsPlaceTheirTexts)
     const QImage labelled = library.image(QStringLiteral("labelled.png"));
     EXPECT_NE(plain.copy(60, 40, 40, 12), labelled.copy(60, 40, 40, 12));
     EXPECT_EQ(plain.copy(0, 0, 120, 40), labelled.copy(0, 0, 120, 40));
+    // A centred text lies in the middle of its width, the ends of the width left bare.
+    const QImage centred = library.image(QStringLiteral("centred.png"));
+    EXPECT_NE(plain.copy(50, 40, 20, 12), centred.copy(50, 40, 20, 12));
+    EXPECT_EQ(plain.copy(20, 40, 16, 12), centred.copy(20, 40, 16, 12));
+    EXPECT_EQ(plain.copy(84, 40, 16, 12), centred.copy(84, 40, 16, 12));
 }
