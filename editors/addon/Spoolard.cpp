@@ -14,6 +14,8 @@
 
 #include <QLabel>
 
+#include <initializer_list>
+
 namespace {
 
 const QString kDeckImages = QStringLiteral("images/");
@@ -153,8 +155,10 @@ void Spoolard::buildForm()
                      valueLabel(this, "lHighDisplay_2_2_2_2_2_2", QRect(441, 136, 29, 8))};
     m_vuLabel = valueLabel(this, "lHighDisplay_2_2_2", QRect(260, 172, 11, 8));
 
-    // Every picture covers its whole area.
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    // The pictures that cover their whole area. The knobs are not among them: the deck shows
+    // around each knob, so what lies under a knob must be painted.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_background, m_leftDeck, m_rightDeck, m_leftMenu, m_rightMenu,
+                                                      m_speed, m_oldNew, m_makeUp, m_record, m_vuAdjustToggle, m_movie})
         w->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -3,6 +3,7 @@
 // the console's texts, Ferrowave's COLOR wears the pictures its MODE and STAGE call for, and
 // each closes when another effect type is loaded into its unit.
 
+#include "tests/editors/addon/BackgroundCaptions.h"
 #include "tests/memory/api/ApiTestDoubles.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/MenuItems.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -235,6 +237,40 @@ TEST_F(PhaserEditorsTest, TheConsolesRecallOpensEachAndAnotherTypeLoadedClosesIt
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return editor.isNull();
         }));
+    }
+}
+
+// The backgrounds carry the captions: the values show only while a knob is hovered or held, so
+// without them the user could not tell one knob from another.
+TEST_F(PhaserEditorsTest, EveryControlIsCaptionedInTheBackgroundWithTheGenericEditorsName)
+{
+    struct Case
+    {
+        const char* what;
+        int type;
+        const char* background;
+    };
+    const Case cases[] = {
+        {"Zintel9", Zintel9::kEffectType, "zn9_Back.png"},
+        {"Ferrowave", Ferrowave::kEffectType, "frw_Back.png"},
+        {"Tandrel", Tandrel::kEffectType, "tndl_Back.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(c.type);
+        shell->openEffectEditor(true, kPhaserUnit);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(shell->secondaryWindows().size(), 1);
+        QWidget* editor = shell->secondaryWindows().front();
+        std::vector<QWidget*> controls;
+        for (QWidget* child : editor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!BackgroundCaptions::catalogueName(c.type, child).isEmpty())
+                controls.push_back(child);
+        EXPECT_GE(controls.size(), 2u);
+        BackgroundCaptions::expectCaptioned(c.type, BackgroundCaptions::background(c.background), renderWidget(editor),
+                                            controls);
+        shell->closeAllWindows();
+        deliverDeletes();
     }
 }
 

@@ -1,6 +1,7 @@
 // The tape-deck editor on a console emulator unit loaded with the tape deck: opened from the
 // Effect menu, tape types per section, the record toggle, the VU-adjust mode and the reels.
 
+#include "tests/editors/addon/BackgroundCaptions.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/PointerGestures.h"
 #include "tests/editors/addon/AddOnConsoleFixture.h"
@@ -21,8 +22,12 @@
 #include "widgets/graphics/CPixmapSwitcher.h"
 
 #include <QMovie>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -207,6 +212,118 @@ TEST_F(SpoolardEditorTest, ReelsFollowTapeKindAndSpeed)
     EXPECT_TRUE(shows([&] { return movie->speed() == CMovieWidget::kHalfSpeed; }));
     EXPECT_EQ(movie->movieAt(0)->speed(), CMovieWidget::kHalfSpeed);
     EXPECT_EQ(movie->movieAt(1)->speed(), CMovieWidget::kHalfSpeed);
+}
+
+// The six deck knobs wear one strip column per tape type: each column must show a whole knob
+// whose pointer turns with the value, whichever tape the section holds.
+TEST_F(SpoolardEditorTest, TheSixDeckKnobsShowAKnobForEveryTapeTypeThatTurnsWithItsCell)
+{
+    Spoolard* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    const auto distinctColours = [](const QImage& picture) {
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                colours.insert(picture.pixel(x, y));
+        return colours.size();
+    };
+    for (const char* name : {"farLeftDial", "leftTopDial", "bottomLeftDial", "farRightDial", "rightTopDial", "lowDial"}) {
+        SCOPED_TRACE(name);
+        auto* dial = child<CDial>(editor, name);
+        ASSERT_NE(dial, nullptr);
+        for (int type = 0; type < 4; ++type) {
+            SCOPED_TRACE(type);
+            dial->setCurrentImage(type);
+            dial->setValue(dial->minValue());
+            const QImage low = renderWidget(dial);
+            dial->setValue(dial->maxValue());
+            const QImage high = renderWidget(dial);
+            // A flat square has one or two colours; a drawn knob has its shading.
+            EXPECT_GT(distinctColours(low), 20);
+            EXPECT_NE(low, high) << "the pointer turns";
+            // Around the knob the deck shows: the corner of the knob's place in the window is the
+            // deck picture's pixel there.
+            const QImage window = renderWidget(editor);
+            auto* deck = child<CPixmapSwitcher>(editor, dial->x() < 342 ? "leftPixmapSwitcher" : "rightPixmapSwitcher");
+            const QImage deckPicture = renderWidget(deck);
+            const QPoint corner = dial->geometry().topLeft() + QPoint(1, 1);
+            EXPECT_EQ(window.pixel(corner), deckPicture.pixel(corner - deck->pos()));
+        }
+    }
+    saveGalleryImage(QStringLiteral("editors/addon/Spoolard"), renderWidget(editor));
+}
+
+// The deck's two-position switches are levers: a click throws one only at the end it does not
+// stand at, so its picture must show which end that is.
+TEST_F(SpoolardEditorTest, LeverSwitchesShowTheirEndAndAClickAtTheOtherEndThrowsThem)
+{
+    Spoolard* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    struct Case
+    {
+        const char* lever;
+        int element;
+        int cell;
+    };
+    const Case cases[] = {
+        {"recordToggleControl", kBackupEffect, kVUTypeCell},
+        {"oldNewToggleControl", kEffect, EffectParam::kEffectParam1 + 9},
+        {"speedToggleControl", kEffect, EffectParam::kEffectParam1 + 8},
+        {"MakeUpToggle", kEffect, EffectParam::kEffectParam1 + 10},
+    };
+    // The lever's end and the free end of the slot look different; a key looks the same at both.
+    const auto standsAt = [](const QImage& picture, bool right) {
+        const int y = 2;
+        const QRgb lever = picture.pixel(right ? picture.width() * 5 / 6 : picture.width() / 6, y);
+        const QRgb slot = picture.pixel(right ? picture.width() / 6 : picture.width() * 5 / 6, y);
+        return lever != slot;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lever);
+        auto* lever = child<CToggleControl>(editor, c.lever);
+        ASSERT_NE(lever, nullptr);
+        ASSERT_TRUE(atConsole(c.element, c.cell, 0));
+        ASSERT_TRUE(shows([&] { return !lever->getState(); }));
+        const QImage off = renderWidget(lever);
+        EXPECT_TRUE(standsAt(off, false));
+        const int y = lever->height() / 2;
+        QTest::mouseClick(lever, Qt::LeftButton, {}, QPoint(lever->width() - 3, y));
+        EXPECT_TRUE(consoleHolds(c.element, c.cell, kUnit, 1));
+        const QImage on = renderWidget(lever);
+        EXPECT_NE(on, off);
+        EXPECT_TRUE(standsAt(on, true));
+        QTest::mouseClick(lever, Qt::LeftButton, {}, QPoint(2, y));
+        EXPECT_TRUE(consoleHolds(c.element, c.cell, kUnit, 0));
+        EXPECT_EQ(renderWidget(lever), off);
+    }
+}
+
+// The six deck knobs are captioned on their deck pictures with the generic editor's names, in
+// either record state.
+TEST_F(SpoolardEditorTest, DeckKnobsAreCaptionedOnTheDeckPicturesWithTheGenericEditorsNames)
+{
+    Spoolard* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    auto* left = child<CPixmapSwitcher>(editor, "leftPixmapSwitcher");
+    auto* right = child<CPixmapSwitcher>(editor, "rightPixmapSwitcher");
+    const auto dials = [&](std::initializer_list<const char*> names) {
+        std::vector<QWidget*> found;
+        for (const char* name : names)
+            found.push_back(child<CDial>(editor, name));
+        return found;
+    };
+    for (int recording : {0, 1}) {
+        SCOPED_TRACE(recording);
+        ASSERT_TRUE(atConsole(kBackupEffect, kVUTypeCell, recording));
+        ASSERT_TRUE(shows([&] { return editor->recordState() == recording; }));
+        const QImage window = renderWidget(editor);
+        const char* leftDeck = recording ? "SPQSwiss78_r_left.png" : "SPQSwiss78_nr_left.png";
+        const char* rightDeck = recording ? "SPQSwiss78_r_right.png" : "SPQSwiss78_nr_right.png";
+        BackgroundCaptions::expectCaptioned(Spoolard::kEffectType, BackgroundCaptions::background(leftDeck), window,
+                                            dials({"farLeftDial", "leftTopDial", "bottomLeftDial"}), left->pos());
+        BackgroundCaptions::expectCaptioned(Spoolard::kEffectType, BackgroundCaptions::background(rightDeck), window,
+                                            dials({"farRightDial", "rightTopDial", "lowDial"}), right->pos());
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the Effect menu, its flat button, band types, collapsible graph bar and the bar's return with
 // the session's window state.
 
+#include "tests/editors/addon/BackgroundCaptions.h"
 #include "tests/support/Gallery.h"
 #include "tests/editors/addon/AddOnConsoleFixture.h"
 
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -230,6 +232,22 @@ TEST_F(VeqEditorTest, CollapsedBarComesBackWithTheSession)
     EXPECT_TRUE(reopened->barState());
     EXPECT_EQ(reopened->height(), 208);
     EXPECT_EQ(reopened->findChild<QWidget*>(QStringLiteral("closeBarLabel"))->y(), 189);
+}
+
+// The band dials and levels are captioned in the background with the generic editor's names.
+TEST_F(VeqEditorTest, BandTopsAndLevelsAreCaptionedWithTheGenericEditorsNames)
+{
+    VeQ* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    std::vector<QWidget*> controls;
+    for (const char* name : {"volumeDialLC", "volumeDialQ1", "volumeDialQ2", "volumeDialQ3", "volumeDialQ4",
+                             "volumeDialHC", "volumeDialL", "volumeDialR"}) {
+        auto* dial = editor->findChild<CDial*>(QLatin1String(name));
+        ASSERT_NE(dial, nullptr) << name;
+        controls.push_back(dial);
+    }
+    BackgroundCaptions::expectCaptioned(VeQ::kEffectType, BackgroundCaptions::background("EQBack.png"),
+                                        renderWidget(editor), controls);
 }
 
 } // namespace
