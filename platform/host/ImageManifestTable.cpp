@@ -191,8 +191,10 @@ constexpr TImageSpec kManifest[] = {
     {"VEQLevelMeter_R.png", kMeter, 11, 75, 12, "", 0},
     {"VEQTypeSWOff.png", kKeyOff, 32, 19, 1, "TYPE", kAmber},
     {"VEQTypeSWOn.png", kKeyOn, 32, 19, 1, "TYPE", kAmber},
-    {"VEQTypeLEDOn.png", kKeyOn, 64, 29, 1, "DRIVE", kRed},
-    {"VEQTypeLEDOff.png", kKeyOn, 64, 29, 1, "CLEAN", kCyan},
+    // The algorithm lamp reads its cell as the generic editor's keys do: 1 DRIVE (the upper
+    // word, where a click throws it to), 0 CLEAN; its first picture is the one for 0.
+    {"VEQTypeLEDOn.png", kLitWords, 64, 29, 1, "DRIVE;>CLEAN", kRed},
+    {"VEQTypeLEDOff.png", kLitWords, 64, 29, 1, ">DRIVE;CLEAN", kRed},
     {"VEQFlatSWOn.png", kKeyOn, 18, 18, 1, "F", kAmber},
     {"VEQFlatSWOff.png", kKeyOff, 18, 18, 1, "F", kAmber},
     {"VEQZoomOutOff.png", kKeyOff, 21, 11, 1, "-", 0},

@@ -234,6 +234,45 @@ TEST_F(VeqEditorTest, CollapsedBarComesBackWithTheSession)
     EXPECT_EQ(reopened->findChild<QWidget*>(QStringLiteral("closeBarLabel"))->y(), 189);
 }
 
+// The console's algorithm cell 1 is DRIVE and 0 is CLEAN, as the generic editor's two keys read
+// it; the lamp shows the word of the cell lit, DRIVE above CLEAN, and a click on a word sets it.
+TEST_F(VeqEditorTest, DriveCleanLampLightsTheWordTheCellHoldsAsTheGenericEditorDoes)
+{
+    constexpr int kAlgorithm = 27;
+    VeQ* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    auto* lamp = editor->findChild<CToggleControl*>(QStringLiteral("driveCleanToggle"));
+    ASSERT_NE(lamp, nullptr);
+    // The lit word is the brighter half of the lamp.
+    const auto brightness = [](const QImage& picture, bool upper) {
+        long sum = 0;
+        const int from = upper ? 0 : picture.height() / 2;
+        for (int y = from; y < from + picture.height() / 2; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                sum += qGray(picture.pixel(x, y));
+        return sum;
+    };
+    struct Case
+    {
+        const char* what;
+        int value;
+        bool driveLit;
+    };
+    const Case cases[] = {{"DRIVE", 1, true}, {"CLEAN", 0, false}, {"DRIVE again", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(atConsole(param(kAlgorithm), c.value));
+        ASSERT_TRUE(shows([&] { return lamp->getState() == (c.value != 0); }));
+        const QImage shown = renderWidget(lamp);
+        EXPECT_EQ(brightness(shown, true) > brightness(shown, false), c.driveLit);
+    }
+    // A click on CLEAN (the lower word) writes 0, on DRIVE (the upper one) 1.
+    QTest::mouseClick(lamp, Qt::LeftButton, {}, QPoint(lamp->width() / 2, lamp->height() - 4));
+    EXPECT_TRUE(consoleHolds(kEffect, param(kAlgorithm), kUnit, 0));
+    QTest::mouseClick(lamp, Qt::LeftButton, {}, QPoint(lamp->width() / 2, 4));
+    EXPECT_TRUE(consoleHolds(kEffect, param(kAlgorithm), kUnit, 1));
+}
+
 // The band dials and levels are captioned in the background with the generic editor's names.
 TEST_F(VeqEditorTest, BandTopsAndLevelsAreCaptionedWithTheGenericEditorsNames)
 {
