@@ -1125,11 +1125,12 @@ constexpr TImageSpec kManifest[] = {
     {"plrm_cur_arw_sft.png", kCursorArrow, 32, 32, 1, "+", 0x008080},
     {"plrm_psw_mrk.png", kKeyStrip, 24, 24, 4, "", kAmber},
 
-    // The Pelorum editor: its background, the direction, automation, playback and transport
+    // The Pelorum editor: its background (its name at the foot: the room plan's information
+    // bar takes the top left corner), the direction, automation, playback and transport
     // keys, the capture keys by automation assign (source, listener, unusable), the air
     // absorption and scale faders (the lever's travel as frames), the centre mark of the position fields, the time-code digits
     // and the ten position-mark keys.
-    {"plrm_bak_all.png", kLabelledPanel, 867, 387, 1, "PELORUM|748,70,AUTOMATION|714,24,TIME|654,88,START|654,160,KEY 1|654,213,KEY 2|654,266,END|676,305,SMOOTH|350,35,SCALE|350,265,ASPECT|410,115,SOURCE|410,195,LISTENER|532,45,WALL|347,325,AIR ABSORPTION", 0x262C3A},
+    {"plrm_bak_all.png", kLabelledPanel, 867, 387, 1, "|^700,370,160,PELORUM|748,70,AUTOMATION|714,24,TIME|654,88,START|654,160,KEY 1|654,213,KEY 2|654,266,END|676,305,SMOOTH|350,35,SCALE|350,265,ASPECT|410,115,SOURCE|410,195,LISTENER|532,45,WALL|347,325,AIR ABSORPTION", 0x262C3A},
     {"plrm_psw_sdc_nar.png", kKeyStrip, 31, 18, 3, "NAR", kCyan},
     {"plrm_psw_sdc_wid.png", kKeyStrip, 31, 18, 3, "WIDE", kCyan},
     {"plrm_psw_sdc_omn.png", kKeyStrip, 31, 18, 3, "OMNI", kCyan},

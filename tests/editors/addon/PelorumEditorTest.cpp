@@ -9,6 +9,8 @@
 
 #include "editors/addon/Pelorum.h"
 #include "memory/api/gui/PixmapUtilities.h"
+#include "platform/host/CImageLibrary.h"
+#include "platform/host/CImageServer.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "shell/PelorumEditorWindow.h"
@@ -25,6 +27,7 @@
 #include "widgets/graphics/roomplan/CPositionMarkButton.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
@@ -569,4 +572,48 @@ TEST(PelorumForm, EachMarkMemberIsItsNamedButtonAndCallsTheSlotsNamedAfterIt)
         EXPECT_EQ(form.toggled, toggled);
         EXPECT_EQ(form.entered, entered);
     }
+}
+
+// What the window prints must read whole: the editor's name on its background is not covered
+// by the room plan's information bar, and the bar's read-outs are not cut at their tops.
+TEST_F(PelorumEditorTest, TheTitleAndTheInformationBarReadWhole)
+{
+    Pelorum* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    const TImageSpec* row = CImageLibrary::builtIn().find(QStringLiteral("plrm_bak_all.png"));
+    ASSERT_NE(row, nullptr);
+    // Each caption's pixels: the ground with that caption alone and without it.
+    const TImageSpec bare{row->name, EImageKind::kPanel, row->width, row->height, 1, "", row->colour};
+    const QImage plain = CImageLibrary::draw(bare);
+    const QImage window = renderWidget(editor);
+    const QStringList parts = QString::fromUtf8(row->caption).split(QLatin1Char('|'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (parts[i].isEmpty())
+            continue;
+        SCOPED_TRACE(parts[i].toStdString());
+        const QByteArray alone = (i == 0 ? parts[i] : QLatin1Char('|') + parts[i]).toUtf8();
+        const TImageSpec one{row->name, EImageKind::kLabelledPanel, row->width, row->height, 1, alone.constData(),
+                             row->colour};
+        const QImage ground = CImageLibrary::draw(one);
+        int written = 0;
+        int shown = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
+                if (ground.pixel(x, y) == plain.pixel(x, y))
+                    continue;
+                ++written;
+                shown += window.pixel(x, y) == ground.pixel(x, y) ? 1 : 0;
+            }
+        ASSERT_GT(written, 0);
+        EXPECT_GE(shown * 10, written * 9) << shown << " of " << written << " pixels shown";
+    }
+
+    // The distance read-out (between 129 and 164) shows the tops of its digits above its
+    // rectangle's top (5): the stand-in font is taller than the console's.
+    const QImage bar = renderWidget(editor->PelorumPositionView);
+    int tops = 0;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 129; x <= 164; ++x)
+            tops += qBlue(bar.pixel(x, y)) > 200 && qGreen(bar.pixel(x, y)) > 150 ? 1 : 0;
+    EXPECT_GT(tops, 0);
 }

@@ -309,7 +309,9 @@ void CPelorumPositionView::drawInfoBar(QPainter& painter)
     painter.setPen(kInfoText);
     const int nameHeight = 18;
     drawFrame(painter, m_leftNames, nameHeight, left, QPoint(21, 3));
-    const int align = Qt::AlignRight | Qt::AlignBottom;
+    // The stand-in font at 9 points is taller than the console's, so the texts may reach above
+    // their rectangles; the bar has room for that.
+    const int align = Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip;
     painter.drawText(QRect(QPoint(64, 5), QPoint(99, 15)), align, m_bearingLeftText);
     painter.drawText(QRect(QPoint(129, 5), QPoint(164, 15)), align, m_distanceText);
     painter.drawText(QRect(QPoint(173, 5), QPoint(208, 15)), align, m_bearingRightText);
