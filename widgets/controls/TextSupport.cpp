@@ -11,11 +11,17 @@ constexpr int kFreeEdge = 1;
 
 QRect fitTextArea(QPainter& painter, const QRect& area, const QString& text)
 {
-    const int room = area.width() - 2 * kFreeEdge;
-    const int advance = painter.fontMetrics().horizontalAdvance(text);
-    if (advance <= area.width() || room <= 0 || text.contains(QLatin1Char('\n')))
+    if (text.contains(QLatin1Char('\n')))
         return area;
-    painter.translate(area.left() + kFreeEdge, 0);
-    painter.scale(qreal(room) / advance, 1.0);
-    return QRect(0, area.top(), advance, area.height());
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int room = area.width() - 2 * kFreeEdge;
+    const int advance = metrics.horizontalAdvance(text);
+    const bool tooWide = advance > area.width() && room > 0;
+    const bool tooTall = metrics.height() > area.height() && area.height() > 0;
+    if (!tooWide && !tooTall)
+        return area;
+    painter.translate(tooWide ? area.left() + kFreeEdge : 0, tooTall ? area.top() : 0);
+    painter.scale(tooWide ? qreal(room) / advance : 1.0, tooTall ? qreal(area.height()) / metrics.height() : 1.0);
+    return QRect(tooWide ? 0 : area.left(), tooTall ? 0 : area.top(), tooWide ? advance : area.width(),
+                 tooTall ? metrics.height() : area.height());
 }

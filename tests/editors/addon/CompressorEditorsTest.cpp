@@ -590,4 +590,46 @@ TEST_F(CompressorEditorsTest, GrellorMetersShowTheirCellsAtAllTimes)
     EXPECT_EQ(single->findChildren<CSimpleNotifier*>().size(), 2);
 }
 
+// The Dolvin53 value row is 8 pixels high under each knob, at the foot of each strip: the
+// stand-in font is taller than the console's, so its texts must be fitted to the row, not cut at
+// its foot.
+TEST_F(CompressorEditorsTest, DolvinValueRowsShowWholeTexts)
+{
+    struct Case
+    {
+        const char* what;
+        int effectType;
+    };
+    const Case cases[] = {{"Grellor", Grellor::kOwnEffectType}, {"Grellors", Grellors::kOwnEffectType}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setEffect(kCompUnit, c.effectType);
+        QWidget* editor = openFromMenu();
+        ASSERT_NE(editor, nullptr);
+        const QList<CLabelDisplay*> labels = editor->findChildren<CLabelDisplay*>();
+        ASSERT_FALSE(labels.isEmpty());
+        for (CLabelDisplay* label : labels) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            ASSERT_FALSE(label->text().trimmed().isEmpty());
+            ASSERT_LE(label->geometry().bottom(), editor->height() - 1) << "inside the window";
+            // White text on the strip's dark ground: some in the row, none in its last line,
+            // where a text cut at the foot would run on.
+            const QImage shown = renderWidget(label);
+            const auto lit = [&](int y) {
+                int count = 0;
+                for (int x = 0; x < shown.width(); ++x)
+                    count += qGray(shown.pixel(x, y)) > 140 ? 1 : 0;
+                return count;
+            };
+            int inside = 0;
+            for (int y = 0; y < shown.height() - 1; ++y)
+                inside += lit(y);
+            EXPECT_GT(inside, 0);
+            EXPECT_EQ(lit(shown.height() - 1), 0);
+        }
+        shell->closeAllWindows();
+        deliverDeletes();
+    }
+}
+
 } // namespace
