@@ -351,6 +351,15 @@ TEST_F(ShellDialogs, TheSmallDialogsKeepTheirFormsNamesAndFixedSizes)
     EXPECT_EQ(about.OKButton->geometry(), QRect(340, 11, 90, 32));
     EXPECT_FALSE(about.PQT2_icon->pixmap().isNull());
     EXPECT_FALSE(about.BRRecall_icon->pixmap().isNull());
+    // Every text fits its fixed place whole: the legal notice wraps within its height, the
+    // one-line notices within their width.
+    EXPECT_LE(about.CopyrightTextLabel->heightForWidth(about.CopyrightTextLabel->width()),
+              about.CopyrightTextLabel->height());
+    for (QLabel* line : {about.VersionTextLabel, about.PQT2TxtLabel, about.BRRecallTextLabel}) {
+        SCOPED_TRACE(line->objectName().toStdString());
+        EXPECT_LE(line->sizeHint().width(), line->width());
+        EXPECT_LE(line->sizeHint().height(), line->height());
+    }
 
     synchronization sync(nullptr, nullptr, true, {});
     EXPECT_EQ(sync.windowTitle(), QStringLiteral("Synchronize"));

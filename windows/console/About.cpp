@@ -76,8 +76,7 @@ void About::languageChange()
     VersionTextLabel->setText(tr("%1 Editor %2"));
     CopyrightTextLabel->setText(
         tr("Software editor of the KR7310 digital mixing console.\n\n"
-           "Copyright Vornik. All rights reserved. The software is licensed, not sold, under the terms "
-           "that came with it."));
+           "Copyright Vornik. All rights reserved. Licensed, not sold."));
     PQT2TxtLabel->setText(tr("PQT2 is a trademark of the plug-in architecture's owner."));
     BRRecallTextLabel->setText(tr("Recall is a trademark of the studio-integration technology's owner."));
 }
