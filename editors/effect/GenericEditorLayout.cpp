@@ -17,6 +17,8 @@
 #include "widgets/controls/CDial.h"
 #include "widgets/controls/CMeter.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 
@@ -39,6 +41,23 @@ constexpr int kSurroundCompressorLast = 51;
 // The add-on reverbs, whose REV TIME (control 0) text depends on the room size.
 constexpr int kFirstAddOnReverb = 58;
 constexpr int kLastAddOnReverb = 60;
+
+// A parameter's name in its 44-pixel caption. The console's dot font fits every name; the wider
+// stand-in font would cut "REV TIME" at both edges, so a name that does not fit is set smaller,
+// down to a size still read.
+void showName(QLabel* label, const QString& name)
+{
+    constexpr int kSmallestPixelSize = 7;
+    constexpr int kFreeEdges = 2;
+    QFont font = label->parentWidget() ? label->parentWidget()->font() : label->font();
+    if (font.pixelSize() < 0)
+        font.setPixelSize(QFontMetrics(font).height() * 3 / 4);
+    while (font.pixelSize() > kSmallestPixelSize
+           && QFontMetrics(font).horizontalAdvance(name) > label->width() - kFreeEdges)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->setText(name);
+}
 
 // A table id above 4095 names the effect control in its low byte, at the dial's own unit.
 constexpr int effectTableId(int control, int unit) { return control | ((unit | 0x10) << 8); }
@@ -152,7 +171,7 @@ void genericEditor::layoutParameters(int unit)
             EffectParamInfo info;
             const bool named = api->getEffectParam(info, cell.element, cell.param, unit, EffectMask::kName);
             if (auto* label = group->findChild<QLabel*>(labelName))
-                label->setText((named ? QString::fromLatin1(info.name) : QString::fromLatin1(kUnknownNameText)).simplified());
+                showName(label, (named ? QString::fromLatin1(info.name) : QString::fromLatin1(kUnknownNameText)).simplified());
             auto* dial = group->findChild<CDial*>();
             if (r == kEffectResultOk && dial) {
                 ParamAddress address;

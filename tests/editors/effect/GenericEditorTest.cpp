@@ -132,6 +132,15 @@ TEST_F(GenericEditorTest, TheLayoutShowsTheSlotsATypeUsesBoundToItsCells)
     EXPECT_EQ(window->effectLabel1->text(), QStringLiteral("REVERB HALL"));
     EXPECT_FALSE(window->tempoGroup->isVisibleTo(window));
     EXPECT_EQ(window->dialGroups[0]->isVisibleTo(window), !usedSlots(kReverbHall).empty());
+    // Every name fits its caption whole ("REV TIME", "GATE LVL"), in the label's own font.
+    for (int i = 0; i < genericEditor::kDialGroups; ++i) {
+        QLabel* label = window->textLabels[size_t(i)];
+        if (!window->dialGroups[size_t(i)]->isVisibleTo(window))
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        EXPECT_LE(label->fontMetrics().height(), label->height() + 2);
+    }
 }
 
 TEST_F(GenericEditorTest, AControlOverTwoParametersFollowsEitherHalf)
