@@ -684,12 +684,12 @@ constexpr TImageSpec kManifest[] = {
     {"5262_CHpg_25-3.png", kKeyOn, 13, 12, 1, "X", kRed},
     {"4761_CHpg_1-2.png", kLabel, 26, 24, 1, "PAIR", 0x24262B},
     {"4760_CHpg_1-1.png", kLabel, 26, 24, 1, "PAIR", 0x40A0FF},
-    // Surround Editor: the speaker layout of each surround mode, the pad's field and mark, the
-    // LFE knob.
-    {"13201_St.png", kPanel, 430, 482, 1, "STEREO", 0x2E3440},
-    {"13202_31.png", kPanel, 430, 482, 1, "3-1", 0x2E3440},
-    {"13203_51.png", kPanel, 430, 482, 1, "5.1", 0x2E3440},
-    {"13204_61.png", kPanel, 430, 482, 1, "6.1", 0x2E3440},
+    // Surround Editor: the speaker layout of each surround mode with the captions of the knobs
+    // that mode shows, the pad's field and mark, the LFE knob.
+    {"13201_St.png", kLabelledPanel, 430, 482, 1, "STEREO|^355,154,57,LFE|^355,261,57,DIV", 0x2E3440},
+    {"13202_31.png", kLabelledPanel, 430, 482, 1, "3-1|^355,154,57,LFE|^355,261,57,DIV", 0x2E3440},
+    {"13203_51.png", kLabelledPanel, 430, 482, 1, "5.1|^355,154,57,LFE|^355,261,57,DIV", 0x2E3440},
+    {"13204_61.png", kLabelledPanel, 430, 482, 1, "6.1|^355,154,57,LFE|^355,261,57,DIV|^355,345,57,DIV REAR", 0x2E3440},
     {"6710_SE_5-1.png", kPicture, 268, 268, 1, "", 0x1C2230},
     {"6711_SE_5-2.png", kLabel, 12, 12, 1, "", 0xFFB020},
     {"SE_LFE_strip.png", kKnobStrip, 37, 37, 32, "", kAmber},

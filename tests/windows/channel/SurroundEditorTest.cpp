@@ -7,6 +7,8 @@
 #include "tests/support/PointerGestures.h"
 #include "tests/windows/channel/SelectedChannelFixture.h"
 
+#include "platform/host/CImageLibrary.h"
+#include "platform/host/CImageServer.h"
 #include "shell/SurroundEditorWindow.h"
 #include "shell/TEditorEventFilter.h"
 #include "widgets/composite/CSurroundPanel.h"
@@ -334,6 +336,53 @@ TEST_F(SurroundEditorTest, TheNameFieldEditsTheLongName)
     settle();
     EXPECT_EQ(field->text(), QStringLiteral("Lead Vocal Left"));
     EXPECT_EQ(window->nameObserver()->getName(false), QStringLiteral("Lead Vocal Left "));
+}
+
+// Each knob the mode shows is captioned on the mode's picture, above its value display, and the
+// window shows the caption.
+TEST_F(SurroundEditorTest, TheKnobsOfEachModeAreCaptionedOnItsPicture)
+{
+    fromConsole("kBackupKeySelect", "kKeySelectSelCh", 0, kInput5);
+    setMode(0);
+    SurroundEditor* window = open();
+    ASSERT_NE(window, nullptr);
+    struct Case
+    {
+        const char* what;
+        int mode;
+        const char* picture;
+    };
+    const Case cases[] = {{"stereo", 0, "13201_St.png"}, {"3-1", 1, "13202_31.png"}, {"5.1", 2, "13203_51.png"},
+                          {"6.1", 3, "13204_61.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setMode(c.mode);
+        const TImageSpec* row = CImageLibrary::builtIn().find(QLatin1String(c.picture));
+        ASSERT_NE(row, nullptr);
+        const QImage captioned = CImageServer::image(QLatin1String(c.picture));
+        const QByteArray title = QString::fromUtf8(row->caption).section(QLatin1Char('|'), 0, 0).toUtf8();
+        const TImageSpec bareRow{row->name, EImageKind::kPanel, row->width, row->height, 1, title.constData(),
+                                 row->colour};
+        const QImage bare = CImageLibrary::draw(bareRow);
+        const QImage shown = renderWidget(window);
+        const QPoint origin = child<QWidget>(window, "se_surroundPanel")->pos();
+        for (const char* name : {"se_lfe_dial", "se_div_dial", "se_divr_dial"}) {
+            auto* dial = child<QWidget>(window, name);
+            if (!shownIn(window, name))
+                continue;
+            SCOPED_TRACE(name);
+            // The caption stands over the value display, within 40 pixels above the knob.
+            const QRect above(dial->x() - 10, dial->y() - 40, dial->width() + 20, 40);
+            int pixels = 0;
+            for (int y = above.top(); y <= above.bottom(); ++y)
+                for (int x = above.left(); x <= above.right(); ++x) {
+                    const QPoint in = QPoint(x, y) - origin;
+                    if (captioned.pixel(in) != bare.pixel(in) && shown.pixel(x, y) == captioned.pixel(in))
+                        ++pixels;
+                }
+            EXPECT_GE(pixels, 12);
+        }
+    }
 }
 
 } // namespace
