@@ -862,7 +862,7 @@ constexpr TImageSpec kManifest[] = {
     // The Ambra reverb editors, one set per skin (Hall, Room, Plate): background, zoom menu texts
     // (one 15-pixel row per span), zoom steps and auto zoom, drawer, open/close label, mix thumb,
     // and the drawer dial; the meter is shared.
-    {"ReverbBack_Hall.png", kPanel, 530, 450, 1, "AMBRA HALL", 0x2A3440},
+    {"ReverbBack_Hall.png", kLabelledPanel, 530, 450, 1, "AMBRA HALL|^290,429,58,MIX BAL.", 0x2A3440},
     {"ReverbHallZoomText.png", kLabelledPanel, 50, 135, 1, "|2,1,500ms|2,16,1s|2,31,2s|2,46,3s|2,61,4s|2,76,5s|2,91,10s|2,106,25s|2,121,50s", 0x101010},
     {"ReverbHallZoomPlusOn.png", kKeyOn, 17, 15, 1, "+", kCyan},
     {"ReverbHallZoomPlusOff.png", kKeyOff, 17, 15, 1, "+", kCyan},
@@ -874,7 +874,7 @@ constexpr TImageSpec kManifest[] = {
     {"ReverbHallOpenLabel.png", kLabel, 296, 23, 1, "OPEN", 0x20242C},
     {"ReverbHallCloseLabel.png", kLabel, 296, 23, 1, "CLOSE", 0x20242C},
     {"ReverbSliderHall.png", kFaderThumb, 12, 20, 1, "", 0},
-    {"ReverbBack_Room.png", kPanel, 530, 450, 1, "AMBRA ROOM", 0x2A4034},
+    {"ReverbBack_Room.png", kLabelledPanel, 530, 450, 1, "AMBRA ROOM|^290,429,58,MIX BAL.", 0x2A4034},
     {"ReverbRoomZoomText.png", kLabelledPanel, 50, 135, 1, "|2,1,500ms|2,16,1s|2,31,2s|2,46,3s|2,61,4s|2,76,5s|2,91,10s|2,106,25s|2,121,50s", 0x101010},
     {"ReverbRoomZoomPlusOn.png", kKeyOn, 17, 15, 1, "+", kCyan},
     {"ReverbRoomZoomPlusOff.png", kKeyOff, 17, 15, 1, "+", kCyan},
@@ -888,7 +888,7 @@ constexpr TImageSpec kManifest[] = {
     {"ReverbRoomOpenLabel.png", kLabel, 296, 23, 1, "OPEN", 0x20242C},
     {"ReverbRoomCloseLabel.png", kLabel, 296, 23, 1, "CLOSE", 0x20242C},
     {"ReverbSliderRoom.png", kFaderThumb, 12, 20, 1, "", 0},
-    {"ReverbBack_Plate.png", kPanel, 610, 530, 1, "AMBRA PLATE", 0x40342A},
+    {"ReverbBack_Plate.png", kLabelledPanel, 610, 530, 1, "AMBRA PLATE|^290,429,58,MIX BAL.", 0x40342A},
     {"ReverbPlateZoomText.png", kLabelledPanel, 50, 135, 1, "|2,1,500ms|2,16,1s|2,31,2s|2,46,3s|2,61,4s|2,76,5s|2,91,10s|2,106,25s|2,121,50s", 0x101010},
     {"ReverbPlateZoomPlusOn.png", kKeyOn, 17, 15, 1, "+", kCyan},
     {"ReverbPlateZoomPlusOff.png", kKeyOff, 17, 15, 1, "+", kCyan},
@@ -1085,7 +1085,10 @@ constexpr TImageSpec kManifest[] = {
     // The Turnsonde editor: its background, the ratio playback keys, the speed faders (the
     // thumb's travel as frames), the step, distance and divergence knobs, the surround panel
     // by mode and the centre mark of the offset fields.
-    {"trsd_bak_all.png", kPanel, 889, 335, 1, "TURNSONDE", 0},
+    {"trsd_bak_all.png", kLabelledPanel, 889, 335, 1,
+        "TURNSONDE|^676,100,58,RADI SPD|^676,150,58,RRAT SPD|^676,220,58,OFS SPD|^676,270,58,DEG SPD"
+        "|^494,115,57,DISTANCE|^494,247,57,DEG STEP",
+        0},
     {"trsd_psw_rrp_fwd.png", kKeyStrip, 31, 18, 3, "ONCE", kCyan},
     {"trsd_psw_rrp_lop.png", kKeyStrip, 31, 18, 3, "LOOP", kCyan},
     {"trsd_sld_rds.png", kSwitchStrip, 110, 19, 64, "", kAmber},

@@ -2,6 +2,7 @@
 // from the Effect menu, the zoom menu, steps and opening fit, the drawer and its return with the
 // session's window state, and the drawer sliders against the console's memory.
 
+#include "tests/editors/addon/BackgroundCaptions.h"
 #include "tests/support/Gallery.h"
 #include "tests/editors/addon/AddOnConsoleFixture.h"
 
@@ -11,6 +12,7 @@
 #include "shell/TEditorMenus.h"
 #include "shell/TSessionWindows.h"
 #include "shell/TapeEqReverbEditors.h"
+#include "widgets/controls/CFader.h"
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/CPullDownMenu.h"
 #include "widgets/controls/CTextSlider.h"
@@ -284,6 +286,23 @@ TEST_F(AmbraReverbEditorTest, DrawerSlidersWriteTheConsoleAndFollowIt)
             QCoreApplication::processEvents();
             return editor->graph()->paintCount() > paints;
         })) << skin.name;
+        shell->closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The mix fader is captioned on each skin's background with the generic editor's name.
+TEST_F(AmbraReverbEditorTest, TheMixFaderIsCaptionedOnEachSkin)
+{
+    for (const TSkinCase& skin : kSkins) {
+        SCOPED_TRACE(skin.name);
+        CAmbraReverbEditor* editor = openFromMenu(skin.effectType);
+        ASSERT_NE(editor, nullptr);
+        auto* fader = editor->findChild<CFader*>();
+        ASSERT_NE(fader, nullptr);
+        const QByteArray background = QStringLiteral("ReverbBack_%1.png").arg(QLatin1String(skin.name)).toLatin1();
+        BackgroundCaptions::expectCaptioned(skin.effectType, BackgroundCaptions::background(background.constData()),
+                                            renderWidget(editor), {fader});
         shell->closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -22,13 +22,16 @@
 namespace BackgroundCaptions {
 
 // The catalogue's name of the algorithm parameter a control is bound to ("FEkEffect/
-// kEffectParamN" is parameter N - 1), blanks folded as a caption writes it; empty for any other
-// address.
+// kEffectParamN" is parameter N - 1) or of the effect mix, blanks folded as a caption writes it;
+// empty for any other address.
 inline QString catalogueName(int effectType, const QWidget* control)
 {
     const auto* proxy = dynamic_cast<const TMemProxy*>(control);
     if (!proxy)
         return {};
+    // The effect mix is a fixed control of every type, named as the generic editor names it.
+    if (proxy->namedAddress() == QLatin1String("FEkEffect/kEffectMix"))
+        return QStringLiteral("MIX BAL.");
     static const QRegularExpression kParam(QStringLiteral("^FEkEffect/kEffectParam(\\d+)$"));
     const QRegularExpressionMatch match = kParam.match(proxy->namedAddress());
     if (!match.hasMatch())

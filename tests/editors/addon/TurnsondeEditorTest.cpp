@@ -3,6 +3,7 @@
 // the current values and the keys, its round buttons step the unit's cells, and the console's
 // surround mode shows or hides the 6.1 controls.
 
+#include "tests/editors/addon/BackgroundCaptions.h"
 #include "tests/editors/addon/SurroundAddOnRig.h"
 #include "tests/memory/api/ApiTestDoubles.h"
 #include "tests/support/Gallery.h"
@@ -18,6 +19,7 @@
 #include "widgets/controls/CDialHighPrecision.h"
 #include "widgets/controls/CEditPan.h"
 #include "widgets/controls/CEditSlider.h"
+#include "widgets/controls/CFaderImages.h"
 #include "widgets/controls/COnOffButtonImages.h"
 #include "widgets/controls/CRadioButtonImages.h"
 
@@ -216,6 +218,18 @@ TEST_F(TurnsondeEditorTest, AnotherTypeLoadedIntoTheUnitClosesIt)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return editor.isNull();
     }));
+}
+
+// The speed faders and the two small knobs are captioned on the background with the generic
+// editor's names; the fields and keys carry their own texts.
+TEST_F(TurnsondeEditorTest, SpeedFadersAndSmallKnobsAreCaptionedWithTheGenericEditorsNames)
+{
+    Turnsonde* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    BackgroundCaptions::expectCaptioned(Turnsonde::kEffectType, BackgroundCaptions::background("trsd_bak_all.png"),
+                                        renderWidget(editor),
+                                        {editor->radiusSpSlider, editor->rratioSpSlider, editor->offsetSpSlider,
+                                         editor->degreeSpSlider, editor->stepDial, editor->distanceDial});
 }
 
 } // namespace
