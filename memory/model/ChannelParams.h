@@ -20,6 +20,11 @@ inline constexpr uint32_t kGateThreshold = 10; // tenths of a dB
 inline constexpr uint32_t kGateLast = kGateThreshold;
 } // namespace GateParam
 
+namespace DelayParam {
+inline constexpr uint32_t kInDelayOn = 0;
+inline constexpr uint32_t kInDelayMix = 1; // percent of the delayed signal, -100..100
+} // namespace DelayParam
+
 namespace CompParam {
 inline constexpr uint32_t kCompLocComp = 0;
 inline constexpr uint32_t kCompOn = 1;

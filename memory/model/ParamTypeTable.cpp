@@ -103,7 +103,7 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageU8, 5, 124, 112, 0x013B}, // 92 kInputEQ/kEQHiF, 4 more
     {kStorageBit, 0, 1, 0, 0x013E}, // 93 kInputEQ/kEQLPFOn, 4 more
     {kStorageBit, 0, 1, 0, 0x013F}, // 94 kInputEQ/kEQOn, 4 more
-    {kStorageU8, 0, 255, 0, 0x0140}, // 95 kInputDelay/kInDelayMix, 1 more
+    {kStorageU8, 0, 255, 0, 0x0140}, // 95 kInputSurround/kSurroundLFE
     {kStorageS8, -99, 99, 0, 0x0141}, // 96 kInputDelay/kInDelayFBGain
     {kStorageU16, 0, 43400, 0, 0x0142}, // 97 kInputDelay/kInDelayTime, 1 more
     {kStorageBit, 0, 1, 0, 0x0143}, // 98 kInputRouting/kRoutingStereo, 1 more
@@ -1005,7 +1005,7 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageU8, 0, 0, 0, 0x0FFF}, // 994 unused
     {kStorageU8, 0, 0, 0, 0x0FFF}, // 995 unused
     {kStorageU8, 0, 0, 0, 0x0FFF}, // 996 unused
-    {kStorageS8, 0, 0, 0, 0x0FFF}, // 997 unused
+    {kStorageS8, -100, 100, 100, 0x0140}, // 997 kInputDelay/kInDelayMix
     {kStorageS8, 0, 0, 0, 0x0FFF}, // 998 unused
     {kStorageU16, 0, 0, 0, 0x0FFF}, // 999 unused
     {kStorageU16, 0, 0, 0, 0x0FFF}, // 1000 unused

@@ -52,9 +52,10 @@ TEST(ElementTables, StorageKindCounts)
 {
     // The moving source's four offsets hold 32 bits, and the gain-reduction source and the input
     // meters' kind each have a type of their own (types no element used before), so four
-    // parameters moved from 16 to 32 bits and two from a bit to 8 bits.
+    // parameters moved from 16 to 32 bits and two from a bit to 8 bits; the input delay's mix,
+    // which runs negative, took a signed 8-bit type no element used, of the same width.
     const std::map<uint32_t, uint32_t> paramsExpected = {
-        {kStorageBit, 1090}, {kStorageU8, 869}, {kStorageS8, 749}, {kStorageU16, 406},
+        {kStorageBit, 1090}, {kStorageU8, 868}, {kStorageS8, 750}, {kStorageU16, 406},
         {kStorageS16, 103},  {kStorageU32, 6},  {kStorageS32, 70},
     };
     const std::map<uint32_t, uint32_t> typesExpected = {
@@ -79,8 +80,8 @@ TEST(ElementTables, StorageKindCounts)
     }
     EXPECT_EQ(params, paramsExpected);
     EXPECT_EQ(types, typesExpected);
-    EXPECT_EQ(kParamTypeCount - referenced.size(), 18u);
-    EXPECT_EQ(constants, 32u);
+    EXPECT_EQ(kParamTypeCount - referenced.size(), 17u);
+    EXPECT_EQ(constants, 31u);
 }
 
 TEST(ElementTables, DefaultsLieInTheirRangesButTheMeter)

@@ -16,6 +16,7 @@
 #include "shell/TEditorShell.h"
 #include "widgets/controls/CFader.h"
 #include "widgets/controls/COnOffButton.h"
+#include "widgets/controls/CLabelDisplay.h"
 #include "windows/channel/SelectedChannel.h"
 
 #include <QMdiArea>
@@ -115,6 +116,25 @@ TEST_F(SelectedChannelConsoleTest, GateAndInsertEditsReachTheConsole)
     // Unpatched at the console: the list shows none.
     console().setValueAtConsole(kOmniOutput, 0, 3, 0);
     EXPECT_TRUE(shows([&] { return insertOut->text() == QStringLiteral("NONE"); }));
+}
+
+TEST_F(SelectedChannelConsoleTest, ADelayMixBelowZeroFromTheConsoleKeepsItsSign)
+{
+    SelectedChannel* window = open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(consoleSelects(window, kInput5));
+    auto* mix = window->findChild<CDial*>(QStringLiteral("input_delay_mix"));
+    auto* shown = window->findChild<CLabelDisplay*>(QStringLiteral("inp_delay_mix_display"));
+    ASSERT_NE(mix, nullptr);
+    ASSERT_NE(shown, nullptr);
+    // A fresh channel mixes all of the delayed signal in.
+    EXPECT_EQ(api->getDefault(kInputDelay, DelayParam::kInDelayMix, kInput5), 100);
+    console().setValueAtConsole(kInputDelay, DelayParam::kInDelayMix, kInput5, -50);
+    ASSERT_TRUE(shows([&] { return api->getValue(kInputDelay, DelayParam::kInDelayMix, kInput5) == -50; }));
+    EXPECT_TRUE(shows([&] { return mix->value() == -50; }));
+    EXPECT_EQ(shown->normalText(), QStringLiteral("-50%"));
+    EXPECT_EQ(api->getMin(kInputDelay, DelayParam::kInDelayMix, kInput5), -100);
+    EXPECT_EQ(api->getMax(kInputDelay, DelayParam::kInDelayMix, kInput5), 100);
 }
 
 } // namespace
