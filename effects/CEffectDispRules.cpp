@@ -77,9 +77,6 @@ constexpr int kHighBandFrequencyEntry = 21;
 constexpr std::array<int, 6> kBandFrequencyEntries = {1, 5, 9, 13, 17, 21};
 constexpr int kLowestShelvingFrequency = 72;
 
-// The add-on reverbs' room size, which their reverb time text depends on.
-constexpr int kRoomSizeEntry = 5;
-
 // Positions of the surround add-ons run 0-126 around the centre 63.
 constexpr int kPositionCentre = 63;
 
@@ -245,7 +242,7 @@ int CEffectDisp::rulesAfterStore(int unit, int type, int param, EffectRecord& re
     case EffectType::kTurnsonde: return turnsondeRules(unit, param, record);
     default:
         // The reverb time's text depends on the room size: have it shown again.
-        if (type >= EffectType::kAmbraHall && type <= EffectType::kAmbraPlate && param == kRoomSizeEntry)
+        if (isAddOnReverb(type) && param == kAddOnReverbRoomSizeParam)
             if (CElement* effect = element(kEffect))
                 effect->mark(std::uint32_t(unit), EffectParam::kEffectParam1, kFlagNotify);
         break;

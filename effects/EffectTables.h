@@ -126,3 +126,7 @@ std::uint8_t paramControl(int type, int param);
 int unitWidthClass(int type);
 // The add-on effects, which have editors of their own.
 bool isAddOnEffectType(int type);
+// The add-on reverbs (hall, room, plate) and their room size's algorithm parameter, which
+// their reverb-time text and graph depend on.
+inline constexpr int kAddOnReverbRoomSizeParam = 5;
+inline bool isAddOnReverb(int type) { return type >= EffectType::kAmbraHall && type <= EffectType::kAmbraPlate; }

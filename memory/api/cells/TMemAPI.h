@@ -227,6 +227,8 @@ private:
     bool effectControl(int element, int param, int unit, EffectControl& out);
     // One numeric field of an effect control, or fallback when the parameter maps to none.
     int effectField(int param, int unit, uint32_t mask, int fallback);
+    // A value the console sends for an effect cell, held where the editor can show it.
+    int32_t receivedEffectValue(int param, int unit, int32_t value);
     bool transmitAllowed(int element, int param) const;
     int libraryPreset(int library, int item, int element, int param, int channel);
     void collectFlaggedCells(int element, const std::atomic<bool>* stop, std::vector<uint32_t>& cells);

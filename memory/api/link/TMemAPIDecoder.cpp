@@ -116,6 +116,8 @@ void TMemAPI::storeFromConsole(int element, int param, int channel, int32_t valu
     const bool wasReady = m_memory->ready();
     if (!rulesRun)
         m_memory->setReady(false);
+    if (element == kEffect)
+        value = receivedEffectValue(param, channel, value);
     const int result = setValueFromConsole(element, param, ~channel, value, allFlagsButTransmit());
     m_memory->setReady(wasReady);
     if (result == 0 && isChannelSelection(element, param)) {

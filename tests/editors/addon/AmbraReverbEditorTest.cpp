@@ -158,6 +158,25 @@ TEST_F(AmbraReverbEditorTest, ARoomSizeChangedAtTheConsoleRewritesTheReverbTimes
     EXPECT_EQ(time->value(), 17);
 }
 
+TEST_F(AmbraReverbEditorTest, ARoomSizeBeyondTheScaleFromTheConsoleIsHeldAtItsTop)
+{
+    // Room: its sizes run 0-31 in the slider, the graph and the reverb time's text alike.
+    CAmbraReverbEditor* editor = openWith(59, {{1, 17}, {6, 19}});
+    ASSERT_NE(editor, nullptr);
+    CTextSlider* size = editor->slider(6);
+    EXPECT_EQ(size->maxValue(), 31);
+    ASSERT_EQ(console().setValueAtConsole(kEffect, uint32_t(reverbParam(6)), kUnit, 40), 0);
+    EXPECT_TRUE(shows([&] { return api->getRawValue(kEffect, reverbParam(6), kUnit) == 31; }))
+        << api->getRawValue(kEffect, reverbParam(6), kUnit);
+    EXPECT_EQ(api->getMax(kEffect, reverbParam(6), kUnit), 31);
+    EXPECT_TRUE(shows([&] { return size->value() == 31; })) << size->value();
+    // 2.0 s at the reference size 19, stretched by 1.035 for each of the 12 sizes above it.
+    EXPECT_TRUE(shows([&] { return editor->slider(1)->valueText() == QStringLiteral("3.02s"); }))
+        << qPrintable(editor->slider(1)->valueText());
+    // Sizes within the scale are kept as the console sends them.
+    ASSERT_TRUE(atConsole(reverbParam(6), 0));
+}
+
 TEST_F(AmbraReverbEditorTest, AutoZoomFollowsTheReverbTimeOnlyWhileItIsOn)
 {
     // Hall at its reference size, no initial delay: 1.0 s opens on the 2 s span.
