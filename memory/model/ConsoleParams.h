@@ -82,6 +82,7 @@ inline constexpr int32_t k61 = 3;
 // kBackupKeySelect (channel 0).
 namespace KeySelectParam {
 enum : uint32_t {
+    kKeySelectEffUnit = 5,
     kKeySelectGEQUnit = 6,
     kKeySelectPanLink = 9,
     kKeySelectEffLink = 10,

@@ -37,12 +37,15 @@ CEffectLibrary::CEffectLibrary(CMixerMemory& owner)
 void CEffectLibrary::init()
 {
     CPresetLibrary::init();
-    // The algorithm parameters and mix of each type's factory setting are the element
-    // defaults; the type is the preset's own.
+    // The mix of each type's factory setting is the element default; the type and the
+    // algorithm parameters are the preset's own.
     startPresets(uint32_t(kEffectPresets.size()));
     for (uint32_t i = 0; i < kEffectPresets.size(); ++i) {
-        setPresetTitle(i, kEffectPresets[i].title);
-        setImageValue(kEffect, EffectParam::kEffectType, 0, kEffectPresets[i].type, presetImage(i), itemSize());
+        const EffectPreset& preset = kEffectPresets[i];
+        setPresetTitle(i, preset.title);
+        setImageValue(kEffect, EffectParam::kEffectType, 0, preset.type, presetImage(i), itemSize());
+        for (uint32_t p = 0; p < kEffectPresetParamCount; ++p)
+            setImageValue(kEffect, EffectParam::kEffectParam1 + p, 0, preset.params[p], presetImage(i), itemSize());
     }
     finishPresets();
 }

@@ -24,11 +24,15 @@ struct LibraryPreset
     std::array<int16_t, kPresetValueCount> values;
 };
 
-// One preset of the effect library: its title and the effect type it loads.
+inline constexpr uint32_t kEffectPresetParamCount = 32; // kEffect parameters 16-47
+
+// One preset of the effect library: its title, the effect type it loads and the type's
+// algorithm parameters, as the cells store them (a wide value high half first).
 struct EffectPreset
 {
     const char* title;
     uint8_t type;
+    std::array<uint16_t, kEffectPresetParamCount> params;
 };
 
 extern const std::span<const LibraryPreset> kGatePresets;

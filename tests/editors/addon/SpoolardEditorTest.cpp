@@ -54,6 +54,8 @@ protected:
         ASSERT_TRUE(atConsole(kEffect, EffectParam::kEffectUtility, 1));
         ASSERT_TRUE(atConsole(kEffect, kRecordTypeCell, 1));
         ASSERT_TRUE(atConsole(kEffect, kReproduceTypeCell, 1));
+        // An old tape: the unit still holds its factory reverb's parameters there.
+        ASSERT_TRUE(atConsole(kEffect, EffectParam::kEffectParam1 + 9, 0));
     }
     Spoolard* openFromMenu()
     {

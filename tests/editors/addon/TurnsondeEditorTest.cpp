@@ -55,6 +55,8 @@ protected:
 
 TEST_F(TurnsondeEditorTest, KeySelectorMovesTheControlsToTheKeysAndBack)
 {
+    // Steps of one degree: the unit still holds its factory reverb's time where the step is.
+    setParam(2, 0);
     setParam(1, 123);
     setParam(5, 10);
     setParam(12, 20);

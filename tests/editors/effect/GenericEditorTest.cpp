@@ -164,6 +164,10 @@ TEST_F(GenericEditorTest, AControlOverTwoParametersFollowsEitherHalf)
     }
     ASSERT_GE(type, 0) << "no type with a control over two parameters";
     loadEffect(0, type);
+    // The unit still holds its factory reverb's parameters: a small value in the two halves.
+    for (const int half : {cell.param, cell.param + 1})
+        if (api->getRawValue(kEffect, half, 0) != 0)
+            fromConsole(kEffect, half, 0, 0);
     consoleSelectsUnit(0);
     genericEditor* window = openFromMenu();
     ASSERT_NE(window, nullptr);
@@ -172,17 +176,17 @@ TEST_F(GenericEditorTest, AControlOverTwoParametersFollowsEitherHalf)
     EXPECT_EQ(dial->subAddressOffset(), 1);
     QSignalSpy texts(dial, &CDial::textualValueChange);
     // The lower half changes at the console: the dial, observing both halves, refreshes.
-    const int low = api->getValue(kEffect, cell.param + 1, 0);
+    const int low = api->getRawValue(kEffect, cell.param + 1, 0);
     fromConsole(kEffect, cell.param + 1, 0, low == 0 ? 1 : 0);
     EXPECT_GE(texts.count(), 1);
     // And so it does for the higher half.
     texts.clear();
-    const int high = api->getValue(kEffect, cell.param, 0);
+    const int high = api->getRawValue(kEffect, cell.param, 0);
     for (const int other : {high + 1, high - 1}) {
-        if (api->getValue(kEffect, cell.param, 0) == high)
+        if (api->getRawValue(kEffect, cell.param, 0) == high)
             fromConsole(kEffect, cell.param, 0, other);
     }
-    ASSERT_NE(api->getValue(kEffect, cell.param, 0), high);
+    ASSERT_NE(api->getRawValue(kEffect, cell.param, 0), high);
     EXPECT_GE(texts.count(), 1);
 }
 

@@ -227,8 +227,8 @@ TEST_F(EffectElement, AWideValueIsOneCellToWidgetsAndTwoOnTheWire)
     QString text;
     api.valueToText(2, -101, text, nullptr, 0, 0); // control 0
     EXPECT_EQ(text, QStringLiteral("2000.0ms"));
-    // The effect library's factory setting of the type.
-    EXPECT_EQ(api.getDefault(kEffect, 16, 2), 0);
+    // The effect library's factory setting of the type: 500.0 ms.
+    EXPECT_EQ(api.getDefault(kEffect, 16, 2), 5000);
 }
 
 TEST_F(EffectElement, UnitsAreTitledAndWarnBeforeAWideTypeTakesThemOver)

@@ -5,8 +5,11 @@
 
 #include "tests/support/ConsoleControlFixture.h"
 
+#include "effects/EffectTables.h"
 #include "memory/api/document/LibraryDiskData.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/store/CPresetLibrary.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexConstants.h"
 #include "windows/library/CLibOperatorIntGen.h"
@@ -179,6 +182,71 @@ TEST_F(LibraryConsoleTest, RecallingAFileEntrySendsOneItemEqualToTheFilesImage)
     ASSERT_TRUE(item.has_value());
     EXPECT_EQ(*item, image);
     EXPECT_TRUE(console().libraryFunctions().empty());
+}
+
+// Every factory effect entry recalled into unit 1 through the library operator: the editor and
+// the console hold the entry's type and parameters, and each parameter lies in its range.
+TEST_F(LibraryConsoleTest, EveryFactoryEffectRecallsItsOwnValuesWithinTheirRanges)
+{
+    ASSERT_TRUE(consolePresent());
+    CLibOperatorIntGen& op = makeOperator(kLibraryEffect);
+    constexpr int kUnit = 0;
+    ASSERT_EQ(api->setValue(kBackupKeySelect, KeySelectParam::kKeySelectEffUnit, 0, kUnit,
+                            TMemAPIBasic::allFlagsButTransmit(), 0),
+              0);
+    // What an engineer meets first on a few of them, as the editors show it.
+    struct Shown
+    {
+        const char* what;
+        int type;
+        int param;
+        const char* text;
+    };
+    const Shown shown[] = {
+        {"Brask41 input at unity", 52, 0, "0dB"},
+        {"Brask41 output at unity", 52, 4, "0dB"},
+        {"Brask41S input at unity", 53, 0, "0dB"},
+        {"Brask41S output at unity", 53, 4, "0dB"},
+        {"Ambra Hall reverb time", 58, 0, "2.00s"},
+        {"Ambra Room reverb time", 59, 0, "2.00s"},
+        {"Reverb Room low-pass open", 1, 7, "Thru"},
+        {"Reverb Hall high-pass open", 0, 6, "Thru"},
+        {"Quenfil8 low band flat", 56, 2, "0.0dB"},
+        {"Quenfil8 high band flat", 56, 22, "0.0dB"},
+        {"Quenfil8 input at unity", 56, 24, "0.0dB"},
+        {"Dolvin53 output at unity", 54, 5, "0.0dB"},
+        {"Spoolard record level at unity", 57, 1, "0.0dB"},
+    };
+    for (size_t i = 0; i < kEffectPresets.size(); ++i) {
+        const EffectPreset& preset = kEffectPresets[i];
+        SCOPED_TRACE(preset.title);
+        ASSERT_EQ(op.recallToTarget(LibEntry(int(i) + 1), kAllFlags), kLibOk);
+        ASSERT_TRUE(linkIdle());
+        EXPECT_EQ(api->getRawValue(kEffect, EffectParam::kEffectType, kUnit), preset.type);
+        EXPECT_TRUE(consoleHolds(kEffect, EffectParam::kEffectType, kUnit, preset.type));
+        for (int p = 0; p < kAlgorithmParamCount; ++p) {
+            SCOPED_TRACE(p);
+            const int cell = EffectParam::kEffectParam1 + p;
+            EXPECT_EQ(api->getRawValue(kEffect, cell, kUnit), preset.params[size_t(p)]);
+            EXPECT_TRUE(consoleHolds(kEffect, cell, kUnit, preset.params[size_t(p)]));
+            const std::uint16_t descriptor = algorithmDescriptor(preset.type, p);
+            if (descriptor == kNoDescriptor || descriptor == kSampleCountDescriptor)
+                continue; // no value of its own, or the low half of a wide one
+            const int value = api->getValue(kEffect, cell, kUnit);
+            EXPECT_GE(value, api->getMin(kEffect, cell, kUnit));
+            EXPECT_LE(value, api->getMax(kEffect, cell, kUnit));
+        }
+        for (const Shown& s : shown) {
+            if (s.type != preset.type)
+                continue;
+            SCOPED_TRACE(s.what);
+            const int cell = EffectParam::kEffectParam1 + s.param;
+            QString text;
+            ASSERT_TRUE(
+                api->effectParamText(kEffect, cell, kUnit, text, nullptr, api->getValue(kEffect, cell, kUnit)));
+            EXPECT_EQ(text.simplified().remove(QLatin1Char(' ')), QString::fromLatin1(s.text));
+        }
+    }
 }
 
 } // namespace

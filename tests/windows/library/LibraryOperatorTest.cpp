@@ -21,8 +21,7 @@ using NS_Sysex::kFunctionPatchLink;
 using NS_Sysex::kFunctionRecall;
 using NS_Sysex::kFunctionStore;
 
-// kBackupKeySelect/kKeySelectEffUnit: the console's selected effect unit.
-constexpr int kKeySelectEffUnit = 5;
+using KeySelectParam::kKeySelectEffUnit;
 
 class LibraryOperators : public LibraryOperatorFixture
 {
