@@ -323,7 +323,8 @@ int CEffectDisp::getControlInfo(int unit, int control, EffectParamInfo& info, st
     const bool elementRange = oneOf(control,
                                     {kMix, kBypass, kTempo, kMidiClock, kPlay, kRecord, kProgress, kJoystickLink,
                                      kTrigger, kGainReductionSelect, 93, 98});
-    const bool switchRange = oneOf(control, {kBandLow, kBandMid, kBandHigh, kClean, kDrive});
+    // The rotating add-on's mode is a switch too: 0 CAV, 1 CLV.
+    const bool switchRange = oneOf(control, {kBandLow, kBandMid, kBandHigh, kClean, kDrive, kTurnsondeMode});
     const bool hasMin = (elementRange && control != 98) || switchRange;
     const bool onOffText = oneOf(
         control, {kBypass, kMidiClock, kPlay, kRecord, kJoystickLink, kTrigger, kBandLow, kBandMid, kBandHigh, 93});

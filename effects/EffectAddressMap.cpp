@@ -134,6 +134,9 @@ int paramToControl(int type, EffectCell at, EffectControlPair& out)
     const int first = EffectParam::kEffectParam1;
     if (at.element == kEffect && at.param >= first && at.param < first + kAlgorithmParamCount) {
         const int c = paramControl(type, at.param - first);
+        // The rotating add-on's mode lies past its algorithm parameters; a fixed control shows it.
+        if (c == kNoControl && type == EffectType::kTurnsonde && at.param == kTurnsondeModeParam)
+            return control(out, FixedControl::kTurnsondeMode);
         if (c == kNoControl)
             return noControl(out);
         // The freeze times are shown in ms by controls 5-7 and as sample counts by slots 9-11.

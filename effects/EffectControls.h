@@ -37,12 +37,15 @@ enum : int {
     kSingleGainReductionMeter = 90,
     kDualGainReductionMeter = 91,
     kFirstSurround = 92, // 92-131: controls of the surround add-ons
+    kTurnsondeMode = 131, // the rotating add-on's rotation mode: 0 CAV, 1 CLV
 };
 }
 
 // kEffect parameters that fixed controls stand for: the band switches of the multi-band types
 // (kEffectParam30-32) and the drive switch of the equaliser add-on (kEffectParam27).
 inline constexpr int kBandSwitchFirstParam = 45;
+// The rotating add-on's rotation mode (kEffectParam30).
+inline constexpr int kTurnsondeModeParam = 45;
 inline constexpr int kDriveSwitchParam = 42;
 
 // How an editor presents a fixed control (the `kind` of its display record); 0 for every slot.

@@ -327,7 +327,7 @@ constexpr std::array<EffectParamDesc, kParamDescCount> paramDescTable = {{
     {"KEY2FRM ", "s ", 3599, 0, 0x06A, 69}, // 319
     {"SMOOTH  ", "  ", 1, 0, 0x060, kNoValueTable}, // 320
     {"SPEED   ", "/h", 127, 0, 0x06A, 70}, // 321
-    {"DOPPLER ", "  ", 10, 0, 0x060, kNoValueTable}, // 322
+    {"DOPPLER ", "  ", 1, 0, 0x06A, 7}, // 322
     {"DISTANCE", "  ", 100, 0, 0x060, kNoValueTable}, // 323
     {"INFL L/R", "m ", 6400, 0, 0x06B, 72}, // 324
     {"INFL F/R", "m ", 6400, 0, 0x06B, 73}, // 325

@@ -81,7 +81,7 @@ constexpr uint32_t kElementDescTable[kElementDescTableWords] = {
     0x0000003D, w(48, 114), w(2, 1), w(62, 0), w(63, 0),
     // 29 kInputGate
     0x0000003D, w(48, 427), w(11, 2),
-    w(64, 0), w(64, 1), w(37, 1), w(65, 1), w(65, 1), w(66, 0), w(67, 0), w(68, 0), w(69, 0), w(70, 0),
+    w(64, 0), w(64, 1), w(996, 1), w(65, 1), w(995, 1), w(66, 0), w(67, 0), w(68, 0), w(69, 0), w(70, 0),
     w(71, 0),
     // 30 kInputComp
     0x0000003D, w(48, 427), w(10, 1),
@@ -116,7 +116,7 @@ constexpr uint32_t kElementDescTable[kElementDescTableWords] = {
     // 38 kBusPair
     0x0400003D, w(8, 104), w(1, 1), w(54, 0),
     // 39 kBusInsert
-    0x0000003D, w(8, 112), w(3, 1), w(55, 0), w(56, 0), w(57, 0),
+    0x0000003D, w(8, 112), w(3, 1), w(55, 0), w(56, 0), w(994, 0),
     // 40 kBusChannelOn
     0x0C00003F, w(8, 104), w(1, 1), w(58, 0),
     // 41 kBusBalance
@@ -149,7 +149,7 @@ constexpr uint32_t kElementDescTable[kElementDescTableWords] = {
     // 51 kAUXPair
     0x0400003D, w(8, 111), w(2, 1), w(54, 0), w(146, 0),
     // 52 kAUXInsert
-    0x0000003D, w(8, 112), w(3, 1), w(55, 0), w(56, 0), w(57, 0),
+    0x0000003D, w(8, 112), w(3, 1), w(55, 0), w(56, 0), w(994, 0),
     // 53 kAUXChannelOn
     0x0C00003F, w(8, 104), w(1, 1), w(58, 0),
     // 54 kAUXType
@@ -182,7 +182,7 @@ constexpr uint32_t kElementDescTable[kElementDescTableWords] = {
     // 64 kMatrixPair
     0x0400003C, w(0, 104), w(1, 1), w(54, 0),
     // 65 kMatrixInsert
-    0x0000003D, w(0, 112), w(3, 1), w(55, 0), w(56, 0), w(57, 0),
+    0x0000003D, w(0, 112), w(3, 1), w(55, 0), w(56, 0), w(994, 0),
     // 66 kMatrixChannelOn
     0x0C00003F, w(0, 104), w(1, 1), w(58, 0),
     // 67 kMatrixBalance
@@ -207,7 +207,7 @@ constexpr uint32_t kElementDescTable[kElementDescTableWords] = {
     // 74 kStereoPair
     0x0400003C, w(2, 104), w(1, 1), w(54, 0),
     // 75 kStereoInsert
-    0x0000003D, w(2, 112), w(3, 1), w(55, 0), w(56, 0), w(57, 0),
+    0x0000003D, w(2, 112), w(3, 1), w(55, 0), w(56, 0), w(994, 0),
     // 76 kStereoChannelOn
     0x0C00003F, w(2, 104), w(1, 1), w(58, 0),
     // 77 kStereoBalance
@@ -300,7 +300,7 @@ constexpr uint32_t kElementDescTable[kElementDescTableWords] = {
     // 104 kSceneCheckSum
     0x00000000, w(1, 101), w(1, 1), w(197, 0),
     // 105 kChannelInput
-    0x1000002D, w(48, 101), w(1, 1), w(198, 0),
+    0x1000002D, w(48, 101), w(1, 1), w(999, 0),
     // 106 kChannelInsertInput
     0x1000002D, w(48, 101), w(1, 1), w(198, 0),
     // 107 kEffectInput
@@ -326,9 +326,9 @@ constexpr uint32_t kElementDescTable[kElementDescTableWords] = {
     // 115 kDirectOut
     0x2000002D, w(48, 101), w(1, 1), w(202, 0),
     // 116 kDigital2trOut
-    0x2000002D, w(4, 101), w(1, 1), w(201, 0),
+    0x2000002D, w(4, 101), w(1, 1), w(1000, 0),
     // 117 kStereoOut
-    0x2000002D, w(2, 101), w(1, 1), w(201, 0),
+    0x2000002D, w(2, 101), w(1, 1), w(1001, 0),
     // 118 kGEQInsertion
     0x2000002D, w(0, 101), w(1, 1), w(201, 0),
     // 119 kBusModuleName

@@ -45,7 +45,7 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageU8, 0, 1, 1, 0x0109}, // 34 kSceneRecallSafeEnable/kRecallSafeMode
     {kStorageS32, 0, 1023, 0, 0x010A}, // 35 kSceneRecallSafeEnable/kRecallSafeIndMode
     {kStorageBit, 0, 1, 0, 0x010B}, // 36 kScenePatchLink/kOutPatchLinkOn, 1 more
-    {kStorageU8, 0, 255, 0, 0x010C}, // 37 kScenePatchLink/kOutPatchLinkNo, 1 more
+    {kStorageU8, 0, 255, 0, 0x010C}, // 37 kScenePatchLink/kOutPatchLinkNo
     {kStorageU8, 0, 2, 0, 0x010D}, // 38 kScenePanMode/kPanModeAUX0102, 5 more
     {kStorageU8, 0, 2, 0, 0x010E}, // 39 kScenePanMode/kPanModeChannel
     {kStorageBit, 0, 1, 0, 0x010F}, // 40 kScenePanLink/kPanLinkAUX0102, 5 more
@@ -64,8 +64,8 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageBit, 0, 1, 0, 0x011C}, // 53 kInputPhase/kPhase, 1 more
     {kStorageBit, 0, 1, 0, 0x011D}, // 54 kInputPair/kPair, 4 more
     {kStorageBit, 0, 1, 0, 0x011E}, // 55 kInputInsert/kInsertOn, 4 more
-    {kStorageBit, 0, 1, 0, 0x011F}, // 56 kInputInsert/kInsertLocInsertFirst, 4 more
-    {kStorageU8, 0, 255, 0, 0x0120}, // 57 kInputInsert/kInsertLocInsert, 4 more
+    {kStorageBit, 0, 1, 1, 0x011F}, // 56 kInputInsert/kInsertLocInsertFirst, 4 more
+    {kStorageU8, 0, 2, 0, 0x0120}, // 57 kInputInsert/kInsertLocInsert
     {kStorageBit, 0, 1, 1, 0x0121}, // 58 kInputChannelOn/kChannelOn, 9 more
     {kStorageS8, -63, 63, 0, 0x0122}, // 59 kInputChannelPan/kChannelPan, 23 more
     {kStorageU16, 0, 1023, 0, 0x0123}, // 60 kInputFader/kFader, 1 more
@@ -73,14 +73,14 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageS16, -960, 120, 0, 0x0125}, // 62 kInputAttenuator/kAtt, 4 more
     {kStorageU8, 0, 3, 0, 0x0126}, // 63 kInputAttenuator/kAttBitShift, 4 more
     {kStorageBit, 0, 1, 0, 0x0127}, // 64 kInputGate/kGateOn, 1 more
-    {kStorageU8, 0, 255, 0, 0x0128}, // 65 kInputGate/kGateKeyAUX, 1 more
+    {kStorageU8, 0, 7, 0, 0x0128}, // 65 kInputGate/kGateKeyAUX
     {kStorageBit, 0, 1, 0, 0x0129}, // 66 kInputGate/kGateType, 1 more
     {kStorageU8, 0, 120, 0, 0x012A}, // 67 kInputGate/kGateAttack
     {kStorageS8, -70, 0, -56, 0x012B}, // 68 kInputGate/kGateRange
     {kStorageU8, 0, 215, 60, 0x012C}, // 69 kInputGate/kGateHold
     {kStorageU8, 0, 159, 44, 0x012D}, // 70 kInputGate/kGateDecay
-    {kStorageS16, -720, 0, -260, 0x012E}, // 71 kInputGate/kGateThreshold
-    {kStorageBit, 0, 1, 0, 0x012F}, // 72 kInputComp/kCompLocComp, 4 more
+    {kStorageS16, -540, 0, -260, 0x012E}, // 71 kInputGate/kGateThreshold
+    {kStorageBit, 0, 1, 1, 0x012F}, // 72 kInputComp/kCompLocComp, 4 more
     {kStorageBit, 0, 1, 0, 0x0130}, // 73 kInputComp/kCompOn, 4 more
     {kStorageBit, 0, 1, 0, 0x0131}, // 74 kInputComp/kCompLink, 4 more
     {kStorageU8, 0, 3, 0, 0x0132}, // 75 kInputComp/kCompType, 4 more
@@ -90,19 +90,19 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageU8, 0, 180, 0, 0x0136}, // 79 kInputComp/kCompGain, 4 more
     {kStorageU8, 0, 89, 2, 0x0137}, // 80 kInputComp/kCompKnee, 4 more
     {kStorageS16, -540, 0, -80, 0x0138}, // 81 kInputComp/kCompThreshold, 4 more
-    {kStorageU8, 0, 255, 0, 0x0139}, // 82 kInputEQ/kEQMode, 4 more
+    {kStorageU8, 0, 1, 0, 0x0139}, // 82 kInputEQ/kEQMode, 4 more
     {kStorageU8, 0, 44, 41, 0x013A}, // 83 kInputEQ/kEQLowQ, 4 more
     {kStorageU8, 5, 124, 36, 0x013B}, // 84 kInputEQ/kEQLowF, 4 more
     {kStorageS16, -180, 180, 0, 0x013C}, // 85 kInputEQ/kEQLowG, 19 more
-    {kStorageBit, 0, 1, 0, 0x013D}, // 86 kInputEQ/kEQHPFOn, 4 more
-    {kStorageU8, 0, 41, 7, 0x013A}, // 87 kInputEQ/kEQLowMidQ, 4 more
+    {kStorageBit, 0, 1, 1, 0x013D}, // 86 kInputEQ/kEQHPFOn, 4 more
+    {kStorageU8, 0, 40, 23, 0x013A}, // 87 kInputEQ/kEQLowMidQ, 4 more
     {kStorageU8, 5, 124, 72, 0x013B}, // 88 kInputEQ/kEQLowMidF, 4 more
-    {kStorageU8, 0, 41, 7, 0x013A}, // 89 kInputEQ/kEQHiMidQ, 4 more
+    {kStorageU8, 0, 40, 23, 0x013A}, // 89 kInputEQ/kEQHiMidQ, 4 more
     {kStorageU8, 5, 124, 96, 0x013B}, // 90 kInputEQ/kEQHiMidF, 4 more
     {kStorageU8, 0, 43, 42, 0x013A}, // 91 kInputEQ/kEQHiQ, 4 more
     {kStorageU8, 5, 124, 112, 0x013B}, // 92 kInputEQ/kEQHiF, 4 more
-    {kStorageBit, 0, 1, 0, 0x013E}, // 93 kInputEQ/kEQLPFOn, 4 more
-    {kStorageBit, 0, 1, 0, 0x013F}, // 94 kInputEQ/kEQOn, 4 more
+    {kStorageBit, 0, 1, 1, 0x013E}, // 93 kInputEQ/kEQLPFOn, 4 more
+    {kStorageBit, 0, 1, 1, 0x013F}, // 94 kInputEQ/kEQOn, 4 more
     {kStorageU8, 0, 255, 0, 0x0140}, // 95 kInputSurround/kSurroundLFE
     {kStorageS8, -99, 99, 0, 0x0141}, // 96 kInputDelay/kInDelayFBGain
     {kStorageU16, 0, 43400, 0, 0x0142}, // 97 kInputDelay/kInDelayTime, 1 more
@@ -206,10 +206,10 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageBit, 0, 1, 0, 0x0191}, // 195 kSceneRecallSafeInMasterFader/kRecallSafeIndex, 1 more
     {kStorageBit, 0, 1, 0, 0x0192}, // 196 kSceneRecallSafeOutMasterFader/kRecallSafeIndex, 1 more
     {kStorageU16, 0, 65535, 0, 0x0193}, // 197 kSceneCheckSum/kSceneCheckSumIndex, 1 more
-    {kStorageU16, 0, 178, 0, 0x0194}, // 198 kChannelInput/kChannelIn, 5 more
-    {kStorageU16, 0, 154, 0, 0x0194}, // 199 kEffectInput/kEffectIn1, 7 more
+    {kStorageU16, 0, 152, 0, 0x0194}, // 198 kChannelInsertInput/kChannelInsert, 4 more
+    {kStorageU16, 0, 146, 0, 0x0194}, // 199 kEffectInput/kEffectIn1, 7 more
     {kStorageS8, 32, 122, 32, 0x0040}, // 200 kInputChannelName/kChannelNameShort1, 574 more
-    {kStorageU16, 0, 250, 0, 0x0194}, // 201 kSlotOutput/kSlotOut1, 19 more
+    {kStorageU16, 0, 195, 0, 0x0194}, // 201 kSlotOutput/kSlotOut1, 16 more
     {kStorageU16, 0, 114, 0, 0x0194}, // 202 kDirectOut/kDirectOutIndex
     {kStorageU16, 0, 56, 0, 0x0194}, // 203 kBusCascadeInput/kBusCascadeIn, 3 more
     {kStorageBit, 0, 1, 0, 0x0195}, // 204 kSetupPreference/kPreference, 1 more
@@ -1002,14 +1002,14 @@ constexpr ParamTypeDesc kParamTypeTable[kParamTypeCount] = {
     {kStorageBit, 0, 0, 0, 0x0FFF}, // 991 unused
     {kStorageU8, 0, 255, 0, 0x0395}, // 992 kBackupEffect/kEffectGRSelect
     {kStorageU8, 0, 2, 0, 0x01A6}, // 993 kSetupMeterSetup/kMeterSetupModeInput
-    {kStorageU8, 0, 0, 0, 0x0FFF}, // 994 unused
-    {kStorageU8, 0, 0, 0, 0x0FFF}, // 995 unused
-    {kStorageU8, 0, 0, 0, 0x0FFF}, // 996 unused
+    {kStorageU8, 0, 2, 1, 0x0120}, // 994 kBusInsert/kInsertLocInsert, 3 more
+    {kStorageU8, 0, 11, 0, 0x0128}, // 995 kInputGate/kGateKeyCh
+    {kStorageU8, 0, 2, 0, 0x010C}, // 996 kInputGate/kGateKeyIn
     {kStorageS8, -100, 100, 100, 0x0140}, // 997 kInputDelay/kInDelayMix
     {kStorageS8, 0, 0, 0, 0x0FFF}, // 998 unused
-    {kStorageU16, 0, 0, 0, 0x0FFF}, // 999 unused
-    {kStorageU16, 0, 0, 0, 0x0FFF}, // 1000 unused
-    {kStorageU16, 0, 0, 0, 0x0FFF}, // 1001 unused
+    {kStorageU16, 0, 174, 0, 0x0194}, // 999 kChannelInput/kChannelIn
+    {kStorageU16, 0, 180, 0, 0x0194}, // 1000 kDigital2trOut/kDigital2trOutIndex
+    {kStorageU16, 0, 250, 0, 0x0194}, // 1001 kStereoOut/kStereoOutIndex
     {kStorageU16, 0, 0, 0, 0x0FFF}, // 1002 unused
     {kStorageS16, 0, 0, 0, 0x0FFF}, // 1003 unused
     {kStorageS16, 0, 0, 0, 0x0FFF}, // 1004 unused

@@ -53,7 +53,9 @@ TEST(ElementTables, StorageKindCounts)
     // The moving source's four offsets hold 32 bits, and the gain-reduction source and the input
     // meters' kind each have a type of their own (types no element used before), so four
     // parameters moved from 16 to 32 bits and two from a bit to 8 bits; the input delay's mix,
-    // which runs negative, took a signed 8-bit type no element used, of the same width.
+    // which runs negative, took a signed 8-bit type no element used, of the same width; and
+    // cells whose windows draw them narrower than the type they shared (insert positions,
+    // gate key-in, patch sources) took unused types of the same width.
     const std::map<uint32_t, uint32_t> paramsExpected = {
         {kStorageBit, 1090}, {kStorageU8, 868}, {kStorageS8, 750}, {kStorageU16, 406},
         {kStorageS16, 103},  {kStorageU32, 6},  {kStorageS32, 70},
@@ -80,8 +82,8 @@ TEST(ElementTables, StorageKindCounts)
     }
     EXPECT_EQ(params, paramsExpected);
     EXPECT_EQ(types, typesExpected);
-    EXPECT_EQ(kParamTypeCount - referenced.size(), 17u);
-    EXPECT_EQ(constants, 31u);
+    EXPECT_EQ(kParamTypeCount - referenced.size(), 11u);
+    EXPECT_EQ(constants, 25u);
 }
 
 TEST(ElementTables, DefaultsLieInTheirRangesButTheMeter)

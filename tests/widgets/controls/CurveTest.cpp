@@ -251,6 +251,9 @@ TEST_F(EqCurveTest, ASwitchedOnHighPassPullsTheLowEndToTheLimit)
 {
     CEqCurve* curve = makeCurve();
     setBand(0, EqShape::kHighPass, 30, 0);
+    // A fresh channel has its high-pass on.
+    editorSets(kInputEQ, EqParam::kEQHPFOn, kCurveChannel, 0);
+    runEvents();
     EXPECT_EQ(curve->response().curve[0], 0) << "switched off";
     editorSets(kInputEQ, EqParam::kEQHPFOn, kCurveChannel, 1);
     runEvents();
