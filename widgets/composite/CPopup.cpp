@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -240,7 +241,7 @@ void CPopupItem::keyPressEvent(QKeyEvent* event)
             next = cur + 1 - (rows - 1 - f) * columns;
         }
         break;
-    default: QLabel::keyPressEvent(event); return;
+    default: QWidget::keyPressEvent(event); return;
     }
     if (next >= 0 && next < n)
         moveHover(next);
@@ -248,7 +249,14 @@ void CPopupItem::keyPressEvent(QKeyEvent* event)
     if (activate && cell(next))
         choose(cell(next));
     if (self)
-        QLabel::keyPressEvent(event);
+        QWidget::keyPressEvent(event);
+}
+
+void CPopupItem::mousePressEvent(QMouseEvent* event)
+{
+    // As the key handling: the toolkit's popup behaviour, which closes the window on a press
+    // outside it.
+    QWidget::mousePressEvent(event);
 }
 
 void CPopupItem::closeEvent(QCloseEvent* event)

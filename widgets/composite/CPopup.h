@@ -111,7 +111,11 @@ public slots:
     void updateSelected(int index);
 
 protected:
+    // Keys and presses the window does not use go to the toolkit's popup handling, past the
+    // label's text interaction, which would swallow them: Escape and a press outside the window
+    // close it without a choice.
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
