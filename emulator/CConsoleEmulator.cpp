@@ -309,10 +309,9 @@ void CConsoleEmulator::sendMeterData(const NS_Sysex::MeterRequest& request)
         return;
     std::vector<uint8_t> pairs;
     pairs.reserve(2 * static_cast<size_t>(request.count));
+    const int64_t now = m_clock.nowMicros();
     for (int k = 0; k < request.count; ++k) {
-        const auto it = m_meterLevels.find({request.group, request.point, request.firstChannel + k});
-        const std::pair<uint8_t, uint8_t> level =
-            it != m_meterLevels.end() ? it->second : std::pair<uint8_t, uint8_t>{};
+        const std::pair<uint8_t, uint8_t> level = meterLevel(request.group, request.point, request.firstChannel + k, now);
         pairs.push_back(level.first);
         pairs.push_back(level.second);
     }
@@ -325,8 +324,10 @@ void CConsoleEmulator::sendMeterData(const NS_Sysex::MeterRequest& request)
 void CConsoleEmulator::sendClockData()
 {
     NS_Sysex::ClockData data;
-    data.flag = m_clockTime ? 0 : 1;
-    if (m_clockTime)
+    data.flag = m_clockTime || m_transportInUse ? 0 : 1;
+    if (m_transportInUse)
+        data.time = transportTime(transportPositionAt(m_clock.nowMicros()));
+    else if (m_clockTime)
         data.time = *m_clockTime;
     uint8_t message[NS_Sysex::kSysexShortCapacity];
     send(message, NS_Sysex::buildClockData(message, m_device, data));
@@ -348,6 +349,8 @@ void CConsoleEmulator::setClockTime(std::optional<std::array<uint8_t, 4>> time)
 {
     std::lock_guard lock(m_lock);
     m_clockTime = time;
+    m_transportInUse = false;
+    m_transportRunning = false;
 }
 
 void CConsoleEmulator::setOrderTable(int table, std::vector<uint8_t> raw)

@@ -117,8 +117,25 @@ public:
     // Meter data leaves every period while asked for; shorter than the console's own period
     // for load tests. 0 or less restores the console's period.
     void setMeterPeriod(int64_t micros);
-    // The time the clock data carries; none sends the "no time" flag.
+    // What a meter shows where no level was set: still (00 00, and no gain reduction, 3F 7F, at
+    // the reduction points), or a moving signal: a slow swell of its own on every channel, and
+    // at the gain-reduction points of an input a reduction that follows it while that input's
+    // gate or compressor is on.
+    enum class MeterSignal { kStill, kMoving };
+    void setMeterSignal(MeterSignal signal);
+    MeterSignal meterSignal() const;
+    // The time the clock data carries; none sends the "no time" flag. Stops the transport.
     void setClockTime(std::optional<std::array<uint8_t, 4>> time);
+    // The console's transport: from its first start or locate on, the clock data carry its
+    // position as hours, minutes, seconds and frames at the frame rate of the console's time
+    // reference; while it runs, the position advances with the emulator's clock.
+    void startTransport();
+    void stopTransport();
+    bool transportRunning() const;
+    // Moves the transport to a position (microseconds from 00:00:00.00, below 24 h); it runs on
+    // from there when it ran.
+    void locateTransport(int64_t micros);
+    int64_t transportPosition() const;
     // Library function and attribute messages, in the order received.
     std::vector<NS_Sysex::LibraryFunction> libraryFunctions() const;
     // One cell a parameter change set, with the value the message carried (before the console's
@@ -219,6 +236,11 @@ private:
     void sendMeterData(const NS_Sysex::MeterRequest& request);
     void sendClockData();
     void wakeDriver();
+    // The pair a meter reports now: the level set for it, else the meter signal's.
+    std::pair<uint8_t, uint8_t> meterLevel(int group, int point, int channel, int64_t now) const;
+    int64_t transportPositionAt(int64_t now) const;
+    // A position as the clock data's hours, minutes, seconds and frames.
+    std::array<uint8_t, 4> transportTime(int64_t position) const;
 
     // A data flow the editor asked for: next message due, and the end unless asked again.
     struct Stream
@@ -264,4 +286,11 @@ private:
     std::optional<Stream> m_clockStream;
     int64_t m_meterPeriod = kMeterPeriodMicros;
     std::optional<std::array<uint8_t, 4>> m_clockTime = std::array<uint8_t, 4>{};
+    MeterSignal m_meterSignal = MeterSignal::kStill;
+    // The transport: whether its position replaces m_clockTime, whether it runs, its position
+    // when it last started or was located, and the emulator's time then.
+    bool m_transportInUse = false;
+    bool m_transportRunning = false;
+    int64_t m_transportPosition = 0;
+    int64_t m_transportSince = 0;
 };

@@ -2,7 +2,9 @@
 
 #include "hostapp/CHostProgress.h"
 #include "hostapp/CStandInHost.h"
+#include "emulator/CConsoleEmulator.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -38,6 +40,46 @@ CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTex
     editor->addAction(QStringLiteral("Synchronize to Console..."), this, [this] { synchronizeWithProgress(true); });
     editor->addSeparator();
     editor->addAction(logDock->toggleViewAction());
+    addConsoleMenu();
+}
+
+void CHostWindow::addConsoleMenu()
+{
+    // What a user does at the emulated console's surface beyond its parameters: the transport
+    // that runs its time code, and the sound its meters show.
+    QMenu* console = menuBar()->addMenu(QStringLiteral("&Console"));
+    QAction* transport = console->addAction(QStringLiteral("Transport &Running"));
+    transport->setCheckable(true);
+    connect(transport, &QAction::triggered, this, [this](bool on) {
+        if (!m_host.isConnected())
+            return;
+        if (on)
+            m_host.emulator().startTransport();
+        else
+            m_host.emulator().stopTransport();
+    });
+    console->addAction(QStringLiteral("Return to &Zero"), this, [this] {
+        if (m_host.isConnected())
+            m_host.emulator().locateTransport(0);
+    });
+    console->addSeparator();
+    QAction* moving = console->addAction(QStringLiteral("&Moving Meters"));
+    moving->setCheckable(true);
+    connect(moving, &QAction::triggered, this, [this](bool on) {
+        if (m_host.isConnected())
+            m_host.emulator().setMeterSignal(on ? CConsoleEmulator::MeterSignal::kMoving
+                                                : CConsoleEmulator::MeterSignal::kStill);
+    });
+    // The emulator's state may have been set elsewhere (the command line, a test).
+    connect(console, &QMenu::aboutToShow, this, [this, transport, moving] {
+        const bool connected = m_host.isConnected();
+        transport->setEnabled(connected);
+        moving->setEnabled(connected);
+        if (!connected)
+            return;
+        transport->setChecked(m_host.emulator().transportRunning());
+        moving->setChecked(m_host.emulator().meterSignal() == CConsoleEmulator::MeterSignal::kMoving);
+    });
 }
 
 void CHostWindow::log(const QString& line) { m_log->appendPlainText(line); }

@@ -1,8 +1,8 @@
 #pragma once
 // The stand-in host's main window: the editor's property page as its central part, the host's
 // project commands (open, save; its Project menu, beside the File menu the editor's page adds)
-// and its synchronise command with a progress dialog and cancel, and a log of what the host did
-// docked below.
+// and its synchronise command with a progress dialog and cancel, the emulated console's transport
+// and meter signal (its Console menu), and a log of what the host did docked below.
 //
 // Threads: GUI thread; the synchronise command runs the editor's blocking call on a worker.
 
@@ -23,6 +23,7 @@ public:
     long synchronizeWithProgress(bool toConsole);
 
 private:
+    void addConsoleMenu();
     void openProject();
     void saveProject();
 

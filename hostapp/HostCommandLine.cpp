@@ -43,7 +43,15 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
                                         QStringLiteral("Write a picture of the window once the editor's page has "
                                                        "painted (PNG), then exit."),
                                         QStringLiteral("file"));
-    parser.addOptions({help, headless, module, registry, noAlsa, open, sync, syncOption, save, screenshot});
+    const QCommandLineOption meters(QStringLiteral("meters"),
+                                    QStringLiteral("What the console emulator's meters show: moving (a slow swell "
+                                                   "on every channel) or still."),
+                                    QStringLiteral("signal"), QStringLiteral("moving"));
+    const QCommandLineOption transport(QStringLiteral("transport"),
+                                       QStringLiteral("Start the console emulator's transport, so its time code "
+                                                      "runs (the Console menu starts and stops it)."));
+    parser.addOptions(
+        {help, headless, module, registry, noAlsa, open, sync, syncOption, save, screenshot, meters, transport});
 
     QTextStream err(stderr);
     if (!parser.parse(arguments)) {
@@ -74,6 +82,13 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
         return 2;
     }
     out.syncOption = option == QLatin1String("current") ? 1 : 0;
+    const QString signal = parser.value(meters);
+    if (signal != QLatin1String("moving") && signal != QLatin1String("still")) {
+        err << "--meters takes moving or still\n";
+        return 2;
+    }
+    out.movingMeters = signal == QLatin1String("moving");
+    out.runTransport = parser.isSet(transport);
     if (!out.registryFile.isEmpty())
         qputenv(WinRegistry::kFileVariable, QFile::encodeName(out.registryFile));
     return std::nullopt;

@@ -20,6 +20,11 @@ struct HostCommandLine
     // "receive" or "transmit"; empty: no synchronisation.
     QString sync;
     int syncOption = 0;
+    // What the console emulator's meters show where nothing set a level: a moving signal, so a
+    // user sees meters move, or still.
+    bool movingMeters = true;
+    // The emulator's transport runs from the start, so its clock counts.
+    bool runTransport = false;
 
     // Parses the arguments; prints help or the error itself and answers the exit code when
     // the program should stop at once.

@@ -2,6 +2,7 @@
 // window with the editor connected and its page inside.
 
 #include "platform/host/CImageLibrary.h"
+#include "emulator/CConsoleEmulator.h"
 #include "hostapp/CHostWindow.h"
 #include "hostapp/CStandInHost.h"
 #include "hostapp/HostCommandLine.h"
@@ -140,6 +141,10 @@ int main(int argc, char** argv)
     window.log(QStringLiteral("module %1 loaded, registered and connected").arg(host.modulePath()));
     for (const QString& port : host.portList())
         window.log(QStringLiteral("port %1").arg(port));
+    host.emulator().setMeterSignal(options.movingMeters ? CConsoleEmulator::MeterSignal::kMoving
+                                                        : CConsoleEmulator::MeterSignal::kStill);
+    if (options.runTransport)
+        host.emulator().startTransport();
     if (!options.openPath.isEmpty() && FAILED(host.openProject(options.openPath, &error)))
         window.log(error);
     if (const HRESULT shown = host.activatePage(handleOf(&window)); shown != S_OK)

@@ -332,6 +332,11 @@ enum : uint32_t {
 // Frame-rate codes of kTimeRefFrames other than 30 frames per second.
 inline constexpr int32_t kFrames25 = 4;
 inline constexpr int32_t kFrames24 = 5;
+// The frames per second of a frame-rate code: every other code runs at 30.
+inline constexpr int framesPerSecond(int32_t code)
+{
+    return code == kFrames25 ? 25 : code == kFrames24 ? 24 : 30;
+}
 } // namespace TimeReferenceParam
 
 // The backup records of the scene memory and the libraries (kBackupMemoryScene ...

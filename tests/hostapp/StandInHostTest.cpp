@@ -2,6 +2,7 @@
 #include "hostapp/CHostProgress.h"
 #include "hostapp/CHostWindow.h"
 #include "hostapp/CStandInHost.h"
+#include "hostapp/HostCommandLine.h"
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/document/SessionStream.h"
 #include "memory/model/ElementIndex.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -134,6 +136,71 @@ TEST_F(StandInHost, TheHostWindowsMenuBarNamesEachMenuOnce)
     EXPECT_EQ(titles.removeDuplicates(), 0) << titles.join(QLatin1Char('|')).toStdString();
     host.deactivatePage();
     host.stop();
+}
+
+TEST_F(StandInHost, TheConsoleMenuRunsTheEmulatorsTransportAndMovesItsMeters)
+{
+    CStandInHost host(quiet());
+    ASSERT_TRUE(host.start(nullptr));
+    CHostWindow window(host);
+    QMenu* console = nullptr;
+    for (QAction* top : window.menuBar()->actions())
+        if (top->text() == QLatin1String("&Console"))
+            console = top->menu();
+    ASSERT_NE(console, nullptr);
+    const auto item = [console](const char* text) -> QAction* {
+        for (QAction* action : console->actions())
+            if (action->text() == QLatin1String(text))
+                return action;
+        return nullptr;
+    };
+    QAction* transport = item("Transport &Running");
+    QAction* zero = item("Return to &Zero");
+    QAction* moving = item("&Moving Meters");
+    ASSERT_TRUE(transport && zero && moving);
+
+    // The menu shows the emulator's state as it opens.
+    host.emulator().setMeterSignal(CConsoleEmulator::MeterSignal::kMoving);
+    emit console->aboutToShow();
+    EXPECT_FALSE(transport->isChecked());
+    EXPECT_TRUE(moving->isChecked());
+
+    transport->trigger();
+    EXPECT_TRUE(host.emulator().transportRunning());
+    moving->trigger();
+    EXPECT_EQ(host.emulator().meterSignal(), CConsoleEmulator::MeterSignal::kStill);
+    transport->trigger();
+    EXPECT_FALSE(host.emulator().transportRunning());
+    host.emulator().locateTransport(5'000'000);
+    zero->trigger();
+    EXPECT_EQ(host.emulator().transportPosition(), 0);
+    host.stop();
+}
+
+TEST_F(StandInHost, TheCommandLineChoosesTheEmulatorsMetersAndTransport)
+{
+    struct Case
+    {
+        const char* what;
+        QStringList arguments;
+        std::optional<int> exit;
+        bool moving, transport;
+    };
+    const Case kCases[] = {
+        {"by default the meters move and the transport stands", {}, std::nullopt, true, false},
+        {"still meters", {QStringLiteral("--meters"), QStringLiteral("still")}, std::nullopt, false, false},
+        {"a running transport", {QStringLiteral("--transport")}, std::nullopt, true, true},
+        {"an unknown signal", {QStringLiteral("--meters"), QStringLiteral("loud")}, 2, true, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        HostCommandLine line;
+        EXPECT_EQ(HostCommandLine::parse(QStringList{QStringLiteral("kr7310-host")} + c.arguments, line), c.exit);
+        if (c.exit)
+            continue;
+        EXPECT_EQ(line.movingMeters, c.moving);
+        EXPECT_EQ(line.runTransport, c.transport);
+    }
 }
 
 TEST_F(StandInHost, AProjectSavedAndReopenedRestoresTheEditorsSession)

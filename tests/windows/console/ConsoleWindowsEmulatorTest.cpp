@@ -9,7 +9,9 @@
 
 #include "memory/api/cells/TApiClock.h"
 #include "memory/api/link/TMeterObserverProxy.h"
+#include "memory/model/ChannelParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/ParamNameRegistry.h"
 #include "shell/MeterWindow.h"
 #include "shell/PatchEditorWindow.h"
 #include "widgets/composite/CHXTabWidget.h"
@@ -25,7 +27,9 @@
 #include <QMdiArea>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -198,6 +202,54 @@ TEST_F(ConsoleWindowsEmulatorTest, TheConsolesLevelsReachTheInputAndEffectMeters
         saveGalleryImage(QStringLiteral("windows/console/MeterWindow_%1_levels").arg(QLatin1String(kPages[page])),
                          renderWidget(window));
     }
+}
+
+TEST_F(ConsoleWindowsEmulatorTest, MetersShowTheConsoleFromTheMomentTheWindowOpensAndNoReductionAtRest)
+{
+    // The console's moving signal plays at every input before the window opens.
+    console().setMeterSignal(CConsoleEmulator::MeterSignal::kMoving);
+    auto* window = qobject_cast<KR7KMeterWindow*>(shell->editor_meterWindow());
+    ASSERT_NE(window, nullptr);
+    const QList<CMeter*> inputs = window->meters(KR7KMeterWindow::kInputPage);
+    ASSERT_EQ(inputs.size(), 48);
+    std::set<CMeter*> lit;
+    EXPECT_TRUE(streamUntil([&] {
+        for (CMeter* meter : inputs)
+            if (meter->value() > 0)
+                lit.insert(meter);
+        return lit.size() == size_t(inputs.size());
+    })) << lit.size() << " of the input meters lit in LEVEL mode";
+    saveGalleryImage(QStringLiteral("windows/console/MeterWindow_level_at_open"), renderWidget(window));
+
+    // GATE GR with only the gate of CH1 on, and reducing: every other input shows no reduction.
+    console().setMeterSignal(CConsoleEmulator::MeterSignal::kStill);
+    ASSERT_EQ(console().setValueAtConsole(kInputGate, GateParam::kGateOn, 0, 1), kStatusOk);
+    console().setMeterLevel(kInputMeterGroup, 5 /* kMeterGateGR */, 0, 0x1C, 0x40);
+    ParamAddress modeInput;
+    ASSERT_TRUE(resolveParamName(modeInput, "kSetupMeterSetup", "kMeterSetupModeInput"));
+    ASSERT_EQ(console().setValueAtConsole(kSetupMeterSetup, uint32_t(modeInput.param), 0, KR7KMeterWindow::kGateGR),
+              kStatusOk);
+    CMeter* ch1 = nullptr;
+    const auto reductions = [&] {
+        std::map<int, int> out; // segments at rest (no data yet: all 12) are left out
+        for (CMeter* meter : window->meters(KR7KMeterWindow::kInputPage)) {
+            if (!meter->reductionMode() || meter->value() == meter->maxValue())
+                continue;
+            out[KR7KMeterWindow::meterChannel(meter)] = meter->value();
+            if (KR7KMeterWindow::meterChannel(meter) == 0)
+                ch1 = meter;
+        }
+        return out;
+    };
+    // A reduction meter at 11 of 12 segments shows no bar (no gain reduction); CH1 shows one.
+    std::map<int, int> shown;
+    EXPECT_TRUE(streamUntil([&] {
+        shown = reductions();
+        return shown.size() == 48 && shown[0] < 11
+            && std::all_of(std::next(shown.begin()), shown.end(), [](const auto& m) { return m.second == 11; });
+    })) << "channels shown: " << shown.size() << ", CH1 " << shown[0] << ", CH2 " << shown[1];
+    ASSERT_NE(ch1, nullptr);
+    saveGalleryImage(QStringLiteral("windows/console/MeterWindow_gate_GR_one_gate"), renderWidget(window));
 }
 
 } // namespace

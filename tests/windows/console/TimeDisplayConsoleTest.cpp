@@ -75,4 +75,38 @@ TEST_F(TimeDisplayConsoleTest, TheCounterKeepsTheConsolesClockComingWhileItIsOpe
     QCoreApplication::processEvents();
 }
 
+TEST_F(TimeDisplayConsoleTest, TheCounterRunsWithTheConsolesTransport)
+{
+    auto* window = qobject_cast<TimeDisplay*>(shell->editor_timecode());
+    ASSERT_NE(window, nullptr);
+    CTimeDisplay* display = window->timeDisplay();
+    // The counter as it shows once the clock data of the console's present time have arrived.
+    const auto counterShows = [&](const QString& text) {
+        return shows([&] {
+            tick();
+            apiClock.advance(display->updatePeriodMs() + 1);
+            return display->text() == text;
+        });
+    };
+    console().locateTransport(0);
+    EXPECT_TRUE(counterShows(QStringLiteral("00:00:00.00")));
+
+    console().startTransport();
+    const int64_t started = consoleClock.nowMicros();
+    // 1.5 s at 30 frames a second, give or take the clock data in between.
+    EXPECT_TRUE(shows([&] {
+        tick();
+        apiClock.advance(display->updatePeriodMs() + 1);
+        return consoleClock.nowMicros() - started >= 1'500'000;
+    }));
+    console().stopTransport();
+    const int64_t position = console().transportPosition();
+    const QString stopped = QString::asprintf("00:00:%02d.%02d", int(position / 1'000'000),
+                                              int(position % 1'000'000 * 30 / 1'000'000));
+    EXPECT_TRUE(counterShows(stopped));
+    EXPECT_NE(stopped, QStringLiteral("00:00:00.00"));
+    consoleClock.advance(2'000'000);
+    EXPECT_TRUE(counterShows(stopped)) << "a stopped transport holds the counter";
+}
+
 } // namespace
