@@ -350,6 +350,23 @@ void drawPanel(QPainter& p, const QRect& r, const QString& caption, const QColor
                 Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+void drawFaderPanel(QPainter& p, const QRect& r, const QString& caption, const QColor& ground)
+{
+    drawPanelGround(p, r, ground);
+    const QStringList track = caption.split(QLatin1Char(','));
+    if (track.size() != 3)
+        return;
+    const int x = r.left() + track[0].toInt();
+    const QRect slot(x - 2, r.top() + track[1].toInt(), 4, track[2].toInt() - track[1].toInt() + 1);
+    p.fillRect(slot, QColor::fromRgba(kGroundDark));
+    // Lit from above: the slot's left and top edges in shadow, its right edge catching the light.
+    p.setPen(QColor::fromRgba(kBevelDark));
+    p.drawLine(slot.topLeft(), slot.bottomLeft());
+    p.drawLine(slot.topLeft(), slot.topRight());
+    p.setPen(QColor::fromRgba(kBevelLight));
+    p.drawLine(slot.topRight() + QPoint(1, 0), slot.bottomRight() + QPoint(1, 0));
+}
+
 // The strip's routing grid: two key columns 9 pixels apart over the upper 36 of its 67 rows;
 // the caption, turned to read upwards, fills the gap between them.
 void drawPanelColumnGap(QPainter& p, const QRect& r, const QString& caption, const QColor& ground)
@@ -681,6 +698,7 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
         drawCaption(p, r, QString::number(f % 10), colourOf(spec, kDigitLit), Qt::AlignCenter, true);
         break;
     case EImageKind::kPanel: drawPanel(p, r, caption, colourOf(spec, kPanelGround)); break;
+    case EImageKind::kFaderPanel: drawFaderPanel(p, r, caption, colourOf(spec, kPanelGround)); break;
     case EImageKind::kLabelledPanel: drawLabelledPanel(p, r, caption, colourOf(spec, kPanelGround)); break;
     case EImageKind::kPanelColumnGap: drawPanelColumnGap(p, r, caption, colourOf(spec, kPanelGround)); break;
     case EImageKind::kLabel:

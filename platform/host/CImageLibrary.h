@@ -53,6 +53,9 @@ enum class EImageKind : uint8_t {
     kMeter,       // a lit level column, green to red from the bottom
     kDigits,      // glyphs 0 to 9, one per frame from the top
     kPanel,       // the background of a panel or window, its caption in the top left corner
+    // The background of a row that holds a fader: a panel without caption and the fader's track,
+    // a sunken slot whose centre column, top and bottom the caption gives as "x,top,bottom".
+    kFaderPanel,
     // A panel whose picture carries more texts (row numbers, legends): its caption is the first
     // of the "|"-separated parts of the caption; each further part "x,y,text" puts a text 12
     // pixels high with its top-left corner at (x, y), and a part "^x,y,w,text" centres the text

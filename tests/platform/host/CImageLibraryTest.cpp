@@ -308,3 +308,23 @@ TEST_F(ImageLibrary, TabStripsLightTheirTabAndLabelledPanelsPlaceTheirTexts)
     EXPECT_EQ(plain.copy(20, 40, 16, 12), centred.copy(20, 40, 16, 12));
     EXPECT_EQ(plain.copy(84, 40, 16, 12), centred.copy(84, 40, 16, 12));
 }
+
+TEST_F(ImageLibrary, TheChannelStripsFaderRowsCarryTheFadersTrack)
+{
+    // The strip's fader (20 wide at x 8, rows 106-291) slides its cap along the track drawn in
+    // its row's picture, in every channel class.
+    const CImageLibrary& library = CImageLibrary::builtIn();
+    for (const char* name : {"FaderInput_2.png", "FaderBus_2.png", "FaderAUX_2.png", "FaderMasterGroup.png",
+                             "FaderRemote.png", "FaderStIn_2.png"}) {
+        SCOPED_TRACE(name);
+        const QImage row = library.image(QString::fromLatin1(name));
+        ASSERT_EQ(row.size(), QSize(38, 301));
+        for (int y : {112, 200, 286}) {
+            SCOPED_TRACE(y);
+            const int track = qGray(row.pixel(18, y));
+            EXPECT_LT(track + 12, qGray(row.pixel(12, y))) << "darker than the panel beside it";
+            EXPECT_LT(track + 12, qGray(row.pixel(24, y)));
+        }
+        EXPECT_EQ(row.pixel(18, 60), row.pixel(12, 60)) << "no track above the fader";
+    }
+}
