@@ -365,20 +365,23 @@ void KR7KMeterWindow::postInitialize(TMemAPIBasic& api)
     connect(pairMode, &CSimpleNotifier::valueChangedObj, this, &KR7KMeterWindow::handle_pairModeChange);
 }
 
+// The page's picture changes before the meters are bound again: a meter's face holds the part of
+// the picture behind it, taken when it is drawn, and a silent meter is not drawn again until its
+// level moves.
 void KR7KMeterWindow::handle_meterModeInputChange(int kind)
 {
-    setMeterKind(input_meter_frame, kind);
     setPaletteBackgroundPixmap(
         input_meter_frame,
         loadPixmap(QLatin1String(kind != kLevel ? kInputReductionBackground : kPageBackgrounds[kInputPage])));
+    setMeterKind(input_meter_frame, kind);
 }
 
 void KR7KMeterWindow::handle_meterModeMasterChange(int kind)
 {
-    setMeterKind(master_meter_frame, kind);
     setPaletteBackgroundPixmap(
         master_meter_frame,
         loadPixmap(QLatin1String(kind != kLevel ? kMasterReductionBackground : kPageBackgrounds[kMasterPage])));
+    setMeterKind(master_meter_frame, kind);
 }
 
 void KR7KMeterWindow::setMeterKind(QWidget* frame, int kind)

@@ -277,6 +277,47 @@ TEST_F(MeterWindowTest, MeterKindRebindsTheInputMetersAndChangesTheBackground)
     EXPECT_EQ(bus5->parameter(), param("kMeterBusRaw", "kMeterCompGR"));
 }
 
+TEST_F(MeterWindowTest, SilentMetersShowTheirPagesBackgroundAfterTheKindChanges)
+{
+    // A meter's face carries the part of its page's picture behind it: after GATE GR and back to
+    // LEVEL (and on the master page after COMP GR and back) every silent meter shows the page's
+    // picture of that kind, not a patch of the other kind's.
+    KR7KMeterWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    const struct
+    {
+        const char* what;
+        int page;
+        const char* reduction;
+        const char* level;
+        const char* levelPicture;
+    } kPages[] = {
+        {"input page", KR7KMeterWindow::kInputPage, "gateGRButton1", "levelButton1", "MeterKR7KInputCH.png"},
+        {"master page", KR7KMeterWindow::kMasterPage, "compGRButton1_2", "levelButton1_2", "MeterSorrelMaster_2.png"},
+    };
+    for (const auto& page : kPages) {
+        SCOPED_TRACE(page.what);
+        clickTab(window, page.page);
+        for (const char* radio : {page.reduction, page.level}) {
+            auto* button = window->findChild<CRadioButton*>(QLatin1String(radio));
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+            settle();
+        }
+        const QImage ground = loadPixmap(QLatin1String(page.levelPicture)).toImage();
+        int stale = 0;
+        for (CMeter* meter : window->meters(page.page)) {
+            if (meter->value() != 0)
+                continue;
+            const QImage face = meter->erasePixmap().toImage();
+            const QPoint inside(meter->width() / 2, meter->height() / 2);
+            if (face.pixel(inside) != ground.pixel(meter->pos() + inside))
+                ++stale;
+        }
+        EXPECT_EQ(stale, 0) << "meters showing the reduction picture";
+    }
+}
+
 TEST_F(MeterWindowTest, EveryPagesPeakHoldKeyIsTheOneCell)
 {
     KR7KMeterWindow* window = open();
