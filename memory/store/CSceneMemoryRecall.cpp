@@ -614,7 +614,10 @@ ModelStatus CSceneMemory::writeCurrentCompressed(uint32_t kind, uint32_t index, 
         writeUndoImage(m_packBuffer, kUndoRecall, backupValue(BackupMemoryParam::kLast), flags);
         applySlotPatchLinks(inLinkOfImage(m_recallBuffer), outLinkOfImage(m_recallBuffer), flags);
     }
-    invokeCallback(kCallbackAlways, kChangeRecalled,
-                   LibraryChangeRecord{elements(), flags, 0, uint16_t(kind), uint16_t(index)});
+    // A scene taken as the console holds it ran the console's upkeep there already: the recall
+    // upkeep (the effect units' tempo mirror in the backup region among it) is not run again.
+    if (asRecall)
+        invokeCallback(kCallbackAlways, kChangeRecalled,
+                       LibraryChangeRecord{elements(), flags, 0, uint16_t(kind), uint16_t(index)});
     return status;
 }

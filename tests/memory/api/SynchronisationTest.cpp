@@ -16,9 +16,11 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/ParamNameRegistry.h"
 #include "memory/store/CLibraryBase.h"
 #include "memory/store/CSceneMemory.h"
 #include "memory/store/ItemLayouts.h"
+#include "memory/wire/SysexCodec.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/GuidConversion.h"
 #include "platform/host/MPInterfaces.h"
@@ -214,6 +216,67 @@ protected:
                       console().value(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel)));
         }
     }
+    // Waits until nothing is in flight either way: no message waits on the host's MIDI thread,
+    // the change worker has swept every mark, and the console has taken nothing new for a while.
+    void settle()
+    {
+        int quiet = 0;
+        int lastReceived = -1;
+        ASSERT_TRUE(waitFor([&] {
+            const int received = console().receivedCount();
+            const bool idle = services->waitForIdle(0ms) && api->changeDispatcher()->isIdle();
+            quiet = idle && received == lastReceived ? quiet + 1 : 0;
+            lastReceived = received;
+            return quiet >= 50;
+        }));
+    }
+    // Every cell of the two memory images that differs, named. The effect units' algorithm
+    // cells, the effect library's unit records and the scene memory's bookkeeping are the
+    // editor's own layers, which the console keeps for itself.
+    std::vector<std::string> memoryDifferences()
+    {
+        // The console's values first, then the editor's: one lock at a time.
+        std::vector<std::vector<int32_t>> theirs;
+        console().withMemory([&](CMixerMemory& memory) {
+            for (uint32_t e = 0; e < memory.elementCount(); ++e) {
+                const CElement* element = memory.element(e);
+                theirs.emplace_back();
+                for (uint32_t p = 0; p < element->paramCount(); ++p)
+                    for (uint32_t c = 0; c < element->channelCount(); ++c)
+                        theirs.back().push_back(element->getValue(c, p));
+            }
+        });
+        std::vector<std::string> out;
+        std::lock_guard lock(*api);
+        const CMixerMemory& mine = *api->memory();
+        for (uint32_t e = 0; e < theirs.size(); ++e) {
+            if (e == kEffect || e == kBackupMemoryEfLibrary || e == kBackupMemoryScene)
+                continue;
+            const CElement* element = mine.element(e);
+            size_t next = 0;
+            for (uint32_t p = 0; p < element->paramCount(); ++p) {
+                for (uint32_t c = 0; c < element->channelCount(); ++c) {
+                    const int32_t value = element->getValue(c, p);
+                    const int32_t other = theirs[e][next++];
+                    if (value != other)
+                        out.push_back(cellName(e, p, c) + ": " + std::to_string(value) + " / " + std::to_string(other));
+                }
+            }
+        }
+        return out;
+    }
+    static std::string cellName(uint32_t element, uint32_t param, uint32_t channel)
+    {
+        NS_Sysex::WireCell wire;
+        const char* elementName = nullptr;
+        const char* paramName = nullptr;
+        std::string name = std::to_string(element);
+        if (NS_Sysex::wireCellOf(int(element), int(param), int(channel), wire)
+            && paramNameOf(ParamAddress{uint16_t(wire.elementInGroup), uint8_t(param), uint8_t(wire.group)}, elementName,
+                           paramName))
+            name = elementName;
+        return name + " p" + std::to_string(param) + " c" + std::to_string(channel);
+    }
     // Edits at the console's surface while the editor does not listen: the editor hears of
     // none of them.
     void editAtConsole(uint32_t seed, int count)
@@ -353,6 +416,37 @@ TEST_F(Synchronisation, BothEndsAgreeAfterEditsAtEitherEndInEitherDirection)
         expectCellsEqual();
         expectItemsEqual(false);
     }
+}
+
+// The effect units' tempo mirror lives in the backup region, which no item carries: a receive
+// takes the console's scene as the console holds it and leaves the mirror at both ends alone.
+TEST_F(Synchronisation, AReceiveLeavesTheEffectUnitsTempoMirrorAsBothEndsHeldIt)
+{
+    const auto mirrorOf = [](CMixerMemory& memory) {
+        std::vector<int32_t> cells;
+        const CElement* backup = memory.element(kBackupEffect);
+        for (uint32_t unit = 0; unit < EffectParam::kEffectUnitCount; ++unit)
+            for (uint32_t p = BackupEffectParam::kEffectTempoBasePrm1; p <= BackupEffectParam::kEffectTempoBaseBPM; ++p)
+                cells.push_back(backup->getValue(unit, p));
+        return cells;
+    };
+    // Unit 1's algorithm parameter 25 and tempo, changed at the console's surface.
+    editAtConsole(30, 50);
+    console().setValueAtConsole(kEffect, EffectParam::kEffectParam1 + 24, 1, 1234);
+    console().setValueAtConsole(kEffect, EffectParam::kEffectBPM, 1, 140);
+    settle();
+    std::vector<int32_t> editorBefore;
+    {
+        std::lock_guard lock(*api);
+        editorBefore = mirrorOf(*api->memory());
+    }
+    std::vector<int32_t> consoleMirror;
+    console().withMemory([&](CMixerMemory& memory) { consoleMirror = mirrorOf(memory); });
+    ASSERT_EQ(editorBefore, consoleMirror);
+
+    ASSERT_EQ(receive(), kTransferOk);
+    std::lock_guard lock(*api);
+    EXPECT_EQ(mirrorOf(*api->memory()), consoleMirror);
 }
 
 // With every library: the slots, the undo buffers and the order tables too. The console's
