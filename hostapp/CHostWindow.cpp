@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QMenuBar>
@@ -34,7 +35,12 @@ CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTex
     file->addAction(QStringLiteral("&Open Project..."), this, &CHostWindow::openProject);
     file->addAction(QStringLiteral("&Save Project..."), this, &CHostWindow::saveProject);
     file->addSeparator();
-    file->addAction(QStringLiteral("&Quit"), qApp, &QApplication::quit);
+    file->addAction(QStringLiteral("&Quit"), this, [this] {
+        if (!mayClose())
+            return;
+        m_closeAgreed = true;
+        QApplication::quit();
+    });
     QMenu* editor = menuBar()->addMenu(QStringLiteral("&Editor"));
     editor->addAction(QStringLiteral("Synchronize from Console..."), this, [this] { synchronizeWithProgress(false); });
     editor->addAction(QStringLiteral("Synchronize to Console..."), this, [this] { synchronizeWithProgress(true); });
@@ -98,18 +104,41 @@ void CHostWindow::openProject()
     log(QStringLiteral("opened %1").arg(path));
 }
 
-void CHostWindow::saveProject()
+bool CHostWindow::saveProject()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Project"), QString(),
                                                       QStringLiteral("Projects (*.krproj);;All files (*)"));
     if (path.isEmpty())
-        return;
+        return false;
     QString error;
     if (FAILED(m_host.saveProject(path, &error))) {
         QMessageBox::warning(this, windowTitle(), error);
-        return;
+        return false;
     }
     log(QStringLiteral("saved %1").arg(path));
+    return true;
+}
+
+bool CHostWindow::mayClose()
+{
+    if (m_closeAgreed || !m_host.isEditorModified())
+        return true;
+    const auto answer = QMessageBox::question(
+        this, windowTitle(), QStringLiteral("The editor's session has changed since the project was saved.\n"
+                                            "Save the project before closing?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Discard)
+        return true;
+    return answer == QMessageBox::Save && saveProject();
+}
+
+void CHostWindow::closeEvent(QCloseEvent* event)
+{
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 long CHostWindow::synchronizeWithProgress(bool toConsole)

@@ -298,6 +298,16 @@ QStringList CStandInHost::portList() const
     return list;
 }
 
+bool CStandInHost::isEditorModified() const
+{
+    IPersistStream* persist = nullptr;
+    if (!m_editor || FAILED(m_editor->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist))))
+        return false;
+    const bool dirty = persist->IsDirty() == S_OK;
+    persist->Release();
+    return dirty;
+}
+
 HRESULT CStandInHost::saveProject(const QString& path, QString* error)
 {
     IPersistStream* persist = nullptr;

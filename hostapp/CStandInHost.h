@@ -67,6 +67,9 @@ public:
     // Disconnects, releases every object and unloads the module. Safe to call twice.
     void stop();
     bool isConnected() const { return m_connected; }
+    // Whether the editor's session changed since the project was last saved or opened: the
+    // editor's IPersistStream::IsDirty answers S_OK.
+    bool isEditorModified() const;
 
     // S_OK, the editor's failure, or E_FAIL for a file that cannot be written or is not a
     // project of this editor (the session then stays as it was).

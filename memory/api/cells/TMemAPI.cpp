@@ -212,7 +212,7 @@ int TMemAPI::setValue(int element, int param, int channel, int value, uint32_t f
         const int before = valueOf(element, param, channel);
         if (before == value)
             return 0;
-        markModifiedUnlessSelection(element);
+        markModifiedUnlessConsoleState(element);
 
         if (element == kEffect && setEffectParam(element, param, channel, value, working | transmitFlag()))
             result = 0;
@@ -253,7 +253,7 @@ int TMemAPI::setValueFromConsole(int element, int param, int channel, int value,
     if (raw)
         channel = ~channel;
     channel = magnitude(channel);
-    markModifiedUnlessSelection(element);
+    markModifiedUnlessConsoleState(element);
 
     int result = 0;
     bool mappedEffect = false;

@@ -340,10 +340,14 @@ void TMemAPIBasic::sendPairFunction(int pairElement, int source, int destination
 
 // ---- document
 
-void TMemAPIBasic::markModifiedUnlessSelection(int element)
+void TMemAPIBasic::markModifiedUnlessConsoleState(int element)
 {
-    // Selections and window commands are not edits of the session.
-    if (element != kBackupKeySelect && element != kHlvxWindow)
+    // Selections and window commands are not edits of the session; nor are the console's running
+    // sampling rate and automix status, which the editor asks for whenever the link comes up
+    // (a new session would otherwise count as changed before the user touched it) and derives
+    // offline from the stored word-clock setting.
+    if (element != kBackupKeySelect && element != kHlvxWindow && element != kBackupCurrentFs
+        && element != kAutomixInfo)
         setModified(true);
 }
 

@@ -607,7 +607,7 @@ protected:
     static int magnitude(int channel) { return channel < 0 ? (channel == INT32_MIN ? INT32_MAX : -channel) : channel; }
     static int statusCode(ModelStatus status) { return int16_t(status); }
     void setInternalLayerValue(int layer) { m_internalLayer.store(layer, std::memory_order_release); }
-    void markModifiedUnlessSelection(int element);
+    void markModifiedUnlessConsoleState(int element);
     // Takes the API mutex; for a worker scan (stop given) gives up, false, once stop is set.
     bool lockForScan(const std::atomic<bool>* stop);
     bool hasDispatcher();
