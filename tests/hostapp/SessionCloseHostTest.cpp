@@ -5,53 +5,18 @@
 
 #include "tests/hostapp/HostPageFixture.h"
 #include "tests/support/MenuItems.h"
+#include "tests/support/ShownBoxAnswers.h"
 
 #include "emulator/CConsoleEmulator.h"
 #include "hostapp/CHostWindow.h"
 #include "memory/model/ElementIndex.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using SessionCloseHost = HostPageTest;
-
-// Answers every message box that comes up with the button of the given text, as a user would,
-// and keeps the boxes' texts.
-class BoxAnswers
-{
-public:
-    explicit BoxAnswers(const QString& button) : m_button(button)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
-        m_timer.start(5);
-    }
-    QStringList asked;
-
-private:
-    void answer()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        asked << box->text();
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text().remove(QLatin1Char('&')) == m_button) {
-                button->click();
-                return;
-            }
-        }
-        box->reject();
-    }
-
-    QString m_button;
-    QTimer m_timer;
-};
 
 // The host window with the editor's page, once the editor has heard the console.
 QMdiArea* showHostPage(CStandInHost& host, CHostWindow& window)
@@ -87,14 +52,14 @@ TEST_F(SessionCloseHost, QuitAndCloseAskOnlyWhenTheSessionChanged)
     ASSERT_EQ(host.emulator().setValueAtConsole(kInputFader, 0, 2, 600), kStatusOk);
     ASSERT_TRUE(processUntil([&] { return host.isEditorModified(); }));
     {
-        BoxAnswers answers(QStringLiteral("Cancel"));
+        ShownBoxAnswers answers(QStringLiteral("Cancel"));
         quit->trigger();
         ASSERT_EQ(answers.asked.size(), 1);
         EXPECT_TRUE(answers.asked.front().contains(QStringLiteral("changed"))) << answers.asked.front().toStdString();
         EXPECT_TRUE(window.isVisible()) << "Cancel keeps the host and its session";
     }
     {
-        BoxAnswers answers(QStringLiteral("Cancel"));
+        ShownBoxAnswers answers(QStringLiteral("Cancel"));
         EXPECT_FALSE(window.close()) << "the window's close button asks the same";
         EXPECT_EQ(answers.asked.size(), 1);
     }
@@ -102,7 +67,7 @@ TEST_F(SessionCloseHost, QuitAndCloseAskOnlyWhenTheSessionChanged)
     ASSERT_EQ(host.saveProject(path("saved.krproj")), S_OK);
     EXPECT_FALSE(host.isEditorModified());
     {
-        BoxAnswers answers(QStringLiteral("Cancel"));
+        ShownBoxAnswers answers(QStringLiteral("Cancel"));
         EXPECT_TRUE(window.close());
         EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join(QLatin1Char('|')).toStdString();
     }
@@ -124,7 +89,7 @@ TEST_F(SessionCloseHost, DiscardClosesTheWindowAndAnUntouchedNewSessionIsNoChang
     ASSERT_NE(newSession, nullptr);
     const int before = host.emulator().receivedCount();
     {
-        BoxAnswers answers(QStringLiteral("No"));
+        ShownBoxAnswers answers(QStringLiteral("No"));
         newSession->trigger();
         EXPECT_EQ(answers.asked, QStringList{QStringLiteral("Save changes?")});
     }
@@ -133,7 +98,7 @@ TEST_F(SessionCloseHost, DiscardClosesTheWindowAndAnUntouchedNewSessionIsNoChang
     QCoreApplication::processEvents();
     EXPECT_FALSE(host.isEditorModified()) << "nobody changed the new session";
     {
-        BoxAnswers answers(QStringLiteral("Cancel"));
+        ShownBoxAnswers answers(QStringLiteral("Cancel"));
         EXPECT_TRUE(window.close());
         EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join(QLatin1Char('|')).toStdString();
     }
@@ -142,7 +107,7 @@ TEST_F(SessionCloseHost, DiscardClosesTheWindowAndAnUntouchedNewSessionIsNoChang
     window.show();
     ASSERT_EQ(host.emulator().setValueAtConsole(kInputFader, 0, 5, 400), kStatusOk);
     ASSERT_TRUE(processUntil([&] { return host.isEditorModified(); }));
-    BoxAnswers answers(QStringLiteral("Discard"));
+    ShownBoxAnswers answers(QStringLiteral("Discard"));
     EXPECT_TRUE(window.close());
     EXPECT_EQ(answers.asked.size(), 1);
     EXPECT_FALSE(window.isVisible());

@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 // The panel's: sizes it to the parent while alignClient is on.
@@ -34,6 +35,11 @@ public:
     // above them only while they are visible.
     static constexpr int kRecessRows[2] = {190, 223};
     static constexpr int kStoreRecessRows[2] = {115, 83};
+    // Where a 38 x 18 switch fills the recess at one of those heights, in a panel of this width.
+    static QRect recessSwitchRect(int panelWidth, int row)
+    {
+        return QRect(panelWidth - kArea2Width + 9, row + 2, 38, 18);
+    }
 
     // Throws std::invalid_argument without a parent.
     explicit CDecorationPanel(QWidget* parent, const char* name = nullptr);

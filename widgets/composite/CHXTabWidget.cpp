@@ -1,5 +1,6 @@
 #include "widgets/composite/CHXTabWidget.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -11,6 +12,8 @@ const char* const CHXTabWidget::kDefaultTitles = "INPUT;OUTPUT;INSERT;EFFECT;DIR
 namespace {
 
 const QColor kOtherTabColour(49, 48, 49);
+constexpr int kTitlePixels = 11;
+constexpr int kSmallestTitlePixels = 8;
 
 QPen outlinePen() { return QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
@@ -56,7 +59,7 @@ QPixmap CHXTabBar::render() const
     picture.fill(kTabColour);
     QPainter painter(&picture);
     QFont small = font();
-    small.setPixelSize(11);
+    small.setPixelSize(kTitlePixels);
     painter.setFont(small);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawLine(0, 18, width(), 18);
@@ -70,8 +73,16 @@ QPixmap CHXTabBar::render() const
         const QColor fill = current ? m_owner->palette().color(QPalette::Window) : kOtherTabColour;
         painter.fillRect(QRect(QPoint(x0 + 4, t + 2), QPoint(x0 + w - 3, t + h + 1)), fill);
         painter.setPen(current ? m_owner->enblFontColor() : m_owner->disablFontColor());
-        painter.drawText(QRect(QPoint(x0 + 4, t + 4), QPoint(x0 + w - 3, t + h + 1)), Qt::AlignHCenter | Qt::AlignTop,
-                         titles.value(i));
+        const QRect label(QPoint(x0 + 4, t + 4), QPoint(x0 + w - 3, t + h + 1));
+        // The stand-in font is wider than the console's dot font: a title that does not fit its tab
+        // is drawn smaller rather than cut.
+        QFont fitted = small;
+        while (fitted.pixelSize() > kSmallestTitlePixels
+               && QFontMetrics(fitted).horizontalAdvance(titles.value(i)) > label.width())
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+        painter.setFont(fitted);
+        painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop, titles.value(i));
+        painter.setFont(small);
         painter.setPen(outlinePen());
         const QPoint outline[] = {{x0 + 3, 19},        {x0 + 3, t + 4},     {x0 + 6, t + 1},
                                   {x0 + w - 5, t + 1}, {x0 + w - 2, t + 4}, {x0 + w - 2, 19}};

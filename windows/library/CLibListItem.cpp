@@ -1,6 +1,5 @@
 #include "windows/library/CLibListItem.h"
 
-#include "widgets/toolkit/RasterOps.h"
 #include "windows/library/CLibOperatorBasic.h"
 #include "windows/library/CLibraryList.h"
 
@@ -22,25 +21,29 @@ constexpr std::array<const char*, 13> kLetterR = {
     "#.####....#", "#.##.##...#", "#.##..##..#", "#.##...##.#", "#.........#", "###########",
 };
 
-QPixmap markPicture(const std::array<const char*, 13>& rows)
+constexpr QRgb kMarkStroke = qRgb(0xA5, 0xCF, 0xD3);
+constexpr QRgb kMarkGround = qRgb(0x1D, 0x1A, 0x2B);
+
+// Inverted, the stroke and ground colours trade places, as in a selected row's title cell.
+QPixmap markPicture(const std::array<const char*, 13>& rows, bool inverted)
 {
     QImage picture(11, 13, QImage::Format_RGB32);
     for (int y = 0; y < 13; ++y)
         for (int x = 0; x < 11; ++x)
-            picture.setPixel(x, y, rows[size_t(y)][x] == '#' ? qRgb(0xA5, 0xCF, 0xD3) : qRgb(0x1D, 0x1A, 0x2B));
+            picture.setPixel(x, y, (rows[size_t(y)][x] == '#') != inverted ? kMarkStroke : kMarkGround);
     return QPixmap::fromImage(picture);
 }
 
-const QPixmap& padlockPicture()
+const QPixmap& padlockPicture(bool inverted)
 {
-    static const QPixmap picture = markPicture(kPadlock);
-    return picture;
+    static const QPixmap pictures[2] = {markPicture(kPadlock, false), markPicture(kPadlock, true)};
+    return pictures[inverted ? 1 : 0];
 }
 
-const QPixmap& letterRPicture()
+const QPixmap& letterRPicture(bool inverted)
 {
-    static const QPixmap picture = markPicture(kLetterR);
-    return picture;
+    static const QPixmap pictures[2] = {markPicture(kLetterR, false), markPicture(kLetterR, true)};
+    return pictures[inverted ? 1 : 0];
 }
 
 } // namespace
@@ -84,20 +87,23 @@ void CLibListItem::paint(QPainter& painter, bool onViewport)
     painter.setPen(colours.color(QPalette::Text));
     painter.drawText(QRect(QPoint(1, 1), QPoint(iw - 2, h - 2)), Qt::AlignCenter,
                      QString::number(m_list->indexOrigin() + m_row));
+    // A selected row of the focused list shows its title cell inverted: Text and Base trade
+    // places. Drawn in the swapped colours rather than by an exclusive-or over the drawn cell, whose
+    // smoothed glyph edges would turn into coloured fringes.
+    const bool inverted = onViewport && selected && m_list->hasKeyboardFocus();
     const QRect titleCell(QPoint(iw + 1, 1), QPoint(w - 2, h - 2));
+    if (inverted)
+        painter.fillRect(titleCell, colours.color(QPalette::Text));
+    painter.setPen(colours.color(inverted ? QPalette::Base : QPalette::Text));
     painter.drawText(titleCell, Qt::AlignLeft | Qt::AlignVCenter, QLatin1Char(' ') + view.title);
     if (view.hasData) {
         if (view.readOnly)
-            painter.drawPixmap(CLibraryList::kMarkX, 1, letterRPicture());
+            painter.drawPixmap(CLibraryList::kMarkX, 1, letterRPicture(inverted));
         else if (view.isProtected)
-            painter.drawPixmap(CLibraryList::kMarkX, 1, padlockPicture());
+            painter.drawPixmap(CLibraryList::kMarkX, 1, padlockPicture(inverted));
     }
     if (m_list->patchLinkShow()) {
         painter.drawText(QRect(258, 0, 30, h), Qt::AlignCenter, linkText(view.inLink));
         painter.drawText(QRect(308, 0, 30, h), Qt::AlignCenter, linkText(view.outLink));
-    }
-    if (onViewport && selected && m_list->hasKeyboardFocus()) {
-        const QRgb inverted = colours.color(QPalette::Text).rgb() ^ colours.color(QPalette::Base).rgb();
-        fillRectXor(painter, titleCell, QColor::fromRgb(inverted & 0xFFFFFF));
     }
 }

@@ -8,6 +8,8 @@ CLibTitleEdit::CLibTitleEdit(QWidget* parent, const char* name) : CNameEditor(pa
     setMaxLength(kMaxTitleLength);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
+    // The list's own text colour is pale for its dark rows; on the editor's white it is black.
+    colours.setColor(QPalette::Text, Qt::black);
     setPalette(colours);
     setAutoFillBackground(true);
     hide();

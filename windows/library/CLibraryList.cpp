@@ -181,6 +181,15 @@ void CLibraryList::setLibraryKind(int kind)
         connect(m_operator.get(), &CLibOperatorBasic::transferFailed, this, &CLibraryList::transferFailed);
     }
     editFocusOut();
+    // A row of another kind is another entry: the new kind shows from its first row, selected, as
+    // a list rebuilt for a new row count does, not at the place the last kind was left.
+    if (rowNumber() > 0) {
+        m_lastReleasedItem = -1;
+        m_clickedItem = 0;
+        m_current = -1;
+        selectByPointer(0, Qt::NoModifier);
+        verticalScrollBar()->setValue(0);
+    }
     if (!m_internalMode && m_diskData) {
         disconnect(m_diskData, &LibraryDiskData::dataChanged, this, &CLibraryList::dirtyDocument);
         connect(m_diskData, &LibraryDiskData::dataChanged, this, &CLibraryList::dirtyDocument);
@@ -703,6 +712,8 @@ void CLibraryList::dirtyDocument(int)
 // ---- events
 
 bool CLibraryList::hasKeyboardFocus() const { return hasFocus(); }
+
+bool CLibraryList::hasFocusWithin() const { return hasFocus() || (m_titleEditor->isVisible() && m_titleEditor->hasFocus()); }
 
 Qt::KeyboardModifiers CLibraryList::heldModifiers(Qt::KeyboardModifiers fromEvent)
 {

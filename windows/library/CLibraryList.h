@@ -150,6 +150,8 @@ public:
     CLibTitleEdit* titleEditor() const { return m_titleEditor; }
     CPopup* patchPopup() const { return m_patchPopup; }
     bool hasKeyboardFocus() const;
+    // The list or its open title editor has the keyboard focus.
+    bool hasFocusWithin() const;
 
     // ---- drag and drop
     // The memory API of the Library window the list lies in; null outside one.

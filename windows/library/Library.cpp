@@ -32,6 +32,8 @@ constexpr char kStoreQuestion[] = "Storing. - Are you sure ?";
 constexpr char kRecallQuestion[] = "Recalling No. %1 - Are you sure ?";
 constexpr char kTabTitles[] = "Scene;Channel;Gate;Compressor;Equalizer;Input Patch;Output Patch;Effect;Automix";
 constexpr int kKeySelectEffUnit = 5;
+// The height of a key in a recess of the decoration panel.
+constexpr int kRecessKeyHeight = 18;
 
 // The file pages, one per kind, and the entries of each. The effect page, the effect file pane
 // and the effect file's numbering (from 53) all use 76 entries, so every row shown is stored.
@@ -158,6 +160,11 @@ Library::Library(QWidget* parent, const char* name, Qt::WindowFlags flags) : QWi
     m_unitLabel->setFrameStyle(QFrame::Box);
     m_unitLabel->setLineWidth(2);
     m_unitLabel->setAlignment(Qt::AlignCenter);
+    // Shown on the Effect tab only, the label keeps its place on the others: the keys below it
+    // stay in the panel's recesses.
+    QSizePolicy labelPolicy = m_unitLabel->sizePolicy();
+    labelPolicy.setRetainSizeWhenHidden(true);
+    m_unitLabel->setSizePolicy(labelPolicy);
 
     m_store = makeButton(m_decoration, "store_button", 12);
     m_recall = makeButton(m_decoration, "recall_button", 15);
@@ -165,6 +172,9 @@ Library::Library(QWidget* parent, const char* name, Qt::WindowFlags flags) : QWi
     m_undo = makeButton(m_decoration, "undo_button", 21);
     m_protect = makeButton(m_decoration, "protect_button", 24);
     m_protect->setToggleButton(true);
+    // The column's keys are their pictures: the layout gives them no more room than those.
+    for (COnOffButton* key : {m_store, m_recall, m_clear, m_undo, m_protect})
+        key->setFixedSize(key->offState().size());
 
     // The decoration panel: the tab widget between two gaps, and the column of buttons.
     auto* grid = new QGridLayout(m_decoration);
@@ -186,17 +196,11 @@ Library::Library(QWidget* parent, const char* name, Qt::WindowFlags flags) : QWi
         row->addSpacing(9);
         column->addLayout(row);
     };
+    // STORE, RECALL, CLEAR and UNDO sit in the panel's recesses (placeRecessKeys); the column
+    // keeps their rows' room so that the label and PROTECT stay where they are.
     column->addSpacing(52);
     addRow(m_unitLabel, 23);
-    column->addSpacing(12);
-    addRow(m_store, 23);
-    column->addSpacing(12);
-    addRow(m_recall, 23);
-    column->addSpacing(54);
-    addRow(m_clear, 23);
-    column->addSpacing(12);
-    addRow(m_undo, 23);
-    column->addSpacing(27);
+    column->addSpacing(12 + kRecessKeyHeight + 12 + kRecessKeyHeight + 54 + kRecessKeyHeight + 12 + kRecessKeyHeight + 27);
     addRow(m_protect, 16);
     column->addStretch(1);
     grid->addLayout(column, 0, 1);
@@ -234,6 +238,7 @@ Library::Library(QWidget* parent, const char* name, Qt::WindowFlags flags) : QWi
     connect(m_clear, &COnOffButton::clicked, this, &Library::btnClearClick);
     connect(m_undo, &COnOffButton::clicked, this, &Library::btnUndoClick);
     connect(m_protect, &COnOffButton::clicked, this, &Library::btnProtectClick);
+    m_decoration->installEventFilter(this);
     connect(m_filePanel, &CLibraryPanel::titleChange, this, &Library::changeFileName);
     connect(m_tabs, &CHXTabWidget::tabChanged, this, &Library::changeTab);
     connect(this, &Library::tabChanged, m_tabs, &CHXTabWidget::changeTab);
@@ -377,7 +382,8 @@ bool Library::selectedPanel(CLibraryPanel*& panel, CLibraryList*& list) const
         return false;
     for (CLibraryPanel* candidate : {m_filePanel, m_internalPanel}) {
         CLibraryList* candidateList = candidate->list();
-        if (candidateList && candidateList->hasFocus() && candidateList->selectedCount() > 0) {
+        // The title editor open on a row holds the list's focus: the row is still the selection.
+        if (candidateList && candidateList->hasFocusWithin() && candidateList->selectedCount() > 0) {
             panel = candidate;
             list = candidateList;
             return true;
@@ -581,8 +587,19 @@ bool Library::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void Library::placeRecessKeys()
+{
+    const int width = m_decoration->width();
+    m_store->setGeometry(CDecorationPanel::recessSwitchRect(width, CDecorationPanel::kStoreRecessRows[1]));
+    m_recall->setGeometry(CDecorationPanel::recessSwitchRect(width, CDecorationPanel::kStoreRecessRows[0]));
+    m_clear->setGeometry(CDecorationPanel::recessSwitchRect(width, CDecorationPanel::kRecessRows[0]));
+    m_undo->setGeometry(CDecorationPanel::recessSwitchRect(width, CDecorationPanel::kRecessRows[1]));
+}
+
 bool Library::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_decoration && event->type() == QEvent::Resize)
+        placeRecessKeys();
     // The frame's maximise makes it as tall as the workspace only.
     if (watched == parentWidget() && event->type() == QEvent::WindowStateChange
         && parentWidget()->windowState().testFlag(Qt::WindowMaximized)) {

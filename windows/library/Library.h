@@ -94,6 +94,8 @@ signals:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // STORE, RECALL, CLEAR and UNDO into the decoration panel's four recesses.
+    void placeRecessKeys();
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -1,13 +1,27 @@
 #include "memory/api/gui/IDialogRunner.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
 
 namespace {
 
 class CStandardDialogRunner final : public IDialogRunner
 {
 public:
-    int exec(QDialog& dialog) override { return dialog.exec(); }
+    int exec(QDialog& dialog) override
+    {
+        // The dialog takes the keyboard focus, and without a window manager that reactivates the
+        // window underneath, nothing gives it back when the dialog closes: a list whose selection
+        // the next command acts on would have lost it.
+        const QPointer<QWidget> focused = QApplication::focusWidget();
+        const int result = dialog.exec();
+        if (focused && focused->isVisible() && focused->isEnabled()) {
+            focused->activateWindow();
+            focused->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        return result;
+    }
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/support/Gallery.h"
 #include "tests/support/PointerGestures.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/ShownBoxAnswers.h"
 #include "tests/support/ShellConsoleFixture.h"
 
 #include "editors/addon/Lorkan.h"
@@ -13,6 +14,7 @@
 #include "memory/api/document/LibraryDiskData.h"
 #include "memory/api/document/SessionStream.h"
 #include "memory/api/document/TEditorUIState.h"
+#include "memory/api/gui/IDialogRunner.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexConstants.h"
@@ -20,19 +22,23 @@
 #include "shell/LibraryWindow.h"
 #include "shell/PrivateDataHelpers.h"
 #include "shell/TEditorMenus.h"
+#include "widgets/composite/CDecorationPanel.h"
 #include "widgets/composite/CHXTabWidget.h"
 #include "widgets/controls/COnOffButton.h"
 #include "windows/library/CLibOperatorBasic.h"
 #include "windows/library/CLibraryList.h"
+#include "windows/library/CLibTitleEdit.h"
 #include "windows/library/CLibraryPanel.h"
 #include "windows/library/Library.h"
 #include "windows/library/LibraryKinds.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDataStream>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -646,6 +652,113 @@ TEST_F(LibraryWindowTest, PanesPaintTheirFrameAndFollowTheirParentWhenAnchored)
     EXPECT_EQ(pane.width(), 700 - 20 - 10);
 }
 
+// A user's steps on the console pane with real clicks and the boxes shown: a tab opens at its
+// first rows whatever the last one was scrolled to; a row stored into stays the selection for
+// RECALL, also while the second click on it has its title editor open (black on white).
+TEST_F(LibraryWindowTest, TabsOpenAtTheirFirstRowsAndTheStoredRowStaysSelected)
+{
+    api->setDialogRunner(&standardDialogRunner());
+    library->parentWidget()->resize(900, 420);
+    QCoreApplication::processEvents();
+    showTab(3);
+    internal->verticalScrollBar()->setValue(40);
+    file->verticalScrollBar()->setValue(50);
+    select(internal, 45, 1);
+    showTab(2);
+    EXPECT_EQ(internal->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(file->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(internal->selectedRows(), QList<int>{0});
+    ASSERT_EQ(internal->entryTitle(0).trimmed(), QStringLiteral("Gate"));
+
+    library->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(library->window()));
+    const auto clickRow = [&](int row) {
+        QTest::mouseClick(internal->viewport(), Qt::LeftButton, {}, middleOf(internal, row) - internal->viewport()->pos());
+        QCoreApplication::processEvents();
+    };
+    const auto clickKey = [&](const char* name, const QString& answer) {
+        ShownBoxAnswers answers(answer);
+        press(name);
+        return answers.asked;
+    };
+    const int row = 5;
+    ASSERT_EQ(internal->rowState(row), kRowEmpty);
+    clickRow(row);
+    ASSERT_TRUE(internal->hasFocus());
+    EXPECT_EQ(clickKey("store_button", QStringLiteral("Yes")), QStringList{QStringLiteral("Storing. - Are you sure ?")});
+    ASSERT_EQ(internal->rowState(row), kRowHasData);
+    EXPECT_EQ(internal->selectedRows(), QList<int>{row});
+    EXPECT_EQ(clickKey("recall_button", QStringLiteral("OK")), QStringList{}) << "the stored row is still selected";
+
+    // The second click on the selected row opens its title editor, legible on its white.
+    clickRow(row);
+    CLibTitleEdit* editor = internal->titleEditor();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(editor->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(clickKey("recall_button", QStringLiteral("OK")), QStringList{}) << "the edited row is the selection";
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(internal->hasFocus());
+}
+
+// The selected row of the focused pane shows its title cell in the list's two colours swapped, every
+// pixel a blend of the two (no coloured fringes round the letters); the keys of the right-hand
+// column keep their size and their places in the panel's recesses on every tab.
+TEST_F(LibraryWindowTest, TheSelectedRowAndTheKeysAreDrawnInTheirColoursAndPlaces)
+{
+    showTab(2);
+    ASSERT_TRUE(focus(internal));
+    select(internal, 0, 1);
+    ASSERT_TRUE(focus(internal));
+    const QImage shown = internal->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor text = internal->palette().color(QPalette::Text);
+    const QColor base = internal->palette().color(QPalette::Base);
+    const int top = internal->rowTop(0) - internal->viewport()->y();
+    int offLine = 0;
+    int textPixels = 0;
+    for (int y = top + 2; y < top + internal->rowHeight() - 2; ++y) {
+        for (int x = internal->indexWidth() + 2; x < CLibraryList::kMarkX; ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            // Where the pixel lies between the two colours, by its green, and how far off that line.
+            const double t = double(c.green() - base.green()) / double(text.green() - base.green());
+            const auto along = [&](int from, int to) { return from + t * (to - from); };
+            const double off = std::max({std::abs(c.red() - along(base.red(), text.red())),
+                                         std::abs(c.blue() - along(base.blue(), text.blue()))});
+            offLine += off > 12;
+            textPixels += c != text;
+        }
+    }
+    EXPECT_GT(textPixels, 20) << "the title is drawn";
+    EXPECT_EQ(offLine, 0) << "pixels of neither colour nor a blend of them";
+    saveGalleryImage(QStringLiteral("library_selected_row"), shown);
+
+    COnOffButton* store = library->button("store_button");
+    COnOffButton* undo = library->button("undo_button");
+    QCoreApplication::processEvents();
+    const QRect storeAt = store->geometry();
+    const QRect undoAt = undo->geometry();
+    // Each fills the white inside of its recess.
+    const int panelWidth = library->width();
+    EXPECT_EQ(storeAt, CDecorationPanel::recessSwitchRect(panelWidth, 83));
+    EXPECT_EQ(undoAt, CDecorationPanel::recessSwitchRect(panelWidth, 223));
+    const QImage panel = renderWidget(library).convertToFormat(QImage::Format_RGB32);
+    const std::pair<const char*, int> recesses[] = {
+        {"store_button", 83}, {"recall_button", 115}, {"clear_button", 190}, {"undo_button", 223}};
+    for (const auto& [name, row] : recesses) {
+        SCOPED_TRACE(name);
+        // The recess's white inside shows the key's face and nothing else.
+        const QImage face = library->button(name)->offState().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(panel.copy(CDecorationPanel::recessSwitchRect(panelWidth, row)), face);
+    }
+    for (const int tab : {7, 0, 8}) {
+        SCOPED_TRACE(tab);
+        showTab(tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(store->geometry(), storeAt) << store->geometry().y() << " " << storeAt.y();
+        EXPECT_EQ(undo->geometry(), undoAt) << undo->geometry().y() << " " << undoAt.y();
+    }
+}
+
 TEST_F(LibraryWindowTest, TheWindowsTabsGoToTheGallery)
 {
     fill(file, 0, 4, "FILE SCENE ");
@@ -655,6 +768,12 @@ TEST_F(LibraryWindowTest, TheWindowsTabsGoToTheGallery)
     EXPECT_FALSE(saveGalleryImage(QStringLiteral("library_window_scene"), renderWidget(library)).isEmpty());
     showTab(7);
     EXPECT_FALSE(saveGalleryImage(QStringLiteral("library_window_effect"), renderWidget(library)).isEmpty());
+    // Every tab, its label whole in the tab strip.
+    for (int tab = 0; tab < int(Library::kTabs.size()); ++tab) {
+        showTab(tab);
+        EXPECT_FALSE(
+            saveGalleryImage(QStringLiteral("library_tab_%1").arg(tab), renderWidget(library)).isEmpty());
+    }
 }
 
 TEST_F(LibraryWindowTest, RecallOfAFourUnitEffectOverAOneUnitEffectAsksBeforeSacrificingUnits)
