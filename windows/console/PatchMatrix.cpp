@@ -142,6 +142,9 @@ PatchMatrix::PatchMatrix(QWidget* parent, const char* name, Qt::WindowFlags flag
     resize(sizeHint());
 
     connect(cHXTabWidget1, &CHXTabWidget::tabChanged, widgetStack1, &QStackedWidget::setCurrentIndex);
+    // The first page shows from the start: the tab widget says so too, so that the window state
+    // saved before any tab was clicked names that page rather than none.
+    cHXTabWidget1->changeTab(0);
     connect(m_grids[3], &CPatchMatrix::vScrollSignal, m_grids[2], &CPatchMatrix::setVScroll);
     connect(cOnOffButton3, &COnOffButton::clicked, m_grids[0], &CPatchMatrix::openInPatchLib);
     connect(cOnOffButton6, &COnOffButton::clicked, m_grids[1], &CPatchMatrix::openOutPatchLib);

@@ -239,6 +239,20 @@ TEST_F(PatchEditorTest, LibraryKeysOpenTheirPagesAndTheEffectPagesKeyTheEffectPa
     }
 }
 
+// Saved right after opening, before any tab was clicked, the window state names the page shown.
+TEST_F(PatchEditorTest, TheWindowStateNamesTheShownPageBeforeAnyTabWasClicked)
+{
+    PatchMatrix* window = open();
+    ASSERT_NE(window, nullptr);
+    auto* persisted = dynamic_cast<IPersistPrivateData*>(static_cast<QWidget*>(window));
+    ASSERT_NE(persisted, nullptr);
+    QVariant opened;
+    persisted->getPrivateData(opened);
+    EXPECT_EQ(opened, QVariant(0));
+    EXPECT_EQ(window->pageStack()->currentIndex(), 0);
+    EXPECT_EQ(window->tabWidget()->currentIndex(), 0);
+}
+
 TEST_F(PatchEditorTest, MaximiseCoversTheWorkspaceWithoutTheMaximisedState)
 {
     PatchMatrix* window = open();
