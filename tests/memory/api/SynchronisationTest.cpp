@@ -440,13 +440,17 @@ TEST_F(Synchronisation, AReceiveLeavesTheEffectUnitsTempoMirrorAsBothEndsHeldIt)
         std::lock_guard lock(*api);
         editorBefore = mirrorOf(*api->memory());
     }
-    std::vector<int32_t> consoleMirror;
-    console().withMemory([&](CMixerMemory& memory) { consoleMirror = mirrorOf(memory); });
-    ASSERT_EQ(editorBefore, consoleMirror);
+    std::vector<int32_t> consoleBefore;
+    console().withMemory([&](CMixerMemory& memory) { consoleBefore = mirrorOf(memory); });
 
+    // The factory effects' upkeep at start-up fills the editor's mirror, the console's own reset
+    // may fill its differently: the receive must leave each end's mirror as that end held it.
     ASSERT_EQ(receive(), kTransferOk);
+    std::vector<int32_t> consoleAfter;
+    console().withMemory([&](CMixerMemory& memory) { consoleAfter = mirrorOf(memory); });
+    EXPECT_EQ(consoleAfter, consoleBefore);
     std::lock_guard lock(*api);
-    EXPECT_EQ(mirrorOf(*api->memory()), consoleMirror);
+    EXPECT_EQ(mirrorOf(*api->memory()), editorBefore);
 }
 
 // With every library: the slots, the undo buffers and the order tables too. The console's
