@@ -11,9 +11,11 @@
 #include "plugin/PluginExports.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
 
 #include <dlfcn.h>
 
@@ -22,6 +24,8 @@
 namespace {
 
 constexpr int kMagicBytes = 8;
+// Longer than the module's own short single-shot timers (50 ms).
+constexpr qint64 kUnloadGraceMs = 150;
 constexpr int kClassTextBytes = 38;
 constexpr DWORD kPathUnits = 520;
 
@@ -265,8 +269,16 @@ void CStandInHost::stop()
         auto canUnload = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(m_module, "DllCanUnloadNow"));
         // Marshallers still waiting for their deferred deletion keep the module: their code
         // runs from the event loop.
-        for (int turn = 0; canUnload && canUnload() != S_OK && turn < 100; ++turn)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        // Its short single-shot timers (a session command's deferred window work) hold code of the
+        // module too: a timer still pending at unload would call into unmapped code when the
+        // application deletes it. They get real time to run out, not just one pass of the queue.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < kUnloadGraceMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QThread::msleep(5);
+        }
         if (!canUnload || canUnload() == S_OK)
             dlclose(m_module);
         m_module = nullptr;
