@@ -6,6 +6,7 @@
 
 #include "memory/api/cells/ApiCells.h"
 #include "memory/model/ElementIndex.h"
+#include "platform/host/CImageLibrary.h"
 #include "shell/StereoPanelWindow.h"
 #include "shell/StereoTool.h"
 #include "widgets/controls/CMeter.h"
@@ -82,6 +83,27 @@ TEST_F(StereoPanelTest, DocksAtTheRightFromTheMenuAndTheMasterSectionKey)
     fromConsole(kHlvxWindow, param("kHlvxWindow", "kHlvxWinMasterSection"), 0, 2);
     deliverDeletes();
     EXPECT_NE(openWindow<StereoWindow>(), nullptr);
+}
+
+// The captions printed on the panel's picture keep clear of its keys: "STEREO" lies neither under
+// SEL nor under ON.
+TEST_F(StereoPanelTest, ThePrintedCaptionsLeaveTheKeysClear)
+{
+    StereoWindow* panel = open();
+    ASSERT_NE(panel, nullptr);
+    const TImageSpec* printedRow = CImageLibrary::builtIn().find(QStringLiteral("7310-master.png"));
+    ASSERT_NE(printedRow, nullptr);
+    TImageSpec plainRow = *printedRow;
+    plainRow.caption = "";
+    const QImage printed = CImageLibrary::draw(*printedRow);
+    const QImage plain = CImageLibrary::draw(plainRow);
+    for (const char* key : {"master_select", "on", "master_stereo_fader"}) {
+        SCOPED_TRACE(key);
+        QWidget* control = panel->findChild<QWidget*>(QString::fromLatin1(key));
+        ASSERT_NE(control, nullptr);
+        const QRect under(control->mapTo(panel, QPoint(0, 0)), control->size());
+        EXPECT_EQ(printed.copy(under), plain.copy(under));
+    }
 }
 
 TEST_F(StereoPanelTest, SceneDisplayShowsTheLastSceneCountedFromZeroAndAPointWhileEdited)
