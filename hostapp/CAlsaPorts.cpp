@@ -2,12 +2,18 @@
 
 #include <rtmidi/RtMidi.h>
 
+#include <QTextStream>
+
+#include <atomic>
+
+#include <unistd.h>
+
 namespace {
 
 const std::string kClientName = "KR7310 stand-in host";
 
-// RtMidi reports through exceptions and, by default, on the console; a missing sequencer is
-// an ordinary state of a machine here, so its reports are dropped.
+// RtMidi reports through exceptions and, by default, on the console; a port that fails is
+// left out, so its reports are dropped.
 void quietErrors(RtMidiError::Type, const std::string&, void*) {}
 
 class CAlsaInputEndpoint final : public TMidiEndpoint
@@ -62,9 +68,18 @@ std::unique_ptr<Port> makePort()
 
 } // namespace
 
-std::vector<CAlsaPort> discoverAlsaPorts()
+std::vector<CAlsaPort> discoverAlsaPorts(const char* sequencerDevice)
 {
     std::vector<CAlsaPort> ports;
+    // Without the sequencer's device (no sound device, or a container) ALSA and RtMidi would
+    // each print their own error while the first port object is made, before it can take an
+    // error handler: the device is looked for first, and the user told once.
+    if (::access(sequencerDevice, R_OK | W_OK) != 0) {
+        static std::atomic<bool> told = false;
+        if (!told.exchange(true))
+            QTextStream(stderr) << kNoSequencerText << '\n';
+        return ports;
+    }
     try {
         auto probeIn = makePort<RtMidiIn>();
         for (unsigned i = 0; i < probeIn->getPortCount(); ++i) {
@@ -83,7 +98,7 @@ std::vector<CAlsaPort> discoverAlsaPorts()
                 ports.push_back({name, true, std::make_shared<CAlsaOutputEndpoint>(std::move(output))});
         }
     } catch (const RtMidiError&) {
-        // No sequencer (no sound device, or a container): the emulator alone.
+        // A sequencer that refuses a client: the emulator alone.
     }
     return ports;
 }

@@ -17,5 +17,9 @@ struct CAlsaPort
     std::shared_ptr<TMidiEndpoint> endpoint;
 };
 
+inline constexpr const char* kSequencerDevice = "/dev/snd/seq";
+// Said once on standard error when the machine has no sequencer device.
+inline constexpr const char* kNoSequencerText = "No ALSA sequencer: only the console emulator is offered";
+
 // Opens every port the sequencer lists; ports that cannot be opened are left out.
-std::vector<CAlsaPort> discoverAlsaPorts();
+std::vector<CAlsaPort> discoverAlsaPorts(const char* sequencerDevice = kSequencerDevice);

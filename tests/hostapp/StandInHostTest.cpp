@@ -1,4 +1,5 @@
 #include "emulator/CConsoleEmulator.h"
+#include "hostapp/CAlsaPorts.h"
 #include "hostapp/CHostProgress.h"
 #include "hostapp/CHostWindow.h"
 #include "hostapp/CStandInHost.h"
@@ -18,6 +19,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -297,6 +299,24 @@ TEST_F(StandInHost, HelpAndHeadlessRunsAnswerWithoutADisplay)
         EXPECT_EQ(host.exitCode(), c.exitCode) << out.toStdString();
         EXPECT_TRUE(out.contains(QLatin1String(c.says))) << out.toStdString();
     }
+}
+
+// Without a sequencer the host starts with the emulator alone and says so in one plain line,
+// not in the MIDI library's own error texts.
+TEST_F(StandInHost, WithoutASequencerItSaysOnceThatOnlyTheEmulatorIsOffered)
+{
+    if (QFileInfo::exists(QString::fromLatin1(kSequencerDevice)))
+        GTEST_SKIP() << "this machine has a sequencer";
+    QProcess host;
+    host.start(QStringLiteral(KR_HOST_PROGRAM),
+               {QStringLiteral("--headless"), QStringLiteral("--registry"), path("alsa-registry.json")});
+    ASSERT_TRUE(host.waitForFinished(30000));
+    const QString err = QString::fromUtf8(host.readAllStandardError());
+    EXPECT_EQ(host.exitCode(), 0) << err.toStdString();
+    EXPECT_EQ(err.count(QLatin1String(kNoSequencerText)), 1) << err.toStdString();
+    for (const char* raw : {"snd/seq", "MidiInAlsa", "MidiOutAlsa", "ALSA lib"})
+        EXPECT_FALSE(err.contains(QLatin1String(raw))) << err.toStdString();
+    EXPECT_TRUE(discoverAlsaPorts().empty());
 }
 
 // A project whose session holds one item its store would refuse is refused whole: none of its
