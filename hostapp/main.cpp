@@ -1,7 +1,6 @@
 // The stand-in host program: with --headless it runs its steps and exits, else it shows its
 // window with the editor connected and its page inside.
 
-#include "platform/host/CImageLibrary.h"
 #include "emulator/CConsoleEmulator.h"
 #include "hostapp/CHostWindow.h"
 #include "hostapp/CStandInHost.h"
@@ -9,7 +8,6 @@
 #include "platform/win/WinWindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -128,11 +126,6 @@ int main(int argc, char** argv)
 
     CStandInHost host({options.modulePath, true, options.alsaPorts, 0});
     CHostWindow window(host);
-    // The editor plays its movies from files in "images/" of the current folder, never from the
-    // library; only the movies missing there are written, a file already there is kept.
-    QString movieError;
-    if (!CImageLibrary::builtIn().writeMovies(QDir::current().filePath(QStringLiteral("images")), &movieError))
-        window.log(movieError);
     QString error;
     if (!host.start(&error)) {
         QMessageBox::critical(nullptr, window.windowTitle(), error);

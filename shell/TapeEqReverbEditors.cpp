@@ -25,7 +25,7 @@ QWidget* openReverb(TEditorShell& shell, const TEditorRequest& request)
 }
 
 // The tape deck plays its reels from the editor's resource folder when the movies are there;
-// otherwise from the images folder the host writes them to.
+// otherwise from "images/", else the host's image library's own.
 QWidget* openSpoolard(TEditorShell& shell, const TEditorRequest& request)
 {
     Spoolard* window = openEditor<Spoolard>(shell, request);

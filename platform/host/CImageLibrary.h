@@ -144,15 +144,15 @@ public:
     static QImage draw(const TImageSpec& spec);
 
     // Movies: the rows whose name ends in ".mng", each frame shown kMovieFrameMs. The editor's
-    // movie labels read them from files, never from the library, so the stand-in host writes
-    // the missing ones into the folder the editor reads ("images/" in the current folder)
-    // before the editor starts.
+    // movie labels play a file of the name where there is one, else the library's movie from
+    // memory (CImageServer::movie).
     static constexpr int kMovieFrameMs = 100;
     static bool isMovie(const TImageSpec& spec);
     // The MNG stream of a movie row; empty for any other name.
     QByteArray movie(const QString& fileName) const;
     // Writes every movie of the manifest that the folder (made when missing) lacks, through
-    // QSaveFile; a file already there is never replaced. False, with the reason, when one could
+    // QSaveFile (tests and benchmarks that play them from files); a file already there is never
+    // replaced. False, with the reason, when one could
     // not be written.
     bool writeMovies(const QString& folder, QString* error = nullptr) const;
 

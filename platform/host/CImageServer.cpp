@@ -229,6 +229,13 @@ QPixmap CImageServer::pixmap(const QString& fileName)
     return keepPixmap(generation, fileName, picture);
 }
 
+QByteArray CImageServer::movie(const QString& fileName)
+{
+    if (referenceCount() == 0)
+        return {};
+    return CImageLibrary::builtIn().movie(fileName);
+}
+
 QImage CImageServer::placeholder(const QString& fileName, QSize size)
 {
     bool firstTime = false;

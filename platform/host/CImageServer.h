@@ -36,6 +36,9 @@ public:
     // knows the name.
     static QImage image(const QString& fileName);
     static QPixmap pixmap(const QString& fileName);
+    // The MNG stream of the built-in movie of that file name; empty while no reference is held
+    // or when the name is no movie of the library. Drawn anew on every call.
+    static QByteArray movie(const QString& fileName);
 
     // What the library answers for a name nobody has: a clearly marked picture of the size asked
     // for (a small square when none is), and one warning per name. Null while no reference is

@@ -2,10 +2,12 @@
 // editor connected to the console emulator and its page showing the mixer layer window.
 
 #include <QDir>
+#include <QColor>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@ QProcessEnvironment runEnvironment(const QTemporaryDir& dir)
 TEST(RunCommand, StartsTheHostWithTheEditorsPageAndItsLayerWindow)
 {
     QTemporaryDir dir;
+    QTemporaryDir startedIn;
     const QString picture = QStringLiteral(KR_BUILD_DIR "/test-output/hostapp/run-command-page.png");
     QDir().mkpath(QFileInfo(picture).path());
     QFile::remove(picture);
@@ -32,6 +35,7 @@ TEST(RunCommand, StartsTheHostWithTheEditorsPageAndItsLayerWindow)
     QProcessEnvironment environment = runEnvironment(dir);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     run.setProcessEnvironment(environment);
+    run.setWorkingDirectory(startedIn.path());
     run.start(QStringLiteral("bash"),
               {QStringLiteral(KR_RUN_SCRIPT), QStringLiteral("--no-alsa"), QStringLiteral("--screenshot"), picture});
     ASSERT_TRUE(run.waitForFinished(60000));
@@ -49,6 +53,8 @@ TEST(RunCommand, StartsTheHostWithTheEditorsPageAndItsLayerWindow)
             valueField += page.pixelColor(x, y) == QColor(49, 50, 119) ? 1 : 0;
     }
     EXPECT_GE(valueField, 16 * 36 * 4);
+    // Nothing generated lands in the folder the user started from (a checkout, say).
+    EXPECT_EQ(QDir(startedIn.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 TEST(RunCommand, WithoutADisplayItSaysHowToRunUnderXvfb)

@@ -1,5 +1,9 @@
 #include "widgets/graphics/CMovieWidget.h"
 
+#include "platform/host/CImageServer.h"
+
+#include <QBuffer>
+#include <QFileInfo>
 #include <QMovie>
 
 namespace {
@@ -49,7 +53,17 @@ void CMovieWidget::load()
     setMovie(nullptr);
     m_movies.clear();
     for (const QString& name : m_names) {
-        auto movie = std::make_unique<QMovie>(m_pathPrefix + name);
+        const QString path = m_pathPrefix + name;
+        auto movie = std::make_unique<QMovie>();
+        const QByteArray builtIn = QFileInfo::exists(path) ? QByteArray() : CImageServer::movie(name);
+        if (builtIn.isEmpty()) {
+            movie->setFileName(path);
+        } else {
+            // The buffer goes with its movie.
+            auto* buffer = new QBuffer(movie.get());
+            buffer->setData(builtIn);
+            movie->setDevice(buffer);
+        }
         movie->setSpeed(m_speed);
         m_movies.push_back(std::move(movie));
     }

@@ -1,8 +1,9 @@
 #pragma once
 // A label that plays one of several movies (the turning reels of the tape-deck editor: one for
-// old and one for new tape), chosen by index or by a bool, at full or half speed. The movies are
-// files (pathPrefix + name, MNG through Qt's image-format plug-ins); the host's image resources
-// are not searched. A movie that cannot be read shows nothing. No movie shows until one is
+// old and one for new tape), chosen by index or by a bool, at full or half speed. A movie is the
+// file pathPrefix + name (MNG through Qt's image-format plug-ins) where there is one, else the
+// host's image library's movie of that name, played from memory: the host writes no files for
+// it. A movie that neither has shows nothing. No movie shows until one is
 // chosen; loading new files keeps the chosen index and restarts that movie. GUI thread only.
 
 #include <QLabel>

@@ -66,8 +66,8 @@ TEST(MngWriter, NothingToWriteGivesNoStream)
     }
 }
 
-// The stand-in host writes the movies into "images/" of the folder it starts in, which may be
-// someone's own images folder: a movie of the same name there is theirs and stays as it is.
+// The movies are written into a folder that may be someone's own images folder: a movie of the
+// same name there is theirs and stays as it is.
 TEST(MngWriter, WritingTheLibrarysMoviesKeepsTheFilesAlreadyThere)
 {
     QTemporaryDir folder;

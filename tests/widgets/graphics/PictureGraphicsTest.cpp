@@ -13,6 +13,7 @@
 #include "widgets/graphics/CMovieWidget.h"
 #include "widgets/graphics/CPixmapSwitcher.h"
 
+#include <QDir>
 #include <QMovie>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -283,6 +284,39 @@ TEST_F(MovieTest, GalleryOfTheReels)
         }
     }
     EXPECT_FALSE(sheet.save().isEmpty());
+}
+
+// Where no file of the name lies under the prefix (the host writes none), the reels are the
+// image library's movies, played from memory with every frame and the restart of a file.
+TEST_F(MovieTest, WithoutAFileTheLibrarysMoviePlays)
+{
+    QTemporaryDir empty;
+    auto* tape = new CMovieWidget(&window, "reels");
+    tape->setPathPrefix(empty.path() + QStringLiteral("/images/"));
+    tape->setImageFileNameList(kTapeMovies);
+    ASSERT_EQ(tape->movieCount(), 2);
+    for (int which = 0; which < 2; ++which) {
+        SCOPED_TRACE(which);
+        QMovie fromFile(prefix() + kTapeMovies.section(QLatin1Char(';'), which, which));
+        QMovie* played = tape->movieAt(which);
+        ASSERT_TRUE(played->isValid());
+        for (int f = 0; f < 10; ++f) {
+            SCOPED_TRACE(f);
+            ASSERT_TRUE(fromFile.jumpToNextFrame());
+            ASSERT_TRUE(played->jumpToNextFrame());
+            EXPECT_EQ(played->currentImage(), fromFile.currentImage());
+        }
+    }
+    tape->toggleMovie(true);
+    EXPECT_EQ(tape->movieAt(1)->state(), QMovie::Running);
+    EXPECT_EQ(tape->size(), QSize(530, 37));
+    EXPECT_TRUE(QDir(empty.path()).isEmpty()) << "nothing written";
+
+    // Without the host's image library there is nothing to play.
+    CImageServer::release();
+    tape->setImageFileNameList(QStringLiteral("tapeAnimOld.mng"));
+    EXPECT_FALSE(tape->movieAt(0)->isValid());
+    CImageServer::Instance();
 }
 
 // ---- CAnimMenu
