@@ -29,8 +29,10 @@ QString moduleFilePath(void* module)
     return QString::fromUtf16(buffer.data(), qsizetype(length));
 }
 
-bool openDocumentWithShell(const QString& path, QWidget* parent)
+bool openDocumentWithShell(const QString& path, QWidget* parent, std::intptr_t* shellResult)
 {
+    if (shellResult)
+        *shellResult = 0;
     // A relative path names whatever lies in the working folder, which the host (or whoever
     // started it) chose: only a path that says where the document is goes to the shell.
     if (!QDir::isAbsolutePath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))))
@@ -45,6 +47,8 @@ bool openDocumentWithShell(const QString& path, QWidget* parent)
     const std::array<WCHAR, 5> open{u'o', u'p', u'e', u'n', 0};
     HINSTANCE result = ShellExecuteW(parent ? handleOf(parent) : HWND{}, open.data(), buffer.data(), nullptr, nullptr,
                                      int(SW_SHOWNORMAL));
+    if (shellResult)
+        *shellResult = reinterpret_cast<std::intptr_t>(result);
     return reinterpret_cast<std::intptr_t>(result) > 32;
 }
 
@@ -53,8 +57,18 @@ void openHelpDocument(TMemAPIBasic& api, QWidget* parent, const QString& fileNam
     const QString modulePath = moduleFilePath(module);
     // Without the module's path there is no folder to look in: the bare name is refused below.
     const QString path = modulePath.isEmpty() ? fileName : QFileInfo(modulePath).dir().filePath(fileName);
-    if (openDocumentWithShell(path, parent))
+    std::intptr_t shellResult = 0;
+    if (openDocumentWithShell(path, parent, &shellResult))
         return;
+    // A desktop without a program for the document (no PDF viewer, no xdg-open): re-installing
+    // would not help, so the box says what is missing.
+    if (shellResult == SE_ERR_NOASSOC) {
+        runMessageBox(api, QMessageBox::Warning, parent, QStringLiteral("Vornik Halvex"),
+                      QStringLiteral("No program on this machine opens the help document \"%1\".\n\n"
+                                     "Open it with a PDF viewer.\n")
+                          .arg(path));
+        return;
+    }
     runMessageBox(
         api, QMessageBox::Warning, parent, QStringLiteral("Vornik Halvex"),
         QStringLiteral("Failed to load \"%1\" help document.\n\nPlease try re-installing the package.\n").arg(path));

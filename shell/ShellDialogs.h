@@ -4,6 +4,8 @@
 
 #include <QMessageBox>
 
+#include <cstdint>
+
 class QString;
 class QWidget;
 class TMemAPIBasic;
@@ -22,7 +24,9 @@ inline constexpr int kModulePathChars = 520;
 QString moduleFilePath(void* module);
 // Hands the document to the desktop to open (never to a shell); false when it could not be
 // opened, or its path is longer than the kShellPathChars - 1 characters the shell call takes.
+// shellResult, when given, receives the shell call's answer (0 when it was not called).
 inline constexpr int kShellPathChars = 264;
-bool openDocumentWithShell(const QString& path, QWidget* parent);
-// Opens fileName from the module's folder; a warning names the path when it cannot.
+bool openDocumentWithShell(const QString& path, QWidget* parent, std::intptr_t* shellResult = nullptr);
+// Opens fileName from the module's folder; a warning names the path when it cannot, and says
+// so when the document is there but the machine has no program that opens it.
 void openHelpDocument(TMemAPIBasic& api, QWidget* parent, const QString& fileName, void* module);

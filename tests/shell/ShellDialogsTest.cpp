@@ -13,13 +13,13 @@
 #include "shell/TEditorMenus.h"
 #include "shell/TEditorShell.h"
 #include "tests/support/AnsweringDialogs.h"
+#include "tests/support/DesktopRecorder.h"
 #include "tests/support/Gallery.h"
 #include "windows/console/About.h"
 #include "windows/console/SelectedEffectUnit.h"
 #include "windows/console/synchronization.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -90,17 +90,6 @@ public:
     std::vector<Pairing> pairings;
 };
 
-// Records what the desktop was asked to open.
-class DesktopRecorder : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-
-public:
-    QList<QUrl> opened;
-};
 
 class ShellDialogs : public ::testing::Test
 {
@@ -403,8 +392,6 @@ TEST_F(ShellDialogs, ThePairingChooserAnswersResetBothWithThreeAndAClosedWindowW
 // Records what the desktop is asked to open while it lives; an empty manual lies in folder.
 struct HelpDesktop
 {
-    HelpDesktop() { QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open"); }
-    ~HelpDesktop() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
     bool writeFile(const QString& path, const QByteArray& bytes = {})
     {
         QFile file(path);
@@ -446,6 +433,25 @@ TEST_F(ShellDialogs, TheHelpDocumentGoesToTheDesktopOnlyWhenItExistsAndItsPathFi
     EXPECT_EQ(desktop.opened.size(), 1);
 }
 
+// The document is there, but no program on the machine opens it (no desktop handler, as on a
+// machine without a PDF viewer or xdg-open): the box says so, not that the file is missing.
+TEST_F(ShellDialogs, AHelpDocumentNoProgramOpensIsNamedAsSuch)
+{
+    QTemporaryDir folder;
+    const QString manual = folder.filePath(QStringLiteral("HX_KR7K.pdf"));
+    QFile file(manual);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    // An absolute name stands for itself beside any module's folder.
+    openHelpDocument(*api, nullptr, manual, nullptr);
+    ASSERT_EQ(dialogs.runs().size(), 1u);
+    EXPECT_EQ(dialogs.runs()[0].title, QStringLiteral("Vornik Halvex"));
+    const QString text = dialogs.runs()[0].labels.join(QString());
+    EXPECT_TRUE(text.contains(QStringLiteral("No program on this machine opens the help document \"%1\"").arg(manual)))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("re-installing"))) << text.toStdString();
+}
+
 TEST_F(ShellDialogs, AHelpPathResolvedInTheWorkingFolderOrNamingAProgramIsNeverOpened)
 {
     HelpDesktop help;
@@ -473,5 +479,3 @@ TEST_F(ShellDialogs, AHelpPathResolvedInTheWorkingFolderOrNamingAProgramIsNeverO
 }
 
 } // namespace
-
-#include "ShellDialogsTest.moc"

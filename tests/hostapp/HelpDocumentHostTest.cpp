@@ -1,0 +1,89 @@
+// Help > Manual the way a user reaches it: F1 on the editor's page in the stand-in host hands
+// the build's help document, made from the user guide beside the plug-in module, to the desktop.
+
+#include "tests/hostapp/HostPageFixture.h"
+#include "tests/support/DesktopRecorder.h"
+#include "tests/support/MenuItems.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+using HelpDocumentHost = HostPageTest;
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(HelpDocumentHost, F1OpensTheUserGuideBesideThePlugIn)
+{
+    DesktopRecorder desktop;
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    QMainWindow window;
+    QMdiArea* area = showPage(host, window);
+    ASSERT_NE(area, nullptr);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    // A message box instead of the document is closed and its text kept for the failure.
+    QString boxText;
+    QTimer boxCloser;
+    QObject::connect(&boxCloser, &QTimer::timeout, [&boxText] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxText = box->text();
+            box->reject();
+        }
+    });
+    boxCloser.start(20);
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_TRUE(processUntil([&] { return !desktop.opened.isEmpty() || !boxText.isEmpty(); }));
+    ASSERT_EQ(desktop.opened.size(), 1) << boxText.toStdString();
+    const QString expected = QFileInfo(host.modulePath()).dir().filePath(QStringLiteral("HX_KR7K.pdf"));
+    EXPECT_EQ(desktop.opened.value(0), QUrl::fromLocalFile(expected));
+
+    // A whole PDF of a few pages, not an empty file.
+    const QByteArray pdf = fileBytes(expected);
+    EXPECT_TRUE(pdf.startsWith("%PDF-1.")) << pdf.left(16).toStdString();
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    EXPECT_GE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2);
+    host.deactivatePage();
+}
+
+// The guide tells how each window opens: every item of the Windows menu is named in it.
+TEST_F(HelpDocumentHost, TheUserGuideNamesEveryItemOfTheWindowsMenu)
+{
+    const QString guide = QString::fromUtf8(fileBytes(QStringLiteral(KR_USER_GUIDE)));
+    ASSERT_FALSE(guide.isEmpty());
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    QMainWindow window;
+    ASSERT_NE(showPage(host, window), nullptr);
+    QAction* windows = nullptr;
+    for (QAction* top : window.menuBar()->actions())
+        windows = top->text() == QStringLiteral("&Windows") ? top : windows;
+    ASSERT_TRUE(windows && windows->menu());
+    int named = 0;
+    for (QAction* item : windows->menu()->actions()) {
+        if (item->isSeparator())
+            continue;
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_TRUE(guide.contains(item->text().remove(QLatin1Char('&'))));
+        ++named;
+    }
+    EXPECT_GE(named, 12);
+    host.deactivatePage();
+}
