@@ -51,7 +51,6 @@ struct TBandRow
 
 constexpr QSize kSmallDial(35, 35);
 constexpr QSize kGainDial(43, 42);
-constexpr QSize kTypeDial(45, 43);
 
 const TBandRow kBands[6] = {
     {"volumeDialLC", 1, {174, 17, 45, 43}, "VEQVo_LC.png", 0, "volumeDialF1", {179, 63}, "VEQVo_F1.png", -118,

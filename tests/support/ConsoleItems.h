@@ -6,6 +6,7 @@
 
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ElementIndex.h"
 #include "memory/model/LibraryKind.h"
 #include "memory/store/CAutomixLibrary.h"
 #include "memory/store/CLibraryBase.h"

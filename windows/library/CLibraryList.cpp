@@ -148,6 +148,8 @@ void CLibraryList::setIndexOrigin(int origin)
 
 // ---- set-up
 
+TMemAPIBasic* CLibraryList::server() const { return m_server; }
+
 void CLibraryList::setServer(TMemAPIBasic* api)
 {
     m_server = api;

@@ -97,7 +97,7 @@ public:
 
     // ---- set-up by the Library window
     void setServer(TMemAPIBasic* api);
-    TMemAPIBasic* server() const { return m_server; }
+    TMemAPIBasic* server() const;
     // The window's file data and undo stack, shared by both lists; needed before file mode.
     void setUndoManager(LibraryDiskData* data);
     LibraryDiskData* diskData() const { return m_diskData; }

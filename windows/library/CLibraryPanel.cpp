@@ -293,3 +293,7 @@ void CLibraryPanel::paintEvent(QPaintEvent*)
     QPainter screen(this);
     screen.drawPixmap(0, 0, picture);
 }
+
+void CLibraryPanel::setServer(TMemAPIBasic* api) { m_server = api; }
+
+TMemAPIBasic* CLibraryPanel::server() const { return m_server; }

@@ -45,8 +45,8 @@ public:
     ~CLibraryPanel() override;
 
     CLibraryList* list() const { return m_list; }
-    void setServer(TMemAPIBasic* api) { m_server = api; }
-    TMemAPIBasic* server() const { return m_server; }
+    void setServer(TMemAPIBasic* api);
+    TMemAPIBasic* server() const;
 
     bool anchor() const { return m_anchor; }
     bool fileInfoShow() const { return m_fileInfoShow; }

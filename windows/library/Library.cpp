@@ -326,6 +326,8 @@ COnOffButton* Library::button(const char* objectName) const
     return findChild<COnOffButton*>(QString::fromLatin1(objectName));
 }
 
+TMemAPIBasic* Library::server() const { return m_server; }
+
 void Library::postInitialize(TMemAPIBasic& api)
 {
     if (m_server)

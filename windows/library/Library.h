@@ -54,7 +54,7 @@ public:
     ~Library() override;
 
     void postInitialize(TMemAPIBasic& api);
-    virtual TMemAPIBasic* server() const { return m_server; }
+    virtual TMemAPIBasic* server() const;
     virtual void updateKindControls(bool focus, int kind);
     virtual void enableControls();
     virtual void disableControls();
