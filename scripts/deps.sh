@@ -3,7 +3,7 @@
 # when one of them is missing, so a prepared machine pays nothing.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config mold
+  build-essential cmake ninja-build pkg-config mold ccache python3
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-image-formats-plugins fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

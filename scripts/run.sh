@@ -3,8 +3,14 @@
 # runs the host with the editor connected to the console emulator, its page showing the mixer
 # layer window. Arguments go to the host (kr7310-host --help lists them).
 #
+# The first build is cold: it compiles in unity batches with clang, links with mold and goes
+# through ccache where they are installed. The CI run starts the editor with this script, as a
+# user does; the same CI run compiles every source on its own, which unity batches would not.
+#
 #   KR_BUILD_DIR   the build folder (default: build/run, a Release build)
 #   KR_SKIP_SETUP  1: neither install nor build (the folder holds a build already)
+#   KR_JOBS        parallel build jobs (default: the usable cores)
+#   KR_CCACHE=0    compile without ccache even where it is installed
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KR_BUILD_DIR:-$root/build/run}
@@ -23,11 +29,12 @@ fi
 
 if [ "${KR_SKIP_SETUP:-0}" != 1 ]; then
   "$root/scripts/deps.sh"
+  source "$root/scripts/build-tools.sh"
   if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DKR_BUILD_TESTS=OFF -DKR_BUILD_BENCH=OFF >/dev/null
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKR_UNITY=ON \
+      -DKR_BUILD_TESTS=OFF -DKR_BUILD_BENCH=OFF "${kr_tool_args[@]}" >/dev/null
   fi
-  cmake --build "$build" -j "$(nproc)" --target kr7310-host kr7310
+  cmake --build "$build" -j "${KR_JOBS:-$(nproc)}" --target kr7310-host kr7310
 fi
 
 # The project's own registry file, so a trial run leaves the user's configuration alone.

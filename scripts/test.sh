@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the whole suite under
+# Installs what is missing, starts the editor with the README's run command as a user does
+# (without a display: its screenshot mode), then builds and runs every test: the whole suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the threaded tests again under
 # ThreadSanitizer, and each libFuzzer target for a short, fixed time; the benchmarks are built.
+# Every source and header is also compiled on its own, which the unity batches do not.
 # One AddressSanitizer build holds the tests, the benchmarks and the fuzz targets, so the
 # libraries compile once for all three; the ThreadSanitizer build builds only the threaded
 # tests. Both compile with clang, which libFuzzer needs and which compiles this code in half the
@@ -81,23 +83,26 @@ step "packages"
 step "layers"
 bash "$root/scripts/check-layers.sh"
 
-# A faster linker where one is installed: the test executables link Qt and, in the sanitizer
-# builds, large debug information, and on few cores linking is a large share of a build.
-linker=""
-for candidate in mold lld; do
-  if command -v "ld.$candidate" >/dev/null; then
-    linker=$candidate
-    break
+# The README's command, word for word, from the top of the checkout: it builds build/run
+# (Release) and starts the host, which writes a picture of its window once the editor's page
+# has painted. It must leave the checkout as it found it.
+echo "== The README's run command"
+step "run: README's run command"
+rm -f "$root/build/run-command-page.png"
+(cd "$root" && QT_QPA_PLATFORM=offscreen bash scripts/run.sh --no-alsa --screenshot build/run-command-page.png)
+python3 "$root/scripts/check-page.py" "$root/build/run-command-page.png"
+if [ -n "$(git -C "$root" status --porcelain --untracked-files=all 2>/dev/null)" ]; then
+  echo "the run left files in the checkout:"
+  git -C "$root" status --porcelain --untracked-files=all
+  # A developer's tree has changes of its own: only a CI run, on a clean clone, fails here.
+  if [ -n "${CI:-}" ]; then
+    exit 1
   fi
-done
-launcher=()
-if [ "${KR_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  # A later run from another clone of the tree still finds its objects.
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-  # Compiles that use a precompiled header are cached only with these.
-  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 fi
+
+# clang, a faster linker and ccache where installed (the test executables link Qt and, in the
+# sanitizer builds, large debug information; on few cores linking is a large share of a build).
+source "$root/scripts/build-tools.sh"
 
 # One CTest test per test executable: each process pays the sanitizer's and Qt's start-up once
 # instead of once per case, and every case still runs. -g1 keeps the line tables the sanitizers'
@@ -110,8 +115,8 @@ configure() { # build-dir, extra cmake arguments...
   local dir=$1
   shift
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1" \
-    -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DKR_WERROR=ON -DKR_TEST_PER_CASE=OFF -DKR_LINKER="$linker" \
-    -DCMAKE_CXX_COMPILER=clang++ -DKR_UNITY=ON "${launcher[@]}" "$@" >/dev/null
+    -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DKR_WERROR=ON -DKR_TEST_PER_CASE=OFF -DKR_UNITY=ON \
+    "${kr_tool_args[@]}" -DCMAKE_CXX_COMPILER=clang++ "$@" >/dev/null
 }
 
 echo "== ASan + UBSan build (tests, benchmarks, fuzz targets)"
@@ -119,6 +124,10 @@ step "asan: build all"
 # The libraries carry the fuzzer's coverage hooks, which the tests and benchmarks never call.
 configure "$root/build/asan" -DKR_SANITIZE=address -DKR_BUILD_FUZZ=ON
 cmake --build "$root/build/asan" -j "$jobs"
+# Each file alone, as a build without unity batches compiles it: a file that misses an include
+# compiles in its batch when a file before it brought the header in.
+step "includes: each file alone"
+python3 "$root/scripts/check-includes.py" "$root/build/asan" --jobs "$jobs"
 step "asan: all tests"
 ctest --test-dir "$root/build/asan" -j "$jobs" --output-on-failure --timeout 300
 
