@@ -821,19 +821,17 @@ struct Decoder
                 p = (1u << (p - 1)) + getBits(int(p) - 1);
             const uint32_t count = std::min<uint32_t>(c - kMatchSymbolBase, length - produced);
             const uint32_t distance = p + 1;
-            uint32_t k = 0;
-            // The window starts out full of spaces.
-            for (; k < count && produced < distance; ++k, ++produced)
-                out[produced] = kSpace;
-            if (k == count)
-                continue;
+            // Only a forged stream reaches before the start: the compressor matches nothing it
+            // has not coded.
+            if (distance > produced)
+                return LzhStatus::BeforeStart;
             const uint8_t* from = out + (produced - distance);
-            if (distance >= count - k) {
-                std::memcpy(out + produced, from, count - k);
-                produced += count - k;
+            if (distance >= count) {
+                std::memcpy(out + produced, from, count);
+                produced += count;
             } else {
                 // Overlapping: every byte copied may be read again.
-                for (; k < count; ++k)
+                for (uint32_t k = 0; k < count; ++k)
                     out[produced++] = *from++;
             }
         }

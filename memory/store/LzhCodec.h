@@ -20,11 +20,12 @@ uint32_t lzhCompress(const uint8_t* input, uint32_t length, uint8_t* output, uin
 
 enum class LzhStatus : uint8_t {
     Ok,
-    NoHeader,   // fewer than four bytes
-    NoRoom,     // the header's length exceeds the output capacity
-    BadTable,   // code lengths that form no prefix code, or a table that overflows
-    EmptyBlock, // a block of no codes: a stream that would produce nothing more
-    Truncated,  // the codes run past the end of the stream
+    NoHeader,    // fewer than four bytes
+    NoRoom,      // the header's length exceeds the output capacity
+    BadTable,    // code lengths that form no prefix code, or a table that overflows
+    EmptyBlock,  // a block of no codes: a stream that would produce nothing more
+    Truncated,   // the codes run past the end of the stream
+    BeforeStart, // a match that reaches back before the first byte of the output
 };
 
 // The uncompressed length a stream announces; false when it has no complete header.
@@ -33,6 +34,8 @@ bool lzhStreamLength(const uint8_t* stream, uint32_t streamLength, uint32_t& len
 // Expands a stream of `streamLength` bytes into `output`. On Ok, `length` is the header's
 // length and exactly that many bytes were written. Never writes past `capacity` and never
 // reads past `streamLength`: the look-ahead past the end reads zero bits, and a stream whose
-// codes need any of them is Truncated. On failure the output may hold a partial expansion.
+// codes need any of them is Truncated. A match reaching before the first byte (which a window
+// filled with spaces would answer) is refused: the compressor never writes one, as it matches
+// only bytes it has already coded. On failure the output may hold a partial expansion.
 LzhStatus lzhDecompress(const uint8_t* stream, uint32_t streamLength, uint8_t* output, uint32_t capacity,
                         uint32_t& length);

@@ -313,6 +313,33 @@ TEST_F(SceneStorage, AStoredFormFromOutsideIsCheckedBeforeItIsKept)
     Bytes unknownVariant = good;
     writeWord(unknownVariant.data() + 16, 3);
     fixChecksum(unknownVariant.data(), uint32_t(unknownVariant.size()));
+    // The header, then a stream of the right length made only of matches of 255 bytes at
+    // distance 1, every code of zero bits: the first reaches before the start.
+    Bytes beforeStart(good.begin(), good.begin() + 24);
+    {
+        const uint32_t codes = (readLength32(good.data() + 20) + 254) / 255;
+        uint64_t field = 0;
+        int used = 0;
+        const auto put = [&](int count, uint32_t value) {
+            field = field << count | value;
+            for (used += count; used >= 8; used -= 8)
+                beforeStart.push_back(uint8_t(field >> (used - 8)));
+        };
+        // The code count, one T symbol, one C symbol (508: a match of 255), one P symbol (0:
+        // distance 1), the trailer.
+        put(16, codes);
+        put(5, 0);
+        put(5, 0);
+        put(9, 0);
+        put(9, 508);
+        put(4, 0);
+        put(4, 0);
+        put(16, 0);
+        if (beforeStart.size() % 2)
+            beforeStart.push_back(0);
+        beforeStart.resize(beforeStart.size() + 2);
+        fixChecksum(beforeStart.data(), uint32_t(beforeStart.size()));
+    }
     const Case cases[] = {
         {"a wrong checksum", badChecksum, kStatusNoData},
         {"a length near 2^32", tooLong, kStatusBadIndex},
@@ -320,6 +347,7 @@ TEST_F(SceneStorage, AStoredFormFromOutsideIsCheckedBeforeItIsKept)
         {"a length its layout does not have", wrongLength, kStatusBadImage},
         {"a wrong length and a wrong checksum", wrongLengthAndChecksum, kStatusBadImage},
         {"a stream that does not expand", badStream, kStatusNoData},
+        {"a stream of matches reaching before its start", beforeStart, kStatusNoData},
         {"a layout variant without layout", unknownVariant, kStatusBadLayout},
         {"no bytes", Bytes{}, kStatusBadImage},
         {"seventeen bytes", Bytes(good.begin(), good.begin() + 17), kStatusBadImage},

@@ -252,26 +252,72 @@ TEST(LzhCodec, FourEqualBytesAreALiteralAndAMatchAtDistanceOne)
     // clang-format on
 }
 
-TEST(LzhCodec, BytesBeforeTheStartReadAsSpaces)
+TEST(LzhCodec, AMatchReachingBeforeTheStartIsRefused)
 {
     // The streams are written one field per call, grouped as the format groups them.
     // clang-format off
-    // 'x', then a match of three at distance 3: two bytes before the start and the 'x'.
-    const Bytes stream = StreamWriter(4)
-                             .bits(16, 2)
-                             .bits(5, 4).bits(3, 0).bits(3, 0).bits(3, 1).bits(2, 0).bits(3, 1)
-                             .bits(9, 257)
-                             .code("0").bits(9, 120 - 20)
-                             .code("1")
-                             .code("0").bits(9, 135 - 20)
-                             .code("1")
-                             .bits(4, 0).bits(4, 2) // every distance has bit length 2
-                             .code("0").code("1").bits(1, 0)
-                             .finish();
-    Bytes out;
-    ASSERT_EQ(expand(stream, out), LzhStatus::Ok);
-    EXPECT_EQ(std::string(out.begin(), out.end()), "x  x");
+    // 'x', then a match of three at the distance of one P symbol (every distance has it) and the
+    // extra bits after it, all zero.
+    const auto xThenMatchOfThree = [](uint32_t pSymbol, int extraBits) {
+        StreamWriter stream(4);
+        stream.bits(16, 2)
+              .bits(5, 4).bits(3, 0).bits(3, 0).bits(3, 1).bits(2, 0).bits(3, 1)
+              .bits(9, 257)
+              .code("0").bits(9, 120 - 20)
+              .code("1")
+              .code("0").bits(9, 135 - 20)
+              .code("1")
+              .bits(4, 0).bits(4, pSymbol)
+              .code("0").code("1").bits(extraBits, 0);
+        return stream.finish();
+    };
+    // Distance 3: two bytes before the start and the 'x'.
+    const Bytes twoBefore = xThenMatchOfThree(2, 1);
+    // Distance 1 reads only the 'x': the fence is exact.
+    const Bytes within = xThenMatchOfThree(0, 0);
+    // Nothing but matches of 255 at distance 1, every code of zero bits: without the fence a
+    // few bytes would stand for a whole scene of spaces.
+    const Bytes onlyBefore = StreamWriter(1000)
+                                 .bits(16, 4)
+                                 .bits(5, 0).bits(5, 0)
+                                 .bits(9, 0).bits(9, 508)
+                                 .bits(4, 0).bits(4, 0)
+                                 .finish();
     // clang-format on
+    Bytes out;
+    EXPECT_EQ(expand(twoBefore, out), LzhStatus::BeforeStart);
+    EXPECT_EQ(expand(onlyBefore, out), LzhStatus::BeforeStart);
+    ASSERT_EQ(expand(within, out), LzhStatus::Ok);
+    EXPECT_EQ(std::string(out.begin(), out.end()), "xxxx");
+}
+
+TEST(LzhCodec, DataOpeningWithSpacesIsCodedWithoutReachingBeforeTheStart)
+{
+    // A coder whose window starts full of spaces could code these as matches into it; ours codes
+    // the first byte as a literal and matches only what it has coded.
+    struct Case
+    {
+        const char* what;
+        Bytes data;
+    };
+    Bytes titled(300, ' ');
+    std::memcpy(titled.data() + 16, "Scene", 5);
+    const Case cases[] = {
+        {"one space", Bytes(1, ' ')},
+        {"three spaces", Bytes(3, ' ')},
+        {"a window of spaces and more", Bytes(1500, ' ')},
+        {"a blank title before text", titled},
+        {"spaces after a first letter",
+         [] {
+             Bytes b(600, ' ');
+             b[0] = 'a';
+             return b;
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(roundTrip(c.data), c.data);
+    }
 }
 
 TEST(LzhCodec, AMatchOfTheLongestLengthRepeatsOneByte)
