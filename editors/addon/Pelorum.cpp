@@ -735,8 +735,10 @@ void Pelorum::captureStartTime()
 {
     if (!memoryApi() || updating)
         return;
-    // A captured time is the console's own and is written as it is.
-    writeStartTime(fieldsToTime({currentHour, currentMinute, currentSecond, currentFrame}, framesPerSecond()));
+    // The console's clock may run past the day (its fields reach 127), which the start cannot
+    // hold: a captured start is limited as a typed one.
+    const int fps = framesPerSecond();
+    writeStartTime(limitStartTime(fieldsToTime({currentHour, currentMinute, currentSecond, currentFrame}, fps), fps));
 }
 
 // ---- key 1, key 2 and the end

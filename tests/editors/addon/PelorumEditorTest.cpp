@@ -290,6 +290,43 @@ TEST_F(PelorumEditorTest, CaptureTakesTheConsolesClockLowHalfFirstOnlyWhileItIsO
     EXPECT_TRUE(shows(editor->Key2Capture, "plrm_psw_tc2_dis.png"));
 }
 
+TEST_F(PelorumEditorTest, AStartCapturedFromAClockBeyondTheDayIsTheDaysLastFrame)
+{
+    Pelorum* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    // At 30 frames per second the day's last frame, 23:59:59:29, is 51839980.
+    constexpr int kLastFrame = 51839980;
+    struct Case
+    {
+        const char* what;
+        std::array<uint8_t, 4> clock;
+        int stored;
+    };
+    const Case cases[] = {
+        {"the day's last frame is taken as it is", {23, 59, 59, 29}, kLastFrame},
+        {"a full day", {24, 0, 0, 0}, kLastFrame},
+        {"thirty hours", {30, 0, 0, 0}, kLastFrame},
+        {"the last hour the 27 bits still hold", {62, 0, 0, 0}, kLastFrame},
+        {"the first hour the 27 bits would wrap", {63, 0, 0, 0}, kLastFrame},
+        {"a hundred hours", {100, 0, 0, 0}, kLastFrame},
+        {"every field at its top", {127, 127, 127, 127}, kLastFrame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(startCleared(editor));
+        console().setClockTime(c.clock);
+        ASSERT_TRUE(clockReaches(editor, c.clock[0] << 24 | c.clock[1] << 16 | c.clock[2] << 8 | c.clock[3]));
+        // The clock's run may have outlasted the link's watchdog; and the button takes a click only
+        // once it has come back up from the last one.
+        goOnline();
+        ASSERT_TRUE(shows([&] { return editor->StartCapture->isEnabled() && !editor->StartCapture->isPressedLook(); }));
+        QTest::mouseClick(editor->StartCapture, Qt::LeftButton, {}, editor->StartCapture->rect().center());
+        EXPECT_TRUE(shows([&] { return storedStart() == c.stored; })) << storedStart();
+        EXPECT_EQ(fieldsOf(editor->StartH, editor->StartM, editor->StartS, editor->StartF),
+                  (std::array{23, 59, 59, 29}));
+    }
+}
+
 TEST_F(PelorumEditorTest, AStartEnteredIsLimitedToTheDayAtEachFrameRate)
 {
     Pelorum* editor = openFromMenu();

@@ -255,6 +255,48 @@ TEST_F(VorbeilConsoleTest, TransitAndEndCapturesStopAtTheirLimitsFromTheStart)
     EXPECT_EQ(editor->StartM->value(), 5) << "the start stays";
 }
 
+TEST_F(VorbeilConsoleTest, AStartCapturedFromAClockBeyondTheDayIsTheLatestStart)
+{
+    ASSERT_TRUE(loadVorbeil());
+    ASSERT_TRUE(atConsole(kSetupTimeReference, 0, 0, 0));
+    ASSERT_TRUE(atConsole(kSetupTimeReference, TimeReferenceParam::kTimeRefFrames, 0, 0));
+    shell->editor_open_unit1();
+    Vorbeil* editor = openedEditor();
+    ASSERT_NE(editor, nullptr);
+    // At 30 frames per second the latest start is 23:39:59:29.
+    constexpr int kLatest = 51119980;
+    struct Case
+    {
+        const char* what;
+        std::array<uint8_t, 4> clock;
+    };
+    const Case cases[] = {
+        {"the latest start itself", {23, 39, 59, 29}},
+        {"a full day", {24, 0, 0, 0}},
+        {"thirty hours", {30, 0, 0, 0}},
+        {"the last hour 27 bits hold", {62, 0, 0, 0}},
+        {"the first hour 27 bits wrap", {63, 0, 0, 0}},
+        {"a hundred hours", {100, 0, 0, 0}},
+        {"every field at its top", {127, 127, 127, 127}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(atConsole(kEffect, param(17), kVorbeilConsoleUnit, 0));
+        ASSERT_TRUE(atConsole(kEffect, param(18), kVorbeilConsoleUnit, 0));
+        ASSERT_TRUE(clockShows(editor, c.clock));
+        // The clock's run may have outlasted the link's watchdog; and the button takes a click only
+        // once it has come back up from the last one.
+        ASSERT_TRUE(consolePresent());
+        ASSERT_TRUE(shows([&] { return captureOffered(editor) && !editor->TimeCodeButtonStart->isPressedLook(); }));
+        QTest::mouseClick(editor->TimeCodeButtonStart, Qt::LeftButton, {}, QPoint(8, 8));
+        EXPECT_TRUE(consoleHolds(kEffect, param(17), kVorbeilConsoleUnit, kLatest >> 14));
+        EXPECT_TRUE(consoleHolds(kEffect, param(18), kVorbeilConsoleUnit, kLatest & 0x3FFF));
+        EXPECT_EQ((std::array{editor->StartH->value(), editor->StartM->value(), editor->StartS->value(),
+                              editor->StartF->value()}),
+                  (std::array{23, 39, 59, 29}));
+    }
+}
+
 TEST_F(VorbeilConsoleTest, TimeReferenceTwoWithholdsCapture)
 {
     ASSERT_TRUE(loadVorbeil());
