@@ -333,6 +333,7 @@ void Library::postInitialize(TMemAPIBasic& api)
     if (m_server)
         return;
     m_server = &api;
+    m_diskData->setLibraryChecks(&api);
     for (CLibraryPanel* panel : {m_filePanel, m_internalPanel}) {
         panel->setServer(&api);
         panel->list()->setServer(&api);

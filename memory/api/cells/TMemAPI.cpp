@@ -524,6 +524,17 @@ bool TMemAPI::libraryHasData(int library, int item)
     return target && target->hasData(uint32_t(item));
 }
 
+int TMemAPI::libraryCheck(int library, const uint8_t* data, uint32_t size)
+{
+    std::lock_guard lock(m_mutex);
+    if (library == kLibraryAutomix)
+        return statusCode(m_automix ? m_automix->checkItemArray(data, size) : kStatusNotInitialised);
+    CLibraryBase* target = libraryOf(library);
+    // Slot 0, the initial data, is in every library and never a preset: the image is checked
+    // as an item, not against the rights of one slot.
+    return statusCode(target ? target->checkItem(0, data, size) : kStatusBadIndex);
+}
+
 // ---- selection
 
 int TMemAPI::selectedChannel() { return getValue(kBackupKeySelect, kKeySelectSelCh, 0); }

@@ -76,6 +76,7 @@ public:
                      bool automixOption) override;
     int libraryClear(int library, int item, uint32_t flags) override;
     bool libraryHasData(int library, int item) override;
+    int libraryCheck(int library, const uint8_t* data, uint32_t size) override;
 
     int selectedChannel() override;
     // Strips 0-97; the fader-group masters and out-of-range strips are never selected.

@@ -191,6 +191,9 @@ public:
                              bool automixOption) = 0;
     virtual int libraryClear(int library, int item, uint32_t flags) = 0;
     virtual bool libraryHasData(int library, int item) = 0;
+    // 0 when the library takes the image as an item of its own (the validation libraryWrite and
+    // a recall make, whatever slot or target receives it), else its refusal; nothing is stored.
+    virtual int libraryCheck(int library, const uint8_t* data, uint32_t size) = 0;
 
     // Transfers the current data of one channel, or of a whole library type, to (transmit) or
     // from the console behind the progress dialog (runSyncWithDialog). E_FAIL when the subset

@@ -1,5 +1,6 @@
 #include "memory/api/document/LibraryDiskData.h"
 
+#include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/api/document/SessionStream.h"
 #include "memory/api/document/TKptRecordContainer.h"
 #include "memory/store/CAutomixLibrary.h"
@@ -272,34 +273,49 @@ bool LibraryDiskData::writeFile(QDataStream& stream)
     return stream.status() == QDataStream::Ok;
 }
 
-LibraryDiskData::EFileCheck LibraryDiskData::checkFile(const QByteArray& file) const
+LibraryDiskData::EFileCheck LibraryDiskData::decodeChecked(const QByteArray& file,
+                                                           std::vector<TContainerRecord>& records) const
 {
     const LibrarySet* set = current();
     uint8_t rootKind = 0;
-    std::vector<TContainerRecord> records;
     if (!set || !m_container || file.size() > kMaxDocumentBytes || !m_container->decode(file, rootKind, records))
         return kFileDamaged;
-    return rootKind == set->containerKind ? kFileAccepted : kFileOtherKind;
+    if (rootKind != set->containerKind)
+        return kFileOtherKind;
+    // A record with no entry of its own, or one the console's library would refuse, makes the
+    // file a damaged one: the rest taken without it would lose it without a word, and it would
+    // be refused only when recalled.
+    std::vector<bool> named(set->entries.size(), false);
+    for (const TContainerRecord& record : records) {
+        if (record.kind != set->containerKind || record.number < set->firstRecord)
+            return kFileDamaged;
+        const uint32_t index = record.number - set->firstRecord;
+        if (index >= named.size() || named[index])
+            return kFileDamaged;
+        named[index] = true;
+        if (m_checks && m_checks->libraryCheck(set->libraryKind, record.data, record.length) != 0)
+            return kFileDamaged;
+    }
+    return kFileAccepted;
+}
+
+LibraryDiskData::EFileCheck LibraryDiskData::checkFile(const QByteArray& file) const
+{
+    std::vector<TContainerRecord> records;
+    return decodeChecked(file, records);
 }
 
 bool LibraryDiskData::readFile(QDataStream& stream)
 {
     LibrarySet* set = current();
-    if (!set || !m_container || !stream.device())
+    if (!set || !stream.device())
         return false;
     const QByteArray file = stream.device()->read(kMaxDocumentBytes + 1);
-    uint8_t rootKind = 0;
     std::vector<TContainerRecord> records;
-    if (file.size() > kMaxDocumentBytes || !m_container->decode(file, rootKind, records)
-        || rootKind != set->containerKind)
+    if (decodeChecked(file, records) != kFileAccepted)
         return false;
-    for (const TContainerRecord& record : records) {
-        if (record.kind != set->containerKind)
-            break;
-        const uint32_t index = record.number - set->firstRecord;
-        if (record.number >= set->firstRecord && index < set->entries.size())
-            set->entries[index].set(record.data, record.length);
-    }
+    for (const TContainerRecord& record : records)
+        set->entries[record.number - set->firstRecord].set(record.data, record.length);
     return true;
 }
 

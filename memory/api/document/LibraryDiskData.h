@@ -21,6 +21,7 @@
 
 class LibraryDiskData;
 class QDataStream;
+class TMemAPIBasic;
 
 // One entry: an item image, or the placeholder of an empty entry.
 class TLibDataBlob
@@ -110,6 +111,9 @@ public:
     ~LibraryDiskData() override;
 
     void setRecordContainer(IRecordContainer* container) { m_container = container; }
+    // The memory API whose libraries check every record of a file before it is taken; not owned.
+    // Without one, only the container and the record numbers are checked.
+    void setLibraryChecks(TMemAPIBasic* api) { m_checks = api; }
 
     // Empties the undo stack; the set of that kind becomes current (no set: unchanged).
     void selectKind(int libraryKind);
@@ -144,13 +148,15 @@ public:
     int undoDepth() const { return int(m_undo.size()); }
 
     enum EFileCheck { kFileAccepted, kFileDamaged, kFileOtherKind };
-    // Whether the bytes hold a whole library file of the current set's kind; nothing changes.
+    // Whether the bytes hold a whole library file of the current set's kind in which every
+    // record is of that kind, names an entry no other record names, and holds an image the
+    // console's library of the kind takes as an item; nothing changes.
     EFileCheck checkFile(const QByteArray& file) const;
     // The current set's library file. False when no container is set or it refused.
     bool writeFile(QDataStream& stream);
-    // False, entries unchanged, when the stream holds no whole library file of the current
-    // set's kind; otherwise every record of that kind whose number names an entry is taken
-    // (no undo, no signal). The caller empties the set first.
+    // False, entries unchanged, when checkFile would not accept what the stream holds;
+    // otherwise every record's entry takes its image (no undo, no signal). The caller empties
+    // the set first.
     bool readFile(QDataStream& stream);
 
 signals:
@@ -170,10 +176,13 @@ private:
     const LibrarySet* current() const { return m_current < m_sets.size() ? &m_sets[m_current] : nullptr; }
     TLibDataBlob* blob(int index);
     const TLibDataBlob* blob(int index) const;
+    // checkFile's verdict; the records point into file.
+    EFileCheck decodeChecked(const QByteArray& file, std::vector<TContainerRecord>& records) const;
 
     std::vector<LibrarySet> m_sets;
     std::size_t m_current = 0;
     IRecordContainer* m_container;
+    TMemAPIBasic* m_checks = nullptr;
     std::vector<std::unique_ptr<undoObject>> m_undo; // the newest last; at most two
     std::unique_ptr<UndoMacro> m_macro;
     int m_macroDepth = 0;

@@ -147,20 +147,40 @@ TEST_F(LibraryFiles, FileOfAnotherKindOrBrokenStoresNothing)
     }
 }
 
-TEST_F(LibraryFiles, RecordsBeyondTheSetAreIgnored)
+TEST_F(LibraryFiles, ARecordWithNoEntryOfItsOwnRefusesTheWholeFile)
 {
-    std::vector<TContainerRecord> records;
+    put(5, image('c'));
     const QByteArray bytes = image('x');
     const auto* raw = reinterpret_cast<const uint8_t*>(bytes.constData());
-    records.push_back({53, 1, raw, 7});   // before entry 0
-    records.push_back({53, 129, raw, 7}); // past entry 126
-    records.push_back({53, 3, raw, 7});   // entry 1
+    const TContainerRecord entry1{53, 3, raw, 7};
+    struct Case
+    {
+        const char* what;
+        uint32_t number;
+        char kind;
+    };
+    const Case cases[] = {
+        {"a number before entry 0", 1, 53},        {"a number past entry 126", 129, 53},
+        {"a number far past the set", 0xFFFF, 53}, {"the number of another record", 3, 53},
+        {"a record of another kind", 4, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray file;
+        ASSERT_TRUE(container.encode(53, {entry1, {53, c.number, raw, 7}}, file));
+        // The second record's kind, behind the header and the first record.
+        file[9 + 9 + 7] = c.kind;
+        EXPECT_EQ(data.checkFile(file), LibraryDiskData::kFileDamaged);
+        EXPECT_FALSE(read(file));
+        EXPECT_FALSE(data.hasData(1));
+        EXPECT_EQ(at(5), image('c'));
+    }
+    // The good record alone is taken.
     QByteArray file;
-    ASSERT_TRUE(container.encode(53, records, file));
+    ASSERT_TRUE(container.encode(53, {entry1}, file));
+    EXPECT_EQ(data.checkFile(file), LibraryDiskData::kFileAccepted);
     ASSERT_TRUE(read(file));
-    EXPECT_TRUE(data.hasData(1));
-    for (int i : {0, 2, 126})
-        EXPECT_FALSE(data.hasData(i)) << i;
+    EXPECT_EQ(at(1), image('x'));
 }
 
 TEST_F(LibraryFiles, MacroOfThreeStoresUndoesAndRedoesAsOneStep)

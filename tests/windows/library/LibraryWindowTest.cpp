@@ -14,6 +14,7 @@
 #include "memory/api/document/LibraryDiskData.h"
 #include "memory/api/document/SessionStream.h"
 #include "memory/api/document/TEditorUIState.h"
+#include "memory/api/document/TKptRecordContainer.h"
 #include "memory/api/gui/IDialogRunner.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexCodec.h"
@@ -445,6 +446,89 @@ TEST_F(LibraryWindowTest, ADamagedOrForeignFileLeavesThePageAsItWas)
         EXPECT_EQ(library->fileNameLabel()->text(), QStringLiteral(" scenes.K9M"));
     }
     EXPECT_TRUE(documents.shown.back().text.contains(QString::fromLatin1(kLibraryMessages[kMsgDifferentKinds])));
+}
+
+TEST_F(LibraryWindowTest, AFileWithOneDamagedRecordIsRefusedWholeOnEveryTab)
+{
+    TKptRecordContainer& container = TKptRecordContainer::instance();
+    const auto save = [&](const QString& name, const QByteArray& bytes) {
+        QFile out(name);
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    };
+    // Every tab whose file the console's current data fills (the automix needs the console).
+    for (int tab = 0; tab < 8; ++tab) {
+        SCOPED_TRACE(tab);
+        showTab(tab);
+        const QString extension = QString::fromLatin1(libraryKindInfo(file->libraryKind())->extension);
+        const QString saved = path("saved.") + extension;
+        fill(file, 0, 1, "E");
+        documents.fileAnswers.push_back({saved, {}});
+        press("cOnOffButton24"); // SAVE AS
+        ASSERT_FALSE(file->isModified());
+        const QByteArray whole = bytesOf(saved);
+        uint8_t rootKind = 0;
+        std::vector<TContainerRecord> records;
+        ASSERT_TRUE(container.decode(whole, rootKind, records));
+        ASSERT_EQ(records.size(), 2u);
+
+        // One byte of the first record changed in place: the container stays whole.
+        QByteArray flipped = whole;
+        const qsizetype first = reinterpret_cast<const char*>(records[0].data) - whole.constData();
+        flipped[first + records[0].length / 2] = char(flipped[first + records[0].length / 2] ^ 0x5A);
+        // Whole containers written around a record cut to half, or a first record renumbered.
+        const auto rewritten = [&](auto change) {
+            std::vector<TContainerRecord> changed = records;
+            change(changed[0]);
+            QByteArray bytes;
+            EXPECT_TRUE(container.encode(rootKind, changed, bytes));
+            return bytes;
+        };
+        const QByteArray halved = rewritten([](TContainerRecord& r) { r.length /= 2; });
+        const QByteArray pastThePage = rewritten([](TContainerRecord& r) { r.number = 255; });
+        const QByteArray twice = rewritten([&](TContainerRecord& r) { r.number = records[1].number; });
+
+        // The page as it stands: modified, with a row the saved file does not have.
+        fill(file, 2, 2, "P");
+        ASSERT_TRUE(file->isModified());
+        const QString label = library->fileNameLabel()->text();
+        const std::pair<const char*, QByteArray> damaged[] = {
+            {"one byte of the first record changed", flipped},
+            {"the first record cut to half", halved},
+            {"the first record numbered past the page", pastThePage},
+            {"the first record numbered as the second", twice},
+        };
+        for (const auto& [what, bytes] : damaged) {
+            SCOPED_TRACE(what);
+            std::vector<TContainerRecord> unused;
+            ASSERT_TRUE(container.decode(bytes, rootKind, unused)) << "the container itself is whole";
+            const QString name = path("damaged.") + extension;
+            ASSERT_TRUE(save(name, bytes));
+            const size_t shown = documents.shown.size();
+            documents.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerNo);
+            documents.fileAnswers.push_back({name, {}});
+            press("cOnOffButton21"); // OPEN
+            ASSERT_GT(documents.shown.size(), shown);
+            EXPECT_EQ(documents.shown.back().kind, QStringLiteral("error"));
+            EXPECT_TRUE(documents.shown.back().text.contains(QStringLiteral("damaged")))
+                << documents.shown.back().text.toStdString();
+            EXPECT_EQ(title(file, 0), QStringLiteral("E0"));
+            EXPECT_EQ(title(file, 2), QStringLiteral("P2"));
+            EXPECT_TRUE(file->isModified());
+            EXPECT_EQ(library->fileNameLabel()->text(), label);
+        }
+
+        // The file as saved opens whole.
+        documents.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerNo);
+        documents.fileAnswers.push_back({saved, {}});
+        const size_t before = documents.shown.size();
+        press("cOnOffButton21");
+        EXPECT_TRUE(documents.shown.size() == before || documents.shown.back().kind != QStringLiteral("error"))
+            << documents.shown.back().text.toStdString();
+        EXPECT_EQ(title(file, 1), QStringLiteral("E1"));
+        EXPECT_EQ(file->rowState(2), kRowEmpty);
+        EXPECT_FALSE(file->isModified());
+        EXPECT_EQ(library->fileNameLabel()->text(), QStringLiteral(" saved.") + extension);
+    }
 }
 
 TEST_F(LibraryWindowTest, TabChangesAskToSaveAndCancelKeepsTheTab)
