@@ -76,6 +76,7 @@ TMemAPI::~TMemAPI()
         m_externStoreQueue.clear();
         m_externStoreTimer.reset();
     }
+    m_confirmTimer.reset();
     shutdown();
     m_bulkTypes.reset();
     m_scene.reset();
@@ -225,8 +226,10 @@ int TMemAPI::setValue(int element, int param, int channel, int value, uint32_t f
         // can consume the notify mark in between and leave a lone transmit mark behind. Cells a
         // link rule wrote are sent only when the rule marked them.
         const int after = valueOf(element, param, channel);
-        if (sendMode == 1 && after != before && transmitAllowed(element, param))
+        if (sendMode == 1 && after != before && transmitAllowed(element, param)) {
             target->mark(uint32_t(channel), uint32_t(param), working | transmitFlag());
+            noteSentEdit(element, param, channel);
+        }
 
         if (batchCount() > 0)
             return result;
@@ -280,6 +283,8 @@ int TMemAPI::setValueFromConsole(int element, int param, int channel, int value,
 
         // The same window key pressed twice on the console acts twice.
         const bool changed = result == 0 || (result == statusCode(kStatusUnchanged) && element == kHlvxWindow);
+        if (changed)
+            noteConsoleChange();
         if (!changed || !hasDispatcher())
             return result;
         if (m_memory->ready()) {

@@ -24,7 +24,9 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <span>
+#include <tuple>
 #include <vector>
 
 class CElement;
@@ -243,6 +245,17 @@ private:
     // Remembers a strip just selected (-1: none) with the channel selection it left.
     void noteSelectedStrip(int strip);
 
+    // Cells the console may hold otherwise than the editor shows them once both ends edited at
+    // once: a sent edit's cells that a console report crossed, and cells the editor's own rules
+    // wrote from settings the console had already changed. Under the API mutex: a sent edit with
+    // the cells the editor's rules wrote for it; a console report that changed a cell.
+    void noteSentEdit(int element, int param, int channel);
+    void noteConsoleChange();
+    static void confirmTimerCallback(QObject* api);
+    // GUI thread: once the edits pause, asks the console for the cells it cannot be sure of.
+    void startConfirmTimer();
+    void confirmEdits();
+
     // One message as it came, real-time bytes taken out.
     void receiveMessage(int length, const uint8_t* message);
     // The decoder's parts, under the API mutex.
@@ -271,6 +284,14 @@ private:
     mutable std::recursive_mutex m_externStoreMutex; // after the API mutex
     std::deque<TQueuedSubset> m_externStoreQueue;    // guarded by the extern-store mutex
     std::unique_ptr<IApiTimer> m_externStoreTimer;   // GUI thread, under the extern-store mutex
+    // Guarded by the API mutex: the cells to ask the console for (element, parameter, channel),
+    // whether a console report changed a cell since the first of them, whether the confirm timer
+    // is asked for, and when the last sent edit was made.
+    std::set<std::tuple<int, int, int>> m_unconfirmed;
+    bool m_editsCrossed = false;
+    bool m_confirmPending = false;
+    int64_t m_lastSentEditMs = 0;
+    std::unique_ptr<IApiTimer> m_confirmTimer; // GUI thread
     // kKeySelectSelCh holds only strips 0-65: a remote selection lives in its layer's cell.
     // Guarded by the API mutex.
     struct StepOrigin

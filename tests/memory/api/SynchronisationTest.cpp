@@ -30,6 +30,7 @@
 
 #include <chrono>
 #include <future>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -118,18 +119,39 @@ struct Edit
     int32_t value;
 };
 
+Edit editOf(CMixerMemory& memory, const SyncCell& cell, std::mt19937& random)
+{
+    const CElement* element = memory.element(uint32_t(cell.element));
+    const auto p = uint32_t(cell.param);
+    const auto c = uint32_t(cell.channel);
+    return {cell, otherValue(element->getValue(c, p), element->minValueFor(p, c), element->maxValueFor(p, c), random)};
+}
+
 std::vector<Edit> randomEdits(CMixerMemory& memory, const std::vector<SyncCell>& cells, uint32_t seed, int count)
 {
     std::mt19937 random(seed);
     std::vector<Edit> edits;
+    for (int i = 0; i < count; ++i)
+        edits.push_back(editOf(memory, cells[random() % cells.size()], random));
+    return edits;
+}
+
+// The same, with every element as likely as any other, however many cells it has: the small
+// elements of pairs and groups get edited often enough for edits of linked cells to cross.
+std::vector<Edit> randomEditsByElement(CMixerMemory& memory, const std::vector<SyncCell>& cells, uint32_t seed,
+                                       int count)
+{
+    std::map<int, std::vector<SyncCell>> byElement;
+    for (const SyncCell& cell : cells)
+        byElement[cell.element].push_back(cell);
+    std::vector<const std::vector<SyncCell>*> elements;
+    for (const auto& [element, ofElement] : byElement)
+        elements.push_back(&ofElement);
+    std::mt19937 random(seed);
+    std::vector<Edit> edits;
     for (int i = 0; i < count; ++i) {
-        const SyncCell cell = cells[random() % cells.size()];
-        const CElement* element = memory.element(uint32_t(cell.element));
-        const auto p = uint32_t(cell.param);
-        const auto c = uint32_t(cell.channel);
-        edits.push_back(
-            {cell,
-             otherValue(element->getValue(c, p), element->minValueFor(p, c), element->maxValueFor(p, c), random)});
+        const std::vector<SyncCell>& ofElement = *elements[random() % elements.size()];
+        edits.push_back(editOf(memory, ofElement[random() % ofElement.size()], random));
     }
     return edits;
 }
@@ -217,19 +239,33 @@ protected:
         }
     }
     // Waits until nothing is in flight either way: no message waits on the host's MIDI thread,
-    // the change worker has swept every mark, and the console has taken nothing new for a while.
+    // the change worker has swept every mark, and the console has taken nothing new for a while,
+    // not even once the editor's edits have rested long enough for it to ask the console about
+    // them.
     void settle()
     {
         int quiet = 0;
         int lastReceived = -1;
+        bool rested = false;
         ASSERT_TRUE(waitFor([&] {
             const int received = console().receivedCount();
             const bool idle = services->waitForIdle(0ms) && api->changeDispatcher()->isIdle();
             quiet = idle && received == lastReceived ? quiet + 1 : 0;
+            if (received != lastReceived)
+                rested = false;
             lastReceived = received;
-            return quiet >= 50;
+            if (quiet < 50)
+                return false;
+            if (rested)
+                return true;
+            clock.advance(kEditPauseMs);
+            rested = true;
+            quiet = 0;
+            return false;
         }));
     }
+    // Longer than the editor's edits rest before it asks the console about them.
+    static constexpr int64_t kEditPauseMs = 200;
     // Every cell of the two memory images that differs, named. The effect units' algorithm
     // cells, the effect library's unit records and the scene memory's bookkeeping are the
     // editor's own layers, which the console keeps for itself.
@@ -290,6 +326,19 @@ protected:
                                         e.value);
         ASSERT_TRUE(services->waitForIdle(10s));
         api->setOnline(true);
+    }
+    // The editor's edits, sent as made, from a thread of their own while the console's surface
+    // makes its edits.
+    void editAtBothEndsAtOnce(const std::vector<Edit>& atEditor, const std::vector<Edit>& atConsole)
+    {
+        std::thread editor([&] {
+            for (const Edit& e : atEditor)
+                api->setValue(e.cell.element, e.cell.param, e.cell.channel, e.value, TMemAPIBasic::allCellFlags(), 1);
+        });
+        for (const Edit& e : atConsole)
+            console().setValueAtConsole(uint32_t(e.cell.element), uint32_t(e.cell.param), uint32_t(e.cell.channel),
+                                        e.value);
+        editor.join();
     }
     // Edits at the editor that are not sent.
     void editAtEditor(uint32_t seed, int count)
@@ -401,14 +450,7 @@ TEST_F(Synchronisation, BothEndsAgreeAfterEditsAtEitherEndInEitherDirection)
         }
         api->setOnline(!c.editorOffline);
         // Both ends at once: each end's rules then answer the other's edits differently.
-        std::thread editor([&] {
-            for (const Edit& e : atEditor)
-                api->setValue(e.cell.element, e.cell.param, e.cell.channel, e.value, TMemAPIBasic::allCellFlags(), 1);
-        });
-        for (const Edit& e : atConsole)
-            console().setValueAtConsole(uint32_t(e.cell.element), uint32_t(e.cell.param), uint32_t(e.cell.channel),
-                                        e.value);
-        editor.join();
+        editAtBothEndsAtOnce(atEditor, atConsole);
         ASSERT_TRUE(waitFor([&] { return services->waitForIdle(0ms); }));
         api->setOnline(true);
 
@@ -451,6 +493,44 @@ TEST_F(Synchronisation, AReceiveLeavesTheEffectUnitsTempoMirrorAsBothEndsHeldIt)
     EXPECT_EQ(consoleAfter, consoleBefore);
     std::lock_guard lock(*api);
     EXPECT_EQ(mirrorOf(*api->memory()), editorBefore);
+}
+
+// Edits at both ends at once, on a clean wire, each end editing elements of its own: the editor
+// the even-numbered ones, the console's surface the odd ones. Once the messages have settled,
+// without any synchronisation, both memories hold the same value in every cell: whichever end a
+// rule of the console runs at, its linked cells are the console's at both ends.
+TEST_F(Synchronisation, EditsOfDisjointElementsAtBothEndsAtOnceSettleEqual)
+{
+    // The cells a parameter change can carry: the library titles and the automix edit buffer
+    // travel only within their items.
+    std::vector<SyncCell> editorCells;
+    std::vector<SyncCell> consoleCells;
+    for (const SyncCell& cell : synchronisedCells(*api)) {
+        if (!(api->memory()->element(uint32_t(cell.element))->enabledFlags() & kFlagTransmit))
+            continue;
+        (cell.element % 2 == 0 ? editorCells : consoleCells).push_back(cell);
+    }
+    ASSERT_FALSE(editorCells.empty());
+    ASSERT_FALSE(consoleCells.empty());
+    ASSERT_TRUE(memoryDifferences().empty()) << ::testing::PrintToString(memoryDifferences());
+    for (const uint32_t seed : {681u, 682u, 683u, 684u, 685u, 686u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::vector<Edit> atConsole;
+        std::vector<Edit> atEditor;
+        console().withMemory(
+            [&](CMixerMemory& memory) { atConsole = randomEditsByElement(memory, consoleCells, seed, 400); });
+        {
+            std::lock_guard lock(*api);
+            atEditor = randomEditsByElement(*api->memory(), editorCells, seed + 1000, 400);
+        }
+        editAtBothEndsAtOnce(atEditor, atConsole);
+        settle();
+        const std::vector<std::string> differ = memoryDifferences();
+        EXPECT_TRUE(differ.empty()) << differ.size() << " cells differ: " << ::testing::PrintToString(differ);
+        // The next seed starts from equal memories whatever this one left.
+        if (!differ.empty())
+            ASSERT_EQ(receive(), kTransferOk);
+    }
 }
 
 // With every library: the slots, the undo buffers and the order tables too. The console's
