@@ -56,43 +56,57 @@ IApiClock& steadyApiClock()
 class TManualApiClock::Timer final : public IApiTimer
 {
 public:
-    Timer(TManualApiClock& clock, std::function<void()> expired) : m_clock(clock), m_expired(std::move(expired))
+    Timer(TManualApiClock& clock, std::function<void()> expired) : m_clock(&clock), m_expired(std::move(expired))
     {
-        std::lock_guard lock(m_clock.m_mutex);
-        m_clock.m_timers.push_back(this);
+        std::lock_guard lock(clock.m_mutex);
+        clock.m_timers.push_back(this);
     }
     ~Timer() override
     {
-        std::lock_guard lock(m_clock.m_mutex);
-        std::erase(m_clock.m_timers, this);
+        if (!m_clock)
+            return;
+        std::lock_guard lock(m_clock->m_mutex);
+        std::erase(m_clock->m_timers, this);
     }
     void start(int64_t ms) override
     {
-        std::lock_guard lock(m_clock.m_mutex);
-        m_due = m_clock.nowMs() + std::max<int64_t>(ms, 0);
+        if (!m_clock)
+            return;
+        std::lock_guard lock(m_clock->m_mutex);
+        m_due = m_clock->nowMs() + std::max<int64_t>(ms, 0);
         m_active = true;
     }
     void stop() override
     {
-        std::lock_guard lock(m_clock.m_mutex);
+        if (!m_clock)
+            return;
+        std::lock_guard lock(m_clock->m_mutex);
         m_active = false;
     }
     bool isActive() const override
     {
-        std::lock_guard lock(m_clock.m_mutex);
+        if (!m_clock)
+            return false;
+        std::lock_guard lock(m_clock->m_mutex);
         return m_active;
     }
 
 private:
     friend class TManualApiClock;
 
-    TManualApiClock& m_clock;
+    // Null once the clock is gone: a fixture's clock may go before the API whose timers it ran.
+    TManualApiClock* m_clock;
     std::function<void()> m_expired;
     int64_t m_due = 0;
     bool m_active = false;
 };
 
-TManualApiClock::~TManualApiClock() = default;
+TManualApiClock::~TManualApiClock()
+{
+    std::lock_guard lock(m_mutex);
+    for (Timer* timer : m_timers)
+        timer->m_clock = nullptr;
+}
 
 std::unique_ptr<IApiTimer> TManualApiClock::createTimer(std::function<void()> expired)
 {
