@@ -286,7 +286,9 @@ protected:
         std::lock_guard lock(*api);
         const CMixerMemory& mine = *api->memory();
         for (uint32_t e = 0; e < theirs.size(); ++e) {
-            if (e == kEffect || e == kBackupMemoryEfLibrary || e == kBackupMemoryScene)
+            // The effect units' tempo mirror is the backup region's: each end's own upkeep fills it,
+            // and no edit or item carries it.
+            if (e == kEffect || e == kBackupMemoryEfLibrary || e == kBackupMemoryScene || e == kBackupEffect)
                 continue;
             const CElement* element = mine.element(e);
             size_t next = 0;
