@@ -29,6 +29,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QSize>
 
 #include <utility>
 
@@ -151,9 +152,15 @@ void SelectedChannel::shield(EShield which, bool on, QWidget* panel, const QColo
 
 void SelectedChannel::fixSize(int width, int height)
 {
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    // A window that grows inside a frame still of the old size gets its new part cut off by the
+    // frame and not painted; the frame growing afterwards takes the panels already there as
+    // painted and leaves that part blank. So the frame grows first.
+    if (frame)
+        frame->resize(frame->size() + (QSize(width, height) - size()).expandedTo(QSize(0, 0)));
     setFixedSize(width, height);
     // The workspace frame around the window takes its new size at once.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (frame)
         frame->adjustSize();
 }
 

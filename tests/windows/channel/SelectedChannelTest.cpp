@@ -5,6 +5,8 @@
 
 #include "tests/windows/channel/SelectedChannelFixture.h"
 
+#include <QScreen>
+
 #include <thread>
 
 namespace {
@@ -382,6 +384,37 @@ TEST_F(SelectedChannelTest, AuxSendsShowTheirTypeAndPair)
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(colourOf(block), kGreyShield);
     toGallery(QStringLiteral("AUX sends"), window);
+}
+
+// Stepped from an input through an AUX and a bus and back, the window shows the input's AUX send
+// column on the screen as a freshly opened one does: its panel, its send texts and keys, nothing
+// left of the narrower kinds.
+TEST_F(SelectedChannelTest, TheAuxColumnComesBackWholeAfterOtherKindsWereShown)
+{
+    SelectedChannel* window = openFromMenu();
+    ASSERT_NE(window, nullptr);
+    QWidget* top = window->window();
+    top->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    // What the screen shows of the window, as the platform grabs it from what was painted.
+    const auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+        const QPoint at = window->mapTo(top, QPoint(0, 0));
+        return top->screen()->grabWindow(top->winId(), at.x(), at.y(), window->width(), window->height()).toImage();
+    };
+    consoleSelects(kInput5);
+    const QImage fresh = onScreen();
+    for (const int channel : {kAux1, kAux2, kBus3, kInput5})
+        consoleSelects(channel);
+    const QImage back = onScreen();
+    saveGalleryImage(QStringLiteral("windows/channel/SelectedChannel_input after AUX and bus"), back);
+    EXPECT_EQ(window->size(), QSize(720, 578));
+    for (const char* name : {"auxDisplay1", "auxDisplay8", "postButton1", "auxDial3"})
+        EXPECT_TRUE(shownIn(window, name)) << name;
+    QWidget* panel = child(window, "faderPanel");
+    const QRect column = QRect(panel->mapTo(window, QPoint(75, 0)), QSize(panel->width() - 75, panel->height()));
+    EXPECT_EQ(back.copy(column), fresh.copy(column)) << "the AUX column as a fresh window shows it";
 }
 
 TEST_F(SelectedChannelTest, TheFaderColumnBindsPerKindAndGreysItsOnSwitch)
