@@ -144,11 +144,7 @@ std::int32_t sampleRate(const EffectFormatContext& c)
 
 std::int32_t framesPerSecond(const EffectFormatContext& c)
 {
-    switch (c.timeRefFrames) {
-    case TimeReferenceParam::kFrames25: return 25;
-    case TimeReferenceParam::kFrames24: return 24;
-    default: return 30;
-    }
+    return TimeReferenceParam::framesPerSecond(c.timeRefFrames);
 }
 
 // Table 4: a time in units of 10 microseconds as "1.23m", "12.3m", " 123m" or " 1.23" (s).

@@ -45,15 +45,6 @@ int encodeCurvature(double curvature)
     return int(std::clamp(code, -1.0e6, 1.0e6));
 }
 
-int framesPerSecond(int frameRateCode)
-{
-    switch (frameRateCode) {
-    case 4: return 25;
-    case 5: return 24;
-    default: return 30;
-    }
-}
-
 int64_t framesIn(int64_t timeDifference, int fps)
 {
     return (timeDifference / kTimeUnitsPerSecond) * fps + (timeDifference % kTimeUnitsPerSecond) / (kTimeUnitsPerSecond / fps);

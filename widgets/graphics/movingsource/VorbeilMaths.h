@@ -8,6 +8,8 @@
 // Threads: GUI thread; the frame path table is not locked (the field and the pitch graph of a
 // unit use it in turn).
 
+#include "memory/model/ConsoleParams.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -88,8 +90,8 @@ constexpr int joinTime(int high, int low) { return ((high & 0x3FFF) << 14) | (lo
 constexpr int timeHigh(int time) { return (time >> 14) & 0x3FFF; }
 constexpr int timeLow(int time) { return time & 0x3FFF; }
 
-// Frames per second of the time reference's frame-rate code (4 = 25, 5 = 24, else 30).
-int framesPerSecond(int frameRateCode);
+// Frames per second of the time reference's frame-rate code, as the console's model reads it.
+using TimeReferenceParam::framesPerSecond;
 // Whole frames in a signed time difference, truncated toward zero.
 int64_t framesIn(int64_t timeDifference, int fps);
 // World units the source moves in one frame.
