@@ -5,6 +5,7 @@
 #include "memory/model/ParamNameRegistry.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,10 @@ int runQtBenchmarks(int argc, char** argv)
 {
     if (!std::is_same_v<App, QCoreApplication> && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Pictures drawn go to a folder of this run's own, not to the user's cache.
+    QTemporaryDir pictures;
+    if (qEnvironmentVariableIsEmpty("KR_IMAGE_CACHE_DIR") && pictures.isValid())
+        qputenv("KR_IMAGE_CACHE_DIR", pictures.path().toLocal8Bit());
     App app(argc, argv);
     acquireParamNameRegistry();
     benchmark::Initialize(&argc, argv);

@@ -9,7 +9,10 @@
 // instead, which gives the peak resident memory of a session that has seen each of them.
 //
 // Reported per window: the mean and the worst wall time, the mean GUI CPU time, the highest
-// peak RSS of the children, and the machine's load.
+// peak RSS of the children, and the machine's load; once with the drawn pictures already in the
+// image cache folder (filled by one untimed child first), as every start after the first finds
+// them, and once (".../cold_cache") with an empty folder for every child, as the first start
+// after an installation does.
 //
 // Goals: 150 ms for every window to its first complete paint, 100 ms for the tape deck and the
 // equaliser, 120 ms for the surround editors and the Selected Channel; 80 MB peak RSS with every
@@ -43,8 +46,10 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +59,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -195,23 +201,45 @@ double field(const QString& line, const QString& key)
     return -1;
 }
 
-void BM_FirstOpenAfterMixer(benchmark::State& state, const char* name)
+// Runs one child; its output line, empty when it failed.
+QString runChildProcess(const char* name, const QString& pictureFolder)
 {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!pictureFolder.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KR_IMAGE_CACHE_DIR"), pictureFolder);
+        child.setProcessEnvironment(environment);
+    }
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-open=%1").arg(QLatin1String(name))});
+    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return {};
+    return QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).last();
+}
+
+enum class ECache { kWarm, kCold };
+
+void BM_FirstOpenAfterMixer(benchmark::State& state, const char* name, ECache cache)
+{
+    // The children share this run's picture folder; one untimed child draws them all first.
+    static const bool warmed = !runChildProcess("all", QString()).isEmpty();
+    if (cache == ECache::kWarm && !warmed) {
+        state.SkipWithError("the child that fills the image cache failed");
+        return;
+    }
     double wall = 0;
     double worstWall = 0;
     double cpu = 0;
     double peakRss = 0;
     double load = 0;
     for (auto _ : state) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         load += BurstTiming::loadAverage();
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-open=%1").arg(QLatin1String(name))});
-        if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        QTemporaryDir empty;
+        const QString line = runChildProcess(name, cache == ECache::kCold ? empty.path() : QString());
+        if (line.isEmpty() || (cache == ECache::kCold && !empty.isValid())) {
             state.SkipWithError("the child did not open the window");
             return;
         }
-        const QString line = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).last();
         const double childWall = field(line, QStringLiteral("wall_ms"));
         state.SetIterationTime(childWall / 1000.0);
         wall += childWall;
@@ -242,16 +270,19 @@ int main(int argc, char** argv)
             return runChild(argv[i] + sizeof kChild - 1);
         }
     }
-    for (const FirstOpenWindow& window : windows()) {
-        benchmark::RegisterBenchmark((std::string("BM_FirstOpenAfterMixer/") + window.name).c_str(),
-                                     BM_FirstOpenAfterMixer, window.name)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(3);
+    std::vector<const char*> names;
+    for (const FirstOpenWindow& window : windows())
+        names.push_back(window.name);
+    names.push_back("all");
+    for (const ECache cache : {ECache::kWarm, ECache::kCold}) {
+        for (const char* name : names) {
+            const std::string suffix = cache == ECache::kCold ? "/cold_cache" : "";
+            benchmark::RegisterBenchmark((std::string("BM_FirstOpenAfterMixer/") + name + suffix).c_str(),
+                                         BM_FirstOpenAfterMixer, name, cache)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(3);
+        }
     }
-    benchmark::RegisterBenchmark("BM_FirstOpenAfterMixer/all", BM_FirstOpenAfterMixer, "all")
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(3);
     return runQtBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -83,6 +84,9 @@ BENCHMARK(BM_CachedImageLookup)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir pictures;
+    if (qEnvironmentVariableIsEmpty("KR_IMAGE_CACHE_DIR") && pictures.isValid())
+        qputenv("KR_IMAGE_CACHE_DIR", pictures.path().toLocal8Bit());
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -779,6 +779,15 @@ constexpr int kPixelsForHelpers = 256 * 1024;
 constexpr int kMostHelpers = 3;
 } // namespace
 
+QSize CImageLibrary::pictureSize(const TImageSpec& spec)
+{
+    if (spec.width <= 0 || spec.height <= 0)
+        return {};
+    const int frames = std::max<int>(1, spec.frames);
+    return spec.kind == EImageKind::kSwitchStripAcross ? QSize(spec.width * frames, spec.height)
+                                                       : QSize(spec.width, spec.height * frames);
+}
+
 QImage CImageLibrary::draw(const TImageSpec& spec)
 {
     const int frames = std::max<int>(1, spec.frames);

@@ -142,6 +142,8 @@ public:
     // manifest does not know.
     QImage image(const QString& fileName) const;
     static QImage draw(const TImageSpec& spec);
+    // The size draw gives the row's picture; empty for a row without a frame size.
+    static QSize pictureSize(const TImageSpec& spec);
 
     // Movies: the rows whose name ends in ".mng", each frame shown kMovieFrameMs. The editor's
     // movie labels play a file of the name where there is one, else the library's movie from

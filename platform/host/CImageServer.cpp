@@ -1,5 +1,6 @@
 #include "platform/host/CImageServer.h"
 
+#include "platform/host/CImageDiskCache.h"
 #include "platform/host/CImageLibrary.h"
 
 #include <QCoreApplication>
@@ -100,7 +101,12 @@ QPixmap keepPixmap(unsigned generation, const QString& key, const QImage& pictur
 {
     // The picture stays kept beside its pixmap: converted from pixmapSource, the pixmap shares
     // its pixels wherever the windowing system's pixmaps use the picture's format.
-    QPixmap converted = QPixmap::fromImage(pixmapSource(picture));
+    const QImage source = pixmapSource(picture);
+    // A premultiplied source has a pixel that is not opaque (pixmapSource looked): the toolkit
+    // need not look through the whole picture again, which would read every frame of a mapped
+    // one into memory.
+    QPixmap converted = QPixmap::fromImage(
+        source, source.format() == QImage::Format_ARGB32_Premultiplied ? Qt::NoOpaqueDetection : Qt::AutoColor);
     if (generation != g_pixmapGeneration)
         return converted;
     // Pixmaps go with the application, not at the program's exit after it.
@@ -112,7 +118,8 @@ QPixmap keepPixmap(unsigned generation, const QString& key, const QImage& pictur
     return converted;
 }
 
-// The built-in picture of a name, drawn once for all the names whose rows look alike.
+// The built-in picture of a name, drawn once for all the names whose rows look alike, and kept
+// on disk for later processes.
 QImage builtInPicture(const QString& fileName, unsigned generation)
 {
     const CImageLibrary& library = CImageLibrary::builtIn();
@@ -127,7 +134,7 @@ QImage builtInPicture(const QString& fileName, unsigned generation)
                 return *it;
         }
     }
-    QImage picture = CImageLibrary::draw(*row);
+    QImage picture = CImageDiskCache::forThisProcess().picture(*row);
     std::lock_guard lock(g_imageMutex);
     if (!picture.isNull() && generation == g_generation) {
         // Another thread may have drawn it meanwhile: the first one drawn is the one kept.

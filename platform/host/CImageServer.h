@@ -5,7 +5,9 @@
 //
 // Pictures come from providers registered under a file name, from one resolver that may answer
 // any name, and last from the built-in manifest of CImageLibrary; a named provider wins. Each
-// picture is made once and kept until the last reference is released or the providers change.
+// picture is made once and kept until the last reference is released or the providers change;
+// built-in pictures are drawn once for all processes and read from the disk cache after that
+// (CImageDiskCache).
 // Registration and lookups of QImage may happen on any thread; pixmap() and placeholderPixmap()
 // on the GUI thread only.
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Widgets, posted events and the GUI-thread test all need a live application object;
@@ -7,6 +8,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // The drawn pictures go to a folder of this run's own (and its child processes'), never to
+    // the user's cache; named by the same variable as the image library's cache folder.
+    QTemporaryDir pictures;
+    if (qEnvironmentVariableIsEmpty("KR_IMAGE_CACHE_DIR") && pictures.isValid())
+        qputenv("KR_IMAGE_CACHE_DIR", pictures.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

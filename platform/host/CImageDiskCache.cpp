@@ -1,0 +1,334 @@
+#include "platform/host/CImageDiskCache.h"
+
+#include "platform/host/CImageLibrary.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kMagic[8] = {'K', 'R', '7', '3', '1', '0', 'P', 'I'};
+constexpr uint32_t kFileVersion = 1;
+constexpr int kKeyBytes = 20; // SHA-1
+
+// The start of every file; the pixels follow it, lines of width * 4 bytes without a gap.
+// Written in the machine's own byte order: the cache never leaves the machine.
+struct TFileHeader
+{
+    char magic[8];
+    uint32_t version;
+    uint32_t format; // QImage::Format_RGB32 or QImage::Format_ARGB32_Premultiplied
+    int32_t width;
+    int32_t height;
+    uint32_t lineBytes;
+    uint32_t reserved;
+    char key[kKeyBytes];
+    char padding[12]; // keeps the pixels 64-byte aligned in the page
+};
+static_assert(sizeof(TFileHeader) == 64);
+
+struct TMapping
+{
+    void* address;
+    size_t length;
+};
+
+void unmap(void* kept)
+{
+    auto* mapping = static_cast<TMapping*>(kept);
+    ::munmap(mapping->address, mapping->length);
+    delete mapping;
+}
+
+// An image over the pixels of a mapped file, which it unmaps when its last copy goes. Read-only:
+// whoever paints on it paints on a copy.
+QImage imageOver(void* address, size_t length, const TFileHeader& header)
+{
+    auto* mapping = new TMapping{address, length};
+    const auto* pixels = static_cast<const uchar*>(address) + sizeof(TFileHeader);
+    return QImage(pixels, header.width, header.height, header.lineBytes, QImage::Format(header.format), unmap,
+                  mapping);
+}
+
+// The build id the linker wrote into the module that holds this code (the plug-in, or the
+// program it is linked into); empty when it wrote none.
+int findBuildId(dl_phdr_info* info, size_t, void* data)
+{
+    auto* found = static_cast<QByteArray*>(data);
+    const auto here = reinterpret_cast<ElfW(Addr)>(&findBuildId);
+    bool holdsThisCode = false;
+    for (int i = 0; i < info->dlpi_phnum && !holdsThisCode; ++i) {
+        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+        const ElfW(Addr) start = info->dlpi_addr + segment.p_vaddr;
+        holdsThisCode = segment.p_type == PT_LOAD && here >= start && here < start + segment.p_memsz;
+    }
+    if (!holdsThisCode)
+        return 0;
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+        if (segment.p_type != PT_NOTE)
+            continue;
+        const auto* at = reinterpret_cast<const char*>(info->dlpi_addr + segment.p_vaddr);
+        const char* const end = at + segment.p_memsz;
+        while (at + sizeof(ElfW(Nhdr)) <= end) {
+            const auto* note = reinterpret_cast<const ElfW(Nhdr)*>(at);
+            const char* name = at + sizeof(ElfW(Nhdr));
+            const char* desc = name + ((note->n_namesz + 3) & ~3u);
+            if (desc + note->n_descsz > end)
+                break;
+            if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
+                *found = QByteArray(desc, int(note->n_descsz));
+                return 1;
+            }
+            at = desc + ((note->n_descsz + 3) & ~3u);
+        }
+    }
+    return 1;
+}
+
+QByteArray moduleIdentity()
+{
+    QByteArray buildId;
+    dl_iterate_phdr(findBuildId, &buildId);
+    if (!buildId.isEmpty())
+        return "build " + buildId.toHex();
+    // Without a build id, the module file's path, size and time stand for its build.
+    Dl_info info{};
+    QString path = QStringLiteral("/proc/self/exe");
+    if (dladdr(reinterpret_cast<void*>(&findBuildId), &info) != 0 && info.dli_fname && *info.dli_fname)
+        path = QString::fromLocal8Bit(info.dli_fname);
+    const QFileInfo module(path);
+    return "file " + module.canonicalFilePath().toLocal8Bit() + ' ' + QByteArray::number(module.size()) + ' '
+        + QByteArray::number(module.lastModified().toMSecsSinceEpoch());
+}
+
+bool isOpaque(const uchar* pixels, int width, int height, qsizetype lineBytes)
+{
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels + y * lineBytes);
+        QRgb all = 0xFF000000u;
+        for (int x = 0; x < width; ++x)
+            all &= line[x];
+        if (qAlpha(all) != 255)
+            return false;
+    }
+    return true;
+}
+
+// A folder of this cache's own naming: the hex digest of a drawing code.
+bool isCodeFolderName(const QString& name)
+{
+    return name.size() == 2 * kKeyBytes
+        && std::all_of(name.begin(), name.end(), [](QChar c) { return c.isDigit() || (c >= 'a' && c <= 'f'); });
+}
+
+} // namespace
+
+CImageDiskCache& CImageDiskCache::forThisProcess()
+{
+    static CImageDiskCache cache = [] {
+        QString root = qEnvironmentVariable(kFolderVariable);
+        if (root.isEmpty()) {
+            const QString userCache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+            if (!userCache.isEmpty())
+                root = userCache + QStringLiteral("/kr7310/images");
+        }
+        return CImageDiskCache(root, codeIdentity());
+    }();
+    return cache;
+}
+
+QByteArray CImageDiskCache::codeIdentity()
+{
+    static const QByteArray module = moduleIdentity();
+    // Antialiasing and text come from the toolkit, and fonts differ by windowing platform.
+    return module + " qt " + qVersion() + " platform " + QGuiApplication::platformName().toUtf8() + " file "
+        + QByteArray::number(kFileVersion);
+}
+
+CImageDiskCache::CImageDiskCache(const QString& root, const QByteArray& codeKey)
+    : m_root(root), m_codeDigest(QCryptographicHash::hash(codeKey, QCryptographicHash::Sha1))
+{
+    if (!m_root.isEmpty())
+        m_folder = m_root + QLatin1Char('/') + QString::fromLatin1(m_codeDigest.toHex());
+}
+
+QString CImageDiskCache::filePath(const TImageSpec& row) const
+{
+    QString name = QString::fromLatin1(row.name).toLower();
+    for (QChar& c : name) {
+        if (!(c.isDigit() || (c >= 'a' && c <= 'z') || c == '.' || c == '_' || c == '-'))
+            c = QLatin1Char('_');
+    }
+    return m_folder + QLatin1Char('/') + name + QStringLiteral(".pic");
+}
+
+// Everything but the name decides how a row comes out, as CImageLibrary::firstAlike has it.
+QByteArray CImageDiskCache::rowKey(const TImageSpec& row) const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(m_codeDigest);
+    hash.addData(QByteArray::number(int(row.kind)) + ' ' + QByteArray::number(row.width) + ' '
+                 + QByteArray::number(row.height) + ' ' + QByteArray::number(row.frames) + ' '
+                 + QByteArray::number(row.colour) + ' ' + QByteArray(row.caption ? row.caption : ""));
+    return hash.result();
+}
+
+bool CImageDiskCache::prepareFolder() const
+{
+    std::call_once(m_prepared, [this] {
+        if (m_folder.isEmpty())
+            return;
+        const QDir root(m_root);
+        const bool made = !QFileInfo::exists(m_folder);
+        if (!QDir().mkpath(m_folder))
+            return;
+        m_folderReady = true;
+        if (!made) {
+            // Marks this build's pictures as in use, for the clearing below in another build.
+            ::utimensat(AT_FDCWD, QFile::encodeName(m_folder).constData(), nullptr, 0);
+            return;
+        }
+        // A new build: the pictures of builds unused for a week go. Another process still using
+        // one keeps its mapped pictures and draws any others into memory.
+        const QDateTime stale = QDateTime::currentDateTimeUtc().addDays(-kStaleFolderDays);
+        for (const QFileInfo& other : root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (isCodeFolderName(other.fileName()) && other.absoluteFilePath() != QFileInfo(m_folder).absoluteFilePath()
+                && other.lastModified().toUTC() < stale)
+                QDir(other.absoluteFilePath()).removeRecursively();
+        }
+    });
+    return m_folderReady;
+}
+
+QImage CImageDiskCache::mapped(const QString& path, const TImageSpec& row, const QByteArray& key) const
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    const QSize size = CImageLibrary::pictureSize(row);
+    const size_t lineBytes = size_t(size.width()) * 4;
+    const size_t length = sizeof(TFileHeader) + lineBytes * size_t(size.height());
+    struct stat status{};
+    // The size is checked before the mapping: a file shorter than its mapping would fault on
+    // the first read past its end.
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || size_t(status.st_size) != length) {
+        ::close(fd);
+        return {};
+    }
+    void* address = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+    ::close(fd);
+    if (address == MAP_FAILED)
+        return {};
+    const auto& header = *static_cast<const TFileHeader*>(address);
+    const bool sound = std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kFileVersion
+        && (header.format == QImage::Format_RGB32 || header.format == QImage::Format_ARGB32_Premultiplied)
+        && header.width == size.width() && header.height == size.height() && header.lineBytes == lineBytes
+        && std::memcmp(header.key, key.constData(), kKeyBytes) == 0;
+    if (!sound) {
+        ::munmap(address, length);
+        return {};
+    }
+    return imageOver(address, length, header);
+}
+
+QImage CImageDiskCache::written(const QString& path, const QImage& drawn, bool opaque, const QByteArray& key) const
+{
+    static std::atomic<unsigned> s_files{0};
+    const QByteArray temporary = QFile::encodeName(path) + ".tmp-" + QByteArray::number(::getpid()) + '-'
+        + QByteArray::number(s_files.fetch_add(1));
+    const int fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return {};
+    const auto fail = [&] {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return QImage();
+    };
+    TFileHeader header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.version = kFileVersion;
+    header.format = opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    header.width = drawn.width();
+    header.height = drawn.height();
+    header.lineBytes = uint32_t(drawn.width()) * 4;
+    std::memcpy(header.key, key.constData(), kKeyBytes);
+    const size_t length = sizeof(TFileHeader) + size_t(header.lineBytes) * size_t(header.height);
+    const auto writeAll = [fd](const void* data, size_t size) {
+        const auto* at = static_cast<const char*>(data);
+        while (size > 0) {
+            const ssize_t count = ::write(fd, at, size);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                return false;
+            at += count;
+            size -= size_t(count);
+        }
+        return true;
+    };
+    // Lines of 32-bit pixels have no padding in a QImage: its bits are the file's pixels.
+    if (!writeAll(&header, sizeof header) || !writeAll(drawn.constBits(), size_t(drawn.sizeInBytes())))
+        return fail();
+    // Read back through a mapping, as any later process reads it: the drawn pixels go, and only
+    // the frames this process shows come back into its memory.
+    void* address = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+    if (address == MAP_FAILED)
+        return fail();
+    // Whoever renames last wins; both files hold the same picture. Unrenamed, the file still
+    // serves this process through its mapping.
+    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+        ::unlink(temporary.constData());
+    ::close(fd);
+    return imageOver(address, length, header);
+}
+
+QImage CImageDiskCache::picture(const TImageSpec& row, EOrigin* origin) const
+{
+    const QSize size = CImageLibrary::pictureSize(row);
+    if (size.isEmpty())
+        return {};
+    const bool cached = prepareFolder();
+    const QString path = cached ? filePath(row) : QString();
+    const QByteArray key = cached ? rowKey(row) : QByteArray();
+    if (cached) {
+        if (QImage image = mapped(path, row, key); !image.isNull()) {
+            if (origin)
+                *origin = EOrigin::kMapped;
+            return image;
+        }
+    }
+    // Drawn in memory and written: painting straight into a shared mapping of the file costs
+    // the file system a fault per page, several times the drawing.
+    QImage drawn = CImageLibrary::draw(row);
+    const bool opaque = isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
+    if (cached && !drawn.isNull()) {
+        if (QImage image = written(path, drawn, opaque, key); !image.isNull()) {
+            if (origin)
+                *origin = EOrigin::kDrawnToFile;
+            return image;
+        }
+    }
+    if (origin)
+        *origin = EOrigin::kDrawnInMemory;
+    if (opaque)
+        drawn.reinterpretAsFormat(QImage::Format_RGB32);
+    return drawn;
+}

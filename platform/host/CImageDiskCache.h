@@ -1,0 +1,72 @@
+#pragma once
+// The drawn built-in pictures, kept on disk between processes: a picture is drawn once into a
+// file of the cache folder, and every later use (in this process or any later one) maps that
+// file read-only and reads its pixels in place. Frames are stacked in the file as in the
+// picture, so only the frames a window shows are ever read into memory, and a picture held by
+// the image server, its pixmap and every other process that maps it is the same memory.
+//
+// Files live in one folder per drawing code (the module's build, the toolkit's version and the
+// windowing platform, since all three change how a picture comes out): a rebuilt library never
+// reads the pictures of an older build. Each file starts with a header naming its row's key,
+// size and pixel format; a file that is short, damaged, of another row or of another format is
+// drawn anew and replaced. A file is written under a temporary name and renamed into place, so a
+// reader never sees half a picture, whoever else writes at the same time. When the folder cannot
+// be written or a file cannot be made, the picture is drawn into memory as before.
+//
+// Pictures come back as QImage::Format_RGB32 when every pixel is opaque (a pixmap then shares
+// them without looking at them) and QImage::Format_ARGB32_Premultiplied otherwise.
+//
+// Threads: picture() may be called from any thread at once.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <mutex>
+
+struct TImageSpec;
+
+class CImageDiskCache
+{
+public:
+    // Names the cache folder; when empty, <the user's cache folder>/kr7310/images. Tests and
+    // benchmarks point it at a folder of their own.
+    static constexpr const char* kFolderVariable = "KR_IMAGE_CACHE_DIR";
+    // The cache of this process: folder from kFolderVariable (read at first use), key of the
+    // module that holds this code.
+    static CImageDiskCache& forThisProcess();
+    // What identifies the drawing code of this process: the build id of the module holding this
+    // library (its size and time when it has none), the toolkit's version and the platform.
+    static QByteArray codeIdentity();
+
+    // Pictures under root/<a digest of codeKey>/.
+    CImageDiskCache(const QString& root, const QByteArray& codeKey);
+
+    enum class EOrigin : uint8_t {
+        kMapped,       // read from a sound file that was already there
+        kDrawnToFile,  // drawn into a new file, which later uses map
+        kDrawnInMemory // drawn into memory: no file could be made
+    };
+    // The row's whole picture (as CImageLibrary::draw draws it); null for a row without a size.
+    QImage picture(const TImageSpec& row, EOrigin* origin = nullptr) const;
+
+    // This code's folder and the file of a row in it.
+    QString folder() const { return m_folder; }
+    QString filePath(const TImageSpec& row) const;
+
+    // Folders of other builds unused for this long go when this build makes its own.
+    static constexpr int kStaleFolderDays = 7;
+
+private:
+    QByteArray rowKey(const TImageSpec& row) const;
+    QImage mapped(const QString& path, const TImageSpec& row, const QByteArray& key) const;
+    // The drawn picture written to the file at path and mapped from it; null when it could not be.
+    QImage written(const QString& path, const QImage& drawn, bool opaque, const QByteArray& key) const;
+    bool prepareFolder() const;
+
+    QString m_root;
+    QString m_folder;
+    QByteArray m_codeDigest;
+    mutable std::once_flag m_prepared;
+    mutable bool m_folderReady = false;
+};

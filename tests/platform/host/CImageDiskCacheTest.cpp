@@ -1,0 +1,241 @@
+// The drawn pictures kept on disk: a later instance (as a later process) maps what an earlier
+// one drew, with the same pixels as drawn in memory; a damaged, foreign or stale file is drawn
+// anew and replaced; another drawing code never reads them; without a writable folder pictures
+// are drawn in memory; the pixmap of a mapped picture shares its pixels.
+
+#include "platform/host/CImageDiskCache.h"
+#include "platform/host/CImageLibrary.h"
+#include "platform/host/CImageServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/time.h>
+
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using EOrigin = CImageDiskCache::EOrigin;
+
+// A meter strip (every pixel opaque) and a knob strip (its corners see-through).
+constexpr TImageSpec kMeterRow{"Meter_Test.png", EImageKind::kMeter, 8, 60, 20, "", 0};
+constexpr TImageSpec kKnobRow{"knob test.png", EImageKind::kKnobStrip, 24, 24, 9, "", 0x40C0FF};
+
+const char* originName(EOrigin origin)
+{
+    switch (origin) {
+    case EOrigin::kMapped: return "mapped";
+    case EOrigin::kDrawnToFile: return "drawn to a file";
+    case EOrigin::kDrawnInMemory: return "drawn in memory";
+    }
+    return "?";
+}
+
+// The picture and how it came, checked against the library's own drawing.
+void expectPicture(const CImageDiskCache& cache, const TImageSpec& row, EOrigin expected)
+{
+    EOrigin origin = EOrigin::kDrawnInMemory;
+    const QImage picture = cache.picture(row, &origin);
+    EXPECT_STREQ(originName(origin), originName(expected));
+    ASSERT_FALSE(picture.isNull());
+    const QImage drawn = CImageLibrary::draw(row);
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+}
+
+bool rewrite(const QString& path, const std::function<void(QByteArray&)>& change)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    file.close();
+    change(bytes);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+void setAge(const QString& path, int days)
+{
+    const time_t when = time(nullptr) - time_t(days) * 24 * 3600;
+    const timeval times[2] = {{when, 0}, {when, 0}};
+    ::utimes(QFile::encodeName(path).constData(), times);
+}
+
+} // namespace
+
+TEST(ImageDiskCache, ALaterInstanceMapsWhatTheFirstDrewWithTheSamePixels)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const CImageDiskCache first(root.path(), "code 1");
+    expectPicture(first, kMeterRow, EOrigin::kDrawnToFile);
+    expectPicture(first, kKnobRow, EOrigin::kDrawnToFile);
+    EXPECT_TRUE(QFileInfo::exists(first.filePath(kMeterRow)));
+    EXPECT_TRUE(first.filePath(kKnobRow).startsWith(first.folder() + QLatin1Char('/')));
+
+    const CImageDiskCache later(root.path(), "code 1");
+    expectPicture(later, kMeterRow, EOrigin::kMapped);
+    expectPicture(later, kKnobRow, EOrigin::kMapped);
+    // Opaque pictures come as opaque pixels, which a pixmap takes as they are.
+    EXPECT_EQ(later.picture(kMeterRow).format(), QImage::Format_RGB32);
+    EXPECT_EQ(later.picture(kKnobRow).format(), QImage::Format_ARGB32_Premultiplied);
+    // No temporary file is left beside the pictures.
+    EXPECT_EQ(QDir(later.folder()).entryList(QDir::Files).size(), 2);
+}
+
+TEST(ImageDiskCache, ADamagedOrForeignFileIsDrawnAnewAndReplaced)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(QByteArray&)> damage;
+    };
+    const Case kCases[] = {
+        {"cut short", [](QByteArray& b) { b.chop(100); }},
+        {"cut to its header", [](QByteArray& b) { b.truncate(64); }},
+        {"emptied", [](QByteArray& b) { b.clear(); }},
+        {"grown", [](QByteArray& b) { b.append(QByteArray(4, 'x')); }},
+        {"another magic", [](QByteArray& b) { b[0] = 'X'; }},
+        {"another version", [](QByteArray& b) { b[8] = char(99); }},
+        {"an unknown pixel format", [](QByteArray& b) { b[12] = char(99); }},
+        {"another width and height", [](QByteArray& b) { std::swap(b[16], b[20]); }},
+        {"another row's key", [](QByteArray& b) { b[32] = char(b[32] ^ 0x55); }},
+        {"garbage", [](QByteArray& b) { b = QByteArray(b.size(), '\xA5'); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const CImageDiskCache drawing(root.path(), "code 1");
+        ASSERT_FALSE(drawing.picture(kKnobRow).isNull());
+        ASSERT_TRUE(rewrite(drawing.filePath(kKnobRow), c.damage));
+
+        const CImageDiskCache reading(root.path(), "code 1");
+        expectPicture(reading, kKnobRow, EOrigin::kDrawnToFile);
+        expectPicture(CImageDiskCache(root.path(), "code 1"), kKnobRow, EOrigin::kMapped);
+    }
+}
+
+TEST(ImageDiskCache, AnotherDrawingCodeOrAnotherLookDrawsAnew)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const CImageDiskCache build1(root.path(), "code 1");
+    expectPicture(build1, kKnobRow, EOrigin::kDrawnToFile);
+    const CImageDiskCache build2(root.path(), "code 2");
+    EXPECT_NE(build2.folder(), build1.folder());
+    expectPicture(build2, kKnobRow, EOrigin::kDrawnToFile);
+
+    // The same name in the same build drawn with another colour or frame count.
+    TImageSpec recoloured = kKnobRow;
+    recoloured.colour = 0xFF0000;
+    expectPicture(build1, recoloured, EOrigin::kDrawnToFile);
+    TImageSpec longer = kKnobRow;
+    longer.frames = 12;
+    expectPicture(build1, longer, EOrigin::kDrawnToFile);
+    expectPicture(CImageDiskCache(root.path(), "code 1"), longer, EOrigin::kMapped);
+}
+
+TEST(ImageDiskCache, WithoutAWritableFolderPicturesAreDrawnInMemory)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    // A file where the folder should be: nothing can be made under it.
+    const QString blocked = root.filePath(QStringLiteral("blocked"));
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    expectPicture(CImageDiskCache(blocked, "code 1"), kMeterRow, EOrigin::kDrawnInMemory);
+    expectPicture(CImageDiskCache(QString(), "code 1"), kKnobRow, EOrigin::kDrawnInMemory);
+    EXPECT_EQ(CImageDiskCache(QString(), "code 1").picture(kMeterRow).format(), QImage::Format_RGB32);
+
+    // A folder in place of a picture's file: the picture is drawn and still served.
+    const CImageDiskCache cache(root.filePath(QStringLiteral("cache")), "code 1");
+    ASSERT_TRUE(QDir().mkpath(cache.filePath(kMeterRow)));
+    expectPicture(cache, kMeterRow, EOrigin::kDrawnToFile);
+}
+
+TEST(ImageDiskCache, ANewBuildClearsTheFoldersOfBuildsUnusedForAWeek)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const CImageDiskCache stale(root.path(), "code 1");
+    const CImageDiskCache recent(root.path(), "code 2");
+    ASSERT_FALSE(stale.picture(kMeterRow).isNull());
+    ASSERT_FALSE(recent.picture(kMeterRow).isNull());
+    const QString someoneElses = root.filePath(QStringLiteral("notes"));
+    ASSERT_TRUE(QDir().mkpath(someoneElses));
+    setAge(stale.folder(), CImageDiskCache::kStaleFolderDays + 1);
+    setAge(recent.folder(), CImageDiskCache::kStaleFolderDays - 1);
+    setAge(someoneElses, CImageDiskCache::kStaleFolderDays + 1);
+
+    const CImageDiskCache next(root.path(), "code 3");
+    expectPicture(next, kMeterRow, EOrigin::kDrawnToFile);
+    EXPECT_FALSE(QFileInfo::exists(stale.folder()));
+    EXPECT_TRUE(QFileInfo::exists(recent.folder()));
+    EXPECT_TRUE(QFileInfo::exists(someoneElses));
+}
+
+TEST(ImageDiskCache, ThreadsAndInstancesDrawingAtOnceAllGetTheWholePicture)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const CImageDiskCache shared(root.path(), "code 1");
+    const QImage drawn = CImageLibrary::draw(kKnobRow);
+    std::vector<QImage> pictures(6);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        threads.emplace_back([&, i] {
+            // Half through one instance, half each through its own, as separate processes do.
+            if (i % 2 == 0) {
+                pictures[i] = shared.picture(kKnobRow);
+            } else {
+                const CImageDiskCache own(root.path(), "code 1");
+                pictures[i] = own.picture(kKnobRow);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const QImage& picture : pictures)
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+    expectPicture(CImageDiskCache(root.path(), "code 1"), kKnobRow, EOrigin::kMapped);
+    EXPECT_EQ(QDir(shared.folder()).entryList(QDir::Files).size(), 1);
+}
+
+// The built-in pictures through the image server: read from this test run's cache folder, held
+// once by the image and its pixmap, and painting on a pixmap never reaches the file.
+TEST(ImageDiskCache, TheServersPixmapSharesTheMappedPixelsAndPaintsOnACopy)
+{
+    CImageServer::Instance();
+    for (const char* name : {"CHgt_8_strip.png", "LY_RLON.png"}) {
+        SCOPED_TRACE(name);
+        const QImage image = CImageServer::image(QString::fromLatin1(name));
+        ASSERT_FALSE(image.isNull());
+        QPixmap pixmap = CImageServer::pixmap(QString::fromLatin1(name));
+        EXPECT_EQ(pixmap.toImage().constBits(), image.constBits());
+        const QRgb before = image.pixel(1, 1);
+        {
+            QPainter painter(&pixmap);
+            painter.fillRect(pixmap.rect(), QColor(1, 2, 3));
+        }
+        EXPECT_EQ(pixmap.toImage().pixel(1, 1), qRgb(1, 2, 3));
+        EXPECT_EQ(CImageServer::image(QString::fromLatin1(name)).pixel(1, 1), before);
+        EXPECT_EQ(CImageServer::pixmap(QString::fromLatin1(name)).toImage().pixel(1, 1), before);
+    }
+    const CImageLibrary& library = CImageLibrary::builtIn();
+    const TImageSpec* row = library.firstAlike(library.find(QStringLiteral("CHgt_8_strip.png")));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(QFileInfo::exists(CImageDiskCache::forThisProcess().filePath(*row)));
+    EXPECT_TRUE(CImageDiskCache::forThisProcess().folder().startsWith(qEnvironmentVariable(CImageDiskCache::kFolderVariable)));
+    CImageServer::release();
+}
