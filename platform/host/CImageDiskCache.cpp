@@ -13,6 +13,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <unordered_set>
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -50,9 +52,17 @@ struct TMapping
     size_t length;
 };
 
+// Every picture mapped in this process, for releaseReadPages.
+std::mutex g_mappingsMutex;
+std::unordered_set<TMapping*> g_mappings;
+
 void unmap(void* kept)
 {
     auto* mapping = static_cast<TMapping*>(kept);
+    {
+        std::lock_guard lock(g_mappingsMutex);
+        g_mappings.erase(mapping);
+    }
     ::munmap(mapping->address, mapping->length);
     delete mapping;
 }
@@ -61,7 +71,14 @@ void unmap(void* kept)
 // whoever paints on it paints on a copy.
 QImage imageOver(void* address, size_t length, const TFileHeader& header)
 {
+    // Frames are read where they are shown, anywhere in the file: reading ahead of them only
+    // fills memory with frames nobody shows.
+    ::madvise(address, length, MADV_RANDOM);
     auto* mapping = new TMapping{address, length};
+    {
+        std::lock_guard lock(g_mappingsMutex);
+        g_mappings.insert(mapping);
+    }
     const auto* pixels = static_cast<const uchar*>(address) + sizeof(TFileHeader);
     return QImage(pixels, header.width, header.height, header.lineBytes, QImage::Format(header.format), unmap,
                   mapping);
@@ -140,6 +157,14 @@ bool isCodeFolderName(const QString& name)
 }
 
 } // namespace
+
+void CImageDiskCache::releaseReadPages()
+{
+    std::lock_guard lock(g_mappingsMutex);
+    // The pages stay in the system's file cache: a later read maps them again, same pixels.
+    for (const TMapping* mapping : g_mappings)
+        ::madvise(mapping->address, mapping->length, MADV_DONTNEED);
+}
 
 CImageDiskCache& CImageDiskCache::forThisProcess()
 {

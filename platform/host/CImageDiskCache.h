@@ -54,6 +54,11 @@ public:
     QString folder() const { return m_folder; }
     QString filePath(const TImageSpec& row) const;
 
+    // Gives the memory of the mapped pictures' pages read so far back to the system, which
+    // keeps them in its file cache: pictures of windows since closed no longer count in this
+    // process, and a picture still shown is read back (not drawn) at its next paint. Any thread.
+    static void releaseReadPages();
+
     // Folders of other builds unused for this long go when this build makes its own.
     static constexpr int kStaleFolderDays = 7;
 

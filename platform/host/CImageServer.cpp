@@ -4,8 +4,12 @@
 #include "platform/host/CImageLibrary.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
+#include <QTimer>
+#include <QWidget>
 
 #include <mutex>
 #include <optional>
@@ -44,12 +48,55 @@ void clearPixmaps()
     g_pixmapsClearedWithTheApplication = false;
 }
 
+// When a window or sub-window comes or goes, the pages of the mapped pictures read so far are
+// given back (CImageDiskCache::releaseReadPages) once the events of the moment are through: the
+// pictures of a closed window then no longer count in the process, nor those of windows painted
+// before and not since; a window that paints again reads its pictures back from the file cache,
+// a page fault per page, never drawing them. Popups and tooltips come and go too often.
+class TWindowSetWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() && !m_pending) {
+            const auto* widget = static_cast<const QWidget*>(watched);
+            const Qt::WindowType kind = widget->windowType();
+            if ((widget->isWindow() || kind == Qt::SubWindow) && kind != Qt::Popup && kind != Qt::ToolTip) {
+                m_pending = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_pending = false;
+                    CImageDiskCache::releaseReadPages();
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    bool m_pending = false;
+};
+QPointer<TWindowSetWatcher> g_windowSetWatcher; // GUI thread only
+
+void watchWindowSet()
+{
+    if (g_windowSetWatcher || !QCoreApplication::instance())
+        return;
+    g_windowSetWatcher = new TWindowSetWatcher(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(g_windowSetWatcher);
+}
+
 // A host may unload the plug-in, and this code with it, before the application goes: the
-// pixmaps go then, and the application is not left to call into code no longer there.
+// pixmaps and the window watcher go then, and the application is not left to call into code no
+// longer there.
 struct TPixmapsUnloaded
 {
     ~TPixmapsUnloaded()
     {
+        delete g_windowSetWatcher.data();
         if (!g_pixmapsClearedWithTheApplication)
             return;
         qRemovePostRoutine(clearPixmaps);
@@ -233,6 +280,7 @@ QPixmap CImageServer::pixmap(const QString& fileName)
     const QImage picture = image(fileName);
     if (picture.isNull())
         return {};
+    watchWindowSet();
     return keepPixmap(generation, fileName, picture);
 }
 

@@ -9,7 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -61,6 +63,31 @@ bool rewrite(const QString& path, const std::function<void(QByteArray&)>& change
     file.close();
     change(bytes);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The memory the process holds of the mapping that holds the address, in kB; -1 when no
+// mapping holds it.
+long residentKb(const void* address)
+{
+    const auto at = reinterpret_cast<quintptr>(address);
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    bool inside = false;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const int dash = line.indexOf('-');
+        const int space = line.indexOf(' ');
+        bool startOk = false;
+        bool endOk = false;
+        const quintptr start = dash > 0 && space > dash ? line.left(dash).toULongLong(&startOk, 16) : 0;
+        const quintptr end = startOk ? line.mid(dash + 1, space - dash - 1).toULongLong(&endOk, 16) : 0;
+        if (startOk && endOk) {
+            inside = at >= start && at < end;
+        } else if (inside && line.startsWith("Rss:")) {
+            return line.mid(4).trimmed().split(' ').first().toLong();
+        }
+    }
+    return -1;
 }
 
 void setAge(const QString& path, int days)
@@ -237,5 +264,30 @@ TEST(ImageDiskCache, TheServersPixmapSharesTheMappedPixelsAndPaintsOnACopy)
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(QFileInfo::exists(CImageDiskCache::forThisProcess().filePath(*row)));
     EXPECT_TRUE(CImageDiskCache::forThisProcess().folder().startsWith(qEnvironmentVariable(CImageDiskCache::kFolderVariable)));
+    CImageServer::release();
+}
+
+TEST(ImageDiskCache, AWindowComingOrGoingGivesBackThePagesOfPicturesReadWhichComeBackUnchanged)
+{
+    CImageServer::Instance();
+    const QString name = QStringLiteral("EQBack.png");
+    QWidget window;
+    auto* label = new QLabel(&window);
+    label->setPixmap(CImageServer::pixmap(name));
+    label->resize(label->sizeHint());
+    window.resize(label->size());
+    window.show();
+    QCoreApplication::processEvents();
+    const QImage shown = window.grab().toImage();
+    const QImage picture = CImageServer::image(name);
+    ASSERT_GT(residentKb(picture.constBits()), 100);
+
+    QWidget other;
+    other.show();
+    other.hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(residentKb(picture.constBits()), 0);
+    EXPECT_EQ(window.grab().toImage(), shown);
+    EXPECT_GT(residentKb(picture.constBits()), 100);
     CImageServer::release();
 }
