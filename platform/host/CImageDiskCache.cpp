@@ -274,8 +274,22 @@ QImage CImageDiskCache::mapped(const QString& path, const TImageSpec& row, const
     return imageOver(address, length, header);
 }
 
+void CImageDiskCache::removeLeftovers() const
+{
+    // Files of writers that died before renaming them; an hour old, nobody is writing them still.
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverSeconds);
+    const QDir folder(m_folder);
+    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.tmp-*")}, QDir::Files | QDir::Hidden)) {
+        if (file.lastModified().toUTC() < stale)
+            QFile::remove(file.absoluteFilePath());
+    }
+}
+
 QImage CImageDiskCache::written(const QString& path, const QImage& drawn, bool opaque, const QByteArray& key) const
 {
+    // Looked for by the first writer of a process only: a process that finds all its pictures
+    // reads no listing of the folder.
+    std::call_once(m_leftoversRemoved, [this] { removeLeftovers(); });
     static std::atomic<unsigned> s_files{0};
     const QByteArray temporary = QFile::encodeName(path) + ".tmp-" + QByteArray::number(::getpid()) + '-'
         + QByteArray::number(s_files.fetch_add(1));

@@ -61,6 +61,9 @@ public:
 
     // Folders of other builds unused for this long go when this build makes its own.
     static constexpr int kStaleFolderDays = 7;
+    // Temporary files of writers that never renamed them (a crash) go after this long, when this
+    // process first writes a picture.
+    static constexpr int kLeftoverSeconds = 3600;
 
 private:
     QByteArray rowKey(const TImageSpec& row) const;
@@ -68,10 +71,12 @@ private:
     // The drawn picture written to the file at path and mapped from it; null when it could not be.
     QImage written(const QString& path, const QImage& drawn, bool opaque, const QByteArray& key) const;
     bool prepareFolder() const;
+    void removeLeftovers() const;
 
     QString m_root;
     QString m_folder;
     QByteArray m_codeDigest;
     mutable std::once_flag m_prepared;
+    mutable std::once_flag m_leftoversRemoved;
     mutable bool m_folderReady = false;
 };

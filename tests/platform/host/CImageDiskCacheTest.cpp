@@ -212,6 +212,27 @@ TEST(ImageDiskCache, ANewBuildClearsTheFoldersOfBuildsUnusedForAWeek)
     EXPECT_TRUE(QFileInfo::exists(someoneElses));
 }
 
+TEST(ImageDiskCache, TheFirstWriterRemovesTemporaryFilesThatWereNeverRenamed)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const CImageDiskCache earlier(root.path(), "code 1");
+    ASSERT_FALSE(earlier.picture(kMeterRow).isNull());
+    const QString crashed = earlier.filePath(kKnobRow) + QStringLiteral(".tmp-4711-0");
+    const QString writing = earlier.filePath(kKnobRow) + QStringLiteral(".tmp-4712-0");
+    for (const QString& path : {crashed, writing}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a picture");
+    }
+    setAge(crashed, 1);
+
+    expectPicture(CImageDiskCache(root.path(), "code 1"), kKnobRow, EOrigin::kDrawnToFile);
+    EXPECT_FALSE(QFileInfo::exists(crashed));
+    EXPECT_TRUE(QFileInfo::exists(writing));
+    EXPECT_TRUE(QFileInfo::exists(earlier.filePath(kMeterRow)));
+}
+
 TEST(ImageDiskCache, ThreadsAndInstancesDrawingAtOnceAllGetTheWholePicture)
 {
     QTemporaryDir root;
