@@ -55,6 +55,7 @@ struct TMapping
 // Every picture mapped in this process, for releaseReadPages.
 std::mutex g_mappingsMutex;
 std::unordered_set<TMapping*> g_mappings;
+std::atomic<uint64_t> g_mappingsMade{0};
 
 void unmap(void* kept)
 {
@@ -71,14 +72,12 @@ void unmap(void* kept)
 // whoever paints on it paints on a copy.
 QImage imageOver(void* address, size_t length, const TFileHeader& header)
 {
-    // Frames are read where they are shown, anywhere in the file: reading ahead of them only
-    // fills memory with frames nobody shows.
-    ::madvise(address, length, MADV_RANDOM);
     auto* mapping = new TMapping{address, length};
     {
         std::lock_guard lock(g_mappingsMutex);
         g_mappings.insert(mapping);
     }
+    g_mappingsMade.fetch_add(1, std::memory_order_relaxed);
     const auto* pixels = static_cast<const uchar*>(address) + sizeof(TFileHeader);
     return QImage(pixels, header.width, header.height, header.lineBytes, QImage::Format(header.format), unmap,
                   mapping);
@@ -165,6 +164,8 @@ void CImageDiskCache::releaseReadPages()
     for (const TMapping* mapping : g_mappings)
         ::madvise(mapping->address, mapping->length, MADV_DONTNEED);
 }
+
+uint64_t CImageDiskCache::mappingsMade() { return g_mappingsMade.load(std::memory_order_relaxed); }
 
 CImageDiskCache& CImageDiskCache::forThisProcess()
 {

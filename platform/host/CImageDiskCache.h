@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <mutex>
 
 struct TImageSpec;
@@ -58,6 +59,8 @@ public:
     // keeps them in its file cache: pictures of windows since closed no longer count in this
     // process, and a picture still shown is read back (not drawn) at its next paint. Any thread.
     static void releaseReadPages();
+    // How many pictures this process has mapped so far (each mapping counts once).
+    static uint64_t mappingsMade();
 
     // Folders of other builds unused for this long go when this build makes its own.
     static constexpr int kStaleFolderDays = 7;

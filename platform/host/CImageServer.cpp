@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <mutex>
 #include <optional>
 
@@ -48,11 +49,13 @@ void clearPixmaps()
     g_pixmapsClearedWithTheApplication = false;
 }
 
-// When a window or sub-window comes or goes, the pages of the mapped pictures read so far are
-// given back (CImageDiskCache::releaseReadPages) once the events of the moment are through: the
-// pictures of a closed window then no longer count in the process, nor those of windows painted
-// before and not since; a window that paints again reads its pictures back from the file cache,
-// a page fault per page, never drawing them. Popups and tooltips come and go too often.
+// When a window or sub-window comes or goes and pictures were mapped since the last time, the
+// pages of the mapped pictures read so far are given back (CImageDiskCache::releaseReadPages)
+// once the events of the moment are through: the pictures of windows closed, or painted before
+// and not since, then no longer count in the process, and a window that paints again reads its
+// pictures back from the file cache, a page fault per run of pages, never drawing them. A window
+// that comes and goes again with pictures read before costs nothing. Popups and tooltips come
+// and go too often.
 class TWindowSetWatcher : public QObject
 {
 public:
@@ -69,6 +72,10 @@ protected:
                 m_pending = true;
                 QTimer::singleShot(0, this, [this] {
                     m_pending = false;
+                    const uint64_t mapped = CImageDiskCache::mappingsMade();
+                    if (mapped == m_mappedAtRelease)
+                        return;
+                    m_mappedAtRelease = mapped;
                     CImageDiskCache::releaseReadPages();
                 });
             }
@@ -78,6 +85,7 @@ protected:
 
 private:
     bool m_pending = false;
+    uint64_t m_mappedAtRelease = 0;
 };
 QPointer<TWindowSetWatcher> g_windowSetWatcher; // GUI thread only
 

@@ -288,7 +288,7 @@ TEST(ImageDiskCache, TheServersPixmapSharesTheMappedPixelsAndPaintsOnACopy)
     CImageServer::release();
 }
 
-TEST(ImageDiskCache, AWindowComingOrGoingGivesBackThePagesOfPicturesReadWhichComeBackUnchanged)
+TEST(ImageDiskCache, AWindowComingOrGoingAfterNewPicturesGivesBackThePagesReadWhichComeBackUnchanged)
 {
     CImageServer::Instance();
     const QString name = QStringLiteral("EQBack.png");
@@ -303,9 +303,19 @@ TEST(ImageDiskCache, AWindowComingOrGoingGivesBackThePagesOfPicturesReadWhichCom
     const QImage picture = CImageServer::image(name);
     ASSERT_GT(residentKb(picture.constBits()), 100);
 
+    // A window that comes and goes bringing no picture not read before releases nothing: its
+    // pictures would only be read back at once.
     QWidget other;
     other.show();
     other.hide();
+    QCoreApplication::processEvents();
+    EXPECT_GT(residentKb(picture.constBits()), 100);
+
+    // One with a picture new to the process releases them all.
+    QLabel another;
+    another.setPixmap(CImageServer::pixmap(QStringLiteral("7310-master.png")));
+    another.show();
+    another.hide();
     QCoreApplication::processEvents();
     EXPECT_EQ(residentKb(picture.constBits()), 0);
     EXPECT_EQ(window.grab().toImage(), shown);
