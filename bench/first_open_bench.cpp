@@ -126,10 +126,13 @@ void loadEffect(BenchEditor& editor, int type)
     QCoreApplication::processEvents();
 }
 
+// As the host's event loop would: processEvents alone never runs the deletions that deleteLater
+// leaves outside a running loop, so an add-on editor that its effect change closed would stay.
 void settle()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
+    deliverDeletes();
 }
 
 // Opens the window and paints it; false when it did not open.
