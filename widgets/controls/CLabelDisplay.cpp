@@ -18,6 +18,25 @@ const QChar kInfinitySign(0x221E);
 const QString kForceMark = QStringLiteral("DOH");
 constexpr int kUnitLength = 2;
 
+// A label that takes focus gets a rich-text document of its own from QLabel, plain text or not,
+// some 16 kB each and laid out again on every new text. This label draws its face itself and
+// offers nothing to select, so its text is set while it takes no focus and no document is made.
+class TNoTextDocument
+{
+public:
+    explicit TNoTextDocument(QWidget* label) : m_label(label), m_policy(label->focusPolicy())
+    {
+        label->setFocusPolicy(Qt::NoFocus);
+    }
+    ~TNoTextDocument() { m_label->setFocusPolicy(m_policy); }
+    TNoTextDocument(const TNoTextDocument&) = delete;
+    TNoTextDocument& operator=(const TNoTextDocument&) = delete;
+
+private:
+    QWidget* m_label;
+    Qt::FocusPolicy m_policy;
+};
+
 } // namespace
 
 CLabelDisplay::CLabelDisplay(QWidget* parent, const char* name) : TPictureWidget<QLabel>(parent)
@@ -41,6 +60,7 @@ void CLabelDisplay::setText(const QString& text)
     m_pictures[slot] = QPixmap();
     if (m_showingPicture || m_texts[slot] != shown) {
         m_texts[slot] = shown;
+        const TNoTextDocument noDocument(this);
         QLabel::setText(shown);
         redraw();
     }

@@ -157,6 +157,28 @@ TEST_F(LabelDisplayTest, TheSameTextRedrawsOnceAndATextAfterAPictureAlways)
     EXPECT_EQ(renderWidget(&label).pixelColor(30, 8) == QColor(Qt::red), false);
 }
 
+// QLabel's text document of a label that takes focus: its class is private to the toolkit.
+int textDocuments(const QWidget& widget)
+{
+    int count = 0;
+    for (const QObject* child : widget.children())
+        count += qstrcmp(child->metaObject()->className(), "QWidgetTextControl") == 0 ? 1 : 0;
+    return count;
+}
+
+TEST_F(LabelDisplayTest, TextsCostNoTextDocumentAndTheLabelKeepsItsClickFocus)
+{
+    for (const char* text : {"0.0dB", "-INF dB", "<L63", "12"}) {
+        SCOPED_TRACE(text);
+        label.setText(QString::fromLatin1(text));
+        EXPECT_EQ(textDocuments(label), 0);
+        EXPECT_EQ(label.focusPolicy(), Qt::ClickFocus);
+    }
+    label.altDisplayBegin();
+    label.setText(QStringLiteral("-3.0dB"));
+    EXPECT_EQ(textDocuments(label), 0);
+}
+
 TEST_F(LabelDisplayTest, ALabelBesideASliderShowsTheValueWhileTheMouseHoldsIt)
 {
     PlainSlider slider(0, 100, 10);
