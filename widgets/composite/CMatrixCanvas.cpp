@@ -298,32 +298,38 @@ void CMatrixCanvas::invalidate()
     update();
 }
 
-bool CMatrixCanvas::ensureBuffer()
+bool CMatrixCanvas::ensureBuffer(const QRect& area)
 {
-    if (m_buffer.size() != size()) {
-        m_buffer = QImage(size(), QImage::Format_RGB32);
-        m_bufferValid = false;
-    }
-    if (m_buffer.isNull())
+    if (area.isEmpty())
         return false;
-    if (!m_bufferValid) {
-        QPainter painter(&m_buffer);
-        drawMatrix(painter, rect());
-        m_bufferValid = true;
+    if (m_bufferValid && m_bufferArea.contains(area))
+        return true;
+    // Only the part the view shows is kept: the whole grid of a large patch matrix is several
+    // megabytes, most of it scrolled away.
+    m_bufferArea = area;
+    if (m_buffer.size() != area.size())
+        m_buffer = QImage(area.size(), QImage::Format_RGB32);
+    if (m_buffer.isNull()) {
+        m_bufferValid = false;
+        return false;
     }
+    QPainter painter(&m_buffer);
+    painter.translate(-area.topLeft());
+    drawMatrix(painter, area);
+    m_bufferValid = true;
     return true;
 }
 
-const QImage& CMatrixCanvas::gridImage()
+QImage CMatrixCanvas::gridImage()
 {
-    ensureBuffer();
+    ensureBuffer(rect());
     return m_buffer;
 }
 
 void CMatrixCanvas::redrawRegion(const QRegion& region)
 {
     m_lastRepaintArea = 0;
-    if (!m_bufferValid || m_buffer.size() != size()) {
+    if (!m_bufferValid) {
         // The next paint draws the whole grid anyway.
         update();
         m_lastRepaintArea = qint64(width()) * height();
@@ -331,7 +337,12 @@ void CMatrixCanvas::redrawRegion(const QRegion& region)
     }
     {
         QPainter painter(&m_buffer);
-        for (const QRect& r : region) {
+        painter.translate(-m_bufferArea.topLeft());
+        for (const QRect& band : region) {
+            // Bands the view does not show are drawn when they are scrolled into view.
+            const QRect r = band.intersected(m_bufferArea);
+            if (r.isEmpty())
+                continue;
             painter.setClipRect(r);
             drawMatrix(painter, r);
             m_lastRepaintArea += qint64(r.width()) * r.height();
@@ -396,10 +407,10 @@ void CMatrixCanvas::drawMatrix(QPainter& p, const QRect& clip)
 
 void CMatrixCanvas::paintEvent(QPaintEvent* event)
 {
-    if (!ensureBuffer())
+    if (!ensureBuffer(visibleArea().united(event->rect()).intersected(rect())))
         return;
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_buffer, event->rect());
+    painter.drawImage(event->rect(), m_buffer, event->rect().translated(-m_bufferArea.topLeft()));
 }
 
 void CMatrixCanvas::resizeEvent(QResizeEvent*) { m_bufferValid = false; }

@@ -6,9 +6,10 @@
 // the patch question when the session asks for one. A 50 ms timer moves the line cursor under
 // the mouse.
 //
-// Drawing: the grid lives in a back-buffer image of the canvas's size; a paint copies from it.
-// A cursor move redraws only the bands the cursor cross leaves and enters, in the buffer, and
-// repaints those at once (the rest of the grid is unchanged by a move).
+// Drawing: the part of the grid the view shows lives in a back-buffer image; a paint copies from
+// it, and drawing it anew when a scroll brings in more. A cursor move redraws only the bands the
+// cursor cross leaves and enters, in the buffer, and repaints those at once (the rest of the grid
+// is unchanged by a move).
 //
 // Threads and echo: as every matrix pane (CMatrixPane); the canvas writes only on a user's click.
 
@@ -64,10 +65,13 @@ public:
 
     void setBallPixmap(const QPixmap& ball) { m_ballPixmap = ball; }
     const QPixmap& ballPixmap() const { return m_ballPixmap; }
-    // The grid as the buffer holds it (drawn first when out of date).
-    const QImage& gridImage();
+    // The whole grid as the buffer holds it, the buffer growing to the whole grid (drawn first
+    // when out of date).
+    QImage gridImage();
     // Draws the part of the grid inside clip.
     void drawMatrix(QPainter& painter, const QRect& clip);
+    // The size of the part of the grid the buffer holds.
+    QSize bufferSize() const { return m_buffer.size(); }
     // The area the last cursor move repainted, in pixels.
     qint64 lastRepaintArea() const { return m_lastRepaintArea; }
     // Marks the buffer out of date and schedules a paint.
@@ -93,7 +97,8 @@ private:
     void placeCursor(int column, int row, bool moveColumnHighlight, bool columnCanvasUpdate);
     QRegion cursorBands(int column, int row) const;
     void redrawRegion(const QRegion& region);
-    bool ensureBuffer();
+    // The buffer holds area (canvas coordinates) up to date; false when it cannot.
+    bool ensureBuffer(const QRect& area);
     // The patch question; true when the change may go ahead.
     bool confirmPatch(QWidget* parent);
     bool onVisiblePage(bool siblingHasFocus) const;
@@ -106,6 +111,7 @@ private:
     bool m_timerEnabled = true;
     QBasicTimer m_hoverTimer;
     QImage m_buffer;
+    QRect m_bufferArea; // the part of the canvas m_buffer holds
     bool m_bufferValid = false;
     qint64 m_lastRepaintArea = 0;
 };

@@ -10,6 +10,14 @@ CMatrixPane::CMatrixPane(CMatrixMetrics* metrics, QWidget* parent) : QWidget(par
 
 CPatchMatrix* CMatrixPane::matrix() const { return m_metrics->owner; }
 
+QRect CMatrixPane::visibleArea() const
+{
+    const QWidget* view = parentWidget();
+    if (!view)
+        return rect();
+    return QRect(-pos(), view->size()).intersected(rect());
+}
+
 void CMatrixPane::setTableId(int id)
 {
     if (id == m_tableId)

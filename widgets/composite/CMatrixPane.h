@@ -10,6 +10,7 @@
 #include "memory/api/binding/BoundMembers.h"
 #include "widgets/toolkit/TBoundControl.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -42,6 +43,9 @@ protected:
     // Starts or stops watching the cells the layout names.
     virtual void watchLayoutCells(bool watch) = 0;
     void removeObservers() override;
+    // The part of the pane its view shows (the pane is a child of the view, moved as it
+    // scrolls); the whole pane without a view.
+    QRect visibleArea() const;
 
     CMatrixMetrics* m_metrics;
     int m_tableId = 0;

@@ -121,14 +121,6 @@ void CMatrixTitleCanvas::fixEditedTitle()
 
 void CMatrixTitleCanvas::cancelEditedTitle() { hideEditor(true); }
 
-QRect CMatrixTitleCanvas::visibleArea() const
-{
-    const QWidget* view = parentWidget();
-    if (!view)
-        return rect();
-    return QRect(-pos(), view->size()).intersected(rect());
-}
-
 void CMatrixTitleCanvas::invalidate()
 {
     m_validRect = QRect();
@@ -137,15 +129,19 @@ void CMatrixTitleCanvas::invalidate()
 
 bool CMatrixTitleCanvas::ensureBuffer(const QRect& area)
 {
-    if (m_buffer.size() != size()) {
-        m_buffer = QImage(size(), QImage::Format_RGB32);
-        m_validRect = QRect();
-    }
-    if (m_buffer.isNull())
+    if (area.isEmpty())
         return false;
     if (!m_validRect.isNull() && m_validRect.contains(area))
         return true;
+    // The buffer holds only the part drawn last, as big as that part.
+    if (m_buffer.size() != area.size())
+        m_buffer = QImage(area.size(), QImage::Format_RGB32);
+    if (m_buffer.isNull()) {
+        m_validRect = QRect();
+        return false;
+    }
     QPainter painter(&m_buffer);
+    painter.translate(-area.topLeft());
     painter.setFont(font());
     painter.setClipRect(area);
     drawTitles(painter, area);
@@ -153,7 +149,7 @@ bool CMatrixTitleCanvas::ensureBuffer(const QRect& area)
     return true;
 }
 
-const QImage& CMatrixTitleCanvas::titleImage()
+QImage CMatrixTitleCanvas::titleImage()
 {
     ensureBuffer(rect());
     return m_buffer;
@@ -164,7 +160,7 @@ void CMatrixTitleCanvas::paintEvent(QPaintEvent* event)
     if (!ensureBuffer(visibleArea().united(event->rect()).intersected(rect())))
         return;
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_buffer, event->rect());
+    painter.drawImage(event->rect(), m_buffer, event->rect().translated(-m_validRect.topLeft()));
 }
 
 void CMatrixTitleCanvas::resizeEvent(QResizeEvent*) { m_validRect = QRect(); }
@@ -184,11 +180,12 @@ void CMatrixTitleCanvas::reverseTitle(QPainter& painter, int index)
 void CMatrixTitleCanvas::moveHighlight(int from, int to)
 {
     // Out-of-date parts are drawn afresh, highlight included.
-    if (m_buffer.size() != size() || m_validRect.isNull())
+    if (m_validRect.isNull())
         return;
     QRegion changed;
     {
         QPainter painter(&m_buffer);
+        painter.translate(-m_validRect.topLeft());
         for (int index : {from, to}) {
             if (index < 0)
                 continue;
@@ -317,8 +314,9 @@ void CColTitleCanvas::drawTitles(QPainter& p, const QRect& clip)
         const QString name = titleText(col);
         if (name.isEmpty())
             continue;
+        // Turned about the strip's own origin: the painter may already map the strip into a
+        // buffer that holds only part of it.
         p.save();
-        p.resetTransform();
         p.rotate(kNameRotation);
         p.translate(-(2 * s) - h - 5, x);
         p.drawText(QRect(0, 0, h, s), Qt::AlignCenter, name);

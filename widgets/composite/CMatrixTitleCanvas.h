@@ -5,9 +5,9 @@
 // names the console stores for titled lines, watch those names, and let the user retype one in
 // a CPopUpTitleDlg opened by a press on the line's title.
 //
-// Drawing: each strip keeps its picture in a back-buffer image, drawn for the part visible in
-// its view; the cursor's highlight is an exclusive-or fill on that image (drawing it twice
-// restores the picture), so a cursor move repaints two title cells, not the strip.
+// Drawing: each strip keeps the part of its picture visible in its view in a back-buffer image
+// of that part's size; the cursor's highlight is an exclusive-or fill on that image (drawing it
+// twice restores the picture), so a cursor move repaints two title cells, not the strip.
 //
 // Threads: as every matrix pane (CMatrixPane).
 // Editing: a press on another line while the editor is open first accepts the typed name into
@@ -45,8 +45,9 @@ public:
     // Moves the cursor's highlight from one line to another on the buffer and repaints the
     // two cells.
     virtual void moveHighlight(int from, int to);
-    // The strip's picture as its buffer holds it (drawn first where out of date).
-    const QImage& titleImage();
+    // The whole strip's picture as its buffer holds it, the buffer growing to the whole strip
+    // (drawn first where out of date).
+    QImage titleImage();
     // Marks the buffer out of date and schedules a paint.
     void invalidate() override;
 
@@ -73,7 +74,6 @@ protected:
     // Accepts a name still open in the editor before a press moves elsewhere.
     void settleOpenEditor();
     void hideEditor(bool forgetLine);
-    QRect visibleArea() const;
     bool pairMode() const;
     void takeLayout(const QStringList& labels) override;
     void watchLayoutCells(bool watch) override;
@@ -90,7 +90,7 @@ private:
     bool ensureBuffer(const QRect& area);
 
     QImage m_buffer;
-    QRect m_validRect;
+    QRect m_validRect; // the part of the canvas m_buffer holds; null: none
 };
 
 class CColTitleCanvas : public CMatrixTitleCanvas

@@ -607,6 +607,70 @@ TEST_F(PatchMatrixTest, CursorMovesRepaintOnlyTheirBandsAndShowTheSamePicture)
     EXPECT_EQ(canvas->gridImage(), fresh);
 }
 
+TEST_F(PatchMatrixTest, TheGridKeepsOnlyWhatItsViewShowsAndScrollsToTheSamePicture)
+{
+    CPatchMatrix* m = attached(kInputPatch);
+    editorSets(kChannelInput, param("kChannelInput", "kChannelIn"), 30, 60);
+    m->resize(400, 300);
+    window.show();
+    f.settle();
+    CMatrixCanvas* canvas = m->canvas();
+    QWidget* viewport = m->matrixView()->viewport();
+    QImage whole(canvas->size(), QImage::Format_RGB32);
+    {
+        QPainter p(&whole);
+        canvas->drawMatrix(p, canvas->rect());
+    }
+    struct Step
+    {
+        const char* what;
+        int x;
+        int y;
+    };
+    const Step steps[] = {{"at the corner", 0, 0}, {"scrolled to the ball", 300, 400}, {"scrolled back", 20, 10}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        m->matrixView()->horizontalScrollBar()->setValue(s.x);
+        m->matrixView()->verticalScrollBar()->setValue(s.y);
+        f.settle();
+        viewport->repaint();
+        EXPECT_LE(canvas->bufferSize().width(), viewport->width());
+        EXPECT_LE(canvas->bufferSize().height(), viewport->height());
+        const QRect shownPart = QRect(-canvas->pos(), viewport->size()).intersected(canvas->rect());
+        EXPECT_EQ(viewport->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(), shownPart.size())),
+                  whole.copy(shownPart));
+    }
+}
+
+TEST_F(PatchMatrixTest, ScrolledTitlesShowWhatTheWholeStripShowsThere)
+{
+    CPatchMatrix* m = attached(kInputPatch);
+    m->resize(400, 300);
+    window.show();
+    f.settle();
+    m->matrixView()->horizontalScrollBar()->setValue(300);
+    m->matrixView()->verticalScrollBar()->setValue(400);
+    f.settle();
+    struct Case
+    {
+        const char* what;
+        CMatrixTitleCanvas* canvas;
+        QWidget* view;
+    };
+    const Case cases[] = {{"column names", m->colTitleCanvas(), m->colTitleView()},
+                          {"row names", m->rowTitleCanvas(), m->rowTitleView()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.canvas->pos(), QPoint(0, 0)) << "the strip scrolled with the grid";
+        c.view->repaint();
+        const QRect shownPart = QRect(-c.canvas->pos(), c.view->size()).intersected(c.canvas->rect());
+        const QImage shown = c.view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The whole strip, drawn at once.
+        const QImage whole = c.canvas->titleImage();
+        EXPECT_EQ(shown.copy(QRect(c.canvas->pos() + shownPart.topLeft(), shownPart.size())), whole.copy(shownPart));
+    }
+}
+
 TEST_F(PatchMatrixTest, TitleHighlightIsAnExclusiveOrOnTheBuffer)
 {
     CPatchMatrix* m = attached(kInputPatch);
