@@ -1,4 +1,4 @@
-// CPixmapSwitcher, CMovieWidget and CAnimMenu: choosing pictures by signal and by tab, the
+// colourKeyed, CPixmapSwitcher, CMovieWidget and CAnimMenu: choosing pictures by signal and by tab, the
 // image group and bands, playing the image library's MNG movies, and the drawer's states.
 
 #include "tests/support/Gallery.h"
@@ -12,6 +12,7 @@
 #include "widgets/graphics/CAnimMenu.h"
 #include "widgets/graphics/CMovieWidget.h"
 #include "widgets/graphics/CPixmapSwitcher.h"
+#include "widgets/graphics/common/GraphicsPictures.h"
 
 #include <QDir>
 #include <QMovie>
@@ -73,6 +74,47 @@ private:
 };
 
 // ---- CPixmapSwitcher
+
+TEST(ColourKeyedTest, TheKeyColourTurnsClearAndEveryOtherPixelOpaqueInItsOwnColour)
+{
+    const QRgb key = qRgb(255, 0, 255);
+    const QRgb halfSeen = qRgba(200, 100, 50, 128);
+    struct Case
+    {
+        const char* what;
+        QImage::Format format;
+    };
+    const Case cases[] = {
+        {"opaque picture", QImage::Format_RGB32},
+        {"premultiplied picture", QImage::Format_ARGB32_Premultiplied},
+        {"straight alpha picture", QImage::Format_ARGB32},
+        {"16-bit picture", QImage::Format_RGB16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage straight(4, 1, QImage::Format_ARGB32);
+        straight.setPixel(0, 0, key);
+        straight.setPixel(1, 0, halfSeen);
+        straight.setPixel(2, 0, qRgb(0, 0, 200));
+        straight.setPixel(3, 0, key);
+        const QPixmap picture = QPixmap::fromImage(straight.convertToFormat(c.format));
+        // What the picture holds, in straight alpha: its colours.
+        const QImage read = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage keyed = colourKeyed(picture, QPoint(3, 0)).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(keyed.size(), picture.size());
+        EXPECT_EQ(qAlpha(keyed.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(keyed.pixel(3, 0)), 0);
+        EXPECT_EQ(keyed.pixel(1, 0), read.pixel(1, 0) | 0xFF000000u);
+        EXPECT_EQ(keyed.pixel(2, 0), read.pixel(2, 0) | 0xFF000000u);
+    }
+    // A key pixel outside the picture keys opaque black.
+    QImage blackAndWhite(2, 1, QImage::Format_RGB32);
+    blackAndWhite.setPixel(0, 0, qRgb(0, 0, 0));
+    blackAndWhite.setPixel(1, 0, qRgb(255, 255, 255));
+    const QImage keyed = colourKeyed(QPixmap::fromImage(blackAndWhite), QPoint(5, 5)).toImage();
+    EXPECT_EQ(qAlpha(keyed.pixel(0, 0)), 0);
+    EXPECT_EQ(keyed.pixel(1, 0), qRgb(255, 255, 255));
+}
 
 TEST_F(PictureGraphicsTest, SwitcherChangesOnlyToAnotherPictureOfTheList)
 {
