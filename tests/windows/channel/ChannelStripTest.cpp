@@ -24,6 +24,7 @@
 #include "widgets/controls/CurveSupport.h"
 #include "windows/channel/ChannelStrip.h"
 #include "windows/channel/ChannelStripRow.h"
+#include "widgets/toolkit/WidgetBackground.h"
 
 #include <QTest>
 
@@ -693,6 +694,30 @@ TEST_F(ChannelStripTest, TheRoutingRowsCaptionShowsOnEveryStripClass)
         EXPECT_GT(inked, 30) << name.toStdString();
         EXPECT_EQ(covered, 0) << name.toStdString();
     }
+}
+
+TEST_F(ChannelStripTest, StripsOfOneClassShareTheLookOfEachRow)
+{
+    ChannelStrip* first = strip(0, 0);
+    ChannelStrip* second = strip(1, 0);
+    ChannelStrip* aux = strip(2, 3);
+    const QList<ChannelStripRow*> rows = first->findChildren<ChannelStripRow*>();
+    ASSERT_FALSE(rows.isEmpty());
+    int differFromAux = 0;
+    for (ChannelStripRow* row : rows) {
+        SCOPED_TRACE(row->objectName().toStdString());
+        auto* twin = second->findChild<ChannelStripRow*>(row->objectName());
+        ASSERT_TRUE(twin);
+        const QPixmap look = paletteBackgroundPixmap(row);
+        if (look.isNull())
+            continue;
+        // One picture held for both strips, not an equal copy each.
+        EXPECT_EQ(paletteBackgroundPixmap(twin).cacheKey(), look.cacheKey());
+        if (auto* auxRow = aux->findChild<ChannelStripRow*>(row->objectName()))
+            differFromAux += paletteBackgroundPixmap(auxRow).toImage() != look.toImage() ? 1 : 0;
+    }
+    // Rows whose class picture differs show their own look.
+    EXPECT_GT(differFromAux, 0);
 }
 
 TEST_F(ChannelStripTest, TheAuxBarsAndTheGateLampFitTheirFrames)
