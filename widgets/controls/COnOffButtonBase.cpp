@@ -234,6 +234,12 @@ void COnOffButtonBase::showFace()
 
 void COnOffButtonBase::updateErasePixmapSlot()
 {
+    // A look's picture of the key's own size is the look as it stands: the key keeps the shared
+    // picture itself rather than a drawn copy of it (and the copy's paint engine), one per key.
+    if (const QPixmap look = currentPicture(); !look.isNull() && look.size() == size()) {
+        setErasePixmap(look);
+        return;
+    }
     QPixmap& picture = ensureErasePixmap();
     // Cleared first: a look with transparent parts must not keep the previous look's pixels.
     picture.fill(Qt::transparent);

@@ -382,6 +382,24 @@ TEST_F(OnOffButtonTest, TheErasePictureSlotMakesThePictureOfTheLookWithoutPainti
     EXPECT_TRUE(anyOpaque);
 }
 
+TEST_F(OnOffButtonTest, AKeyOfItsPicturesSizeKeepsTheSharedPictureAsItsLook)
+{
+    COnOffButton* key = makeKey(kPhaseAddress);
+    COnOffButton* twin = makeKey(kPhaseAddress);
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        for (COnOffButton* k : {key, twin}) {
+            k->setChecked(on);
+            k->updateErasePixmapSlot();
+        }
+        ASSERT_EQ(key->currentPicture().size(), key->size());
+        EXPECT_EQ(key->erasePixmap().cacheKey(), key->currentPicture().cacheKey());
+        EXPECT_EQ(twin->erasePixmap().cacheKey(), key->erasePixmap().cacheKey());
+        const QImage drawn = shown(key);
+        EXPECT_EQ(drawn, key->currentPicture().toImage().convertToFormat(drawn.format()));
+    }
+}
+
 TEST_F(OnOffButtonTest, EachLookShowsItsOwnPicture)
 {
     COnOffButton* key = makeKey(kPhaseAddress);
