@@ -67,13 +67,19 @@ void CDecorationPanel::mousePressEvent(QMouseEvent* event)
 
 QImage CDecorationPanel::render() const
 {
+    QImage picture(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    picture.fill(m_area1);
+    QPainter painter(&picture);
+    draw(painter);
+    return picture;
+}
+
+void CDecorationPanel::draw(QPainter& painter) const
+{
     const int w = std::max(1, width());
     const int h = std::max(1, height());
     const int t = kTopTileHeight;
     const int b = kBottomTileHeight;
-    QImage picture(w, h, QImage::Format_RGB32);
-    picture.fill(m_area1);
-    QPainter painter(&picture);
     const int area1Width = m_area2Visible ? w - kArea2Width : w;
     painter.fillRect(QRect(0, t, area1Width, h - t - b), m_area1);
     painter.drawTiledPixmap(QRect(0, 0, w, t), QPixmap::fromImage(topTile()));
@@ -108,10 +114,16 @@ QImage CDecorationPanel::render() const
             for (int y : kStoreRecessRows)
                 painter.drawImage(x2 + 2, y, slot);
     }
-    return picture;
 }
 
-void CDecorationPanel::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, render()); }
+void CDecorationPanel::paintEvent(QPaintEvent*)
+{
+    // Drawn straight onto the panel, whose paints the toolkit buffers already: an off-screen
+    // picture of the whole panel cost a panel-sized allocation and copy on every paint.
+    QPainter painter(this);
+    painter.fillRect(rect(), m_area1);
+    draw(painter);
+}
 
 // ---- CSwGuard
 

@@ -14,6 +14,8 @@
 #include <QRect>
 #include <QWidget>
 
+class QPainter;
+
 // The panel's: sizes it to the parent while alignClient is on.
 using TParentEater = TParentResizeEater;
 // The guard's: places it at the anchored edges while anchorRight or anchorBottom is on.
@@ -68,6 +70,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // The panel over its area-1 ground, onto a painter of the panel's size.
+    void draw(QPainter& painter) const;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -236,17 +236,15 @@ void CHXTabWidget::resizeEvent(QResizeEvent* event)
 
 void CHXTabWidget::paintEvent(QPaintEvent*)
 {
-    QPixmap picture(size().expandedTo(QSize(1, 1)));
-    picture.fill(kTabColour);
-    {
-        QPainter painter(&picture);
-        painter.setPen(outlinePen());
-        painter.setBrush(palette().color(QPalette::Window));
-        const int w = width();
-        const int h = height();
-        const QPoint frame[] = {{3, 19},        {w - 4, 19}, {w - 2, 21}, {w - 2, h - 4},
-                                {w - 4, h - 2}, {3, h - 2},  {1, h - 4},  {1, 21}};
-        painter.drawPolygon(frame, 8);
-    }
-    QPainter(this).drawPixmap(0, 0, picture);
+    // Drawn straight onto the widget, whose paints the toolkit buffers already: an off-screen
+    // picture of the whole page cost a page-sized allocation and copy on every paint.
+    QPainter painter(this);
+    painter.fillRect(rect(), kTabColour);
+    painter.setPen(outlinePen());
+    painter.setBrush(palette().color(QPalette::Window));
+    const int w = width();
+    const int h = height();
+    const QPoint frame[] = {{3, 19},        {w - 4, 19}, {w - 2, 21}, {w - 2, h - 4},
+                            {w - 4, h - 2}, {3, h - 2},  {1, h - 4},  {1, 21}};
+    painter.drawPolygon(frame, 8);
 }

@@ -39,7 +39,12 @@ TEST(DecorationPanel, AreasStripsAndRecessesLieWhereTheWindowsExpectThem)
             EXPECT_EQ(colourAt(picture, c.at), name(c.colour));
         }
     };
+    // What the panel paints is its rendered picture, in every state below.
+    const auto paintsItsPicture = [&panel](const QImage& shown) {
+        EXPECT_EQ(shown, panel.render().convertToFormat(shown.format()));
+    };
     QImage shown = renderWidget(&panel);
+    paintsItsPicture(shown);
     check(shown,
           {
               {"area 1, first row", {1, 8}, area1},
@@ -61,6 +66,7 @@ TEST(DecorationPanel, AreasStripsAndRecessesLieWhereTheWindowsExpectThem)
           });
     panel.setStoreSwVisible(true);
     shown = renderWidget(&panel);
+    paintsItsPicture(shown);
     check(shown,
           {
               {"the store recess at 115", {360, 125}, Qt::white},
@@ -68,6 +74,7 @@ TEST(DecorationPanel, AreasStripsAndRecessesLieWhereTheWindowsExpectThem)
           });
     panel.setArea2visible(false);
     shown = renderWidget(&panel);
+    paintsItsPicture(shown);
     check(shown,
           {
               {"without area 2 the main area runs on", {380, 150}, area1},
