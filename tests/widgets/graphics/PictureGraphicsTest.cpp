@@ -13,6 +13,7 @@
 #include "widgets/graphics/CMovieWidget.h"
 #include "widgets/graphics/CPixmapSwitcher.h"
 #include "widgets/graphics/common/GraphicsPictures.h"
+#include "widgets/toolkit/PictureCache.h"
 
 #include <QDir>
 #include <QMovie>
@@ -114,6 +115,22 @@ TEST(ColourKeyedTest, TheKeyColourTurnsClearAndEveryOtherPixelOpaqueInItsOwnColo
     const QImage keyed = colourKeyed(QPixmap::fromImage(blackAndWhite), QPoint(5, 5)).toImage();
     EXPECT_EQ(qAlpha(keyed.pixel(0, 0)), 0);
     EXPECT_EQ(keyed.pixel(1, 0), qRgb(255, 255, 255));
+}
+
+TEST_F(PictureGraphicsTest, AFrameKeyedByItsStripsKeyColourIsThatFrameOfTheKeyedStrip)
+{
+    // The field scope's speaker strip: 360 facings, keyed by the colour of its first pixel.
+    const QPixmap strip = graphicsPicture("trsd_obj_spk_act.png");
+    ASSERT_FALSE(strip.isNull());
+    constexpr int kFrames = 360;
+    const QRgb key = keyColour(strip, QPoint(0, 0));
+    const QImage wholeKeyed = colourKeyed(strip, QPoint(0, 0)).toImage();
+    const int band = strip.height() / kFrames;
+    for (int frame : {0, 1, 90, 179, 359}) {
+        SCOPED_TRACE(frame);
+        const QImage keyed = colourKeyed(stripFrame(strip, kFrames, frame), key).toImage();
+        EXPECT_EQ(keyed, wholeKeyed.copy(0, frame * band, strip.width(), band));
+    }
 }
 
 TEST_F(PictureGraphicsTest, SwitcherChangesOnlyToAnotherPictureOfTheList)

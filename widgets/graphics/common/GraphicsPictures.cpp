@@ -11,15 +11,14 @@
 
 QPixmap graphicsPicture(const char* name) { return loadPixmap(QString::fromLatin1(name), kGraphicsImageFolder); }
 
-QPixmap colourKeyed(const QPixmap& picture, QPoint keyPixel)
+namespace {
+
+// The picture's pixels in a form whose pixels read straight alpha once or-ed with the mask
+// answered: read where they lie when they already do, else converted whole by the toolkit's own
+// conversion, which keeps the colours of partly see-through pixels exact.
+QImage straightPixels(const QPixmap& picture, QRgb& opaque)
 {
-    // Read where the picture's pixels lie, and written straight in the format a pixmap with
-    // see-through pixels keeps: every result pixel is either fully clear or opaque, so it reads
-    // the same premultiplied or not. Only a picture with partly see-through pixels is converted
-    // to straight alpha first, by the toolkit's own conversion, which keeps their colours exact.
     QImage source = picture.toImage();
-    if (source.isNull())
-        return picture;
     const int width = source.width();
     const int height = source.height();
     const auto partlySeeThrough = [&source, width, height] {
@@ -35,18 +34,41 @@ QPixmap colourKeyed(const QPixmap& picture, QPoint keyPixel)
     const QImage::Format given = source.format();
     const bool readable = given == QImage::Format_RGB32 || given == QImage::Format_ARGB32
                           || (given == QImage::Format_ARGB32_Premultiplied && !partlySeeThrough());
-    if (!readable)
+    if (!readable && !source.isNull())
         source = source.convertToFormat(QImage::Format_ARGB32);
-    const QRgb opaque = source.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
-    const auto line = [&source](int y) { return reinterpret_cast<const QRgb*>(source.constScanLine(y)); };
-    const QRgb key = source.rect().contains(keyPixel) ? line(keyPixel.y())[keyPixel.x()] | opaque : qRgb(0, 0, 0);
+    opaque = source.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
+    return source;
+}
+
+} // namespace
+
+QRgb keyColour(const QPixmap& picture, QPoint keyPixel)
+{
+    if (!picture.rect().contains(keyPixel))
+        return qRgb(0, 0, 0);
+    QRgb opaque = 0;
+    const QImage pixel = straightPixels(picture.copy(QRect(keyPixel, QSize(1, 1))), opaque);
+    return pixel.isNull() ? qRgb(0, 0, 0) : reinterpret_cast<const QRgb*>(pixel.constScanLine(0))[0] | opaque;
+}
+
+QPixmap colourKeyed(const QPixmap& picture, QPoint keyPixel) { return colourKeyed(picture, keyColour(picture, keyPixel)); }
+
+QPixmap colourKeyed(const QPixmap& picture, QRgb key)
+{
+    // Written straight in the format a pixmap with see-through pixels keeps: every result pixel
+    // is either fully clear or opaque, so it reads the same premultiplied or not.
+    QRgb opaque = 0;
+    const QImage source = straightPixels(picture, opaque);
+    if (source.isNull())
+        return picture;
     QImage keyed(source.size(), QImage::Format_ARGB32_Premultiplied);
     if (keyed.isNull())
         return picture;
+    const int width = source.width();
     uchar* keyedBits = keyed.bits();
     const qsizetype keyedStride = keyed.bytesPerLine();
-    for (int y = 0; y < height; ++y) {
-        const QRgb* in = line(y);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(keyedBits + y * keyedStride);
         for (int x = 0; x < width; ++x) {
             const QRgb pixel = in[x] | opaque;

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QPoint>
+#include <QRgb>
 
 class QPainter;
 
@@ -13,6 +14,10 @@ QPixmap graphicsPicture(const char* name);
 // A picture whose pixels of the key pixel's colour are see-through (opaque black when the key
 // pixel lies outside the picture) and every other pixel opaque.
 QPixmap colourKeyed(const QPixmap& picture, QPoint keyPixel);
+// The colour the key pixel gives colourKeyed; and the picture keyed by a colour so found (of
+// another picture, say the strip a frame was cut from).
+QRgb keyColour(const QPixmap& picture, QPoint keyPixel);
+QPixmap colourKeyed(const QPixmap& picture, QRgb key);
 // Frame frame of a vertical strip of frames equal frames, its top-left corner at at; nothing for
 // an empty strip or a frame height of 0.
 void drawStripFrame(QPainter& painter, const QPixmap& strip, int frames, int frame, QPoint at);

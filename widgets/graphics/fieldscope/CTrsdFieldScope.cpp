@@ -9,6 +9,7 @@
 #include "widgets/graphics/common/GraphicsColour.h"
 #include "widgets/graphics/common/GraphicsPictures.h"
 #include "widgets/graphics/fieldscope/TrsdPalette.h"
+#include "widgets/toolkit/PictureCache.h"
 #include "widgets/toolkit/WidgetBackground.h"
 
 #include <QDataStream>
@@ -66,8 +67,11 @@ CTrsdFieldScope::CTrsdFieldScope(QWidget* parent, const char* name) : TPictureWi
     setMouseTracking(true);
 
     m_field = graphicsPicture(kFieldImage);
-    m_speakerInside = colourKeyed(graphicsPicture(kSpeakerInsideImage), kSpeakerKeyPixel);
-    m_speakerOutside = colourKeyed(graphicsPicture(kSpeakerOutsideImage), kSpeakerKeyPixel);
+    for (bool inside : {false, true}) {
+        TSpeakerStrip& strip = m_speakers[inside ? 1 : 0];
+        strip.picture = graphicsPicture(inside ? kSpeakerInsideImage : kSpeakerOutsideImage);
+        strip.key = keyColour(strip.picture, kSpeakerKeyPixel);
+    }
     m_degreeHandle = colourKeyed(graphicsPicture(kDegreeHandleImage), kHandleKeyPixel);
     m_offsetHandle = colourKeyed(graphicsPicture(kOffsetHandleImage), kHandleKeyPixel);
     m_radiusHandle = colourKeyed(graphicsPicture(kRadiusHandleImage), kHandleKeyPixel);
@@ -379,7 +383,7 @@ void CTrsdFieldScope::paintField(QPainter& painter)
 
 void CTrsdFieldScope::paintSpeakers(QPainter& painter, double rx, double ry)
 {
-    const QPixmap& icons = m_mouseInside ? m_speakerInside : m_speakerOutside;
+    TSpeakerStrip& icons = m_speakers[m_mouseInside ? 1 : 0];
     const double a = rx + kSpeakerMargin;
     const double b = ry + kSpeakerMargin;
     for (int angle : speakerLayout(m_surroundMode)) {
@@ -393,9 +397,17 @@ void CTrsdFieldScope::paintSpeakers(QPainter& painter, double rx, double ry)
         if (isClv())
             facing = clvMap(m_ratio, facing, clvAngleTable);
         const QPoint at = m_origin + onScreen(p) - QPoint(kSpeakerSize / 2, kSpeakerSize / 2);
-        drawStripFrame(painter, icons, kSpeakerFrames, facing, at);
+        painter.drawPixmap(at, speakerFrame(icons, facing));
         m_speakerIcons.push_back({angle, at, facing});
     }
+}
+
+const QPixmap& CTrsdFieldScope::speakerFrame(TSpeakerStrip& strip, int facing)
+{
+    auto it = strip.keyedFrames.find(facing);
+    if (it == strip.keyedFrames.end())
+        it = strip.keyedFrames.insert(facing, colourKeyed(stripFrame(strip.picture, kSpeakerFrames, facing), strip.key));
+    return *it;
 }
 
 void CTrsdFieldScope::paintHandles(QPainter& painter, int rx, int ry)

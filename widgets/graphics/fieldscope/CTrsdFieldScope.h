@@ -36,11 +36,13 @@
 #include "widgets/toolkit/TBoundControl.h"
 #include "widgets/toolkit/TPictureWidget.h"
 
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QRgb>
 #include <QSize>
 #include <QWidget>
 
@@ -261,8 +263,16 @@ private:
     std::vector<TSpeakerIcon> m_speakerIcons;
 
     QPixmap m_field;
-    QPixmap m_speakerInside;
-    QPixmap m_speakerOutside;
+    // A speaker strip (360 facings) as the library holds it, and the facings drawn so far keyed:
+    // a keyed copy of the whole strip would hold some 0.9 MB per look for the few shown.
+    struct TSpeakerStrip
+    {
+        QPixmap picture;
+        QRgb key = 0;
+        QHash<int, QPixmap> keyedFrames;
+    };
+    const QPixmap& speakerFrame(TSpeakerStrip& strip, int facing);
+    std::array<TSpeakerStrip, 2> m_speakers; // outside, inside
     QPixmap m_degreeHandle;
     QPixmap m_offsetHandle;
     QPixmap m_radiusHandle;
