@@ -20,6 +20,8 @@ void BM_RunCommandToFirstPaint(benchmark::State& state)
     environment.insert(QStringLiteral("KR_SKIP_SETUP"), QStringLiteral("1"));
     environment.insert(QStringLiteral("KR_BUILD_DIR"), QStringLiteral(KR_BUILD_DIR));
     environment.insert(QStringLiteral("KR_REGISTRY_FILE"), dir.filePath(QStringLiteral("registry.json")));
+    // The pictures the editor draws go to the run's own folder, not to the user's cache.
+    environment.insert(QStringLiteral("KR_IMAGE_CACHE_DIR"), dir.filePath(QStringLiteral("images")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const QString picture = dir.filePath(QStringLiteral("page.png"));
     double hostMs = 0;

@@ -21,6 +21,8 @@ QProcessEnvironment runEnvironment(const QTemporaryDir& dir)
     environment.insert(QStringLiteral("KR_SKIP_SETUP"), QStringLiteral("1"));
     environment.insert(QStringLiteral("KR_BUILD_DIR"), QStringLiteral(KR_BUILD_DIR));
     environment.insert(QStringLiteral("KR_REGISTRY_FILE"), dir.filePath(QStringLiteral("registry.json")));
+    // The pictures the editor draws go to the run's own folder, not to the user's cache.
+    environment.insert(QStringLiteral("KR_IMAGE_CACHE_DIR"), dir.filePath(QStringLiteral("images")));
     return environment;
 }
 
@@ -53,6 +55,8 @@ TEST(RunCommand, StartsTheHostWithTheEditorsPageAndItsLayerWindow)
             valueField += page.pixelColor(x, y) == QColor(49, 50, 119) ? 1 : 0;
     }
     EXPECT_GE(valueField, 16 * 36 * 4);
+    // The drawn pictures went to the folder the environment names.
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("images"))).isEmpty());
     // Nothing generated lands in the folder the user started from (a checkout, say).
     EXPECT_EQ(QDir(startedIn.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
