@@ -14,8 +14,10 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 #include <unordered_set>
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
@@ -155,6 +157,37 @@ bool isCodeFolderName(const QString& name)
         && std::all_of(name.begin(), name.end(), [](QChar c) { return c.isDigit() || (c >= 'a' && c <= 'f'); });
 }
 
+// A file this cache writes: a picture, or the temporary one it is written under.
+bool isOwnFileName(const char* name)
+{
+    const std::string_view file(name);
+    return file.ends_with(".pic") || file.find(".pic.tmp-") != std::string_view::npos;
+}
+
+// Removes a build's folder: the pictures and temporary files in it, then the folder if that
+// left it empty. Opened without following a link, and its entries removed relative to it, so
+// a link put in its place or in it never leads the removal anywhere else; whatever is not the
+// cache's own stays, and the folder with it.
+void removeOwnFolder(const QByteArray& path)
+{
+    const int folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    DIR* listing = ::fdopendir(folder);
+    if (!listing) {
+        ::close(folder);
+        return;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        struct stat status{};
+        if (isOwnFileName(entry->d_name) && ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(status.st_mode))
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(listing);
+    ::rmdir(path.constData());
+}
+
 } // namespace
 
 void CImageDiskCache::releaseReadPages()
@@ -235,10 +268,12 @@ bool CImageDiskCache::prepareFolder() const
         // A new build: the pictures of builds unused for a week go. Another process still using
         // one keeps its mapped pictures and draws any others into memory.
         const QDateTime stale = QDateTime::currentDateTimeUtc().addDays(-kStaleFolderDays);
-        for (const QFileInfo& other : root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // Links are never followed (the listing's dates would be the target's): a link planted
+        // under a build's name must not empty the folder it points at.
+        for (const QFileInfo& other : root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
             if (isCodeFolderName(other.fileName()) && other.absoluteFilePath() != QFileInfo(m_folder).absoluteFilePath()
                 && other.lastModified().toUTC() < stale)
-                QDir(other.absoluteFilePath()).removeRecursively();
+                removeOwnFolder(QFile::encodeName(other.absoluteFilePath()));
         }
     });
     return m_folderReady;
@@ -246,7 +281,8 @@ bool CImageDiskCache::prepareFolder() const
 
 QImage CImageDiskCache::mapped(const QString& path, const TImageSpec& row, const QByteArray& key) const
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Never through a link: only a file this cache renamed into place is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return {};
     const QSize size = CImageLibrary::pictureSize(row);

@@ -212,6 +212,59 @@ TEST(ImageDiskCache, ANewBuildClearsTheFoldersOfBuildsUnusedForAWeek)
     EXPECT_TRUE(QFileInfo::exists(someoneElses));
 }
 
+// The clearing of old builds removes only the cache's own files: a link planted under a build
+// folder's name is never followed, and a build folder holding anything else keeps that.
+TEST(ImageDiskCache, ClearingOldBuildsRemovesOnlyItsOwnFilesAndFollowsNoLink)
+{
+    QTemporaryDir root;
+    QTemporaryDir outside;
+    ASSERT_TRUE(root.isValid() && outside.isValid());
+    const QString precious = outside.filePath(QStringLiteral("precious.pic"));
+    {
+        QFile file(precious);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not the cache's");
+    }
+    const CImageDiskCache stale(root.path(), "code 1");
+    ASSERT_FALSE(stale.picture(kMeterRow).isNull());
+    const QString note = stale.folder() + QStringLiteral("/note.txt");
+    {
+        QFile file(note);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("someone's note");
+    }
+    const QString planted = root.filePath(QString(40, QLatin1Char('a')));
+    ASSERT_TRUE(QFile::link(outside.path(), planted));
+    setAge(stale.folder(), CImageDiskCache::kStaleFolderDays + 1);
+    setAge(outside.path(), CImageDiskCache::kStaleFolderDays + 1);
+
+    const CImageDiskCache next(root.path(), "code 3");
+    expectPicture(next, kMeterRow, EOrigin::kDrawnToFile);
+    EXPECT_TRUE(QFileInfo::exists(precious));
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(stale.filePath(kMeterRow)));
+    EXPECT_TRUE(QFileInfo::exists(note));
+}
+
+// A link planted where a picture's file goes is never read through: the picture is drawn anew
+// and its file put in the link's place, the file it pointed at untouched.
+TEST(ImageDiskCache, ALinkInPlaceOfAPictureIsNotReadThrough)
+{
+    QTemporaryDir root;
+    QTemporaryDir outside;
+    ASSERT_TRUE(root.isValid() && outside.isValid());
+    const CImageDiskCache drawing(root.path(), "code 1");
+    ASSERT_FALSE(drawing.picture(kKnobRow).isNull());
+    const QString elsewhere = outside.filePath(QStringLiteral("copy.pic"));
+    ASSERT_TRUE(QFile::rename(drawing.filePath(kKnobRow), elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, drawing.filePath(kKnobRow)));
+
+    expectPicture(CImageDiskCache(root.path(), "code 1"), kKnobRow, EOrigin::kDrawnToFile);
+    EXPECT_FALSE(QFileInfo(drawing.filePath(kKnobRow)).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(elsewhere));
+    expectPicture(CImageDiskCache(root.path(), "code 1"), kKnobRow, EOrigin::kMapped);
+}
+
 TEST(ImageDiskCache, TheFirstWriterRemovesTemporaryFilesThatWereNeverRenamed)
 {
     QTemporaryDir root;
