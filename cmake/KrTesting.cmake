@@ -14,7 +14,10 @@ function(kr_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} kr_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE KR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
-  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # A test, and any program it starts, keeps what it caches in the build folder, never in the
+  # user's cache (the drawn pictures of the host and the plug-in would land there).
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    ENVIRONMENT_MODIFICATION "XDG_CACHE_HOME=set:${PROJECT_BINARY_DIR}/test-output/cache")
   if(T_LABELS)
     list(APPEND properties LABELS "${T_LABELS}")
   endif()
