@@ -8,10 +8,13 @@
 #include "shell/INativeWindowCounter.h"
 #include "shell/WindowUtilities.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QThread>
@@ -188,6 +191,13 @@ void TEditorShell::addToWorkspace(QWidget* window)
     }
     QMdiSubWindow* frame = area->addSubWindow(window, kFrameFlags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    // The frame's own menu carries the platform's window keys (Ctrl+W closes on X11): beside
+    // the editor's Windows menu, which has its own, Qt would find the key ambiguous and run
+    // neither. The frame's menu keeps its items, without keys.
+    if (QMenu* menu = frame->systemMenu()) {
+        for (QAction* action : menu->actions())
+            action->setShortcut(QKeySequence());
+    }
     // A window that goes by itself must not leave its empty frame behind.
     connect(window, &QObject::destroyed, frame, &QObject::deleteLater);
 }

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -215,6 +216,24 @@ TEST_F(MenusAndEvents, TheMenusCarryTheirItemsAndShortcuts)
     // The Windows menu drives the registry.
     item(layer, QStringLiteral("Main View"))->trigger();
     EXPECT_NE(qobject_cast<MainMixerLayerWindow*>(activeWindow()), nullptr);
+}
+
+// The frame of a workspace window has a menu of its own whose Close carries the platform's
+// close key; two actions on one key make Qt run neither.
+TEST_F(MenusAndEvents, ControlWClosesTheActiveWindowWithTheKeyboard)
+{
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    host.activateWindow();
+    QPointer<QWidget> meter = shell->editor_meterWindow();
+    ASSERT_NE(meter, nullptr);
+    QWidget* layer = shell->editor_mixer();
+    ASSERT_NE(layer, nullptr);
+    QCoreApplication::processEvents();
+
+    QTest::keyClick(layer, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(processUntil([&] { return shell->primaryWindows().size() == 1; }));
+    EXPECT_FALSE(meter.isNull());
 }
 
 TEST_F(MenusAndEvents, ASecondActivationBuildsMenusButNoSecondNotifierSet)
