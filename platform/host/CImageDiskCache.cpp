@@ -58,6 +58,7 @@ struct TMapping
 std::mutex g_mappingsMutex;
 std::unordered_set<TMapping*> g_mappings;
 std::atomic<uint64_t> g_mappingsMade{0};
+std::atomic<uint64_t> g_picturesDrawn{0};
 
 void unmap(void* kept)
 {
@@ -200,6 +201,8 @@ void CImageDiskCache::releaseReadPages()
 
 uint64_t CImageDiskCache::mappingsMade() { return g_mappingsMade.load(std::memory_order_relaxed); }
 
+uint64_t CImageDiskCache::picturesDrawn() { return g_picturesDrawn.load(std::memory_order_relaxed); }
+
 CImageDiskCache& CImageDiskCache::forThisProcess()
 {
     static CImageDiskCache cache = [] {
@@ -322,7 +325,7 @@ void CImageDiskCache::removeLeftovers() const
     }
 }
 
-QImage CImageDiskCache::written(const QString& path, const QImage& drawn, bool opaque, const QByteArray& key) const
+int CImageDiskCache::writeFile(const QString& path, const QImage& drawn, bool opaque, const QByteArray& key) const
 {
     // Looked for by the first writer of a process only: a process that finds all its pictures
     // reads no listing of the folder.
@@ -332,12 +335,7 @@ QImage CImageDiskCache::written(const QString& path, const QImage& drawn, bool o
         + QByteArray::number(s_files.fetch_add(1));
     const int fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
-        return {};
-    const auto fail = [&] {
-        ::close(fd);
-        ::unlink(temporary.constData());
-        return QImage();
-    };
+        return -1;
     TFileHeader header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.version = kFileVersion;
@@ -346,7 +344,6 @@ QImage CImageDiskCache::written(const QString& path, const QImage& drawn, bool o
     header.height = drawn.height();
     header.lineBytes = uint32_t(drawn.width()) * 4;
     std::memcpy(header.key, key.constData(), kKeyBytes);
-    const size_t length = sizeof(TFileHeader) + size_t(header.lineBytes) * size_t(header.height);
     const auto writeAll = [fd](const void* data, size_t size) {
         const auto* at = static_cast<const char*>(data);
         while (size > 0) {
@@ -361,19 +358,66 @@ QImage CImageDiskCache::written(const QString& path, const QImage& drawn, bool o
         return true;
     };
     // Lines of 32-bit pixels have no padding in a QImage: its bits are the file's pixels.
-    if (!writeAll(&header, sizeof header) || !writeAll(drawn.constBits(), size_t(drawn.sizeInBytes())))
-        return fail();
-    // Read back through a mapping, as any later process reads it: the drawn pixels go, and only
-    // the frames this process shows come back into its memory.
-    void* address = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
-    if (address == MAP_FAILED)
-        return fail();
+    if (!writeAll(&header, sizeof header) || !writeAll(drawn.constBits(), size_t(drawn.sizeInBytes()))) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return -1;
+    }
     // Whoever renames last wins; both files hold the same picture. Unrenamed, the file still
-    // serves this process through its mapping.
+    // serves this process through its descriptor.
     if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
         ::unlink(temporary.constData());
+    return fd;
+}
+
+QImage CImageDiskCache::written(const QString& path, const QImage& drawn, bool opaque, const QByteArray& key) const
+{
+    const int fd = writeFile(path, drawn, opaque, key);
+    if (fd < 0)
+        return {};
+    // Read back through a mapping, as any later process reads it: the drawn pixels go, and only
+    // the frames this process shows come back into its memory.
+    const size_t length = sizeof(TFileHeader) + size_t(drawn.width()) * 4 * size_t(drawn.height());
+    void* address = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
     ::close(fd);
-    return imageOver(address, length, header);
+    if (address == MAP_FAILED)
+        return {};
+    return imageOver(address, length, *static_cast<const TFileHeader*>(address));
+}
+
+QImage CImageDiskCache::drawCounted(const TImageSpec& row)
+{
+    g_picturesDrawn.fetch_add(1, std::memory_order_relaxed);
+    return CImageLibrary::draw(row);
+}
+
+bool CImageDiskCache::writable() const
+{
+    return prepareFolder() && ::access(QFile::encodeName(m_folder).constData(), W_OK | X_OK) == 0;
+}
+
+CImageDiskCache::EFill CImageDiskCache::fill(const TImageSpec& row) const
+{
+    const QSize size = CImageLibrary::pictureSize(row);
+    if (size.isEmpty() || !prepareFolder())
+        return EFill::kFailed;
+    const QString path = filePath(row);
+    const size_t length = sizeof(TFileHeader) + size_t(size.width()) * 4 * size_t(size.height());
+    struct stat status{};
+    // A file of the right size is taken as it stands: picture() still checks its header when it
+    // maps it, and draws a damaged one anew.
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)
+        && size_t(status.st_size) == length)
+        return EFill::kPresent;
+    const QImage drawn = drawCounted(row);
+    if (drawn.isNull())
+        return EFill::kFailed;
+    const bool opaque = isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
+    const int fd = writeFile(path, drawn, opaque, rowKey(row));
+    if (fd < 0)
+        return EFill::kFailed;
+    ::close(fd);
+    return EFill::kDrawn;
 }
 
 QImage CImageDiskCache::picture(const TImageSpec& row, EOrigin* origin) const
@@ -393,7 +437,7 @@ QImage CImageDiskCache::picture(const TImageSpec& row, EOrigin* origin) const
     }
     // Drawn in memory and written: painting straight into a shared mapping of the file costs
     // the file system a fault per page, several times the drawing.
-    QImage drawn = CImageLibrary::draw(row);
+    QImage drawn = drawCounted(row);
     const bool opaque = isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
     if (cached && !drawn.isNull()) {
         if (QImage image = written(path, drawn, opaque, key); !image.isNull()) {

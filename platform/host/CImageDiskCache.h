@@ -51,6 +51,17 @@ public:
     // The row's whole picture (as CImageLibrary::draw draws it); null for a row without a size.
     QImage picture(const TImageSpec& row, EOrigin* origin = nullptr) const;
 
+    // Whether this cache can keep pictures: its folder is there (made when missing) and writable.
+    bool writable() const;
+    enum class EFill : uint8_t {
+        kPresent, // a file of the row's size was there: nothing drawn
+        kDrawn,   // drawn and written
+        kFailed   // no file could be made (or the row has no size)
+    };
+    // Makes sure the row's file is there, drawing and writing it when it is not, for a later
+    // picture() to map; neither the drawn pixels nor the file stay in this process's memory.
+    EFill fill(const TImageSpec& row) const;
+
     // This code's folder and the file of a row in it.
     QString folder() const { return m_folder; }
     QString filePath(const TImageSpec& row) const;
@@ -61,6 +72,8 @@ public:
     static void releaseReadPages();
     // How many pictures this process has mapped so far (each mapping counts once).
     static uint64_t mappingsMade();
+    // How many pictures this process has drawn through any cache so far.
+    static uint64_t picturesDrawn();
 
     // Folders of other builds unused for this long go when this build makes its own.
     static constexpr int kStaleFolderDays = 7;
@@ -73,6 +86,10 @@ private:
     QImage mapped(const QString& path, const TImageSpec& row, const QByteArray& key) const;
     // The drawn picture written to the file at path and mapped from it; null when it could not be.
     QImage written(const QString& path, const QImage& drawn, bool opaque, const QByteArray& key) const;
+    // Writes the file at path and renames it into place; the descriptor of the written file
+    // (the caller closes it), -1 when it could not be written.
+    int writeFile(const QString& path, const QImage& drawn, bool opaque, const QByteArray& key) const;
+    static QImage drawCounted(const TImageSpec& row);
     bool prepareFolder() const;
     void removeLeftovers() const;
 

@@ -5,15 +5,26 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 std::mutex g_imageMutex;
@@ -25,6 +36,25 @@ QHash<QString, QImage> g_cache;
 // share one drawing, and every name's entry in g_cache holds that same image.
 QHash<const TImageSpec*, QImage> g_drawn;
 QSet<QString> g_warned;
+// Built-in rows some thread is drawing now (the background fill or a look-up): whoever asks for
+// one of them waits for it on g_rowDone rather than drawing it a second time.
+QSet<const TImageSpec*> g_drawing;
+std::condition_variable g_rowDone; // also told when a fill ends
+
+// The background fill: at most one thread at a time. Under g_imageMutex.
+struct TFill
+{
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> stop;
+    bool running = false;
+};
+TFill g_fill;
+std::optional<bool> g_fillEnabled;
+bool g_fillComplete = false; // a fill went through every row in this process
+bool g_fillJoinedWithTheApplication = false;
+std::atomic<int> g_fillDrawn{0};
+void stopFill();
+void stopFillWithTheApplication();
 // Changes whenever the cache is dropped, so a picture drawn meanwhile from an old provider is
 // not kept, and pixmaps converted before are found no more.
 unsigned g_generation = 0;
@@ -104,6 +134,9 @@ struct TPixmapsUnloaded
 {
     ~TPixmapsUnloaded()
     {
+        if (g_fillJoinedWithTheApplication)
+            qRemovePostRoutine(stopFillWithTheApplication);
+        stopFill();
         delete g_windowSetWatcher.data();
         if (!g_pixmapsClearedWithTheApplication)
             return;
@@ -183,14 +216,24 @@ QImage builtInPicture(const QString& fileName, unsigned generation)
         return {};
     row = library.firstAlike(row);
     {
-        std::lock_guard lock(g_imageMutex);
+        std::unique_lock lock(g_imageMutex);
         if (generation == g_generation) {
             if (auto it = g_drawn.constFind(row); it != g_drawn.constEnd())
                 return *it;
         }
+        // Drawn by another thread now (mostly the background fill): its file is there once it
+        // is done, and is mapped below.
+        g_rowDone.wait(lock, [row] { return !g_drawing.contains(row); });
+        if (generation == g_generation) {
+            if (auto it = g_drawn.constFind(row); it != g_drawn.constEnd())
+                return *it;
+        }
+        g_drawing.insert(row);
     }
     QImage picture = CImageDiskCache::forThisProcess().picture(*row);
     std::lock_guard lock(g_imageMutex);
+    g_drawing.remove(row);
+    g_rowDone.notify_all();
     if (!picture.isNull() && generation == g_generation) {
         // Another thread may have drawn it meanwhile: the first one drawn is the one kept.
         if (auto it = g_drawn.constFind(row); it != g_drawn.constEnd())
@@ -198,6 +241,96 @@ QImage builtInPicture(const QString& fileName, unsigned generation)
         g_drawn.insert(row, picture);
     }
     return picture;
+}
+
+// The background fill's thread: each row in turn, unless it is stopped, the row is being drawn
+// elsewhere or was kept already. A row whose file cannot be written ends the fill: the others
+// would fail alike.
+void fillRows(const std::vector<const TImageSpec*>& rows, const std::shared_ptr<std::atomic<bool>>& stop, bool everyRow)
+{
+    // Linux gives every thread its own nice value: only this thread yields to the others.
+    ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 19);
+    const CImageDiskCache& cache = CImageDiskCache::forThisProcess();
+    bool throughAll = true;
+    for (const TImageSpec* row : rows) {
+        if (stop->load()) {
+            throughAll = false;
+            break;
+        }
+        {
+            std::lock_guard lock(g_imageMutex);
+            if (g_drawing.contains(row) || g_drawn.contains(row))
+                continue;
+            g_drawing.insert(row);
+        }
+        const CImageDiskCache::EFill result = cache.fill(*row);
+        {
+            std::lock_guard lock(g_imageMutex);
+            g_drawing.remove(row);
+        }
+        g_rowDone.notify_all();
+        if (result == CImageDiskCache::EFill::kDrawn)
+            g_fillDrawn.fetch_add(1);
+        if (result == CImageDiskCache::EFill::kFailed) {
+            throughAll = false;
+            break;
+        }
+    }
+    std::lock_guard lock(g_imageMutex);
+    g_fill.running = false;
+    if (throughAll && everyRow)
+        g_fillComplete = true;
+    g_rowDone.notify_all();
+}
+
+// Stops the fill after the row it is drawing and joins it; any thread but the fill's own.
+void stopFill()
+{
+    std::thread thread;
+    {
+        std::lock_guard lock(g_imageMutex);
+        if (g_fill.stop)
+            g_fill.stop->store(true);
+        thread = std::move(g_fill.thread);
+    }
+    if (thread.joinable())
+        thread.join();
+}
+
+void stopFillWithTheApplication()
+{
+    g_fillJoinedWithTheApplication = false;
+    stopFill();
+}
+
+// The rows of the manifest drawn apart (not movies, not twins of an earlier row), the biggest
+// first: they cost the GUI thread most.
+std::vector<const TImageSpec*> rowsToFill(const QStringList& onlyNames)
+{
+    const CImageLibrary& library = CImageLibrary::builtIn();
+    std::vector<const TImageSpec*> rows;
+    const auto add = [&](const TImageSpec* row) {
+        if (!row || CImageLibrary::isMovie(*row) || CImageLibrary::pictureSize(*row).isEmpty())
+            return;
+        row = library.firstAlike(row);
+        if (std::find(rows.begin(), rows.end(), row) == rows.end())
+            rows.push_back(row);
+    };
+    if (onlyNames.isEmpty()) {
+        for (const TImageSpec& row : library.rows()) {
+            if (library.firstAlike(&row) == &row)
+                add(&row);
+        }
+    } else {
+        for (const QString& name : onlyNames)
+            add(library.find(name));
+    }
+    const auto area = [](const TImageSpec* row) {
+        const QSize size = CImageLibrary::pictureSize(*row);
+        return qint64(size.width()) * size.height();
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const TImageSpec* a, const TImageSpec* b) { return area(a) > area(b); });
+    return rows;
 }
 
 unsigned currentGeneration()
@@ -217,14 +350,70 @@ CImageServer* CImageServer::Instance()
 
 void CImageServer::release()
 {
-    std::lock_guard lock(g_imageMutex);
-    if (g_imageReferences == 0)
-        return;
-    if (--g_imageReferences == 0) {
+    {
+        std::lock_guard lock(g_imageMutex);
+        if (g_imageReferences == 0)
+            return;
+        if (--g_imageReferences > 0)
+            return;
         dropCache();
         g_warned.clear();
     }
+    stopFill();
 }
+
+void CImageServer::fillCacheInBackground(const QStringList& onlyNames)
+{
+    const auto wanted = [&] {
+        if (g_imageReferences == 0 || g_fill.running || g_fill.thread.joinable() || (onlyNames.isEmpty() && g_fillComplete))
+            return false;
+        if (!g_fillEnabled)
+            g_fillEnabled = qEnvironmentVariable(kNoFillVariable) != QLatin1String("0");
+        return *g_fillEnabled;
+    };
+    std::thread finished;
+    {
+        std::lock_guard lock(g_imageMutex);
+        if (!g_fill.running && g_fill.thread.joinable())
+            finished = std::move(g_fill.thread);
+    }
+    if (finished.joinable())
+        finished.join();
+    {
+        std::lock_guard lock(g_imageMutex);
+        if (!wanted())
+            return;
+    }
+    // The cache names its folder after the windowing platform: it is made here, on the GUI
+    // thread, with the application there.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || !CImageDiskCache::forThisProcess().writable())
+        return;
+    std::vector<const TImageSpec*> rows = rowsToFill(onlyNames);
+    std::lock_guard lock(g_imageMutex);
+    if (!wanted())
+        return;
+    if (!g_fillJoinedWithTheApplication) {
+        qAddPostRoutine(stopFillWithTheApplication);
+        g_fillJoinedWithTheApplication = true;
+    }
+    g_fill.stop = std::make_shared<std::atomic<bool>>(false);
+    g_fill.running = true;
+    g_fill.thread = std::thread(fillRows, std::move(rows), g_fill.stop, onlyNames.isEmpty());
+}
+
+void CImageServer::setBackgroundFillEnabled(bool enabled)
+{
+    std::lock_guard lock(g_imageMutex);
+    g_fillEnabled = enabled;
+}
+
+void CImageServer::waitForBackgroundFill()
+{
+    std::unique_lock lock(g_imageMutex);
+    g_rowDone.wait(lock, [] { return !g_fill.running; });
+}
+
+int CImageServer::backgroundFillDrawn() { return g_fillDrawn.load(); }
 
 int CImageServer::referenceCount()
 {

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -47,6 +48,25 @@ public:
     // held.
     static QImage placeholder(const QString& fileName, QSize size = QSize());
     static QPixmap placeholderPixmap(const QString& fileName, QSize size = QSize());
+
+    // Draws the built-in pictures the disk cache lacks on one thread of the lowest priority,
+    // the biggest first, so that a window opened later maps them instead of drawing them on the
+    // GUI thread; the pictures drawn go to their files and leave this process's memory. Call it
+    // on the GUI thread while a reference is held; it does nothing while a fill runs, once one
+    // has gone through every row in this process, when the cache folder cannot be written, or
+    // when filling is switched off. The thread stops after the row it is drawing and is joined
+    // when the last reference is released or the application goes. A picture asked for while
+    // the fill draws its row waits for that row and maps it; the fill leaves out a row that is
+    // being drawn elsewhere. Only the named pictures when names are given (tests).
+    static void fillCacheInBackground(const QStringList& onlyNames = {});
+    // Switched off by kNoFillVariable set to "0" at the first call, or by this setter (tests
+    // that count drawings).
+    static constexpr const char* kNoFillVariable = "KR_IMAGE_BACKGROUND_FILL";
+    static void setBackgroundFillEnabled(bool enabled);
+    // Blocks until the running fill, if any, has gone through its rows (tests and benchmarks).
+    static void waitForBackgroundFill();
+    // How many pictures the fills of this process have drawn.
+    static int backgroundFillDrawn();
 
 private:
     CImageServer() = default;

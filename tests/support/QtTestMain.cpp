@@ -13,6 +13,10 @@ int main(int argc, char** argv)
     QTemporaryDir pictures;
     if (qEnvironmentVariableIsEmpty("KR_IMAGE_CACHE_DIR") && pictures.isValid())
         qputenv("KR_IMAGE_CACHE_DIR", pictures.path().toLocal8Bit());
+    // Tests count the pictures drawn: the background fill of the cache runs only where a test
+    // switches it on.
+    if (qEnvironmentVariableIsEmpty("KR_IMAGE_BACKGROUND_FILL"))
+        qputenv("KR_IMAGE_BACKGROUND_FILL", "0");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

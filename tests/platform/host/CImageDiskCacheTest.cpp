@@ -182,6 +182,10 @@ TEST(ImageDiskCache, WithoutAWritableFolderPicturesAreDrawnInMemory)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     expectPicture(CImageDiskCache(blocked, "code 1"), kMeterRow, EOrigin::kDrawnInMemory);
+    // Nothing to fill there either: the background fill does not start.
+    EXPECT_FALSE(CImageDiskCache(blocked, "code 1").writable());
+    EXPECT_EQ(CImageDiskCache(blocked, "code 1").fill(kKnobRow), CImageDiskCache::EFill::kFailed);
+    EXPECT_FALSE(CImageDiskCache(QString(), "code 1").writable());
     expectPicture(CImageDiskCache(QString(), "code 1"), kKnobRow, EOrigin::kDrawnInMemory);
     EXPECT_EQ(CImageDiskCache(QString(), "code 1").picture(kMeterRow).format(), QImage::Format_RGB32);
 
