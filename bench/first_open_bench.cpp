@@ -12,7 +12,11 @@
 // peak RSS of the children, and the machine's load; once with the drawn pictures already in the
 // image cache folder (filled by one untimed child first), as every start after the first finds
 // them, and once (".../cold_cache") with an empty folder for every child, as the first start
-// after an installation does.
+// after an installation does. Two more cold runs start the background fill of the cache with
+// the child, as the plug-in does at its start: ".../cold_cache_filling" opens the window right
+// after the mixer, while the fill still runs, and ".../cold_cache_after_2s" lets the child wait
+// two seconds after the mixer first, as a user who looks at the mixer before opening the window;
+// their fill_drawn counter says how many pictures the fill had drawn when the window opened.
 //
 // Goals: 150 ms for every window to its first complete paint, 100 ms for the tape deck and the
 // equaliser, 120 ms for the surround editors and the Selected Channel; 80 MB peak RSS with every
@@ -45,17 +49,20 @@
 #include "shell/VorbeilEditorWindow.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -96,6 +103,10 @@ const std::vector<FirstOpenWindow>& windows()
 }
 
 // ---- the child: one process, the mixer, then the window
+
+// --fill-wait-ms=N: the child starts the background fill of the image cache and waits N ms
+// after the mixer before it opens the window.
+constexpr const char* kFillWait = "--fill-wait-ms=";
 
 void joinEveryWindow(TEditorShell& shell)
 {
@@ -149,7 +160,7 @@ bool timeFirstOpen(BenchEditor& editor, const FirstOpenWindow& window, double& w
     return true;
 }
 
-int runChild(const char* name)
+int runChild(const char* name, int fillWaitMs)
 {
     const FirstOpenWindow* only = nullptr;
     for (const FirstOpenWindow& window : windows()) {
@@ -161,9 +172,20 @@ int runChild(const char* name)
         return 2;
     }
     BenchEditor editor;
+    if (fillWaitMs >= 0) {
+        CImageServer::setBackgroundFillEnabled(true);
+        CImageServer::fillCacheInBackground();
+    }
     joinEveryWindow(*editor.shell);
     paintWindow(editor.shell->editor_mixer());
     settle();
+    if (fillWaitMs > 0) {
+        QEventLoop idle;
+        QTimer::singleShot(fillWaitMs, &idle, &QEventLoop::quit);
+        idle.exec();
+        settle();
+    }
+    const int fillDrawn = CImageServer::backgroundFillDrawn();
     double wallMs = 0;
     double cpuMs = 0;
     if (only) {
@@ -188,7 +210,8 @@ int runChild(const char* name)
             cpuMs += cpu;
         }
     }
-    std::printf("first_open wall_ms=%.3f gui_cpu_ms=%.3f peak_rss_mb=%.3f\n", wallMs, cpuMs, peakResidentMegabytes());
+    std::printf("first_open wall_ms=%.3f gui_cpu_ms=%.3f peak_rss_mb=%.3f fill_drawn=%d\n", wallMs, cpuMs,
+                peakResidentMegabytes(), fillDrawn);
     std::fflush(stdout);
     return 0;
 }
@@ -205,7 +228,7 @@ double field(const QString& line, const QString& key)
 }
 
 // Runs one child; its output line, empty when it failed.
-QString runChildProcess(const char* name, const QString& pictureFolder)
+QString runChildProcess(const char* name, const QString& pictureFolder, int fillWaitMs = -1)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -214,13 +237,16 @@ QString runChildProcess(const char* name, const QString& pictureFolder)
         environment.insert(QStringLiteral("KR_IMAGE_CACHE_DIR"), pictureFolder);
         child.setProcessEnvironment(environment);
     }
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-open=%1").arg(QLatin1String(name))});
+    QStringList arguments{QStringLiteral("--first-open=%1").arg(QLatin1String(name))};
+    if (fillWaitMs >= 0)
+        arguments << QStringLiteral("%1%2").arg(QLatin1String(kFillWait)).arg(fillWaitMs);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return {};
     return QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).last();
 }
 
-enum class ECache { kWarm, kCold };
+enum class ECache { kWarm, kCold, kColdFilling, kColdAfterTwoSeconds };
 
 void BM_FirstOpenAfterMixer(benchmark::State& state, const char* name, ECache cache)
 {
@@ -235,11 +261,14 @@ void BM_FirstOpenAfterMixer(benchmark::State& state, const char* name, ECache ca
     double cpu = 0;
     double peakRss = 0;
     double load = 0;
+    double fillDrawn = 0;
     for (auto _ : state) {
         load += BurstTiming::loadAverage();
         QTemporaryDir empty;
-        const QString line = runChildProcess(name, cache == ECache::kCold ? empty.path() : QString());
-        if (line.isEmpty() || (cache == ECache::kCold && !empty.isValid())) {
+        const bool cold = cache != ECache::kWarm;
+        const int fillWaitMs = cache == ECache::kColdFilling ? 0 : cache == ECache::kColdAfterTwoSeconds ? 2000 : -1;
+        const QString line = runChildProcess(name, cold ? empty.path() : QString(), fillWaitMs);
+        if (line.isEmpty() || (cold && !empty.isValid())) {
             state.SkipWithError("the child did not open the window");
             return;
         }
@@ -249,6 +278,7 @@ void BM_FirstOpenAfterMixer(benchmark::State& state, const char* name, ECache ca
         worstWall = std::max(worstWall, childWall);
         cpu += field(line, QStringLiteral("gui_cpu_ms"));
         peakRss = std::max(peakRss, field(line, QStringLiteral("peak_rss_mb")));
+        fillDrawn += field(line, QStringLiteral("fill_drawn"));
     }
     const double n = double(state.iterations());
     state.counters["wall_ms"] = wall / n;
@@ -256,6 +286,8 @@ void BM_FirstOpenAfterMixer(benchmark::State& state, const char* name, ECache ca
     state.counters["gui_cpu_ms"] = cpu / n;
     state.counters["peak_rss_mb"] = peakRss;
     state.counters["load"] = load / n;
+    if (cache == ECache::kColdFilling || cache == ECache::kColdAfterTwoSeconds)
+        state.counters["fill_drawn"] = fillDrawn / n;
 }
 
 } // namespace
@@ -263,6 +295,11 @@ void BM_FirstOpenAfterMixer(benchmark::State& state, const char* name, ECache ca
 int main(int argc, char** argv)
 {
     static const char kChild[] = "--first-open=";
+    int fillWaitMs = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kFillWait, std::strlen(kFillWait)) == 0)
+            fillWaitMs = std::atoi(argv[i] + std::strlen(kFillWait));
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], kChild, sizeof kChild - 1) == 0) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -270,16 +307,19 @@ int main(int argc, char** argv)
             int appArgc = 1;
             QApplication app(appArgc, argv);
             acquireParamNameRegistry();
-            return runChild(argv[i] + sizeof kChild - 1);
+            return runChild(argv[i] + sizeof kChild - 1, fillWaitMs);
         }
     }
     std::vector<const char*> names;
     for (const FirstOpenWindow& window : windows())
         names.push_back(window.name);
     names.push_back("all");
-    for (const ECache cache : {ECache::kWarm, ECache::kCold}) {
+    for (const ECache cache : {ECache::kWarm, ECache::kCold, ECache::kColdFilling, ECache::kColdAfterTwoSeconds}) {
         for (const char* name : names) {
-            const std::string suffix = cache == ECache::kCold ? "/cold_cache" : "";
+            const std::string suffix = cache == ECache::kCold ? "/cold_cache"
+                : cache == ECache::kColdFilling                ? "/cold_cache_filling"
+                : cache == ECache::kColdAfterTwoSeconds        ? "/cold_cache_after_2s"
+                                                               : "";
             benchmark::RegisterBenchmark((std::string("BM_FirstOpenAfterMixer/") + name + suffix).c_str(),
                                          BM_FirstOpenAfterMixer, name, cache)
                 ->Unit(benchmark::kMillisecond)
