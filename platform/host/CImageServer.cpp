@@ -40,6 +40,7 @@ QSet<QString> g_warned;
 // one of them waits for it on g_rowDone rather than drawing it a second time.
 QSet<const TImageSpec*> g_drawing;
 std::condition_variable g_rowDone; // also told when a fill ends
+std::chrono::milliseconds g_longestWait{100}; // under g_imageMutex
 
 // The background fill: at most one thread at a time. Under g_imageMutex.
 struct TFill
@@ -215,6 +216,7 @@ QImage builtInPicture(const QString& fileName, unsigned generation)
     if (!row)
         return {};
     row = library.firstAlike(row);
+    bool ownsRow = true;
     {
         std::unique_lock lock(g_imageMutex);
         if (generation == g_generation) {
@@ -222,17 +224,21 @@ QImage builtInPicture(const QString& fileName, unsigned generation)
                 return *it;
         }
         // Drawn by another thread now (mostly the background fill): its file is there once it
-        // is done, and is mapped below.
-        g_rowDone.wait(lock, [row] { return !g_drawing.contains(row); });
+        // is done, and is mapped below. The fill runs at the lowest priority; on a busy machine
+        // it may take long over a row, and past the longest wait this look-up draws the row
+        // itself (the file renamed last wins; both hold the same pixels).
+        ownsRow = g_rowDone.wait_for(lock, g_longestWait, [row] { return !g_drawing.contains(row); });
         if (generation == g_generation) {
             if (auto it = g_drawn.constFind(row); it != g_drawn.constEnd())
                 return *it;
         }
-        g_drawing.insert(row);
+        if (ownsRow)
+            g_drawing.insert(row);
     }
     QImage picture = CImageDiskCache::forThisProcess().picture(*row);
     std::lock_guard lock(g_imageMutex);
-    g_drawing.remove(row);
+    if (ownsRow)
+        g_drawing.remove(row);
     g_rowDone.notify_all();
     if (!picture.isNull() && generation == g_generation) {
         // Another thread may have drawn it meanwhile: the first one drawn is the one kept.
@@ -399,6 +405,18 @@ void CImageServer::fillCacheInBackground(const QStringList& onlyNames)
     g_fill.stop = std::make_shared<std::atomic<bool>>(false);
     g_fill.running = true;
     g_fill.thread = std::thread(fillRows, std::move(rows), g_fill.stop, onlyNames.isEmpty());
+}
+
+std::chrono::milliseconds CImageServer::longestWaitForAnotherDrawing()
+{
+    std::lock_guard lock(g_imageMutex);
+    return g_longestWait;
+}
+
+void CImageServer::setLongestWaitForAnotherDrawing(std::chrono::milliseconds wait)
+{
+    std::lock_guard lock(g_imageMutex);
+    g_longestWait = wait;
 }
 
 void CImageServer::setBackgroundFillEnabled(bool enabled)

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 
 class CImageServer
@@ -56,9 +57,15 @@ public:
     // has gone through every row in this process, when the cache folder cannot be written, or
     // when filling is switched off. The thread stops after the row it is drawing and is joined
     // when the last reference is released or the application goes. A picture asked for while
-    // the fill draws its row waits for that row and maps it; the fill leaves out a row that is
-    // being drawn elsewhere. Only the named pictures when names are given (tests).
+    // the fill draws its row waits for that row and maps it, for at most
+    // longestWaitForAnotherDrawing(): a fill starved by a busy machine, at its low priority,
+    // must not hold a window up, so past that the look-up draws the row itself. The fill leaves
+    // out a row that is being drawn elsewhere. Only the named pictures when names are given
+    // (tests).
     static void fillCacheInBackground(const QStringList& onlyNames = {});
+    static std::chrono::milliseconds longestWaitForAnotherDrawing();
+    // Tests that count drawings on a slow build wait as long as it takes.
+    static void setLongestWaitForAnotherDrawing(std::chrono::milliseconds wait);
     // Switched off by kNoFillVariable set to "0" at the first call, or by this setter (tests
     // that count drawings).
     static constexpr const char* kNoFillVariable = "KR_IMAGE_BACKGROUND_FILL";

@@ -87,6 +87,9 @@ TEST_F(CImageServerFillTest, APictureAskedForWhileTheFillRunsIsDrawnOnce)
 {
     // Asked for from the last to the first while the fill goes from the first: the two meet on
     // a row, one waiting for the other or leaving it out.
+    // A sanitizer build draws a big row slower than the longest wait of a look-up.
+    const auto wait = CImageServer::longestWaitForAnotherDrawing();
+    CImageServer::setLongestWaitForAnotherDrawing(std::chrono::minutes(5));
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         CImageServer::Instance();
@@ -99,6 +102,32 @@ TEST_F(CImageServerFillTest, APictureAskedForWhileTheFillRunsIsDrawnOnce)
         EXPECT_EQ(CImageDiskCache::picturesDrawn() - drawn, uint64_t(names.size()));
         CImageServer::release();
     }
+    CImageServer::setLongestWaitForAnotherDrawing(wait);
+}
+
+TEST_F(CImageServerFillTest, ALookUpThatWaitsNoLongerDrawsTheFillsRowItselfWhole)
+{
+    // No wait at all: whatever row the fill holds, the look-up draws it too, and both files are
+    // whole pictures whichever is renamed last.
+    const auto wait = CImageServer::longestWaitForAnotherDrawing();
+    CImageServer::setLongestWaitForAnotherDrawing(std::chrono::milliseconds(0));
+    CImageServer::Instance();
+    const QStringList names = biggestRowsWithoutFiles(8);
+    CImageServer::fillCacheInBackground(names);
+    for (auto name = names.crbegin(); name != names.crend(); ++name) {
+        SCOPED_TRACE(name->toStdString());
+        const QImage image = CImageServer::image(*name);
+        EXPECT_EQ(image.size(), CImageLibrary::pictureSize(*CImageLibrary::builtIn().find(*name)));
+    }
+    CImageServer::waitForBackgroundFill();
+    CImageServer::release();
+    CImageServer::Instance();
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(CImageServer::image(name).size(), CImageLibrary::pictureSize(*CImageLibrary::builtIn().find(name)));
+    }
+    CImageServer::release();
+    CImageServer::setLongestWaitForAnotherDrawing(wait);
 }
 
 TEST_F(CImageServerFillTest, TheLastReleaseStopsAndJoinsAFillStillRunning)
