@@ -207,6 +207,13 @@ void putDistance(char* out, std::int32_t value, char below, char above, const Ef
     putUnit(out, d);
 }
 
+void putRate(char* out, std::int32_t milliHz, const EffectParamDesc& d)
+{
+    int decimals = 0;
+    const std::int32_t n = phaserRateShown(milliHz, decimals);
+    putNumber(out, n, decimals, d);
+}
+
 // Table 69: frames as seconds and frames.
 void putFrames(char* out, std::int32_t value, const EffectFormatContext& c, const EffectParamDesc& d)
 {
@@ -350,7 +357,7 @@ bool formatByTable(std::int32_t v, char* out, const EffectParamDesc& d, const Ef
             putSync(out);
             return true;
         }
-        putNumber(out, phaserSpeedMilliHz(v), 3, d);
+        putRate(out, phaserSpeedMilliHz(v), d);
         return true;
     case 84:
     case 85:
@@ -368,7 +375,7 @@ bool formatByTable(std::int32_t v, char* out, const EffectParamDesc& d, const Ef
         }
         if (!numberAt(table, v, n))
             return false;
-        putNumber(out, n, 3, d);
+        putRate(out, n, d);
         return true;
     case 92: // depth, 1.00 to 10.00 in steps of 0.036
         putNumber(out, phaserDepthHundredths(v), 2, d);
@@ -387,10 +394,21 @@ bool formatByTable(std::int32_t v, char* out, const EffectParamDesc& d, const Ef
 
 } // namespace
 
-// Tables 82 and 83: 0.100 Hz to 10.000 Hz in 250 exponential steps.
+// Tables 82 and 83: 0.100 Hz to 10 Hz in 250 exponential steps.
 std::int32_t phaserSpeedMilliHz(std::int32_t value)
 {
     return std::int32_t(std::lround(100.0 * std::pow(100.0, (value - 1) / 250.0)));
+}
+
+std::int32_t phaserRateShown(std::int32_t milliHz, int& decimals)
+{
+    constexpr std::int32_t kTenHz = 10000;
+    if (milliHz < kTenHz) {
+        decimals = 3;
+        return milliHz;
+    }
+    decimals = 2;
+    return (milliHz + 5) / 10;
 }
 
 bool phaserLfoRateMilliHz(int valueTable, std::int32_t entry, std::int32_t& milliHz)

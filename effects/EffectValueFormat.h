@@ -54,6 +54,9 @@ int effectValueText(int param, const EffectRecord& record, EffectText& out, cons
 // sync position, reads 0).
 std::int32_t phaserSpeedMilliHz(std::int32_t value);
 bool phaserLfoRateMilliHz(int valueTable, std::int32_t entry, std::int32_t& milliHz);
+// A phaser rate as every window writes it: in thousandths below 10 Hz, from 10 Hz on in
+// hundredths rounded half up ("9.817", "10.00"); decimals says which.
+std::int32_t phaserRateShown(std::int32_t milliHz, int& decimals);
 // The phaser add-ons' levels 0-250 in hundredths: manual, depth, feedback and colour of type 66
 // and the feedback of type 67 run from 0.00; the depth of type 67 from 1.00. Both reach 10.00.
 std::int32_t phaserLevelHundredths(std::int32_t value);

@@ -27,10 +27,10 @@ QString phaserHundredthsText(int hundredths)
 
 QString phaserRateText(int milliHz)
 {
-    if (milliHz < 10000)
-        return QString::asprintf("%d.%03d", milliHz / 1000, milliHz % 1000);
-    const int hundredths = (milliHz + 5) / 10;
-    return QString::asprintf("%d.%02d", hundredths / 100, hundredths % 100);
+    int decimals = 0;
+    const int n = phaserRateShown(milliHz, decimals);
+    return decimals == 3 ? QString::asprintf("%d.%03d", n / 1000, n % 1000)
+                         : QString::asprintf("%d.%02d", n / 100, n % 100);
 }
 
 bool phaserSpeedToText(QString& text, int index)
