@@ -304,13 +304,16 @@ constexpr std::array<EffectParamDesc, kParamDescCount> paramDescTable = {{
     {"RELEASE ", "s ", 159, 0, 0x06B, 5}, // 296
     {"KNEE    ", "  ", 5, 0, 0x060, kNoValueTable}, // 297
     {"BYPASS  ", "  ", 1, 0, 0x06A, 7}, // 298
+    // The surround add-ons read here as their own windows write them: front and rear as the room
+    // plans draw them (front up), headings from -180 to 179, the Turnsonde's radius from 1 and its
+    // speeds either side of 0, the Pelorum's end as its distance from the start in frames.
     {"SRC L/R ", "  ", 126, 0, 0x06A, 19}, // 299
-    {"SRC F/R ", "  ", 126, 0, 0x06A, 33}, // 300
-    {"SRC DIR ", "dg", 359, 0, 0x060, kNoValueTable}, // 301
+    {"SRC F/R ", "  ", 126, 0, 0x06A, 78}, // 300
+    {"SRC DIR ", "dg", 359, -180, 0x061, kNoValueTable}, // 301
     {"SRC TYPE", "  ", 2, 0, 0x06A, 65}, // 302
     {"LIS L/R ", "  ", 126, 0, 0x06A, 19}, // 303
-    {"LIS F/R ", "  ", 126, 0, 0x06A, 33}, // 304
-    {"LIS DIR ", "dg", 359, 0, 0x060, kNoValueTable}, // 305
+    {"LIS F/R ", "  ", 126, 0, 0x06A, 78}, // 304
+    {"LIS DIR ", "dg", 359, -180, 0x061, kNoValueTable}, // 305
     {"JOYSTICK", "  ", 2, 0, 0x06A, 68}, // 306
     {"SCALE   ", "m ", 260, 40, 0x160, kNoValueTable}, // 307
     {"ASPECT  ", "  ", 60, 0, 0x06A, 64}, // 308
@@ -319,10 +322,10 @@ constexpr std::array<EffectParamDesc, kParamDescCount> paramDescTable = {{
     {"SRC MODE", "  ", 2, 0, 0x06A, 66}, // 311
     {"LIS MODE", "  ", 2, 0, 0x06A, 67}, // 312
     {"DELAY   ", "ms", 1000, 0, 0x160, kNoValueTable}, // 313
-    {"INI.DIR ", "dg", 359, 0, 0x060, kNoValueTable}, // 314
+    {"INI.DIR ", "dg", 359, -180, 0x061, kNoValueTable}, // 314
     {"AUTO    ", "  ", 2, 0, 0x06A, 68}, // 315
     {"PB MODE ", "  ", 2, 0, 0x06A, 80}, // 316
-    {"FRM LEN ", "s ", 3599, 0, 0x06A, 69}, // 317
+    {"FRM LEN ", "s ", 3599, 1, 0x06A, 69}, // 317
     {"KEY1FRM ", "s ", 3599, 0, 0x06A, 69}, // 318
     {"KEY2FRM ", "s ", 3599, 0, 0x06A, 69}, // 319
     {"SMOOTH  ", "  ", 1, 0, 0x060, kNoValueTable}, // 320
@@ -340,23 +343,23 @@ constexpr std::array<EffectParamDesc, kParamDescCount> paramDescTable = {{
     {"DEG STEP", "dg", 10, 0, 0x06A, 74}, // 332
     {"DISTANCE", "  ", 10, 0, 0x06A, 76}, // 333
     {"JOYSTICK", "  ", 2, 0, 0x06A, 68}, // 334
-    {"RADIUS  ", "  ", 62, 0, 0x060, kNoValueTable}, // 335
+    {"RADIUS  ", "  ", 62, 1, 0x060, kNoValueTable}, // 335
     {"R.RATIO ", "  ", 18, 0, 0x06A, 75}, // 336
     {"X OFFSET", "  ", 126, 0, 0x06A, 19}, // 337
     {"Y OFFSET", "  ", 126, 0, 0x06A, 78}, // 338
-    {"DEG  SPD", "  ", 127, 0, 0x060, kNoValueTable}, // 339
+    {"DEG  SPD", "  ", 127, -64, 0x061, kNoValueTable}, // 339
     {"DEG  PB ", "  ", 2, 0, 0x06A, 80}, // 340
-    {"RADI KY1", "  ", 62, 0, 0x060, kNoValueTable}, // 341
-    {"RADI KY2", "  ", 62, 0, 0x060, kNoValueTable}, // 342
-    {"RADI SPD", "  ", 127, 0, 0x060, kNoValueTable}, // 343
+    {"RADI KY1", "  ", 62, 1, 0x060, kNoValueTable}, // 341
+    {"RADI KY2", "  ", 62, 1, 0x060, kNoValueTable}, // 342
+    {"RADI SPD", "  ", 127, -64, 0x061, kNoValueTable}, // 343
     {"RADI PB ", "  ", 2, 0, 0x06A, 80}, // 344
     {"RRAT KY1", "  ", 18, 0, 0x06A, 75}, // 345
     {"RRAT KY2", "  ", 18, 0, 0x06A, 75}, // 346
-    {"RRAT SPD", "  ", 127, 0, 0x060, kNoValueTable}, // 347
+    {"RRAT SPD", "  ", 127, -64, 0x061, kNoValueTable}, // 347
     {"RRAT PB ", "  ", 2, 0, 0x06A, 80}, // 348
     {"XOFS KY1", "  ", 126, 0, 0x06A, 19}, // 349
     {"YOFS KY1", "  ", 126, 0, 0x06A, 78}, // 350
-    {"OFS  SPD", "  ", 127, 0, 0x060, kNoValueTable}, // 351
+    {"OFS  SPD", "  ", 127, -64, 0x061, kNoValueTable}, // 351
     {"OFS  PB ", "  ", 2, 0, 0x06A, 80}, // 352
     {"XOFS KY2", "  ", 126, 0, 0x06A, 19}, // 353
     {"YOFS KY2", "  ", 126, 0, 0x06A, 78}, // 354

@@ -149,7 +149,15 @@ TEST(EffectValueFormat, ValuesReadAsTheConsoleShowsThem)
         {"phaser rate synced", 67, 0, 0, 0, "  SYNC  "},
         {"phaser rate at its top, in hundredths from 10 Hz", 67, 0, 0, 251, " 20.00Hz"},
         {"second phaser rate at its first rate", 67, 2, 2, 1, " 0.111Hz"},
-        {"surround frame length at 30 frames", 62, 20, 20, 95, "003.05s "},
+        {"surround end, a frame past its stored count, at 30 frames", 62, 20, 20, 95, "003.06s "},
+        {"surround source at the rear wall", 62, 1, 1, 0, "   R63  "},
+        {"surround source at the front wall", 62, 1, 1, 126, "   F63  "},
+        {"surround heading to the rear", 62, 2, 2, 0, "-  180dg"},
+        {"surround heading to the front", 62, 2, 2, 180, "     0dg"},
+        {"surround heading a degree short of the rear", 62, 2, 2, 359, "+  179dg"},
+        {"rotation radius from 1", 64, 4, 4, 0, "     1  "},
+        {"rotation speed at rest", 64, 10, 9, 64, "     0  "},
+        {"rotation speed at its bottom", 64, 10, 9, 0, "-   64  "},
         {"equaliser low gain at its bottom", 56, 18, 2, 0, "- 18.0dB"},
         {"equaliser low gain at its middle", 56, 18, 2, 180, "   0.0dB"},
         {"equaliser low gain at its top", 56, 18, 2, 360, "+ 18.0dB"},
@@ -186,7 +194,8 @@ TEST(EffectValueFormat, FrameRateAndRoomSizeComeFromTheConsoleAndTheUnit)
     // the codes for 25 and 24 frames are read raw here).
     m.memory().setRawRead(true);
     m.setFrameRate(TimeReferenceParam::kFrames24);
-    EXPECT_EQ(shown(m, 62, 20, 20, 25).text, "001.01s ");
+    // The end lies a frame past its stored count.
+    EXPECT_EQ(shown(m, 62, 20, 20, 25).text, "001.02s ");
     m.memory().setRawRead(false);
 
     // The add-on reverbs' time scales with the room size, from each type's reference size.
