@@ -1,15 +1,11 @@
 // Every add-on editor beside the generic editor of the same unit, as a gallery sheet per effect
 // type, so a reviewer can hold the captions of one against the names of the other.
 
+#include "tests/editors/effect/AddOnEditorJoins.h"
 #include "tests/editors/effect/GenericEditorFixture.h"
 #include "tests/support/Gallery.h"
 
 #include "effects/EffectTables.h"
-#include "shell/CompressorEditorWindows.h"
-#include "shell/ModulationEditors.h"
-#include "shell/PelorumEditorWindow.h"
-#include "shell/TapeEqReverbEditors.h"
-#include "shell/VorbeilEditorWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +14,7 @@ namespace {
 class AddOnSideBySide : public GenericEditorTest
 {
 protected:
-    AddOnSideBySide()
-    {
-        joinCompressorEditors(*shell);
-        joinVeq(*shell);
-        joinSpoolard(*shell);
-        joinAmbraReverbs(*shell);
-        joinPelorum(*shell);
-        joinVorbeil(*shell);
-        joinTurnsonde(*shell);
-        joinPhaserEditors(*shell);
-    }
+    AddOnSideBySide() { joinEveryAddOnEditor(*shell); }
 };
 
 TEST_F(AddOnSideBySide, EachAddOnEditorBesideTheGenericEditorOfItsUnit)
