@@ -306,7 +306,8 @@ constexpr std::array<EffectParamDesc, kParamDescCount> paramDescTable = {{
     {"BYPASS  ", "  ", 1, 0, 0x06A, 7}, // 298
     // The surround add-ons read here as their own windows write them: front and rear as the room
     // plans draw them (front up), headings from -180 to 179, the Turnsonde's radius from 1 and its
-    // speeds either side of 0, the Pelorum's end as its distance from the start in frames.
+    // speeds either side of 0, the Pelorum's end as its distance from the start in frames and its
+    // delay as the key that switches it, off or on.
     {"SRC L/R ", "  ", 126, 0, 0x06A, 19}, // 299
     {"SRC F/R ", "  ", 126, 0, 0x06A, 78}, // 300
     {"SRC DIR ", "dg", 359, -180, 0x061, kNoValueTable}, // 301
@@ -321,7 +322,7 @@ constexpr std::array<EffectParamDesc, kParamDescCount> paramDescTable = {{
     {"REF LPF ", "Hz", 101, 0, 0x06B, 2}, // 310
     {"SRC MODE", "  ", 2, 0, 0x06A, 66}, // 311
     {"LIS MODE", "  ", 2, 0, 0x06A, 67}, // 312
-    {"DELAY   ", "ms", 1000, 0, 0x160, kNoValueTable}, // 313
+    {"DELAY   ", "  ", 1, 0, 0x06A, 7}, // 313
     {"INI.DIR ", "dg", 359, -180, 0x061, kNoValueTable}, // 314
     {"AUTO    ", "  ", 2, 0, 0x06A, 68}, // 315
     {"PB MODE ", "  ", 2, 0, 0x06A, 80}, // 316

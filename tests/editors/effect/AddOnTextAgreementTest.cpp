@@ -1,8 +1,9 @@
 // The generic effect editor and the add-on editor of one unit, against the console emulator:
 // every parameter that both windows show as text, set at the console to both ends of its range,
-// its middle and one step inside each end, reads the same in both windows. The add-on's text
-// widgets that show no parameter of the generic editor are named with the reason, so a new text
-// widget cannot stay out of the comparison unseen.
+// its middle and one step inside each end, reads the same in both windows, and every key or
+// switch of the add-on stands in the position whose word the generic editor writes. The add-on's
+// text widgets and switches that show no parameter of the generic editor are named with the
+// reason, so a new one cannot stay out of the comparison unseen.
 
 #include "tests/editors/effect/AddOnEditorJoins.h"
 #include "tests/support/Gallery.h"
@@ -21,13 +22,17 @@
 #include "widgets/controls/CEditSlider.h"
 #include "widgets/controls/CIndicator.h"
 #include "widgets/controls/CLabelDisplay.h"
+#include "widgets/controls/COnOffButtonBase.h"
 #include "widgets/controls/CSlider.h"
 #include "widgets/controls/CTextSlider.h"
+#include "widgets/controls/CToggleControlBase.h"
 #include "widgets/graphics/reverb/ReverbKnob.h"
 
 #include <QRegularExpression>
+#include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -247,6 +252,67 @@ std::vector<AddOnCase> addOnCases()
     };
 }
 
+// A key or switch of the add-on bound to a parameter, and what the generic editor's text of that
+// parameter reads while the switch is off and while it is on.
+struct SwitchRow
+{
+    std::string widget;
+    int param;
+    std::array<const char*, 2> reads = {"OFF", "ON"};
+};
+
+struct SwitchCase
+{
+    int type;
+    std::vector<SwitchRow> rows;
+    std::vector<Unread> unread;
+};
+
+std::vector<SwitchCase> switchCases()
+{
+    return {
+        {52,
+         {{"lrkn_autoToggle_1", 6}, {"lrkn_sideToggle_1", 7}, {"lrkn_autoToggle_2", 13}, {"lrkn_sideToggle_2", 14}},
+         {}},
+        {53, {{"lrkn_autoToggle", 6}, {"lrkn_sideToggle", 7}}, {}},
+        {54,
+         {{"grl_swLinkButton_1", 13}, {"grl_swLinkButton_2", 13}},
+         {{{"grl_swKneeButton_1", "grl_swKneeButton_2"},
+           "push keys that step the knee; the lamp beside each shows it"}}},
+        {55, {}, {{{"grl_swKneeButton"}, "a push key that steps the knee; the lamp beside it shows it"}}},
+        {56,
+         {{"sw1Toggle", 4},
+          {"sw2Toggle", 8},
+          {"sw3Toggle", 12},
+          {"sw4Toggle", 16},
+          {"sw5Toggle", 20},
+          {"sw6Toggle", 24}},
+         {{{"typeToggle", "driveCleanToggle"}, "the algorithm type, which the generic editor keeps out of its dials"}}},
+        {57,
+         {{"speedToggleControl", 9, {"15I", "30I"}}, {"oldNewToggleControl", 10, {"OLD", "NEW"}}, {"MakeUpToggle", 11}},
+         {}},
+        {58, {}, {}},
+        {59, {}, {}},
+        {60, {}, {}},
+        {62, {{"DelayButton", 15}, {"SmoothButton", 24, {"0", "1"}}, {"SurroundLink", 27}}, {}},
+        {63, {{"VorbeilButton", 2}, {"AutoMuteButton", 10}, {"SurroundLink", 15}}, {}},
+        {64,
+         {{"surrLinkButton", 29}},
+         {{{"radiusButton", "rratioButton", "degreeButton"}, "step keys that light the half pressed, not the cell"}}},
+        {65, {}, {}},
+        {66, {{"cToggleControlImages_MODE", 6, {"1", "2"}}}, {}}, // the catalogue counts the modes from 1
+        {67,
+         // The shape switches' strips count the other way round: on stands for the cell's 0.
+         {{"LFO1_SHAPE", 2, {"SQUARE", "SINE"}},
+          {"LFO2_SHAPE", 4, {"SQUARE", "SINE"}},
+          {"Phaser_A_ON_OFF", 7},
+          {"Phaser_B_ON_OFF", 10},
+          {"Phaser_B_SWEEP_LFO_LFO2", 11, {"LFO1", "LFO2"}},
+          {"Phaser_B_SWEEP_NORM_REV", 12, {"NORM", "REV"}}},
+         {}},
+    };
+}
+
 // What a text reads, whatever the window's way of writing it: without blanks, without the
 // console's plus sign before a positive number, without case, and without the units after it
 // (the generic editor writes the catalogue's unit; the add-ons have theirs on their pictures).
@@ -275,6 +341,32 @@ std::vector<QString> textWidgetNames(QWidget* window)
     return names;
 }
 
+// Keys and switches of the add-on bound to an algorithm parameter of the unit, by object name.
+std::vector<QString> switchNames(QWidget* window)
+{
+    std::vector<QString> names;
+    for (QObject* o : window->findChildren<QObject*>()) {
+        if (!qobject_cast<COnOffButtonBase*>(o) && !qobject_cast<CToggleControlBase*>(o))
+            continue;
+        auto* proxy = dynamic_cast<TMemProxy*>(o);
+        const int first = EffectParam::kEffectParam1;
+        if (proxy && proxy->isResolved() && proxy->cellElement() == kEffect && proxy->channel() == kUnit
+            && proxy->parameter() >= first && proxy->parameter() < first + kAlgorithmParamCount)
+            names.push_back(o->objectName());
+    }
+    return names;
+}
+
+// The position a key or switch stands in: 0 off, 1 on; none for another widget.
+std::optional<int> switchPosition(QObject* o)
+{
+    if (auto* key = qobject_cast<COnOffButtonBase*>(o))
+        return key->isOn() ? 1 : 0;
+    if (auto* toggle = qobject_cast<CToggleControlBase*>(o))
+        return toggle->getState() ? 1 : 0;
+    return std::nullopt;
+}
+
 // The child named name, or the one whose name ends with it (the reverbs prefix their children).
 QObject* namedChild(QWidget* window, const QString& name)
 {
@@ -286,6 +378,29 @@ QObject* namedChild(QWidget* window, const QString& name)
             found = o;
     }
     return found;
+}
+
+// The values a parameter is tried at: both ends of its range, its middle and a step inside each end.
+std::set<int> triedValues(int max) { return {0, std::min(1, max), max / 2, std::max(0, max - 1), max}; }
+
+// The widgets of a table and those named with a reason.
+std::set<QString> accountedFor(const std::vector<QString>& compared, const std::vector<Unread>& unread)
+{
+    std::set<QString> names(compared.begin(), compared.end());
+    for (const Unread& u : unread)
+        for (const char* w : u.widgets)
+            names.insert(QString::fromLatin1(w));
+    return names;
+}
+
+// Every one of names is compared or named with its reason (the reverbs prefix their children's names).
+void expectAccountedFor(const std::vector<QString>& names, const std::set<QString>& accounted, const char* what)
+{
+    for (const QString& name : names) {
+        const bool known = std::any_of(accounted.begin(), accounted.end(),
+                                       [&](const QString& a) { return name == a || name.endsWith(a); });
+        EXPECT_TRUE(known) << what << " neither compared nor named: " << name.toStdString();
+    }
 }
 
 class AddOnTextAgreement : public ShellConsoleTest
@@ -451,31 +566,23 @@ TEST_F(AddOnTextAgreement, EveryParameterBothEditorsShowReadsTheSameInBoth)
             ASSERT_TRUE(consoleSets(c.type, n, value));
 
         // Every text widget of the add-on is compared or named with its reason.
-        std::set<QString> accounted;
+        std::vector<QString> compared;
         for (const TextRow& row : c.rows) {
             if (row.shows != Shows::time) {
-                accounted.insert(QString::fromStdString(row.widget));
+                compared.push_back(QString::fromStdString(row.widget));
                 continue;
             }
             for (const char* suffix : {"H", "M", "S", "F"})
-                accounted.insert(QString::fromStdString(row.widget) + QLatin1String(suffix));
+                compared.push_back(QString::fromStdString(row.widget) + QLatin1String(suffix));
         }
-        for (const Unread& u : c.unread)
-            for (const char* w : u.widgets)
-                accounted.insert(QString::fromLatin1(w));
-        for (const QString& name : textWidgetNames(addOn)) {
-            const bool known = std::any_of(accounted.begin(), accounted.end(),
-                                           [&](const QString& a) { return name == a || name.endsWith(a); });
-            EXPECT_TRUE(known) << "a text widget neither compared nor named: " << name.toStdString();
-        }
+        expectAccountedFor(textWidgetNames(addOn), accountedFor(compared, c.unread), "a text widget");
 
         std::set<int> params;
         int values = 0;
         for (const TextRow& row : c.rows) {
             const EffectParamDesc* d = paramDesc(algorithmDescriptor(c.type, row.param - 1));
             ASSERT_NE(d, nullptr) << row.widget;
-            const std::set<int> tried = {0, std::min(1, d->max), d->max / 2, std::max(0, d->max - 1), d->max};
-            for (int value : tried) {
+            for (int value : triedValues(d->max)) {
                 ASSERT_TRUE(consoleSets(c.type, row.param, value)) << row.widget << " " << value;
                 const std::optional<QString> a = addOnText(row);
                 const std::optional<QString> g = genericText(c.type, row.param);
@@ -500,6 +607,73 @@ TEST_F(AddOnTextAgreement, EveryParameterBothEditorsShowReadsTheSameInBoth)
         ADD_FAILURE() << d.where.toStdString() << " at " << d.value << ": add-on \"" << d.addOn.toStdString()
                       << "\", generic \"" << d.generic.toStdString() << "\"";
     std::printf("[ one text ] %zu disagreements\n", found.size());
+}
+
+TEST_F(AddOnTextAgreement, EverySwitchBothEditorsShowStandsWhereTheGenericEditorsWordSays)
+{
+    const std::vector<SwitchCase> cases = switchCases();
+    std::vector<Disagreement> found;
+    for (const AddOnCase& c : addOnCases()) {
+        SCOPED_TRACE(c.name);
+        const auto sc = std::find_if(cases.begin(), cases.end(), [&](const SwitchCase& s) { return s.type == c.type; });
+        ASSERT_NE(sc, cases.end());
+        ASSERT_TRUE(openBoth(c.type));
+
+        std::vector<QString> compared;
+        for (const SwitchRow& row : sc->rows)
+            compared.push_back(QString::fromStdString(row.widget));
+        expectAccountedFor(switchNames(addOn), accountedFor(compared, sc->unread), "a key or switch");
+
+        int values = 0;
+        for (const SwitchRow& row : sc->rows) {
+            const EffectParamDesc* d = paramDesc(algorithmDescriptor(c.type, row.param - 1));
+            ASSERT_NE(d, nullptr) << row.widget;
+            QObject* w = namedChild(addOn, QString::fromStdString(row.widget));
+            ASSERT_TRUE(w && switchPosition(w)) << "no key or switch " << row.widget;
+            for (int value : triedValues(d->max)) {
+                ASSERT_TRUE(consoleSets(c.type, row.param, value)) << row.widget << " " << value;
+                ++values;
+                const int position = *switchPosition(w);
+                const QString word = QLatin1String(row.reads[size_t(position)]);
+                const std::optional<QString> g = genericText(c.type, row.param);
+                if (g && reading(*g, {d->unit}) == word)
+                    continue;
+                const QString name = QString::fromLatin1(d->name).trimmed();
+                found.push_back({QStringLiteral("%1 %2 (p%3, %4)")
+                                     .arg(QLatin1String(c.name), name)
+                                     .arg(row.param)
+                                     .arg(QString::fromStdString(row.widget)),
+                                 value, QStringLiteral("%1, which reads %2").arg(position ? "on" : "off", word),
+                                 g.value_or(QStringLiteral("<picture>"))});
+            }
+        }
+        std::printf("[ one state ] %-11s %2zu switches compared, %3d values\n", c.name, sc->rows.size(), values);
+    }
+    for (const Disagreement& d : found)
+        ADD_FAILURE() << d.where.toStdString() << " at " << d.value << ": add-on \"" << d.addOn.toStdString()
+                      << "\", generic \"" << d.generic.toStdString() << "\"";
+    std::printf("[ one state ] %zu disagreements\n", found.size());
+}
+
+// The user's road: the Pelorum's delay key clicked on and off again, the generic editor reading
+// ON and OFF with it, the console holding what the key wrote.
+TEST_F(AddOnTextAgreement, ThePelorumsDelayKeySwitchesWhatTheGenericEditorReads)
+{
+    constexpr int kDelay = 15;
+    ASSERT_TRUE(openBoth(EffectType::kPelorum));
+    ASSERT_TRUE(consoleSets(EffectType::kPelorum, kDelay, 0));
+    auto* key = qobject_cast<COnOffButtonBase*>(namedChild(addOn, QStringLiteral("DelayButton")));
+    ASSERT_NE(key, nullptr);
+    const auto generic = [&] { return reading(genericText(EffectType::kPelorum, kDelay).value_or(QString()), {}); };
+    EXPECT_EQ(generic(), QLatin1String("OFF"));
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        ASSERT_TRUE(shows([&] { return !key->isPressedLook(); }));
+        QTest::mouseClick(key, Qt::LeftButton);
+        EXPECT_TRUE(consoleHolds(kEffect, EffectParam::kEffectParam1 + kDelay - 1, kUnit, on ? 1 : 0));
+        EXPECT_TRUE(shows([&] { return key->isOn() == on && generic() == QLatin1String(on ? "ON" : "OFF"); }))
+            << "generic \"" << generic().toStdString() << "\"";
+    }
 }
 
 TEST_F(AddOnTextAgreement, SheetsShowPelorumAndTurnsondeAboveTheGenericEditorAtOneValue)

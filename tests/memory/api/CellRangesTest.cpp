@@ -254,6 +254,7 @@ constexpr EffectRange kEffectRanges[] = {
     {"Pelorum scale", 62, 9, 0, 260},
     {"Pelorum aspect", 62, 10, 0, 60},
     {"Pelorum reflection low-pass", 62, 12, 0, 101},
+    {"Pelorum delay key", 62, 15, 0, 1},
     {"Pelorum air absorption", 62, 16, 0, 100},
     {"Pelorum front divergence", 62, 25, 0, 100},
     {"Zintel9 mode", 65, 1, 0, 3},

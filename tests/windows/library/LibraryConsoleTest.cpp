@@ -216,6 +216,7 @@ TEST_F(LibraryConsoleTest, EveryFactoryEffectRecallsItsOwnValuesWithinTheirRange
         {"Quenfil8 input at unity", 56, 24, "0.0dB"},
         {"Dolvin53 output at unity", 54, 5, "0.0dB"},
         {"Spoolard record level at unity", 57, 1, "0.0dB"},
+        {"Pelorum delay off, as its key", 62, 14, "OFF"},
     };
     for (size_t i = 0; i < kEffectPresets.size(); ++i) {
         const EffectPreset& preset = kEffectPresets[i];
