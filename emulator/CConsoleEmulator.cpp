@@ -2,6 +2,7 @@
 
 #include "effects/EffectPlacement.h"
 #include "memory/model/CElement.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/PowerOnState.h"
 #include "memory/store/CStoreServices.h"
@@ -131,6 +132,7 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
         return true;
     std::vector<EditedCell> edited;
     std::vector<int32_t> received;
+    const int32_t soloKind = localSoloKind();
     for (uint32_t p = params.first; p < params.end && int(edited.size()) < change.valueCount(); ++p) {
         for (uint32_t c = channels.first; c < channels.end && int(edited.size()) < change.valueCount(); ++c) {
             const int32_t value = change.value(int(edited.size()));
@@ -145,6 +147,7 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
     // A rule may rewrite a cell the message set (a cap, a mirror of a partner set in the same
     // message): the sender then has to learn the value the console holds. A cell that holds what
     // it was sent, taken as the sender's own memory stores it, goes unreported.
+    followSoloKind(soloKind);
     std::vector<EditedCell> unchanged;
     for (size_t i = 0; i < edited.size(); ++i) {
         if (element->getValue(edited[i].channel, edited[i].param) == received[i])
@@ -455,7 +458,9 @@ ModelStatus CConsoleEmulator::setValueAtConsole(uint32_t element, uint32_t param
     CElement* target = m_memory.element(element);
     if (!target)
         return kStatusBadIndex;
+    const int32_t soloKind = localSoloKind();
     const ModelStatus status = target->setValue(channel, param, value, kFlagsAll);
+    followSoloKind(soloKind);
     // The edited cell first, then what the console's rules changed with it. A rule that refuses
     // the plain store may still write the cell itself (the solo in/out mode): then it is reported
     // with the others.
@@ -511,6 +516,32 @@ void CConsoleEmulator::reportChangedCells(const std::vector<EditedCell>& edited)
         }
         std::memcpy(before, live, entry.bytes);
     }
+}
+
+int32_t CConsoleEmulator::localSoloKind() const
+{
+    return m_memory.element(kBackupSolo)->getValue(0, SoloStateParam::kSoloInOutLocal);
+}
+
+void CConsoleEmulator::followSoloKind(int32_t before)
+{
+    using namespace SoloStateParam;
+    using namespace SoloKindCode;
+    const int32_t local = localSoloKind();
+    if (local == before)
+        return;
+    CElement* state = m_memory.element(kBackupSolo);
+    const int32_t global = state->getValue(0, kSoloInOutGlobal);
+    int32_t follow = local;
+    if (local == kNone) {
+        // The input side let go: the output side it displaced comes back, with its solos.
+        if (global != kInput && global != kInputGroupMaster)
+            return;
+        follow = state->getValue(0, kSoloInOutGlobalBK) == kOutputGroupMaster ? kOutputGroupMaster : kOutputMaster;
+    }
+    // The console's rule stores the kind itself and refuses the write.
+    if (follow != global)
+        state->setValue(0, kSoloInOutGlobal, follow, kFlagsAll);
 }
 
 void CConsoleEmulator::takeSnapshot()

@@ -232,6 +232,11 @@ private:
     void reportChangedCells(const std::vector<EditedCell>& edited);
     void takeSnapshot();
     void clearMarks();
+    // A console on its own is the whole cascade: when the kind soloed here changes (from the
+    // kind before the edit), the solo kind its channels follow (the global one) follows it, and
+    // goes back to the output side when the input side lets go.
+    void followSoloKind(int32_t before);
+    int32_t localSoloKind() const;
     void runTimers(int64_t now);
     void sendMeterData(const NS_Sysex::MeterRequest& request);
     void sendClockData();

@@ -41,6 +41,17 @@ enum : uint32_t {
 };
 }
 
+// The solo kinds as kSoloInOutLocal and kSoloInOutGlobal hold them.
+namespace SoloKindCode {
+enum : int32_t {
+    kInput = 0,
+    kOutputMaster = 1,
+    kNone = 2,
+    kInputGroupMaster = 3,
+    kOutputGroupMaster = 4,
+};
+}
+
 // kScenePanMode and kScenePanLink (channel 0): parameter k is AUX pair k (AUX 2k+1 and 2k+2).
 namespace PanModeParam {
 enum : uint32_t {

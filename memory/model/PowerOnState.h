@@ -17,7 +17,10 @@ struct PowerOnCell
     int32_t value;
 };
 
-inline constexpr std::array<PowerOnCell, 1> kPowerOnCells{{
+inline constexpr std::array<PowerOnCell, 3> kPowerOnCells{{
     // A console runs at 48 kHz until its word clock says otherwise.
     {kBackupCurrentFs, CurrentFsParam::kCurrentFs, 0, CurrentFsParam::k48k},
+    // Its SOLO keys work, and a solo mutes the channels of its side that are not soloed.
+    {kSetupSolo, SoloParam::kSoloSolo, 0, 1},
+    {kSetupSolo, SoloParam::kSoloStatus, 0, 1},
 }};

@@ -9,13 +9,12 @@ namespace {
 using namespace SoloOnParam;
 using namespace SoloStateParam;
 
-// Solo kind numbers as kept in kSoloInOutLocal and kSoloInOutGlobal.
 enum SoloKindNumber : int32_t {
-    kKindInput = 0,
-    kKindOutputMaster = 1,
-    kKindNone = 2,
-    kKindInputGroupMaster = 3,
-    kKindOutputGroupMaster = 4,
+    kKindInput = SoloKindCode::kInput,
+    kKindOutputMaster = SoloKindCode::kOutputMaster,
+    kKindNone = SoloKindCode::kNone,
+    kKindInputGroupMaster = SoloKindCode::kInputGroupMaster,
+    kKindOutputGroupMaster = SoloKindCode::kOutputGroupMaster,
 };
 
 // kSetupSoloMasterOn holds the bus masters first, then the AUX masters.

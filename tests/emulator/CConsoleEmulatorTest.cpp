@@ -335,6 +335,47 @@ TEST_F(ConsoleEmulatorTest, ReportsCellsItsRulesChangeWithoutMarkingThem)
     EXPECT_TRUE(out.messages.empty());
 }
 
+// A console on its own is the whole cascade: the solo kind its channels follow is the kind
+// soloed on it, and when the input side lets go the output solos it displaced come back.
+TEST_F(ConsoleEmulatorTest, ItsSoloKindFollowsItsSolosAndGivesTheOutputsBackAfterTheInputs)
+{
+    using namespace SoloOnParam;
+    using namespace SoloStateParam;
+    constexpr uint32_t kBus2 = 1;
+    constexpr uint32_t kInput3 = 2;
+    struct Step
+    {
+        const char* what;
+        uint32_t element;
+        uint32_t channel;
+        int32_t value;
+        bool fromEditor;
+        int32_t global;
+        int32_t bus2;
+    };
+    const Step steps[] = {
+        {"bus 2 soloed at the console", kSetupSoloMasterOn, kBus2, 1, false, 1, 1},
+        {"input 3 soloed from the editor", kSetupSoloChOn, kInput3, 1, true, 0, 0},
+        {"input 3 let go: bus 2 is soloed again", kSetupSoloChOn, kInput3, 0, true, 1, 1},
+        {"bus 2 let go", kSetupSoloMasterOn, kBus2, 0, false, 1, 0},
+    };
+    int32_t global = console.value(kBackupSolo, kSoloInOutGlobal, 0);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.fromEditor)
+            receive(cellMessage(step.element, kOn, step.channel, step.value).c_str());
+        else
+            ASSERT_EQ(console.setValueAtConsole(step.element, kOn, step.channel, step.value), kStatusOk);
+        EXPECT_EQ(console.value(kSetupSoloMasterOn, kOn, kBus2), step.bus2);
+        EXPECT_EQ(console.value(kBackupSolo, kSoloInOutGlobal, 0), step.global);
+        const Messages sent = out.take();
+        const bool reported =
+            std::find(sent.begin(), sent.end(), cellMessage(kBackupSolo, kSoloInOutGlobal, 0, step.global)) != sent.end();
+        EXPECT_EQ(reported, step.global != global);
+        global = step.global;
+    }
+}
+
 TEST_F(ConsoleEmulatorTest, MisbehavesOnRequest)
 {
     const char* const kRequestA = "F0 mk 30 md 7F 01 1C 00 05 F7";

@@ -99,11 +99,39 @@ TEST_F(ChannelStripConsoleTest, TheGrayOnButtonFollowsWhatTheConsoleDerives)
     console().setValueAtConsole(kSetupSoloChOn, SoloOnParam::kOn, kPosition, 1);
     EXPECT_TRUE(shows([&] { return normalOnShown(s); }));
     EXPECT_EQ(api->getValue(kSetupSoloChOn, SoloOnParam::kTotal, kPosition), 1);
-    // Back to the output kind: nothing muted.
+    // Its last input solo let go, the console goes back to the output kind: nothing muted.
     console().setValueAtConsole(kSetupSoloChOn, SoloOnParam::kOn, kPosition, 0);
-    EXPECT_TRUE(shows([&] { return grayOnShown(s); }));
-    console().setValueAtConsole(kBackupSolo, SoloStateParam::kSoloInOutGlobal, 0, 1);
     EXPECT_TRUE(shows([&] { return normalOnShown(s); }));
+    EXPECT_EQ(api->getValue(kBackupSolo, SoloStateParam::kSoloInOutGlobal, 0), 1);
+}
+
+// Nothing set up first: a console as switched on solos at a click. The console's solo kind
+// follows its own solos, so the inputs not soloed are muted (grey ON) until the second click.
+TEST_F(ChannelStripConsoleTest, AnInputSoloClickLightsItsKeyAndGreysTheOtherInputsUntilClickedAgain)
+{
+    constexpr int kSoloed = 3;
+    ChannelStrip* soloed = strip(0, kSoloed);
+    ChannelStrip* other = strip(0);
+    ChannelStrip* aux1 = strip(3, 0);
+    auto* solo = soloed->findChild<COnOffButton*>(QStringLiteral("solo"));
+    ASSERT_TRUE(solo->isVisibleTo(soloed));
+    solo->setClickDelay(0);
+    ASSERT_TRUE(normalOnShown(soloed) && normalOnShown(other) && normalOnShown(aux1));
+
+    QTest::mouseClick(solo, Qt::LeftButton);
+    EXPECT_TRUE(consoleHolds(kSetupSoloChOn, SoloOnParam::kOn, kSoloed, 1));
+    EXPECT_EQ(console().value(kSetupSoloChOn, SoloOnParam::kTotal, kSoloed), 1);
+    EXPECT_TRUE(consoleHolds(kBackupSolo, SoloStateParam::kSoloInOutGlobal, 0, 0));
+    EXPECT_TRUE(shows([&] { return solo->isOn() && grayOnShown(other); }));
+    EXPECT_TRUE(normalOnShown(soloed));
+    EXPECT_TRUE(normalOnShown(aux1));
+    EXPECT_EQ(api->getValue(kSetupSoloChOn, SoloOnParam::kTotal, kSoloed), 1);
+
+    QTest::mouseClick(solo, Qt::LeftButton);
+    EXPECT_TRUE(consoleHolds(kSetupSoloChOn, SoloOnParam::kOn, kSoloed, 0));
+    EXPECT_TRUE(shows([&] { return !solo->isOn() && normalOnShown(other); }));
+    EXPECT_EQ(console().value(kSetupSoloChOn, SoloOnParam::kTotal, kSoloed), 0);
+    EXPECT_NE(api->getValue(kBackupSolo, SoloStateParam::kSoloInOutGlobal, 0), 0);
 }
 
 TEST_F(ChannelStripConsoleTest, AuxAndBusSoloClicksReachTheirOwnSoloCellsAtTheConsole)

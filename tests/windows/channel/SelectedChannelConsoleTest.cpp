@@ -91,6 +91,45 @@ TEST_F(SelectedChannelConsoleTest, WindowEditsReachTheConsolesMemoryAndItsFaderC
     EXPECT_EQ(SoloOnParam::kAuxMasterChannel, 8);
 }
 
+// A console as switched on: the selected input's SOLO lights at a click, the console solos it,
+// and every other input the window is moved to shows its grey ON switch until the second click.
+TEST_F(SelectedChannelConsoleTest, ASoloClickLightsTheKeyAndOtherInputsShowTheGreyOnSwitchTillItsSecond)
+{
+    SelectedChannel* window = open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(consoleSelects(window, kInput5));
+    auto* solo = window->findChild<COnOffButton*>(QStringLiteral("soloButton"));
+    solo->setClickDelay(0);
+    const auto grey = [&] {
+        return window->findChild<QWidget*>(QStringLiteral("onButton_Gray"))->isVisibleTo(window)
+            && !window->findChild<QWidget*>(QStringLiteral("onButton"))->isVisibleTo(window);
+    };
+    struct Step
+    {
+        const char* what;
+        int channel;
+        bool click;
+        int soloed;
+        bool lit;
+        bool grey;
+    };
+    const Step steps[] = {
+        {"input 5 soloed", kInput5, true, 1, true, false},
+        {"input 6 is muted by it", kInput5 + 1, false, 1, false, true},
+        {"back on input 5", kInput5, false, 1, true, false},
+        {"input 5's solo off again", kInput5, true, 0, false, false},
+        {"input 6 plays again", kInput5 + 1, false, 0, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(consoleSelects(window, step.channel));
+        if (step.click)
+            QTest::mouseClick(solo, Qt::LeftButton);
+        EXPECT_TRUE(consoleHolds(kSetupSoloChOn, SoloOnParam::kOn, kInput5, step.soloed));
+        EXPECT_TRUE(shows([&] { return solo->isOn() == step.lit && grey() == step.grey; }));
+    }
+}
+
 TEST_F(SelectedChannelConsoleTest, GateAndInsertEditsReachTheConsole)
 {
     SelectedChannel* window = open();
