@@ -26,6 +26,7 @@ enum : int {
     kComp51 = 50,
     kCompand51 = 51,
     kDolvin53 = 54,
+    kDolvin53s = 55,
     kQuenfil8 = 56,
     kSpoolard = 57,
     kAmbraHall = 58,
@@ -34,6 +35,13 @@ enum : int {
     kVorbeil = 63,
     kTurnsonde = 64,
 };
+}
+
+// The dynamics types, from the multi-band dynamics to Dolvin53s: their gain-reduction meters show
+// how far they press the signal.
+inline constexpr bool reducesGain(int type)
+{
+    return type >= EffectType::kMultiBandDynamics && type <= EffectType::kDolvin53s;
 }
 
 inline constexpr std::uint16_t kNoDescriptor = 0xFFFF;

@@ -4,6 +4,7 @@
 
 #include "emulator/CConsoleEmulator.h"
 
+#include "effects/EffectTables.h"
 #include "memory/model/CElement.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
@@ -76,6 +77,12 @@ std::pair<uint8_t, uint8_t> CConsoleEmulator::meterLevel(int group, int point, i
         const double depth = point == kMetersInputGateGR ? -s : s;
         if (dynamics && dynamics->getValue(uint32_t(channel), on) != 0 && depth > 0)
             return pairOf(int(4095 - kFullReductionSwing * depth));
+    }
+    // An effect unit that holds a compressor presses as its signal rises.
+    if (group == kMetersEffectGroup) {
+        const CElement* effect = m_memory.element(kEffect);
+        if (effect && reducesGain(effect->getValue(uint32_t(channel), EffectParam::kEffectType)) && s > 0)
+            return pairOf(int(4095 - kFullReductionSwing * s));
     }
     return pairOf(kMetersNoReduction);
 }

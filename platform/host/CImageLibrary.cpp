@@ -328,6 +328,27 @@ void drawMeter(QPainter& p, const QRect& r, int f, int n)
     }
 }
 
+// A gain-reduction meter reads its frames the other way: the last one is no reduction, and
+// every frame before it lights more of the column from its 0 dB end (the top of a standing
+// column, the right of a lying one).
+void drawReductionMeter(QPainter& p, const QRect& r, int f, int n, const QColor& lit)
+{
+    const bool vertical = r.height() >= r.width();
+    const int length = vertical ? r.height() : r.width();
+    const int segments = std::max(1, length / 3);
+    const double reduction = n > 1 ? double(n - 1 - f) / (n - 1) : 0;
+    p.fillRect(r, QColor::fromRgba(kGroundDark));
+    for (int s = 0; s < segments; ++s) {
+        const double at = double(s) / segments;
+        const QColor colour = at < reduction ? lit : lit.darker(400);
+        const int from = length * s / segments;
+        const int to = length * (s + 1) / segments - 1;
+        const QRect cell = vertical ? QRect(r.left() + 1, r.top() + from, r.width() - 2, to - from)
+                                    : QRect(r.right() - to, r.top() + 1, to - from, r.height() - 2);
+        p.fillRect(cell, colour);
+    }
+}
+
 void drawPanelGround(QPainter& p, const QRect& r, const QColor& ground)
 {
     QLinearGradient face(r.topLeft(), r.bottomLeft());
@@ -694,6 +715,7 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
     case EImageKind::kLampStrip: drawLamp(p, r, f, n, colourOf(spec, kLampLit)); break;
     case EImageKind::kFaderThumb: drawFaderThumb(p, r, caption, colourOf(spec, kPointer)); break;
     case EImageKind::kMeter: drawMeter(p, r, f, n); break;
+    case EImageKind::kReductionMeter: drawReductionMeter(p, r, f, n, colourOf(spec, kLampLit)); break;
     case EImageKind::kDigits:
         drawCaption(p, r, QString::number(f % 10), colourOf(spec, kDigitLit), Qt::AlignCenter, true);
         break;

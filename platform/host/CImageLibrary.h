@@ -51,6 +51,9 @@ enum class EImageKind : uint8_t {
     kLitWords,
     kFaderThumb,  // a fader cap
     kMeter,       // a lit level column, green to red from the bottom
+    // A gain-reduction column: the last frame unlit (no reduction), each frame before it lit
+    // further from the column's 0 dB end (its top, or its right end when it lies).
+    kReductionMeter,
     kDigits,      // glyphs 0 to 9, one per frame from the top
     kPanel,       // the background of a panel or window, its caption in the top left corner
     // The background of a row that holds a fader: a panel without caption and the fader's track,

@@ -801,7 +801,7 @@ constexpr TImageSpec kManifest[] = {
     {"LorkanOFFOff.png", kKeyOff, 29, 29, 1, "OFF", kYellow},
     {"LorkanOFFDown.png", kKeyPressed, 29, 29, 1, "OFF", kYellow},
     {"LorkanOFFOn.png", kKeyOn, 29, 29, 1, "OFF", kYellow},
-    {"lrkn_VU_gr.png", kMeter, 127, 43, 41, "", 0},
+    {"lrkn_VU_gr.png", kReductionMeter, 127, 43, 41, "", kAmber},
     {"lrkn_VU_on.png", kMeter, 127, 43, 52, "", 0},
     {"lrkn_VU_off.png", kLabel, 127, 43, 1, "METER OFF", 0x1C1E22},
 
@@ -828,7 +828,7 @@ constexpr TImageSpec kManifest[] = {
     {"grl_kneenone.png", kLampStrip, 9, 21, 1, "", 0x3A3C40},
     {"GrellorLinkBlackLED.png", kLampStrip, 9, 9, 1, "", 0x3A3C40},
     {"GrellorLinkRedLED.png", kLampStrip, 9, 9, 1, "", kRed},
-    {"grlMeter_GR.png", kMeter, 117, 7, 20, "", 0},
+    {"grlMeter_GR.png", kReductionMeter, 117, 7, 20, "", kAmber},
     {"grlMeter_Lvl.png", kMeter, 117, 7, 20, "", 0},
 
     // The equaliser add-on's response graph: its ground, and one handle per band (bands 1-6,

@@ -22,7 +22,9 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -185,6 +187,57 @@ TEST_F(CompressorEditorsConsoleTest, TheConsolesEffectMetersReachTheCompressorMe
         return grellor->strip(1).gainReduction->shownFrame() > 0 && grellor->levelMeter(1)->shownFrame() > 0;
     }));
     saveGalleryImage(QStringLiteral("editors/addon/Grellor_console_meters"), renderWidget(grellor));
+}
+
+// A gain-reduction meter shows how far the compressor presses: nothing lit while the console
+// reports no reduction, and it moves with the console's moving signal.
+TEST_F(CompressorEditorsConsoleTest, GainReductionMetersRestUnlitAndMoveWithTheConsolesSignal)
+{
+    struct Case
+    {
+        const char* what;
+        int effectType;
+        std::function<CPixmapMeter*(QWidget*)> meter;
+    };
+    const Case cases[] = {
+        {"Brask41", Lorkan::kOwnEffectType, [](QWidget* w) { return static_cast<Lorkan*>(w)->meters(0).gainReduction; }},
+        {"Brask41S", LorkanSingle::kOwnEffectType,
+         [](QWidget* w) { return static_cast<LorkanSingle*>(w)->meters(LorkanSingle::kRight).gainReduction; }},
+        {"Dolvin53", Grellor::kOwnEffectType, [](QWidget* w) { return static_cast<Grellor*>(w)->strip(0).gainReduction; }},
+    };
+    // A lit segment of the meter's picture: its brightest channel well above the unlit ones.
+    const auto litPixels = [](const QImage& picture) {
+        int lit = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                lit += std::max({c.red(), c.green(), c.blue()}) > 120 ? 1 : 0;
+            }
+        return lit;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        console().setMeterSignal(CConsoleEmulator::MeterSignal::kStill);
+        ASSERT_TRUE(atConsole(EffectParam::kEffectType, c.effectType));
+        QWidget* editor = openFromMenu();
+        ASSERT_NE(editor, nullptr);
+        CPixmapMeter* meter = c.meter(editor);
+        ASSERT_TRUE(meter->isVisibleTo(editor));
+        const int rest = meter->nSubImages() - 1;
+        EXPECT_TRUE(streamUntil([&] { return meter->shownFrame() == rest; }));
+        EXPECT_EQ(litPixels(renderWidget(meter)), 0);
+
+        console().setMeterSignal(CConsoleEmulator::MeterSignal::kMoving);
+        std::set<int> shown;
+        EXPECT_TRUE(streamUntil([&] {
+            shown.insert(meter->shownFrame());
+            return shown.size() >= 4;
+        }));
+        EXPECT_LT(*shown.begin(), rest);
+        console().setMeterSignal(CConsoleEmulator::MeterSignal::kStill);
+        shell->closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace
