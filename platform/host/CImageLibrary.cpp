@@ -371,14 +371,10 @@ void drawPanel(QPainter& p, const QRect& r, const QString& caption, const QColor
                 Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void drawFaderPanel(QPainter& p, const QRect& r, const QString& caption, const QColor& ground)
+// A fader's track: a sunken slot round the column x of the panel, from top to bottom.
+void drawFaderTrack(QPainter& p, const QRect& r, int x, int top, int bottom)
 {
-    drawPanelGround(p, r, ground);
-    const QStringList track = caption.split(QLatin1Char(','));
-    if (track.size() != 3)
-        return;
-    const int x = r.left() + track[0].toInt();
-    const QRect slot(x - 2, r.top() + track[1].toInt(), 4, track[2].toInt() - track[1].toInt() + 1);
+    const QRect slot(r.left() + x - 2, r.top() + top, 4, bottom - top + 1);
     p.fillRect(slot, QColor::fromRgba(kGroundDark));
     // Lit from above: the slot's left and top edges in shadow, its right edge catching the light.
     p.setPen(QColor::fromRgba(kBevelDark));
@@ -386,6 +382,14 @@ void drawFaderPanel(QPainter& p, const QRect& r, const QString& caption, const Q
     p.drawLine(slot.topLeft(), slot.topRight());
     p.setPen(QColor::fromRgba(kBevelLight));
     p.drawLine(slot.topRight() + QPoint(1, 0), slot.bottomRight() + QPoint(1, 0));
+}
+
+void drawFaderPanel(QPainter& p, const QRect& r, const QString& caption, const QColor& ground)
+{
+    drawPanelGround(p, r, ground);
+    const QStringList track = caption.split(QLatin1Char(','));
+    if (track.size() == 3)
+        drawFaderTrack(p, r, track[0].toInt(), track[1].toInt(), track[2].toInt());
 }
 
 // The strip's routing grid: two key columns 9 pixels apart over the upper 36 of its 67 rows;
@@ -485,6 +489,10 @@ void drawLabelledPanel(QPainter& p, const QRect& r, const QString& caption, cons
         const QStringList item = parts[i].split(QLatin1Char(','));
         if (item.size() < 3)
             continue;
+        if (item[0].startsWith(QLatin1Char('='))) {
+            drawFaderTrack(p, r, item[0].mid(1).toInt(), item[1].toInt(), item[2].toInt());
+            continue;
+        }
         if (item[0].startsWith(QLatin1Char('^')) && item.size() >= 4) {
             const QRect box(r.left() + item[0].mid(1).toInt(), r.top() + item[1].toInt(), item[2].toInt(), 12);
             drawCaption(p, box, item.mid(3).join(QLatin1Char(',')), QColor::fromRgba(kText), Qt::AlignCenter, false);

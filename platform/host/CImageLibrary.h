@@ -62,7 +62,8 @@ enum class EImageKind : uint8_t {
     // A panel whose picture carries more texts (row numbers, legends): its caption is the first
     // of the "|"-separated parts of the caption; each further part "x,y,text" puts a text 12
     // pixels high with its top-left corner at (x, y), and a part "^x,y,w,text" centres the text
-    // over the w pixels from x (a control's caption over or under the control).
+    // over the w pixels from x (a control's caption over or under the control); a part
+    // "=x,top,bottom" is a fader's track, as kFaderPanel draws it.
     kLabelledPanel,
     // The background of a panel whose upper half holds two columns of small keys (the routing
     // grid of an input strip): its caption runs up the gap between the columns, where the keys

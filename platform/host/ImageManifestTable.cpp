@@ -1222,7 +1222,7 @@ constexpr TImageSpec kManifest[] = {
     // Stereo master panel: its ground, the online indicator, the sound-mode switch (with the
     // surround key's unusable look), the layer keys, the meter frames of the four formats and
     // the fully lit stereo and surround meters.
-    {"7310-master.png", kLabelledPanel, 77, 650, 1, "|8,285,LAYER|22,348,MODE|14,442,STEREO", 0x2E3440},
+    {"7310-master.png", kLabelledPanel, 77, 650, 1, "|8,285,LAYER|22,348,MODE|14,442,STEREO|=39,460,634", 0x2E3440},
     {"1710_OVm_20-1.png", kKeyOff, 64, 14, 1, "ONLINE", 0x40D060},
     {"OVm_20-1_down.png", kKeyPressed, 64, 14, 1, "ONLINE", 0x40D060},
     {"1711_OVm_20-2.png", kKeyOn, 64, 14, 1, "ONLINE", 0x40D060},

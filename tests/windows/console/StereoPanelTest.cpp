@@ -9,6 +9,7 @@
 #include "platform/host/CImageLibrary.h"
 #include "shell/StereoPanelWindow.h"
 #include "shell/StereoTool.h"
+#include "widgets/controls/CFader.h"
 #include "widgets/controls/CMeter.h"
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/CRadioButton.h"
@@ -85,8 +86,36 @@ TEST_F(StereoPanelTest, DocksAtTheRightFromTheMenuAndTheMasterSectionKey)
     EXPECT_NE(openWindow<StereoWindow>(), nullptr);
 }
 
+// The stereo fader's cap rides in a track, a slot darker than the panel beside it, over all of
+// its travel.
+TEST_F(StereoPanelTest, TheStereoFaderRunsInATrackOverItsWholeTravel)
+{
+    StereoWindow* panel = open();
+    ASSERT_NE(panel, nullptr);
+    auto* fader = panel->findChild<CFader*>(QStringLiteral("master_stereo_fader"));
+    ASSERT_NE(fader, nullptr);
+    const QImage shown = renderWidget(panel);
+    const QRect at(fader->mapTo(panel, QPoint(0, 0)), fader->size());
+    const QRect cap = fader->handleRect().translated(at.topLeft());
+    const int centre = at.left() + at.width() / 2 - 1;
+    const int travel = cap.height() / 2;
+    int rows = 0;
+    int inTrack = 0;
+    for (int y = at.top() + travel; y < at.bottom() - travel; ++y) {
+        if (y >= cap.top() - 1 && y <= cap.bottom() + 1)
+            continue;
+        ++rows;
+        const int slot = shown.pixelColor(centre, y).lightness();
+        const int beside = shown.pixelColor(at.left() + 2, y).lightness();
+        if (slot + 8 < beside)
+            ++inTrack;
+    }
+    EXPECT_GT(rows, 100);
+    EXPECT_EQ(inTrack, rows);
+}
+
 // The captions printed on the panel's picture keep clear of its keys: "STEREO" lies neither under
-// SEL nor under ON.
+// SEL nor under ON, nor over the fader's track.
 TEST_F(StereoPanelTest, ThePrintedCaptionsLeaveTheKeysClear)
 {
     StereoWindow* panel = open();
@@ -94,7 +123,10 @@ TEST_F(StereoPanelTest, ThePrintedCaptionsLeaveTheKeysClear)
     const TImageSpec* printedRow = CImageLibrary::builtIn().find(QStringLiteral("7310-master.png"));
     ASSERT_NE(printedRow, nullptr);
     TImageSpec plainRow = *printedRow;
-    plainRow.caption = "";
+    const QString track = QString::fromLatin1(printedRow->caption).section(QLatin1Char('|'), -1);
+    ASSERT_TRUE(track.startsWith(QLatin1Char('=')));
+    const QByteArray trackOnly = ("|" + track).toLatin1();
+    plainRow.caption = trackOnly.constData();
     const QImage printed = CImageLibrary::draw(*printedRow);
     const QImage plain = CImageLibrary::draw(plainRow);
     for (const char* key : {"master_select", "on", "master_stereo_fader"}) {
