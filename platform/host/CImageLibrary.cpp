@@ -223,11 +223,15 @@ void drawLever(QPainter& p, const QRect& r, bool on, const QString& caption, con
 {
     p.fillRect(r, QColor::fromRgba(kGroundDark));
     bevel(p, r, true);
-    const int lever = std::clamp(r.width() / 3, 3, std::max(3, r.height() * 3 / 2));
-    const QRect knob(on ? r.right() - lever : r.left() + 1, r.top() + 1, lever, r.height() - 2);
+    // The lever fills the half it stands in, where a click does nothing; the caption fills the
+    // other half, the one a click throws it from (a switch of two frames reads a click in the
+    // left half as its off end).
+    const int half = r.width() / 2;
+    const QRect knob(on ? r.left() + half : r.left() + 1, r.top() + 1, on ? r.width() - half - 1 : half - 1,
+                     r.height() - 2);
     drawKey(p, knob, QString(), lit, on ? 1 : 0, false);
-    const QRect free = on ? QRect(r.left() + 1, r.top(), r.width() - lever - 2, r.height())
-                          : QRect(r.left() + lever + 1, r.top(), r.width() - lever - 2, r.height());
+    const QRect free = on ? QRect(r.left() + 1, r.top(), half - 1, r.height())
+                          : QRect(r.left() + half, r.top(), r.width() - half - 1, r.height());
     drawCaption(p, free, caption, on ? lit.lighter(130) : QColor::fromRgba(kText), Qt::AlignCenter, true);
 }
 

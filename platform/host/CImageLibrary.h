@@ -40,9 +40,9 @@ enum class EImageKind : uint8_t {
     kSwitchStrip, // a lever from its off end (first frame) to its on end (last frame)
     // The same lever with its frames side by side, as a vertical image fader reads its strip.
     kSwitchStripAcross,
-    // One end of a two-position lever switch, one picture per end: the lever at the left end
-    // (off) or, lit, at the right end (on), the caption in the free part of the slot, so the user
-    // sees which end a click throws it to.
+    // One end of a two-position lever switch, one picture per end: the lever filling the left
+    // half (off) or, lit, the right half (on), the caption in the other half, the one a click
+    // throws it from, so the user sees where to click.
     kLeverOff,
     kLeverOn,
     kLampStrip,   // a lamp: off, then brighter frames up to fully on

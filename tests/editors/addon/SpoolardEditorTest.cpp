@@ -300,6 +300,62 @@ TEST_F(SpoolardEditorTest, LeverSwitchesShowTheirEndAndAClickAtTheOtherEndThrows
     }
 }
 
+// A two-position lever throws at a click on the half it does not stand in, and only there (as
+// any lever switch); that half carries the key's caption, whole, so a click anywhere on the
+// caption throws it, from the moment the editor opens on a new tape.
+TEST_F(SpoolardEditorTest, ALeverThrowsAtAClickAnywhereOnItsCaptionFromTheStart)
+{
+    ASSERT_TRUE(atConsole(kEffect, EffectParam::kEffectParam1 + 9, 1));
+    ASSERT_TRUE(atConsole(kBackupEffect, kVUTypeCell, 0));
+    Spoolard* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    struct Case
+    {
+        const char* lever;
+        const char* off;
+        const char* on;
+        int element;
+        int cell;
+    };
+    const Case cases[] = {
+        {"recordToggleControl", "SPQrecordOff.png", "SPQrecordOn.png", kBackupEffect, kVUTypeCell},
+        {"oldNewToggleControl", "SPQoldNewOff.png", "SPQoldNewOn.png", kEffect, EffectParam::kEffectParam1 + 9},
+    };
+    // Where a picture's caption lies: the pixels it changes on the same picture without one.
+    const auto captionBox = [](const char* name) {
+        const TImageSpec* row = CImageLibrary::builtIn().find(QLatin1String(name));
+        const TImageSpec bare{row->name, row->kind, row->width, row->height, row->frames, "", row->colour};
+        const QImage with = CImageLibrary::draw(*row);
+        const QImage without = CImageLibrary::draw(bare);
+        QRect box;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lever);
+        auto* lever = child<CToggleControl>(editor, c.lever);
+        for (int click = 0; click < 2; ++click) {
+            const bool on = lever->getState();
+            SCOPED_TRACE(on ? "from on" : "from off");
+            const QRect caption = captionBox(on ? c.on : c.off);
+            ASSERT_TRUE(caption.isValid());
+            const int half = lever->width() / 2;
+            // Its caption lies in the half a click throws it from.
+            if (on)
+                EXPECT_LT(caption.right(), half);
+            else
+                EXPECT_GE(caption.left(), half);
+            // A click on the caption's edge nearest the lever.
+            QTest::mouseClick(lever, Qt::LeftButton, {}, QPoint(on ? caption.right() : caption.left(), caption.center().y()));
+            EXPECT_TRUE(consoleHolds(c.element, c.cell, kUnit, on ? 0 : 1));
+            EXPECT_TRUE(shows([&] { return lever->getState() != on; }));
+        }
+    }
+}
+
 // The six deck knobs are captioned on their deck pictures with the generic editor's names, in
 // either record state.
 TEST_F(SpoolardEditorTest, DeckKnobsAreCaptionedOnTheDeckPicturesWithTheGenericEditorsNames)
