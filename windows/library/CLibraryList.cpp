@@ -657,6 +657,13 @@ HRESULT CLibraryList::writeDocument(QDataStream& stream, int)
     return m_diskData && m_diskData->writeFile(stream) ? S_OK : E_FAIL;
 }
 
+// A library file of any kind is read whatever its name ends with: one of another kind is then
+// refused as what it is.
+int CLibraryList::documentKindOf(const QByteArray& content) const
+{
+    return m_diskData && m_diskData->libraryKindOfFile(content) >= 0 ? 0 : -1;
+}
+
 HRESULT CLibraryList::readDocument(QDataStream& stream, int)
 {
     if (!m_diskData || !stream.device())
@@ -667,7 +674,8 @@ HRESULT CLibraryList::readDocument(QDataStream& stream, int)
     switch (m_diskData->checkFile(file)) {
     case LibraryDiskData::kFileAccepted: break;
     case LibraryDiskData::kFileOtherKind:
-        setReadError(QString::fromLatin1(kLibraryMessages[kMsgDifferentKinds]));
+        setReadError(QStringLiteral("the file is %1, not %2")
+                         .arg(libraryFileKindText(m_diskData->libraryKindOfFile(file)), libraryFileKindText(m_kind)));
         return E_FAIL;
     default: setReadError(QStringLiteral("the file is damaged or no library file")); return E_FAIL;
     }

@@ -200,6 +200,7 @@ public:
     QString documentTypeName() const override;
     HRESULT writeDocument(QDataStream& stream, int kind) override;
     HRESULT readDocument(QDataStream& stream, int kind) override;
+    int documentKindOf(const QByteArray& content) const override;
     void setFileName(const QString& name) override;
     QString applicationName() const override;
 

@@ -48,6 +48,19 @@ const LibraryKindInfo* libraryKindInfo(int kind)
     return kind >= 0 && kind < int(kKinds.size()) ? &kKinds[size_t(kind)] : nullptr;
 }
 
+QString libraryFileKindText(int kind)
+{
+    const LibraryKindInfo* info = libraryKindInfo(kind);
+    if (!info)
+        return {};
+    QString name = QString::fromLatin1(info->name);
+    // An abbreviation keeps its capitals.
+    if (name != name.toUpper())
+        name = name.toLower();
+    const bool vowel = QStringLiteral("aeiouAEIOU").contains(name.front());
+    return QStringLiteral("%1 %2 library").arg(vowel ? QStringLiteral("an") : QStringLiteral("a"), name);
+}
+
 bool libraryKindHasOperators(int kind)
 {
     const LibraryKindInfo* info = libraryKindInfo(kind);

@@ -18,6 +18,9 @@ struct LibraryKindInfo
 
 // Null for a kind outside 0-11.
 const LibraryKindInfo* libraryKindInfo(int kind);
+// What a library file of the kind is, as a message names it: "a scene library", "an effect
+// library"; empty outside 0-11.
+QString libraryFileKindText(int kind);
 // Whether the list offers operators for the kind (not Bus To Stereo or Surround Monitor).
 bool libraryKindHasOperators(int kind);
 

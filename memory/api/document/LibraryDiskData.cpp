@@ -305,6 +305,19 @@ LibraryDiskData::EFileCheck LibraryDiskData::checkFile(const QByteArray& file) c
     return decodeChecked(file, records);
 }
 
+int LibraryDiskData::libraryKindOfFile(const QByteArray& file) const
+{
+    uint8_t rootKind = 0;
+    std::vector<TContainerRecord> records;
+    if (!m_container || file.size() > kMaxDocumentBytes || !m_container->decode(file, rootKind, records))
+        return -1;
+    for (const LibrarySet& set : m_sets) {
+        if (set.containerKind == rootKind)
+            return set.libraryKind;
+    }
+    return -1;
+}
+
 bool LibraryDiskData::readFile(QDataStream& stream)
 {
     LibrarySet* set = current();

@@ -152,6 +152,9 @@ public:
     // record is of that kind, names an entry no other record names, and holds an image the
     // console's library of the kind takes as an item; nothing changes.
     EFileCheck checkFile(const QByteArray& file) const;
+    // The library kind of a library file whose kind one of the sets holds, whichever set is
+    // current; -1 for bytes that are no such file. Nothing changes.
+    int libraryKindOfFile(const QByteArray& file) const;
     // The current set's library file. False when no container is set or it refused.
     bool writeFile(QDataStream& stream);
     // False, entries unchanged, when checkFile would not accept what the stream holds;

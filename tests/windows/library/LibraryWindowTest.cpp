@@ -445,7 +445,48 @@ TEST_F(LibraryWindowTest, ADamagedOrForeignFileLeavesThePageAsItWas)
         EXPECT_TRUE(file->isModified());
         EXPECT_EQ(library->fileNameLabel()->text(), QStringLiteral(" scenes.K9M"));
     }
-    EXPECT_TRUE(documents.shown.back().text.contains(QString::fromLatin1(kLibraryMessages[kMsgDifferentKinds])));
+    EXPECT_TRUE(documents.shown.back().text.endsWith(QStringLiteral("a channel library, not a scene library")));
+}
+
+// A library file of another kind, under its own name, opened on a tab: the message says what it
+// is, and the tab's page, its file name and its modified mark stay as they were.
+TEST_F(LibraryWindowTest, ALibraryFileOfAnotherKindIsNamedForWhatItIs)
+{
+    struct Case
+    {
+        const char* what;
+        int savedOnTab;
+        const char* name;
+        int openedOnTab;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a scene library on the Gate tab", 0, "scenes.K9M", 2, "a scene library, not a gate library"},
+        {"a gate library on the Effect tab", 2, "gates.K9G", 7, "a gate library, not an effect library"},
+        {"an input patch library on the Scene tab", 5, "inputs.K7R", 0, "an input patch library, not a scene library"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showTab(c.savedOnTab);
+        fill(file, 0, 0, "S");
+        documents.fileAnswers.push_back({path(c.name), {}});
+        ASSERT_EQ(file->saveFile(), S_OK);
+        showTab(c.openedOnTab);
+        fill(file, 1, 1, "T");
+        ASSERT_TRUE(file->isModified());
+        const QString label = library->fileNameLabel()->text();
+
+        documents.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerNo);
+        documents.fileAnswers.push_back({path(c.name), {}});
+        file->openFile();
+        ASSERT_EQ(documents.shown.back().kind, QStringLiteral("error"));
+        EXPECT_EQ(documents.shown.back().text,
+                  QStringLiteral("Could not read '%1': the file is %2").arg(path(c.name), QLatin1String(c.text)));
+        EXPECT_EQ(title(file, 1), QStringLiteral("T1"));
+        EXPECT_TRUE(file->isModified());
+        EXPECT_EQ(library->fileNameLabel()->text(), label);
+        file->setModified(false);
+    }
 }
 
 TEST_F(LibraryWindowTest, AFileWithOneDamagedRecordIsRefusedWholeOnEveryTab)
