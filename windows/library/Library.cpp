@@ -188,20 +188,23 @@ Library::Library(QWidget* parent, const char* name, Qt::WindowFlags flags) : QWi
     grid->addLayout(left, 0, 0);
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
-    const auto addRow = [&](QWidget* widget, int leftGap) {
+    const auto addRow = [&](QWidget* widget, int leftGap, int rightGap) {
         auto* row = new QHBoxLayout;
         row->setSpacing(0);
         row->addSpacing(leftGap);
         row->addWidget(widget);
-        row->addSpacing(9);
+        row->addSpacing(rightGap);
         column->addLayout(row);
     };
     // STORE, RECALL, CLEAR and UNDO sit in the panel's recesses (placeRecessKeys); the column
     // keeps their rows' room so that the label and PROTECT stay where they are.
     column->addSpacing(52);
-    addRow(m_unitLabel, 23);
+    addRow(m_unitLabel, 23, 9);
     column->addSpacing(12 + kRecessKeyHeight + 12 + kRecessKeyHeight + 54 + kRecessKeyHeight + 12 + kRecessKeyHeight + 27);
-    addRow(m_protect, 16);
+    // PROTECT stands where the panel's recesses stand, inside the column's border; its row keeps
+    // the column's width (16 + 53 + 9).
+    const int protectRight = CDecorationPanel::kArea2Width - 2 - m_protect->width();
+    addRow(m_protect, 16 + 9 - protectRight, protectRight);
     column->addStretch(1);
     grid->addLayout(column, 0, 1);
 
@@ -244,6 +247,18 @@ Library::Library(QWidget* parent, const char* name, Qt::WindowFlags flags) : QWi
     connect(this, &Library::tabChanged, m_tabs, &CHXTabWidget::changeTab);
     connect(m_filePanel, &CLibraryPanel::updateProtectControl, m_protect, &COnOffButton::setOn);
     connect(m_internalPanel, &CLibraryPanel::updateProtectControl, m_protect, &COnOffButton::setOn);
+    // A click in the window that no control takes (a key, a pane's frame, the column), and the
+    // window's activation, give the keyboard focus back to the list that had it last: its
+    // selection, shown again, is the one the keys act on, whichever window had the focus
+    // meanwhile.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(m_internalPanel->list());
+    for (CLibraryPanel* panel : {m_filePanel, m_internalPanel}) {
+        connect(panel->list(), &CLibraryList::getFocus, this, [this, panel](bool in) {
+            if (in)
+                setFocusProxy(panel->list());
+        });
+    }
     init();
 }
 

@@ -39,6 +39,9 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
@@ -49,6 +52,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -152,6 +156,26 @@ protected:
         gestures::press(key, key->rect().center());
         gestures::release(key, key->rect().center());
         QCoreApplication::processEvents();
+    }
+    // A click on a row as the window system delivers it: the click gives the focus as it goes.
+    static void clickRow(CLibraryList* list, int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middleOf(list, row) - list->viewport()->pos());
+        QCoreApplication::processEvents();
+    }
+    // The same click on one of the window's keys, its message boxes answered with a button;
+    // the texts of the boxes it showed.
+    QStringList clickKey(const char* name, const QString& answer)
+    {
+        COnOffButton* key = library->button(name);
+        EXPECT_TRUE(waitFor([&] {
+            QCoreApplication::processEvents();
+            return !key->isPressedLook();
+        }));
+        ShownBoxAnswers answers(answer);
+        QTest::mouseClick(key, Qt::LeftButton, {}, key->rect().center());
+        QCoreApplication::processEvents();
+        return answers.asked;
     }
     // The library functions of one code the console received since a count of them.
     std::vector<NS_Sysex::LibraryFunction> functionsSince(size_t before, int code)
@@ -797,18 +821,9 @@ TEST_F(LibraryWindowTest, TabsOpenAtTheirFirstRowsAndTheStoredRowStaysSelected)
 
     library->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(library->window()));
-    const auto clickRow = [&](int row) {
-        QTest::mouseClick(internal->viewport(), Qt::LeftButton, {}, middleOf(internal, row) - internal->viewport()->pos());
-        QCoreApplication::processEvents();
-    };
-    const auto clickKey = [&](const char* name, const QString& answer) {
-        ShownBoxAnswers answers(answer);
-        press(name);
-        return answers.asked;
-    };
     const int row = 5;
     ASSERT_EQ(internal->rowState(row), kRowEmpty);
-    clickRow(row);
+    clickRow(internal, row);
     ASSERT_TRUE(internal->hasFocus());
     EXPECT_EQ(clickKey("store_button", QStringLiteral("Yes")), QStringList{QStringLiteral("Storing. - Are you sure ?")});
     ASSERT_EQ(internal->rowState(row), kRowHasData);
@@ -816,13 +831,52 @@ TEST_F(LibraryWindowTest, TabsOpenAtTheirFirstRowsAndTheStoredRowStaysSelected)
     EXPECT_EQ(clickKey("recall_button", QStringLiteral("OK")), QStringList{}) << "the stored row is still selected";
 
     // The second click on the selected row opens its title editor, legible on its white.
-    clickRow(row);
+    clickRow(internal, row);
     CLibTitleEdit* editor = internal->titleEditor();
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(editor->palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_EQ(clickKey("recall_button", QStringLiteral("OK")), QStringList{}) << "the edited row is the selection";
     EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(internal->hasFocus());
+}
+
+// Clicked as the window system delivers clicks (the focus goes where a click gives it): the row
+// just stored into, the row whose title editor a click opened, and the row left selected when
+// another window took the focus are the row RECALL and CLEAR take.
+TEST_F(LibraryWindowTest, TheRowLeftSelectedIsTheOneTheKeysTakeWhereverTheFocusWent)
+{
+    api->setDialogRunner(&standardDialogRunner());
+    showTab(2);
+    library->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(library->window()));
+    const int row = 6;
+    ASSERT_EQ(internal->rowState(row), kRowEmpty);
+    clickRow(internal, row);
+    ASSERT_TRUE(internal->hasFocus());
+    EXPECT_EQ(clickKey("store_button", QStringLiteral("Yes")), QStringList{QStringLiteral("Storing. - Are you sure ?")});
+    ASSERT_EQ(internal->rowState(row), kRowHasData);
+
+    // The click on the stored row opens its title editor; the row stays the selection.
+    clickRow(internal, row);
+    ASSERT_TRUE(internal->titleEditor()->isVisible());
+    EXPECT_EQ(internal->selectedRows(), QList<int>{row});
+    EXPECT_EQ(clickKey("recall_button", QStringLiteral("OK")), QStringList{}) << "the edited row is recalled";
+    EXPECT_FALSE(internal->titleEditor()->isVisible());
+    EXPECT_TRUE(internal->hasFocus());
+
+    // Another window of the workspace takes the focus; the row is still the one CLEAR clears.
+    auto* other = new QLineEdit;
+    std::unique_ptr<QMdiSubWindow> otherWindow(workspace.addSubWindow(other));
+    otherWindow->show();
+    workspace.setActiveSubWindow(otherWindow.get());
+    other->setFocus();
+    ASSERT_TRUE(waitFor([&] {
+        QCoreApplication::processEvents();
+        return other->hasFocus();
+    }));
+    EXPECT_EQ(clickKey("clear_button", QStringLiteral("OK")), QStringList{}) << "the row left selected is cleared";
+    EXPECT_EQ(internal->rowState(row), kRowEmpty);
     EXPECT_TRUE(internal->hasFocus());
 }
 
@@ -881,6 +935,28 @@ TEST_F(LibraryWindowTest, TheSelectedRowAndTheKeysAreDrawnInTheirColoursAndPlace
         QCoreApplication::processEvents();
         EXPECT_EQ(store->geometry(), storeAt) << store->geometry().y() << " " << storeAt.y();
         EXPECT_EQ(undo->geometry(), undoAt) << undo->geometry().y() << " " << undoAt.y();
+    }
+}
+
+// PROTECT stands inside the key column, where its recesses stand: the column's black border
+// on its left runs past it unbroken.
+TEST_F(LibraryWindowTest, ProtectStandsInsideTheKeyColumnsBorder)
+{
+    COnOffButton* protect = library->button("protect_button");
+    for (const int tab : {0, 8}) {
+        SCOPED_TRACE(tab);
+        showTab(tab);
+        ASSERT_TRUE(focus(internal));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(protect->isVisible());
+        const int panelWidth = library->width();
+        const QRect at = protect->geometry();
+        EXPECT_GE(at.left(), panelWidth - CDecorationPanel::kArea2Width + 2);
+        EXPECT_LE(at.right(), panelWidth - 2);
+        const QImage panel = renderWidget(library).convertToFormat(QImage::Format_RGB32);
+        const int border = panelWidth - CDecorationPanel::kArea2Width - 1;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            EXPECT_EQ(panel.pixelColor(border, y), QColor(Qt::black)) << y;
     }
 }
 
