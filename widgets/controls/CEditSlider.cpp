@@ -4,6 +4,7 @@
 #include "widgets/controls/NumberFormat.h"
 #include "widgets/controls/SampleTimeSteps.h"
 #include "widgets/controls/StepKeys.h"
+#include "widgets/controls/TextSupport.h"
 #include "widgets/controls/TypedValueText.h"
 #include "widgets/toolkit/WidgetBackground.h"
 
@@ -490,7 +491,11 @@ QRect CEditSlider::textArea() const { return m_display.isValid() ? m_display : r
 
 void CEditSlider::drawValue(QPainter* painter)
 {
-    painter->drawText(textArea(), Qt::AlignRight | Qt::AlignVCenter, m_displayText);
+    // A text wider than the field is narrowed into it, not cut at its left edge.
+    painter->save();
+    const QRect area = fitTextArea(*painter, textArea(), m_displayText);
+    painter->drawText(area, Qt::AlignRight | Qt::AlignVCenter, m_displayText);
+    painter->restore();
 }
 
 void CEditSlider::drawControl(QPainter& painter)

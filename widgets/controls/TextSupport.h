@@ -1,8 +1,9 @@
 #pragma once
-// What the text fields of the bound controls share (CLabelDisplay, CTextSlider): fitting a text
-// into its field. The console draws these fields in its narrow dot-matrix font; the fonts that
-// stand in for it here are wider and taller, and a value text such as "-26.0dB" would be cut at
-// both edges of a 36-pixel field, or at its foot in a field 8 pixels high. GUI thread.
+// What the text fields of the bound controls share (CLabelDisplay, CTextSlider, CEditSlider):
+// fitting a text into its field. The console draws these fields in its narrow dot-matrix font;
+// the fonts that stand in for it here are wider and taller, and a value text such as "-26.0dB"
+// would be cut at both edges of a 36-pixel field, or at its foot in a field 8 pixels high. GUI
+// thread.
 
 #include <QRect>
 #include <QString>

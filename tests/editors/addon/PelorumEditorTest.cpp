@@ -26,6 +26,7 @@
 #include "widgets/graphics/roomplan/CPelorumPositionView.h"
 #include "widgets/graphics/roomplan/CPositionMarkButton.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
@@ -609,6 +610,35 @@ TEST(PelorumForm, EachMarkMemberIsItsNamedButtonAndCallsTheSlotsNamedAfterIt)
         EXPECT_EQ(form.toggled, toggled);
         EXPECT_EQ(form.entered, entered);
     }
+}
+
+// A field's value text wider than the field's display reads whole, narrowed inside it: the wall's
+// low-pass through keeps its first letter, and no text reaches the display's edges.
+TEST_F(PelorumEditorTest, TheWallsLowPassThroughReadsWholeInItsField)
+{
+    ASSERT_TRUE(atConsole(cell(12), 101));
+    Pelorum* editor = openFromMenu();
+    ASSERT_NE(editor, nullptr);
+    CEditSlider* field = editor->LPF;
+    ASSERT_TRUE(shows([&] { return field->displayText().compare(QLatin1String("THRU"), Qt::CaseInsensitive) == 0; }));
+    ASSERT_GT(QFontMetrics(field->font()).horizontalAdvance(field->displayText()), field->display().width());
+    const QImage shown = renderWidget(field);
+    const QColor text = field->palette().color(field->foregroundRole());
+    const auto isText = [&](int x, int y) {
+        const QColor c = shown.pixelColor(x, y);
+        return std::abs(c.red() - text.red()) + std::abs(c.green() - text.green()) + std::abs(c.blue() - text.blue())
+            < 120;
+    };
+    const QRect display = field->display();
+    int inside = 0;
+    int atEdges = 0;
+    for (int y = display.top(); y <= display.bottom(); ++y) {
+        for (int x = display.left(); x <= display.right(); ++x)
+            inside += isText(x, y) ? 1 : 0;
+        atEdges += (isText(display.left(), y) ? 1 : 0) + (isText(display.right(), y) ? 1 : 0);
+    }
+    EXPECT_GT(inside, 10);
+    EXPECT_EQ(atEdges, 0);
 }
 
 // What the window prints must read whole: the editor's name on its background is not covered
