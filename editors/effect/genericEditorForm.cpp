@@ -119,7 +119,9 @@ void setSmallFont(QWidget* widget)
 QFrame* panel(QWidget* parent, const char* name, QRect geometry, const char* background,
               QFrame::Shape shape = QFrame::StyledPanel, QFrame::Shadow shadow = QFrame::Raised)
 {
-    auto* frame = place(new QFrame(parent), name, geometry);
+    // A group that would run past its parent's edge (the MIX box's dial box would, by 3 pixels)
+    // ends at that edge, so its outline shows whole.
+    auto* frame = place(new QFrame(parent), name, geometry.intersected(parent->rect()));
     frame->setFrameShape(shape);
     frame->setFrameShadow(shadow);
     frame->setLineWidth(0);

@@ -98,6 +98,23 @@ TEST_F(GenericEditorTest, OpensFromTheMenuAsAFixedFollowingWindow)
     toGallery(QStringLiteral("reverb"), slave);
 }
 
+// Every group of the form, the MIX box's inner box among them, lies within its parent, so its
+// outline shows whole instead of running into its parent's edge.
+TEST_F(GenericEditorTest, EveryGroupLiesWithinItsParent)
+{
+    loadEffect(0, kReverbHall);
+    genericEditor* window = openFromMenu();
+    ASSERT_NE(window, nullptr);
+    QStringList outside;
+    for (QFrame* group : window->findChildren<QFrame*>()) {
+        if (group->parentWidget() && !group->parentWidget()->rect().contains(group->geometry()))
+            outside << group->objectName();
+    }
+    EXPECT_EQ(outside, QStringList{});
+    const QRect mix = child<QFrame>(window, QStringLiteral("mix_bypass"))->geometry();
+    EXPECT_LT(mix.bottom(), window->height() - 1);
+}
+
 TEST_F(GenericEditorTest, TheLayoutShowsTheSlotsATypeUsesBoundToItsCells)
 {
     loadEffect(1, kModDelay);
