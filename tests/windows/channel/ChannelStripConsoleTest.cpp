@@ -101,8 +101,9 @@ TEST_F(ChannelStripConsoleTest, TheGrayOnButtonFollowsWhatTheConsoleDerives)
     EXPECT_EQ(api->getValue(kSetupSoloChOn, SoloOnParam::kTotal, kPosition), 1);
     // Its last input solo let go, the console goes back to the output kind: nothing muted.
     console().setValueAtConsole(kSetupSoloChOn, SoloOnParam::kOn, kPosition, 0);
+    EXPECT_TRUE(shows([&] { return api->getValue(kBackupSolo, SoloStateParam::kSoloInOutGlobal, 0) == 1; }));
+    EXPECT_EQ(api->getValue(kSetupSoloChOn, SoloOnParam::kTotal, kPosition), 0);
     EXPECT_TRUE(shows([&] { return normalOnShown(s); }));
-    EXPECT_EQ(api->getValue(kBackupSolo, SoloStateParam::kSoloInOutGlobal, 0), 1);
 }
 
 // Nothing set up first: a console as switched on solos at a click. The console's solo kind
