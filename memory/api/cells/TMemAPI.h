@@ -183,8 +183,8 @@ public:
     void cancelBulk(int code) override;
     bool isBulkRunning() override;
     // The prologue (50 entries) or epilogue (27) table: requested from the console, or sent to
-    // it (the epilogue while transmitting). countOnly answers the entry count. 0, the first
-    // failed wait's code, or E_FAIL (a refused send, no MIDI port).
+    // it and then requested (the epilogue while transmitting). countOnly answers the entry
+    // count. 0, the first failed wait's code, or E_FAIL (a refused send, no MIDI port).
     int syncParameterTable(bool transmit, bool prologue, bool countOnly);
     // Asks the console for the scene memory's undo state again, as the prologue does.
     int requestSceneUndoState();
@@ -206,8 +206,9 @@ private:
     // one a console file holds (a preset, the undo slot, a channel), which is passed over.
     TBulkDescriptor* recordTarget(const TContainerRecord& record, int& item);
     // Requests (send false) or sends the cells of the entries, each request waiting for its
-    // answer; see syncParameterTable.
-    int runParameterTable(std::span<const TSyncTableEntry> table, bool send);
+    // answer; see syncParameterTable. Each entry counts as done in the transfer's progress
+    // unless counted is false.
+    int runParameterTable(std::span<const TSyncTableEntry> table, bool send, bool counted = true);
 
     // The control of the unit's effect type that a kEffect parameter stands for.
     struct EffectControl

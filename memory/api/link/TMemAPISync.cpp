@@ -112,7 +112,14 @@ int TMemAPI::syncParameterTable(bool transmit, bool prologue, bool countOnly)
         prologue ? std::span<const TSyncTableEntry>(kPrologueTable) : std::span<const TSyncTableEntry>(kEpilogueTable);
     if (countOnly)
         return int(table.size());
-    return runParameterTable(table, transmit && !prologue);
+    if (!transmit || prologue)
+        return runParameterTable(table, false);
+    // The console's rules may rewrite what the epilogue sends (an input solo let go brings back
+    // the output solos it had displaced), and their reports cross the later sends, which the
+    // console then takes silently as what the editor holds. The table is asked for again: the
+    // answers come after every send, so the editor ends with the console's values.
+    const int sent = runParameterTable(table, true);
+    return sent != 0 ? sent : runParameterTable(table, false, false);
 }
 
 int TMemAPI::requestSceneUndoState()
@@ -128,7 +135,7 @@ void TMemAPI::emptySceneUndo()
         scenes->emptyUndoSlot();
 }
 
-int TMemAPI::runParameterTable(std::span<const TSyncTableEntry> table, bool send)
+int TMemAPI::runParameterTable(std::span<const TSyncTableEntry> table, bool send, bool counted)
 {
     if (!midiPort())
         return int(E_FAIL);
@@ -146,7 +153,8 @@ int TMemAPI::runParameterTable(std::span<const TSyncTableEntry> table, bool send
         if (params <= 0 || channels <= 0 || (params != 1 && channels != 1) || params > kWireAll || channels > kWireAll)
             continue;
         if (running) {
-            running->addDone(1);
+            if (counted)
+                running->addDone(1);
             if (running->mustStop())
                 return 0;
         }

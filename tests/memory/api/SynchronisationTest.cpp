@@ -501,6 +501,36 @@ TEST_F(Synchronisation, AReceiveLeavesTheEffectUnitsTempoMirrorAsBothEndsHeldIt)
 // the even-numbered ones, the console's surface the odd ones. Once the messages have settled,
 // without any synchronisation, both memories hold the same value in every cell: whichever end a
 // rule of the console runs at, its linked cells are the console's at both ends.
+// The console has bus 4 put aside by an input solo; the editor, offline meanwhile, soloed AUX 1.
+// A transmit's epilogue lets the input go, which brings bus 4 back at the console and reports it
+// while the editor's own solos may still be on their way: the two ends still end alike, with
+// AUX 1 soloed and the input not.
+TEST_F(Synchronisation, ATransmitLeavesBothEndsWithOneSoloStateWhateverTheConsolesRulesReport)
+{
+    using namespace SoloOnParam;
+    constexpr uint32_t kBus4 = 3;
+    constexpr uint32_t kInput47 = 46;
+    api->setOnline(false);
+    ASSERT_EQ(console().setValueAtConsole(kSetupSoloMasterOn, kOn, kBus4, 1), kStatusOk);
+    ASSERT_EQ(console().setValueAtConsole(kSetupSoloChOn, kOn, kInput47, 1), kStatusOk);
+    ASSERT_EQ(console().value(kSetupSoloMasterOn, kOn, kBus4), 0);
+    ASSERT_EQ(api->setValue(kSetupSoloMasterOn, kOn, int(kAuxMasterChannel), 1, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(waitFor([&] { return services->waitForIdle(0ms); }));
+    api->setOnline(true);
+
+    ASSERT_EQ(transmit(), kTransferOk);
+    for (uint32_t master = 0; master < uint32_t(api->channelCount(kSetupSoloMasterOn)); ++master) {
+        SCOPED_TRACE(master);
+        for (uint32_t param : {kOn, kBackup, kTotal})
+            EXPECT_EQ(api->getValue(kSetupSoloMasterOn, int(param), int(master)),
+                      console().value(kSetupSoloMasterOn, param, master))
+                << param;
+    }
+    EXPECT_EQ(console().value(kSetupSoloMasterOn, kOn, kAuxMasterChannel), 1);
+    EXPECT_EQ(console().value(kSetupSoloChOn, kOn, kInput47), 0);
+    EXPECT_EQ(api->getValue(kSetupSoloChOn, kOn, int(kInput47)), 0);
+}
+
 TEST_F(Synchronisation, EditsOfDisjointElementsAtBothEndsAtOnceSettleEqual)
 {
     // The cells a parameter change can carry: the library titles and the automix edit buffer
