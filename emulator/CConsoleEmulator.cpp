@@ -60,8 +60,7 @@ CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
     m_memory.init();
     m_memory.resetAll();
     m_automix.attach(m_memory.elements());
-    for (const PowerOnCell& cell : kPowerOnCells)
-        m_memory.element(cell.element)->setValue(cell.channel, cell.param, cell.value, kFlagsAll);
+    applyPowerOnState(m_memory, kFlagsAll);
     clearMarks();
     for (uint32_t index = 0; index < m_memory.elementCount(); ++index) {
         CElement* element = m_memory.element(index);

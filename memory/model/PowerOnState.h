@@ -1,8 +1,10 @@
 #pragma once
-// What a console holds when it is switched on, beyond the factory data a reset writes: a fresh
-// editor starts from the same cells, and so does the console emulator, so that both ends of the
-// link begin alike.
+// What a console holds when it is switched on, beyond the factory data a reset writes: the
+// editor's memory starts from the same cells whenever it starts afresh (a new editor, a new
+// session), and so does the console emulator, so that both ends of the link begin alike.
 
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 
@@ -24,3 +26,10 @@ inline constexpr std::array<PowerOnCell, 3> kPowerOnCells{{
     {kSetupSolo, SoloParam::kSoloSolo, 0, 1},
     {kSetupSolo, SoloParam::kSoloStatus, 0, 1},
 }};
+
+// Writes the cells through the memory's rules, with the flags given.
+inline void applyPowerOnState(CMixerMemory& memory, uint32_t flags)
+{
+    for (const PowerOnCell& cell : kPowerOnCells)
+        memory.element(cell.element)->setValue(cell.channel, cell.param, cell.value, flags);
+}

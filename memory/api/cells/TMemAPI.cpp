@@ -97,6 +97,10 @@ void TMemAPI::resetMemory()
             return;
         raiseDeferralCount();
         m_memory->resetAll();
+        // A new session starts the editor's memory afresh, not the console: it keeps what it
+        // holds since it was switched on (its solo function on above all, without which the
+        // solo rules here would refuse every SOLO click).
+        applyPowerOnState(*m_memory, allFlagsButTransmit());
         // The units are recomputed from the element and library tables alone, so the new
         // catalogue does it; the very first reset has no old one.
         m_effects.reset();
@@ -625,14 +629,4 @@ QString TMemAPI::channelDisplayName(int unit)
 
 // ---- factory
 
-TMemAPI* createMemAPI(void* hostData, IApiServices* services)
-{
-    TMemAPI* api = new (std::nothrow) TMemAPI(hostData, services);
-    if (!api)
-        return nullptr;
-    for (const PowerOnCell& cell : kPowerOnCells)
-        api->setValue(int(cell.element), int(cell.param), int(cell.channel), cell.value,
-                      TMemAPIBasic::allFlagsButTransmit(), 0);
-    api->setModified(false);
-    return api;
-}
+TMemAPI* createMemAPI(void* hostData, IApiServices* services) { return new (std::nothrow) TMemAPI(hostData, services); }

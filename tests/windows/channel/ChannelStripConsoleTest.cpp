@@ -4,13 +4,18 @@
 #include "tests/support/ConsoleControlFixture.h"
 #include "tests/support/PointerGestures.h"
 
+#include "memory/api/document/SessionStream.h"
+#include "memory/api/document/TKptRecordContainer.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CFader.h"
 #include "widgets/controls/COnOffButton.h"
 #include "windows/channel/ChannelStrip.h"
 
+#include <QBuffer>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -133,6 +138,50 @@ TEST_F(ChannelStripConsoleTest, AnInputSoloClickLightsItsKeyAndGreysTheOtherInpu
     EXPECT_TRUE(shows([&] { return !solo->isOn() && normalOnShown(other); }));
     EXPECT_EQ(console().value(kSetupSoloChOn, SoloOnParam::kTotal, kSoloed), 0);
     EXPECT_NE(api->getValue(kBackupSolo, SoloStateParam::kSoloInOutGlobal, 0), 0);
+}
+
+// A new session, or a session read from its file, starts the editor's memory afresh while the
+// console's solo function stays on: SOLO still lights at a click and goes off at the second.
+TEST_F(ChannelStripConsoleTest, SoloClicksStillWorkAfterANewSessionOrASessionReadFromItsFile)
+{
+    api->setRecordContainer(&TKptRecordContainer::instance());
+    QByteArray session;
+    {
+        QDataStream out(&session, QIODevice::WriteOnly);
+        pinSessionStreamVersion(out);
+        ASSERT_EQ(api->writeDocument(out, TMemAPIBasic::kDocumentEditorFile), S_OK);
+    }
+    struct Case
+    {
+        const char* what;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"File > New Session", [&] { api->doNewSession(); }},
+        {"a session read from its file",
+         [&] {
+             QBuffer file(&session);
+             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+             QDataStream in(&file);
+             pinSessionStreamVersion(in);
+             ASSERT_EQ(api->readDocument(in, TMemAPIBasic::kDocumentEditorFile), S_OK);
+         }},
+    };
+    ChannelStrip* s = strip(0);
+    auto* solo = s->findChild<COnOffButton*>(QStringLiteral("solo"));
+    solo->setClickDelay(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.start();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(console().value(kSetupSolo, SoloParam::kSoloSolo, 0), 1);
+        QTest::mouseClick(solo, Qt::LeftButton);
+        EXPECT_TRUE(consoleHolds(kSetupSoloChOn, SoloOnParam::kOn, kPosition, 1));
+        EXPECT_TRUE(shows([&] { return solo->isOn(); }));
+        QTest::mouseClick(solo, Qt::LeftButton);
+        EXPECT_TRUE(consoleHolds(kSetupSoloChOn, SoloOnParam::kOn, kPosition, 0));
+        EXPECT_TRUE(shows([&] { return !solo->isOn(); }));
+    }
 }
 
 TEST_F(ChannelStripConsoleTest, AuxAndBusSoloClicksReachTheirOwnSoloCellsAtTheConsole)

@@ -10,7 +10,6 @@
 #include "memory/api/link/TMIDIProxyInOut.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
-#include "memory/model/PowerOnState.h"
 #include "memory/wire/BulkPacking.h"
 #include "memory/wire/SysexMessage.h"
 #include "platform/host/CAppServer.h"
@@ -105,12 +104,7 @@ public:
         TLibrarySubset subset; // empty for a whole synchronisation
     };
 
-    RecordingLibraryApi() : TMemAPI(nullptr)
-    {
-        for (const PowerOnCell& cell : kPowerOnCells)
-            setValue(int(cell.element), int(cell.param), int(cell.channel), cell.value, allFlagsButTransmit(), 0);
-        setModified(false);
-    }
+    RecordingLibraryApi() : TMemAPI(nullptr) {}
     ~RecordingLibraryApi() override { shutdown(); }
 
     // On the transfer's worker thread.
