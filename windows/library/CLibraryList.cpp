@@ -673,10 +673,15 @@ HRESULT CLibraryList::readDocument(QDataStream& stream, int)
     const QByteArray file = stream.device()->readAll();
     switch (m_diskData->checkFile(file)) {
     case LibraryDiskData::kFileAccepted: break;
-    case LibraryDiskData::kFileOtherKind:
-        setReadError(QStringLiteral("the file is %1, not %2")
-                         .arg(libraryFileKindText(m_diskData->libraryKindOfFile(file)), libraryFileKindText(m_kind)));
+    case LibraryDiskData::kFileOtherKind: {
+        // A container of no library's kind (a console file) has no kind to name.
+        const int kind = m_diskData->libraryKindOfFile(file);
+        setReadError(
+            kind >= 0
+                ? QStringLiteral("the file is %1, not %2").arg(libraryFileKindText(kind), libraryFileKindText(m_kind))
+                : QStringLiteral("the file is not %1").arg(libraryFileKindText(m_kind)));
         return E_FAIL;
+    }
     default: setReadError(QStringLiteral("the file is damaged or no library file")); return E_FAIL;
     }
     beginApply();

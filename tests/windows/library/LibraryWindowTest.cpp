@@ -488,13 +488,23 @@ TEST_F(LibraryWindowTest, ALibraryFileOfAnotherKindIsNamedForWhatItIs)
         {"a scene library on the Gate tab", 0, "scenes.K9M", 2, "a scene library, not a gate library"},
         {"a gate library on the Effect tab", 2, "gates.K9G", 7, "a gate library, not an effect library"},
         {"an input patch library on the Scene tab", 5, "inputs.K7R", 0, "an input patch library, not a scene library"},
+        {"a console file under a gate library's name", -1, "console.K9G", 2, "not a gate library"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        showTab(c.savedOnTab);
-        fill(file, 0, 0, "S");
-        documents.fileAnswers.push_back({path(c.name), {}});
-        ASSERT_EQ(file->saveFile(), S_OK);
+        if (c.savedOnTab >= 0) {
+            showTab(c.savedOnTab);
+            fill(file, 0, 0, "S");
+            documents.fileAnswers.push_back({path(c.name), {}});
+            ASSERT_EQ(file->saveFile(), S_OK);
+        } else {
+            // The record container of every file, of a kind no library has.
+            const uint8_t item[4] = {};
+            QByteArray bytes;
+            ASSERT_TRUE(TKptRecordContainer::instance().encode(0, {{80, 256, item, 4}}, bytes));
+            QFile out(path(c.name));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+        }
         showTab(c.openedOnTab);
         fill(file, 1, 1, "T");
         ASSERT_TRUE(file->isModified());
@@ -504,8 +514,10 @@ TEST_F(LibraryWindowTest, ALibraryFileOfAnotherKindIsNamedForWhatItIs)
         documents.fileAnswers.push_back({path(c.name), {}});
         file->openFile();
         ASSERT_EQ(documents.shown.back().kind, QStringLiteral("error"));
-        EXPECT_EQ(documents.shown.back().text,
-                  QStringLiteral("Could not read '%1': the file is %2").arg(path(c.name), QLatin1String(c.text)));
+        EXPECT_EQ(documents.shown.back().text.toStdString(),
+                  QStringLiteral("Could not read '%1': the file is %2")
+                      .arg(path(c.name), QLatin1String(c.text))
+                      .toStdString());
         EXPECT_EQ(title(file, 1), QStringLiteral("T1"));
         EXPECT_TRUE(file->isModified());
         EXPECT_EQ(library->fileNameLabel()->text(), label);
