@@ -813,9 +813,10 @@ TEST_F(LibraryWindowTest, PanesPaintTheirFrameAndFollowTheirParentWhenAnchored)
     EXPECT_EQ(pane.width(), 700 - 20 - 10);
 }
 
-// A user's steps on the console pane with real clicks and the boxes shown: a tab opens at its
-// first rows whatever the last one was scrolled to; a row stored into stays the selection for
-// RECALL, also while the second click on it has its title editor open (black on white).
+// A user's steps on the console pane with real clicks and the boxes shown (a click gives the focus
+// as the window system does): a tab opens at its first rows whatever the last one was scrolled
+// to; a row stored into stays the selection for RECALL, also while the second click on it has its
+// title editor open (black on white), and for CLEAR after another window had the focus.
 TEST_F(LibraryWindowTest, TabsOpenAtTheirFirstRowsAndTheStoredRowStaysSelected)
 {
     api->setDialogRunner(&standardDialogRunner());
@@ -850,31 +851,6 @@ TEST_F(LibraryWindowTest, TabsOpenAtTheirFirstRowsAndTheStoredRowStaysSelected)
     EXPECT_EQ(editor->palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_EQ(clickKey("recall_button", QStringLiteral("OK")), QStringList{}) << "the edited row is the selection";
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_TRUE(internal->hasFocus());
-}
-
-// Clicked as the window system delivers clicks (the focus goes where a click gives it): the row
-// just stored into, the row whose title editor a click opened, and the row left selected when
-// another window took the focus are the row RECALL and CLEAR take.
-TEST_F(LibraryWindowTest, TheRowLeftSelectedIsTheOneTheKeysTakeWhereverTheFocusWent)
-{
-    api->setDialogRunner(&standardDialogRunner());
-    showTab(2);
-    library->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(library->window()));
-    const int row = 6;
-    ASSERT_EQ(internal->rowState(row), kRowEmpty);
-    clickRow(internal, row);
-    ASSERT_TRUE(internal->hasFocus());
-    EXPECT_EQ(clickKey("store_button", QStringLiteral("Yes")), QStringList{QStringLiteral("Storing. - Are you sure ?")});
-    ASSERT_EQ(internal->rowState(row), kRowHasData);
-
-    // The click on the stored row opens its title editor; the row stays the selection.
-    clickRow(internal, row);
-    ASSERT_TRUE(internal->titleEditor()->isVisible());
-    EXPECT_EQ(internal->selectedRows(), QList<int>{row});
-    EXPECT_EQ(clickKey("recall_button", QStringLiteral("OK")), QStringList{}) << "the edited row is recalled";
-    EXPECT_FALSE(internal->titleEditor()->isVisible());
     EXPECT_TRUE(internal->hasFocus());
 
     // Another window of the workspace takes the focus; the row is still the one CLEAR clears.
