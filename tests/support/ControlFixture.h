@@ -11,6 +11,7 @@
 #include "memory/model/ParamNameRegistry.h"
 #include "platform/host/CImageServer.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -26,7 +27,13 @@ protected:
         f.api->setDialogRunner(&boxes);
         window.resize(200, 120);
     }
-    ~ControlTest() override { CImageServer::release(); }
+    ~ControlTest() override
+    {
+        // The pointer is the window system's, not the test's: left where a test moved it (a
+        // hover), it would rest over the next test's window, whose controls follow it.
+        QCursor::setPos(m_pointerAtStart);
+        CImageServer::release();
+    }
 
     // Binds every control of the window at a console channel, as a window does when it opens.
     void attach(int channel) { f.api->attach(&window, channel); }
@@ -99,6 +106,7 @@ protected:
         return address.param;
     }
 
+    const QPoint m_pointerAtStart = QCursor::pos();
     ApiFixture f;
     CScriptedMessageBoxes boxes;
     QWidget window;
