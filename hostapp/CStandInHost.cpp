@@ -11,7 +11,7 @@
 #include "plugin/PluginExports.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -24,8 +24,9 @@
 namespace {
 
 constexpr int kMagicBytes = 8;
-// Longer than the module's own short single-shot timers (50 ms).
-constexpr qint64 kUnloadGraceMs = 150;
+// How long the host waits for the module to say it may be unloaded (DllCanUnloadNow) before it
+// leaves it loaded until the program ends.
+constexpr int kUnloadPermissionMs = 10000;
 constexpr int kClassTextBytes = 38;
 constexpr DWORD kPathUnits = 520;
 
@@ -267,19 +268,18 @@ void CStandInHost::stop()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto canUnload = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(m_module, "DllCanUnloadNow"));
-        // Marshallers still waiting for their deferred deletion keep the module: their code
-        // runs from the event loop.
-        // Its short single-shot timers (a session command's deferred window work) hold code of the
-        // module too: a timer still pending at unload would call into unmapped code when the
-        // application deletes it. They get real time to run out, not just one pass of the queue.
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < kUnloadGraceMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Unloaded when the module says it may: what still runs its code (a marshaller waiting
+        // for its deferred deletion, a worker thread ending) keeps it, and the event loop runs
+        // meanwhile. A module that never says so stays loaded.
+        QDeadlineTimer permission(kUnloadPermissionMs);
+        bool may = !canUnload || canUnload() == S_OK;
+        while (!may && !permission.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QThread::msleep(5);
+            QThread::msleep(1);
+            may = canUnload() == S_OK;
         }
-        if (!canUnload || canUnload() == S_OK)
+        if (may)
             dlclose(m_module);
         m_module = nullptr;
     }

@@ -90,32 +90,39 @@ void clearPixmaps()
 class TWindowSetWatcher : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit TWindowSetWatcher(QObject* parent) : QObject(parent)
+    {
+        // A timer of its own, which goes with the watcher: a single shot that the event
+        // dispatcher owns would outlive a module unloaded before it fired.
+        m_release.setSingleShot(true);
+        m_release.setInterval(0);
+        connect(&m_release, &QTimer::timeout, this, &TWindowSetWatcher::releaseReadPages);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() && !m_pending) {
+        if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() && !m_release.isActive()) {
             const auto* widget = static_cast<const QWidget*>(watched);
             const Qt::WindowType kind = widget->windowType();
-            if ((widget->isWindow() || kind == Qt::SubWindow) && kind != Qt::Popup && kind != Qt::ToolTip) {
-                m_pending = true;
-                QTimer::singleShot(0, this, [this] {
-                    m_pending = false;
-                    const uint64_t mapped = CImageDiskCache::mappingsMade();
-                    if (mapped == m_mappedAtRelease)
-                        return;
-                    m_mappedAtRelease = mapped;
-                    CImageDiskCache::releaseReadPages();
-                });
-            }
+            if ((widget->isWindow() || kind == Qt::SubWindow) && kind != Qt::Popup && kind != Qt::ToolTip)
+                m_release.start();
         }
         return false;
     }
 
 private:
-    bool m_pending = false;
+    void releaseReadPages()
+    {
+        const uint64_t mapped = CImageDiskCache::mappingsMade();
+        if (mapped == m_mappedAtRelease)
+            return;
+        m_mappedAtRelease = mapped;
+        CImageDiskCache::releaseReadPages();
+    }
+
+    QTimer m_release;
     uint64_t m_mappedAtRelease = 0;
 };
 QPointer<TWindowSetWatcher> g_windowSetWatcher; // GUI thread only

@@ -1,23 +1,43 @@
-// The module as a host loads it: dlopen, the four exports, the registry it writes.
+// The module as a host loads it: dlopen, the four exports, the registry it writes, and an
+// unloading as soon as the module says it may.
 
 #include "platform/com/IClassFactory.h"
+#include "platform/com/IPropertyPage.h"
+#include "platform/host/CMidiServices.h"
 #include "platform/host/MPInterfaces.h"
 #include "platform/win/WinRegistry.h"
+#include "platform/win/WinWindow.h"
 #include "plugin/PluginExports.h"
 #include "plugin/PluginIds.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
+#include <memory>
 #include <string>
 
 namespace {
+
+template <class Interface>
+Interface* created(DllGetClassObjectFunction getClassObject, REFCLSID clsid, REFIID iid)
+{
+    IClassFactory* factory = nullptr;
+    if (getClassObject(clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory)) != S_OK)
+        return nullptr;
+    void* object = nullptr;
+    factory->CreateInstance(nullptr, iid, &object);
+    factory->Release();
+    return static_cast<Interface*>(object);
+}
 
 const WCHAR* w(const std::u16string& s) { return reinterpret_cast<const WCHAR*>(s.c_str()); }
 
@@ -203,4 +223,49 @@ TEST(ModuleLifetime, LoadsAndUnloadsTenTimesInOneProcess)
         EXPECT_EQ(dlclose(module), 0);
     }
     EXPECT_EQ(TaskMem::blocksInUse(), blocksBefore);
+}
+
+// A session command leaves window work for the event loop (File > New Session opens the mixer
+// window 50 ms later). A host that releases the editor and unloads the module as soon as the
+// module says it may, then runs its event loop, must not be called back into unloaded code:
+// the work goes with the editor.
+TEST_F(Module, WorkASessionCommandLeftGoesWithTheEditorBeforeTheModuleIsUnloaded)
+{
+    auto* initialise = created<IMPInitialise>(getClassObject, CLSID_KR7310Editor, IID_IMPInitialise);
+    ASSERT_NE(initialise, nullptr);
+    auto* services = new CMidiServices;
+    IMPMidiOutput* output = nullptr;
+    ASSERT_EQ(services->QueryInterface(IID_IMPMidiOutput, reinterpret_cast<void**>(&output)), S_OK);
+    DWORD flags = kMPConnectAll;
+    ASSERT_EQ(initialise->MPConnect(services->controllingUnknown(), output, nullptr, 0, &flags), S_OK);
+    auto* page = created<IPropertyPage>(getClassObject, CLSID_KR7310PropertyPage, IID_IPropertyPage);
+    ASSERT_NE(page, nullptr);
+    IUnknown* object = initialise;
+    ASSERT_EQ(page->SetObjects(1, &object), S_OK);
+    {
+        QMainWindow window;
+        const RECT rect{0, 0, 800, 600};
+        ASSERT_EQ(page->Activate(handleOf(&window), &rect, FALSE), S_OK);
+        QAction* newSession = nullptr;
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (action->text() == QStringLiteral("&New Session"))
+                newSession = action;
+        }
+        ASSERT_NE(newSession, nullptr);
+        newSession->trigger();
+        page->Deactivate();
+    }
+    page->SetObjects(0, nullptr);
+    page->Release();
+    initialise->MPDisconnect();
+    initialise->Release();
+    output->Release();
+    // What the module deleted later goes while its code is there, as a host lets it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(canUnloadNow(), S_OK);
+    ASSERT_EQ(dlclose(m_module), 0);
+    m_module = nullptr;
+    // Past the 50 ms: whatever the module left pending would call into unloaded code now.
+    QTest::qWait(200);
+    services->Release();
 }

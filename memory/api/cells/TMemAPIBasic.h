@@ -21,6 +21,7 @@
 #include "memory/api/binding/IObserverRegistry.h"
 #include "memory/api/document/IRecordContainer.h"
 #include "memory/api/cells/TApiClock.h"
+#include "memory/api/cells/TDeferredCalls.h"
 #include "memory/api/link/TBulkDescriptor.h"
 #include "memory/api/document/TDocuSaveLoad.h"
 #include "memory/api/document/TEditorUIState.h"
@@ -681,6 +682,8 @@ private:
     std::atomic<bool> m_consolePresent{false};
     TSessionOptions m_options{[this] { setModified(true); }};
     TEditorUIState m_uiState{*this};
+    // The session commands' window work, run once their own events are through (GUI thread).
+    TDeferredCalls m_deferredCalls{this};
     QVariant m_reserved[2];   // guarded by the API mutex
     QByteArray m_sessionCard; // guarded by the API mutex
     std::atomic<IRecordContainer*> m_container{&TKptRecordContainer::instance()};

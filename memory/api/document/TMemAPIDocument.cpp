@@ -16,9 +16,9 @@
 #include <QIODevice>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 const char* const TMemAPIBasic::kHeaderStart = "Version;1.00;Console;";
 const char* const TMemAPIBasic::kBinaryLabel = "KR7310 - Binary Data";
@@ -28,7 +28,7 @@ namespace {
 // "Untitled n": one count for every editor of the process.
 std::atomic<int> g_untitledCount{0};
 
-constexpr int kSessionSlotDelayMs = 50;
+constexpr std::chrono::milliseconds kSessionSlotDelay{50};
 
 // The meters stay quiet while a document is written or read; the hub paused is the one resumed.
 class MeterPause
@@ -295,7 +295,7 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
     } else {
         stored = putRecords(image.records);
         if (kind == kDocumentConsoleFile) {
-            QTimer::singleShot(kSessionSlotDelayMs, this, [this] {
+            m_deferredCalls.defer(kSessionSlotDelay, [this] {
                 if (ISessionWindows* windows = sessionWindows())
                     windows->openMixerWindow();
             });
@@ -400,12 +400,12 @@ void TMemAPIBasic::doNewSession()
         refreshScrollBars(workspaceArea(*this));
         if (!(isOnline() && isConsolePresent()))
             applySyncMode();
-        QTimer::singleShot(kSessionSlotDelayMs, this, [this] {
+        m_deferredCalls.defer(kSessionSlotDelay, [this] {
             if (ISessionWindows* shell = sessionWindows())
                 shell->openMixerWindow();
         });
     }
-    QTimer::singleShot(kSessionSlotDelayMs, this, [this] {
+    m_deferredCalls.defer(kSessionSlotDelay, [this] {
         if (ISessionWindows* shell = sessionWindows())
             shell->redrawLibraryLists();
     });
@@ -420,7 +420,7 @@ void TMemAPIBasic::openSession()
     QMdiArea* area = workspaceArea(*this);
     if (SUCCEEDED(load(area ? area->activeSubWindow() : nullptr, 0)))
         refreshScrollBars(area);
-    QTimer::singleShot(kSessionSlotDelayMs, this, [this] {
+    m_deferredCalls.defer(kSessionSlotDelay, [this] {
         if (ISessionWindows* shell = sessionWindows())
             shell->redrawLibraryLists();
     });
