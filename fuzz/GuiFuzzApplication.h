@@ -17,11 +17,9 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 inline void startGuiFuzzApplication(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The application object lives until the fuzzer calls exit(), which ends the process under
-    // the plug-in's background drawing of pictures (its thread stops with the application,
-    // which is never deleted here): the run's pictures are drawn where they are asked for.
-    if (qEnvironmentVariableIsEmpty("KR_IMAGE_BACKGROUND_FILL"))
-        qputenv("KR_IMAGE_BACKGROUND_FILL", "0");
+    // The application object lives until the fuzzer calls exit(), which may end the process
+    // while the plug-in's background fill draws: the fill is joined before the statics it draws
+    // with are destroyed.
     new QApplication(*argc, *argv);
 }
 

@@ -98,7 +98,13 @@ void PluginModule::setInstance(HINSTANCE instance) { g_instance.store(instance);
 
 void PluginModule::objectCreated() { ++g_liveObjects; }
 
-void PluginModule::objectDestroyed() { --g_liveObjects; }
+void PluginModule::objectDestroyed()
+{
+    // With nothing of the module left in use, the pictures are drawn for no window of this
+    // process: the fill stops, and the module may soon be unloaded.
+    if (--g_liveObjects == 0)
+        CImageServer::stopBackgroundFill();
+}
 
 long PluginModule::liveObjects() { return g_liveObjects.load(); }
 
@@ -112,7 +118,12 @@ void PluginModule::lockServer(bool lock)
 
 long PluginModule::serverLocks() { return g_serverLocks.load(); }
 
-bool PluginModule::canUnload() { return g_liveObjects.load() == 0 && g_serverLocks.load() == 0; }
+// The picture fill's thread runs this module's code until it has ended: a stopped fill ends
+// within a frame, which a thread of the lowest priority on a busy machine may take a while over.
+bool PluginModule::canUnload()
+{
+    return g_liveObjects.load() == 0 && g_serverLocks.load() == 0 && CImageServer::backgroundFillGone();
+}
 
 void PluginModule::processDetach()
 {

@@ -4,7 +4,6 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -13,9 +12,14 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <limits>
 #include <mutex>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_set>
+#include <vector>
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -152,41 +156,86 @@ bool isOpaque(const uchar* pixels, int width, int height, qsizetype lineBytes)
 }
 
 // A folder of this cache's own naming: the hex digest of a drawing code.
-bool isCodeFolderName(const QString& name)
+bool isCodeFolderName(std::string_view name)
 {
     return name.size() == 2 * kKeyBytes
-        && std::all_of(name.begin(), name.end(), [](QChar c) { return c.isDigit() || (c >= 'a' && c <= 'f'); });
+        && std::all_of(name.begin(), name.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 // A file this cache writes: a picture, or the temporary one it is written under.
-bool isOwnFileName(const char* name)
+bool isOwnFileName(std::string_view file)
 {
-    const std::string_view file(name);
     return file.ends_with(".pic") || file.find(".pic.tmp-") != std::string_view::npos;
 }
 
-// Removes a build's folder: the pictures and temporary files in it, then the folder if that
-// left it empty. Opened without following a link, and its entries removed relative to it, so
-// a link put in its place or in it never leads the removal anywhere else; whatever is not the
-// cache's own stays, and the folder with it.
-void removeOwnFolder(const QByteArray& path)
+// Calls visit(the folder's descriptor, an entry's name) for every entry of a folder until it
+// answers false. The folder is opened relative to parent (AT_FDCWD: a path), through a link only
+// when asked. Only the system's calls: the background fill's thread may run this while the
+// program's statics go.
+template <class Visit>
+void forEachEntry(int parent, const char* folder, bool followLink, Visit visit)
 {
-    const int folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folder < 0)
+    const int fd = ::openat(parent, folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
+    if (fd < 0)
         return;
-    DIR* listing = ::fdopendir(folder);
+    DIR* listing = ::fdopendir(fd);
     if (!listing) {
-        ::close(folder);
+        ::close(fd);
         return;
     }
     while (const dirent* entry = ::readdir(listing)) {
-        struct stat status{};
-        if (isOwnFileName(entry->d_name) && ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(status.st_mode))
-            ::unlinkat(folder, entry->d_name, 0);
+        if (!visit(fd, entry->d_name))
+            break;
     }
     ::closedir(listing);
-    ::rmdir(path.constData());
+}
+
+// Removes the regular files of a folder whose names the rule takes and that were last changed
+// before a time, until stop holds. Removed relative to the folder, opened without following a
+// link: a link put in its place or in it never leads the removal anywhere else.
+template <class NameRule>
+void removeFilesIn(int parent, const char* folder, NameRule takes, time_t changedBefore,
+                   const std::atomic<bool>* stop = nullptr)
+{
+    forEachEntry(parent, folder, false, [&](int fd, const char* name) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            return false;
+        struct stat status{};
+        if (takes(std::string_view(name)) && ::fstatat(fd, name, &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(status.st_mode) && status.st_mtime < changedBefore)
+            ::unlinkat(fd, name, 0);
+        return true;
+    });
+}
+
+// Removes a build's folder in the root: the pictures and temporary files in it, then the folder
+// if that left it empty; whatever is not the cache's own stays, and the folder with it.
+void removeOwnFolder(int root, const char* name, const std::atomic<bool>* stop)
+{
+    removeFilesIn(root, name, isOwnFileName, std::numeric_limits<time_t>::max(), stop);
+    ::unlinkat(root, name, AT_REMOVEDIR);
+}
+
+// Whether the folder is one of this user's that nobody else may write into; a link is followed
+// only when asked.
+bool isPrivateFolder(const QByteArray& path, bool followLink)
+{
+    struct stat status{};
+    const int found = followLink ? ::stat(path.constData(), &status) : ::lstat(path.constData(), &status);
+    return found == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
+        && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Makes the folder and every missing one above it, each for this user alone.
+bool makeFolders(const QByteArray& path)
+{
+    for (qsizetype end = 1; end <= path.size(); ++end) {
+        if (end < path.size() && path.at(end) != '/')
+            continue;
+        if (::mkdir(path.left(end).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -258,34 +307,58 @@ bool CImageDiskCache::prepareFolder() const
     std::call_once(m_prepared, [this] {
         if (m_folder.isEmpty())
             return;
-        const QDir root(m_root);
-        const bool made = !QFileInfo::exists(m_folder);
-        if (!QDir().mkpath(m_folder))
+        // The root may be reached through a link (a cache folder moved to another disk); the
+        // build's folder in it never is.
+        const QByteArray root = QFile::encodeName(m_root);
+        const QByteArray folder = QFile::encodeName(m_folder);
+        if (!makeFolders(root) || !isPrivateFolder(root, true))
             return;
+        if ((::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) || !isPrivateFolder(folder, false))
+            return;
+        // Marks this build's pictures as in use: another build's clean-up keeps the folders
+        // used last.
+        ::utimensat(AT_FDCWD, folder.constData(), nullptr, AT_SYMLINK_NOFOLLOW);
         m_folderReady = true;
-        if (!made) {
-            // Marks this build's pictures as in use, for the clearing below in another build.
-            ::utimensat(AT_FDCWD, QFile::encodeName(m_folder).constData(), nullptr, 0);
-            return;
-        }
-        // A new build: the pictures of builds unused for a week go. Another process still using
-        // one keeps its mapped pictures and draws any others into memory.
-        const QDateTime stale = QDateTime::currentDateTimeUtc().addDays(-kStaleFolderDays);
-        // Links are never followed (the listing's dates would be the target's): a link planted
-        // under a build's name must not empty the folder it points at.
-        for (const QFileInfo& other : root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-            if (isCodeFolderName(other.fileName()) && other.absoluteFilePath() != QFileInfo(m_folder).absoluteFilePath()
-                && other.lastModified().toUTC() < stale)
-                removeOwnFolder(QFile::encodeName(other.absoluteFilePath()));
-        }
     });
     return m_folderReady;
 }
 
+void CImageDiskCache::removeOtherBuilds(const std::atomic<bool>* stop) const
+{
+    if (!prepareFolder())
+        return;
+    struct TOther
+    {
+        std::string name;
+        timespec used;
+    };
+    std::vector<TOther> others;
+    const QByteArray own = m_codeDigest.toHex();
+    const QByteArray root = QFile::encodeName(m_root);
+    forEachEntry(AT_FDCWD, root.constData(), true, [&](int fd, const char* name) {
+        struct stat status{};
+        if (isCodeFolderName(name) && own != name && ::fstatat(fd, name, &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISDIR(status.st_mode))
+            others.push_back({name, status.st_mtim});
+        return true;
+    });
+    std::sort(others.begin(), others.end(), [](const TOther& a, const TOther& b) {
+        return std::tie(a.used.tv_sec, a.used.tv_nsec) > std::tie(b.used.tv_sec, b.used.tv_nsec);
+    });
+    // The folders used longest ago go, each removed relative to the root.
+    const int fd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    for (size_t i = kOtherBuildsKept; i < others.size() && !(stop && stop->load(std::memory_order_relaxed)); ++i)
+        removeOwnFolder(fd, others[i].name.c_str(), stop);
+    ::close(fd);
+}
+
 QImage CImageDiskCache::mapped(const QString& path, const TImageSpec& row, const QByteArray& key) const
 {
-    // Never through a link: only a file this cache renamed into place is read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Never through a link: only a file this cache renamed into place is read. Another kind of
+    // file under the name (a FIFO, a device) is opened without waiting and refused below.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {};
     const QSize size = CImageLibrary::pictureSize(row);
@@ -317,12 +390,10 @@ QImage CImageDiskCache::mapped(const QString& path, const TImageSpec& row, const
 void CImageDiskCache::removeLeftovers() const
 {
     // Files of writers that died before renaming them; an hour old, nobody is writing them still.
-    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverSeconds);
-    const QDir folder(m_folder);
-    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.tmp-*")}, QDir::Files | QDir::Hidden)) {
-        if (file.lastModified().toUTC() < stale)
-            QFile::remove(file.absoluteFilePath());
-    }
+    removeFilesIn(
+        AT_FDCWD, QFile::encodeName(m_folder).constData(),
+        [](std::string_view name) { return name.find(".tmp-") != std::string_view::npos; },
+        ::time(nullptr) - kLeftoverSeconds);
 }
 
 int CImageDiskCache::writeFile(const QString& path, const QImage& drawn, bool opaque, const QByteArray& key) const
@@ -385,10 +456,12 @@ QImage CImageDiskCache::written(const QString& path, const QImage& drawn, bool o
     return imageOver(address, length, *static_cast<const TFileHeader*>(address));
 }
 
-QImage CImageDiskCache::drawCounted(const TImageSpec& row)
+QImage CImageDiskCache::drawCounted(const TImageSpec& row, const std::atomic<bool>* stop)
 {
-    g_picturesDrawn.fetch_add(1, std::memory_order_relaxed);
-    return CImageLibrary::draw(row);
+    QImage drawn = CImageLibrary::draw(row, stop);
+    if (!drawn.isNull())
+        g_picturesDrawn.fetch_add(1, std::memory_order_relaxed);
+    return drawn;
 }
 
 bool CImageDiskCache::writable() const
@@ -396,7 +469,7 @@ bool CImageDiskCache::writable() const
     return prepareFolder() && ::access(QFile::encodeName(m_folder).constData(), W_OK | X_OK) == 0;
 }
 
-CImageDiskCache::EFill CImageDiskCache::fill(const TImageSpec& row) const
+CImageDiskCache::EFill CImageDiskCache::fill(const TImageSpec& row, const std::atomic<bool>* stop) const
 {
     const QSize size = CImageLibrary::pictureSize(row);
     if (size.isEmpty() || !prepareFolder())
@@ -406,12 +479,12 @@ CImageDiskCache::EFill CImageDiskCache::fill(const TImageSpec& row) const
     struct stat status{};
     // A file of the right size is taken as it stands: picture() still checks its header when it
     // maps it, and draws a damaged one anew.
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)
         && size_t(status.st_size) == length)
         return EFill::kPresent;
-    const QImage drawn = drawCounted(row);
+    const QImage drawn = drawCounted(row, stop);
     if (drawn.isNull())
-        return EFill::kFailed;
+        return stop && stop->load() ? EFill::kStopped : EFill::kFailed;
     const bool opaque = isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
     const int fd = writeFile(path, drawn, opaque, rowKey(row));
     if (fd < 0)

@@ -7,11 +7,15 @@
 //
 // Files live in one folder per drawing code (the module's build, the toolkit's version and the
 // windowing platform, since all three change how a picture comes out): a rebuilt library never
-// reads the pictures of an older build. Each file starts with a header naming its row's key,
+// reads the pictures of an older build, and only the folders of the builds used last are kept
+// (removeOtherBuilds). The folders are made readable by their user alone, and a root or build
+// folder that another user owns or may write into is not used: whoever can write there could
+// plant pictures or cut a mapped one short. Each file starts with a header naming its row's key,
 // size and pixel format; a file that is short, damaged, of another row or of another format is
-// drawn anew and replaced. A file is written under a temporary name and renamed into place, so a
+// drawn anew and replaced; only a regular file is read, and opening one never waits (a FIFO
+// under a picture's name). A file is written under a temporary name and renamed into place, so a
 // reader never sees half a picture, whoever else writes at the same time. When the folder cannot
-// be written or a file cannot be made, the picture is drawn into memory as before.
+// be used or a file cannot be made, the picture is drawn into memory as before.
 //
 // Pictures come back as QImage::Format_RGB32 when every pixel is opaque (a pixmap then shares
 // them without looking at them) and QImage::Format_ARGB32_Premultiplied otherwise.
@@ -22,6 +26,7 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -51,16 +56,28 @@ public:
     // The row's whole picture (as CImageLibrary::draw draws it); null for a row without a size.
     QImage picture(const TImageSpec& row, EOrigin* origin = nullptr) const;
 
-    // Whether this cache can keep pictures: its folder is there (made when missing) and writable.
+    // Whether this cache can keep pictures: its folder is there (made when missing), this
+    // user's own and writable.
     bool writable() const;
     enum class EFill : uint8_t {
         kPresent, // a file of the row's size was there: nothing drawn
         kDrawn,   // drawn and written
-        kFailed   // no file could be made (or the row has no size)
+        kFailed,  // no file could be made (or the row has no size)
+        kStopped  // stop turned true while the row was drawn: nothing written
     };
     // Makes sure the row's file is there, drawing and writing it when it is not, for a later
     // picture() to map; neither the drawn pixels nor the file stay in this process's memory.
-    EFill fill(const TImageSpec& row) const;
+    // The drawing stops between two frames once stop holds.
+    EFill fill(const TImageSpec& row, const std::atomic<bool>* stop = nullptr) const;
+
+    // Other builds whose folders are kept beside this build's own: the ones used last.
+    static constexpr int kOtherBuildsKept = 2;
+    // Removes the folders of other builds but the kOtherBuildsKept used last (a build marks its
+    // folder as used whenever a process first uses it): only the cache's own files, never
+    // through a link, and a folder holding anything else keeps that. A build's folder holds
+    // hundreds of files: call it off the GUI thread (CImageServer's background fill does). Ends
+    // early once stop holds.
+    void removeOtherBuilds(const std::atomic<bool>* stop = nullptr) const;
 
     // This code's folder and the file of a row in it.
     QString folder() const { return m_folder; }
@@ -75,8 +92,6 @@ public:
     // How many pictures this process has drawn through any cache so far.
     static uint64_t picturesDrawn();
 
-    // Folders of other builds unused for this long go when this build makes its own.
-    static constexpr int kStaleFolderDays = 7;
     // Temporary files of writers that never renamed them (a crash) go after this long, when this
     // process first writes a picture.
     static constexpr int kLeftoverSeconds = 3600;
@@ -89,7 +104,7 @@ private:
     // Writes the file at path and renames it into place; the descriptor of the written file
     // (the caller closes it), -1 when it could not be written.
     int writeFile(const QString& path, const QImage& drawn, bool opaque, const QByteArray& key) const;
-    static QImage drawCounted(const TImageSpec& row);
+    static QImage drawCounted(const TImageSpec& row, const std::atomic<bool>* stop = nullptr);
     bool prepareFolder() const;
     void removeLeftovers() const;
 

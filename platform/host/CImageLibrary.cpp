@@ -14,11 +14,14 @@
 #include <QRadialGradient>
 #include <QSaveFile>
 #include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -753,7 +756,8 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
     case EImageKind::kCursorArrow: drawCursorArrow(p, r, caption, colourOf(spec, kGroundDark)); break;
     case EImageKind::kGroundPattern: drawGroundPattern(p, r, f, n, colourOf(spec, kLabelGround)); break;
     case EImageKind::kGlyphStrip: {
-        static const QString glyphs = QStringLiteral("0123456789 .,=/*-+><");
+        // Not a static QString: a drawing thread may run while the program's statics go.
+        constexpr QStringView glyphs = u"0123456789 .,=/*-+><";
         if (f < glyphs.size())
             drawCaption(p, r, QString(glyphs.at(f)), colourOf(spec, kDigitLit), Qt::AlignCenter, true);
         break;
@@ -811,6 +815,7 @@ namespace {
 constexpr int kFramesForHelpers = 16;
 constexpr int kPixelsForHelpers = 256 * 1024;
 constexpr int kMostHelpers = 3;
+std::atomic<uint64_t> g_framesDrawn{0};
 } // namespace
 
 QSize CImageLibrary::pictureSize(const TImageSpec& spec)
@@ -822,7 +827,7 @@ QSize CImageLibrary::pictureSize(const TImageSpec& spec)
                                                        : QSize(spec.width, spec.height * frames);
 }
 
-QImage CImageLibrary::draw(const TImageSpec& spec)
+QImage CImageLibrary::draw(const TImageSpec& spec, const std::atomic<bool>* stop)
 {
     const int frames = std::max<int>(1, spec.frames);
     if (spec.width <= 0 || spec.height <= 0)
@@ -842,11 +847,14 @@ QImage CImageLibrary::draw(const TImageSpec& spec)
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setRenderHint(QPainter::TextAntialiasing, true);
         for (int f = first; f < last; ++f) {
+            if (stop && stop->load(std::memory_order_relaxed))
+                return;
             p.save();
             p.translate(across ? (f - first) * spec.width : 0, across ? 0 : (f - first) * spec.height);
             p.setClipRect(0, 0, spec.width, spec.height);
             drawFrame(p, spec, QRect(0, 0, spec.width, spec.height), f);
             p.restore();
+            g_framesDrawn.fetch_add(1, std::memory_order_relaxed);
         }
     };
     // A long strip (a dial's or a meter's fifty frames and more) is drawn by a few threads at
@@ -862,7 +870,27 @@ QImage CImageLibrary::draw(const TImageSpec& spec)
     drawFrames(0, std::min(frames, chunk));
     for (std::thread& thread : threads)
         thread.join();
+    if (stop && stop->load())
+        return {};
     return picture;
+}
+
+uint64_t CImageLibrary::framesDrawn() { return g_framesDrawn.load(std::memory_order_relaxed); }
+
+void CImageLibrary::drawEveryKindOnce()
+{
+    // The first row of each kind, with its caption (texts are drawn through the fonts), cut
+    // down to two small frames (some kinds draw their first frame apart).
+    std::array<bool, 256> drawn{};
+    for (const TImageSpec& row : builtInManifest()) {
+        if (std::exchange(drawn[size_t(row.kind)], true))
+            continue;
+        TImageSpec sample = row;
+        sample.width = std::min<int16_t>(std::max<int16_t>(row.width, 1), 32);
+        sample.height = std::min<int16_t>(std::max<int16_t>(row.height, 1), 32);
+        sample.frames = std::min<int16_t>(std::max<int16_t>(row.frames, 1), 2);
+        draw(sample);
+    }
 }
 
 bool CImageLibrary::isMovie(const TImageSpec& spec)

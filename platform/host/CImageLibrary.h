@@ -6,7 +6,8 @@
 // picture until its last reference is released.
 //
 // Threads: drawing and look-ups are re-entrant (QImage only, no pixmaps); any thread may call
-// them while the application object exists.
+// them while the application object exists and the statics the drawing keeps (see
+// drawEveryKindOnce) are there.
 
 #include <QByteArray>
 #include <QImage>
@@ -15,6 +16,7 @@
 
 #include <QHash>
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 
@@ -145,7 +147,17 @@ public:
     // The whole picture of the name (all frames stacked), drawn anew; null for a name the
     // manifest does not know.
     QImage image(const QString& fileName) const;
-    static QImage draw(const TImageSpec& spec);
+    // The row's whole picture. The drawing and its helper threads look at stop before every
+    // frame: once it holds, each of them finishes the frame it is drawing and the picture comes
+    // back null.
+    static QImage draw(const TImageSpec& spec, const std::atomic<bool>* stop = nullptr);
+    // Frames drawn by this process so far, by every thread.
+    static uint64_t framesDrawn();
+    // Draws a small picture of every kind of the manifest on the calling thread, so that what
+    // the drawing keeps for the rest of the process (the toolkit's font and paint-engine data)
+    // is made now: whoever must outlive a drawing thread at the program's end registers its
+    // clean-up after this, and so runs it before those are destroyed.
+    static void drawEveryKindOnce();
     // The size draw gives the row's picture; empty for a row without a frame size.
     static QSize pictureSize(const TImageSpec& spec);
 

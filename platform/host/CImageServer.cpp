@@ -19,9 +19,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -42,20 +42,28 @@ QSet<const TImageSpec*> g_drawing;
 std::condition_variable g_rowDone; // also told when a fill ends
 std::chrono::milliseconds g_longestWait{100}; // under g_imageMutex
 
-// The background fill: at most one thread at a time. Under g_imageMutex.
+// The background fill: at most one thread at a time. A POSIX thread rather than a std::thread:
+// whether it has left this code for good (a module holding it may then be unloaded) is asked
+// without waiting (pthread_tryjoin_np), and a std::thread's end still runs code of the module
+// that started it. Under g_imageMutex; its thread is joined by whoever holds g_fillJoinMutex,
+// taken before g_imageMutex.
 struct TFill
 {
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> stop;
-    bool running = false;
+    pthread_t thread{};
+    bool started = false; // created and not joined yet
+    bool running = false; // going through its rows (waitForBackgroundFill waits for this)
 };
 TFill g_fill;
+std::mutex g_fillJoinMutex;
+// Looked at by the fill's thread before every row and by the drawing before every frame.
+std::atomic<bool> g_fillStop{false};
 std::optional<bool> g_fillEnabled;
 bool g_fillComplete = false; // a fill went through every row in this process
 bool g_fillJoinedWithTheApplication = false;
+bool g_fillJoinedAtExit = false;
 std::atomic<int> g_fillDrawn{0};
-void stopFill();
-void stopFillWithTheApplication();
+void joinFill();
+void joinFillWithTheApplication();
 // Changes whenever the cache is dropped, so a picture drawn meanwhile from an old provider is
 // not kept, and pixmaps converted before are found no more.
 unsigned g_generation = 0;
@@ -143,8 +151,8 @@ struct TPixmapsUnloaded
     ~TPixmapsUnloaded()
     {
         if (g_fillJoinedWithTheApplication)
-            qRemovePostRoutine(stopFillWithTheApplication);
-        stopFill();
+            qRemovePostRoutine(joinFillWithTheApplication);
+        joinFill();
         delete g_windowSetWatcher.data();
         if (!g_pixmapsClearedWithTheApplication)
             return;
@@ -256,17 +264,27 @@ QImage builtInPicture(const QString& fileName, unsigned generation)
     return picture;
 }
 
-// The background fill's thread: each row in turn, unless it is stopped, the row is being drawn
-// elsewhere or was kept already. A row whose file cannot be written ends the fill: the others
-// would fail alike.
-void fillRows(const std::vector<const TImageSpec*>& rows, const std::shared_ptr<std::atomic<bool>>& stop, bool everyRow)
+// What the background fill's thread is given.
+struct TFillWork
 {
-    // Linux gives every thread its own nice value: only this thread yields to the others.
+    std::vector<const TImageSpec*> rows;
+    bool everyRow = false;
+};
+
+// The background fill's thread: the folders of other builds first, then each row in turn,
+// unless it is stopped, the row is being drawn elsewhere or was kept already. A row whose file
+// cannot be written ends the fill: the others would fail alike.
+void* fillThread(void* argument)
+{
+    const std::unique_ptr<TFillWork> work(static_cast<TFillWork*>(argument));
+    // Linux gives every thread its own nice value: only this thread (and the helpers it starts
+    // for a long strip) yields to the others.
     ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 19);
     const CImageDiskCache& cache = CImageDiskCache::forThisProcess();
+    cache.removeOtherBuilds(&g_fillStop);
     bool throughAll = true;
-    for (const TImageSpec* row : rows) {
-        if (stop->load()) {
+    for (const TImageSpec* row : work->rows) {
+        if (g_fillStop.load()) {
             throughAll = false;
             break;
         }
@@ -276,7 +294,7 @@ void fillRows(const std::vector<const TImageSpec*>& rows, const std::shared_ptr<
                 continue;
             g_drawing.insert(row);
         }
-        const CImageDiskCache::EFill result = cache.fill(*row);
+        const CImageDiskCache::EFill result = cache.fill(*row, &g_fillStop);
         {
             std::lock_guard lock(g_imageMutex);
             g_drawing.remove(row);
@@ -284,37 +302,47 @@ void fillRows(const std::vector<const TImageSpec*>& rows, const std::shared_ptr<
         g_rowDone.notify_all();
         if (result == CImageDiskCache::EFill::kDrawn)
             g_fillDrawn.fetch_add(1);
-        if (result == CImageDiskCache::EFill::kFailed) {
+        if (result == CImageDiskCache::EFill::kFailed || result == CImageDiskCache::EFill::kStopped) {
             throughAll = false;
             break;
         }
     }
     std::lock_guard lock(g_imageMutex);
     g_fill.running = false;
-    if (throughAll && everyRow)
+    if (throughAll && work->everyRow && !work->rows.empty())
         g_fillComplete = true;
     g_rowDone.notify_all();
+    return nullptr;
 }
 
-// Stops the fill after the row it is drawing and joins it; any thread but the fill's own.
-void stopFill()
+// Stops the fill and waits for its thread to end (within a frame of the drawing); any thread
+// but the fill's own.
+void joinFill()
 {
-    std::thread thread;
+    std::lock_guard joining(g_fillJoinMutex);
+    pthread_t thread{};
     {
         std::lock_guard lock(g_imageMutex);
-        if (g_fill.stop)
-            g_fill.stop->store(true);
-        thread = std::move(g_fill.thread);
+        if (!g_fill.started)
+            return;
+        g_fillStop.store(true);
+        thread = g_fill.thread;
     }
-    if (thread.joinable())
-        thread.join();
+    ::pthread_join(thread, nullptr);
+    std::lock_guard lock(g_imageMutex);
+    g_fill.started = false;
 }
 
-void stopFillWithTheApplication()
+void joinFillWithTheApplication()
 {
     g_fillJoinedWithTheApplication = false;
-    stopFill();
+    joinFill();
 }
+
+struct TFillJoinedAtExit
+{
+    ~TFillJoinedAtExit() { joinFill(); }
+};
 
 // The rows of the manifest drawn apart (not movies, not twins of an earlier row), the biggest
 // first: they cost the GUI thread most.
@@ -372,46 +400,80 @@ void CImageServer::release()
         dropCache();
         g_warned.clear();
     }
-    stopFill();
+    stopBackgroundFill();
 }
 
 void CImageServer::fillCacheInBackground(const QStringList& onlyNames)
 {
-    const auto wanted = [&] {
-        if (g_imageReferences == 0 || g_fill.running || g_fill.thread.joinable() || (onlyNames.isEmpty() && g_fillComplete))
-            return false;
+    std::lock_guard joining(g_fillJoinMutex);
+    {
+        std::lock_guard lock(g_imageMutex);
+        if (g_imageReferences == 0)
+            return;
+        // A fill that runs goes on; one that was stopped ends within a frame, which a thread of
+        // the lowest priority on a busy machine may take a while over: not waited for here, on
+        // the GUI thread, and no fill starts this time.
+        if (g_fill.started) {
+            if (::pthread_tryjoin_np(g_fill.thread, nullptr) != 0)
+                return;
+            g_fill.started = false;
+        }
+    }
+    bool drawRows = false;
+    {
+        std::lock_guard lock(g_imageMutex);
         if (!g_fillEnabled)
             g_fillEnabled = qEnvironmentVariable(kNoFillVariable) != QLatin1String("0");
-        return *g_fillEnabled;
-    };
-    std::thread finished;
-    {
-        std::lock_guard lock(g_imageMutex);
-        if (!g_fill.running && g_fill.thread.joinable())
-            finished = std::move(g_fill.thread);
-    }
-    if (finished.joinable())
-        finished.join();
-    {
-        std::lock_guard lock(g_imageMutex);
-        if (!wanted())
-            return;
+        drawRows = *g_fillEnabled && !(onlyNames.isEmpty() && g_fillComplete);
     }
     // The cache names its folder after the windowing platform: it is made here, on the GUI
-    // thread, with the application there.
+    // thread, with the application there. The thread starts also without rows to draw: it
+    // clears the folders of other builds.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || !CImageDiskCache::forThisProcess().writable())
         return;
-    std::vector<const TImageSpec*> rows = rowsToFill(onlyNames);
+    std::vector<const TImageSpec*> rows = drawRows ? rowsToFill(onlyNames) : std::vector<const TImageSpec*>();
+    if (!g_fillJoinedAtExit) {
+        // A program that ends with exit() while the fill draws destroys its statics in the
+        // reverse order they were made: one made now goes before what the drawing uses (the
+        // library, the cache, and what the toolkit keeps from a first drawing, made here if it
+        // was not yet). Made by a module, it also goes when the module is unloaded.
+        CImageLibrary::drawEveryKindOnce();
+        static const TFillJoinedAtExit joinedAtExit;
+        g_fillJoinedAtExit = true;
+    }
     std::lock_guard lock(g_imageMutex);
-    if (!wanted())
-        return;
     if (!g_fillJoinedWithTheApplication) {
-        qAddPostRoutine(stopFillWithTheApplication);
+        qAddPostRoutine(joinFillWithTheApplication);
         g_fillJoinedWithTheApplication = true;
     }
-    g_fill.stop = std::make_shared<std::atomic<bool>>(false);
+    g_fillStop.store(false);
     g_fill.running = true;
-    g_fill.thread = std::thread(fillRows, std::move(rows), g_fill.stop, onlyNames.isEmpty());
+    auto* work = new TFillWork{std::move(rows), onlyNames.isEmpty()};
+    if (::pthread_create(&g_fill.thread, nullptr, fillThread, work) != 0) {
+        delete work;
+        g_fill.running = false;
+        return;
+    }
+    g_fill.started = true;
+}
+
+bool CImageServer::backgroundFillGone()
+{
+    std::unique_lock joining(g_fillJoinMutex, std::try_to_lock);
+    if (!joining.owns_lock())
+        return false;
+    pthread_t thread{};
+    {
+        std::lock_guard lock(g_imageMutex);
+        if (!g_fill.started)
+            return true;
+        thread = g_fill.thread;
+    }
+    if (::pthread_tryjoin_np(thread, nullptr) != 0)
+        return false;
+    std::lock_guard lock(g_imageMutex);
+    g_fill.started = false;
+    return true;
 }
 
 std::chrono::milliseconds CImageServer::longestWaitForAnotherDrawing()
@@ -434,8 +496,25 @@ void CImageServer::setBackgroundFillEnabled(bool enabled)
 
 void CImageServer::waitForBackgroundFill()
 {
-    std::unique_lock lock(g_imageMutex);
-    g_rowDone.wait(lock, [] { return !g_fill.running; });
+    std::lock_guard joining(g_fillJoinMutex);
+    pthread_t thread{};
+    {
+        std::unique_lock lock(g_imageMutex);
+        g_rowDone.wait(lock, [] { return !g_fill.running; });
+        if (!g_fill.started)
+            return;
+        thread = g_fill.thread;
+    }
+    ::pthread_join(thread, nullptr);
+    std::lock_guard lock(g_imageMutex);
+    g_fill.started = false;
+}
+
+void CImageServer::stopBackgroundFill()
+{
+    std::lock_guard lock(g_imageMutex);
+    if (g_fill.started)
+        g_fillStop.store(true);
 }
 
 int CImageServer::backgroundFillDrawn() { return g_fillDrawn.load(); }

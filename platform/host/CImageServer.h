@@ -52,16 +52,17 @@ public:
 
     // Draws the built-in pictures the disk cache lacks on one thread of the lowest priority,
     // the biggest first, so that a window opened later maps them instead of drawing them on the
-    // GUI thread; the pictures drawn go to their files and leave this process's memory. Call it
-    // on the GUI thread while a reference is held; it does nothing while a fill runs, once one
-    // has gone through every row in this process, when the cache folder cannot be written, or
-    // when filling is switched off. The thread stops after the row it is drawing and is joined
-    // when the last reference is released or the application goes. A picture asked for while
-    // the fill draws its row waits for that row and maps it, for at most
-    // longestWaitForAnotherDrawing(): a fill starved by a busy machine, at its low priority,
-    // must not hold a window up, so past that the look-up draws the row itself. The fill leaves
-    // out a row that is being drawn elsewhere. Only the named pictures when names are given
-    // (tests).
+    // GUI thread; the pictures drawn go to their files and leave this process's memory. Before
+    // them the thread removes the folders of other builds the cache no longer keeps
+    // (CImageDiskCache::removeOtherBuilds), also when filling is switched off or every row was
+    // drawn already. Call it on the GUI thread while a reference is held; it does nothing while
+    // a fill runs, while a stopped one is still ending (that is not waited for) or when the cache
+    // folder cannot be used. The last release stops the fill (stopBackgroundFill).
+    // A picture asked for while the fill draws its row waits for that row and maps it, for at
+    // most longestWaitForAnotherDrawing(): a fill starved by a busy machine, at its low
+    // priority, must not hold a window up, so past that the look-up draws the row itself. The
+    // fill leaves out a row that is being drawn elsewhere. Only the named pictures when names
+    // are given (tests).
     static void fillCacheInBackground(const QStringList& onlyNames = {});
     static std::chrono::milliseconds longestWaitForAnotherDrawing();
     // Tests that count drawings on a slow build wait as long as it takes.
@@ -70,10 +71,21 @@ public:
     // that count drawings).
     static constexpr const char* kNoFillVariable = "KR_IMAGE_BACKGROUND_FILL";
     static void setBackgroundFillEnabled(bool enabled);
-    // Blocks until the running fill, if any, has gone through its rows (tests and benchmarks).
+    // Asks the fill to stop, without waiting for it: the drawing and its helper threads stop
+    // between two frames; a thread of the lowest priority on a busy machine may still take a
+    // while over its frame. The thread is joined before anything it uses goes: at the
+    // application's end, at the program's (also one that calls exit() while the fill draws) and
+    // when a module holding this code is unloaded (backgroundFillGone). Any thread.
+    static void stopBackgroundFill();
+    // Blocks until the running fill, if any, has gone through its rows (or stopped) and its
+    // thread has ended (tests and benchmarks).
     static void waitForBackgroundFill();
     // How many pictures the fills of this process have drawn.
     static int backgroundFillDrawn();
+    // Whether no thread of the background fill is left: one that has ended is joined here, one
+    // still drawing is not waited for. A module holding this code may be unloaded only then.
+    // Any thread.
+    static bool backgroundFillGone();
 
 private:
     CImageServer() = default;

@@ -22,10 +22,27 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
+
+// Asks the module until it says it may be unloaded, without running the event loop (nothing the
+// module left for the loop runs before the unloading); whether it said so within a minute. A
+// stopped picture fill ends within a frame, which a thread of the lowest priority on a busy
+// machine may take a while over.
+bool mayUnload(DllCanUnloadNowFunction canUnloadNow)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (canUnloadNow() != S_OK) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 template <class Interface>
 Interface* created(DllGetClassObjectFunction getClassObject, REFCLSID clsid, REFIID iid)
@@ -219,7 +236,7 @@ TEST(ModuleLifetime, LoadsAndUnloadsTenTimesInOneProcess)
         EXPECT_EQ(canUnloadNow(), S_FALSE);
         editor->Release();
         QCoreApplication::processEvents();
-        EXPECT_EQ(canUnloadNow(), S_OK);
+        ASSERT_TRUE(mayUnload(canUnloadNow));
         EXPECT_EQ(dlclose(module), 0);
     }
     EXPECT_EQ(TaskMem::blocksInUse(), blocksBefore);
@@ -262,7 +279,7 @@ TEST_F(Module, WorkASessionCommandLeftGoesWithTheEditorBeforeTheModuleIsUnloaded
     output->Release();
     // What the module deleted later goes while its code is there, as a host lets it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(canUnloadNow(), S_OK);
+    ASSERT_TRUE(mayUnload(canUnloadNow));
     ASSERT_EQ(dlclose(m_module), 0);
     m_module = nullptr;
     // Past the 50 ms: whatever the module left pending would call into unloaded code now.

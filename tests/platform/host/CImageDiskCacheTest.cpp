@@ -18,10 +18,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -195,30 +200,49 @@ TEST(ImageDiskCache, WithoutAWritableFolderPicturesAreDrawnInMemory)
     expectPicture(cache, kMeterRow, EOrigin::kDrawnToFile);
 }
 
-TEST(ImageDiskCache, ANewBuildClearsTheFoldersOfBuildsUnusedForAWeek)
+// Only this build's folder and those of the two builds used last are kept; the clearing is
+// left to whoever calls removeOtherBuilds (the background fill's thread): a look-up on the GUI
+// thread removes nothing.
+TEST(ImageDiskCache, OnlyThisBuildAndTheTwoBuildsUsedLastKeepTheirFolders)
 {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const CImageDiskCache stale(root.path(), "code 1");
-    const CImageDiskCache recent(root.path(), "code 2");
-    ASSERT_FALSE(stale.picture(kMeterRow).isNull());
-    ASSERT_FALSE(recent.picture(kMeterRow).isNull());
+    std::vector<QString> builds;
+    for (int i = 0; i < 5; ++i) {
+        const CImageDiskCache build(root.path(), "code " + QByteArray::number(i));
+        ASSERT_FALSE(build.picture(kMeterRow).isNull());
+        // Build 0 used last, build 4 longest ago.
+        setAge(build.folder(), i);
+        builds.push_back(build.folder());
+    }
     const QString someoneElses = root.filePath(QStringLiteral("notes"));
     ASSERT_TRUE(QDir().mkpath(someoneElses));
-    setAge(stale.folder(), CImageDiskCache::kStaleFolderDays + 1);
-    setAge(recent.folder(), CImageDiskCache::kStaleFolderDays - 1);
-    setAge(someoneElses, CImageDiskCache::kStaleFolderDays + 1);
+    setAge(someoneElses, 30);
 
-    const CImageDiskCache next(root.path(), "code 3");
+    const CImageDiskCache next(root.path(), "code 5");
     expectPicture(next, kMeterRow, EOrigin::kDrawnToFile);
-    EXPECT_FALSE(QFileInfo::exists(stale.folder()));
-    EXPECT_TRUE(QFileInfo::exists(recent.folder()));
+    for (const QString& folder : builds)
+        EXPECT_TRUE(QFileInfo::exists(folder)) << "a look-up removes nothing";
+    next.removeOtherBuilds();
+    EXPECT_TRUE(QFileInfo::exists(builds[0]));
+    EXPECT_TRUE(QFileInfo::exists(builds[1]));
+    EXPECT_FALSE(QFileInfo::exists(builds[2]));
+    EXPECT_FALSE(QFileInfo::exists(builds[3]));
+    EXPECT_FALSE(QFileInfo::exists(builds[4]));
+    EXPECT_TRUE(QFileInfo::exists(next.folder()));
     EXPECT_TRUE(QFileInfo::exists(someoneElses));
+
+    // A build that starts again is one used last: it keeps its folder, the oldest other goes.
+    expectPicture(CImageDiskCache(root.path(), "code 0"), kMeterRow, EOrigin::kMapped);
+    CImageDiskCache(root.path(), "code 6").removeOtherBuilds();
+    EXPECT_TRUE(QFileInfo::exists(builds[0]));
+    EXPECT_TRUE(QFileInfo::exists(next.folder()));
+    EXPECT_FALSE(QFileInfo::exists(builds[1]));
 }
 
-// The clearing of old builds removes only the cache's own files: a link planted under a build
+// The clearing of other builds removes only the cache's own files: a link planted under a build
 // folder's name is never followed, and a build folder holding anything else keeps that.
-TEST(ImageDiskCache, ClearingOldBuildsRemovesOnlyItsOwnFilesAndFollowsNoLink)
+TEST(ImageDiskCache, ClearingOtherBuildsRemovesOnlyItsOwnFilesAndFollowsNoLink)
 {
     QTemporaryDir root;
     QTemporaryDir outside;
@@ -239,15 +263,120 @@ TEST(ImageDiskCache, ClearingOldBuildsRemovesOnlyItsOwnFilesAndFollowsNoLink)
     }
     const QString planted = root.filePath(QString(40, QLatin1Char('a')));
     ASSERT_TRUE(QFile::link(outside.path(), planted));
-    setAge(stale.folder(), CImageDiskCache::kStaleFolderDays + 1);
-    setAge(outside.path(), CImageDiskCache::kStaleFolderDays + 1);
+    setAge(stale.folder(), 10);
+    setAge(outside.path(), 10);
+    // Two builds used since.
+    ASSERT_FALSE(CImageDiskCache(root.path(), "code 2").picture(kMeterRow).isNull());
+    ASSERT_FALSE(CImageDiskCache(root.path(), "code 3").picture(kMeterRow).isNull());
 
-    const CImageDiskCache next(root.path(), "code 3");
-    expectPicture(next, kMeterRow, EOrigin::kDrawnToFile);
+    CImageDiskCache(root.path(), "code 4").removeOtherBuilds();
     EXPECT_TRUE(QFileInfo::exists(precious));
     EXPECT_TRUE(QFileInfo(planted).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(stale.filePath(kMeterRow)));
     EXPECT_TRUE(QFileInfo::exists(note));
+}
+
+// Folders are made for their user alone, the missing ones above the root too.
+TEST(ImageDiskCache, FoldersAreMadeForTheirUserAlone)
+{
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    const QString root = top.filePath(QStringLiteral("a/b/images"));
+    const CImageDiskCache cache(root, "code 1");
+    expectPicture(cache, kMeterRow, EOrigin::kDrawnToFile);
+    for (const QString& folder : {top.filePath(QStringLiteral("a")), top.filePath(QStringLiteral("a/b")), root, cache.folder()}) {
+        SCOPED_TRACE(folder.toStdString());
+        struct stat status{};
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u);
+    }
+}
+
+// A folder someone else owns or may write into is not used: whoever can write there could plant
+// pictures or cut a mapped one short. Pictures are then drawn in memory, as without a folder.
+TEST(ImageDiskCache, ARootOrBuildFolderOthersOwnOrMayWriteIsNotUsed)
+{
+    constexpr uid_t kSomeoneElse = 65534; // nobody
+    const bool asRoot = ::geteuid() == 0;
+    struct Case
+    {
+        const char* what;
+        bool needsRoot; // only root can give a folder to another user
+        std::function<bool(const QString& root, const QString& folder)> prepare;
+    };
+    const auto chmodPath = [](const QString& path, mode_t mode) {
+        return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    };
+    const auto chownPath = [](const QString& path) {
+        return ::chown(QFile::encodeName(path).constData(), kSomeoneElse, gid_t(-1)) == 0;
+    };
+    const Case kCases[] = {
+        {"a root the group may write", false, [&](const QString& root, const QString&) { return chmodPath(root, 0770); }},
+        {"a root others may write", false, [&](const QString& root, const QString&) { return chmodPath(root, 0703); }},
+        {"a build folder the group may write", false,
+         [&](const QString&, const QString& folder) { return QDir().mkpath(folder) && chmodPath(folder, 0730); }},
+        {"a build folder others may write", false,
+         [&](const QString&, const QString& folder) { return QDir().mkpath(folder) && chmodPath(folder, 0702); }},
+        {"a link in place of the build folder", false,
+         [&](const QString& root, const QString& folder) {
+             return QDir().mkpath(root + QStringLiteral("/elsewhere")) && QFile::link(root + QStringLiteral("/elsewhere"), folder);
+         }},
+        {"a root another user owns", true, [&](const QString& root, const QString&) { return chownPath(root); }},
+        {"a build folder another user owns", true,
+         [&](const QString&, const QString& folder) { return QDir().mkpath(folder) && chownPath(folder); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !asRoot) {
+            std::printf("not checked without root: %s\n", c.what);
+            continue;
+        }
+        QTemporaryDir top;
+        ASSERT_TRUE(top.isValid());
+        const QString root = top.filePath(QStringLiteral("images"));
+        ASSERT_TRUE(QDir().mkpath(root));
+        ASSERT_TRUE(chmodPath(root, 0700));
+        const CImageDiskCache cache(root, "code 1");
+        ASSERT_TRUE(c.prepare(root, cache.folder()));
+        expectPicture(cache, kMeterRow, EOrigin::kDrawnInMemory);
+        EXPECT_FALSE(cache.writable());
+        EXPECT_EQ(cache.fill(kKnobRow), CImageDiskCache::EFill::kFailed);
+        EXPECT_FALSE(QFileInfo::exists(cache.filePath(kMeterRow)));
+        // QTemporaryDir removes what its user may remove.
+        chmodPath(root, 0700);
+    }
+}
+
+// A FIFO under a picture's name (or any file that is not a regular one) is neither waited for
+// nor read: the picture is drawn and its file put in its place.
+TEST(ImageDiskCache, AFifoUnderAPicturesNameIsNotWaitedFor)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const CImageDiskCache cache(root.path(), "code 1");
+    ASSERT_TRUE(cache.writable());
+    const QByteArray fifo = QFile::encodeName(cache.filePath(kMeterRow));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    auto looked = std::async(std::launch::async, [&] {
+        EOrigin origin = EOrigin::kMapped;
+        const QImage picture = cache.picture(kMeterRow, &origin);
+        return !picture.isNull() && origin == EOrigin::kDrawnToFile;
+    });
+    // A reader stuck in the open is let go by a writer, so that a failing run ends.
+    if (looked.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        looked.wait();
+        ::close(writer);
+        FAIL() << "the look-up waited on the FIFO";
+    }
+    EXPECT_TRUE(looked.get());
+    expectPicture(CImageDiskCache(root.path(), "code 1"), kMeterRow, EOrigin::kMapped);
+
+    // The background fill takes no FIFO for a picture either.
+    const QByteArray other = QFile::encodeName(cache.filePath(kKnobRow));
+    ASSERT_EQ(::mkfifo(other.constData(), 0600), 0);
+    EXPECT_EQ(cache.fill(kKnobRow), CImageDiskCache::EFill::kDrawn);
+    expectPicture(CImageDiskCache(root.path(), "code 1"), kKnobRow, EOrigin::kMapped);
 }
 
 // A link planted where a picture's file goes is never read through: the picture is drawn anew

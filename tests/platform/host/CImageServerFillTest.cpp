@@ -1,20 +1,39 @@
 // The background fill of the image cache: pictures it drew are mapped, not drawn, by a later
 // look-up; a picture asked for while the fill runs is drawn once in the process; the last
-// release stops and joins a fill still running; switched off, it draws nothing.
+// release stops a fill still running within a frame, also on a busy core; a program that calls
+// exit() while it draws ends cleanly; it clears the folders of builds the cache no longer
+// keeps; switched off, it draws nothing.
 
 #include "platform/host/CImageDiskCache.h"
 #include "platform/host/CImageLibrary.h"
 #include "platform/host/CImageServer.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <thread>
 #include <vector>
+
+#include <cerrno>
+#include <string>
+#include <string_view>
+
+#include <sched.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +61,37 @@ QStringList biggestRowsWithoutFiles(int count)
     return names;
 }
 
+// Busy threads on the calling thread's core, which threads it starts meanwhile share with them.
+class TLoadedCore
+{
+public:
+    explicit TLoadedCore(int busyThreads)
+    {
+        ::sched_getaffinity(0, sizeof m_before, &m_before);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(::sched_getcpu(), &one);
+        ::sched_setaffinity(0, sizeof one, &one);
+        for (int i = 0; i < busyThreads; ++i)
+            m_busy.emplace_back([this] {
+                while (!m_done.load(std::memory_order_relaxed)) {
+                }
+            });
+    }
+    ~TLoadedCore()
+    {
+        m_done.store(true);
+        for (std::thread& thread : m_busy)
+            thread.join();
+        ::sched_setaffinity(0, sizeof m_before, &m_before);
+    }
+
+private:
+    cpu_set_t m_before{};
+    std::atomic<bool> m_done{false};
+    std::vector<std::thread> m_busy;
+};
+
 class CImageServerFillTest : public ::testing::Test
 {
 protected:
@@ -50,6 +100,8 @@ protected:
     {
         while (CImageServer::referenceCount() > 0)
             CImageServer::release();
+        // A stopped fill ends within a frame; the next test counts drawings from a quiet start.
+        CImageServer::waitForBackgroundFill();
         CImageServer::setBackgroundFillEnabled(false);
     }
 };
@@ -130,28 +182,166 @@ TEST_F(CImageServerFillTest, ALookUpThatWaitsNoLongerDrawsTheFillsRowItselfWhole
     CImageServer::setLongestWaitForAnotherDrawing(wait);
 }
 
-TEST_F(CImageServerFillTest, TheLastReleaseStopsAndJoinsAFillStillRunning)
+TEST_F(CImageServerFillTest, TheLastReleaseStopsAFillStillRunning)
 {
-    // Every row, most of them missing: the fill is still drawing when the reference goes.
+    // Every row, forty of them missing: the fill has drawn hardly any when the reference goes.
     CImageServer::Instance();
-    biggestRowsWithoutFiles(40);
+    const QStringList missing = biggestRowsWithoutFiles(40);
     const int fillDrawn = CImageServer::backgroundFillDrawn();
     CImageServer::fillCacheInBackground();
     CImageServer::Instance();
     CImageServer::release(); // not the last: the fill goes on
     CImageServer::release();
-    // Joined: nothing draws any more, and a new fill starts after a new first reference.
-    const int stoppedAt = CImageServer::backgroundFillDrawn();
-    EXPECT_GE(stoppedAt, fillDrawn);
+    const int drawnAtTheStop = CImageServer::backgroundFillDrawn();
     CImageServer::waitForBackgroundFill();
-    EXPECT_EQ(CImageServer::backgroundFillDrawn(), stoppedAt);
+    // At most the row whose last frame was on its way is finished; a fill that went on would
+    // draw all forty.
+    const int drawnAfter = CImageServer::backgroundFillDrawn();
+    EXPECT_LE(drawnAfter, drawnAtTheStop + 1);
+    EXPECT_LT(drawnAfter - fillDrawn, missing.size());
+    int filesBack = 0;
+    for (const QString& name : missing)
+        filesBack += QFileInfo::exists(CImageDiskCache::forThisProcess().filePath(*CImageLibrary::builtIn().find(name)));
+    EXPECT_EQ(filesBack, drawnAfter - fillDrawn) << "a stopped row leaves no file";
 
+    // A new fill starts after a new first reference.
     CImageServer::Instance();
     const QStringList names = biggestRowsWithoutFiles(1);
     CImageServer::fillCacheInBackground(names);
     CImageServer::waitForBackgroundFill();
     EXPECT_TRUE(QFileInfo::exists(CImageDiskCache::forThisProcess().filePath(*CImageLibrary::builtIn().find(names.first()))));
     CImageServer::release();
+}
+
+// The fill draws at the lowest priority: on a core that three busy threads share, it gets a
+// slice now and then and may sit a long while over one frame. The stop does not wait for that:
+// the drawing thread and its helpers each finish at most the frame they are in, and nothing of
+// the row is kept.
+TEST_F(CImageServerFillTest, AStopWhileABigRowDrawsEndsItWithinAFrameOnABusyCore)
+{
+    // The longest strip drawn by helper threads beside the fill's: 51 frames of knobs.
+    const QString name = QStringLiteral("SPQVoB_L.png");
+    const TImageSpec* row = CImageLibrary::builtIn().find(name);
+    ASSERT_NE(row, nullptr);
+    const QString file = CImageDiskCache::forThisProcess().filePath(*row);
+    QFile::remove(file);
+    // The fill's thread and the three helpers it starts for such a strip.
+    constexpr uint64_t kDrawingThreads = 4;
+    double stopMs = 0;
+    double endMs = 0;
+    uint64_t framesBefore = 0;
+    uint64_t framesAfter = 0;
+    {
+        const TLoadedCore core(3);
+        CImageServer::Instance();
+        CImageServer::fillCacheInBackground({name});
+        // Counted from here: the first fill of a process draws every kind once on this thread.
+        const uint64_t start = CImageLibrary::framesDrawn();
+        while (CImageLibrary::framesDrawn() == start)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        QElapsedTimer clock;
+        clock.start();
+        CImageServer::release();
+        stopMs = double(clock.nsecsElapsed()) / 1e6;
+        framesBefore = CImageLibrary::framesDrawn() - start;
+        CImageServer::waitForBackgroundFill();
+        endMs = double(clock.nsecsElapsed()) / 1e6;
+        framesAfter = CImageLibrary::framesDrawn() - start - framesBefore;
+    }
+    std::printf("stop returned after %.3f ms; the fill ended %.1f ms after the stop, %llu frames after the %llu "
+                "before it\n",
+                stopMs, endMs, static_cast<unsigned long long>(framesAfter), static_cast<unsigned long long>(framesBefore));
+    ASSERT_GT(uint64_t(row->frames), framesBefore + kDrawingThreads) << "the stop came with enough of the row left";
+    EXPECT_LE(framesAfter, kDrawingThreads);
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+namespace {
+
+// Starts the program with the arguments, its environment this process's with the variables
+// given changed, and answers its wait status. Through posix_spawn rather than QProcess, whose
+// way of starting a child a thread sanitizer's runtime does not survive in a process with
+// threads.
+int runProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& changed)
+{
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry(*variable);
+        const bool replaced = std::any_of(changed.begin(), changed.end(), [&](const std::string& c) {
+            return entry.substr(0, entry.find('=') + 1) == c.substr(0, c.find('=') + 1);
+        });
+        if (!replaced)
+            environment.emplace_back(entry);
+    }
+    environment.insert(environment.end(), changed.begin(), changed.end());
+    const auto pointers = [](std::vector<std::string>& strings) {
+        std::vector<char*> list;
+        for (std::string& s : strings)
+            list.push_back(s.data());
+        list.push_back(nullptr);
+        return list;
+    };
+    std::vector<std::string> argv = arguments;
+    pid_t child = 0;
+    if (::posix_spawn(&child, argv.front().c_str(), nullptr, nullptr, pointers(argv).data(),
+                      pointers(environment).data())
+        != 0)
+        return -1;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+} // namespace
+
+// A program that calls exit() while the fill draws (a fuzz target; a program that never deletes
+// its application object): the fill is joined before the statics it draws with go, at whatever
+// point of its drawing exit() comes.
+TEST_F(CImageServerFillTest, AProgramThatExitsWhileTheFillDrawsEndsCleanly)
+{
+    for (const int waitMs : {0, 1, 2, 3, 5, 8, 13, 20, 30, 50, 80, 120, 200}) {
+        SCOPED_TRACE(waitMs);
+        QTemporaryDir pictures;
+        ASSERT_TRUE(pictures.isValid());
+        const int status = runProgram({KR_FILL_EXIT_CHILD, std::to_string(waitMs)},
+                                      {std::string(CImageDiskCache::kFolderVariable) + '=' + pictures.path().toStdString(),
+                                       std::string(CImageServer::kNoFillVariable) + "=1"});
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+}
+
+// Builds whose folders the cache no longer keeps go on the fill's thread, not on the thread
+// that starts it (at a start, the GUI thread).
+TEST_F(CImageServerFillTest, TheFillClearsTheFoldersOfBuildsNoLongerKept)
+{
+    const QString root = QFileInfo(CImageDiskCache::forThisProcess().folder()).path();
+    ASSERT_FALSE(root.isEmpty());
+    QStringList others;
+    for (int i = 0; i < 4; ++i) {
+        const QString folder = root + QLatin1Char('/') + QString(40, QLatin1Char("0123"[i]));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile picture(folder + QStringLiteral("/a.pic"));
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.close();
+        // Used i hours ago.
+        const timeval times[2] = {{time(nullptr) - i * 3600, 0}, {time(nullptr) - i * 3600, 0}};
+        ::utimes(QFile::encodeName(folder).constData(), times);
+        others << folder;
+    }
+    CImageServer::Instance();
+    CImageServer::setBackgroundFillEnabled(false); // clears all the same
+    CImageServer::fillCacheInBackground();
+    CImageServer::waitForBackgroundFill();
+    CImageServer::release();
+    EXPECT_TRUE(QFileInfo::exists(others[0]));
+    EXPECT_TRUE(QFileInfo::exists(others[1]));
+    EXPECT_FALSE(QFileInfo::exists(others[2]));
+    EXPECT_FALSE(QFileInfo::exists(others[3]));
+    EXPECT_TRUE(QFileInfo::exists(CImageDiskCache::forThisProcess().folder()));
+    for (const QString& folder : others)
+        QDir(folder).removeRecursively();
 }
 
 TEST_F(CImageServerFillTest, SwitchedOffOrWithoutAReferenceNothingIsDrawn)
