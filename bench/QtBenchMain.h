@@ -5,6 +5,7 @@
 #include "memory/model/ParamNameRegistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -18,8 +19,10 @@ int runQtBenchmarks(int argc, char** argv)
 {
     if (!std::is_same_v<App, QCoreApplication> && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Pictures drawn go to a folder of this run's own, not to the user's cache.
-    QTemporaryDir pictures;
+    // Pictures drawn go to a folder of this run's own in the build folder, not to the user's
+    // cache.
+    QDir().mkpath(QStringLiteral(KR_BENCH_OUTPUT_DIR));
+    QTemporaryDir pictures(QStringLiteral(KR_BENCH_OUTPUT_DIR "/pictures-XXXXXX"));
     if (qEnvironmentVariableIsEmpty("KR_IMAGE_CACHE_DIR") && pictures.isValid())
         qputenv("KR_IMAGE_CACHE_DIR", pictures.path().toLocal8Bit());
     App app(argc, argv);

@@ -5,6 +5,7 @@
 #include "platform/host/CImageLibrary.h"
 #include "platform/host/CImageServer.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -84,7 +85,8 @@ BENCHMARK(BM_CachedImageLookup)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir pictures;
+    QDir().mkpath(QStringLiteral(KR_BENCH_OUTPUT_DIR));
+    QTemporaryDir pictures(QStringLiteral(KR_BENCH_OUTPUT_DIR "/pictures-XXXXXX"));
     if (qEnvironmentVariableIsEmpty("KR_IMAGE_CACHE_DIR") && pictures.isValid())
         qputenv("KR_IMAGE_CACHE_DIR", pictures.path().toLocal8Bit());
     QGuiApplication app(argc, argv);

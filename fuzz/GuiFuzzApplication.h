@@ -17,9 +17,12 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 inline void startGuiFuzzApplication(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The application object lives until the fuzzer calls exit(), which may end the process
-    // while the plug-in's background fill draws: the fill is joined before the statics it draws
-    // with are destroyed.
+    // The pictures go to the build folder, kept there for later runs of this build. The
+    // application object lives until the fuzzer calls exit(), which may end the process while
+    // the plug-in's background fill draws: the fill is joined before the statics it draws with
+    // are destroyed.
+    if (qEnvironmentVariableIsEmpty("KR_IMAGE_CACHE_DIR"))
+        qputenv("KR_IMAGE_CACHE_DIR", KR_FUZZ_PICTURE_DIR);
     new QApplication(*argc, *argv);
 }
 

@@ -89,7 +89,9 @@ bash "$root/scripts/check-layers.sh"
 echo "== The README's run command"
 step "run: README's run command"
 rm -f "$root/build/run-command-page.png"
-(cd "$root" && QT_QPA_PLATFORM=offscreen bash scripts/run.sh --no-alsa --screenshot build/run-command-page.png)
+# Its pictures are drawn into the build folder, not into the user's cache.
+(cd "$root" && KR_IMAGE_CACHE_DIR="$root/build/run/pictures" QT_QPA_PLATFORM=offscreen bash scripts/run.sh --no-alsa \
+  --screenshot build/run-command-page.png)
 python3 "$root/scripts/check-page.py" "$root/build/run-command-page.png"
 if [ -n "$(git -C "$root" status --porcelain --untracked-files=all 2>/dev/null)" ]; then
   echo "the run left files in the checkout:"
