@@ -11,6 +11,8 @@
 # Release build: scripts/bench.sh.
 #
 #   KR_FUZZ_SECONDS  seconds each fuzz target runs (default 20)
+#   KR_TEST_SEED     the seed of the order the AddressSanitizer stage runs each suite's cases in
+#                    (default: a new one, printed; the same seed gives the same order)
 #   KR_JOBS          parallel build jobs, tests and fuzz targets (default: the usable cores)
 #   KR_CCACHE=0      compile without ccache even where it is installed
 set -euo pipefail
@@ -130,8 +132,14 @@ cmake --build "$root/build/asan" -j "$jobs"
 # compiles in its batch when a file before it brought the header in.
 step "includes: each file alone"
 python3 "$root/scripts/check-includes.py" "$root/build/asan" --jobs "$jobs"
+# Each suite runs its cases in an order of the seed's, so a case that depends on what another
+# left behind fails here; the seed printed reproduces the order (KR_TEST_SEED, or
+# --gtest_shuffle --gtest_random_seed=<seed> on one suite).
 step "asan: all tests"
-ctest --test-dir "$root/build/asan" -j "$jobs" --output-on-failure --timeout 300
+test_seed=${KR_TEST_SEED:-$((RANDOM % 99999 + 1))}
+echo "== Cases in shuffled order, seed $test_seed (KR_TEST_SEED=$test_seed runs the same order)"
+GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$test_seed \
+  ctest --test-dir "$root/build/asan" -j "$jobs" --output-on-failure --timeout 300
 
 echo "== ThreadSanitizer build (tests labelled threads)"
 step "tsan: build threaded tests"
