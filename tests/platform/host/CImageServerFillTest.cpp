@@ -312,6 +312,21 @@ TEST_F(CImageServerFillTest, AProgramThatExitsWhileTheFillDrawsEndsCleanly)
     }
 }
 
+// The joiner that runs at exit() goes before every static made before it, and only those: the
+// first start of the fill makes all that any later drawing keeps, whatever the picture, so that
+// no exit() finds the fill's thread in a drawing whose statics have gone. The exit test above
+// meets only the first rows the fill draws; every picture of the manifest is drawn here.
+TEST_F(CImageServerFillTest, NoDrawingAfterTheFirstStartMakesAStaticThatExitWouldDestroyFirst)
+{
+    QTemporaryDir pictures;
+    ASSERT_TRUE(pictures.isValid());
+    const int status = runProgram({KR_DRAWING_EXIT_HANDLERS_CHILD},
+                                  {std::string(CImageDiskCache::kFolderVariable) + '=' + pictures.path().toStdString(),
+                                   std::string(CImageServer::kNoFillVariable) + "=0"});
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a drawing registered an exit handler (the child names it)";
+}
+
 // Builds whose folders the cache no longer keeps go on the fill's thread, not on the thread
 // that starts it (at a start, the GUI thread).
 TEST_F(CImageServerFillTest, TheFillClearsTheFoldersOfBuildsNoLongerKept)
