@@ -216,14 +216,23 @@ void removeOwnFolder(int root, const char* name, const std::atomic<bool>* stop)
     ::unlinkat(root, name, AT_REMOVEDIR);
 }
 
-// Whether the folder is one of this user's that nobody else may write into; a link is followed
-// only when asked.
-bool isPrivateFolder(const QByteArray& path, bool followLink)
+// Whether the open folder is one of this user's that nobody else may write into.
+bool isPrivateFolder(int fd)
 {
     struct stat status{};
-    const int found = followLink ? ::stat(path.constData(), &status) : ::lstat(path.constData(), &status);
-    return found == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
+    return ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
         && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The folder opened relative to parent, if it is this user's private folder; -1 otherwise.
+int openPrivateFolder(int parent, const char* name, bool followLink)
+{
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
+    if (fd >= 0 && !isPrivateFolder(fd)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // Makes the folder and every missing one above it, each for this user alone.
@@ -281,14 +290,27 @@ CImageDiskCache::CImageDiskCache(const QString& root, const QByteArray& codeKey)
         m_folder = m_root + QLatin1Char('/') + QString::fromLatin1(m_codeDigest.toHex());
 }
 
+CImageDiskCache::~CImageDiskCache()
+{
+    for (const int fd : {m_folderFd, m_rootFd}) {
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+QByteArray CImageDiskCache::fileName(const TImageSpec& row)
+{
+    QByteArray name = QByteArray(row.name).toLower();
+    for (char& c : name) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '.' || c == '_' || c == '-'))
+            c = '_';
+    }
+    return name + ".pic";
+}
+
 QString CImageDiskCache::filePath(const TImageSpec& row) const
 {
-    QString name = QString::fromLatin1(row.name).toLower();
-    for (QChar& c : name) {
-        if (!(c.isDigit() || (c >= 'a' && c <= 'z') || c == '.' || c == '_' || c == '-'))
-            c = QLatin1Char('_');
-    }
-    return m_folder + QLatin1Char('/') + name + QStringLiteral(".pic");
+    return m_folder + QLatin1Char('/') + QString::fromLatin1(fileName(row));
 }
 
 // Everything but the name decides how a row comes out, as CImageLibrary::firstAlike has it.
@@ -308,16 +330,28 @@ bool CImageDiskCache::prepareFolder() const
         if (m_folder.isEmpty())
             return;
         // The root may be reached through a link (a cache folder moved to another disk); the
-        // build's folder in it never is.
+        // build's folder in it never is. Both are checked as they are opened, and only what was
+        // opened is used: a folder above that others may write into could otherwise be renamed
+        // and another put in its place after the check.
         const QByteArray root = QFile::encodeName(m_root);
-        const QByteArray folder = QFile::encodeName(m_folder);
-        if (!makeFolders(root) || !isPrivateFolder(root, true))
+        if (!makeFolders(root))
             return;
-        if ((::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) || !isPrivateFolder(folder, false))
+        const int rootFd = openPrivateFolder(AT_FDCWD, root.constData(), true);
+        if (rootFd < 0)
             return;
+        const QByteArray name = m_codeDigest.toHex();
+        const int folderFd = ::mkdirat(rootFd, name.constData(), 0700) == 0 || errno == EEXIST
+            ? openPrivateFolder(rootFd, name.constData(), false)
+            : -1;
+        if (folderFd < 0) {
+            ::close(rootFd);
+            return;
+        }
         // Marks this build's pictures as in use: another build's clean-up keeps the folders
         // used last.
-        ::utimensat(AT_FDCWD, folder.constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+        ::futimens(folderFd, nullptr);
+        m_rootFd = rootFd;
+        m_folderFd = folderFd;
         m_folderReady = true;
     });
     return m_folderReady;
@@ -334,8 +368,7 @@ void CImageDiskCache::removeOtherBuilds(const std::atomic<bool>* stop) const
     };
     std::vector<TOther> others;
     const QByteArray own = m_codeDigest.toHex();
-    const QByteArray root = QFile::encodeName(m_root);
-    forEachEntry(AT_FDCWD, root.constData(), true, [&](int fd, const char* name) {
+    forEachEntry(m_rootFd, ".", false, [&](int fd, const char* name) {
         struct stat status{};
         if (isCodeFolderName(name) && own != name && ::fstatat(fd, name, &status, AT_SYMLINK_NOFOLLOW) == 0
             && S_ISDIR(status.st_mode))
@@ -345,20 +378,16 @@ void CImageDiskCache::removeOtherBuilds(const std::atomic<bool>* stop) const
     std::sort(others.begin(), others.end(), [](const TOther& a, const TOther& b) {
         return std::tie(a.used.tv_sec, a.used.tv_nsec) > std::tie(b.used.tv_sec, b.used.tv_nsec);
     });
-    // The folders used longest ago go, each removed relative to the root.
-    const int fd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
+    // The folders used longest ago go.
     for (size_t i = kOtherBuildsKept; i < others.size() && !(stop && stop->load(std::memory_order_relaxed)); ++i)
-        removeOwnFolder(fd, others[i].name.c_str(), stop);
-    ::close(fd);
+        removeOwnFolder(m_rootFd, others[i].name.c_str(), stop);
 }
 
-QImage CImageDiskCache::mapped(const QString& path, const TImageSpec& row, const QByteArray& key) const
+QImage CImageDiskCache::mapped(const QByteArray& name, const TImageSpec& row, const QByteArray& key) const
 {
     // Never through a link: only a file this cache renamed into place is read. Another kind of
     // file under the name (a FIFO, a device) is opened without waiting and refused below.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::openat(m_folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {};
     const QSize size = CImageLibrary::pictureSize(row);
@@ -391,20 +420,20 @@ void CImageDiskCache::removeLeftovers() const
 {
     // Files of writers that died before renaming them; an hour old, nobody is writing them still.
     removeFilesIn(
-        AT_FDCWD, QFile::encodeName(m_folder).constData(),
+        m_folderFd, ".",
         [](std::string_view name) { return name.find(".tmp-") != std::string_view::npos; },
         ::time(nullptr) - kLeftoverSeconds);
 }
 
-int CImageDiskCache::writeFile(const QString& path, const QImage& drawn, bool opaque, const QByteArray& key) const
+int CImageDiskCache::writeFile(const QByteArray& name, const QImage& drawn, bool opaque, const QByteArray& key) const
 {
     // Looked for by the first writer of a process only: a process that finds all its pictures
     // reads no listing of the folder.
     std::call_once(m_leftoversRemoved, [this] { removeLeftovers(); });
     static std::atomic<unsigned> s_files{0};
-    const QByteArray temporary = QFile::encodeName(path) + ".tmp-" + QByteArray::number(::getpid()) + '-'
-        + QByteArray::number(s_files.fetch_add(1));
-    const int fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const QByteArray temporary =
+        name + ".tmp-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(s_files.fetch_add(1));
+    const int fd = ::openat(m_folderFd, temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
         return -1;
     TFileHeader header{};
@@ -431,19 +460,19 @@ int CImageDiskCache::writeFile(const QString& path, const QImage& drawn, bool op
     // Lines of 32-bit pixels have no padding in a QImage: its bits are the file's pixels.
     if (!writeAll(&header, sizeof header) || !writeAll(drawn.constBits(), size_t(drawn.sizeInBytes()))) {
         ::close(fd);
-        ::unlink(temporary.constData());
+        ::unlinkat(m_folderFd, temporary.constData(), 0);
         return -1;
     }
     // Whoever renames last wins; both files hold the same picture. Unrenamed, the file still
     // serves this process through its descriptor.
-    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
-        ::unlink(temporary.constData());
+    if (::renameat(m_folderFd, temporary.constData(), m_folderFd, name.constData()) != 0)
+        ::unlinkat(m_folderFd, temporary.constData(), 0);
     return fd;
 }
 
-QImage CImageDiskCache::written(const QString& path, const QImage& drawn, bool opaque, const QByteArray& key) const
+QImage CImageDiskCache::written(const QByteArray& name, const QImage& drawn, bool opaque, const QByteArray& key) const
 {
-    const int fd = writeFile(path, drawn, opaque, key);
+    const int fd = writeFile(name, drawn, opaque, key);
     if (fd < 0)
         return {};
     // Read back through a mapping, as any later process reads it: the drawn pixels go, and only
@@ -466,7 +495,7 @@ QImage CImageDiskCache::drawCounted(const TImageSpec& row, const std::atomic<boo
 
 bool CImageDiskCache::writable() const
 {
-    return prepareFolder() && ::access(QFile::encodeName(m_folder).constData(), W_OK | X_OK) == 0;
+    return prepareFolder() && ::faccessat(m_folderFd, ".", W_OK | X_OK, 0) == 0;
 }
 
 CImageDiskCache::EFill CImageDiskCache::fill(const TImageSpec& row, const std::atomic<bool>* stop) const
@@ -474,19 +503,19 @@ CImageDiskCache::EFill CImageDiskCache::fill(const TImageSpec& row, const std::a
     const QSize size = CImageLibrary::pictureSize(row);
     if (size.isEmpty() || !prepareFolder())
         return EFill::kFailed;
-    const QString path = filePath(row);
+    const QByteArray name = fileName(row);
     const size_t length = sizeof(TFileHeader) + size_t(size.width()) * 4 * size_t(size.height());
     struct stat status{};
     // A file of the right size is taken as it stands: picture() still checks its header when it
     // maps it, and draws a damaged one anew.
-    if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)
+    if (::fstatat(m_folderFd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
         && size_t(status.st_size) == length)
         return EFill::kPresent;
     const QImage drawn = drawCounted(row, stop);
     if (drawn.isNull())
         return stop && stop->load() ? EFill::kStopped : EFill::kFailed;
     const bool opaque = isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
-    const int fd = writeFile(path, drawn, opaque, rowKey(row));
+    const int fd = writeFile(name, drawn, opaque, rowKey(row));
     if (fd < 0)
         return EFill::kFailed;
     ::close(fd);
@@ -499,10 +528,10 @@ QImage CImageDiskCache::picture(const TImageSpec& row, EOrigin* origin) const
     if (size.isEmpty())
         return {};
     const bool cached = prepareFolder();
-    const QString path = cached ? filePath(row) : QString();
+    const QByteArray name = cached ? fileName(row) : QByteArray();
     const QByteArray key = cached ? rowKey(row) : QByteArray();
     if (cached) {
-        if (QImage image = mapped(path, row, key); !image.isNull()) {
+        if (QImage image = mapped(name, row, key); !image.isNull()) {
             if (origin)
                 *origin = EOrigin::kMapped;
             return image;
@@ -513,7 +542,7 @@ QImage CImageDiskCache::picture(const TImageSpec& row, EOrigin* origin) const
     QImage drawn = drawCounted(row);
     const bool opaque = isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
     if (cached && !drawn.isNull()) {
-        if (QImage image = written(path, drawn, opaque, key); !image.isNull()) {
+        if (QImage image = written(name, drawn, opaque, key); !image.isNull()) {
             if (origin)
                 *origin = EOrigin::kDrawnToFile;
             return image;

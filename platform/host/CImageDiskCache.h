@@ -10,7 +10,8 @@
 // reads the pictures of an older build, and only the folders of the builds used last are kept
 // (removeOtherBuilds). The folders are made readable by their user alone, and a root or build
 // folder that another user owns or may write into is not used: whoever can write there could
-// plant pictures or cut a mapped one short. Each file starts with a header naming its row's key,
+// plant pictures or cut a mapped one short. Both are checked when first used and reached through
+// what was opened then, never again through their paths. Each file starts with a header naming its row's key,
 // size and pixel format; a file that is short, damaged, of another row or of another format is
 // drawn anew and replaced; only a regular file is read, and opening one never waits (a FIFO
 // under a picture's name). A file is written under a temporary name and renamed into place, so a
@@ -47,6 +48,9 @@ public:
 
     // Pictures under root/<a digest of codeKey>/.
     CImageDiskCache(const QString& root, const QByteArray& codeKey);
+    ~CImageDiskCache();
+    CImageDiskCache(const CImageDiskCache&) = delete;
+    CImageDiskCache& operator=(const CImageDiskCache&) = delete;
 
     enum class EOrigin : uint8_t {
         kMapped,       // read from a sound file that was already there
@@ -79,7 +83,8 @@ public:
     // early once stop holds.
     void removeOtherBuilds(const std::atomic<bool>* stop = nullptr) const;
 
-    // This code's folder and the file of a row in it.
+    // This code's folder and the file of a row in it, as their paths name them when the folder
+    // is first used; files are read and written in the folder opened then.
     QString folder() const { return m_folder; }
     QString filePath(const TImageSpec& row) const;
 
@@ -98,12 +103,14 @@ public:
 
 private:
     QByteArray rowKey(const TImageSpec& row) const;
-    QImage mapped(const QString& path, const TImageSpec& row, const QByteArray& key) const;
-    // The drawn picture written to the file at path and mapped from it; null when it could not be.
-    QImage written(const QString& path, const QImage& drawn, bool opaque, const QByteArray& key) const;
-    // Writes the file at path and renames it into place; the descriptor of the written file
-    // (the caller closes it), -1 when it could not be written.
-    int writeFile(const QString& path, const QImage& drawn, bool opaque, const QByteArray& key) const;
+    // The row's file name in the folder.
+    static QByteArray fileName(const TImageSpec& row);
+    QImage mapped(const QByteArray& name, const TImageSpec& row, const QByteArray& key) const;
+    // The drawn picture written to the named file and mapped from it; null when it could not be.
+    QImage written(const QByteArray& name, const QImage& drawn, bool opaque, const QByteArray& key) const;
+    // Writes the named file and renames it into place; the descriptor of the written file (the
+    // caller closes it), -1 when it could not be written.
+    int writeFile(const QByteArray& name, const QImage& drawn, bool opaque, const QByteArray& key) const;
     static QImage drawCounted(const TImageSpec& row, const std::atomic<bool>* stop = nullptr);
     bool prepareFolder() const;
     void removeLeftovers() const;
@@ -114,4 +121,9 @@ private:
     mutable std::once_flag m_prepared;
     mutable std::once_flag m_leftoversRemoved;
     mutable bool m_folderReady = false;
+    // The root and this code's folder, opened when they were checked (prepareFolder); -1 before
+    // or when they could not be used. Every file is reached through them, so that a folder put
+    // in place of one of them later is never used.
+    mutable int m_rootFd = -1;
+    mutable int m_folderFd = -1;
 };

@@ -347,6 +347,29 @@ TEST(ImageDiskCache, ARootOrBuildFolderOthersOwnOrMayWriteIsNotUsed)
     }
 }
 
+// The folders are checked once and from then on used through what was opened then: whoever
+// may rename a folder above the cache (one that others may write into) and puts another in its
+// place after the check gets no picture read from there and none written there.
+TEST(ImageDiskCache, AFolderPutInPlaceOfTheCheckedOneIsNeitherReadNorWritten)
+{
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    const QString shared = top.filePath(QStringLiteral("shared"));
+    const CImageDiskCache cache(shared + QStringLiteral("/images"), "code 1");
+    ASSERT_TRUE(cache.writable());
+    ASSERT_TRUE(QDir().rename(shared, top.filePath(QStringLiteral("checked"))));
+    // In its place, folders of the same names holding a sound picture of the same row.
+    const CImageDiskCache planted(shared + QStringLiteral("/images"), "code 1");
+    expectPicture(planted, kKnobRow, EOrigin::kDrawnToFile);
+
+    expectPicture(cache, kKnobRow, EOrigin::kDrawnToFile);
+    expectPicture(cache, kMeterRow, EOrigin::kDrawnToFile);
+    EXPECT_FALSE(QFileInfo::exists(planted.filePath(kMeterRow)));
+    const QString checked = top.filePath(QStringLiteral("checked/images/")) + QFileInfo(cache.folder()).fileName();
+    EXPECT_TRUE(QFileInfo::exists(checked + QLatin1Char('/') + QFileInfo(cache.filePath(kMeterRow)).fileName()));
+    expectPicture(cache, kMeterRow, EOrigin::kMapped);
+}
+
 // A FIFO under a picture's name (or any file that is not a regular one) is neither waited for
 // nor read: the picture is drawn and its file put in its place.
 TEST(ImageDiskCache, AFifoUnderAPicturesNameIsNotWaitedFor)
