@@ -162,10 +162,23 @@ bool isCodeFolderName(std::string_view name)
         && std::all_of(name.begin(), name.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-// A file this cache writes: a picture, or the temporary one it is written under.
-bool isOwnFileName(std::string_view file)
+// Whether a regular file of the folder is one this cache writes: a picture (named so, and
+// starting with the cache's header), or the temporary one a picture is written under.
+bool isOwnFile(int folder, const char* name)
 {
-    return file.ends_with(".pic") || file.find(".pic.tmp-") != std::string_view::npos;
+    const std::string_view file(name);
+    if (file.find(".pic.tmp-") != std::string_view::npos)
+        return true;
+    if (!file.ends_with(".pic"))
+        return false;
+    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char magic[sizeof kMagic] = {};
+    const bool own = ::pread(fd, magic, sizeof magic, 0) == ssize_t(sizeof magic)
+        && std::memcmp(magic, kMagic, sizeof kMagic) == 0;
+    ::close(fd);
+    return own;
 }
 
 // Calls visit(the folder's descriptor, an entry's name) for every entry of a folder until it
@@ -190,19 +203,20 @@ void forEachEntry(int parent, const char* folder, bool followLink, Visit visit)
     ::closedir(listing);
 }
 
-// Removes the regular files of a folder whose names the rule takes and that were last changed
-// before a time, until stop holds. Removed relative to the folder, opened without following a
-// link: a link put in its place or in it never leads the removal anywhere else.
-template <class NameRule>
-void removeFilesIn(int parent, const char* folder, NameRule takes, time_t changedBefore,
+// Removes the regular files of a folder that were last changed before a time and that the rule
+// (the folder's descriptor, the file's name) takes, until stop holds. Removed relative to the
+// folder, opened without following a link: a link put in its place or in it never leads the
+// removal anywhere else.
+template <class FileRule>
+void removeFilesIn(int parent, const char* folder, FileRule takes, time_t changedBefore,
                    const std::atomic<bool>* stop = nullptr)
 {
     forEachEntry(parent, folder, false, [&](int fd, const char* name) {
         if (stop && stop->load(std::memory_order_relaxed))
             return false;
         struct stat status{};
-        if (takes(std::string_view(name)) && ::fstatat(fd, name, &status, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(status.st_mode) && status.st_mtime < changedBefore)
+        if (::fstatat(fd, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+            && status.st_mtime < changedBefore && takes(fd, name))
             ::unlinkat(fd, name, 0);
         return true;
     });
@@ -212,7 +226,7 @@ void removeFilesIn(int parent, const char* folder, NameRule takes, time_t change
 // if that left it empty; whatever is not the cache's own stays, and the folder with it.
 void removeOwnFolder(int root, const char* name, const std::atomic<bool>* stop)
 {
-    removeFilesIn(root, name, isOwnFileName, std::numeric_limits<time_t>::max(), stop);
+    removeFilesIn(root, name, isOwnFile, std::numeric_limits<time_t>::max(), stop);
     ::unlinkat(root, name, AT_REMOVEDIR);
 }
 
@@ -421,7 +435,7 @@ void CImageDiskCache::removeLeftovers() const
     // Files of writers that died before renaming them; an hour old, nobody is writing them still.
     removeFilesIn(
         m_folderFd, ".",
-        [](std::string_view name) { return name.find(".tmp-") != std::string_view::npos; },
+        [](int, const char* name) { return std::string_view(name).find(".tmp-") != std::string_view::npos; },
         ::time(nullptr) - kLeftoverSeconds);
 }
 

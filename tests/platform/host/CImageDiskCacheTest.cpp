@@ -241,7 +241,8 @@ TEST(ImageDiskCache, OnlyThisBuildAndTheTwoBuildsUsedLastKeepTheirFolders)
 }
 
 // The clearing of other builds removes only the cache's own files: a link planted under a build
-// folder's name is never followed, and a build folder holding anything else keeps that.
+// folder's name is never followed, and a build folder holding anything else (also a file named
+// like a picture that the cache did not write) keeps that.
 TEST(ImageDiskCache, ClearingOtherBuildsRemovesOnlyItsOwnFilesAndFollowsNoLink)
 {
     QTemporaryDir root;
@@ -256,10 +257,11 @@ TEST(ImageDiskCache, ClearingOtherBuildsRemovesOnlyItsOwnFilesAndFollowsNoLink)
     const CImageDiskCache stale(root.path(), "code 1");
     ASSERT_FALSE(stale.picture(kMeterRow).isNull());
     const QString note = stale.folder() + QStringLiteral("/note.txt");
-    {
-        QFile file(note);
+    const QString drawing = stale.folder() + QStringLiteral("/drawing.pic");
+    for (const QString& path : {note, drawing}) {
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("someone's note");
+        file.write("someone's");
     }
     const QString planted = root.filePath(QString(40, QLatin1Char('a')));
     ASSERT_TRUE(QFile::link(outside.path(), planted));
@@ -274,6 +276,7 @@ TEST(ImageDiskCache, ClearingOtherBuildsRemovesOnlyItsOwnFilesAndFollowsNoLink)
     EXPECT_TRUE(QFileInfo(planted).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(stale.filePath(kMeterRow)));
     EXPECT_TRUE(QFileInfo::exists(note));
+    EXPECT_TRUE(QFileInfo::exists(drawing));
 }
 
 // Folders are made for their user alone, the missing ones above the root too.

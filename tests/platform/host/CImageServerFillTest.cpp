@@ -335,11 +335,9 @@ TEST_F(CImageServerFillTest, TheFillClearsTheFoldersOfBuildsNoLongerKept)
     ASSERT_FALSE(root.isEmpty());
     QStringList others;
     for (int i = 0; i < 4; ++i) {
-        const QString folder = root + QLatin1Char('/') + QString(40, QLatin1Char("0123"[i]));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        QFile picture(folder + QStringLiteral("/a.pic"));
-        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-        picture.close();
+        const CImageDiskCache other(root, "another build " + QByteArray::number(i));
+        ASSERT_FALSE(other.picture({"small.png", EImageKind::kMeter, 4, 4, 1, "", 0}).isNull());
+        const QString folder = other.folder();
         // Used i hours ago.
         const timeval times[2] = {{time(nullptr) - i * 3600, 0}, {time(nullptr) - i * 3600, 0}};
         ::utimes(QFile::encodeName(folder).constData(), times);
