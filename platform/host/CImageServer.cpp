@@ -455,6 +455,9 @@ void CImageServer::fillCacheInBackground(const QStringList& onlyNames)
         return;
     }
     g_fill.started = true;
+    // Named here rather than by the thread itself, so that it carries the name from the start;
+    // the helpers it starts take the name over.
+    ::pthread_setname_np(g_fill.thread, kFillThreadName);
 }
 
 bool CImageServer::backgroundFillGone()

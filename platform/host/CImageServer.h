@@ -71,6 +71,8 @@ public:
     // that count drawings).
     static constexpr const char* kNoFillVariable = "KR_IMAGE_BACKGROUND_FILL";
     static void setBackgroundFillEnabled(bool enabled);
+    // The name the fill's thread and its helpers carry in the system's list of threads.
+    static constexpr const char* kFillThreadName = "kr7310 pictures";
     // Asks the fill to stop, without waiting for it: the drawing and its helper threads stop
     // between two frames; a thread of the lowest priority on a busy machine may still take a
     // while over its frame. The thread is joined before anything it uses goes: at the

@@ -3,6 +3,7 @@
 
 #include "platform/com/IClassFactory.h"
 #include "platform/com/IPropertyPage.h"
+#include "platform/host/CImageServer.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/MPInterfaces.h"
 #include "platform/win/WinRegistry.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -240,6 +242,71 @@ TEST(ModuleLifetime, LoadsAndUnloadsTenTimesInOneProcess)
         EXPECT_EQ(dlclose(module), 0);
     }
     EXPECT_EQ(TaskMem::blocksInUse(), blocksBefore);
+}
+
+namespace {
+
+// The threads of the process that draw pictures for the cache in the background.
+int pictureThreads()
+{
+    int count = 0;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == CImageServer::kFillThreadName)
+            ++count;
+    }
+    return count;
+}
+
+// An environment variable set for the length of a scope.
+class TScopedVariable
+{
+public:
+    TScopedVariable(const char* name, const QByteArray& value)
+        : m_name(name),
+          m_before(qgetenv(name)),
+          m_was(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~TScopedVariable()
+    {
+        if (m_was)
+            qputenv(m_name, m_before);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_before;
+    bool m_was;
+};
+
+} // namespace
+
+// A host unloads the module once it says it may: by then no thread of the module runs. The
+// thread that draws the picture cache in the background after an installation (a cold cache)
+// would otherwise be joined in the module's detach, while the loader holds its lock, and could
+// wait for that lock for ever (its first thread-local object registers with the loader).
+TEST(ModuleLifetime, NoThreadOfTheModuleOutlivesItsYesToUnloading)
+{
+    QTemporaryDir cold;
+    ASSERT_TRUE(cold.isValid());
+    const TScopedVariable folder("KR_IMAGE_CACHE_DIR", QFile::encodeName(cold.path()));
+    const TScopedVariable fill("KR_IMAGE_BACKGROUND_FILL", "1");
+    void* module = dlopen(KR_PLUGIN_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    auto getClassObject = reinterpret_cast<DllGetClassObjectFunction>(dlsym(module, "DllGetClassObject"));
+    auto canUnloadNow = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(module, "DllCanUnloadNow"));
+    auto* editor = created<IUnknown>(getClassObject, CLSID_KR7310Editor, IID_IUnknown);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_GT(pictureThreads(), 0) << "the pictures are drawn in the background";
+    editor->Release();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(mayUnload(canUnloadNow));
+    EXPECT_EQ(pictureThreads(), 0);
+    EXPECT_EQ(dlclose(module), 0);
 }
 
 // A session command leaves window work for the event loop (File > New Session opens the mixer
