@@ -3,10 +3,12 @@
 #include "memory/api/gui/GuiThread.h"
 #include "memory/api/document/IDocumentDialogs.h"
 #include "memory/api/document/SessionStream.h"
+#include "platform/win/WinShellFolders.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -40,6 +42,22 @@ constexpr std::array<const char*, 14> kCaptionSuffixes = {
 QString fileErrorText(const QFileDevice& file)
 {
     return QCoreApplication::translate("QFile", file.errorString().toUtf8().constData());
+}
+
+std::mutex g_folderLock;
+QString g_lastSavedFolder; // guarded by g_folderLock
+
+void rememberSavedFolder(const QString& file)
+{
+    std::lock_guard lock(g_folderLock);
+    g_lastSavedFolder = QFileInfo(file).absolutePath();
+}
+
+// A name without a folder (Untitled, the untitled session's display name) lies in the folder
+// the dialogs start in, not in the working folder.
+QString placed(const QString& name)
+{
+    return QFileInfo(name).isAbsolute() ? name : QDir(TDocuSaveLoad::startFolder()).filePath(name);
 }
 
 } // namespace
@@ -206,6 +224,16 @@ void TDocuSaveLoad::setDocumentDialogs(IDocumentDialogs* dialogs)
     m_dialogs.store(dialogs, std::memory_order_release);
 }
 
+QString TDocuSaveLoad::startFolder()
+{
+    {
+        std::lock_guard lock(g_folderLock);
+        if (!g_lastSavedFolder.isEmpty() && QFileInfo(g_lastSavedFolder).isDir())
+            return g_lastSavedFolder;
+    }
+    return personalFolder();
+}
+
 IDocumentDialogs& TDocuSaveLoad::documentDialogs() const
 {
     IDocumentDialogs* dialogs = m_dialogs.load(std::memory_order_acquire);
@@ -268,7 +296,7 @@ HRESULT TDocuSaveLoad::save(QWidget* parent, int captionKind)
     QString name = fileName();
     QString filter = selectedFilter();
     if (!hasFileName()) {
-        QString proposed = name.isNull() ? QStringLiteral("Untitled") : name;
+        QString proposed = placed(name.isNull() ? QStringLiteral("Untitled") : name);
         applySuffix(proposed, filter);
         QString chosenFilter = filter;
         name = documentDialogs().saveFileName(parent, QStringLiteral("Choose a filename to save under"), proposed,
@@ -288,6 +316,7 @@ HRESULT TDocuSaveLoad::save(QWidget* parent, int captionKind)
     if (SUCCEEDED(result)) {
         storeSelectedFilter(filter);
         setFileName(name);
+        rememberSavedFolder(name);
     } else {
         setModified(true);
         setHasFileName(false);
@@ -349,7 +378,7 @@ HRESULT TDocuSaveLoad::load(QWidget* parent, int captionKind)
 
     QString filter = selectedFilter();
     const QString current = fileName();
-    const QString directory = current.isEmpty() ? QString() : QFileInfo(current).path();
+    const QString directory = QFileInfo(placed(current.isEmpty() ? QStringLiteral("Untitled") : current)).path();
     const QString name = documentDialogs().openFileName(parent, QStringLiteral("Choose a document to load"), directory,
                                                         fileFilter(), filter);
     if (name.isEmpty()) {

@@ -92,6 +92,11 @@ public:
     void setDocumentDialogs(IDocumentDialogs* dialogs);
     IDocumentDialogs& documentDialogs() const;
 
+    // The folder a file dialog starts in when its document names none: the one the user last
+    // saved a document into (any document of the process), else the user's documents folder or
+    // home; never the working folder.
+    static QString startFolder();
+
 protected:
     // The name and the flags has file name, not modified.
     void storeFileName(const QString& name);

@@ -3,6 +3,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -144,12 +145,56 @@ TEST_F(DocumentDialogs, FirstSaveProposesUntitledAndNamesTheDocument)
     doc.setModified(true);
     dialogs.fileAnswers.push_back({path("show"), QString()});
     EXPECT_EQ(doc.save(nullptr, 0), S_OK);
-    EXPECT_EQ(dialogs.shown.front().text, QStringLiteral("Untitled.QZE"));
+    EXPECT_EQ(QFileInfo(dialogs.shown.front().text).fileName(), QStringLiteral("Untitled.QZE"));
     EXPECT_EQ(dialogs.shown.front().caption, QStringLiteral("Choose a filename to save under"));
     EXPECT_EQ(doc.fileName(), path("show.QZE"));
     EXPECT_TRUE(doc.hasFileName());
     EXPECT_FALSE(doc.isModified());
     EXPECT_EQ(contentOf(path("show.QZE")), QByteArray("Esession."));
+}
+
+// A document without a folder of its own is offered the folder the user last saved into, else
+// the documents folder (or home), never the folder the program runs in: there, accepting the
+// proposed name would write into a checkout.
+TEST_F(DocumentDialogs, DialogsStartWhereTheUserLastSavedNeverInTheWorkingFolder)
+{
+    QTemporaryDir working;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    struct Step
+    {
+        const char* what;
+        const char* kind; // "save file" or "open file"
+        QString answer;   // the file chosen; empty: cancelled
+        QString starts;   // the folder the dialog starts in
+    };
+    const Step kSteps[] = {
+        {"an untitled save after a save elsewhere", "save file", path("show"), QString()},
+        {"the next untitled save", "save file", QString(), dir.path()},
+        {"an untitled open", "open file", QString(), dir.path()},
+    };
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.what);
+        TextDocument untitled;
+        untitled.setDocumentDialogs(&dialogs);
+        untitled.setFileName(QStringLiteral("Untitled 3"));
+        untitled.setHasFileName(false);
+        if (!step.answer.isEmpty())
+            dialogs.fileAnswers.push_back({step.answer, QString()});
+        const bool saving = QLatin1String(step.kind) == QLatin1String("save file");
+        if (saving)
+            untitled.save(nullptr, 0);
+        else
+            untitled.load(nullptr, 0);
+        const QString shown = dialogs.lastText(QLatin1String(step.kind));
+        const QString folder = saving ? QFileInfo(shown).absolutePath() : shown;
+        EXPECT_NE(folder, working.path()) << folder.toStdString();
+        EXPECT_TRUE(QFileInfo(folder).isAbsolute()) << folder.toStdString();
+        if (!step.starts.isEmpty())
+            EXPECT_EQ(folder, step.starts) << folder.toStdString();
+    }
+    QDir::setCurrent(before);
+    EXPECT_TRUE(QDir(working.path()).isEmpty());
 }
 
 TEST_F(DocumentDialogs, ConsoleFilterSavesAConsoleFileAndPlainSavesKeepIt)
