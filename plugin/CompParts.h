@@ -22,13 +22,19 @@ public:
     ULONG AddRef() override { return delegatingAddRef(); }
     ULONG Release() override { return delegatingRelease(); }
 
-    // Blocks the calling thread until the transfer ends; its result is the HRESULT.
+    // Blocks the calling thread until the transfer ends; its result is the HRESULT. A transfer
+    // from the console that would replace edits made offline asks the user first (on the GUI
+    // thread, waited for); declined, nothing is transferred and the result is the cancel code.
     HRESULT synchronize(bool toConsole, IMPClientProgressHandler* progress, int option) override;
     HRESULT intToText(int value, LPOLESTR* text) override;
     // E_ABORT once the running transfer was told to stop.
     HRESULT cancelSynchronization() override;
     HRESULT getImageFiles(LPOLESTR* first, LPOLESTR* second) override;
     HRESULT getSyncOptions(int* count, LPOLESTR* options, int* defaultIndex, bool* flag, DWORD* reserved) override;
+
+    // GUI thread: S_OK when a transfer from the console may replace the edits made offline (there
+    // are none, or the user agrees), else E_ABORT.
+    HRESULT confirmReceive();
 
 private:
     ~CompIMPServices() override = default;

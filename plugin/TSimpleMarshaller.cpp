@@ -2,6 +2,7 @@
 
 #include "memory/api/gui/GuiThread.h"
 #include "platform/host/TMarshallEvent.h"
+#include "plugin/CompParts.h"
 #include "plugin/PluginModule.h"
 
 #include <QThread>
@@ -79,3 +80,10 @@ IMPInitialise_MPDisconnect_params::IMPInitialise_MPDisconnect_params(IMPInitiali
 {}
 
 void IMPInitialise_MPDisconnect_params::run() { markDone(m_initialise->MPDisconnect()); }
+
+CompIMPServices_confirmReceive_params::CompIMPServices_confirmReceive_params(CompIMPServices* target)
+    : TSimpleMarshaller(static_cast<IMPServices*>(target), true),
+      m_services(target)
+{}
+
+void CompIMPServices_confirmReceive_params::run() { markDone(m_services->confirmReceive()); }

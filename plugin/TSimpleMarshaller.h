@@ -65,3 +65,18 @@ private:
 
     IMPInitialise* m_initialise;
 };
+
+class CompIMPServices;
+
+// The question before a transfer from the console replaces edits made offline, for a caller of
+// synchronize on another thread: waited for.
+class CompIMPServices_confirmReceive_params final : public TSimpleMarshaller
+{
+public:
+    explicit CompIMPServices_confirmReceive_params(CompIMPServices* target);
+
+private:
+    void run() override;
+
+    CompIMPServices* m_services;
+};

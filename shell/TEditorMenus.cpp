@@ -254,6 +254,8 @@ void TEditorMenus::askUser2sync()
     if (m_api.dialogRunner().exec(dialog) != QDialog::Accepted || dialog.direction_item->checkedId() < 0)
         return;
     const bool transmit = dialog.direction_item->checkedId() == synchronization::kPCToConsole;
+    if (!transmit && !m_api.mayReplaceOfflineEdits(parent))
+        return;
     bool otherTransferRunning = false;
     QString failedStep;
     const int result = m_api.runSyncWithDialogImpl(transmit, dialog.allLibs_item->isChecked(), nullptr,

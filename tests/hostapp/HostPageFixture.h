@@ -4,6 +4,8 @@
 // ports, and waiting for the page while the event loop runs.
 
 #include "hostapp/CStandInHost.h"
+#include "tests/hostapp/ShownDialogs.h"
+#include "tests/support/MenuItems.h"
 #include "platform/win/WinRegistry.h"
 #include "platform/win/WinWindow.h"
 
@@ -62,6 +64,30 @@ protected:
         window.show();
         EXPECT_EQ(host.activatePage(handleOf(&window)), S_OK);
         return qobject_cast<QMdiArea*>(window.centralWidget());
+    }
+    // The page in a host main window once the editor has heard the console (Re-Synchronize... is
+    // offered) and their first exchanges have settled; its workspace.
+    static QMdiArea* showHeardPage(CStandInHost& host, QMainWindow& window)
+    {
+        QMdiArea* area = showPage(host, window);
+        EXPECT_TRUE(processUntil([&] {
+            QAction* resync =
+                menuItem(window.menuBar(), QStringLiteral("&Synchronization"), QStringLiteral("Re-Synchronize..."));
+            if (resync)
+                emit qobject_cast<QMenu*>(resync->parent())->aboutToShow();
+            return resync && resync->isEnabled();
+        }));
+        EXPECT_TRUE(host.services()->waitForIdle(std::chrono::seconds(5)));
+        QCoreApplication::processEvents();
+        return area;
+    }
+    // Takes the page down. A host window whose session changed asks as it closes: the question is
+    // answered Discard, so that a test never waits for ever.
+    static void takeDownPage(CStandInHost& host)
+    {
+        ShownDialogs leftover;
+        leftover.buttons = {QStringLiteral("Discard")};
+        host.deactivatePage();
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 

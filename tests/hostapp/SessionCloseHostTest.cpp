@@ -18,22 +18,6 @@ namespace {
 
 using SessionCloseHost = HostPageTest;
 
-// The host window with the editor's page, once the editor has heard the console.
-QMdiArea* showHostPage(CStandInHost& host, CHostWindow& window)
-{
-    window.resize(1400, 1000);
-    window.show();
-    EXPECT_EQ(host.activatePage(handleOf(&window)), S_OK);
-    EXPECT_TRUE(processUntil([&] {
-        QAction* resync =
-            menuItem(window.menuBar(), QStringLiteral("&Synchronization"), QStringLiteral("Re-Synchronize..."));
-        if (resync)
-            emit qobject_cast<QMenu*>(resync->parent())->aboutToShow();
-        return resync && resync->isEnabled();
-    }));
-    return qobject_cast<QMdiArea*>(window.centralWidget());
-}
-
 } // namespace
 
 TEST_F(SessionCloseHost, QuitAndCloseAskOnlyWhenTheSessionChanged)
@@ -41,7 +25,7 @@ TEST_F(SessionCloseHost, QuitAndCloseAskOnlyWhenTheSessionChanged)
     CStandInHost host(options());
     ASSERT_TRUE(host.start(nullptr));
     CHostWindow window(host);
-    ASSERT_NE(showHostPage(host, window), nullptr);
+    ASSERT_NE(showHeardPage(host, window), nullptr);
     QAction* quit = menuItem(window.menuBar(), QStringLiteral("&Project"), QStringLiteral("&Quit"));
     ASSERT_NE(quit, nullptr);
     ASSERT_TRUE(host.services()->waitForIdle(std::chrono::seconds(5)));
@@ -79,7 +63,7 @@ TEST_F(SessionCloseHost, DiscardClosesTheWindowAndAnUntouchedNewSessionIsNoChang
     CStandInHost host(options());
     ASSERT_TRUE(host.start(nullptr));
     CHostWindow window(host);
-    ASSERT_NE(showHostPage(host, window), nullptr);
+    ASSERT_NE(showHeardPage(host, window), nullptr);
     ASSERT_EQ(host.emulator().setValueAtConsole(kInputFader, 0, 5, 300), kStatusOk);
     ASSERT_TRUE(processUntil([&] { return host.isEditorModified(); }));
 

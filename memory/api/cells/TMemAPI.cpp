@@ -233,6 +233,7 @@ int TMemAPI::setValue(int element, int param, int channel, int value, uint32_t f
         if (sendMode == 1 && after != before && transmitAllowed(element, param)) {
             target->mark(uint32_t(channel), uint32_t(param), working | transmitFlag());
             noteSentEdit(element, param, channel);
+            noteOfflineEdit(element, param, channel);
         }
 
         if (batchCount() > 0)

@@ -44,6 +44,8 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <tuple>
 #include <vector>
 
 class CSimpleNotifier;
@@ -418,6 +420,15 @@ public:
     virtual void updateOnlineState();
     // Offline, or without the console: kCurrentFs follows the stored word-clock setting.
     void applySyncMode();
+
+    // Edits made offline: the cells the user changed while the editor sent nothing, which the
+    // console therefore does not hold, until a whole synchronisation in either direction or a new
+    // or opened session makes them moot. The count is of cells, each counted once.
+    int offlineEditCount();
+    void forgetOfflineEdits();
+    // GUI thread, before a transfer from the console replaces the whole memory: true when there
+    // are no offline edits or the user agrees to lose them (the question's default is No).
+    bool mayReplaceOfflineEdits(QWidget* parent);
     // The pause after each bulk block a synchronisation sends, in ms.
     int sysexInterval() const { return m_sysexInterval.load(std::memory_order_acquire); }
 
@@ -612,6 +623,8 @@ protected:
     static int statusCode(ModelStatus status) { return int16_t(status); }
     void setInternalLayerValue(int layer) { m_internalLayer.store(layer, std::memory_order_release); }
     void markModifiedUnlessConsoleState(int element);
+    // Under the API mutex: a cell the user changed; kept while the editor is offline.
+    void noteOfflineEdit(int element, int param, int channel);
     // Takes the API mutex; for a worker scan (stop given) gives up, false, once stop is set.
     bool lockForScan(const std::atomic<bool>* stop);
     bool hasDispatcher();
@@ -680,6 +693,7 @@ private:
     QObject* m_attachedObject = nullptr;
     std::atomic<bool> m_online{true};
     std::atomic<bool> m_consolePresent{false};
+    std::set<std::tuple<int, int, int>> m_offlineEdits; // guarded by the API mutex
     TSessionOptions m_options{[this] { setModified(true); }};
     TEditorUIState m_uiState{*this};
     // The session commands' window work, run once their own events are through (GUI thread).

@@ -301,6 +301,8 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
             });
         }
     }
+    // The file's values replaced whatever was edited offline.
+    forgetOfflineEdits();
     // A store that refused an item despite the check: the session holds less than the file.
     if (stored != 0) {
         setReadError(QStringLiteral("the console memories in the file were not all taken (status %1)").arg(stored));
@@ -332,6 +334,7 @@ void TMemAPIBasic::eraseCurrentDocument()
     releaseAttachedObject();
     killUndo();
     resetMemory();
+    forgetOfflineEdits();
     setCardBuffers({});
     if (TMeterObserverProxy* hub = meterHub())
         hub->handleResetMeter();

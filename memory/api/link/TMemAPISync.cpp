@@ -39,6 +39,7 @@ int TMemAPI::runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* 
     std::lock_guard bulk(m_bulkMutex);
     if (!midiPort())
         return int(E_UNEXPECTED);
+    const bool whole = subset == nullptr;
     TBulkDescriptorMap& types = bulkDescriptors(true);
     std::unique_ptr<TBulkTaskThread> thread(
         new (std::nothrow) TBulkTaskThread(*this, types, receive, allLibraries, handler, std::move(subset)));
@@ -57,6 +58,9 @@ int TMemAPI::runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* 
     const int result = thread->result();
     if (failedStep && result != kTransferOk)
         *failedStep = thread->failedStep();
+    // The two memories agree again: what was edited offline is either the console's now or gone.
+    if (result == kTransferOk && whole)
+        forgetOfflineEdits();
     {
         std::lock_guard lock(m_mutex);
         m_bulkThread = nullptr;
