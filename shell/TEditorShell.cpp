@@ -7,6 +7,7 @@
 #include "shell/IHostWindowTitle.h"
 #include "shell/INativeWindowCounter.h"
 #include "shell/WindowUtilities.h"
+#include "shell/WorkspaceTiling.h"
 
 #include <QAction>
 #include <QApplication>
@@ -327,7 +328,7 @@ QMdiArea* TEditorShell::arrangeableWorkspace()
 void TEditorShell::doTile()
 {
     if (QMdiArea* area = arrangeableWorkspace())
-        area->tileSubWindows();
+        tileWorkspace(*area);
 }
 
 void TEditorShell::doCascade()

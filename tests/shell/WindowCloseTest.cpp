@@ -1,6 +1,7 @@
 // Closing and arranging editor windows, the toggle state, popups and the page size.
 
 #include "shell/WindowUtilities.h"
+#include "shell/WorkspaceTiling.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/Gallery.h"
 
@@ -166,3 +167,43 @@ TEST_F(WindowClosing, DeletingTheShellClosesEveryWindowFirst)
 }
 
 } // namespace
+
+// Where Tile puts frames of given least and preferred sizes in a workspace of 1200 x 900: inside
+// it always, side by side while they fit, over a neighbour only when they cannot.
+TEST(WorkspaceTiling, FramesLieInsideTheVisibleWorkspaceAndOverlapOnlyWhenTheyMust)
+{
+    const QSize visible(1200, 900);
+    const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const auto window = [&](int minW, int minH, int w, int h) { return TileWindow{{minW, minH}, unlimited, {w, h}}; };
+    struct Case
+    {
+        const char* what;
+        std::vector<TileWindow> windows;
+        bool mayOverlap;
+    };
+    const Case kCases[] = {
+        {"four small windows share the workspace", {window(100, 100, 300, 300), window(100, 100, 300, 300),
+                                                     window(100, 100, 300, 300), window(100, 100, 300, 300)},
+         false},
+        {"a wide window takes the width it needs beside narrow ones",
+         {window(800, 400, 800, 600), window(150, 200, 200, 300), window(150, 200, 200, 300)}, false},
+        {"more than fits: the windows overlap, inside the workspace",
+         {window(700, 600, 700, 600), window(700, 600, 700, 600), window(700, 600, 700, 600)}, true},
+        {"a window larger than the workspace starts at its corner", {window(1500, 1000, 1500, 1000)}, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<QRect> rects = tileRects(visible, c.windows);
+        ASSERT_EQ(rects.size(), c.windows.size());
+        for (size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_GE(rects[i].width(), c.windows[i].minimum.width());
+            EXPECT_GE(rects[i].height(), c.windows[i].minimum.height());
+            if (c.windows[i].minimum.width() <= visible.width() && c.windows[i].minimum.height() <= visible.height())
+                EXPECT_TRUE(QRect(QPoint(0, 0), visible).contains(rects[i])) << i;
+            else
+                EXPECT_EQ(rects[i].topLeft(), QPoint(0, 0));
+            for (size_t j = 0; j < i && !c.mayOverlap; ++j)
+                EXPECT_FALSE(rects[i].intersects(rects[j])) << i << " and " << j;
+        }
+    }
+}
