@@ -1,9 +1,13 @@
 // The workspace as a user arranges it in the stand-in host: Windows > Tile (Ctrl+T) with the
 // master section docked beside it lays the windows out inside the part of the workspace the user
-// sees.
+// sees, and the master section's scene number comes back with the project it was saved in.
 
 #include "tests/hostapp/HostPageFixture.h"
 #include "tests/support/Gallery.h"
+
+#include "emulator/CConsoleEmulator.h"
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/ElementIndex.h"
 
 #include <QDockWidget>
 #include <QLabel>
@@ -68,5 +72,34 @@ TEST_F(WorkspaceHost, TileLaysTheWindowsOutInsideTheVisibleWorkspaceBesideTheMas
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
     EXPECT_FALSE(saveGalleryImage(QStringLiteral("hostapp/workspace-tiled"), window.grab().toImage()).isEmpty());
+    takeDownPage(host);
+}
+
+TEST_F(WorkspaceHost, TheMasterSectionsSceneNumberComesBackWithTheProject)
+{
+    {
+        CStandInHost host(options());
+        ASSERT_TRUE(host.start(nullptr));
+        QMainWindow window;
+        ASSERT_NE(showPage(host, window), nullptr);
+        windowsItem(window, "Master")->trigger();
+        ASSERT_TRUE(processUntil([&] { return sceneDisplay(window) != nullptr; }));
+        // Scene 01 recalled at the console, then edited there (a fader moved marks the scene edited).
+        ASSERT_EQ(host.emulator().setValueAtConsole(kBackupMemoryScene, BackupMemoryParam::kLast, 0, 2), kStatusOk);
+        ASSERT_EQ(host.emulator().setValueAtConsole(kInputFader, 0, 4, 500), kStatusOk);
+        ASSERT_TRUE(processUntil([&] { return sceneDisplay(window)->text() == QLatin1String(" 01."); }))
+            << sceneDisplay(window)->text().toStdString();
+        ASSERT_EQ(host.saveProject(path("scene.krproj")), S_OK);
+        takeDownPage(host);
+    }
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    QString error;
+    ASSERT_EQ(host.openProject(path("scene.krproj"), &error), S_OK) << error.toStdString();
+    QMainWindow window;
+    ASSERT_NE(showPage(host, window), nullptr);
+    ASSERT_TRUE(processUntil([&] { return sceneDisplay(window) != nullptr; })) << "the master section came back";
+    EXPECT_TRUE(processUntil([&] { return sceneDisplay(window)->text() == QLatin1String(" 01."); }))
+        << sceneDisplay(window)->text().toStdString();
     takeDownPage(host);
 }

@@ -7,6 +7,8 @@
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/link/TMeterObserverProxy.h"
 #include "memory/api/cells/WindowCommandBlock.h"
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "memory/store/CAutomixLibrary.h"
 #include "memory/wire/SysexConstants.h"
@@ -50,6 +52,33 @@ public:
 private:
     TMeterObserverProxy* m_hub;
 };
+
+// The scene bookkeeping the session keeps beside the console's memories: the master section
+// shows the last scene and its edit mark from it, and loading the current scene would leave it
+// at scene 00, edited. One int, a byte per cell (each holds at most 100).
+constexpr uint32_t kSceneBookkeeping[] = {BackupMemoryParam::kNow, BackupMemoryParam::kLast,
+                                          BackupMemoryParam::kEditFlag};
+constexpr int kBookkeepingBits = 8;
+constexpr int kBookkeepingMask = 0xFF;
+
+QVariant sceneBookkeeping(TMemAPIBasic& api)
+{
+    int packed = 0;
+    for (size_t i = 0; i < std::size(kSceneBookkeeping); ++i)
+        packed |= (api.getValue(kBackupMemoryScene, int(kSceneBookkeeping[i]), 0) & kBookkeepingMask)
+            << (kBookkeepingBits * int(i));
+    return packed;
+}
+
+void restoreSceneBookkeeping(TMemAPIBasic& api, const QVariant& stored)
+{
+    if (stored.typeId() != QMetaType::Int)
+        return;
+    const int packed = stored.toInt();
+    for (size_t i = 0; i < std::size(kSceneBookkeeping); ++i)
+        api.setValue(kBackupMemoryScene, int(kSceneBookkeeping[i]), 0,
+                     packed >> (kBookkeepingBits * int(i)) & kBookkeepingMask, TMemAPIBasic::allFlagsButTransmit(), 0);
+}
 
 // Everything a session stream holds, read and checked before any of it is applied.
 struct SessionImage
@@ -166,7 +195,7 @@ HRESULT TMemAPIBasic::writeDocument(QDataStream& stream, int kind)
         std::lock_guard lock(m_mutex);
         stream << QVariant(QString::fromLatin1(kHeaderStart) + QString::fromLatin1(kConsoleModelName));
         stream << m_reserved[0] << m_reserved[1];
-        m_options.write(stream);
+        m_options.write(stream, {{kSessionSceneBookkeeping, sceneBookkeeping(*this)}});
         stream << qint32(selectedEffectUnit()) << qint32(selectedChannel());
         m_uiState.write(stream);
         stream << QVariant(QString::fromLatin1(kBinaryLabel));
@@ -279,6 +308,7 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
             m_reserved[1] = image.reserved[1];
         }
         const bool keepPorts = kind == kDocumentEditorFile;
+        const auto bookkeeping = image.options.extract(kSessionSceneBookkeeping);
         m_options.apply(image.options, keepPorts);
         ParamAddress unit;
         if (resolveParamName(unit, "kBackupKeySelect", "kKeySelectEffUnit"))
@@ -288,6 +318,8 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
         if (!keepPorts && midiPort())
             midiPort()->setPorts(m_options.uuidValue(false), m_options.uuidValue(true));
         stored = putRecords(image.records);
+        if (bookkeeping)
+            restoreSceneBookkeeping(*this, bookkeeping.mapped());
         setCardBuffers(image.cards);
         if (kind == kDocumentProject)
             setModified(false);

@@ -105,9 +105,10 @@ void TSessionOptions::refreshCache(int key, const QVariant& value)
         m_bits.fetch_and(uint8_t(~bit), std::memory_order_acq_rel);
 }
 
-void TSessionOptions::write(QDataStream& stream) const
+void TSessionOptions::write(QDataStream& stream, const Values& alongside) const
 {
-    const Values values = currentValues();
+    Values values = currentValues();
+    values.insert(alongside.begin(), alongside.end());
     stream << QVariant(int(values.size()));
     for (const auto& [key, value] : values)
         stream << value << qint32(key);

@@ -40,6 +40,11 @@ enum ESessionOption : int {
     kSessionSoundMode = 12, // 0 stereo, 1 surround
     kSessionMidiInputName = 13,
     kSessionMidiOutputName = 14,
+    // Not an option: the console's scene bookkeeping (the now and last scene numbers and the
+    // edit mark of kBackupMemoryScene, a byte each in one int, now lowest), which the console's
+    // memories in the session leave out. It travels in the block beside the options and never
+    // becomes one.
+    kSessionSceneBookkeeping = 15,
 };
 
 // Cached option bits.
@@ -79,7 +84,8 @@ public:
     // The values set or read, by key.
     Values currentValues() const;
 
-    void write(QDataStream& stream) const;
+    // Writes the block; the values alongside go into it too, as if they were options.
+    void write(QDataStream& stream, const Values& alongside = {}) const;
     // Reads one block whole; false at a stream error or a count that is no block, and then
     // nothing changed.
     static bool parse(QDataStream& stream, Values& out);
