@@ -3,21 +3,33 @@
 #include "hostapp/CHostProgress.h"
 #include "hostapp/CStandInHost.h"
 #include "emulator/CConsoleEmulator.h"
+#include "memory/api/link/TransferResult.h"
+#include "platform/win/WinShellFolders.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QTextStream>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
+
+namespace {
+
+constexpr int kProgressWidth = 360;
+
+} // namespace
 
 CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTextEdit(this))
 {
@@ -33,7 +45,7 @@ CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTex
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Project"));
     file->addAction(QStringLiteral("&Open Project..."), this, &CHostWindow::openProject);
-    file->addAction(QStringLiteral("&Save Project..."), this, &CHostWindow::saveProject);
+    file->addAction(QStringLiteral("&Save Project..."), this, [this] { saveProject(); });
     file->addSeparator();
     file->addAction(QStringLiteral("&Quit"), this, [this] {
         if (!mayClose())
@@ -90,24 +102,68 @@ void CHostWindow::addConsoleMenu()
 
 void CHostWindow::log(const QString& line) { m_log->appendPlainText(line); }
 
+QString CHostWindow::projectFolder() const
+{
+    return !m_lastSavedFolder.isEmpty() && QFileInfo(m_lastSavedFolder).isDir() ? m_lastSavedFolder : personalFolder();
+}
+
+QString CHostWindow::askProjectPath(bool save)
+{
+    QFileDialog dialog(this, save ? QStringLiteral("Save Project") : QStringLiteral("Open Project"), projectFolder(),
+                       QStringLiteral("Projects (*.%1);;All files (*)").arg(QLatin1String(kProjectSuffix)));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save) {
+        // A name typed without a suffix is a project all the same, which the open dialog shows.
+        dialog.setDefaultSuffix(QLatin1String(kProjectSuffix));
+        dialog.selectFile(m_projectPath.isEmpty() ? QStringLiteral("Untitled.%1").arg(QLatin1String(kProjectSuffix))
+                                                  : m_projectPath);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool CHostWindow::loadProject(const QString& path, QString* error)
+{
+    if (FAILED(m_host.openProject(path, error)) || !error->isEmpty())
+        return false;
+    m_projectPath = path;
+    m_projectOrigin = ProjectOrigin::kOpened;
+    log(QStringLiteral("opened %1").arg(path));
+    return true;
+}
+
 void CHostWindow::openProject()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Project"), QString(),
-                                                      QStringLiteral("Projects (*.krproj);;All files (*)"));
+    if (!maySetSessionAside(QStringLiteral("opening another project")))
+        return;
+    const QString path = askProjectPath(false);
     if (path.isEmpty())
         return;
     QString error;
-    if (FAILED(m_host.openProject(path, &error)) || !error.isEmpty()) {
+    if (!loadProject(path, &error))
         QMessageBox::warning(this, windowTitle(), error);
-        return;
-    }
-    log(QStringLiteral("opened %1").arg(path));
 }
 
-bool CHostWindow::saveProject()
+bool CHostWindow::openProjectFile(const QString& path)
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Project"), QString(),
-                                                      QStringLiteral("Projects (*.krproj);;All files (*)"));
+    if (!maySetSessionAside(QStringLiteral("opening %1").arg(QFileInfo(path).fileName())))
+        return false;
+    QString error;
+    if (loadProject(path, &error))
+        return true;
+    // Started with --open: the user looks at the window, or at the terminal it was started from.
+    log(error);
+    QTextStream(stderr) << "open failed: " << error << "\n";
+    announceOutcome(QStringLiteral("open failed: %1").arg(error));
+    QMessageBox::warning(this, windowTitle(), QStringLiteral("The project could not be opened: %1.").arg(error));
+    return false;
+}
+
+bool CHostWindow::saveProject(bool ask)
+{
+    const QString path = ask || m_projectPath.isEmpty() ? askProjectPath(true) : m_projectPath;
     if (path.isEmpty())
         return false;
     QString error;
@@ -115,22 +171,65 @@ bool CHostWindow::saveProject()
         QMessageBox::warning(this, windowTitle(), error);
         return false;
     }
+    m_projectPath = path;
+    m_projectOrigin = ProjectOrigin::kSaved;
+    m_lastSavedFolder = QFileInfo(path).absolutePath();
     log(QStringLiteral("saved %1").arg(path));
     return true;
 }
 
-bool CHostWindow::mayClose()
+bool CHostWindow::maySetSessionAside(const QString& before)
 {
-    if (m_closeAgreed || !m_host.isEditorModified())
+    if (!m_host.isEditorModified())
         return true;
-    const auto answer = QMessageBox::question(
-        this, windowTitle(), QStringLiteral("The editor's session has changed since the project was saved.\n"
-                                            "Save the project before closing?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    const QString name = QFileInfo(m_projectPath).fileName();
+    QString question;
+    switch (m_projectOrigin) {
+    case ProjectOrigin::kNone:
+        question = QStringLiteral("The editor's session has changed, and no project holds it.\n"
+                                  "Save it as a project before %1?");
+        break;
+    case ProjectOrigin::kOpened:
+        question = QStringLiteral("The editor's session has changed since the project %2 was opened.\n"
+                                  "Save the project before %1?");
+        break;
+    case ProjectOrigin::kSaved:
+        question = QStringLiteral("The editor's session has changed since the project %2 was saved.\n"
+                                  "Save the project before %1?");
+        break;
+    }
+    question = m_projectOrigin == ProjectOrigin::kNone ? question.arg(before) : question.arg(before, name);
+    const auto answer = QMessageBox::question(this, windowTitle(), question,
+                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                              QMessageBox::Save);
     if (answer == QMessageBox::Discard)
         return true;
-    return answer == QMessageBox::Save && saveProject();
+    return answer == QMessageBox::Save && saveProject(false);
 }
+
+void CHostWindow::announceOutcome(const QString& outcome)
+{
+    if (!m_outcomeWatcher)
+        return;
+    QTimer::singleShot(0, this, [watcher = std::move(m_outcomeWatcher), outcome] { watcher(outcome); });
+    m_outcomeWatcher = nullptr;
+}
+
+void CHostWindow::startUp(const QString& openPath, std::function<void(const QString& outcome)> ended)
+{
+    m_outcomeWatcher = std::move(ended);
+    if (!openPath.isEmpty()) {
+        // A failure has announced itself already, with its box about to come up.
+        announceOutcome(openProjectFile(openPath) ? QStringLiteral("opened %1").arg(openPath)
+                                                  : QStringLiteral("not opened: %1").arg(openPath));
+        return;
+    }
+    // Nothing the user did is in the session yet: what came from the console, the console holds.
+    if (synchronizeWithProgress(false, false) == S_OK)
+        m_host.markSessionUnchanged();
+}
+
+bool CHostWindow::mayClose() { return m_closeAgreed || maySetSessionAside(QStringLiteral("closing")); }
 
 void CHostWindow::closeEvent(QCloseEvent* event)
 {
@@ -141,19 +240,26 @@ void CHostWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-long CHostWindow::synchronizeWithProgress(bool toConsole)
+long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
 {
+    const QString title = toConsole ? QStringLiteral("Synchronize to Console") : QStringLiteral("Synchronize from Console");
     QProgressDialog dialog(toConsole ? QStringLiteral("Sending the memory to the console...")
                                      : QStringLiteral("Receiving the memory from the console..."),
                            QStringLiteral("Cancel"), 0, 0, this);
+    dialog.setWindowTitle(title);
     dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumWidth(kProgressWidth);
+    // Shown from the start and until the end, however quickly the steps go: the result follows.
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
     dialog.setMinimumDuration(0);
+    dialog.show();
     QPointer<QProgressDialog> shown(&dialog);
     auto* progress = new CHostProgress([shown](int done, int total, const QString& label) {
         QMetaObject::invokeMethod(qApp, [shown, done, total, label] {
             if (!shown)
                 return;
-            shown->setMaximum(total);
+            shown->setMaximum(std::max(total, done));
             shown->setValue(done);
             if (!label.isEmpty())
                 shown->setLabelText(label);
@@ -175,11 +281,22 @@ long CHostWindow::synchronizeWithProgress(bool toConsole)
         }
     }
     worker.join();
+    // Reports still posted reach a dialog that is about to go.
+    QCoreApplication::processEvents();
+    dialog.close();
     const QString text = progress->resultText(result);
     progress->Release();
     log(QStringLiteral("synchronize %1: %2").arg(toConsole ? "to console" : "from console", text));
-    // As for a project that cannot be opened: the user learns where and why it stopped.
-    if (result != S_OK && !cancelled)
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("The synchronisation failed: %1.").arg(text));
+    cancelled = cancelled || result == kTransferCancelled;
+    announceOutcome(QStringLiteral("synchronize %1: %2").arg(toConsole ? "to console" : "from console", text));
+    if (result != S_OK && !cancelled) {
+        // As for a project that cannot be opened: the user learns where and why it stopped.
+        QMessageBox::warning(this, title, QStringLiteral("The synchronisation failed: %1.").arg(text));
+    } else if (reportSuccess) {
+        QMessageBox::information(this, title,
+                                 cancelled   ? QStringLiteral("The synchronisation was cancelled.")
+                                 : toConsole ? QStringLiteral("The console now holds the editor's memory.")
+                                             : QStringLiteral("The editor now holds the console's memory."));
+    }
     return result;
 }

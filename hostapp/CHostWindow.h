@@ -1,14 +1,20 @@
 #pragma once
 // The stand-in host's main window: the editor's property page as its central part, the host's
 // project commands (open, save; its Project menu, beside the File menu the editor's page adds)
-// and its synchronise command with a progress dialog and cancel, the emulated console's transport
-// and meter signal (its Console menu), and a log of what the host did docked below. Before it
-// quits or its window closes it asks the editor whether its session changed since the project was
-// saved (IPersistStream::IsDirty), and then the user whether to save the project first.
+// and its synchronise commands with a progress dialog, cancel and their result, the emulated
+// console's transport and meter signal (its Console menu), and a log of what the host did docked
+// below. Before anything replaces the editor's session (opening a project) and before it quits or
+// its window closes, it asks the editor whether its session changed since the project was saved
+// or opened (IPersistStream::IsDirty), and then the user whether to save the project first.
+//
+// The project dialogs start in the folder the user last saved a project into, else in the
+// user's documents folder; a project saved under a name without a suffix gets ".krproj".
 //
 // Threads: GUI thread; the synchronise command runs the editor's blocking call on a worker.
 
 #include <QMainWindow>
+
+#include <functional>
 
 class CStandInHost;
 class QPlainTextEdit;
@@ -16,29 +22,61 @@ class QPlainTextEdit;
 class CHostWindow final : public QMainWindow
 {
 public:
+    static constexpr const char* kProjectSuffix = "krproj";
+
     explicit CHostWindow(CStandInHost& host);
 
     void log(const QString& line);
     // The central part once the editor's page is in it (its workspace), else null.
     QWidget* page() const { return centralWidget(); }
-    // Runs the synchronise command with its progress dialog; returns the editor's result.
-    long synchronizeWithProgress(bool toConsole);
+    // Runs the synchronise command with its progress dialog and shows its result when it ends:
+    // a failure always, a success or a cancel in a box when reportSuccess is set (the Editor
+    // menu), else in the log alone. The editor's result.
+    long synchronizeWithProgress(bool toConsole, bool reportSuccess = true);
+    // Opens a project in place of the editor's session, asking first when the session changed;
+    // a project that cannot be opened is named in a box and on standard error. Whether it opened.
+    bool openProjectFile(const QString& path);
     // Whether the host may close now: true when the editor has nothing unsaved, or the user saved
     // the project or chose to discard the changes; false when the user cancelled or the save
     // did not happen.
     bool mayClose();
+    // Where the project dialogs start: the folder of the last project saved, else the user's
+    // documents folder (or home).
+    QString projectFolder() const;
+    // What a start with a window does once the window is up: open the project given (--open), or
+    // else synchronise from the console, so that the editor shows the console's memory; the
+    // session so received is where the user starts and counts as unchanged. ended is told the
+    // outcome once it is on the screen (with a failure, once its box is up).
+    void startUp(const QString& openPath, std::function<void(const QString& outcome)> ended);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    enum class ProjectOrigin { kNone, kOpened, kSaved };
+
     void addConsoleMenu();
     void openProject();
-    // Whether the project was written.
-    bool saveProject();
+    // Asks when the session changed whether to save it before what is about to happen ("closing",
+    // "opening another project"); false when the user cancelled or the save did not happen.
+    bool maySetSessionAside(const QString& before);
+    // Whether the project was written; the current project without asking when ask is false and
+    // there is one.
+    bool saveProject(bool ask = true);
+    bool loadProject(const QString& path, QString* error);
+    // The chosen file, empty when cancelled.
+    QString askProjectPath(bool save);
+    // Hands the outcome of the start-up step to its watcher once the event loop runs again, that
+    // is once a box about to be shown is up.
+    void announceOutcome(const QString& outcome);
 
     CStandInHost& m_host;
     QPlainTextEdit* m_log;
+    // The project that holds the session, and whether it was opened or saved last.
+    QString m_projectPath;
+    ProjectOrigin m_projectOrigin = ProjectOrigin::kNone;
+    QString m_lastSavedFolder;
+    std::function<void(const QString&)> m_outcomeWatcher;
     // The user agreed to quit: the close events the quit sends ask nothing again.
     bool m_closeAgreed = false;
 };

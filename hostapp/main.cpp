@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -17,22 +18,34 @@
 
 namespace {
 
-constexpr int kScreenshotGiveUpMs = 10000;
+// The start-up synchronisation waits up to 5 s for each answer of the console.
+constexpr int kScreenshotGiveUpMs = 60000;
 
-// Waits for the first paint of the page's first window. The time from the program's start to
-// the end of that paint goes to standard output; then the host window's picture is written and
-// the program quits.
-class FirstPaintWatch : public QObject
+// Waits for the first paint of the page's first window and for the end of the start-up step (the
+// first synchronisation with the console, or the project opened), whose failure has then been
+// shown. The time from the program's start to the end of that paint goes to standard output, and
+// so does the start-up step's outcome; then the host window's picture is written and the program
+// quits. The picture names in its text records where the strips' SOURCE fields lie in it, so a
+// check can tell a page that shows the console's patching from one that shows none.
+class PagePictureWatch : public QObject
 {
 public:
-    FirstPaintWatch(CHostWindow& window, const QString& path, const QElapsedTimer& sinceStart)
+    PagePictureWatch(CHostWindow& window, const QString& path, const QElapsedTimer& sinceStart)
         : QObject(&window),
           m_window(window),
           m_path(path),
           m_sinceStart(sinceStart)
     {
         qApp->installEventFilter(this);
-        QTimer::singleShot(kScreenshotGiveUpMs, this, [this] { finish(false); });
+        QTimer::singleShot(kScreenshotGiveUpMs, this, [this] { finish(); });
+    }
+
+    void startUpEnded(const QString& outcome)
+    {
+        m_outcome = outcome;
+        QTextStream(stdout) << "start-up ended after " << m_sinceStart.elapsed() << " ms: " << outcome << "\n";
+        if (m_painted)
+            finish();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -40,33 +53,62 @@ public:
         if (!m_painted && event->type() == QEvent::Paint && isPageWindow(watched)) {
             m_painted = true;
             // The window and its children paint in one pass: it has ended when the loop runs again.
-            QTimer::singleShot(0, this, [this] { finish(true); });
+            QTimer::singleShot(0, this, [this] {
+                QTextStream(stdout) << "first paint after " << m_sinceStart.elapsed() << " ms\n";
+                if (!m_outcome.isNull())
+                    finish();
+            });
         }
         return false;
     }
 
 private:
-    bool isPageWindow(QObject* watched) const
+    QMdiSubWindow* pageWindow() const
     {
         auto* workspace = qobject_cast<QMdiArea*>(m_window.page());
-        return workspace && !workspace->subWindowList().isEmpty() && watched == workspace->subWindowList().first();
+        return workspace && !workspace->subWindowList().isEmpty() ? workspace->subWindowList().first() : nullptr;
+    }
+    bool isPageWindow(QObject* watched) const { return watched && watched == pageWindow(); }
+
+    // "x,y,w,h;..." of each strip's SOURCE field in the window's picture, strip by strip.
+    QString sourceFields() const
+    {
+        QStringList fields;
+        QMdiSubWindow* frame = pageWindow();
+        for (int strip = 0; frame && strip < kStrips; ++strip) {
+            auto* s = frame->findChild<QWidget*>(QStringLiteral("ChannelStrip%1").arg(strip));
+            QWidget* field = s ? s->findChild<QWidget*>(QStringLiteral("sourcePopup")) : nullptr;
+            if (!field || !field->isVisible())
+                continue;
+            const QRect r(field->mapTo(&m_window, QPoint(0, 0)) * m_window.devicePixelRatio(),
+                          field->size() * m_window.devicePixelRatio());
+            fields << QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        }
+        return fields.join(QLatin1Char(';'));
     }
 
-    void finish(bool painted)
+    void finish()
     {
         if (m_finished)
             return;
         m_finished = true;
         qApp->removeEventFilter(this);
-        const qint64 elapsed = m_sinceStart.elapsed();
-        QTextStream(stdout) << (painted ? "first paint after " : "no page painted after ") << elapsed << " ms\n";
-        const bool saved = painted && m_window.grab().save(m_path);
+        if (!m_painted)
+            QTextStream(stdout) << "no page painted after " << m_sinceStart.elapsed() << " ms\n";
+        else if (m_outcome.isNull())
+            QTextStream(stdout) << "the start-up did not end within " << kScreenshotGiveUpMs << " ms\n";
+        QImage picture = m_window.grab().toImage();
+        picture.setText(QStringLiteral("KR7310 start-up"), m_outcome);
+        picture.setText(QStringLiteral("KR7310 source fields"), sourceFields());
+        const bool saved = m_painted && !m_outcome.isNull() && picture.save(m_path);
         QApplication::exit(saved ? 0 : 1);
     }
 
+    static constexpr int kStrips = 16;
     CHostWindow& m_window;
     QString m_path;
     const QElapsedTimer& m_sinceStart;
+    QString m_outcome;
     bool m_painted = false;
     bool m_finished = false;
 };
@@ -138,13 +180,18 @@ int main(int argc, char** argv)
                                                         : CConsoleEmulator::MeterSignal::kStill);
     if (options.runTransport)
         host.emulator().startTransport();
-    if (!options.openPath.isEmpty() && FAILED(host.openProject(options.openPath, &error)))
-        window.log(error);
     if (const HRESULT shown = host.activatePage(handleOf(&window)); shown != S_OK)
         window.log(QStringLiteral("the editor's page did not show: 0x%1").arg(quint32(shown), 8, 16, QLatin1Char('0')));
-    if (!options.screenshotPath.isEmpty())
-        new FirstPaintWatch(window, options.screenshotPath, sinceStart);
+    PagePictureWatch* picture =
+        options.screenshotPath.isEmpty() ? nullptr : new PagePictureWatch(window, options.screenshotPath, sinceStart);
     window.show();
+    // Once the window is up, so that the progress and a failure are shown over it.
+    QTimer::singleShot(0, &window, [&window, &options, picture] {
+        window.startUp(options.openPath, [picture](const QString& outcome) {
+            if (picture)
+                picture->startUpEnded(outcome);
+        });
+    });
     const int status = app.exec();
     host.deactivatePage();
     return status;

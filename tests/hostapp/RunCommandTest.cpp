@@ -26,6 +26,17 @@ QProcessEnvironment runEnvironment(const QTemporaryDir& dir)
     return environment;
 }
 
+// CI's check of the run command's picture, with what it printed.
+int checkPage(const QString& picture, QString& said)
+{
+    QProcess check;
+    check.start(QStringLiteral("python3"), {QStringLiteral(KR_CHECK_PAGE), picture});
+    if (!check.waitForFinished(60000))
+        return -1;
+    said = QString::fromLocal8Bit(check.readAllStandardOutput());
+    return check.exitCode();
+}
+
 TEST(RunCommand, StartsTheHostWithTheEditorsPageAndItsLayerWindow)
 {
     QTemporaryDir dir;
@@ -44,7 +55,12 @@ TEST(RunCommand, StartsTheHostWithTheEditorsPageAndItsLayerWindow)
     const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
     EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("first paint after"))) << out.toStdString();
+    // The picture shows the editor once it holds the console's memory.
+    EXPECT_TRUE(out.contains(QStringLiteral("start-up ended after"))) << out.toStdString();
     const QImage page(picture);
+    EXPECT_EQ(page.text(QStringLiteral("KR7310 start-up")), QStringLiteral("synchronize from console: 0x00000000"));
+    QString said;
+    EXPECT_EQ(checkPage(picture, said), 0) << said.toStdString();
     ASSERT_FALSE(page.isNull());
     EXPECT_GE(page.width(), 996);
     // The strips' value fields (dark blue behind their texts) in the layer window at the
@@ -59,6 +75,37 @@ TEST(RunCommand, StartsTheHostWithTheEditorsPageAndItsLayerWindow)
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("images"))).isEmpty());
     // Nothing generated lands in the folder the user started from (a checkout, say).
     EXPECT_EQ(QDir(startedIn.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+// A picture of a page whose editor never received the console's memory (a fresh project opened
+// instead of the first synchronisation): the check refuses it.
+TEST(RunCommand, CIsCheckRefusesAPictureTakenBeforeTheConsolesMemoryArrived)
+{
+    QTemporaryDir dir;
+    QTemporaryDir startedIn;
+    const QProcessEnvironment environment = runEnvironment(dir);
+    QProcess fresh;
+    fresh.setProcessEnvironment(environment);
+    fresh.start(QStringLiteral(KR_BUILD_DIR "/hostapp/kr7310-host"),
+                {QStringLiteral("--headless"), QStringLiteral("--no-alsa"), QStringLiteral("--save"),
+                 dir.filePath(QStringLiteral("fresh.krproj"))});
+    ASSERT_TRUE(fresh.waitForFinished(60000));
+    ASSERT_EQ(fresh.exitCode(), 0) << fresh.readAllStandardError().toStdString();
+
+    const QString picture = dir.filePath(QStringLiteral("before.png"));
+    QProcess run;
+    QProcessEnvironment offscreen = environment;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    run.setProcessEnvironment(offscreen);
+    run.setWorkingDirectory(startedIn.path());
+    run.start(QStringLiteral("bash"), {QStringLiteral(KR_RUN_SCRIPT), QStringLiteral("--no-alsa"), QStringLiteral("--open"),
+                                       dir.filePath(QStringLiteral("fresh.krproj")), QStringLiteral("--screenshot"),
+                                       picture});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    QString said;
+    EXPECT_EQ(checkPage(picture, said), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("taken before the console's memory arrived"))) << said.toStdString();
 }
 
 TEST(RunCommand, WithoutADisplayItSaysHowToRunUnderXvfb)

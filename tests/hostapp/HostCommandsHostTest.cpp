@@ -1,0 +1,317 @@
+// The host's own commands as a user meets them in its window: Project > Open Project... asks
+// before it replaces a changed session, a project that cannot be opened at the start is shown,
+// Editor > Synchronize from / to Console show their progress and their result, the file dialogs
+// start where the user last saved (else in the documents folder, never in the working folder),
+// Save Project adds the project suffix, and the Quit question says whether a project holds the
+// session. The dialogs are the toolkit's own, answered with real keys as they come up.
+
+#include "tests/hostapp/HostPageFixture.h"
+#include "tests/support/MenuItems.h"
+
+#include "emulator/CConsoleEmulator.h"
+#include "hostapp/CHostWindow.h"
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/ElementIndex.h"
+#include "tests/support/ConsoleItems.h"
+
+#include <QDir>
+#include <QAbstractButton>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+class HostCommands : public HostPageTest
+{
+protected:
+    void SetUp() override
+    {
+        HostPageTest::SetUp();
+        // The program runs in a folder of its own with a home of its own, as a user's would.
+        home = path("home");
+        working = path("working");
+        ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Documents")) && QDir().mkpath(working));
+        oldHome = qgetenv("HOME");
+        oldWorking = QDir::currentPath();
+        qputenv("HOME", QFile::encodeName(home));
+        QDir::setCurrent(working);
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(oldWorking);
+        qputenv("HOME", oldHome);
+        HostPageTest::TearDown();
+    }
+
+    void start(CStandInHost& host, CHostWindow& window)
+    {
+        ASSERT_TRUE(host.start(nullptr));
+        ASSERT_NE(showHeardPage(host, window), nullptr);
+    }
+    // A fader moved at the console, so the editor's session has changed.
+    static void changeSession(CStandInHost& host, int32_t value)
+    {
+        ASSERT_EQ(host.emulator().setValueAtConsole(kInputFader, 0, 2, value), kStatusOk);
+        ASSERT_TRUE(processUntil([&] { return host.isEditorModified(); }));
+    }
+    static QAction* item(CHostWindow& window, const char* menu, const char* text)
+    {
+        return menuItem(window.menuBar(), QString::fromLatin1(menu), QString::fromLatin1(text));
+    }
+
+    QString home;
+    QString working;
+    QByteArray oldHome;
+    QString oldWorking;
+};
+
+} // namespace
+
+TEST_F(HostCommands, OpenProjectAsksBeforeItReplacesAChangedSession)
+{
+    CStandInHost host(options());
+    CHostWindow window(host);
+    start(host, window);
+    ASSERT_EQ(host.saveProject(home + QStringLiteral("/Documents/other.krproj")), S_OK);
+    QAction* open = item(window, "&Project", "&Open Project...");
+    ASSERT_NE(open, nullptr);
+
+    changeSession(host, 600);
+    {
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Cancel")};
+        open->trigger();
+        ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(dialogs.boxes().front().contains(QStringLiteral("changed")));
+        EXPECT_TRUE(dialogs.files().isEmpty()) << "Cancel opens nothing";
+        EXPECT_TRUE(host.isEditorModified());
+    }
+    {
+        // Save first: the session goes into a project, then the open dialog comes (cancelled).
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Save")};
+        dialogs.fileNames = {QStringLiteral("kept"), QString()};
+        open->trigger();
+        EXPECT_EQ(dialogs.boxes().size(), 1);
+        EXPECT_EQ(dialogs.files().size(), 2) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(QFile::exists(home + QStringLiteral("/Documents/kept.krproj")));
+        EXPECT_FALSE(host.isEditorModified());
+    }
+    changeSession(host, 700);
+    {
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Discard")};
+        dialogs.fileNames = {QStringLiteral("other.krproj")};
+        open->trigger();
+        EXPECT_EQ(dialogs.boxes().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dialogs.files().size(), 1);
+        EXPECT_FALSE(host.isEditorModified()) << "the other project replaced the changed session";
+    }
+    takeDownPage(host);
+}
+
+TEST_F(HostCommands, AProjectThatCannotBeOpenedAtTheStartIsShownInABoxAndOnStandardError)
+{
+    // The program started with --open: the terminal it was started from says why the project is
+    // not there, and the picture of its window is taken all the same.
+    QProcess run;
+    run.start(QStringLiteral(KR_HOST_PROGRAM),
+              {QStringLiteral("--no-alsa"), QStringLiteral("--registry"), path("open-registry.json"),
+               QStringLiteral("--open"), path("missing.krproj"), QStringLiteral("--screenshot"), path("open.png")});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("cannot read %1").arg(path("missing.krproj")))) << err.toStdString();
+    EXPECT_EQ(run.exitCode(), 0);
+
+    // The window shows it in a box over itself.
+    CStandInHost host(options());
+    CHostWindow window(host);
+    start(host, window);
+    ShownDialogs dialogs;
+    EXPECT_FALSE(window.openProjectFile(path("missing.krproj")));
+    ASSERT_EQ(dialogs.boxes().size(), 1);
+    EXPECT_TRUE(dialogs.boxes().front().contains(path("missing.krproj"))) << dialogs.boxes().front().toStdString();
+    takeDownPage(host);
+}
+
+TEST_F(HostCommands, SynchronizeFromAndToTheConsoleShowProgressAndTheirResult)
+{
+    CStandInHost host(options());
+    CHostWindow window(host);
+    start(host, window);
+    struct Case
+    {
+        const char* what;
+        const char* item;
+        bool failing;
+        const char* result;
+    };
+    const Case kCases[] = {
+        {"from the console", "Synchronize from Console...", false, "The editor now holds the console's memory."},
+        {"to the console", "Synchronize to Console...", false, "The console now holds the editor's memory."},
+        {"from a console that sends a setup the editor cannot take", "Synchronize from Console...", true,
+         "stopped at Setup Memory, item 256"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        host.emulator().setBulkItem('S', 256, c.failing ? std::vector<uint8_t>(100, 0x11) : std::vector<uint8_t>{});
+        QAction* action = item(window, "&Editor", c.item);
+        ASSERT_NE(action, nullptr);
+        ShownDialogs dialogs;
+        action->trigger();
+        if (!c.failing) {
+            EXPECT_GT(dialogs.progressShown, 0) << "the progress dialog shows the steps while they run";
+            EXPECT_GT(dialogs.progressLabels.size(), 1) << dialogs.progressLabels.join(QLatin1Char('|')).toStdString();
+        }
+        ASSERT_EQ(dialogs.boxes().size(), 1);
+        EXPECT_TRUE(dialogs.boxes().front().contains(QLatin1String(c.result))) << dialogs.boxes().front().toStdString();
+    }
+    host.emulator().setBulkItem('S', 256, {});
+    takeDownPage(host);
+}
+
+TEST_F(HostCommands, FileDialogsStartWhereTheUserLastSavedElseInTheDocumentsFolder)
+{
+    CStandInHost host(options());
+    CHostWindow window(host);
+    start(host, window);
+    const QString documents = home + QStringLiteral("/Documents");
+    const QString elsewhere = path("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QAction* saveProject = item(window, "&Project", "&Save Project...");
+    QAction* openProject = item(window, "&Project", "&Open Project...");
+    QAction* saveSession = item(window, "&File", "Save Session As...");
+    QAction* openSession = item(window, "&File", "&Open Session...");
+    ASSERT_TRUE(saveProject && openProject && saveSession && openSession);
+    struct Step
+    {
+        const char* what;
+        QAction* action;
+        QString typed;  // empty: cancelled
+        QString folder; // where the dialog starts
+    };
+    const Step kSteps[] = {
+        {"a first project save starts in the documents folder", saveProject, QString(), documents},
+        {"and so does the first project open", openProject, QString(), documents},
+        {"the editor's session save", saveSession, QString(), documents},
+        {"the editor's session open", openSession, QString(), documents},
+        {"a project saved elsewhere", saveProject, elsewhere + QStringLiteral("/show"), documents},
+        {"moves the project dialogs there", openProject, QString(), elsewhere},
+        {"a session saved elsewhere", saveSession, elsewhere + QStringLiteral("/session"), documents},
+        {"moves the editor's dialogs there", openSession, QString(), elsewhere},
+    };
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.what);
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("No")};
+        dialogs.fileNames = {step.typed};
+        step.action->trigger();
+        ASSERT_EQ(dialogs.files().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dialogs.files().front().section(QLatin1Char('|'), 0, 0), step.folder);
+    }
+    EXPECT_TRUE(QFile::exists(elsewhere + QStringLiteral("/show.krproj")));
+    EXPECT_TRUE(QFile::exists(elsewhere + QStringLiteral("/session.QZE")));
+    EXPECT_TRUE(QDir(working).isEmpty()) << "nothing lands in the folder the program was started from";
+    takeDownPage(host);
+}
+
+TEST_F(HostCommands, SaveProjectAddsTheProjectSuffixToANameTypedWithoutOne)
+{
+    CStandInHost host(options());
+    CHostWindow window(host);
+    start(host, window);
+    ShownDialogs dialogs;
+    dialogs.fileNames = {QStringLiteral("show"), QString()};
+    item(window, "&Project", "&Save Project...")->trigger();
+    EXPECT_TRUE(QFile::exists(home + QStringLiteral("/Documents/show.krproj")));
+    EXPECT_FALSE(QFile::exists(home + QStringLiteral("/Documents/show")));
+    // The open dialog lists it under its filter.
+    item(window, "&Project", "&Open Project...")->trigger();
+    ASSERT_EQ(dialogs.files().size(), 2);
+    takeDownPage(host);
+}
+
+TEST_F(HostCommands, TheQuitQuestionSaysWhetherAProjectHoldsTheSession)
+{
+    CStandInHost host(options());
+    CHostWindow window(host);
+    start(host, window);
+    QAction* quit = item(window, "&Project", "&Quit");
+    ASSERT_NE(quit, nullptr);
+    struct Case
+    {
+        const char* what;
+        std::function<void()> before;
+        const char* says;
+        const char* never;
+    };
+    const Case kCases[] = {
+        {"no project saved or opened", [] {}, "no project holds it", "since the project"},
+        {"a project saved",
+         [&] {
+             ShownDialogs dialogs;
+             dialogs.fileNames = {QStringLiteral("held")};
+             item(window, "&Project", "&Save Project...")->trigger();
+         },
+         "since the project held.krproj was saved", "no project holds it"},
+        {"a project opened",
+         [&] {
+             ShownDialogs dialogs;
+             dialogs.buttons = {QStringLiteral("Discard")};
+             dialogs.fileNames = {QStringLiteral("held.krproj")};
+             item(window, "&Project", "&Open Project...")->trigger();
+         },
+         "since the project held.krproj was opened", "no project holds it"},
+    };
+    int value = 100;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        changeSession(host, value += 50);
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Cancel")};
+        quit->trigger();
+        ASSERT_EQ(dialogs.boxes().size(), 1);
+        EXPECT_TRUE(dialogs.boxes().front().contains(QLatin1String(c.says))) << dialogs.boxes().front().toStdString();
+        EXPECT_FALSE(dialogs.boxes().front().contains(QLatin1String(c.never))) << dialogs.boxes().front().toStdString();
+        EXPECT_TRUE(window.isVisible());
+    }
+    takeDownPage(host);
+}
+
+// What a start with a window does once the window is up: the editor receives the console's
+// memory, so its strips show the console's patching, and the session so received leaves nothing
+// to save.
+TEST_F(HostCommands, TheStartUpReceivesTheConsolesMemoryAndLeavesNothingToSave)
+{
+    CStandInHost host(options());
+    CHostWindow window(host);
+    ASSERT_TRUE(host.start(nullptr));
+    // The console's input 1 comes from AD5, which the editor cannot know before it asks.
+    host.emulator().withMemory([](CMixerMemory& memory) {
+        memory.element(kChannelInput)->setValue(0, PatchParam::kSource, 5, kFlagsAll);
+    });
+    auto* area = showHeardPage(host, window);
+    ASSERT_NE(area, nullptr);
+    const auto source = [area]() -> QString {
+        const QList<QWidget*> layers = windowsOf(area, "MainMixerLayerWindow");
+        QWidget* strip = layers.isEmpty() ? nullptr : layers.first()->findChild<QWidget*>(QStringLiteral("ChannelStrip0"));
+        auto* field = strip ? strip->findChild<QAbstractButton*>(QStringLiteral("sourcePopup")) : nullptr;
+        return field ? field->text() : QString();
+    };
+    ASSERT_NE(source(), QStringLiteral("AD5"));
+    QString outcome;
+    ShownDialogs dialogs;
+    window.startUp({}, [&outcome](const QString& said) { outcome = said; });
+    ASSERT_TRUE(processUntil([&] { return !outcome.isEmpty(); }));
+    EXPECT_EQ(outcome, QStringLiteral("synchronize from console: 0x00000000"));
+    EXPECT_TRUE(dialogs.boxes().isEmpty()) << "a start that went well says nothing";
+    EXPECT_GT(dialogs.progressShown, 0);
+    EXPECT_EQ(source(), QStringLiteral("AD5"));
+    EXPECT_FALSE(host.isEditorModified());
+    takeDownPage(host);
+}
