@@ -2,11 +2,13 @@
 // the build's help document, made from the user guide beside the plug-in module, to the desktop.
 
 #include "tests/hostapp/HostPageFixture.h"
+#include "hostapp/CHostWindow.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/MenuItems.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -86,4 +88,68 @@ TEST_F(HelpDocumentHost, TheUserGuideNamesEveryItemOfTheWindowsMenu)
     }
     EXPECT_GE(named, 12);
     host.deactivatePage();
+}
+
+namespace {
+
+// The sentence of a document that begins with the words given, its line breaks made spaces.
+QString sentenceFrom(const QString& document, const QString& start)
+{
+    const QString text = QString(document).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const qsizetype from = text.indexOf(start);
+    return from < 0 ? QString() : text.mid(from, text.indexOf(QLatin1String(". "), from) - from);
+}
+
+} // namespace
+
+// What the page shows when the host starts, as the running host shows it, is what the guide and
+// the README say: the workspace with its menus and the mixer layer window; the stereo master
+// panel opens from the Windows menu.
+TEST_F(HelpDocumentHost, TheUserGuideAndTheReadmeSayWhatThePageShowsAtTheStart)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    QMainWindow window;
+    QMdiArea* area = showPage(host, window);
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(processUntil([&] { return !windowsOf(area, "MainMixerLayerWindow").isEmpty(); }));
+    bool masterShown = false;
+    for (QDockWidget* dock : window.findChildren<QDockWidget*>())
+        masterShown = masterShown || (dock->windowTitle() == QLatin1String("Master") && dock->isVisible());
+    EXPECT_FALSE(masterShown);
+    EXPECT_EQ(area->subWindowList().size(), 1);
+
+    const QString guide = sentenceFrom(QString::fromUtf8(fileBytes(QStringLiteral(KR_USER_GUIDE))),
+                                       QStringLiteral("On Linux the stand-in host program"));
+    const QString readme = sentenceFrom(QString::fromUtf8(fileBytes(QStringLiteral(KR_README))),
+                                        QStringLiteral("With a window, the host shows"));
+    for (const QString& says : {guide, readme}) {
+        SCOPED_TRACE(says.toStdString());
+        EXPECT_TRUE(says.contains(QLatin1String("its menus")) || says.contains(QLatin1String("the menus")));
+        EXPECT_TRUE(says.contains(QLatin1String("the mixer layer window")));
+        EXPECT_FALSE(says.contains(QLatin1String("master"), Qt::CaseInsensitive));
+    }
+    host.deactivatePage();
+}
+
+// The guide tells what nothing on the screen shows: that a click on an AUX send's knob switches
+// the send on and off, and what each item of the host's Console menu does.
+TEST_F(HelpDocumentHost, TheUserGuideTellsHowAnAuxSendSwitchesOnAndWhatTheConsoleMenuDoes)
+{
+    const QString guide = QString::fromUtf8(fileBytes(QStringLiteral(KR_USER_GUIDE))).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    EXPECT_TRUE(guide.contains(QLatin1String("a click on the knob without moving it switches the send on or off")));
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    CHostWindow window(host);
+    QAction* console = nullptr;
+    for (QAction* top : window.menuBar()->actions())
+        console = top->text() == QStringLiteral("&Console") ? top : console;
+    ASSERT_TRUE(console && console->menu());
+    EXPECT_TRUE(guide.contains(QLatin1String("Console menu")));
+    for (QAction* item : console->menu()->actions()) {
+        if (item->isSeparator())
+            continue;
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_TRUE(guide.contains(item->text().remove(QLatin1Char('&'))));
+    }
 }
