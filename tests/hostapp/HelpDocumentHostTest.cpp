@@ -132,12 +132,14 @@ TEST_F(HelpDocumentHost, TheUserGuideAndTheReadmeSayWhatThePageShowsAtTheStart)
     host.deactivatePage();
 }
 
-// The guide tells what nothing on the screen shows: that a click on an AUX send's knob switches
-// the send on and off, and what each item of the host's Console menu does.
+// The guide tells what nothing on the screen shows: how an AUX send is switched on and off (a
+// click on its knob in the Selected Channel window, just left of its bar in a strip), and what
+// each item of the host's Console menu does.
 TEST_F(HelpDocumentHost, TheUserGuideTellsHowAnAuxSendSwitchesOnAndWhatTheConsoleMenuDoes)
 {
     const QString guide = QString::fromUtf8(fileBytes(QStringLiteral(KR_USER_GUIDE))).replace(QLatin1Char('\n'), QLatin1Char(' '));
     EXPECT_TRUE(guide.contains(QLatin1String("a click on the knob without moving it switches the send on or off")));
+    EXPECT_TRUE(guide.contains(QLatin1String("a click just left of a bar switches that send on or off")));
     CStandInHost host(options());
     ASSERT_TRUE(host.start(nullptr));
     CHostWindow window(host);
