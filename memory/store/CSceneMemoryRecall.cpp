@@ -347,6 +347,11 @@ ModelStatus CSceneMemory::unpack(uint32_t item, uint32_t flags, bool apply, cons
         // bytes that no element holds are taken over.
         setCurrentInLink(inLinkOfImage(image));
         setCurrentOutLink(outLinkOfImage(image));
+        // The DSP-on cells travel in no item: worked out again from the on keys and mute masters
+        // taken, they show what that console's did, not what this memory held before.
+        CElement* const* els = elements();
+        refreshInputMuteGroups(els, flags);
+        refreshOutputMuteGroups(els, flags);
     }
     return status;
 }

@@ -93,5 +93,27 @@ TEST_F(OfflineEditsHost, ATransferFromTheConsoleAsksBeforeItReplacesEditsMadeOff
     }
     EXPECT_EQ(host.emulator().value(kInputChannelOn, 0, 1), 0) << "the transfer to the console took the edit there";
     EXPECT_GT(host.emulator().receivedCount(), heard);
+
+    // Agreed, the console's values come back, and the keys show them as the console does: an ON
+    // key switched off offline lights again, not greyed as a muted channel's would be.
+    QWidget* third = onKey(area, 2);
+    ASSERT_NE(third, nullptr);
+    offline->trigger();
+    QTest::mouseClick(third, Qt::LeftButton);
+    offline->trigger();
+    ASSERT_TRUE(host.services()->waitForIdle(std::chrono::seconds(5)));
+    // The page's own command: the host's would leave its marshalled question holding the module.
+    emit qobject_cast<QMenu*>(resync->parent())->aboutToShow();
+    ShownDialogs dialogs;
+    dialogs.directions = {QStringLiteral("Console -> PC")};
+    dialogs.allLibraries = false;
+    dialogs.buttons = {QStringLiteral("Yes"), QStringLiteral("OK")};
+    resync->trigger();
+    EXPECT_TRUE(dialogs.boxes().contains(QStringLiteral("1 edit made offline will be replaced by the console's values. Go on?")))
+        << dialogs.shown.join(QLatin1Char('|')).toStdString();
+    QWidget* greyed = third->parentWidget()->findChild<QWidget*>(QStringLiteral("onGray"));
+    ASSERT_NE(greyed, nullptr);
+    EXPECT_TRUE(processUntil([&] { return third->isVisible() && !greyed->isVisible(); }));
     takeDownPage(host);
 }
+
