@@ -111,6 +111,16 @@ TEST_F(HostCommands, OpenProjectAsksBeforeItReplacesAChangedSession)
         EXPECT_EQ(dialogs.files().size(), 1);
         EXPECT_FALSE(host.isEditorModified()) << "the other project replaced the changed session";
     }
+    changeSession(host, 650);
+    {
+        // A project given with --open goes the same way.
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Cancel")};
+        EXPECT_FALSE(window.openProjectFile(home + QStringLiteral("/Documents/other.krproj")));
+        ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(dialogs.boxes().front().contains(QStringLiteral("before opening other.krproj")));
+        EXPECT_TRUE(host.isEditorModified()) << "the changed session stays";
+    }
     takeDownPage(host);
 }
 
@@ -315,3 +325,24 @@ TEST_F(HostCommands, TheStartUpReceivesTheConsolesMemoryAndLeavesNothingToSave)
     EXPECT_FALSE(host.isEditorModified());
     takeDownPage(host);
 }
+
+// A console that does not answer: the start-up's synchronisation ends all the same, and says so
+// in a box, so the window (and the run command's picture) does not wait for ever.
+TEST_F(HostCommands, AStartUpWithoutAnAnsweringConsoleEndsWithItsFailureShown)
+{
+    CStandInHost host(options());
+    CHostWindow window(host);
+    start(host, window);
+    host.emulator().setSilent(true);
+    QString outcome;
+    ShownDialogs dialogs;
+    window.startUp({}, [&outcome](const QString& said) { outcome = said; });
+    host.emulator().setSilent(false);
+    ASSERT_FALSE(outcome.isEmpty()) << "the outcome is told once its box is up";
+    EXPECT_NE(outcome, QStringLiteral("synchronize from console: 0x00000000"));
+    ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialogs.boxes().front().contains(QStringLiteral("The synchronisation failed")))
+        << dialogs.boxes().front().toStdString();
+    takeDownPage(host);
+}
+
