@@ -172,6 +172,8 @@ LibResult CLibOperatorIntAmx::writeTargetData(int, const uint8_t* data, uint32_t
     markModified();
     if (linkUsable())
         memoryApi()->syncItem(true, kind(), 0, 0, notify);
+    else
+        server()->noteOfflineAction();
     return kLibOk;
 }
 

@@ -153,8 +153,13 @@ void CLibOperatorIntGen::flushChangeSet()
     const QList<int> targets = std::move(m_changedTargets);
     const bool table = std::exchange(m_tableChanged, false);
     TMemAPI* memory = memoryApi();
-    if (!memory || !linkUsable())
+    if (!memory)
         return;
+    if (!linkUsable()) {
+        if (table || !entries->isEmpty() || !targets.isEmpty())
+            memory->noteOfflineAction();
+        return;
+    }
     if (table)
         memory->sendCurrentData(kind());
     if (entries->isEmpty() && targets.isEmpty())
@@ -400,5 +405,7 @@ LibResult CLibOperatorIntGen::recallData(int target, bool notify, bool clearsPar
     afterRecall(target, clearsParameterUndo);
     if (linkUsable())
         memoryApi()->syncItem(true, kind(), libTargetKind(target), libTargetIndex(target), notify);
+    else
+        server()->noteOfflineAction();
     return kLibOk;
 }

@@ -467,6 +467,8 @@ int TMemAPI::pasteChannel(int strip)
         result = statusCode(m_clipboard->paste(strip, 0, allFlagsButTransmit()));
     }
     wakeDispatcher();
+    if (result == 0)
+        noteOfflineAction();
     // The pasted cells are not marked for sending: the channel travels as one bulk item.
     if (result == 0 && isOnline() && isConsolePresent()) {
         short kind = 0;

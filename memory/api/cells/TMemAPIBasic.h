@@ -423,8 +423,12 @@ public:
 
     // Edits made offline: the cells the user changed while the editor sent nothing, which the
     // console therefore does not hold, until a whole synchronisation in either direction or a new
-    // or opened session makes them moot. The count is of cells, each counted once.
+    // or opened session makes them moot. The count is of cells, each counted once, and of the
+    // actions that change more than one cell or a library (a library function, a channel paste,
+    // a library transfer), each counted once.
     int offlineEditCount();
+    // Any thread: an action the console did not hear of because the editor is offline.
+    void noteOfflineAction();
     void forgetOfflineEdits();
     // GUI thread, before a transfer from the console replaces the whole memory: true when there
     // are no offline edits or the user agrees to lose them (the question's default is No).
@@ -694,6 +698,7 @@ private:
     std::atomic<bool> m_online{true};
     std::atomic<bool> m_consolePresent{false};
     std::set<std::tuple<int, int, int>> m_offlineEdits; // guarded by the API mutex
+    int m_offlineActions = 0;                           // guarded by the API mutex
     TSessionOptions m_options{[this] { setModified(true); }};
     TEditorUIState m_uiState{*this};
     // The session commands' window work, run once their own events are through (GUI thread).

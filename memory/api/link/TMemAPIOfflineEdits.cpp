@@ -12,16 +12,24 @@ void TMemAPIBasic::noteOfflineEdit(int element, int param, int channel)
         m_offlineEdits.emplace(element, param, channel);
 }
 
+void TMemAPIBasic::noteOfflineAction()
+{
+    std::lock_guard lock(m_mutex);
+    if (!isOnline())
+        ++m_offlineActions;
+}
+
 int TMemAPIBasic::offlineEditCount()
 {
     std::lock_guard lock(m_mutex);
-    return int(m_offlineEdits.size());
+    return int(m_offlineEdits.size()) + m_offlineActions;
 }
 
 void TMemAPIBasic::forgetOfflineEdits()
 {
     std::lock_guard lock(m_mutex);
     m_offlineEdits.clear();
+    m_offlineActions = 0;
 }
 
 bool TMemAPIBasic::mayReplaceOfflineEdits(QWidget* parent)

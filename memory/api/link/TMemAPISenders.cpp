@@ -42,6 +42,8 @@ void TMemAPIBasic::requestCurrentFs() { sendRequest(*this, kBackupCurrentFs, kCu
 
 int TMemAPI::sendLibraryFunction(int library, int kind, int targetIndex, int item, int code)
 {
+    // Every library action passes here once, after the editor's own library took it.
+    noteOfflineAction();
     NS_Sysex::LibraryFunction function{code, library, NS_Sysex::libraryItemToWire(library, item),
                                        NS_Sysex::libraryTargetChannel(library, kind, targetIndex)};
     std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
@@ -91,6 +93,7 @@ int TMemAPI::sendCurrentData(int library)
             return 0;
         }
     }
+    noteOfflineAction();
     std::vector<uint8_t> message(static_cast<size_t>(NS_Sysex::orderTableMessageLength(int(table.size()))));
     sendMessage(
         NS_Sysex::buildOrderTable(message.data(), sessionOptions().deviceNumber(), k, table.data(), int(table.size())),

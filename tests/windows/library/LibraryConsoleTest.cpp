@@ -17,6 +17,7 @@
 #include "windows/library/CLibraryList.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -251,3 +252,64 @@ TEST_F(LibraryConsoleTest, EveryFactoryEffectRecallsItsOwnValuesWithinTheirRange
 }
 
 } // namespace
+
+// Library actions and a channel paste made offline change what a transfer from the console would
+// replace: each is one edit made offline, asked about as the single cells are; online, none is.
+TEST_F(LibraryConsoleTest, LibraryActionsAndAPasteMadeOfflineCountAsEditsMadeOffline)
+{
+    ListPair lists(api.get(), disk, kLibraryChannel);
+    auto& scenes = makeOperator<CLibOperatorIntScene>(kLibraryScene);
+    CLibOperatorIntGen& channels = makeOperator(kLibraryChannel);
+    ASSERT_TRUE(consolePresent());
+    lists.file.updateSelection(6, 1);
+    lists.file.storeEntries();
+    ASSERT_EQ(api->copyChannel(2), 0);
+    ASSERT_TRUE(linkIdle());
+    const auto bracketOfStores = [&] {
+        channels.preProcess();
+        const LibResult result = channels.storeFromTarget(20) == kLibOk ? channels.storeFromTarget(21) : -1;
+        channels.postProcess(true);
+        return result;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<LibResult()> action;
+    };
+    const Case kCases[] = {
+        {"a scene stored", [&] { return scenes.storeFromTarget(5); }},
+        {"its title", [&] { return scenes.setTitle(5, QStringLiteral("Offline")); }},
+        {"its protection", [&] { return scenes.setProtect(5, true); }},
+        {"a scene recalled", [&] { return scenes.recallToTarget(5, kAllFlags); }},
+        {"scenes moved", [&] { return scenes.move(5, 8, 1); }},
+        {"a channel entry cleared", [&] { return channels.clear(30, false); }},
+        {"a file entry recalled",
+         [&] {
+             lists.file.recallEntry(6, kAllFlags);
+             return kLibOk;
+         }},
+        {"two stores in one bracket", bracketOfStores},
+        {"a channel pasted", [&] { return LibResult(api->pasteChannel(7)); }},
+    };
+
+    // Online, the console hears of them.
+    ASSERT_EQ(channels.storeFromTarget(30), kLibOk);
+    ASSERT_EQ(api->pasteChannel(6), 0);
+    ASSERT_TRUE(linkIdle());
+    EXPECT_EQ(api->offlineEditCount(), 0);
+
+    api->setOnline(false);
+    int expected = 0;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.action(), kLibOk);
+        EXPECT_EQ(api->offlineEditCount(), ++expected);
+    }
+
+    api->setOnline(true);
+    EXPECT_FALSE(api->mayReplaceOfflineEdits(window.get())) << "the question's default keeps them";
+    ASSERT_FALSE(dialogs.runs().empty());
+    EXPECT_TRUE(dialogs.runs().back().labels.contains(
+        QStringLiteral("9 edits made offline will be replaced by the console's values. Go on?")))
+        << dialogs.runs().back().labels.join(QLatin1Char('|')).toStdString();
+}
