@@ -15,7 +15,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProgressDialog>
 #include <QTextStream>
 #include <QThread>
@@ -23,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -243,26 +243,32 @@ void CHostWindow::closeEvent(QCloseEvent* event)
 long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
 {
     const QString title = toConsole ? QStringLiteral("Synchronize to Console") : QStringLiteral("Synchronize from Console");
-    QProgressDialog dialog(toConsole ? QStringLiteral("Sending the memory to the console...")
-                                     : QStringLiteral("Receiving the memory from the console..."),
-                           QStringLiteral("Cancel"), 0, 0, this);
-    dialog.setWindowTitle(title);
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setMinimumWidth(kProgressWidth);
-    // Shown from the start and until the end, however quickly the steps go: the result follows.
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
-    dialog.setMinimumDuration(0);
-    dialog.show();
-    QPointer<QProgressDialog> shown(&dialog);
-    auto* progress = new CHostProgress([shown](int done, int total, const QString& label) {
-        QMetaObject::invokeMethod(qApp, [shown, done, total, label] {
-            if (!shown)
-                return;
-            shown->setMaximum(std::max(total, done));
-            shown->setValue(done);
+    // Made when the transfer reports its first step, and shown from then until the end however
+    // quickly the steps go. Not before: a question the editor asks before it begins (edits made
+    // offline that a receive would replace) stands alone on the screen.
+    std::unique_ptr<QProgressDialog> dialog;
+    const auto showDialog = [&] {
+        dialog = std::make_unique<QProgressDialog>(toConsole ? QStringLiteral("Sending the memory to the console...")
+                                                             : QStringLiteral("Receiving the memory from the console..."),
+                                                   QStringLiteral("Cancel"), 0, 0, this);
+        dialog->setWindowTitle(title);
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->setMinimumWidth(kProgressWidth);
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        dialog->setMinimumDuration(0);
+        dialog->show();
+    };
+    // Reports still posted when the transfer has ended die with it.
+    QObject reports;
+    auto* progress = new CHostProgress([&](int done, int total, const QString& label) {
+        QMetaObject::invokeMethod(&reports, [&, done, total, label] {
+            if (!dialog)
+                showDialog();
+            dialog->setMaximum(std::max(total, done));
+            dialog->setValue(done);
             if (!label.isEmpty())
-                shown->setLabelText(label);
+                dialog->setLabelText(label);
         });
     });
     std::atomic<bool> finished{false};
@@ -275,7 +281,7 @@ long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
     while (!finished.load()) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
-        if (dialog.wasCanceled() && !cancelled) {
+        if (dialog && dialog->wasCanceled() && !cancelled) {
             cancelled = true;
             m_host.cancelSynchronization();
         }
@@ -283,7 +289,8 @@ long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
     worker.join();
     // Reports still posted reach a dialog that is about to go.
     QCoreApplication::processEvents();
-    dialog.close();
+    if (dialog)
+        dialog->close();
     const QString text = progress->resultText(result);
     progress->Release();
     log(QStringLiteral("synchronize %1: %2").arg(toConsole ? "to console" : "from console", text));

@@ -8,14 +8,17 @@
 #include "emulator/CConsoleEmulator.h"
 #include "hostapp/CHostWindow.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/LibraryKind.h"
+#include "memory/wire/SysexCodec.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using OfflineEditsHost = HostPageTest;
 
 constexpr const char* kTwoEdits = "2 edits made offline will be replaced by the console's values. Go on?";
 
@@ -27,32 +30,71 @@ QWidget* onKey(QMdiArea* area, int strip)
     return s ? s->findChild<QWidget*>(QStringLiteral("on")) : nullptr;
 }
 
+// The commands these tests give, from the host window's menus.
+struct Commands
+{
+    QAction* offline;
+    QAction* resync;
+    QAction* fromConsole;
+    QAction* toConsole;
+};
+
+Commands commandsOf(QMainWindow& window)
+{
+    QMenuBar* bar = window.menuBar();
+    return {menuItem(bar, QStringLiteral("&Synchronization"), QStringLiteral("Offline Edit")),
+            menuItem(bar, QStringLiteral("&Synchronization"), QStringLiteral("Re-Synchronize...")),
+            menuItem(bar, QStringLiteral("&Editor"), QStringLiteral("Synchronize from Console...")),
+            menuItem(bar, QStringLiteral("&Editor"), QStringLiteral("Synchronize to Console..."))};
+}
+
+// The host with its page in a main window, once the editor has heard the console.
+class OfflineEditsHost : public HostPageTest
+{
+protected:
+    void SetUp() override
+    {
+        HostPageTest::SetUp();
+        host = std::make_unique<CStandInHost>(options());
+        ASSERT_TRUE(host->start(nullptr));
+        window = std::make_unique<CHostWindow>(*host);
+        area = showHeardPage(*host, *window);
+        ASSERT_NE(area, nullptr);
+        commands = commandsOf(*window);
+        ASSERT_TRUE(commands.offline && commands.resync && commands.fromConsole && commands.toConsole);
+    }
+    void TearDown() override
+    {
+        if (host)
+            takeDownPage(*host);
+        window.reset();
+        host.reset();
+        HostPageTest::TearDown();
+    }
+
+    std::unique_ptr<CStandInHost> host;
+    std::unique_ptr<CHostWindow> window;
+    QMdiArea* area = nullptr;
+    Commands commands{};
+};
+
 } // namespace
 
 TEST_F(OfflineEditsHost, ATransferFromTheConsoleAsksBeforeItReplacesEditsMadeOffline)
 {
-    CStandInHost host(options());
-    ASSERT_TRUE(host.start(nullptr));
-    CHostWindow window(host);
-    QMdiArea* area = showHeardPage(host, window);
-    ASSERT_NE(area, nullptr);
-    QAction* offline = menuItem(window.menuBar(), QStringLiteral("&Synchronization"), QStringLiteral("Offline Edit"));
-    QAction* resync = menuItem(window.menuBar(), QStringLiteral("&Synchronization"), QStringLiteral("Re-Synchronize..."));
-    QAction* fromConsole = menuItem(window.menuBar(), QStringLiteral("&Editor"), QStringLiteral("Synchronize from Console..."));
-    QAction* toConsole = menuItem(window.menuBar(), QStringLiteral("&Editor"), QStringLiteral("Synchronize to Console..."));
-    ASSERT_TRUE(offline && resync && fromConsole && toConsole);
+    auto& [offline, resync, fromConsole, toConsole] = commands;
     QWidget* first = onKey(area, 0);
     QWidget* second = onKey(area, 1);
     ASSERT_TRUE(first && second);
 
     // Offline: input 1's ON key twice (one cell, back where it was) and input 2's once.
     offline->trigger();
-    const int heard = host.emulator().receivedCount();
+    const int heard = host->emulator().receivedCount();
     for (QWidget* key : {first, first, second})
         QTest::mouseClick(key, Qt::LeftButton);
     offline->trigger();
-    ASSERT_TRUE(host.services()->waitForIdle(std::chrono::seconds(5)));
-    EXPECT_EQ(host.emulator().value(kInputChannelOn, 0, 1), 1) << "going online sent nothing";
+    ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+    EXPECT_EQ(host->emulator().value(kInputChannelOn, 0, 1), 1) << "going online sent nothing";
 
     struct Step
     {
@@ -75,7 +117,7 @@ TEST_F(OfflineEditsHost, ATransferFromTheConsoleAsksBeforeItReplacesEditsMadeOff
         SCOPED_TRACE(step.what);
         // The menu sets its items' states as it shows.
         emit qobject_cast<QMenu*>(resync->parent())->aboutToShow();
-        const int requests = host.emulator().bulkRequestCount('S');
+        const int requests = host->emulator().bulkRequestCount('S');
         ShownDialogs dialogs;
         if (step.direction)
             dialogs.directions = {QString::fromLatin1(step.direction)};
@@ -88,11 +130,11 @@ TEST_F(OfflineEditsHost, ATransferFromTheConsoleAsksBeforeItReplacesEditsMadeOff
         step.action->trigger();
         EXPECT_EQ(dialogs.boxes().contains(QLatin1String(kTwoEdits)), step.asked)
             << dialogs.shown.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(host.emulator().bulkRequestCount('S') > requests, step.received)
+        EXPECT_EQ(host->emulator().bulkRequestCount('S') > requests, step.received)
             << "a declined transfer asks the console for nothing";
     }
-    EXPECT_EQ(host.emulator().value(kInputChannelOn, 0, 1), 0) << "the transfer to the console took the edit there";
-    EXPECT_GT(host.emulator().receivedCount(), heard);
+    EXPECT_EQ(host->emulator().value(kInputChannelOn, 0, 1), 0) << "the transfer to the console took the edit there";
+    EXPECT_GT(host->emulator().receivedCount(), heard);
 
     // Agreed, the console's values come back, and the keys show them as the console does: an ON
     // key switched off offline lights again, not greyed as a muted channel's would be.
@@ -101,7 +143,7 @@ TEST_F(OfflineEditsHost, ATransferFromTheConsoleAsksBeforeItReplacesEditsMadeOff
     offline->trigger();
     QTest::mouseClick(third, Qt::LeftButton);
     offline->trigger();
-    ASSERT_TRUE(host.services()->waitForIdle(std::chrono::seconds(5)));
+    ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
     // The page's own command: the host's would leave its marshalled question holding the module.
     emit qobject_cast<QMenu*>(resync->parent())->aboutToShow();
     ShownDialogs dialogs;
@@ -114,6 +156,69 @@ TEST_F(OfflineEditsHost, ATransferFromTheConsoleAsksBeforeItReplacesEditsMadeOff
     QWidget* greyed = third->parentWidget()->findChild<QWidget*>(QStringLiteral("onGray"));
     ASSERT_NE(greyed, nullptr);
     EXPECT_TRUE(processUntil([&] { return third->isVisible() && !greyed->isVisible(); }));
-    takeDownPage(host);
 }
 
+// A scene stored in the Library while offline is an edit made offline too: the host's Synchronize
+// from Console asks, with no progress dialog behind the question, and No keeps the scene, which a
+// transfer to the console then takes there.
+TEST_F(OfflineEditsHost, ASceneStoredOfflineIsAskedAboutAloneAndKeptByNo)
+{
+    auto& [offline, resync, fromConsole, toConsole] = commands;
+    QAction* scenes = menuItem(window->menuBar(), QStringLiteral("&Windows"), QStringLiteral("Library"), QStringLiteral("Scene"));
+    ASSERT_NE(scenes, nullptr);
+    scenes->trigger();
+    QWidget* library = nullptr;
+    ASSERT_TRUE(processUntil([&] {
+        const QList<QWidget*> found = windowsOf(area, "Library");
+        library = found.size() == 1 ? found.first() : nullptr;
+        return library && library->isVisible();
+    }));
+    QWidget* panel = library->findChild<QWidget*>(QStringLiteral("librarypanel_right"));
+    auto* list = panel ? panel->findChild<QAbstractScrollArea*>() : nullptr;
+    auto* store = library->findChild<QAbstractButton*>(QStringLiteral("store_button"));
+    ASSERT_TRUE(list && list->inherits("CLibraryList") && store);
+    // The scenes the console holds.
+    const auto consoleScenes = [this] {
+        const char letter = NS_Sysex::bulkTypeOfLibrary(kLibraryScene);
+        int held = 0;
+        for (int n = 1; n <= 99; ++n)
+            held += host->emulator().bulkItem(letter, NS_Sysex::bulkWireItem(letter, n)).has_value() ? 1 : 0;
+        return held;
+    };
+    const int scenesBefore = consoleScenes();
+
+    // Offline: an empty row three below the first chosen with the arrow keys, STORE, and the store
+    // confirmed.
+    offline->trigger();
+    {
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Yes")};
+        list->setFocus(Qt::TabFocusReason);
+        for (int row = 0; row < 3; ++row)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::mouseClick(store, Qt::LeftButton);
+        EXPECT_TRUE(processUntil([&] { return dialogs.boxes() == QStringList{QStringLiteral("Storing. - Are you sure ?")}; }))
+            << dialogs.shown.join(QLatin1Char('|')).toStdString();
+    }
+    offline->trigger();
+    ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+
+    {
+        SCOPED_TRACE("declined");
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("No"), QStringLiteral("OK")};
+        fromConsole->trigger();
+        ASSERT_FALSE(dialogs.boxes().isEmpty());
+        EXPECT_EQ(dialogs.boxes().front(), QStringLiteral("1 edit made offline will be replaced by the console's values. Go on?"));
+        EXPECT_TRUE(dialogs.overProgress.isEmpty())
+            << "the question stands alone: " << dialogs.overProgress.join(QLatin1Char('|')).toStdString();
+    }
+    {
+        SCOPED_TRACE("the scene to the console");
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("OK")};
+        toConsole->trigger();
+        EXPECT_EQ(dialogs.boxes(), QStringList{QStringLiteral("The console now holds the editor's memory.")});
+    }
+    EXPECT_EQ(consoleScenes(), scenesBefore + 1) << "the scene stored offline was kept";
+}

@@ -4,7 +4,7 @@
 // its default, Escape when none is left), a file dialog by going to the queued name's folder,
 // typing the name into its name field and pressing Return (Escape for an empty name), the
 // synchronisation chooser with its direction, All Libs and OK. What each showed is kept;
-// progress dialogs are watched while they run. GUI thread.
+// progress dialogs are watched while they run, and a box shown over one is noted. GUI thread.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -43,6 +43,8 @@ public:
     // The highest step a progress dialog showed while visible, and its labels.
     int progressShown = 0;
     QStringList progressLabels;
+    // Message box texts shown while a progress dialog was visible behind them.
+    QStringList overProgress;
 
     QStringList boxes() const
     {
@@ -64,8 +66,10 @@ public:
 private:
     void look()
     {
+        bool progressVisible = false;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* progress = qobject_cast<QProgressDialog*>(top); progress && progress->isVisible()) {
+                progressVisible = true;
                 progressShown = std::max(progressShown, progress->value());
                 if (!progressLabels.contains(progress->labelText()))
                     progressLabels << progress->labelText();
@@ -86,6 +90,8 @@ private:
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
             shown << box->text();
+            if (progressVisible)
+                overProgress << box->text();
             const QString wanted = take(buttons);
             if (wanted == QLatin1String(kDefaultButton)) {
                 QTest::keyClick(box, Qt::Key_Return);
