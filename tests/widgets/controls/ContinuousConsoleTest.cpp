@@ -5,6 +5,8 @@
 #include "tests/support/ConsoleControlFixture.h"
 #include "tests/support/PointerGestures.h"
 
+#include "emulator/CConsoleWire.h"
+#include "memory/api/cells/TApiClock.h"
 #include "memory/api/gui/PixmapUtilities.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CDial.h"
@@ -12,6 +14,7 @@
 #include "widgets/controls/CTextSlider.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -86,6 +89,64 @@ TEST_F(ConsoleControlTest, ADelayFieldSteppedByKeysIsStoredByTheConsole)
 
     console().setValueAtConsole(kInputDelay, delayTime, kContinuousConsoleChannel, 2 * int(kHz) * 10);
     EXPECT_TRUE(shows([&] { return field->valueText() == QStringLiteral("20.0ms"); }));
+}
+
+// The editor asks the console for the cells of edits that a console report crossed, once the
+// edits rest. The console answers in order, so an answer asked for before the user's next edit
+// of the cell holds the value before that edit: it must not take the control back.
+class ConfirmedEditTest : public ConsoleControlTest
+{
+protected:
+    void SetUp() override
+    {
+        ConsoleControlTest::SetUp();
+        api->setApiClock(&apiClock);
+    }
+    // What the console has sent so far reaches the editor; later messages wait on the wire.
+    void releaseWire()
+    {
+        consoleClock.advance(1'000'000);
+        console().poll();
+    }
+
+    TManualApiClock apiClock; // outlives the API, which TearDown releases
+};
+
+TEST_F(ConfirmedEditTest, AnAnswerAskedForBeforeTheNextKeyDoesNotTakeTheFieldBack)
+{
+    const int delayTime = 3;
+    auto* field = new CTextSlider(window.get(), "delay");
+    field->setGeometry(0, 0, 33, 14);
+    field->setRangeDiv(1);
+    field->setNamedAddress(QStringLiteral("FEkInputDelay/kInDelayTime"));
+    api->attach(window.get(), kContinuousConsoleChannel);
+    console().setValueAtConsole(kInputDelay, delayTime, kContinuousConsoleChannel, 100);
+    ASSERT_TRUE(shows([&] { return field->value() == 100; }));
+    std::vector<int> shown;
+    QObject::connect(field, &CTextSlider::valueChanged, [&](int value) { shown.push_back(value); });
+
+    // A fader moved at the console crosses the key's edit on the wire.
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    console().setValueAtConsole(kInputFader, 0, kContinuousConsoleChannel, 7);
+    gestures::key(field, Qt::Key_Up);
+    releaseWire();
+    ASSERT_TRUE(shows([&] { return api->getValue(kInputFader, 0, kContinuousConsoleChannel) == 7; }));
+    // The edits rest: the editor asks, and the console's answer (101) waits on the wire.
+    const int taken = console().receivedCount();
+    apiClock.advance(1000);
+    ASSERT_TRUE(shows([&] { return console().receivedCount() > taken; }));
+    gestures::key(field, Qt::Key_Up);
+    ASSERT_TRUE(consoleHolds(kInputDelay, delayTime, kContinuousConsoleChannel, 102));
+    releaseWire();
+    // A report behind the answer: once it is in, so is the answer.
+    console().setWireRate(0);
+    console().setValueAtConsole(kInputFader, 0, kContinuousConsoleChannel, 8);
+    ASSERT_TRUE(shows([&] { return api->getValue(kInputFader, 0, kContinuousConsoleChannel) == 8; }));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(shown, (std::vector<int>{101, 102}));
+    EXPECT_EQ(field->value(), 102);
+    EXPECT_EQ(api->getValue(kInputDelay, delayTime, kContinuousConsoleChannel), 102);
 }
 
 } // namespace
