@@ -22,7 +22,6 @@
 #include "memory/wire/SysexMessage.h"
 
 #include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -253,9 +252,6 @@ private:
     // the cells the editor's rules wrote for it; a console report that changed a cell.
     void noteSentEdit(int element, int param, int channel);
     void noteConsoleChange();
-    // Under the API mutex, for a value the console sent: true when it is the answer to a request
-    // sent before the editor edited the cell again, so older than the edit.
-    bool answerOutdated(int element, int param, int channel);
     static void confirmTimerCallback(QObject* api);
     // GUI thread: once the edits pause, asks the console for the cells it cannot be sure of.
     void startConfirmTimer();
@@ -296,10 +292,6 @@ private:
     bool m_editsCrossed = false;
     bool m_confirmPending = false;
     int64_t m_lastSentEditMs = 0;
-    // Guarded by the API mutex: the answers the last requests still owe per cell, and the asked
-    // cells the editor has edited since.
-    std::map<std::tuple<int, int, int>, int> m_askedCells;
-    std::set<std::tuple<int, int, int>> m_editedSinceAsked;
     std::unique_ptr<IApiTimer> m_confirmTimer; // GUI thread
     // kKeySelectSelCh holds only strips 0-65: a remote selection lives in its layer's cell.
     // Guarded by the API mutex.

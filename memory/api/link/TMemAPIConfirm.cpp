@@ -7,8 +7,7 @@
 // editor's edits go out, the cells it sent or its rules wrote are kept; when a console report
 // changes a cell meanwhile, the console is asked for those cells once the edits pause. The
 // console answers in order, after every edit sent before, so the answers hold its final values,
-// which are stored as its reports are. An answer still on the wire when the editor edits its cell
-// again is older than that edit: it is dropped, and the edit's own round asks once more.
+// which are stored as its reports are.
 
 #include "memory/api/cells/MemAPITask.h"
 #include "memory/api/cells/TMemAPI.h"
@@ -32,12 +31,7 @@ void TMemAPI::noteSentEdit(int element, int param, int channel)
 {
     if (!isOnline() || isClosing())
         return;
-    const auto keep = [this](int e, int p, int c) {
-        m_unconfirmed.emplace(e, p, c);
-        if (m_askedCells.contains({e, p, c}))
-            m_editedSinceAsked.emplace(e, p, c);
-    };
-    keep(element, param, channel);
+    m_unconfirmed.emplace(element, param, channel);
     // The cells the rules wrote with this edit carry notify marks the worker has not swept yet
     // (the store holds the mutex still); marks of reports not yet swept come along, harmlessly.
     for (uint32_t e = m_memory->nextDispatchMark(0); e < uint32_t(elementCount());
@@ -46,30 +40,13 @@ void TMemAPI::noteSentEdit(int element, int param, int channel)
         const uint32_t params = target->paramCount();
         for (uint32_t bit = target->nextFlaggedCell(notifyFlag(), 0); bit != CElement::kNoFlaggedCell;
              bit = target->nextFlaggedCell(notifyFlag(), bit + 1))
-            keep(int(e), int(bit % params), int(bit / params));
+            m_unconfirmed.emplace(int(e), int(bit % params), int(bit / params));
     }
     m_lastSentEditMs = apiClock().nowMs();
     if (!m_confirmPending) {
         m_confirmPending = true;
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
     }
-}
-
-bool TMemAPI::answerOutdated(int element, int param, int channel)
-{
-    const auto asked = m_askedCells.find({element, param, channel});
-    if (asked == m_askedCells.end())
-        return false;
-    if (--asked->second == 0)
-        m_askedCells.erase(asked);
-    if (!m_editedSinceAsked.contains({element, param, channel}))
-        return false;
-    if (!m_askedCells.contains({element, param, channel}))
-        m_editedSinceAsked.erase({element, param, channel});
-    // The console may have reported the cell just before it answered: the next round of
-    // requests, which the edit has asked for, brings what it holds last.
-    m_editsCrossed = true;
-    return true;
 }
 
 void TMemAPI::noteConsoleChange()
@@ -102,7 +79,7 @@ void TMemAPI::confirmEdits()
     const MemAPITask* dispatcher = changeDispatcher();
     const bool sent = !dispatcher || dispatcher->isIdle();
     const bool bulk = isBulkRunning();
-    std::vector<NS_Sysex::WireCell> requests;
+    std::vector<std::tuple<int, int, int>> cells;
     {
         std::lock_guard lock(m_mutex);
         const int64_t rested = apiClock().nowMs() - m_lastSentEditMs;
@@ -110,24 +87,17 @@ void TMemAPI::confirmEdits()
             m_confirmTimer->start(rested < kConfirmPauseMs ? kConfirmPauseMs - rested : kConfirmPauseMs);
             return;
         }
-        // Answers an earlier round still owes are taken as reports from here on.
-        m_askedCells.clear();
-        m_editedSinceAsked.clear();
-        if (m_editsCrossed && isOnline()) {
-            for (const auto& cell : m_unconfirmed) {
-                NS_Sysex::WireCell wire;
-                if (!NS_Sysex::wireCellOf(std::get<0>(cell), std::get<1>(cell), std::get<2>(cell), wire))
-                    continue;
-                requests.push_back(wire);
-                ++m_askedCells[cell];
-            }
-        }
+        if (m_editsCrossed && isOnline())
+            cells.assign(m_unconfirmed.begin(), m_unconfirmed.end());
         m_unconfirmed.clear();
         m_editsCrossed = false;
         m_confirmPending = false;
     }
     const int device = sessionOptions().deviceNumber();
-    for (const NS_Sysex::WireCell& cell : requests) {
+    for (const auto& [element, param, channel] : cells) {
+        NS_Sysex::WireCell cell;
+        if (!NS_Sysex::wireCellOf(element, param, channel, cell))
+            continue;
         std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
         sendMessage(NS_Sysex::buildParameterRequest(message.data(), device, cell), message.data());
     }

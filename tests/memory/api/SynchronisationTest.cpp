@@ -565,41 +565,6 @@ TEST_F(Synchronisation, EditsOfDisjointElementsAtBothEndsAtOnceSettleEqual)
     }
 }
 
-// The editor asks the console about its edits once they rest; an edit of an asked cell made
-// while the answers are still on the wire is newer than the answer, which must not undo it.
-TEST_F(Synchronisation, AnEditMadeWhileItsCellIsAskedAboutOutlivesTheAnswer)
-{
-    const auto consoleHolds = [&](uint32_t element, uint32_t channel, int32_t value) {
-        return waitFor([&] {
-            QCoreApplication::processEvents();
-            return console().value(element, 0, channel) == value;
-        });
-    };
-    ASSERT_EQ(api->setValue(kInputFader, 0, 3, 700, TMemAPIBasic::allCellFlags(), 1), 0);
-    ASSERT_TRUE(consoleHolds(kInputFader, 3, 700));
-    // A console report meanwhile: the editor will ask about its edit.
-    ASSERT_EQ(console().setValueAtConsole(kStereoFader, 0, 1, 321), kStatusOk);
-    ASSERT_TRUE(waitFor([&] { return api->getValue(kStereoFader, 0, 1) == 321 && api->changeDispatcher()->isIdle(); }));
-
-    // The answers wait on a slow wire while the edit goes out.
-    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
-    const int before = console().receivedCount();
-    clock.advance(kEditPauseMs);
-    ASSERT_TRUE(waitFor([&] { return console().receivedCount() > before; })) << "the editor asked";
-    ASSERT_EQ(api->setValue(kInputFader, 0, 3, 900, TMemAPIBasic::allCellFlags(), 1), 0);
-    ASSERT_TRUE(consoleHolds(kInputFader, 3, 900));
-
-    // A report the console makes after the answers arrives after them.
-    ASSERT_EQ(console().setValueAtConsole(kStereoFader, 0, 1, 322), kStatusOk);
-    ASSERT_TRUE(waitFor([&] {
-        consoleClock.advance(100'000);
-        console().poll();
-        QCoreApplication::processEvents();
-        return api->getValue(kStereoFader, 0, 1) == 322;
-    }));
-    EXPECT_EQ(api->getValue(kInputFader, 0, 3), 900) << "the console holds " << console().value(kInputFader, 0, 3);
-}
-
 // With every library: the slots, the undo buffers and the order tables too. The console's
 // last recall left its scene undo (kind and number, and the scene in the undo slot): the editor's
 // undo is the console's afterwards.
