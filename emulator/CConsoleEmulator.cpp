@@ -159,6 +159,7 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
 
 bool CConsoleEmulator::handle(const NS_Sysex::ParameterRequest& request)
 {
+    ++m_parameterRequests;
     const CElement* element = m_memory.element(static_cast<uint32_t>(request.cell.elementIndex()));
     if (!element)
         return false;
@@ -474,6 +475,12 @@ ModelStatus CConsoleEmulator::setValueAtConsole(uint32_t element, uint32_t param
     return status;
 }
 
+int CConsoleEmulator::parameterRequestCount() const
+{
+    std::lock_guard lock(m_lock);
+    return m_parameterRequests;
+}
+
 int CConsoleEmulator::bulkRequestCount(char type) const
 {
     std::lock_guard lock(m_lock);
@@ -487,6 +494,18 @@ void CConsoleEmulator::reportLibraryFunction(const NS_Sysex::LibraryFunction& fu
     std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
     send(message.data(), NS_Sysex::buildLibraryFunction(message.data(), m_device, function));
     wakeDriver();
+}
+
+ModelStatus CConsoleEmulator::libraryFunctionAtConsole(const NS_Sysex::LibraryFunction& function)
+{
+    std::lock_guard lock(m_lock);
+    const ModelStatus status = runLibraryFunction(function);
+    if (status == kStatusOk) {
+        std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
+        send(message.data(), NS_Sysex::buildLibraryFunction(message.data(), m_device, function));
+    }
+    wakeDriver();
+    return status;
 }
 
 void CConsoleEmulator::reportChangedCells(const std::vector<EditedCell>& edited)

@@ -87,6 +87,11 @@ public:
     // a library item into the console's own slot (target kStoredOnConsole). The item's content
     // is what setBulkItem gave it.
     void reportLibraryFunction(const NS_Sysex::LibraryFunction& function);
+    // As a user at the console: run a library function (a recall, store, clear, move, ...) on
+    // the console's own stores, then report it as the console does, with the function message
+    // alone: the editor repeats the operation on its copy. Returns the library's status; a
+    // function the library refuses is not reported.
+    ModelStatus libraryFunctionAtConsole(const NS_Sysex::LibraryFunction& function);
     // Runs f with the console memory under the emulator's mutex; f must not call the emulator.
     void withMemory(const std::function<void(CMixerMemory&)>& f);
     // The same with the automix library, which lives beside the memory image.
@@ -185,6 +190,8 @@ public:
     int receivedCount() const;
     // Bulk requests taken for one type letter.
     int bulkRequestCount(char type) const;
+    // Parameter requests taken, of single cells and of rows.
+    int parameterRequestCount() const;
     int ignoredCount() const;
 
 private:
@@ -285,6 +292,7 @@ private:
     std::deque<ReceivedValue> m_receivedValues;
     std::deque<ReceivedTrigger> m_effectTriggers; // the last kReceivedValuesKept
     std::map<char, int> m_bulkRequests; // bulk requests taken, by type letter
+    int m_parameterRequests = 0;
     std::map<int, std::vector<uint8_t>> m_orderTables;               // answers set by a test
     std::map<std::tuple<int, int, int, int>, Stream> m_meterStreams; // by group, point, first, count
     std::map<std::tuple<int, int, int>, std::pair<uint8_t, uint8_t>> m_meterLevels;

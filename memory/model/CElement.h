@@ -132,6 +132,8 @@ public:
     bool isPairing() const;
     void setSceneEditSuppressed(bool on);
     bool isSceneEditSuppressed() const;
+    // The memory region the element's cells live in (MemoryRegion).
+    uint32_t region() const { return m_desc.region(); }
     bool isRuntimeElement() const { return m_desc.region() == 10; }
     bool livesInSceneImage() const { return m_inScene; }
 

@@ -289,7 +289,7 @@ int TMemAPI::setValueFromConsole(int element, int param, int channel, int value,
         // The same window key pressed twice on the console acts twice.
         const bool changed = result == 0 || (result == statusCode(kStatusUnchanged) && element == kHlvxWindow);
         if (changed)
-            noteConsoleChange();
+            noteConsoleChange(element, param, channel);
         if (!changed || !hasDispatcher())
             return result;
         if (m_memory->ready()) {
@@ -325,6 +325,7 @@ int TMemAPI::pairChannels(int element, int channelA, int channelB, bool on)
             return statusCode(kStatusBadIndex);
         result = statusCode(
             target->applyPairing(uint32_t(element), uint32_t(channelA), uint32_t(channelB), on, allFlagsButTransmit()));
+        noteMarkedCells();
     }
     sendPairFunction(element, channelA, channelB, on);
     wakeDispatcher();
@@ -439,6 +440,10 @@ void TMemAPI::sweepElements(const std::atomic<bool>* stop)
             return;
         scanElement(element, stop);
     }
+    if (!lockForScan(stop))
+        return;
+    std::lock_guard hold(m_mutex, std::adopt_lock);
+    sendConfirmRound();
 }
 
 // ---- channel clipboard and library entries

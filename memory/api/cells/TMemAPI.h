@@ -22,8 +22,10 @@
 #include "memory/wire/SysexMessage.h"
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <span>
 #include <tuple>
@@ -129,6 +131,9 @@ public:
     int sendLibraryFunction(int library, int kind, int targetIndex, int item, int code) override;
     int sendCurrentData(int library) override;
     void updateOnlineState() override;
+    // Whether a console change crossed the editor's edits and the console's answers are still
+    // to be asked for or still on their way. Any thread.
+    bool isConfirming();
 
     // The bulk type table, built on first use and kept; resetBuffers forgets every partly
     // received item. The map and the receive buffers are used under the API mutex.
@@ -247,13 +252,28 @@ private:
     void noteSelectedStrip(int strip);
 
     // Cells the console may hold otherwise than the editor shows them once both ends edited at
-    // once: a sent edit's cells that a console report crossed, and cells the editor's own rules
-    // wrote from settings the console had already changed. Under the API mutex: a sent edit with
-    // the cells the editor's rules wrote for it; a console report that changed a cell.
+    // once: a sent edit's cells that a console change crossed, and cells the editor's own rules
+    // wrote from settings the console had already changed (TMemAPIConfirm.cpp). All under the
+    // API mutex. A sent edit, with the cells the editor's rules wrote for it; the cells the
+    // memory holds marked for notifying, which a local change that goes out as one message
+    // (a pairing) wrote; a console change (a report that changed a cell, a library function);
+    // a parameter change with the address as received, which may answer the round's last
+    // request.
     void noteSentEdit(int element, int param, int channel);
+    void noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt = nullptr);
     void noteConsoleChange();
+    void noteConsoleChange(int element, int param, int channel);
+    void noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& function);
+    // A bulk item taken, which may answer the round's last request.
+    void noteConsoleItem(char letter, int wireItem);
+    void noteConsoleAnswer(int element, int param, int channel);
+    // Change worker, once it has swept: asks the console for the cells a console change crossed,
+    // when every marked cell has gone out and no round is open.
+    void sendConfirmRound();
+    // Offline, nothing is confirmed and nothing asked.
+    void resetConfirmation();
+    // GUI thread: once the edits have paused, lets the worker ask.
     static void confirmTimerCallback(QObject* api);
-    // GUI thread: once the edits pause, asks the console for the cells it cannot be sure of.
     void startConfirmTimer();
     void confirmEdits();
 
@@ -285,14 +305,30 @@ private:
     mutable std::recursive_mutex m_externStoreMutex; // after the API mutex
     std::deque<TQueuedSubset> m_externStoreQueue;    // guarded by the extern-store mutex
     std::unique_ptr<IApiTimer> m_externStoreTimer;   // GUI thread, under the extern-store mutex
-    // Guarded by the API mutex: the cells to ask the console for (element, parameter, channel),
-    // whether a console report changed a cell since the first of them, whether the confirm timer
-    // is asked for, and when the last sent edit was made.
-    std::set<std::tuple<int, int, int>> m_unconfirmed;
-    bool m_editsCrossed = false;
-    bool m_confirmPending = false;
+    // Guarded by the API mutex: the cells edited since the last round was asked for (element,
+    // parameter, channel) and whether the editor sent them or only its rules wrote them; the
+    // current items a console recall crossed (type letter, wire item); whether a console change
+    // crossed them; and the open round's last request: a parameter request (element, parameter
+    // or kAllParameters, channel or kAllChannels) or a bulk request (letter, wire item).
+    std::map<std::tuple<int, int, int>, bool> m_unconfirmed; // true: sent, false: a rule wrote it
+    std::map<std::tuple<int, int, int>, bool> m_fenced;      // the same, edited before the open round
+    std::set<std::tuple<int, int, int>> m_confirmCells;      // in doubt: to be asked for
+    std::set<std::pair<char, int>> m_confirmItems;
+    bool m_rulesCrossed = false;     // the cells the editor's rules wrote are in doubt
+    bool m_everyCellCrossed = false; // every cell edited is in doubt
+    bool m_editsCrossed = false;     // something is to be asked for
+    bool m_confirmRested = false;    // the edits have paused since
     int64_t m_lastSentEditMs = 0;
     std::unique_ptr<IApiTimer> m_confirmTimer; // GUI thread
+    struct ConfirmFence
+    {
+        bool bulk;
+        int first;
+        int second;
+        int third;
+        bool operator==(const ConfirmFence&) const = default;
+    };
+    std::optional<ConfirmFence> m_confirmFence;
     // kKeySelectSelCh holds only strips 0-65: a remote selection lives in its layer's cell.
     // Guarded by the API mutex.
     struct StepOrigin

@@ -405,6 +405,9 @@ public:
     virtual int sendLibraryFunction(int library, int kind, int targetIndex, int item, int code) = 0;
     // The order table of the scene memory (library 0) or the automix library (11). Returns 0.
     virtual int sendCurrentData(int library) = 0;
+    // A request of one cell, or of a row with kAllParameters or kAllChannels for the parameter or
+    // the channel; the answer arrives as a parameter change of the same address.
+    void sendParameterRequest(int element, int param, int channel);
     // Requests of single cells; the answers arrive as parameter changes.
     void requestAutomixInfo();
     void requestCurrentFs();

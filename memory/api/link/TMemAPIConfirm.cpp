@@ -1,29 +1,124 @@
 // Edits at both ends at once. The editor sends only the cell edited and runs its link rules
 // locally; the console runs its own and reports the cells they wrote. With the console's surface
-// busy too, the two streams cross on the wire: a report of a cell the editor has edited again
-// since arrives after that edit and replaces it, and the editor's rules work from pair, group or
-// pan-link settings the console has changed but whose report is still on its way, so they write
-// cells the console's rules leave alone. Nothing on the wire corrects either. So, while the
-// editor's edits go out, the cells it sent or its rules wrote are kept; when a console report
-// changes a cell meanwhile, the console is asked for those cells once the edits pause. The
-// console answers in order, after every edit sent before, so the answers hold its final values,
-// which are stored as its reports are.
+// busy too, the two streams cross on the wire: a report of a cell the editor has edited since,
+// or a recall run at the console (a scene's or a channel's worth of cells, which the editor
+// repeats from its own settings), arrives after the editor's edit and replaces it, while the
+// console took the edit after its own change and kept it; and the editor's rules work from pair,
+// group or link settings the console has changed but whose report is still on its way. Nothing
+// on the wire corrects either.
+//
+// So the cells the editor sent or its rules wrote are kept until the console is known to have
+// taken them. A console change that may have crossed them puts cells in doubt, and once the
+// editor's edits have gone out and paused, the console is asked for those in a round of
+// requests. The console answers in order, after every edit sent before, so the answers hold its
+// final values and are stored as its reports are. Only the round's last answer tells that the
+// edits before it were taken: until it comes, a change that crosses them still counts, however
+// late it is decoded. One round is open at a time. Without a console change nothing is asked.
 
-#include "memory/api/cells/MemAPITask.h"
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexMessage.h"
 #include "platform/host/TMarshallEvent.h"
 
+#include <algorithm>
 #include <array>
-#include <tuple>
+#include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// How long the editor's edits rest before the console is asked.
+// Wire bytes of one cell's request and answer, and what a row's request and answer take besides
+// four bytes for each of its cells; an escaped element address adds two bytes to each message.
+constexpr int kCellRequestBytes = 10 + 14;
+constexpr int kRowRequestBytes = 10 + 10;
+constexpr int kValueBytes = 4;
+// Requests of one round at most (an element's own are never split): the console's answers to
+// them, a few kilobytes at most, leave its wire to its surface's reports between rounds.
+constexpr size_t kRoundRequests = 128;
+// How long the editor's edits rest before a round is asked for: the edits of a gesture go out
+// first, and their requests are coalesced. The round ends only on its last answer.
 constexpr int64_t kConfirmPauseMs = 150;
+
+struct Request
+{
+    int element;
+    int param;   // kAllParameters: the channel's whole row
+    int channel; // kAllChannels: the parameter's whole row
+};
+
+// One element's cells (parameter, channel) as the fewest wire bytes ask for them: each row of
+// one channel (or of one parameter, whichever way costs less) as one request once it carries
+// enough of the cells, the rest one by one.
+void coalesce(const CElement& target, int element, const std::vector<std::pair<int, int>>& cells,
+              std::vector<Request>& out)
+{
+    const int params = int(target.paramCount());
+    const int channels = int(target.channelCount());
+    std::map<int, std::vector<int>> byChannel;
+    std::map<int, std::vector<int>> byParam;
+    for (const auto& [p, c] : cells) {
+        byChannel[c].push_back(p);
+        byParam[p].push_back(c);
+    }
+    const auto cost = [](const std::map<int, std::vector<int>>& rows, int rowLength, bool wildcard) {
+        int bytes = 0;
+        for (const auto& [key, row] : rows) {
+            const int oneByOne = int(row.size()) * kCellRequestBytes;
+            bytes += wildcard ? std::min(oneByOne, kRowRequestBytes + kValueBytes * rowLength) : oneByOne;
+        }
+        return bytes;
+    };
+    const bool channelRows = params <= NS_Sysex::kAllParameters;
+    const bool paramRows = channels <= NS_Sysex::kAllChannels;
+    const bool byChannels = cost(byChannel, params, channelRows) <= cost(byParam, channels, paramRows);
+    for (const auto& [key, row] : byChannels ? byChannel : byParam) {
+        const bool wildcard = byChannels ? channelRows : paramRows;
+        const int rowLength = byChannels ? params : channels;
+        if (wildcard && int(row.size()) * kCellRequestBytes > kRowRequestBytes + kValueBytes * rowLength) {
+            out.push_back(byChannels ? Request{element, NS_Sysex::kAllParameters, key}
+                                     : Request{element, key, NS_Sysex::kAllChannels});
+            continue;
+        }
+        for (int other : row)
+            out.push_back(byChannels ? Request{element, other, key} : Request{element, key, other});
+    }
+}
+
+// The elements whose cells the link rules take as settings: pairs, groups, the pan, delay and
+// surround modes, the AUX types and the solo setup, and the gate and compressor sections, whose
+// link parameters decide whether a partner follows.
+bool isLinkSetting(int element)
+{
+    switch (element) {
+    case kScenePairMode:
+    case kScenePanMode:
+    case kScenePanLink:
+    case kSceneDelayMode:
+    case kSceneSurroundMode:
+    case kSceneInputGroup:
+    case kSceneOutputGroup:
+    case kInputPair:
+    case kInputGroup:
+    case kInputGate:
+    case kInputComp:
+    case kBusPair:
+    case kBusOutGroup:
+    case kAUXPair:
+    case kAUXType:
+    case kAUXOutGroup:
+    case kMatrixPair:
+    case kMatrixOutGroup:
+    case kStereoPair:
+    case kStereoOutGroup:
+    case kSetupSolo: return true;
+    default: return false;
+    }
+}
 
 } // namespace
 
@@ -31,7 +126,16 @@ void TMemAPI::noteSentEdit(int element, int param, int channel)
 {
     if (!isOnline() || isClosing())
         return;
-    m_unconfirmed.emplace(element, param, channel);
+    // What the editor wrote last decides: a cell its rules wrote after it was sent is the rules'.
+    noteMarkedCells();
+    m_unconfirmed[{element, param, channel}] = true;
+    m_lastSentEditMs = apiClock().nowMs();
+}
+
+void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
+{
+    if (!isOnline() || isClosing())
+        return;
     // The cells the rules wrote with this edit carry notify marks the worker has not swept yet
     // (the store holds the mutex still); marks of reports not yet swept come along, harmlessly.
     for (uint32_t e = m_memory->nextDispatchMark(0); e < uint32_t(elementCount());
@@ -39,20 +143,47 @@ void TMemAPI::noteSentEdit(int element, int param, int channel)
         const CElement* target = m_memory->element(e);
         const uint32_t params = target->paramCount();
         for (uint32_t bit = target->nextFlaggedCell(notifyFlag(), 0); bit != CElement::kNoFlaggedCell;
-             bit = target->nextFlaggedCell(notifyFlag(), bit + 1))
-            m_unconfirmed.emplace(int(e), int(bit % params), int(bit / params));
+             bit = target->nextFlaggedCell(notifyFlag(), bit + 1)) {
+            const std::tuple cell{int(e), int(bit % params), int(bit / params)};
+            m_unconfirmed[cell] = false;
+            if (inDoubt)
+                inDoubt->insert(cell);
+        }
     }
-    m_lastSentEditMs = apiClock().nowMs();
-    if (!m_confirmPending) {
-        m_confirmPending = true;
-        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
-    }
+}
+
+void TMemAPI::noteConsoleChange(int element, int param, int channel)
+{
+    // The console reports every cell its own rules write, in order: a report of a cell that only
+    // the editor's rules wrote is the console's rule answering the same edit, perhaps from behind
+    // a later one, whose own report follows it. A cell the editor sent is another matter: the
+    // console reports no edit it took as sent, so a report that replaced one may be stale, and
+    // only that cell is in doubt. A pair, group or link setting the editor's rules may have
+    // worked from puts the cells they wrote in doubt.
+    const std::tuple cell{element, param, channel};
+    const auto sent = [&](const std::map<std::tuple<int, int, int>, bool>& cells) {
+        const auto found = cells.find(cell);
+        return found == cells.end() ? std::optional<bool>{} : std::optional<bool>{found->second};
+    };
+    const std::optional<bool> unconfirmed = sent(m_unconfirmed);
+    const std::optional<bool> fenced = sent(m_fenced);
+    if (unconfirmed.value_or(fenced.value_or(true)) && (unconfirmed || fenced))
+        m_confirmCells.insert(cell);
+    else if (!unconfirmed && !fenced && isLinkSetting(element))
+        m_rulesCrossed = true;
+    else
+        return;
+    noteConsoleChange();
 }
 
 void TMemAPI::noteConsoleChange()
 {
-    if (!m_unconfirmed.empty())
-        m_editsCrossed = true;
+    if ((m_unconfirmed.empty() && m_fenced.empty() && m_confirmItems.empty()) || m_editsCrossed)
+        return;
+    m_editsCrossed = true;
+    // Asked once the edits have paused; an open round asks on its last answer.
+    if (!m_confirmFence)
+        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
 }
 
 void TMemAPI::confirmTimerCallback(QObject* api)
@@ -75,30 +206,171 @@ void TMemAPI::confirmEdits()
 {
     if (isClosing())
         return;
-    // The edits themselves go out from the change worker: the requests follow them.
-    const MemAPITask* dispatcher = changeDispatcher();
-    const bool sent = !dispatcher || dispatcher->isIdle();
-    const bool bulk = isBulkRunning();
-    std::vector<std::tuple<int, int, int>> cells;
-    {
-        std::lock_guard lock(m_mutex);
-        const int64_t rested = apiClock().nowMs() - m_lastSentEditMs;
-        if (rested < kConfirmPauseMs || !sent || bulk) {
-            m_confirmTimer->start(rested < kConfirmPauseMs ? kConfirmPauseMs - rested : kConfirmPauseMs);
-            return;
+    std::lock_guard lock(m_mutex);
+    const int64_t rested = apiClock().nowMs() - m_lastSentEditMs;
+    if (rested < kConfirmPauseMs) {
+        m_confirmTimer->start(kConfirmPauseMs - rested);
+        return;
+    }
+    // The worker sends the round once it has sent every marked cell.
+    m_confirmRested = true;
+    wakeDispatcher();
+}
+
+void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& function)
+{
+    // A recall made at the console crosses the editor's edits as a report does: the console may
+    // have run it before it took them. The editor repeats it on its own memory, whose settings
+    // (pairs, links, recall safe, effect types) may hold edits the console took only after it,
+    // so it may write other cells than the console's did: every cell the recall may write is in
+    // doubt. The current item the recall loads carries them all; a channel's recall may write its
+    // partner's cells too, which are asked for as written. A store, clear or move changes no
+    // current cell.
+    if ((m_unconfirmed.empty() && m_fenced.empty()) || function.code != NS_Sysex::kFunctionRecall
+        || function.library == kLibraryAutomix)
+        return;
+    int kind = 0;
+    int target = function.target;
+    NS_Sysex::splitLibraryTargetChannel(function.library, kind, target);
+    const char letter = NS_Sysex::bulkTypeOfLibrary(function.library);
+    if (letter != 0)
+        m_confirmItems.emplace(
+            letter,
+            NS_Sysex::bulkWireItem(letter, NS_Sysex::bulkItemForChannel(function.library, kind, target, false)));
+    // A scene's patch links recall the patches too.
+    if (function.library == kLibraryScene) {
+        for (const int patches : {kLibraryInputPatch, kLibraryOutputPatch}) {
+            const char patchLetter = NS_Sysex::bulkTypeOfLibrary(patches);
+            m_confirmItems.emplace(
+                patchLetter, NS_Sysex::bulkWireItem(patchLetter, NS_Sysex::bulkItemForChannel(patches, 0, 0, false)));
         }
-        if (m_editsCrossed && isOnline())
-            cells.assign(m_unconfirmed.begin(), m_unconfirmed.end());
-        m_unconfirmed.clear();
-        m_editsCrossed = false;
-        m_confirmPending = false;
     }
+    if (function.library != kLibraryScene)
+        noteMarkedCells(&m_confirmCells);
+    noteConsoleChange();
+}
+
+void TMemAPI::noteConsoleAnswer(int element, int param, int channel)
+{
+    if (!m_confirmFence || *m_confirmFence != ConfirmFence{false, element, param, channel})
+        return;
+    m_confirmFence.reset();
+    m_fenced.clear();
+    if (m_editsCrossed)
+        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+}
+
+void TMemAPI::noteConsoleItem(char letter, int wireItem)
+{
+    // An item writes many cells: every cell the editor sent is in doubt.
+    if (!m_unconfirmed.empty() || !m_fenced.empty()) {
+        m_everyCellCrossed = true;
+        noteConsoleChange();
+    }
+    if (!m_confirmFence || *m_confirmFence != ConfirmFence{true, letter, wireItem, 0})
+        return;
+    m_confirmFence.reset();
+    m_fenced.clear();
+    if (m_editsCrossed)
+        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+}
+
+void TMemAPI::resetConfirmation()
+{
+    m_unconfirmed.clear();
+    m_fenced.clear();
+    m_confirmCells.clear();
+    m_confirmItems.clear();
+    m_rulesCrossed = false;
+    m_everyCellCrossed = false;
+    m_editsCrossed = false;
+    m_confirmRested = false;
+    m_confirmFence.reset();
+}
+
+bool TMemAPI::isConfirming()
+{
+    std::lock_guard lock(m_mutex);
+    return m_editsCrossed || m_confirmFence.has_value();
+}
+
+void TMemAPI::sendConfirmRound()
+{
+    if (!m_editsCrossed || !m_confirmRested || m_confirmFence || !isOnline() || isClosing() || isBulkRunning())
+        return;
+    // The requests follow every edit: a cell still marked for sending has not gone out yet.
+    for (uint32_t e = m_memory->nextDispatchMark(0); e < uint32_t(elementCount());
+         e = m_memory->nextDispatchMark(e + 1)) {
+        if (m_memory->element(e)->hasFlags(transmitFlag()))
+            return;
+    }
+    // The cells in doubt: those a crossing change named, the cells the editor's rules wrote
+    // when a setting may have crossed them, every cell when an item did.
+    for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
+        for (const auto& [cell, sent] : *cells) {
+            if (m_everyCellCrossed || (m_rulesCrossed && !sent))
+                m_confirmCells.insert(cell);
+        }
+    }
+    m_rulesCrossed = false;
+    m_everyCellCrossed = false;
+    // Element by element, until the round holds kRoundRequests: the elements left wait, still
+    // in doubt, for the round's last answer.
+    std::vector<Request> requests;
+    auto first = m_confirmCells.begin();
+    while (first != m_confirmCells.end() && requests.size() < kRoundRequests) {
+        const int element = std::get<0>(*first);
+        std::vector<std::pair<int, int>> cells;
+        auto next = first;
+        for (; next != m_confirmCells.end() && std::get<0>(*next) == element; ++next)
+            cells.emplace_back(std::get<1>(*next), std::get<2>(*next));
+        NS_Sysex::WireCell wire;
+        if (const CElement* target = elementAt(element); target && NS_Sysex::wireCellOf(element, 0, 0, wire))
+            coalesce(*target, element, cells, requests);
+        first = next;
+    }
+    m_confirmCells.erase(m_confirmCells.begin(), first);
+    m_editsCrossed = !m_confirmCells.empty();
+    m_confirmRested = false;
+    if (requests.empty() && m_confirmItems.empty())
+        return;
+    // The edits made so far are taken once the round's last answer comes; until then a change
+    // that crosses one of them still puts it in doubt.
+    for (const auto& [cell, sent] : m_unconfirmed)
+        m_fenced[cell] = sent;
+    m_unconfirmed.clear();
+    const std::set<std::pair<char, int>> items = std::move(m_confirmItems);
+    m_confirmItems.clear();
+    // The items first: a parameter change's answer ends the round unmistakably.
     const int device = sessionOptions().deviceNumber();
-    for (const auto& [element, param, channel] : cells) {
-        NS_Sysex::WireCell cell;
-        if (!NS_Sysex::wireCellOf(element, param, channel, cell))
-            continue;
+    TBulkDescriptorMap& types = bulkDescriptors(false);
+    for (const auto& [letter, wireItem] : items) {
+        types.at(letter).reset();
         std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
-        sendMessage(NS_Sysex::buildParameterRequest(message.data(), device, cell), message.data());
+        sendMessage(NS_Sysex::buildBulkRequest(message.data(), device, NS_Sysex::BulkRequest{letter, wireItem}),
+                    message.data());
     }
+    if (requests.empty()) {
+        if (!items.empty())
+            m_confirmFence = ConfirmFence{true, items.rbegin()->first, items.rbegin()->second, 0};
+        return;
+    }
+    // The round ends on the answer to its last request, which must not be mistaken for a report
+    // of the console's surface: a row's answer is one, a single cell's is not.
+    const auto row = std::find_if(requests.rbegin(), requests.rend(), [](const Request& r) {
+        return r.param == NS_Sysex::kAllParameters || r.channel == NS_Sysex::kAllChannels;
+    });
+    if (row != requests.rend()) {
+        std::iter_swap(row, requests.rbegin());
+    } else {
+        Request& last = requests.back();
+        if (elementAt(last.element)->paramCount() <= uint32_t(NS_Sysex::kAllParameters))
+            last.param = NS_Sysex::kAllParameters;
+        else if (elementAt(last.element)->channelCount() <= uint32_t(NS_Sysex::kAllChannels))
+            last.channel = NS_Sysex::kAllChannels;
+    }
+    for (const Request& request : requests)
+        sendParameterRequest(request.element, request.param, request.channel);
+    const Request& last = requests.back();
+    m_confirmFence = ConfirmFence{false, last.element, last.param, last.channel};
 }

@@ -77,6 +77,7 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     const int channel = change.cell.channel;
     // The waiting thread reads the cells only once this message is applied: it needs the mutex.
     completeResponseWaiter(TParamChangeResponeHandler::kWaitParameterChange, element, param, channel, kTransferOk);
+    noteConsoleAnswer(element, param, channel);
     const CElement* target = elementAt(element);
     if (!target)
         return;
@@ -141,8 +142,10 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::LibraryFunction& function)
     const ModelStatus status = runLibraryFunction(function, handled);
     if (!handled)
         return;
-    if (status == kStatusOk)
+    if (status == kStatusOk) {
         setModified(true);
+        noteConsoleLibraryFunction(function);
+    }
     // The cells a library operation changed carry their marks: the worker notifies them.
     wakeDispatcher();
 }
@@ -336,5 +339,6 @@ void TMemAPI::storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const
     }
     // An item its target refused was not transferred: the request fails with the target's status.
     completeResponseWaiter(TParamChangeResponeHandler::kWaitBulkItem, type.letter, wireItem, 0, status);
+    noteConsoleItem(char(type.letter), wireItem);
     wakeDispatcher();
 }

@@ -1,4 +1,4 @@
-// The console link's senders: requests of single cells, library functions and order tables,
+// The console link's senders: requests of cells, library functions and order tables,
 // built with the codec and handed to the MIDI port object, which drops them while the user
 // works offline.
 
@@ -13,20 +13,6 @@
 #include <array>
 #include <vector>
 
-namespace {
-
-void sendRequest(TMemAPIBasic& api, int element, int param, int channel)
-{
-    NS_Sysex::WireCell cell;
-    if (!NS_Sysex::wireCellOf(element, param, channel, cell))
-        return;
-    std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
-    api.sendMessage(NS_Sysex::buildParameterRequest(message.data(), api.sessionOptions().deviceNumber(), cell),
-                    message.data());
-}
-
-} // namespace
-
 bool TMemAPIBasic::sendMessage(int length, const uint8_t* message)
 {
     if (length <= 0)
@@ -36,9 +22,18 @@ bool TMemAPIBasic::sendMessage(int length, const uint8_t* message)
     return m_midiPort && m_midiPort->send(length, message);
 }
 
-void TMemAPIBasic::requestAutomixInfo() { sendRequest(*this, kAutomixInfo, kAutomixSeqStatus, 0); }
+void TMemAPIBasic::sendParameterRequest(int element, int param, int channel)
+{
+    NS_Sysex::WireCell cell;
+    if (!NS_Sysex::wireCellOf(element, param, channel, cell))
+        return;
+    std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
+    sendMessage(NS_Sysex::buildParameterRequest(message.data(), m_options.deviceNumber(), cell), message.data());
+}
 
-void TMemAPIBasic::requestCurrentFs() { sendRequest(*this, kBackupCurrentFs, kCurrentFs, 0); }
+void TMemAPIBasic::requestAutomixInfo() { sendParameterRequest(kAutomixInfo, kAutomixSeqStatus, 0); }
+
+void TMemAPIBasic::requestCurrentFs() { sendParameterRequest(kBackupCurrentFs, kCurrentFs, 0); }
 
 int TMemAPI::sendLibraryFunction(int library, int kind, int targetIndex, int item, int code)
 {
@@ -107,4 +102,8 @@ void TMemAPI::updateOnlineState()
     std::lock_guard lock(m_mutex);
     if (m_automix)
         m_automix->setConsoleOnline(isOnline() && isConsolePresent());
+    // An answer the console no longer sends would hold the round open for good; a way back
+    // online goes through a synchronisation or leaves the memories apart anyway.
+    if (!isOnline() || !isConsolePresent())
+        resetConfirmation();
 }

@@ -32,6 +32,7 @@
 #include <future>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace {
@@ -238,71 +239,37 @@ protected:
                       console().value(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel)));
         }
     }
-    // Waits until nothing is in flight either way: no message waits on the host's MIDI thread,
-    // the change worker has swept every mark, and the console has taken nothing new for a while,
-    // not even once the editor's edits have rested long enough for it to ask the console about
-    // them.
+    // Time passing at both ends: the API's clock and the console's, which paces the console's
+    // output wire. What the wire has carried by then is delivered, and the GUI thread's posted
+    // work runs.
+    void passTime(int64_t ms)
+    {
+        clock.advance(ms);
+        consoleClock.advance(ms * 1000);
+        console().poll();
+        QCoreApplication::processEvents();
+    }
+    // Lets time pass until nothing is in flight either way: nothing waits on the console's wire
+    // or on the host's MIDI thread, the change worker has swept every mark, no crossed edit waits
+    // for the console's answers, and the console has taken nothing new for half a second.
     void settle()
     {
         int quiet = 0;
         int lastReceived = -1;
-        bool rested = false;
         ASSERT_TRUE(waitFor([&] {
             const int received = console().receivedCount();
-            const bool idle = services->waitForIdle(0ms) && api->changeDispatcher()->isIdle();
+            const bool idle = services->waitForIdle(0ms) && api->changeDispatcher()->isIdle()
+                && console().nextDueMicros() < 0 && !api->isConfirming();
             quiet = idle && received == lastReceived ? quiet + 1 : 0;
-            if (received != lastReceived)
-                rested = false;
             lastReceived = received;
-            if (quiet < 50)
-                return false;
-            if (rested)
+            if (quiet >= kQuietSteps)
                 return true;
-            clock.advance(kEditPauseMs);
-            rested = true;
-            quiet = 0;
+            passTime(kStepMs);
             return false;
         }));
     }
-    // Longer than the editor's edits rest before it asks the console about them.
-    static constexpr int64_t kEditPauseMs = 200;
-    // Every cell of the two memory images that differs, named. The effect units' algorithm
-    // cells, the effect library's unit records and the scene memory's bookkeeping are the
-    // editor's own layers, which the console keeps for itself.
-    std::vector<std::string> memoryDifferences()
-    {
-        // The console's values first, then the editor's: one lock at a time.
-        std::vector<std::vector<int32_t>> theirs;
-        console().withMemory([&](CMixerMemory& memory) {
-            for (uint32_t e = 0; e < memory.elementCount(); ++e) {
-                const CElement* element = memory.element(e);
-                theirs.emplace_back();
-                for (uint32_t p = 0; p < element->paramCount(); ++p)
-                    for (uint32_t c = 0; c < element->channelCount(); ++c)
-                        theirs.back().push_back(element->getValue(c, p));
-            }
-        });
-        std::vector<std::string> out;
-        std::lock_guard lock(*api);
-        const CMixerMemory& mine = *api->memory();
-        for (uint32_t e = 0; e < theirs.size(); ++e) {
-            // The effect units' tempo mirror is the backup region's: each end's own upkeep fills it,
-            // and no edit or item carries it.
-            if (e == kEffect || e == kBackupMemoryEfLibrary || e == kBackupMemoryScene || e == kBackupEffect)
-                continue;
-            const CElement* element = mine.element(e);
-            size_t next = 0;
-            for (uint32_t p = 0; p < element->paramCount(); ++p) {
-                for (uint32_t c = 0; c < element->channelCount(); ++c) {
-                    const int32_t value = element->getValue(c, p);
-                    const int32_t other = theirs[e][next++];
-                    if (value != other)
-                        out.push_back(cellName(e, p, c) + ": " + std::to_string(value) + " / " + std::to_string(other));
-                }
-            }
-        }
-        return out;
-    }
+    static constexpr int64_t kStepMs = 10;
+    static constexpr int kQuietSteps = 50;
     static std::string cellName(uint32_t element, uint32_t param, uint32_t channel)
     {
         NS_Sysex::WireCell wire;
@@ -341,6 +308,97 @@ protected:
             console().setValueAtConsole(uint32_t(e.cell.element), uint32_t(e.cell.param), uint32_t(e.cell.channel),
                                         e.value);
         editor.join();
+    }
+    // The same in time, as hands on both surfaces: the console's wire at MIDI speed, each end
+    // making one edit every stepMs, and each library function run at the console at the
+    // edit it is given, while the editor goes on with its own; then until both ends rest.
+    void editInTimeAtBothEnds(const std::vector<Edit>& atEditor, const std::vector<Edit>& atConsole,
+                              const std::vector<std::pair<size_t, NS_Sysex::LibraryFunction>>& atConsoleMidway,
+                              int64_t stepMs = kEditStepMs)
+    {
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        std::atomic<size_t> step{0};
+        std::atomic<size_t> editorMade{0};
+        std::thread editor([&] {
+            for (const Edit& e : atEditor) {
+                while (step.load(std::memory_order_acquire) < editorMade.load(std::memory_order_relaxed))
+                    std::this_thread::yield();
+                api->setValue(e.cell.element, e.cell.param, e.cell.channel, e.value, TMemAPIBasic::allCellFlags(), 1);
+                editorMade.fetch_add(1, std::memory_order_release);
+            }
+        });
+        size_t midway = 0;
+        for (size_t i = 0; i < std::max(atEditor.size(), atConsole.size()); ++i) {
+            for (; midway < atConsoleMidway.size() && atConsoleMidway[midway].first == i; ++midway)
+                EXPECT_EQ(console().libraryFunctionAtConsole(atConsoleMidway[midway].second), kStatusOk);
+            if (i < atConsole.size()) {
+                const Edit& e = atConsole[i];
+                console().setValueAtConsole(uint32_t(e.cell.element), uint32_t(e.cell.param), uint32_t(e.cell.channel),
+                                            e.value);
+            }
+            // The editor's edit of this step is made before time moves on.
+            while (editorMade.load(std::memory_order_acquire) < std::min(i, atEditor.size()))
+                QCoreApplication::processEvents();
+            step.store(i + 1, std::memory_order_release);
+            passTime(stepMs);
+            // The host's MIDI thread keeps up with what the wire has carried, as it does in time.
+            services->waitForIdle(1s);
+        }
+        editor.join();
+        settle();
+        console().setWireRate(0);
+    }
+    // Hands faster than the console's wire: its reports fall behind. A hand's pace, 20 edits a
+    // second, leaves the wire time to carry what each edit makes the console report.
+    static constexpr int64_t kEditStepMs = 4;
+    static constexpr int64_t kHandPaceMs = 50;
+    // The cells a hand reaches for most: the faders, pans and ON keys of inputs 1-8.
+    static bool isHotCell(const SyncCell& cell)
+    {
+        return (cell.element == kInputFader || cell.element == kInputChannelPan || cell.element == kInputChannelOn)
+            && cell.param == 0 && cell.channel < 8;
+    }
+    // A library function as the console's surface makes and reports it.
+    static NS_Sysex::LibraryFunction consoleLibraryFunction(int code, int library, int item, int kind, int target)
+    {
+        return {code, library, NS_Sysex::libraryItemToWire(library, item),
+                NS_Sysex::libraryTargetChannel(library, kind, target)};
+    }
+    // The cells a transfer carries that a parameter change can carry too: the library titles and
+    // the automix edit buffer travel only within their items.
+    std::vector<SyncCell> transmittedCells()
+    {
+        std::vector<SyncCell> cells;
+        for (const SyncCell& cell : synchronisedCells(*api)) {
+            if (api->memory()->element(uint32_t(cell.element))->enabledFlags() & kFlagTransmit)
+                cells.push_back(cell);
+        }
+        return cells;
+    }
+    // Every cell a transfer carries, outside the backup region, that differs between the two
+    // memories, named, with the editor's value and the console's.
+    std::vector<std::string> carriedDifferences()
+    {
+        std::vector<std::string> out;
+        for (const SyncCell& cell : synchronisedCells(*api)) {
+            if (api->memory()->element(uint32_t(cell.element))->region() == kRegionBackup)
+                continue;
+            const int32_t mine = api->getRawValue(cell.element, cell.param, cell.channel);
+            const int32_t theirs =
+                console().value(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel));
+            if (mine != theirs)
+                out.push_back(cellName(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel)) + ": "
+                              + std::to_string(mine) + " / " + std::to_string(theirs));
+        }
+        return out;
+    }
+    // How many elements the named cells lie in.
+    static size_t elementsNamed(const std::vector<std::string>& cells)
+    {
+        std::set<std::string> elements;
+        for (const std::string& cell : cells)
+            elements.insert(cell.substr(0, cell.find(' ')));
+        return elements.size();
     }
     // Edits at the editor that are not sent.
     void editAtEditor(uint32_t seed, int count)
@@ -497,10 +555,6 @@ TEST_F(Synchronisation, AReceiveLeavesTheEffectUnitsTempoMirrorAsBothEndsHeldIt)
     EXPECT_EQ(mirrorOf(*api->memory()), editorBefore);
 }
 
-// Edits at both ends at once, on a clean wire, each end editing elements of its own: the editor
-// the even-numbered ones, the console's surface the odd ones. Once the messages have settled,
-// without any synchronisation, both memories hold the same value in every cell: whichever end a
-// rule of the console runs at, its linked cells are the console's at both ends.
 // The console has bus 4 put aside by an input solo; the editor, offline meanwhile, soloed AUX 1.
 // A transmit's epilogue lets the input go, which brings bus 4 back at the console and reports it
 // while the editor's own solos may still be on their way: the two ends still end alike, with
@@ -531,37 +585,103 @@ TEST_F(Synchronisation, ATransmitLeavesBothEndsWithOneSoloStateWhateverTheConsol
     EXPECT_EQ(api->getValue(kSetupSoloChOn, kOn, int(kInput47)), 0);
 }
 
-TEST_F(Synchronisation, EditsOfDisjointElementsAtBothEndsAtOnceSettleEqual)
+// Edits at both ends at once on a clean wire, thousands at each end, with a scene and a channel
+// library entry recalled at the console's surface in the middle of the editor's edits. Once both
+// ends rest, without any synchronisation, the editor holds the console's value in every cell a
+// transfer carries: whichever end a rule of the console runs at, its linked cells are the
+// console's at both ends, and a report that crossed an edit on the wire leaves neither end
+// behind. The backup region is each end's own upkeep and no transfer carries it.
+TEST_F(Synchronisation, BothEndsConvergeAfterThousandsOfEditsAtOnceWithRecallsAtTheConsole)
 {
-    // The cells a parameter change can carry: the library titles and the automix edit buffer
-    // travel only within their items.
-    std::vector<SyncCell> editorCells;
-    std::vector<SyncCell> consoleCells;
-    for (const SyncCell& cell : synchronisedCells(*api)) {
-        if (!(api->memory()->element(uint32_t(cell.element))->enabledFlags() & kFlagTransmit))
-            continue;
-        (cell.element % 2 == 0 ? editorCells : consoleCells).push_back(cell);
-    }
-    ASSERT_FALSE(editorCells.empty());
-    ASSERT_FALSE(consoleCells.empty());
-    ASSERT_TRUE(memoryDifferences().empty()) << ::testing::PrintToString(memoryDifferences());
-    for (const uint32_t seed : {681u, 682u, 683u, 684u, 685u, 686u}) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        std::vector<Edit> atConsole;
-        std::vector<Edit> atEditor;
-        console().withMemory(
-            [&](CMixerMemory& memory) { atConsole = randomEditsByElement(memory, consoleCells, seed, 400); });
-        {
-            std::lock_guard lock(*api);
-            atEditor = randomEditsByElement(*api->memory(), editorCells, seed + 1000, 400);
+    enum class Split { kOverlapping, kDisjoint, kHotCells };
+    struct Scenario
+    {
+        const char* what;
+        Split split;
+    };
+    const Scenario kScenarios[] = {
+        {"overlapping cells over every transmitted element", Split::kOverlapping},
+        {"disjoint elements, even ones at the editor, odd ones at the console", Split::kDisjoint},
+        {"24 hot cells at both ends: the faders, pans and ON keys of inputs 1-8", Split::kHotCells},
+    };
+
+    constexpr int kEditsPerEnd = 2000;
+    const std::vector<SyncCell> transmitted = transmittedCells();
+    // Scene 5 and channel library entry 3 hold the same at both ends: stored at the console from
+    // equal memories, each end storing its own.
+    const NS_Sysex::LibraryFunction sceneRecall =
+        consoleLibraryFunction(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0);
+    const NS_Sysex::LibraryFunction channelRecall =
+        consoleLibraryFunction(NS_Sysex::kFunctionRecall, kLibraryChannel, 3, 0, 7);
+    ASSERT_EQ(
+        console().libraryFunctionAtConsole(consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, 5, 0, 0)),
+        kStatusOk);
+    ASSERT_EQ(
+        console().libraryFunctionAtConsole(consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryChannel, 3, 0, 2)),
+        kStatusOk);
+    settle();
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+
+    for (const Scenario& scenario : kScenarios) {
+        for (const uint32_t seed : {681u, 682u, 683u}) {
+            SCOPED_TRACE(testing::Message() << scenario.what << ", seed " << seed);
+            std::vector<SyncCell> editorCells;
+            std::vector<SyncCell> consoleCells;
+            for (const SyncCell& cell : transmitted) {
+                const bool hot = scenario.split == Split::kHotCells && isHotCell(cell);
+                if (hot || scenario.split == Split::kOverlapping
+                    || (scenario.split == Split::kDisjoint && cell.element % 2 == 0))
+                    editorCells.push_back(cell);
+                if (hot || scenario.split == Split::kOverlapping
+                    || (scenario.split == Split::kDisjoint && cell.element % 2 == 1))
+                    consoleCells.push_back(cell);
+            }
+            std::vector<Edit> atConsole;
+            std::vector<Edit> atEditor;
+            console().withMemory([&](CMixerMemory& memory) {
+                atConsole = randomEditsByElement(memory, consoleCells, seed, kEditsPerEnd);
+            });
+            {
+                std::lock_guard lock(*api);
+                atEditor = randomEditsByElement(*api->memory(), editorCells, seed + 1000, kEditsPerEnd);
+            }
+            editInTimeAtBothEnds(atEditor, atConsole,
+                                 {{kEditsPerEnd / 3, sceneRecall}, {2 * kEditsPerEnd / 3, channelRecall}});
+            const std::vector<std::string> differ = carriedDifferences();
+            EXPECT_TRUE(differ.empty()) << differ.size() << " cells in " << elementsNamed(differ)
+                                        << " elements differ: " << ::testing::PrintToString(differ);
+            // The next seed starts from equal memories whatever this one left.
+            if (!differ.empty())
+                ASSERT_EQ(receive(), kTransferOk);
         }
-        editAtBothEndsAtOnce(atEditor, atConsole);
-        settle();
-        const std::vector<std::string> differ = memoryDifferences();
+    }
+}
+
+// One end editing faders, pans and ON keys alone: nothing crosses, so the editor asks the
+// console for nothing, and both ends agree. (The first change at the console after the editor's
+// edits would ask once for the cells edited: nothing tells the editor the console took them.)
+TEST_F(Synchronisation, EditsAtOneEndAloneAskTheConsoleForNothing)
+{
+    std::vector<SyncCell> hot;
+    for (const SyncCell& cell : transmittedCells()) {
+        if (isHotCell(cell))
+            hot.push_back(cell);
+    }
+    for (const bool atEditor : {false, true}) {
+        SCOPED_TRACE(atEditor ? "the editor edits" : "the console's surface edits");
+        std::vector<Edit> edits;
+        if (atEditor) {
+            std::lock_guard lock(*api);
+            edits = randomEditsByElement(*api->memory(), hot, 691, 2000);
+        } else {
+            console().withMemory([&](CMixerMemory& memory) { edits = randomEditsByElement(memory, hot, 692, 2000); });
+        }
+        const int requests = console().parameterRequestCount();
+        editInTimeAtBothEnds(atEditor ? edits : std::vector<Edit>{}, atEditor ? std::vector<Edit>{} : edits, {},
+                             kHandPaceMs);
+        EXPECT_EQ(console().parameterRequestCount(), requests);
+        const std::vector<std::string> differ = carriedDifferences();
         EXPECT_TRUE(differ.empty()) << differ.size() << " cells differ: " << ::testing::PrintToString(differ);
-        // The next seed starts from equal memories whatever this one left.
-        if (!differ.empty())
-            ASSERT_EQ(receive(), kTransferOk);
     }
 }
 
