@@ -49,6 +49,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdint>
@@ -568,18 +569,35 @@ TEST_F(LibraryWindowTest, AFileWithOneDamagedRecordIsRefusedWholeOnEveryTab)
         fill(file, 2, 2, "P");
         ASSERT_TRUE(file->isModified());
         const QString label = library->fileNameLabel()->text();
-        const std::pair<const char*, QByteArray> damaged[] = {
-            {"one byte of the first record changed", flipped},
-            {"the first record cut to half", halved},
-            {"the first record numbered past the page", pastThePage},
-            {"the first record numbered as the second", twice},
+        struct Damaged
+        {
+            std::string what;
+            QByteArray bytes;
+            bool wholeContainer;
         };
-        for (const auto& [what, bytes] : damaged) {
-            SCOPED_TRACE(what);
+        std::vector<Damaged> damaged = {
+            {"one byte of the first record changed", flipped, true},
+            {"the first record cut to half", halved, true},
+            {"the first record numbered past the page", pastThePage, true},
+            {"the first record numbered as the second", twice, true},
+        };
+        // The first record's length word enlarged in place: into the second record's header, over
+        // the second record whole, to the end of the file and past it.
+        const qsizetype lengthWord = reinterpret_cast<const char*>(records[0].data) - whole.constData() - 4;
+        const uint32_t length = qFromBigEndian<uint32_t>(whole.constData() + lengthWord);
+        const uint32_t secondWhole = uint32_t(whole.size() - (lengthWord + 4) - length);
+        for (const uint32_t more : {1u, 2u, 8u, secondWhole - 2, secondWhole, secondWhole + 2, 0x10000u}) {
+            QByteArray bytes = whole;
+            qToBigEndian<uint32_t>(length + more, bytes.data() + lengthWord);
+            damaged.push_back({"the first record's length word enlarged by " + std::to_string(more), bytes, false});
+        }
+        for (const Damaged& d : damaged) {
+            SCOPED_TRACE(d.what);
             std::vector<TContainerRecord> unused;
-            ASSERT_TRUE(container.decode(bytes, rootKind, unused)) << "the container itself is whole";
+            if (d.wholeContainer)
+                ASSERT_TRUE(container.decode(d.bytes, rootKind, unused)) << "the container itself is whole";
             const QString name = path("damaged.") + extension;
-            ASSERT_TRUE(save(name, bytes));
+            ASSERT_TRUE(save(name, d.bytes));
             const size_t shown = documents.shown.size();
             documents.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerNo);
             documents.fileAnswers.push_back({name, {}});
