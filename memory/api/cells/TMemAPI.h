@@ -261,18 +261,31 @@ private:
     // request.
     void noteSentEdit(int element, int param, int channel);
     void noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt = nullptr);
+    // A recall or store the editor sent: the items it loaded or wrote.
+    void noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function);
     void noteConsoleChange();
     void noteConsoleChange(int element, int param, int channel);
     void noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& function);
-    // A bulk item taken, which may answer the round's last request.
+    // A bulk item taken, which may answer the round's last request; a block, which tells that
+    // the round's answers are still coming.
     void noteConsoleItem(char letter, int wireItem);
+    void noteConsoleBlock();
     void noteConsoleAnswer(int element, int param, int channel);
+    // Any change at the console may have crossed the editor's recalls and stores: their items
+    // are in doubt.
+    void crossSentItems();
+    bool anythingUnconfirmed() const;
     // Change worker, once it has swept: asks the console for the cells a console change crossed,
     // when every marked cell has gone out and no round is open.
     void sendConfirmRound();
+    // The round's last answer came: what was edited before it is taken.
+    void endConfirmRound();
+    // No answer of the open round for the link's request timeout: it is taken as lost.
+    void expireConfirmRound();
     // Offline, nothing is confirmed and nothing asked.
     void resetConfirmation();
-    // GUI thread: once the edits have paused, lets the worker ask.
+    // GUI thread: once the edits have paused, lets the worker ask; while a round is open, ends it
+    // when its answers have stopped coming.
     static void confirmTimerCallback(QObject* api);
     void startConfirmTimer();
     void confirmEdits();
@@ -314,11 +327,20 @@ private:
     std::map<std::tuple<int, int, int>, bool> m_fenced;      // the same, edited before the open round
     std::set<std::tuple<int, int, int>> m_confirmCells;      // in doubt: to be asked for
     std::set<std::pair<char, int>> m_confirmItems;
+    // The items the editor's own recalls loaded and its stores wrote since the last round was
+    // asked for, and before the open round.
+    std::set<std::pair<char, int>> m_sentItems;
+    std::set<std::pair<char, int>> m_fencedItems;
+    // What the open round asked for, asked again once if its answers are lost.
+    std::set<std::tuple<int, int, int>> m_roundCells;
+    std::set<std::pair<char, int>> m_roundItems;
+    bool m_roundRetried = false;     // the open round asks again what a lost one asked
     bool m_rulesCrossed = false;     // the cells the editor's rules wrote are in doubt
     bool m_everyCellCrossed = false; // every cell edited is in doubt
     bool m_editsCrossed = false;     // something is to be asked for
     bool m_confirmRested = false;    // the edits have paused since
     int64_t m_lastSentEditMs = 0;
+    int64_t m_roundAnsweredMs = 0; // when the open round went out or an answer last came
     std::unique_ptr<IApiTimer> m_confirmTimer; // GUI thread
     struct ConfirmFence
     {

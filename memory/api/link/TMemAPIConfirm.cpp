@@ -4,28 +4,35 @@
 // or a recall run at the console (a scene's or a channel's worth of cells, which the editor
 // repeats from its own settings), arrives after the editor's edit and replaces it, while the
 // console took the edit after its own change and kept it; and the editor's rules work from pair,
-// group or link settings the console has changed but whose report is still on its way. Nothing
-// on the wire corrects either.
+// group or link settings the console has changed but whose report is still on its way. A store
+// at the console copies its current data, which the editor's edits may not have reached yet,
+// while the editor repeats it from its own; and a recall or store made at the editor meets the
+// console's changes that were on their way to it. Nothing on the wire corrects either.
 //
-// So the cells the editor sent or its rules wrote are kept until the console is known to have
-// taken them. A console change that may have crossed them puts cells in doubt, and once the
-// editor's edits have gone out and paused, the console is asked for those in a round of
-// requests. The console answers in order, after every edit sent before, so the answers hold its
-// final values and are stored as its reports are. Only the round's last answer tells that the
-// edits before it were taken: until it comes, a change that crosses them still counts, however
-// late it is decoded. One round is open at a time. Without a console change nothing is asked.
+// So the cells the editor sent or its rules wrote, and the items its recalls loaded and its
+// stores wrote, are kept until the console is known to have taken them. A console change that
+// may have crossed them puts cells or items in doubt, and once the editor's edits have gone out
+// and paused, the console is asked for those in a round of requests. The console answers in
+// order, after every edit sent before, so the answers hold its final values and are stored as
+// its reports are. Only the round's last answer tells that the edits before it were taken: until
+// it comes, a change that crosses them still counts, however late it is decoded. One round is
+// open at a time; one whose answers stop coming for the link's request timeout is taken as lost
+// and asked once more. Without a console change nothing is asked.
 
 #include "memory/api/cells/TMemAPI.h"
+#include "memory/api/link/TransferResult.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexCodec.h"
+#include "memory/wire/SysexConstants.h"
 #include "memory/wire/SysexMessage.h"
 #include "platform/host/TMarshallEvent.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -120,6 +127,54 @@ bool isLinkSetting(int element)
     }
 }
 
+// The current items a recall loads: the library's current item of the target (a channel's or
+// a unit's data, or the current scene), and for a scene the patches its patch links recall too.
+std::vector<std::pair<char, int>> itemsRecalledBy(const NS_Sysex::LibraryFunction& function)
+{
+    std::vector<std::pair<char, int>> items;
+    if (function.library == kLibraryAutomix)
+        return items;
+    int kind = 0;
+    int target = function.target;
+    NS_Sysex::splitLibraryTargetChannel(function.library, kind, target);
+    const auto current = [&](int library, int k, int index) {
+        const char letter = NS_Sysex::bulkTypeOfLibrary(library);
+        if (letter != 0)
+            items.emplace_back(letter,
+                               NS_Sysex::bulkWireItem(letter, NS_Sysex::bulkItemForChannel(library, k, index, false)));
+    };
+    current(function.library, kind, target);
+    if (function.library == kLibraryScene) {
+        for (const int patches : {kLibraryInputPatch, kLibraryOutputPatch})
+            current(patches, 0, 0);
+    }
+    return items;
+}
+
+// The slot a store writes; none for the automix library, whose takes the console records and
+// the editor fetches.
+std::optional<std::pair<char, int>> slotStoredBy(const NS_Sysex::LibraryFunction& function)
+{
+    const char letter = NS_Sysex::bulkTypeOfLibrary(function.library);
+    if (function.library == kLibraryAutomix || letter == 0)
+        return std::nullopt;
+    const int item = NS_Sysex::libraryItemFromWire(function.library, function.wireItem);
+    return std::pair{letter, NS_Sysex::bulkWireItem(letter, item)};
+}
+
+// Where a scene slot's scene is after a move of one scene from `from` to `to`: the scenes between
+// close up behind it.
+int movedScene(int slot, int from, int to)
+{
+    if (slot == from)
+        return to;
+    if (from < to && slot > from && slot <= to)
+        return slot - 1;
+    if (to < from && slot >= to && slot < from)
+        return slot + 1;
+    return slot;
+}
+
 } // namespace
 
 void TMemAPI::noteSentEdit(int element, int param, int channel)
@@ -152,8 +207,41 @@ void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
     }
 }
 
+void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
+{
+    if (!isOnline() || isClosing())
+        return;
+    if (function.code == NS_Sysex::kFunctionRecall) {
+        for (const auto& item : itemsRecalledBy(function))
+            m_sentItems.insert(item);
+    } else if (function.code == NS_Sysex::kFunctionStore) {
+        if (const auto slot = slotStoredBy(function))
+            m_sentItems.insert(*slot);
+    } else {
+        return;
+    }
+    m_lastSentEditMs = apiClock().nowMs();
+}
+
+bool TMemAPI::anythingUnconfirmed() const
+{
+    return !m_unconfirmed.empty() || !m_fenced.empty() || !m_sentItems.empty() || !m_fencedItems.empty()
+        || !m_confirmCells.empty() || !m_confirmItems.empty() || m_editsCrossed || m_confirmFence;
+}
+
+void TMemAPI::crossSentItems()
+{
+    // A recall or store at the editor is one message for many cells, which the console's
+    // changes on their way may have met before it at the console and after it here.
+    m_confirmItems.insert(m_sentItems.begin(), m_sentItems.end());
+    m_confirmItems.insert(m_fencedItems.begin(), m_fencedItems.end());
+    m_sentItems.clear();
+    m_fencedItems.clear();
+}
+
 void TMemAPI::noteConsoleChange(int element, int param, int channel)
 {
+    crossSentItems();
     // The console reports every cell its own rules write, in order: a report of a cell that only
     // the editor's rules wrote is the console's rule answering the same edit, perhaps from behind
     // a later one, whose own report follows it. A cell the editor sent is another matter: the
@@ -169,16 +257,16 @@ void TMemAPI::noteConsoleChange(int element, int param, int channel)
     const std::optional<bool> fenced = sent(m_fenced);
     if (unconfirmed.value_or(fenced.value_or(true)) && (unconfirmed || fenced))
         m_confirmCells.insert(cell);
-    else if (!unconfirmed && !fenced && isLinkSetting(element))
+    else if (!unconfirmed && !fenced && isLinkSetting(element) && (!m_unconfirmed.empty() || !m_fenced.empty()))
         m_rulesCrossed = true;
-    else
+    else if (m_confirmItems.empty())
         return;
     noteConsoleChange();
 }
 
 void TMemAPI::noteConsoleChange()
 {
-    if ((m_unconfirmed.empty() && m_fenced.empty() && m_confirmItems.empty()) || m_editsCrossed)
+    if (m_editsCrossed || (m_confirmCells.empty() && m_confirmItems.empty() && !m_rulesCrossed && !m_everyCellCrossed))
         return;
     m_editsCrossed = true;
     // Asked once the edits have paused; an open round asks on its last answer.
@@ -207,7 +295,20 @@ void TMemAPI::confirmEdits()
     if (isClosing())
         return;
     std::lock_guard lock(m_mutex);
-    const int64_t rested = apiClock().nowMs() - m_lastSentEditMs;
+    const int64_t now = apiClock().nowMs();
+    if (m_confirmFence) {
+        // The answers come in order behind whatever the console sends: while they come, the
+        // round is alive; once none has come for the link's request timeout, the last is lost.
+        const int64_t quiet = now - m_roundAnsweredMs;
+        if (quiet < kRequestTimeoutMs) {
+            m_confirmTimer->start(kRequestTimeoutMs - quiet);
+            return;
+        }
+        expireConfirmRound();
+        if (!m_editsCrossed)
+            return;
+    }
+    const int64_t rested = now - m_lastSentEditMs;
     if (rested < kConfirmPauseMs) {
         m_confirmTimer->start(kConfirmPauseMs - rested);
         return;
@@ -219,60 +320,121 @@ void TMemAPI::confirmEdits()
 
 void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& function)
 {
-    // A recall made at the console crosses the editor's edits as a report does: the console may
-    // have run it before it took them. The editor repeats it on its own memory, whose settings
-    // (pairs, links, recall safe, effect types) may hold edits the console took only after it,
-    // so it may write other cells than the console's did: every cell the recall may write is in
-    // doubt. The current item the recall loads carries them all; a channel's recall may write its
-    // partner's cells too, which are asked for as written. A store, clear or move changes no
-    // current cell.
-    if ((m_unconfirmed.empty() && m_fenced.empty()) || function.code != NS_Sysex::kFunctionRecall
-        || function.library == kLibraryAutomix)
+    // Any library function at the console may have met the editor's recalls and stores. What
+    // else it puts in doubt depends on what it does, and only while the editor's own edits, or
+    // items already in doubt, are unconfirmed: the console ran it on memories the editor's copy
+    // may not equal yet.
+    const bool unconfirmed = anythingUnconfirmed();
+    crossSentItems();
+    if (!unconfirmed || function.library == kLibraryAutomix) {
+        noteConsoleChange();
         return;
-    int kind = 0;
-    int target = function.target;
-    NS_Sysex::splitLibraryTargetChannel(function.library, kind, target);
-    const char letter = NS_Sysex::bulkTypeOfLibrary(function.library);
-    if (letter != 0)
-        m_confirmItems.emplace(
-            letter,
-            NS_Sysex::bulkWireItem(letter, NS_Sysex::bulkItemForChannel(function.library, kind, target, false)));
-    // A scene's patch links recall the patches too.
-    if (function.library == kLibraryScene) {
-        for (const int patches : {kLibraryInputPatch, kLibraryOutputPatch}) {
-            const char patchLetter = NS_Sysex::bulkTypeOfLibrary(patches);
-            m_confirmItems.emplace(
-                patchLetter, NS_Sysex::bulkWireItem(patchLetter, NS_Sysex::bulkItemForChannel(patches, 0, 0, false)));
-        }
     }
-    if (function.library != kLibraryScene)
-        noteMarkedCells(&m_confirmCells);
+    switch (function.code) {
+    case NS_Sysex::kFunctionRecall:
+        // The editor repeats a recall on its own memory, whose settings (pairs, links, recall
+        // safe, effect types) and library slots may hold edits the console took only after
+        // it, so it may write other cells than the console's did: every cell the recall may
+        // write is in doubt. The current item the recall loads carries them all; a channel's
+        // recall may write its partner's cells too, which are asked for as written.
+        for (const auto& item : itemsRecalledBy(function))
+            m_confirmItems.insert(item);
+        if (function.library != kLibraryScene)
+            noteMarkedCells(&m_confirmCells);
+        break;
+    case NS_Sysex::kFunctionStore:
+        // The console stored its current data, the editor its own: the slot is asked for. A
+        // store the console reports as its own is fetched already.
+        if (function.target != NS_Sysex::kStoredOnConsole) {
+            if (const auto slot = slotStoredBy(function))
+                m_confirmItems.insert(*slot);
+        }
+        break;
+    case NS_Sysex::kFunctionMove:
+        // A scene slot in doubt moves with its scene; one already asked for may be answered
+        // from either side of the move, so its new place is asked for too.
+        if (function.library == kLibraryScene) {
+            const auto moved = [&](const std::pair<char, int>& item) {
+                if (item.first != NS_Sysex::kBulkTypeScene || NS_Sysex::bulkItemFromWire(item.first, item.second) >= 256)
+                    return item;
+                const int slot = movedScene(NS_Sysex::bulkItemFromWire(item.first, item.second),
+                                            function.wireItem, function.target);
+                return std::pair{item.first, NS_Sysex::bulkWireItem(item.first, slot)};
+            };
+            std::set<std::pair<char, int>> items;
+            for (const auto& item : m_confirmItems)
+                items.insert(moved(item));
+            for (const auto& item : m_roundItems) {
+                if (moved(item) != item)
+                    items.insert(moved(item));
+            }
+            m_confirmItems = std::move(items);
+        }
+        break;
+    default: break;
+    }
     noteConsoleChange();
 }
 
 void TMemAPI::noteConsoleAnswer(int element, int param, int channel)
 {
-    if (!m_confirmFence || *m_confirmFence != ConfirmFence{false, element, param, channel})
+    if (!m_confirmFence)
         return;
-    m_confirmFence.reset();
-    m_fenced.clear();
-    if (m_editsCrossed)
-        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+    m_roundAnsweredMs = apiClock().nowMs();
+    if (*m_confirmFence == ConfirmFence{false, element, param, channel})
+        endConfirmRound();
+}
+
+void TMemAPI::noteConsoleBlock()
+{
+    if (m_confirmFence)
+        m_roundAnsweredMs = apiClock().nowMs();
 }
 
 void TMemAPI::noteConsoleItem(char letter, int wireItem)
 {
-    // An item writes many cells: every cell the editor sent is in doubt.
-    if (!m_unconfirmed.empty() || !m_fenced.empty()) {
-        m_everyCellCrossed = true;
+    // A current item writes many cells: every cell the editor sent is in doubt, and so is what
+    // its recalls and stores did. A library slot writes no current cell.
+    const bool slot = NS_Sysex::isLibraryBulkType(letter) && NS_Sysex::bulkItemFromWire(letter, wireItem) < 256;
+    if (!slot) {
+        crossSentItems();
+        if (!m_unconfirmed.empty() || !m_fenced.empty())
+            m_everyCellCrossed = true;
         noteConsoleChange();
     }
-    if (!m_confirmFence || *m_confirmFence != ConfirmFence{true, letter, wireItem, 0})
-        return;
+    noteConsoleBlock();
+    if (m_confirmFence && *m_confirmFence == ConfirmFence{true, letter, wireItem, 0})
+        endConfirmRound();
+}
+
+void TMemAPI::endConfirmRound()
+{
     m_confirmFence.reset();
     m_fenced.clear();
+    m_fencedItems.clear();
+    m_roundCells.clear();
+    m_roundItems.clear();
+    m_roundRetried = false;
     if (m_editsCrossed)
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+}
+
+void TMemAPI::expireConfirmRound()
+{
+    // What the lost round asked for is asked once more; a round that asked again and was lost
+    // too gives it up (a console that no longer answers at all goes offline by its heartbeat).
+    // The edits before it are not known to be taken: they wait for the next round.
+    const bool retry = !m_roundRetried;
+    if (retry) {
+        m_confirmCells.insert(m_roundCells.begin(), m_roundCells.end());
+        m_confirmItems.insert(m_roundItems.begin(), m_roundItems.end());
+    }
+    for (const auto& [cell, sent] : m_fenced)
+        m_unconfirmed.try_emplace(cell, sent);
+    m_sentItems.insert(m_fencedItems.begin(), m_fencedItems.end());
+    endConfirmRound();
+    m_roundRetried = retry;
+    m_editsCrossed = m_editsCrossed || !m_confirmCells.empty() || !m_confirmItems.empty();
 }
 
 void TMemAPI::resetConfirmation()
@@ -281,6 +443,11 @@ void TMemAPI::resetConfirmation()
     m_fenced.clear();
     m_confirmCells.clear();
     m_confirmItems.clear();
+    m_sentItems.clear();
+    m_fencedItems.clear();
+    m_roundCells.clear();
+    m_roundItems.clear();
+    m_roundRetried = false;
     m_rulesCrossed = false;
     m_everyCellCrossed = false;
     m_editsCrossed = false;
@@ -329,18 +496,28 @@ void TMemAPI::sendConfirmRound()
             coalesce(*target, element, cells, requests);
         first = next;
     }
+    std::set<std::tuple<int, int, int>> asked(m_confirmCells.begin(), first);
     m_confirmCells.erase(m_confirmCells.begin(), first);
     m_editsCrossed = !m_confirmCells.empty();
     m_confirmRested = false;
-    if (requests.empty() && m_confirmItems.empty())
+    if (requests.empty() && m_confirmItems.empty()) {
+        m_roundRetried = false;
         return;
+    }
     // The edits made so far are taken once the round's last answer comes; until then a change
     // that crosses one of them still puts it in doubt.
     for (const auto& [cell, sent] : m_unconfirmed)
         m_fenced[cell] = sent;
     m_unconfirmed.clear();
+    m_fencedItems.insert(m_sentItems.begin(), m_sentItems.end());
+    m_sentItems.clear();
     const std::set<std::pair<char, int>> items = std::move(m_confirmItems);
     m_confirmItems.clear();
+    m_roundCells = std::move(asked);
+    m_roundItems = items;
+    m_roundAnsweredMs = apiClock().nowMs();
+    // The GUI thread's timer ends a round whose answers stop coming.
+    TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
     // The items first: a parameter change's answer ends the round unmistakably.
     const int device = sessionOptions().deviceNumber();
     TBulkDescriptorMap& types = bulkDescriptors(false);

@@ -283,6 +283,7 @@ void TMemAPI::receiveBulkBlock(const NS_Sysex::BulkBlock& block)
     // The model tag is not compared: the device number has already picked the console's blocks,
     // and a console whose tag differs still answers with its own memory.
     std::lock_guard lock(m_mutex);
+    noteConsoleBlock();
     TBulkDescriptorMap& types = bulkDescriptors(false);
     const auto found = types.find(block.type);
     if (found == types.end())

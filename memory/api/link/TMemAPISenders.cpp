@@ -65,6 +65,7 @@ int TMemAPI::sendLibraryFunction(int library, int kind, int targetIndex, int ite
             function.outPatchLink = out;
         }
         length = NS_Sysex::buildLibraryFunction(message.data(), sessionOptions().deviceNumber(), function);
+        noteSentLibraryFunction(function);
     }
     sendMessage(length, message.data());
     return 0;

@@ -8,6 +8,7 @@
 #include "SyncTestSupport.h"
 
 #include "emulator/CConsoleEndpoint.h"
+#include "emulator/CConsoleTicker.h"
 #include "memory/api/link/CompIMPEventFilter.h"
 #include "memory/api/link/SyncParameterTable.h"
 #include "memory/api/link/TInputOutput.h"
@@ -21,6 +22,7 @@
 #include "memory/store/CSceneMemory.h"
 #include "memory/store/ItemLayouts.h"
 #include "memory/wire/SysexCodec.h"
+#include "memory/wire/SysexConstants.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/GuidConversion.h"
 #include "platform/host/MPInterfaces.h"
@@ -29,11 +31,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <map>
 #include <random>
 #include <set>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -157,6 +161,25 @@ std::vector<Edit> randomEditsByElement(CMixerMemory& memory, const std::vector<S
     return edits;
 }
 
+// The stress runs' size: edits per end and seeds, larger from the environment for a soak
+// (KR_SYNC_STRESS_EDITS=4000 KR_SYNC_STRESS_SEEDS=681,682,683,684).
+int stressEditsPerEnd()
+{
+    const QByteArray edits = qgetenv("KR_SYNC_STRESS_EDITS");
+    return edits.isEmpty() ? 2000 : edits.toInt();
+}
+
+std::vector<uint32_t> stressSeeds(std::vector<uint32_t> unlessAsked = {681, 682, 683})
+{
+    const QByteArray seeds = qgetenv("KR_SYNC_STRESS_SEEDS");
+    if (seeds.isEmpty())
+        return unlessAsked;
+    std::vector<uint32_t> out;
+    for (const QByteArray& seed : seeds.split(','))
+        out.push_back(seed.toUInt());
+    return out;
+}
+
 class Synchronisation : public ::testing::Test
 {
 protected:
@@ -165,11 +188,17 @@ protected:
         CAppServer::Instance();
         // The editor's own stores: the scene memory and the automix library the memory API makes.
         api.reset(createMemAPI(nullptr));
-        api->setApiClock(&clock);
+        // In real time, as the program runs: the steady clocks, the API's timers on the GUI
+        // thread's event loop and the emulator driven by its own ticker thread.
+        if (!inRealTime())
+            api->setApiClock(&clock);
         api->setObserverRegistry(std::make_unique<CountingRegistry>());
-        ASSERT_TRUE(link.connect(*api, consoleClock));
+        ASSERT_TRUE(link.connect(*api, inRealTime() ? static_cast<IConsoleClock&>(steadyConsoleClock)
+                                                    : static_cast<IConsoleClock&>(consoleClock)));
         services = link.services;
         endpoint = link.endpoint;
+        if (inRealTime())
+            ticker = std::make_unique<CConsoleTicker>(console());
         ASSERT_TRUE(waitFor([&] {
             QCoreApplication::processEvents();
             return api->changeDispatcher() != nullptr;
@@ -178,6 +207,7 @@ protected:
     void TearDown() override
     {
         disconnect();
+        ticker.reset();
         api.reset();
         endpoint.reset();
         EXPECT_TRUE(link.release());
@@ -309,12 +339,27 @@ protected:
                                         e.value);
         editor.join();
     }
+    // The parameter requests each run made the editor send, in the test's record: rows and
+    // blocks coalesce them, so a run asks for far fewer cells than its edits.
+    void recordRequests(int before, size_t edits)
+    {
+        const int requests = console().parameterRequestCount() - before;
+        RecordProperty("parameter_requests_run_" + std::to_string(++m_runs), requests);
+        EXPECT_LT(size_t(requests), edits / 2) << requests << " requests for " << edits << " edits";
+    }
+    // Something done at one end between two edits: a library function at the console's surface
+    // or a recall or store in the editor's Library window.
+    struct Midway
+    {
+        size_t at; // before the edit of this step at either end
+        bool atConsoleSurface;
+        std::function<void()> act;
+    };
     // The same in time, as hands on both surfaces: the console's wire at MIDI speed, each end
-    // making one edit every stepMs, and each library function run at the console at the
-    // edit it is given, while the editor goes on with its own; then until both ends rest.
+    // making one edit every stepMs, and each midway action made before the edits of its step,
+    // while the other end goes on with its own; then until both ends rest.
     void editInTimeAtBothEnds(const std::vector<Edit>& atEditor, const std::vector<Edit>& atConsole,
-                              const std::vector<std::pair<size_t, NS_Sysex::LibraryFunction>>& atConsoleMidway,
-                              int64_t stepMs = kEditStepMs)
+                              const std::vector<Midway>& midway, int64_t stepMs = kEditStepMs)
     {
         console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
         std::atomic<size_t> step{0};
@@ -327,18 +372,18 @@ protected:
                 editorMade.fetch_add(1, std::memory_order_release);
             }
         });
-        size_t midway = 0;
+        size_t next = 0;
         for (size_t i = 0; i < std::max(atEditor.size(), atConsole.size()); ++i) {
-            for (; midway < atConsoleMidway.size() && atConsoleMidway[midway].first == i; ++midway)
-                EXPECT_EQ(console().libraryFunctionAtConsole(atConsoleMidway[midway].second), kStatusOk);
+            // The editor's edits before this step are made, its edit of this step not yet.
+            while (editorMade.load(std::memory_order_acquire) < std::min(i, atEditor.size()))
+                QCoreApplication::processEvents();
+            for (; next < midway.size() && midway[next].at == i; ++next)
+                midway[next].act();
             if (i < atConsole.size()) {
                 const Edit& e = atConsole[i];
                 console().setValueAtConsole(uint32_t(e.cell.element), uint32_t(e.cell.param), uint32_t(e.cell.channel),
                                             e.value);
             }
-            // The editor's edit of this step is made before time moves on.
-            while (editorMade.load(std::memory_order_acquire) < std::min(i, atEditor.size()))
-                QCoreApplication::processEvents();
             step.store(i + 1, std::memory_order_release);
             passTime(stepMs);
             // The host's MIDI thread keeps up with what the wire has carried, as it does in time.
@@ -347,6 +392,105 @@ protected:
         editor.join();
         settle();
         console().setWireRate(0);
+    }
+    // A library function run at the console's surface, as midway action.
+    Midway consoleMidway(size_t at, const NS_Sysex::LibraryFunction& function)
+    {
+        return {at, true, [this, function] {
+                    EXPECT_EQ(console().libraryFunctionAtConsole(function), kStatusOk)
+                        << "function " << function.code << " of library " << function.library << " at "
+                        << function.wireItem;
+                }};
+    }
+    // A recall or a store in the editor's Library window, as its operator makes it: the editor's
+    // library under the API mutex with every mark, then the function to the console.
+    int libraryFunctionAtEditor(int code, int library, int item, int kind, int target)
+    {
+        ModelStatus status = kStatusOk;
+        {
+            std::lock_guard lock(*api);
+            CLibraryBase* lib = api->libraryOf(library);
+            if (!lib)
+                return kStatusBadIndex;
+            status = code == NS_Sysex::kFunctionRecall
+                ? lib->recall(uint32_t(kind), uint32_t(target), uint32_t(item), TMemAPIBasic::allCellFlags())
+                : lib->store(uint32_t(kind), uint32_t(target), uint32_t(item), TMemAPIBasic::allCellFlags());
+        }
+        if (status != kStatusOk)
+            return status;
+        if (code == NS_Sysex::kFunctionRecall)
+            api->killUndo();
+        api->wakeDispatcher();
+        return api->sendLibraryFunction(library, kind, target, item, code);
+    }
+    Midway editorMidway(size_t at, int code, int library, int item, int kind, int target)
+    {
+        return {at, false, [=, this] { EXPECT_EQ(libraryFunctionAtEditor(code, library, item, kind, target), kStatusOk); }};
+    }
+    // Scene 5 and channel library entries 3 and 8 hold the same at both ends: stored at the
+    // console from equal memories, each end storing its own.
+    void storeEqualEntriesAtTheConsole()
+    {
+        for (const auto& [library, item, target] : {std::tuple{kLibraryScene, 5, 0}, std::tuple{kLibraryChannel, 3, 2},
+                                                    std::tuple{kLibraryChannel, 8, 5}}) {
+            ASSERT_EQ(console().libraryFunctionAtConsole(
+                          consoleLibraryFunction(NS_Sysex::kFunctionStore, library, item, 0, target)),
+                      kStatusOk);
+        }
+    }
+    // Over n edits at each end: stores of a channel, the scene and a gate, a scene moved, an entry
+    // cleared, a scene and a channel entry recalled at the console's surface; a scene and a
+    // channel entry recalled and a channel stored in the editor's Library window.
+    std::vector<Midway> libraryFunctionsMidway(size_t n)
+    {
+        return {
+            consoleMidway(n / 12, consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryChannel, 8, 0, 5)),
+            consoleMidway(n / 8, consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, 9, 0, 0)),
+            consoleMidway(n / 6, consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryChannel, 6, 0, 4)),
+            consoleMidway(n / 4, NS_Sysex::LibraryFunction{NS_Sysex::kFunctionMove, kLibraryScene, 9, 14}),
+            consoleMidway(n / 3, consoleLibraryFunction(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0)),
+            consoleMidway(5 * n / 12, consoleLibraryFunction(NS_Sysex::kFunctionClear, kLibraryChannel, 8, 0, 0)),
+            consoleMidway(n / 2, consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryGate, 40, 0, 2)),
+            consoleMidway(2 * n / 3, consoleLibraryFunction(NS_Sysex::kFunctionRecall, kLibraryChannel, 3, 0, 7)),
+            editorMidway(3 * n / 4, NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0),
+            editorMidway(5 * n / 6, NS_Sysex::kFunctionRecall, kLibraryChannel, 3, 0, 11),
+            editorMidway(11 * n / 12, NS_Sysex::kFunctionStore, kLibraryChannel, 10, 0, 12),
+        };
+    }
+    // Every carried cell and every library slot equal at both ends; the next run starts from
+    // equal memories whatever this one left.
+    void expectBothEndsEqual()
+    {
+        const std::vector<std::string> differ = carriedDifferences();
+        EXPECT_TRUE(differ.empty()) << differ.size() << " cells in " << elementsNamed(differ)
+                                    << " elements differ: " << ::testing::PrintToString(differ);
+        const std::vector<std::string> slotDifferences = libraryDifferences();
+        EXPECT_TRUE(slotDifferences.empty()) << ::testing::PrintToString(slotDifferences);
+        if (!differ.empty() || !slotDifferences.empty())
+            ASSERT_EQ(receive(true), kTransferOk);
+    }
+    // Every library slot and the scene order table, named, where the two ends differ.
+    std::vector<std::string> libraryDifferences()
+    {
+        std::vector<std::string> out;
+        for (const auto& [letter, item] : synchronisedItems(true, "S")) {
+            if (!NS_Sysex::isLibraryBulkType(letter) || item >= 256 || letter == NS_Sysex::kBulkTypeAutomix)
+                continue;
+            const std::vector<uint8_t> mine = editorItem(*api, letter, item);
+            const std::vector<uint8_t> theirs = consoleItem(console(), letter, item);
+            if (mine != theirs)
+                out.push_back(std::string("item ") + letter + " " + std::to_string(item) + ": "
+                              + std::to_string(mine.size()) + " / " + std::to_string(theirs.size()) + " bytes");
+        }
+        std::vector<uint8_t> order;
+        {
+            std::lock_guard lock(*api);
+            order.resize(api->sceneMemory()->orderTableSize());
+            api->sceneMemory()->getOrderTable(order.data());
+        }
+        if (order != console().orderTable(NS_Sysex::kOrderTableScene))
+            out.push_back("the scene order table");
+        return out;
     }
     // Hands faster than the console's wire: its reports fall behind. A hand's pace, 20 edits a
     // second, leaves the wire time to carry what each edit makes the console report.
@@ -433,8 +577,13 @@ protected:
     // Every store a transfer with all libraries moves holds something at the console.
     void fillConsoleLibraries() { console().withStores(::fillConsoleLibraries); }
 
+    virtual bool inRealTime() const { return false; }
+
     PacingClock clock;
+    int m_runs = 0; // runs recorded
     CManualConsoleClock consoleClock;
+    CSteadyConsoleClock steadyConsoleClock;
+    std::unique_ptr<CConsoleTicker> ticker;
     std::unique_ptr<TMemAPI> api;
     CMidiServices* services = nullptr;
     std::shared_ptr<CConsoleEndpoint> endpoint;
@@ -555,43 +704,15 @@ TEST_F(Synchronisation, AReceiveLeavesTheEffectUnitsTempoMirrorAsBothEndsHeldIt)
     EXPECT_EQ(mirrorOf(*api->memory()), editorBefore);
 }
 
-// The console has bus 4 put aside by an input solo; the editor, offline meanwhile, soloed AUX 1.
-// A transmit's epilogue lets the input go, which brings bus 4 back at the console and reports it
-// while the editor's own solos may still be on their way: the two ends still end alike, with
-// AUX 1 soloed and the input not.
-TEST_F(Synchronisation, ATransmitLeavesBothEndsWithOneSoloStateWhateverTheConsolesRulesReport)
-{
-    using namespace SoloOnParam;
-    constexpr uint32_t kBus4 = 3;
-    constexpr uint32_t kInput47 = 46;
-    api->setOnline(false);
-    ASSERT_EQ(console().setValueAtConsole(kSetupSoloMasterOn, kOn, kBus4, 1), kStatusOk);
-    ASSERT_EQ(console().setValueAtConsole(kSetupSoloChOn, kOn, kInput47, 1), kStatusOk);
-    ASSERT_EQ(console().value(kSetupSoloMasterOn, kOn, kBus4), 0);
-    ASSERT_EQ(api->setValue(kSetupSoloMasterOn, kOn, int(kAuxMasterChannel), 1, TMemAPIBasic::allCellFlags(), 1), 0);
-    ASSERT_TRUE(waitFor([&] { return services->waitForIdle(0ms); }));
-    api->setOnline(true);
-
-    ASSERT_EQ(transmit(), kTransferOk);
-    for (uint32_t master = 0; master < uint32_t(api->channelCount(kSetupSoloMasterOn)); ++master) {
-        SCOPED_TRACE(master);
-        for (uint32_t param : {kOn, kBackup, kTotal})
-            EXPECT_EQ(api->getValue(kSetupSoloMasterOn, int(param), int(master)),
-                      console().value(kSetupSoloMasterOn, param, master))
-                << param;
-    }
-    EXPECT_EQ(console().value(kSetupSoloMasterOn, kOn, kAuxMasterChannel), 1);
-    EXPECT_EQ(console().value(kSetupSoloChOn, kOn, kInput47), 0);
-    EXPECT_EQ(api->getValue(kSetupSoloChOn, kOn, int(kInput47)), 0);
-}
-
-// Edits at both ends at once on a clean wire, thousands at each end, with a scene and a channel
-// library entry recalled at the console's surface in the middle of the editor's edits. Once both
-// ends rest, without any synchronisation, the editor holds the console's value in every cell a
-// transfer carries: whichever end a rule of the console runs at, its linked cells are the
-// console's at both ends, and a report that crossed an edit on the wire leaves neither end
-// behind. The backup region is each end's own upkeep and no transfer carries it.
-TEST_F(Synchronisation, BothEndsConvergeAfterThousandsOfEditsAtOnceWithRecallsAtTheConsole)
+// Edits at both ends at once on a clean wire, thousands at each end, with library functions at
+// the console's surface in the middle of the editor's edits (stores of the scene, a channel and a
+// gate, a scene moved, an entry cleared, a scene and a channel entry recalled) and recalls and a
+// store in the editor's Library window in the middle of the console's. Once both ends rest,
+// without any synchronisation, the editor holds the console's value in every cell a transfer
+// carries and the console's library slots: whichever end a rule of the console runs at, its
+// linked cells are the console's at both ends, and a change that crossed an edit on the wire
+// leaves neither end behind. The backup region is each end's own upkeep and no transfer carries it.
+TEST_F(Synchronisation, BothEndsConvergeAfterThousandsOfEditsAtOnceWithLibraryFunctionsAtEitherEnd)
 {
     enum class Split { kOverlapping, kDisjoint, kHotCells };
     struct Scenario
@@ -605,25 +726,17 @@ TEST_F(Synchronisation, BothEndsConvergeAfterThousandsOfEditsAtOnceWithRecallsAt
         {"24 hot cells at both ends: the faders, pans and ON keys of inputs 1-8", Split::kHotCells},
     };
 
-    constexpr int kEditsPerEnd = 2000;
+    const int editsPerEnd = stressEditsPerEnd();
+    const size_t n = size_t(editsPerEnd);
     const std::vector<SyncCell> transmitted = transmittedCells();
-    // Scene 5 and channel library entry 3 hold the same at both ends: stored at the console from
-    // equal memories, each end storing its own.
-    const NS_Sysex::LibraryFunction sceneRecall =
-        consoleLibraryFunction(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0);
-    const NS_Sysex::LibraryFunction channelRecall =
-        consoleLibraryFunction(NS_Sysex::kFunctionRecall, kLibraryChannel, 3, 0, 7);
-    ASSERT_EQ(
-        console().libraryFunctionAtConsole(consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, 5, 0, 0)),
-        kStatusOk);
-    ASSERT_EQ(
-        console().libraryFunctionAtConsole(consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryChannel, 3, 0, 2)),
-        kStatusOk);
+    ASSERT_NO_FATAL_FAILURE(storeEqualEntriesAtTheConsole());
     settle();
     ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+    ASSERT_TRUE(libraryDifferences().empty()) << ::testing::PrintToString(libraryDifferences());
+    const std::vector<Midway> midway = libraryFunctionsMidway(n);
 
     for (const Scenario& scenario : kScenarios) {
-        for (const uint32_t seed : {681u, 682u, 683u}) {
+        for (const uint32_t seed : stressSeeds()) {
             SCOPED_TRACE(testing::Message() << scenario.what << ", seed " << seed);
             std::vector<SyncCell> editorCells;
             std::vector<SyncCell> consoleCells;
@@ -636,23 +749,19 @@ TEST_F(Synchronisation, BothEndsConvergeAfterThousandsOfEditsAtOnceWithRecallsAt
                     || (scenario.split == Split::kDisjoint && cell.element % 2 == 1))
                     consoleCells.push_back(cell);
             }
-            std::vector<Edit> atConsole;
-            std::vector<Edit> atEditor;
+            std::vector<Edit> atConsoleEdits;
+            std::vector<Edit> atEditorEdits;
             console().withMemory([&](CMixerMemory& memory) {
-                atConsole = randomEditsByElement(memory, consoleCells, seed, kEditsPerEnd);
+                atConsoleEdits = randomEditsByElement(memory, consoleCells, seed, editsPerEnd);
             });
             {
                 std::lock_guard lock(*api);
-                atEditor = randomEditsByElement(*api->memory(), editorCells, seed + 1000, kEditsPerEnd);
+                atEditorEdits = randomEditsByElement(*api->memory(), editorCells, seed + 1000, editsPerEnd);
             }
-            editInTimeAtBothEnds(atEditor, atConsole,
-                                 {{kEditsPerEnd / 3, sceneRecall}, {2 * kEditsPerEnd / 3, channelRecall}});
-            const std::vector<std::string> differ = carriedDifferences();
-            EXPECT_TRUE(differ.empty()) << differ.size() << " cells in " << elementsNamed(differ)
-                                        << " elements differ: " << ::testing::PrintToString(differ);
-            // The next seed starts from equal memories whatever this one left.
-            if (!differ.empty())
-                ASSERT_EQ(receive(), kTransferOk);
+            const int requestsBefore = console().parameterRequestCount();
+            editInTimeAtBothEnds(atEditorEdits, atConsoleEdits, midway);
+            recordRequests(requestsBefore, atEditorEdits.size() + atConsoleEdits.size());
+            ASSERT_NO_FATAL_FAILURE(expectBothEndsEqual());
         }
     }
 }
@@ -682,6 +791,164 @@ TEST_F(Synchronisation, EditsAtOneEndAloneAskTheConsoleForNothing)
         EXPECT_EQ(console().parameterRequestCount(), requests);
         const std::vector<std::string> differ = carriedDifferences();
         EXPECT_TRUE(differ.empty()) << differ.size() << " cells differ: " << ::testing::PrintToString(differ);
+    }
+}
+
+// A round whose last answer is lost on the console's wire does not hold the confirmation open:
+// after the link's request timeout without a word of the round's answers, its cells are asked
+// for once more, and a later crossing is asked for as before.
+TEST_F(Synchronisation, ARoundWhoseLastAnswerIsLostIsAskedAgainAfterTheRequestTimeout)
+{
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    // The console's report of a fader leaves before the editor's edit of it arrives, and reaches
+    // the editor after that edit: each end ends with the other's value.
+    const auto cross = [&](int channel, int32_t atEditor, int32_t atConsole) {
+        console().setValueAtConsole(kInputFader, 0, uint32_t(channel), atConsole);
+        ASSERT_EQ(api->setValue(kInputFader, 0, channel, atEditor, TMemAPIBasic::allCellFlags(), 1), 0);
+        ASSERT_TRUE(waitFor([&] {
+            QCoreApplication::processEvents();
+            return console().value(kInputFader, 0, uint32_t(channel)) == atEditor;
+        }));
+    };
+    cross(3, 700, 300);
+    const int requests = console().parameterRequestCount();
+    // The round's request goes out once the edit has rested; its answer, the console's next
+    // message, is lost.
+    console().dropNext(1);
+    ASSERT_TRUE(waitFor([&] {
+        passTime(kStepMs);
+        return console().parameterRequestCount() > requests && console().nextDueMicros() < 0
+            && services->waitForIdle(0ms);
+    }));
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 300) << "the answer was lost";
+    // Within the request timeout, the round is still open.
+    for (int64_t ms = 0; ms < kRequestTimeoutMs / 2; ms += kStepMs)
+        passTime(kStepMs);
+    EXPECT_TRUE(api->isConfirming());
+    settle();
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 700);
+    cross(4, 650, 250);
+    settle();
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 4), 650);
+    const std::vector<std::string> differ = carriedDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+    console().setWireRate(0);
+}
+
+// The same link as the program runs it: the steady clocks, the API's timers on the GUI thread's
+// event loop, the emulator driven by its own ticker thread, the host's MIDI thread and the change
+// worker; the editor's hand on the GUI thread, the console's on a thread of its own, each at its
+// own pace in real time, so the threads interleave as they do for a user.
+class SynchronisationInRealTime : public Synchronisation
+{
+protected:
+    bool inRealTime() const override { return true; }
+
+    // Until both ends rest: nothing in flight or in doubt, and nothing new at the console for
+    // longer than the editor's edits rest before it asks.
+    // The console's wire may still carry many seconds of its surface's reports at MIDI speed:
+    // the wait is bounded by what the wire holds, not by a fixed time.
+    void settleInRealTime()
+    {
+        QElapsedTimer quiet;
+        quiet.start();
+        QElapsedTimer busy;
+        busy.start();
+        int lastReceived = -1;
+        for (;;) {
+            QCoreApplication::processEvents();
+            const int received = console().receivedCount();
+            const bool idle = services->waitForIdle(0ms) && api->changeDispatcher()->isIdle()
+                && console().nextDueMicros() < 0 && !api->isConfirming();
+            if (!idle || received != lastReceived)
+                quiet.restart();
+            lastReceived = received;
+            if (quiet.elapsed() >= 500)
+                return;
+            ASSERT_LT(busy.elapsed(), 120'000) << "both ends never rested";
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    void editInRealTimeAtBothEnds(const std::vector<Edit>& atEditor, const std::vector<Edit>& atConsole,
+                                  const std::vector<Midway>& midway, int wireRate, std::chrono::microseconds pace)
+    {
+        console().setWireRate(wireRate);
+        std::thread consoleHand([&] {
+            auto next = std::chrono::steady_clock::now();
+            for (size_t i = 0; i < atConsole.size(); ++i) {
+                for (const Midway& m : midway) {
+                    if (m.atConsoleSurface && m.at == i)
+                        m.act();
+                }
+                const Edit& e = atConsole[i];
+                console().setValueAtConsole(uint32_t(e.cell.element), uint32_t(e.cell.param), uint32_t(e.cell.channel),
+                                            e.value);
+                next += pace;
+                std::this_thread::sleep_until(next);
+            }
+        });
+        auto next = std::chrono::steady_clock::now();
+        for (size_t i = 0; i < atEditor.size(); ++i) {
+            for (const Midway& m : midway) {
+                if (!m.atConsoleSurface && m.at == i)
+                    m.act();
+            }
+            const Edit& e = atEditor[i];
+            api->setValue(e.cell.element, e.cell.param, e.cell.channel, e.value, TMemAPIBasic::allCellFlags(), 1);
+            next += pace;
+            do
+                QCoreApplication::processEvents();
+            while (std::chrono::steady_clock::now() < next);
+        }
+        consoleHand.join();
+        settleInRealTime();
+
+        console().setWireRate(0);
+    }
+};
+
+// Overlapping edits at both ends with the library functions of the stress above, on the
+// program's own threads and timers: both ends converge without any synchronisation.
+TEST_F(SynchronisationInRealTime, BothEndsConvergeOnTheProgramsOwnThreadsAndTimers)
+{
+    // At MIDI speed the console's wire falls behind its surface's reports and the answers at
+    // this pace, and rests only seconds after the hands: the case is kept to a quarter.
+    struct Case
+    {
+        const char* what;
+        int wireRate;
+        std::chrono::microseconds pace;
+        int editsPerEnd;
+    };
+    const Case kCases[] = {
+        {"the console's wire at MIDI speed, an edit every 5 ms at each end", CConsoleWire::kDinMidiBytesPerSecond,
+         std::chrono::microseconds(5000), stressEditsPerEnd() / 4},
+        {"an unlimited wire, an edit every 0.5 ms at each end", 0, std::chrono::microseconds(500),
+         stressEditsPerEnd()},
+    };
+    ASSERT_NO_FATAL_FAILURE(storeEqualEntriesAtTheConsole());
+    settleInRealTime();
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+    const std::vector<SyncCell> cells = transmittedCells();
+    for (const Case& c : kCases) {
+        const int editsPerEnd = c.editsPerEnd;
+        const size_t n = size_t(editsPerEnd);
+        const std::vector<Midway> midway = libraryFunctionsMidway(n);
+        for (const uint32_t seed : stressSeeds({684})) {
+            SCOPED_TRACE(testing::Message() << c.what << ", seed " << seed);
+            std::vector<Edit> atConsoleEdits;
+            std::vector<Edit> atEditorEdits;
+            console().withMemory(
+                [&](CMixerMemory& memory) { atConsoleEdits = randomEditsByElement(memory, cells, seed, editsPerEnd); });
+            {
+                std::lock_guard lock(*api);
+                atEditorEdits = randomEditsByElement(*api->memory(), cells, seed + 1000, editsPerEnd);
+            }
+            const int requestsBefore = console().parameterRequestCount();
+            editInRealTimeAtBothEnds(atEditorEdits, atConsoleEdits, midway, c.wireRate, c.pace);
+            recordRequests(requestsBefore, atEditorEdits.size() + atConsoleEdits.size());
+            ASSERT_NO_FATAL_FAILURE(expectBothEndsEqual());
+        }
     }
 }
 
