@@ -335,7 +335,7 @@ private:
     std::set<std::tuple<int, int, int>> m_roundCells;
     std::set<std::pair<char, int>> m_roundItems;
     bool m_roundRetried = false;     // the open round asks again what a lost one asked
-    bool m_rulesCrossed = false;     // the cells the editor's rules wrote are in doubt
+    bool m_rulesCrossed = false;     // what the editor's rules wrote or may refuse is in doubt
     bool m_everyCellCrossed = false; // every cell edited is in doubt
     bool m_editsCrossed = false;     // something is to be asked for
     bool m_confirmRested = false;    // the edits have paused since

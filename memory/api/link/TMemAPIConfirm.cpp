@@ -96,37 +96,6 @@ void coalesce(const CElement& target, int element, const std::vector<std::pair<i
     }
 }
 
-// The elements whose cells the link rules take as settings: pairs, groups, the pan, delay and
-// surround modes, the AUX types and the solo setup, and the gate and compressor sections, whose
-// link parameters decide whether a partner follows.
-bool isLinkSetting(int element)
-{
-    switch (element) {
-    case kScenePairMode:
-    case kScenePanMode:
-    case kScenePanLink:
-    case kSceneDelayMode:
-    case kSceneSurroundMode:
-    case kSceneInputGroup:
-    case kSceneOutputGroup:
-    case kInputPair:
-    case kInputGroup:
-    case kInputGate:
-    case kInputComp:
-    case kBusPair:
-    case kBusOutGroup:
-    case kAUXPair:
-    case kAUXType:
-    case kAUXOutGroup:
-    case kMatrixPair:
-    case kMatrixOutGroup:
-    case kStereoPair:
-    case kStereoOutGroup:
-    case kSetupSolo: return true;
-    default: return false;
-    }
-}
-
 // The current items a recall loads: the library's current item of the target (a channel's or
 // a unit's data, or the current scene), and for a scene the patches its patch links recall too.
 std::vector<std::pair<char, int>> itemsRecalledBy(const NS_Sysex::LibraryFunction& function)
@@ -246,8 +215,10 @@ void TMemAPI::noteConsoleChange(int element, int param, int channel)
     // the editor's rules wrote is the console's rule answering the same edit, perhaps from behind
     // a later one, whose own report follows it. A cell the editor sent is another matter: the
     // console reports no edit it took as sent, so a report that replaced one may be stale, and
-    // only that cell is in doubt. A pair, group or link setting the editor's rules may have
-    // worked from puts the cells they wrote in doubt.
+    // only that cell is in doubt. Any other cell may be one a rule works from (a pair, group or
+    // link setting, a fader a solo waits on, a monitor bus a solo counts): the cells the editor's
+    // rules wrote, and its edits of elements whose rule at the console may have refused or bent
+    // them, are in doubt.
     const std::tuple cell{element, param, channel};
     const auto sent = [&](const std::map<std::tuple<int, int, int>, bool>& cells) {
         const auto found = cells.find(cell);
@@ -257,7 +228,7 @@ void TMemAPI::noteConsoleChange(int element, int param, int channel)
     const std::optional<bool> fenced = sent(m_fenced);
     if (unconfirmed.value_or(fenced.value_or(true)) && (unconfirmed || fenced))
         m_confirmCells.insert(cell);
-    else if (!unconfirmed && !fenced && isLinkSetting(element) && (!m_unconfirmed.empty() || !m_fenced.empty()))
+    else if (!unconfirmed && !fenced && (!m_unconfirmed.empty() || !m_fenced.empty()))
         m_rulesCrossed = true;
     else if (m_confirmItems.empty())
         return;
@@ -471,11 +442,16 @@ void TMemAPI::sendConfirmRound()
         if (m_memory->element(e)->hasFlags(transmitFlag()))
             return;
     }
-    // The cells in doubt: those a crossing change named, the cells the editor's rules wrote
-    // when a setting may have crossed them, every cell when an item did.
+    // The cells in doubt: those a crossing change named; when another cell crossed them, the
+    // cells the editor's rules wrote and its edits of elements with a rule; every cell when an
+    // item did.
+    const auto ruled = [this](int element) {
+        const CElement* target = elementAt(element);
+        return target && target->linkRule() != nullptr;
+    };
     for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
         for (const auto& [cell, sent] : *cells) {
-            if (m_everyCellCrossed || (m_rulesCrossed && !sent))
+            if (m_everyCellCrossed || (m_rulesCrossed && (!sent || ruled(std::get<0>(cell)))))
                 m_confirmCells.insert(cell);
         }
     }

@@ -794,6 +794,30 @@ TEST_F(Synchronisation, EditsAtOneEndAloneAskTheConsoleForNothing)
     }
 }
 
+// A rule at the console may refuse an edit from a setting the editor has not heard of yet: with
+// the solo's fader release on, an input's solo does not come on while its fader is up. The
+// console's surface raises the fader as the editor turns the solo on; the editor's rule, its
+// fader still down, takes the solo, the console's refuses it and says nothing. The fader's
+// report crossed the edit: the editor asks, and shows the solo off as the console holds it.
+TEST_F(Synchronisation, AnEditARuleAtTheConsoleRefusedAfterACrossingSettingIsTakenBack)
+{
+    for (const auto& [param, value] : {std::pair{SoloParam::kSoloSolo, 1}, std::pair{SoloParam::kSoloFaderRelease, 1},
+                                       std::pair{SoloParam::kSoloStatus, 0}})
+        ASSERT_EQ(api->setValue(kSetupSolo, int(param), 0, value, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_EQ(api->setValue(kInputFader, 0, 5, 0, TMemAPIBasic::allCellFlags(), 1), 0);
+    settle();
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    console().setValueAtConsole(kInputFader, 0, 5, 600);
+    ASSERT_EQ(api->setValue(kSetupSoloChOn, SoloOnParam::kOn, 5, 1, TMemAPIBasic::allCellFlags(), 1), 0);
+    settle();
+    console().setWireRate(0);
+    EXPECT_EQ(console().value(kSetupSoloChOn, SoloOnParam::kOn, 5), 0) << "the console refused the solo";
+    EXPECT_EQ(api->getRawValue(kSetupSoloChOn, SoloOnParam::kOn, 5), 0);
+    const std::vector<std::string> differ = carriedDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+}
+
 // A round whose last answer is lost on the console's wire does not hold the confirmation open:
 // after the link's request timeout without a word of the round's answers, its cells are asked
 // for once more, and a later crossing is asked for as before.
