@@ -23,6 +23,7 @@
 #include "memory/store/IStoredScenes.h"
 
 #include <cstdint>
+#include <span>
 
 inline constexpr uint32_t kSceneSlotCount = 101;
 inline constexpr uint32_t kSceneItemCount = 201; // the slots, then the second copies of slots 1-100
@@ -168,6 +169,11 @@ public:
     // The usable free bytes in percent of the room scenes can ever take; never above 100.
     uint32_t freePercent() const;
     ModelStatus spaceCheck(uint32_t item, uint32_t storedLength) const;
+
+    // The elements outside the scene whose cells the upkeep after a recall writes (the surround
+    // mode's monitor settings, the solo releases): what it writes depends on the memory before the
+    // recall as well as on the scene.
+    static std::span<const uint32_t> recallUpkeepElements();
 
     // --- second copies -----------------------------------------------------------------------
     bool secondCopiesEnabled() const;

@@ -14,6 +14,7 @@
 #include "memory/store/ItemImage.h"
 #include "memory/store/RecallSafe.h"
 
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -354,6 +355,13 @@ ModelStatus CSceneMemory::unpack(uint32_t item, uint32_t flags, bool apply, cons
         refreshOutputMuteGroups(els, flags);
     }
     return status;
+}
+
+std::span<const uint32_t> CSceneMemory::recallUpkeepElements()
+{
+    static constexpr std::array<uint32_t, 4> kElements{kSetupSurrMonitor, kSetupSurrMoniBus, kSetupSoloChOn,
+                                                      kSetupGroupSoloChOn};
+    return kElements;
 }
 
 void CSceneMemory::applyRecallChanges(const uint8_t* image, int32_t surroundBefore, uint32_t flags)

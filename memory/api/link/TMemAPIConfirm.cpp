@@ -24,6 +24,7 @@
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/store/CSceneMemory.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexConstants.h"
 #include "memory/wire/SysexMessage.h"
@@ -457,6 +458,19 @@ void TMemAPI::sendConfirmRound()
     }
     m_rulesCrossed = false;
     m_everyCellCrossed = false;
+    // A scene recall's upkeep writes cells outside the scene from the memory before it, which
+    // the crossing may have left different at the two ends: they are asked for with the scene.
+    const std::pair currentScene{NS_Sysex::kBulkTypeScene,
+                                 NS_Sysex::bulkWireItem(NS_Sysex::kBulkTypeScene,
+                                                        NS_Sysex::bulkItemForChannel(kLibraryScene, 0, 0, false))};
+    if (m_confirmItems.count(currentScene) != 0) {
+        for (const uint32_t element : CSceneMemory::recallUpkeepElements()) {
+            const CElement* target = elementAt(int(element));
+            for (uint32_t c = 0; target && c < target->channelCount(); ++c)
+                for (uint32_t p = 0; p < target->paramCount(); ++p)
+                    m_confirmCells.emplace(int(element), int(p), int(c));
+        }
+    }
     // Element by element, until the round holds kRoundRequests: the elements left wait, still
     // in doubt, for the round's last answer.
     std::vector<Request> requests;

@@ -818,6 +818,32 @@ TEST_F(Synchronisation, AnEditARuleAtTheConsoleRefusedAfterACrossingSettingIsTak
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
 }
 
+// A recall writes cells no recalled item carries through the rules its changes run: a change of
+// the surround mode turns every monitor bus on. The console's surface changes the mode and turns
+// a bus off as the editor's recall of a scene on the editor's mode is on its way: the mode changes
+// only at the console, so only its rule runs and turns the bus on again. The editor's rule wrote
+// nothing; the recall crossed, and what its rules may write is asked for with the scene.
+TEST_F(Synchronisation, WhatACrossingRecallsRulesWriteOutsideTheSceneIsAskedFor)
+{
+    ASSERT_EQ(api->setValue(kSceneSurroundMode, 0, 0, SurroundMode::k51, TMemAPIBasic::allCellFlags(), 1), 0);
+    settle();
+    ASSERT_EQ(console().libraryFunctionAtConsole(
+                  consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, 5, 0, 0)),
+              kStatusOk);
+    settle();
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    console().setValueAtConsole(kSceneSurroundMode, 0, 0, SurroundMode::k31);
+    console().setValueAtConsole(kSetupSurrMoniBus, MonitorBusParam::kMonitorBusOn, 2, 0);
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0), kStatusOk);
+    settle();
+    console().setWireRate(0);
+    EXPECT_EQ(console().value(kSetupSurrMoniBus, MonitorBusParam::kMonitorBusOn, 2), 1) << "the console's rule ran";
+    EXPECT_EQ(api->getRawValue(kSetupSurrMoniBus, MonitorBusParam::kMonitorBusOn, 2), 1);
+    const std::vector<std::string> differ = carriedDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+}
+
 // A round whose last answer is lost on the console's wire does not hold the confirmation open:
 // after the link's request timeout without a word of the round's answers, its cells are asked
 // for once more, and a later crossing is asked for as before.
