@@ -730,6 +730,14 @@ ModelStatus CSceneMemory::putItem(uint32_t item, const uint8_t* data, uint32_t l
     return status;
 }
 
+ModelStatus CSceneMemory::putHeldItem(uint32_t item, const uint8_t* data, uint32_t length, uint32_t flags)
+{
+    m_puttingHeld = true;
+    const ModelStatus status = putItem(item, data, length, flags, true);
+    m_puttingHeld = false;
+    return status;
+}
+
 ModelStatus CSceneMemory::checkStoredImage(uint32_t item, const uint8_t* data, uint32_t length) const
 {
     if (!isInitialised())
@@ -780,7 +788,7 @@ ModelStatus CSceneMemory::putImage(uint32_t item, const uint8_t* data, uint32_t 
     const uint32_t file = itemFile(item);
     const int32_t last = backupValue(BackupMemoryParam::kLast);
     bool edited = false;
-    if (item < kSceneSlotCount && int32_t(item) == last && hasData(item)) {
+    if (!m_puttingHeld && item < kSceneSlotCount && int32_t(item) == last && hasData(item)) {
         uint32_t oldLength = 0;
         if (item == 0) {
             bool present = false, oldConverted = false;
@@ -794,12 +802,12 @@ ModelStatus CSceneMemory::putImage(uint32_t item, const uint8_t* data, uint32_t 
     const ModelStatus status = item == 0 ? writeScene(0, m_expandBuffer) : writeFile(file, length, data);
     if (status != kStatusOk)
         return status;
-    if (item >= 1 && item < kSceneSlotCount && secondCopiesEnabled())
+    if (!m_puttingHeld && item >= 1 && item < kSceneSlotCount && secondCopiesEnabled())
         copyFile(file, physicalOf(item) + kSceneSecondCopyOffset);
     notifyChange(kChangeItemPut, LibraryChangeRecord{nullptr, 0, uint16_t(item), 0, 0}, flags);
     if (edited)
         setEditFlag(true);
-    if (item >= kSceneSlotCount && int32_t(item - kSceneSecondCopyOffset) == last)
+    if (!m_puttingHeld && item >= kSceneSlotCount && int32_t(item - kSceneSecondCopyOffset) == last)
         setBackupValue(BackupMemoryParam::kLast, 1);
     return kStatusOk;
 }

@@ -155,6 +155,10 @@ public:
     ModelStatus copyItem(uint32_t item, uint8_t* out, uint32_t outLength) override;
     ModelStatus putItem(uint32_t item, const uint8_t* data, uint32_t length, uint32_t flags, bool force) override;
     ModelStatus putImage(uint32_t item, const uint8_t* data, uint32_t length, uint32_t flags, bool ignoreProtect);
+    // A slot as the console holds it now, asked for to confirm edits that crossed: written as it
+    // is, without the upkeep of an item brought in (no copy into its second copy, the last scene
+    // and the edit flag left alone), since the console's own did not change either.
+    ModelStatus putHeldItem(uint32_t item, const uint8_t* data, uint32_t length, uint32_t flags);
     // Whether putItem would take a stored-form scene into the item (room and protection aside),
     // and whether writeCurrentCompressed would take one; nothing changes.
     ModelStatus checkItem(uint32_t item, const uint8_t* data, uint32_t length) override;
@@ -176,6 +180,9 @@ public:
     static std::span<const uint32_t> recallUpkeepElements();
 
     // --- second copies -----------------------------------------------------------------------
+    // The scene the latest recall left, into whose second copy that recall may have saved the
+    // live scene (the copies kept and the automix running); -1 when it left none that could be.
+    int32_t sceneLeftByLastRecall() const { return m_sceneLeftByRecall; }
     bool secondCopiesEnabled() const;
     ModelStatus copySecondCopies(bool fromSecond);
     ModelStatus emptySecondCopies();
@@ -244,5 +251,7 @@ private:
     uint8_t* m_expandBuffer = nullptr; // an expanded image
     uint8_t* m_packBuffer = nullptr;   // the live scene packed for store and undo
     bool m_secondCopySwitch = false;
+    int32_t m_sceneLeftByRecall = -1;
+    bool m_puttingHeld = false;
     bool m_recallUpkeep = true; // off while a scene is taken as another console holds it
 };

@@ -272,6 +272,9 @@ ModelStatus CSceneMemory::recallScene(uint32_t kind, uint32_t index, uint32_t sl
     if (status != kStatusOk)
         return status;
 
+    // Named whether or not this end saves: the console's settings may differ for a moment.
+    const int32_t left = backupValue(BackupMemoryParam::kLast);
+    m_sceneLeftByRecall = left > 1 && left < int32_t(kSceneSlotCount) ? left : -1;
     setBackupValue(BackupMemoryParam::kNow, int32_t(slot));
     status = packLive(m_packBuffer);
     if (status != kStatusOk)

@@ -98,8 +98,10 @@ void coalesce(const CElement& target, int element, const std::vector<std::pair<i
 }
 
 // The current items a recall loads: the library's current item of the target (a channel's or
-// a unit's data, or the current scene), and for a scene the patches its patch links recall too.
-std::vector<std::pair<char, int>> itemsRecalledBy(const NS_Sysex::LibraryFunction& function)
+// a unit's data, or the current scene), and for a scene the patches its patch links recall too
+// and the second copy of the scene it left, where it may have saved the live scene.
+std::vector<std::pair<char, int>> itemsRecalledBy(const NS_Sysex::LibraryFunction& function,
+                                                  const CLibraryBase* scenes)
 {
     std::vector<std::pair<char, int>> items;
     if (function.library == kLibraryAutomix)
@@ -117,19 +119,27 @@ std::vector<std::pair<char, int>> itemsRecalledBy(const NS_Sysex::LibraryFunctio
     if (function.library == kLibraryScene) {
         for (const int patches : {kLibraryInputPatch, kLibraryOutputPatch})
             current(patches, 0, 0);
+        const auto* sceneMemory = dynamic_cast<const CSceneMemory*>(scenes);
+        if (const int32_t left = sceneMemory ? sceneMemory->sceneLeftByLastRecall() : -1; left > 0)
+            items.emplace_back(NS_Sysex::kBulkTypeScene,
+                               NS_Sysex::bulkWireItem(NS_Sysex::kBulkTypeScene, left + int(kSceneSecondCopyOffset)));
     }
     return items;
 }
 
-// The slot a store writes; none for the automix library, whose takes the console records and
-// the editor fetches.
-std::optional<std::pair<char, int>> slotStoredBy(const NS_Sysex::LibraryFunction& function)
+// The slots a store writes; none for the automix library, whose takes the console records and
+// the editor fetches. A scene stored while the scene-copies preference is on writes its second
+// copy too, and the preference may be on at one end and not yet at the other.
+std::vector<std::pair<char, int>> slotsStoredBy(const NS_Sysex::LibraryFunction& function)
 {
     const char letter = NS_Sysex::bulkTypeOfLibrary(function.library);
     if (function.library == kLibraryAutomix || letter == 0)
-        return std::nullopt;
+        return {};
     const int item = NS_Sysex::libraryItemFromWire(function.library, function.wireItem);
-    return std::pair{letter, NS_Sysex::bulkWireItem(letter, item)};
+    std::vector<std::pair<char, int>> written{{letter, NS_Sysex::bulkWireItem(letter, item)}};
+    if (function.library == kLibraryScene && item >= 1 && item < int(kSceneSlotCount))
+        written.emplace_back(letter, NS_Sysex::bulkWireItem(letter, item + int(kSceneSecondCopyOffset)));
+    return written;
 }
 
 // Where a scene slot's scene is after a move of one scene from `from` to `to`: the scenes between
@@ -182,11 +192,11 @@ void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
     if (!isOnline() || isClosing())
         return;
     if (function.code == NS_Sysex::kFunctionRecall) {
-        for (const auto& item : itemsRecalledBy(function))
+        for (const auto& item : itemsRecalledBy(function, libraryOf(kLibraryScene)))
             m_sentItems.insert(item);
     } else if (function.code == NS_Sysex::kFunctionStore) {
-        if (const auto slot = slotStoredBy(function))
-            m_sentItems.insert(*slot);
+        for (const auto& slot : slotsStoredBy(function))
+            m_sentItems.insert(slot);
     } else {
         return;
     }
@@ -309,7 +319,7 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
         // it, so it may write other cells than the console's did: every cell the recall may
         // write is in doubt. The current item the recall loads carries them all; a channel's
         // recall may write its partner's cells too, which are asked for as written.
-        for (const auto& item : itemsRecalledBy(function))
+        for (const auto& item : itemsRecalledBy(function, libraryOf(kLibraryScene)))
             m_confirmItems.insert(item);
         if (function.library != kLibraryScene)
             noteMarkedCells(&m_confirmCells);
@@ -318,20 +328,23 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
         // The console stored its current data, the editor its own: the slot is asked for. A
         // store the console reports as its own is fetched already.
         if (function.target != NS_Sysex::kStoredOnConsole) {
-            if (const auto slot = slotStoredBy(function))
-                m_confirmItems.insert(*slot);
+            for (const auto& slot : slotsStoredBy(function))
+                m_confirmItems.insert(slot);
         }
         break;
     case NS_Sysex::kFunctionMove:
-        // A scene slot in doubt moves with its scene; one already asked for may be answered
-        // from either side of the move, so its new place is asked for too.
+        // A scene slot in doubt moves with its scene, and a second copy with its slot; one
+        // already asked for may be answered from either side of the move, so its new place is
+        // asked for too.
         if (function.library == kLibraryScene) {
             const auto moved = [&](const std::pair<char, int>& item) {
-                if (item.first != NS_Sysex::kBulkTypeScene || NS_Sysex::bulkItemFromWire(item.first, item.second) >= 256)
+                const int slot = NS_Sysex::bulkItemFromWire(item.first, item.second);
+                if (item.first != NS_Sysex::kBulkTypeScene || slot < 1 || slot >= int(kSceneItemCount))
                     return item;
-                const int slot = movedScene(NS_Sysex::bulkItemFromWire(item.first, item.second),
-                                            function.wireItem, function.target);
-                return std::pair{item.first, NS_Sysex::bulkWireItem(item.first, slot)};
+                const int copy = slot >= int(kSceneSlotCount) ? int(kSceneSecondCopyOffset) : 0;
+                return std::pair{item.first, NS_Sysex::bulkWireItem(item.first, copy + movedScene(slot - copy,
+                                                                                                  function.wireItem,
+                                                                                                  function.target))};
             };
             std::set<std::pair<char, int>> items;
             for (const auto& item : m_confirmItems)

@@ -13,6 +13,7 @@
 #include "memory/model/ElementIndex.h"
 #include "memory/model/StripNumbering.h"
 #include "memory/store/CLibraryBase.h"
+#include "memory/store/CSceneMemory.h"
 #include "memory/store/IAutomixLibrary.h"
 #include "memory/store/ISceneMemory.h"
 #include "memory/wire/BulkPacking.h"
@@ -335,6 +336,12 @@ void TMemAPI::storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const
                 status = libraryClear(int(type.id), index, allCellFlags());
             }
         }
+    } else if (auto* scenes = dynamic_cast<CSceneMemory*>(libraryOf(kLibraryScene));
+               scenes && !current && type.letter == NS_Sysex::kBulkTypeScene
+               && m_roundItems.count({char(type.letter), wireItem}) != 0) {
+        // A slot the confirmation asked for is the console's as it holds it (the caller holds
+        // the API mutex).
+        status = scenes->putHeldItem(index, data, length, allFlagsButTransmit());
     } else {
         status = type.accessor->setData(current, index, type.subIndex(item), data, length, true);
     }

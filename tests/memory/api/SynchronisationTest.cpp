@@ -844,6 +844,46 @@ TEST_F(Synchronisation, WhatACrossingRecallsRulesWriteOutsideTheSceneIsAskedFor)
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
 }
 
+// With the scene copies kept and the automix running, a recall saves the live scene, edits and
+// all, into the second copy of the scene it leaves, at each end from its own live scene. The
+// console's surface moves a fader as the editor's recall is on its way: the console saves the
+// move, the editor does not. The crossing puts that second copy in doubt with the recall, and the
+// console's answer is taken as it holds it.
+TEST_F(Synchronisation, TheSecondCopyACrossingRecallSavesIsAskedFor)
+{
+    ASSERT_EQ(api->setValue(kSetupPreference, 0, PreferenceChannel::kSecondSceneBank, 1,
+                            TMemAPIBasic::allCellFlags(), 1),
+              0);
+    for (const int scene : {5, 6}) {
+        ASSERT_EQ(console().libraryFunctionAtConsole(
+                      consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, scene, 0, 0)),
+                  kStatusOk);
+    }
+    const auto runAutomix = [](CMixerMemory& memory) {
+        ASSERT_EQ(memory.element(kAutomixInfo)->setValueCore(0, 0, 1, kFlagsAll), kStatusOk);
+    };
+    console().withMemory(runAutomix);
+    {
+        std::lock_guard lock(*api);
+        runAutomix(*api->memory());
+    }
+    settle();
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0), kStatusOk);
+    ASSERT_EQ(api->setValue(kInputFader, 0, 2, 500, TMemAPIBasic::allCellFlags(), 1), 0);
+    settle();
+    ASSERT_TRUE(libraryDifferences().empty()) << ::testing::PrintToString(libraryDifferences());
+    // The second move's report waits on the wire behind the first's until after the recall.
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    console().setValueAtConsole(kInputFader, 0, 3, 650);
+    console().setValueAtConsole(kInputFader, 0, 3, 700);
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 6, 0, 0), kStatusOk);
+    settle();
+    console().setWireRate(0);
+    const std::vector<std::string> differ = libraryDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+    EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+}
+
 // A round whose last answer is lost on the console's wire does not hold the confirmation open:
 // after the link's request timeout without a word of the round's answers, its cells are asked
 // for once more, and a later crossing is asked for as before.
