@@ -271,6 +271,9 @@ private:
     void noteConsoleItem(char letter, int wireItem);
     void noteConsoleBlock();
     void noteConsoleAnswer(int element, int param, int channel);
+    // A value the console sent: true when it answers a request sent before the editor edited the
+    // cell again, so it is older than that edit.
+    bool answerOutdated(int element, int param, int channel);
     // Any change at the console may have crossed the editor's recalls and stores: their items
     // are in doubt.
     void crossSentItems();
@@ -334,6 +337,9 @@ private:
     // What the open round asked for, asked again once if its answers are lost.
     std::set<std::tuple<int, int, int>> m_roundCells;
     std::set<std::pair<char, int>> m_roundItems;
+    // The answers the last round still owes per cell, and its cells the editor edited since.
+    std::map<std::tuple<int, int, int>, int> m_askedCells;
+    std::set<std::tuple<int, int, int>> m_editedSinceAsked;
     bool m_roundRetried = false;     // the open round asks again what a lost one asked
     bool m_rulesCrossed = false;     // what the editor's rules wrote or may refuse is in doubt
     bool m_everyCellCrossed = false; // every cell edited is in doubt

@@ -17,7 +17,9 @@
 // its reports are. Only the round's last answer tells that the edits before it were taken: until
 // it comes, a change that crosses them still counts, however late it is decoded. One round is
 // open at a time; one whose answers stop coming for the link's request timeout is taken as lost
-// and asked once more. Without a console change nothing is asked.
+// and asked once more. An answer still on the wire when the editor edits its cell again is older
+// than that edit: it is dropped, and the cell asked for again. Without a console change nothing
+// is asked.
 
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/link/TransferResult.h"
@@ -164,6 +166,8 @@ void TMemAPI::noteSentEdit(int element, int param, int channel)
     // What the editor wrote last decides: a cell its rules wrote after it was sent is the rules'.
     noteMarkedCells();
     m_unconfirmed[{element, param, channel}] = true;
+    if (m_askedCells.contains({element, param, channel}))
+        m_editedSinceAsked.emplace(element, param, channel);
     m_lastSentEditMs = apiClock().nowMs();
 }
 
@@ -370,6 +374,25 @@ void TMemAPI::noteConsoleAnswer(int element, int param, int channel)
         endConfirmRound();
 }
 
+bool TMemAPI::answerOutdated(int element, int param, int channel)
+{
+    const std::tuple cell{element, param, channel};
+    const auto asked = m_askedCells.find(cell);
+    if (asked == m_askedCells.end())
+        return false;
+    if (--asked->second == 0)
+        m_askedCells.erase(asked);
+    if (!m_editedSinceAsked.contains(cell))
+        return false;
+    if (!m_askedCells.contains(cell))
+        m_editedSinceAsked.erase(cell);
+    // The answer left the console before the edit reached it. A report of the cell may have come
+    // just before it and been taken for the answer: the next round brings what it holds last.
+    m_confirmCells.insert(cell);
+    noteConsoleChange();
+    return true;
+}
+
 void TMemAPI::noteConsoleBlock()
 {
     if (m_confirmFence)
@@ -433,6 +456,8 @@ void TMemAPI::resetConfirmation()
     m_roundCells.clear();
     m_roundItems.clear();
     m_roundRetried = false;
+    m_askedCells.clear();
+    m_editedSinceAsked.clear();
     m_rulesCrossed = false;
     m_everyCellCrossed = false;
     m_editsCrossed = false;
@@ -549,8 +574,20 @@ void TMemAPI::sendConfirmRound()
         else if (elementAt(last.element)->channelCount() <= uint32_t(NS_Sysex::kAllChannels))
             last.channel = NS_Sysex::kAllChannels;
     }
-    for (const Request& request : requests)
+    // Answers an earlier round still owes are taken as reports from here on.
+    m_askedCells.clear();
+    m_editedSinceAsked.clear();
+    for (const Request& request : requests) {
+        const CElement* target = elementAt(request.element);
+        const int params = int(target->paramCount());
+        const int channels = int(target->channelCount());
+        const bool allParams = request.param == NS_Sysex::kAllParameters && params <= NS_Sysex::kAllParameters;
+        const bool allChannels = request.channel == NS_Sysex::kAllChannels && channels <= NS_Sysex::kAllChannels;
+        for (int p = allParams ? 0 : request.param; p < (allParams ? params : request.param + 1); ++p)
+            for (int c = allChannels ? 0 : request.channel; c < (allChannels ? channels : request.channel + 1); ++c)
+                ++m_askedCells[{request.element, p, c}];
         sendParameterRequest(request.element, request.param, request.channel);
+    }
     const Request& last = requests.back();
     m_confirmFence = ConfirmFence{false, last.element, last.param, last.channel};
 }

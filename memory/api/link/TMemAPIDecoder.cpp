@@ -104,6 +104,8 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
 
 void TMemAPI::storeFromConsole(int element, int param, int channel, int32_t value)
 {
+    if (answerOutdated(element, param, channel))
+        return;
     if (element == kBackupKeySelect) {
         if (param == kKeySelectLayer && !sessionOptions().has(kOptionLayerSelectFromConsole))
             return;

@@ -704,6 +704,72 @@ TEST_F(Synchronisation, AReceiveLeavesTheEffectUnitsTempoMirrorAsBothEndsHeldIt)
     EXPECT_EQ(mirrorOf(*api->memory()), editorBefore);
 }
 
+// The console has bus 4 put aside by an input solo; the editor, offline meanwhile, soloed AUX 1.
+// A transmit's epilogue lets the input go, which brings bus 4 back at the console and reports it
+// while the editor's own solos may still be on their way: the two ends still end alike, with
+// AUX 1 soloed and the input not.
+TEST_F(Synchronisation, ATransmitLeavesBothEndsWithOneSoloStateWhateverTheConsolesRulesReport)
+{
+    using namespace SoloOnParam;
+    constexpr uint32_t kBus4 = 3;
+    constexpr uint32_t kInput47 = 46;
+    api->setOnline(false);
+    ASSERT_EQ(console().setValueAtConsole(kSetupSoloMasterOn, kOn, kBus4, 1), kStatusOk);
+    ASSERT_EQ(console().setValueAtConsole(kSetupSoloChOn, kOn, kInput47, 1), kStatusOk);
+    ASSERT_EQ(console().value(kSetupSoloMasterOn, kOn, kBus4), 0);
+    ASSERT_EQ(api->setValue(kSetupSoloMasterOn, kOn, int(kAuxMasterChannel), 1, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(waitFor([&] { return services->waitForIdle(0ms); }));
+    api->setOnline(true);
+
+    ASSERT_EQ(transmit(), kTransferOk);
+    for (uint32_t master = 0; master < uint32_t(api->channelCount(kSetupSoloMasterOn)); ++master) {
+        SCOPED_TRACE(master);
+        for (uint32_t param : {kOn, kBackup, kTotal})
+            EXPECT_EQ(api->getValue(kSetupSoloMasterOn, int(param), int(master)),
+                      console().value(kSetupSoloMasterOn, param, master))
+                << param;
+    }
+    EXPECT_EQ(console().value(kSetupSoloMasterOn, kOn, kAuxMasterChannel), 1);
+    EXPECT_EQ(console().value(kSetupSoloChOn, kOn, kInput47), 0);
+    EXPECT_EQ(api->getValue(kSetupSoloChOn, kOn, int(kInput47)), 0);
+}
+
+// The editor asks the console about its edits once they rest; an edit of an asked cell made
+// while the answers are still on the wire is newer than the answer, which must not undo it.
+TEST_F(Synchronisation, AnEditMadeWhileItsCellIsAskedAboutOutlivesTheAnswer)
+{
+    const auto consoleHolds = [&](uint32_t element, uint32_t channel, int32_t value) {
+        return waitFor([&] {
+            QCoreApplication::processEvents();
+            return console().value(element, 0, channel) == value;
+        });
+    };
+    ASSERT_EQ(api->setValue(kInputFader, 0, 3, 700, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 3, 700));
+    // A console report meanwhile: the editor will ask about its edit.
+    ASSERT_EQ(console().setValueAtConsole(kStereoFader, 0, 1, 321), kStatusOk);
+    ASSERT_TRUE(waitFor([&] { return api->getValue(kStereoFader, 0, 1) == 321 && api->changeDispatcher()->isIdle(); }));
+
+    // The answers wait on a slow wire while the edit goes out.
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    const int before = console().receivedCount();
+    constexpr int64_t kEditsRested = 200;
+    clock.advance(kEditsRested);
+    ASSERT_TRUE(waitFor([&] { return console().receivedCount() > before; })) << "the editor asked";
+    ASSERT_EQ(api->setValue(kInputFader, 0, 3, 900, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 3, 900));
+
+    // A report the console makes after the answers arrives after them.
+    ASSERT_EQ(console().setValueAtConsole(kStereoFader, 0, 1, 322), kStatusOk);
+    ASSERT_TRUE(waitFor([&] {
+        consoleClock.advance(100'000);
+        console().poll();
+        QCoreApplication::processEvents();
+        return api->getValue(kStereoFader, 0, 1) == 322;
+    }));
+    EXPECT_EQ(api->getValue(kInputFader, 0, 3), 900) << "the console holds " << console().value(kInputFader, 0, 3);
+}
+
 // Edits at both ends at once on a clean wire, thousands at each end, with library functions at
 // the console's surface in the middle of the editor's edits (stores of the scene, a channel and a
 // gate, a scene moved, an entry cleared, a scene and a channel entry recalled) and recalls and a
