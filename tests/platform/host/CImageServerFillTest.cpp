@@ -7,6 +7,7 @@
 #include "platform/host/CImageDiskCache.h"
 #include "platform/host/CImageLibrary.h"
 #include "platform/host/CImageServer.h"
+#include "tests/support/ChildProgram.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,17 +23,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <thread>
+#include <string>
 #include <vector>
 
-#include <cerrno>
-#include <string>
-#include <string_view>
-
 #include <sched.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/time.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -256,45 +252,6 @@ TEST_F(CImageServerFillTest, AStopWhileABigRowDrawsEndsItWithinAFrameOnABusyCore
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 
-namespace {
-
-// Starts the program with the arguments, its environment this process's with the variables
-// given changed, and answers its wait status. Through posix_spawn rather than QProcess, whose
-// way of starting a child a thread sanitizer's runtime does not survive in a process with
-// threads.
-int runProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& changed)
-{
-    std::vector<std::string> environment;
-    for (char** variable = environ; *variable; ++variable) {
-        const std::string_view entry(*variable);
-        const bool replaced = std::any_of(changed.begin(), changed.end(), [&](const std::string& c) {
-            return entry.substr(0, entry.find('=') + 1) == c.substr(0, c.find('=') + 1);
-        });
-        if (!replaced)
-            environment.emplace_back(entry);
-    }
-    environment.insert(environment.end(), changed.begin(), changed.end());
-    const auto pointers = [](std::vector<std::string>& strings) {
-        std::vector<char*> list;
-        for (std::string& s : strings)
-            list.push_back(s.data());
-        list.push_back(nullptr);
-        return list;
-    };
-    std::vector<std::string> argv = arguments;
-    pid_t child = 0;
-    if (::posix_spawn(&child, argv.front().c_str(), nullptr, nullptr, pointers(argv).data(),
-                      pointers(environment).data())
-        != 0)
-        return -1;
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
-}
-
-} // namespace
-
 // A program that calls exit() while the fill draws (a fuzz target; a program that never deletes
 // its application object): the fill is joined before the statics it draws with go, at whatever
 // point of its drawing exit() comes.
@@ -304,9 +261,9 @@ TEST_F(CImageServerFillTest, AProgramThatExitsWhileTheFillDrawsEndsCleanly)
         SCOPED_TRACE(waitMs);
         QTemporaryDir pictures;
         ASSERT_TRUE(pictures.isValid());
-        const int status = runProgram({KR_FILL_EXIT_CHILD, std::to_string(waitMs)},
-                                      {std::string(CImageDiskCache::kFolderVariable) + '=' + pictures.path().toStdString(),
-                                       std::string(CImageServer::kNoFillVariable) + "=1"});
+        const int status = runChildProgram({KR_FILL_EXIT_CHILD, std::to_string(waitMs)},
+                                           {std::string(CImageDiskCache::kFolderVariable) + '=' + pictures.path().toStdString(),
+                                            std::string(CImageServer::kNoFillVariable) + "=1"});
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
@@ -320,9 +277,9 @@ TEST_F(CImageServerFillTest, NoDrawingAfterTheFirstStartMakesAStaticThatExitWoul
 {
     QTemporaryDir pictures;
     ASSERT_TRUE(pictures.isValid());
-    const int status = runProgram({KR_DRAWING_EXIT_HANDLERS_CHILD},
-                                  {std::string(CImageDiskCache::kFolderVariable) + '=' + pictures.path().toStdString(),
-                                   std::string(CImageServer::kNoFillVariable) + "=0"});
+    const int status = runChildProgram({KR_DRAWING_EXIT_HANDLERS_CHILD},
+                                       {std::string(CImageDiskCache::kFolderVariable) + '=' + pictures.path().toStdString(),
+                                        std::string(CImageServer::kNoFillVariable) + "=0"});
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "a drawing registered an exit handler (the child names it)";
 }
