@@ -28,7 +28,8 @@ bool canUnload();
 
 // At unload: gives back the server references the editor objects kept (each keeps one of its
 // two for the module's life). The module carries its own copies of the servers, which must not
-// outlive its code.
+// outlive its code. Not when the process ends with the module loaded: the servers' statics have
+// gone by then.
 void processDetach();
 
 // The four exports, callable without going through the module's symbol table.

@@ -10,6 +10,8 @@
 #include "platform/win/WinWindow.h"
 #include "plugin/PluginExports.h"
 #include "plugin/PluginIds.h"
+#include "tests/plugin/ModuleObjects.h"
+#include "tests/support/ChildProgram.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -44,18 +46,6 @@ bool mayUnload(DllCanUnloadNowFunction canUnloadNow)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
-}
-
-template <class Interface>
-Interface* created(DllGetClassObjectFunction getClassObject, REFCLSID clsid, REFIID iid)
-{
-    IClassFactory* factory = nullptr;
-    if (getClassObject(clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory)) != S_OK)
-        return nullptr;
-    void* object = nullptr;
-    factory->CreateInstance(nullptr, iid, &object);
-    factory->Release();
-    return static_cast<Interface*>(object);
 }
 
 const WCHAR* w(const std::u16string& s) { return reinterpret_cast<const WCHAR*>(s.c_str()); }
@@ -352,4 +342,25 @@ TEST_F(Module, WorkASessionCommandLeftGoesWithTheEditorBeforeTheModuleIsUnloaded
     // Past the 50 ms: whatever the module left pending would call into unloaded code now.
     QTest::qWait(200);
     services->Release();
+}
+
+// A host may end while the module is still loaded: one that never unloads, or one that quits
+// within the two seconds that a synchronous call's marshaller holds the module after the call
+// (the question before a transfer from the console replaces edits made offline). The module's
+// clean-up at the process's end must not use what the end destroyed before it, with the editor
+// object still held or released, at exit() or on the way back from main.
+TEST(ModuleLifetime, AHostThatEndsWithTheModuleLoadedEndsCleanly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string registry =
+        std::string(WinRegistry::kFileVariable) + '=' + dir.filePath(QStringLiteral("registry.json")).toStdString();
+    for (const char* held : {"editor", "nothing"}) {
+        for (const char* end : {"exit", "return"}) {
+            SCOPED_TRACE(std::string(held) + " held, " + end);
+            const int status = runChildProgram({KR_MODULE_EXIT_CHILD, KR_PLUGIN_MODULE, held, end}, {registry});
+            ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
+    }
 }
