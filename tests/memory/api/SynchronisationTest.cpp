@@ -753,9 +753,13 @@ TEST_F(Synchronisation, AnEditMadeWhileItsCellIsAskedAboutOutlivesTheAnswer)
     // The answers wait on a slow wire while the edit goes out.
     console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
     const int before = console().receivedCount();
+    // The editor's confirmation timer starts on the GUI thread once the report's news reaches it.
     constexpr int64_t kEditsRested = 200;
-    clock.advance(kEditsRested);
-    ASSERT_TRUE(waitFor([&] { return console().receivedCount() > before; })) << "the editor asked";
+    ASSERT_TRUE(waitFor([&] {
+        clock.advance(kEditsRested);
+        QCoreApplication::processEvents();
+        return console().receivedCount() > before;
+    })) << "the editor asked";
     ASSERT_EQ(api->setValue(kInputFader, 0, 3, 900, TMemAPIBasic::allCellFlags(), 1), 0);
     ASSERT_TRUE(consoleHolds(kInputFader, 3, 900));
 
@@ -867,9 +871,12 @@ TEST_F(Synchronisation, EditsAtOneEndAloneAskTheConsoleForNothing)
 // report crossed the edit: the editor asks, and shows the solo off as the console holds it.
 TEST_F(Synchronisation, AnEditARuleAtTheConsoleRefusedAfterACrossingSettingIsTakenBack)
 {
-    for (const auto& [param, value] : {std::pair{SoloParam::kSoloSolo, 1}, std::pair{SoloParam::kSoloFaderRelease, 1},
-                                       std::pair{SoloParam::kSoloStatus, 0}})
-        ASSERT_EQ(api->setValue(kSetupSolo, int(param), 0, value, TMemAPIBasic::allCellFlags(), 1), 0);
+    // The solo status goes off first: the console keeps the fader release off while it is on.
+    for (const auto& [param, value] : {std::pair{SoloParam::kSoloSolo, 1}, std::pair{SoloParam::kSoloStatus, 0},
+                                       std::pair{SoloParam::kSoloFaderRelease, 1}}) {
+        if (api->getValue(kSetupSolo, int(param), 0) != value)
+            ASSERT_EQ(api->setValue(kSetupSolo, int(param), 0, value, TMemAPIBasic::allCellFlags(), 1), 0);
+    }
     ASSERT_EQ(api->setValue(kInputFader, 0, 5, 0, TMemAPIBasic::allCellFlags(), 1), 0);
     settle();
     ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
