@@ -132,9 +132,12 @@ TEST_F(ConfirmedEditTest, AnAnswerAskedForBeforeTheNextKeyDoesNotTakeTheFieldBac
     releaseWire();
     ASSERT_TRUE(shows([&] { return api->getValue(kInputFader, 0, kContinuousConsoleChannel) == 7; }));
     // The edits rest: the editor asks, and the console's answer (101) waits on the wire.
+    // Its confirmation timer starts on the GUI thread once the report's news reaches it.
     const int taken = console().receivedCount();
-    apiClock.advance(1000);
-    ASSERT_TRUE(shows([&] { return console().receivedCount() > taken; }));
+    ASSERT_TRUE(shows([&] {
+        apiClock.advance(1000);
+        return console().receivedCount() > taken;
+    }));
     gestures::key(field, Qt::Key_Up);
     ASSERT_TRUE(consoleHolds(kInputDelay, delayTime, kContinuousConsoleChannel, 102));
     releaseWire();
