@@ -15,6 +15,8 @@
 #                    (default: a new one, printed; the same seed gives the same order)
 #   KR_JOBS          parallel build jobs, tests and fuzz targets (default: the usable cores)
 #   KR_CCACHE=0      compile without ccache even where it is installed
+#   KR_DISK_NEED_MB  free megabytes the run needs before it builds (default: what a clean clone's
+#                    run takes, with room to spare; 0: no check)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -74,10 +76,36 @@ report_times() {
   done
   printf '  %-28s %4d:%02d %4d:%02d\n' "whole run" $((total / 60)) $((total % 60)) \
     $((total_cpu / 60)) $((total_cpu % 60))
+  report_disk
   exit "$status"
+}
+# Disk. A full disk shows as a linker's write error deep into a run, so the run says so before
+# it builds. What it needs: the build trees (a clean clone's take about 4.5 GB), the
+# compiler cache's new entries, the tests' temporary files and the fuzz corpora, with room to
+# spare. Trees already built are rebuilt in place, so what they hold counts as free.
+free_mb() { df -Pm "$1" | awk 'NR == 2 { print $4 }'; }
+report_disk() { # one line: what each build tree holds, and what is left
+  local trees=() d
+  for d in run asan tsan; do
+    [ -d "$root/build/$d" ] && trees+=("$root/build/$d")
+  done
+  [ ${#trees[@]} -gt 0 ] || return 0
+  echo "  disk: $(du -sh "${trees[@]}" | awk -v r="$root/" '{ sub(r, "", $2); printf "%s %s, ", $2, $1 }')$(free_mb "$root") MB free"
 }
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 trap report_times EXIT
+
+disk_need_mb=${KR_DISK_NEED_MB:-6000}
+if [ "$disk_need_mb" -gt 0 ]; then
+  disk_built_mb=0
+  [ -d "$root/build" ] && disk_built_mb=$(du -sm "$root/build" | cut -f1)
+  disk_free_mb=$(free_mb "$root")
+  if [ $((disk_free_mb + disk_built_mb)) -lt "$disk_need_mb" ]; then
+    echo "not enough disk: $disk_free_mb MB free where $root lies (and $disk_built_mb MB in its build" \
+      "trees), the run needs about $disk_need_mb MB (KR_DISK_NEED_MB)" >&2
+    exit 1
+  fi
+fi
 
 step "packages"
 "$root/scripts/deps.sh"
@@ -114,7 +142,8 @@ source "$root/scripts/build-tools.sh"
 # which take a quarter of the compile time of a test file and half of every object. Every build
 # here starts cold, so each target compiles its sources in batches (KR_UNITY) on top of the
 # precompiled headers: the headers are parsed and their inline code compiled once per batch
-# instead of once per file.
+# instead of once per file. The sanitizer builds compress their debug sections and link
+# fixed-address executables (CMakeLists.txt says why): their trees take a third less disk.
 configure() { # build-dir, extra cmake arguments...
   local dir=$1
   shift
