@@ -15,8 +15,8 @@
 #                    (default: a new one, printed; the same seed gives the same order)
 #   KR_JOBS          parallel build jobs, tests and fuzz targets (default: the usable cores)
 #   KR_CCACHE=0      compile without ccache even where it is installed
-#   KR_DISK_NEED_MB  free megabytes the run needs before it builds (default: what a clean clone's
-#                    run takes, with room to spare; 0: no check)
+#   KR_DISK_NEED_MB  free megabytes below which the run warns before it builds (default: what a
+#                    clean clone's run takes, with room to spare; 0: no check)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -79,10 +79,11 @@ report_times() {
   report_disk
   exit "$status"
 }
-# Disk. A full disk shows as a linker's write error deep into a run, so the run says so before
+# Disk. A full disk shows as a linker's write error deep into a run, so the run warns before
 # it builds. What it needs: the build trees (a clean clone's take about 4.5 GB), the
 # compiler cache's new entries, the tests' temporary files and the fuzz corpora, with room to
-# spare. Trees already built are rebuilt in place, so what they hold counts as free.
+# spare. Trees already built are rebuilt in place, so what they hold counts as free. Only a
+# warning: the figure is an estimate, and a run that would fit must not fail on it.
 free_mb() { df -Pm "$1" | awk 'NR == 2 { print $4 }'; }
 report_disk() { # one line: what each build tree holds, and what is left
   local trees=() d
@@ -101,9 +102,9 @@ if [ "$disk_need_mb" -gt 0 ]; then
   [ -d "$root/build" ] && disk_built_mb=$(du -sm "$root/build" | cut -f1)
   disk_free_mb=$(free_mb "$root")
   if [ $((disk_free_mb + disk_built_mb)) -lt "$disk_need_mb" ]; then
-    echo "not enough disk: $disk_free_mb MB free where $root lies (and $disk_built_mb MB in its build" \
-      "trees), the run needs about $disk_need_mb MB (KR_DISK_NEED_MB)" >&2
-    exit 1
+    echo "warning: little disk: $disk_free_mb MB free where $root lies (and $disk_built_mb MB in its" \
+      "build trees), a run needs about $disk_need_mb MB (KR_DISK_NEED_MB); a build that fills the" \
+      "disk fails with a write error" >&2
   fi
 fi
 
