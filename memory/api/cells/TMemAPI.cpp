@@ -358,8 +358,10 @@ void TMemAPI::collectFlaggedCells(int element, const std::atomic<bool>* stop, st
         const bool notify = target->testFlags(c, p, notifyFlag(), true);
         if (!send && !notify)
             continue;
-        if (send)
+        if (send) {
+            noteSendingCell(element, int(p), int(c));
             sendParameterChange(element, int(p), int(c), target->getValue(c, p));
+        }
         cells[kept++] = cells[i];
     }
     cells.resize(kept);

@@ -260,6 +260,8 @@ private:
     // a parameter change with the address as received, which may answer the round's last
     // request.
     void noteSentEdit(int element, int param, int channel);
+    // A cell going out as a parameter change, whatever edit wrote it.
+    void noteSendingCell(int element, int param, int channel);
     void noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt = nullptr);
     // A recall or store the editor sent: the items it loaded or wrote.
     void noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function);
@@ -271,9 +273,12 @@ private:
     void noteConsoleItem(char letter, int wireItem);
     void noteConsoleBlock();
     void noteConsoleAnswer(int element, int param, int channel);
-    // A value the console sent: true when it answers a request sent before the editor edited the
-    // cell again, so it is older than that edit.
+    // A value the console sent: true when it left the console before the editor's newest edit of
+    // the cell, sent while the open round asked about it.
     bool answerOutdated(int element, int param, int channel);
+    // After a parameter change is stored: once it has ended the round, nothing is owed any more.
+    void noteAnswersTaken();
+    void forgetAskedCells();
     // Any change at the console may have crossed the editor's recalls and stores: their items
     // are in doubt.
     void crossSentItems();
@@ -337,8 +342,9 @@ private:
     // What the open round asked for, asked again once if its answers are lost.
     std::set<std::tuple<int, int, int>> m_roundCells;
     std::set<std::pair<char, int>> m_roundItems;
-    // The answers the last round still owes per cell, and its cells the editor edited since.
-    std::map<std::tuple<int, int, int>, int> m_askedCells;
+    // The cells the open round asked about, and those of them the editor sent since: a report
+    // cannot be told from an answer, so any of them may still have its answer on the way.
+    std::set<std::tuple<int, int, int>> m_askedCells;
     std::set<std::tuple<int, int, int>> m_editedSinceAsked;
     bool m_roundRetried = false;     // the open round asks again what a lost one asked
     bool m_rulesCrossed = false;     // what the editor's rules wrote or may refuse is in doubt

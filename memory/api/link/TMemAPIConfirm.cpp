@@ -18,10 +18,11 @@
 // it comes, a change that crosses them still counts, however late it is decoded. One round is
 // open at a time; one whose answers stop coming for the link's request timeout is taken as lost
 // and asked once more. An answer still on the wire when the editor edits its cell again is older
-// than that edit: it is dropped, and the cell asked for again. Without a console change nothing
-// is asked.
+// than that edit, and so is anything else that arrives for the cell until the round's last
+// answer: it is dropped, and the cell asked for again. Without a console change nothing is asked.
 
 #include "memory/api/cells/TMemAPI.h"
+#include "memory/api/link/AddressedCells.h"
 #include "memory/api/link/TransferResult.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
@@ -166,9 +167,15 @@ void TMemAPI::noteSentEdit(int element, int param, int channel)
     // What the editor wrote last decides: a cell its rules wrote after it was sent is the rules'.
     noteMarkedCells();
     m_unconfirmed[{element, param, channel}] = true;
+    m_lastSentEditMs = apiClock().nowMs();
+}
+
+void TMemAPI::noteSendingCell(int element, int param, int channel)
+{
+    // Every cell an edit sends counts, not only the one named: a wide value's other half, a cell
+    // a rule bent along with it. What the open round brings for it left the console before it.
     if (m_askedCells.contains({element, param, channel}))
         m_editedSinceAsked.emplace(element, param, channel);
-    m_lastSentEditMs = apiClock().nowMs();
 }
 
 void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
@@ -376,21 +383,30 @@ void TMemAPI::noteConsoleAnswer(int element, int param, int channel)
 
 bool TMemAPI::answerOutdated(int element, int param, int channel)
 {
+    // A value of a cell sent since the open round asked about it left the console before the
+    // edit reached it: the answer, or a report sent before the request arrived, which cannot be
+    // told from the answer. Every such value is older than the edit until the round's last
+    // answer; the next round brings what the console holds last. A value not taken still tells
+    // of a change at the console, which may have met the editor's recalls and stores there.
     const std::tuple cell{element, param, channel};
-    const auto asked = m_askedCells.find(cell);
-    if (asked == m_askedCells.end())
-        return false;
-    if (--asked->second == 0)
-        m_askedCells.erase(asked);
     if (!m_editedSinceAsked.contains(cell))
         return false;
-    if (!m_askedCells.contains(cell))
-        m_editedSinceAsked.erase(cell);
-    // The answer left the console before the edit reached it. A report of the cell may have come
-    // just before it and been taken for the answer: the next round brings what it holds last.
+    crossSentItems();
     m_confirmCells.insert(cell);
     noteConsoleChange();
     return true;
+}
+
+void TMemAPI::noteAnswersTaken()
+{
+    if (!m_confirmFence)
+        forgetAskedCells();
+}
+
+void TMemAPI::forgetAskedCells()
+{
+    m_askedCells.clear();
+    m_editedSinceAsked.clear();
 }
 
 void TMemAPI::noteConsoleBlock()
@@ -441,6 +457,7 @@ void TMemAPI::expireConfirmRound()
         m_unconfirmed.try_emplace(cell, sent);
     m_sentItems.insert(m_fencedItems.begin(), m_fencedItems.end());
     endConfirmRound();
+    forgetAskedCells();
     m_roundRetried = retry;
     m_editsCrossed = m_editsCrossed || !m_confirmCells.empty() || !m_confirmItems.empty();
 }
@@ -456,8 +473,7 @@ void TMemAPI::resetConfirmation()
     m_roundCells.clear();
     m_roundItems.clear();
     m_roundRetried = false;
-    m_askedCells.clear();
-    m_editedSinceAsked.clear();
+    forgetAskedCells();
     m_rulesCrossed = false;
     m_everyCellCrossed = false;
     m_editsCrossed = false;
@@ -574,18 +590,11 @@ void TMemAPI::sendConfirmRound()
         else if (elementAt(last.element)->channelCount() <= uint32_t(NS_Sysex::kAllChannels))
             last.channel = NS_Sysex::kAllChannels;
     }
-    // Answers an earlier round still owes are taken as reports from here on.
-    m_askedCells.clear();
-    m_editedSinceAsked.clear();
     for (const Request& request : requests) {
-        const CElement* target = elementAt(request.element);
-        const int params = int(target->paramCount());
-        const int channels = int(target->channelCount());
-        const bool allParams = request.param == NS_Sysex::kAllParameters && params <= NS_Sysex::kAllParameters;
-        const bool allChannels = request.channel == NS_Sysex::kAllChannels && channels <= NS_Sysex::kAllChannels;
-        for (int p = allParams ? 0 : request.param; p < (allParams ? params : request.param + 1); ++p)
-            for (int c = allChannels ? 0 : request.channel; c < (allChannels ? channels : request.channel + 1); ++c)
-                ++m_askedCells[{request.element, p, c}];
+        forEachAddressedCell(*elementAt(request.element), request.param, request.channel, [&](int p, int c) {
+            m_askedCells.emplace(request.element, p, c);
+            return true;
+        });
         sendParameterRequest(request.element, request.param, request.channel);
     }
     const Request& last = requests.back();

@@ -2,6 +2,7 @@
 // memory image, the libraries, the online state, the meters and the clock.
 
 #include "memory/api/cells/ApiCells.h"
+#include "memory/api/link/AddressedCells.h"
 #include "memory/api/link/IBulkProgress.h"
 #include "memory/api/cells/IEditorShell.h"
 #include "memory/api/cells/TMemAPI.h"
@@ -79,27 +80,17 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     // The waiting thread reads the cells only once this message is applied: it needs the mutex.
     completeResponseWaiter(TParamChangeResponeHandler::kWaitParameterChange, element, param, channel, kTransferOk);
     noteConsoleAnswer(element, param, channel);
-    const CElement* target = elementAt(element);
-    if (!target)
-        return;
-    const int params = int(target->paramCount());
-    const int channels = int(target->channelCount());
-    const bool allParams = param == NS_Sysex::kAllParameters && params <= NS_Sysex::kAllParameters;
-    const bool allChannels = channel == NS_Sysex::kAllChannels && channels <= NS_Sysex::kAllChannels;
-    if (allParams && allChannels)
-        return;
-    const int firstParam = allParams ? 0 : param;
-    const int endParam = allParams ? params : param + 1;
-    const int firstChannel = allChannels ? 0 : channel;
-    const int endChannel = allChannels ? channels : channel + 1;
-    int next = 0;
-    for (int p = firstParam; p < endParam; ++p) {
-        for (int c = firstChannel; c < endChannel; ++c) {
+    if (const CElement* target = elementAt(element)) {
+        int next = 0;
+        forEachAddressedCell(*target, param, channel, [&](int p, int c) {
             if (next == change.valueCount())
-                return;
+                return false;
             storeFromConsole(element, p, c, change.value(next++));
-        }
+            return true;
+        });
     }
+    // Only now: the round's last answer carries values older than the edits made since it asked.
+    noteAnswersTaken();
 }
 
 void TMemAPI::storeFromConsole(int element, int param, int channel, int32_t value)

@@ -300,6 +300,47 @@ protected:
     }
     static constexpr int64_t kStepMs = 10;
     static constexpr int kQuietSteps = 50;
+    // The console has taken what the editor sent: the GUI thread's work runs meanwhile.
+    bool consoleHolds(uint32_t element, uint32_t param, uint32_t channel, int32_t value)
+    {
+        return waitFor([&] {
+            QCoreApplication::processEvents();
+            return console().value(element, param, channel) == value;
+        });
+    }
+    // A change at the console's surface that the editor takes at once; with edits of the editor
+    // unconfirmed, it crosses them and the editor asks about them once they rest.
+    void reportAtConsole(uint32_t element, uint32_t param, uint32_t channel, int32_t value)
+    {
+        ASSERT_EQ(console().setValueAtConsole(element, param, channel, value), kStatusOk);
+        ASSERT_TRUE(waitFor([&] {
+            return api->getRawValue(int(element), int(param), int(channel)) == value
+                && api->changeDispatcher()->isIdle();
+        }));
+    }
+    // Time passes for the editor until it asks the console; its confirmation timer starts on the
+    // GUI thread once a crossing's news reaches it. Nothing the console sends meanwhile arrives.
+    bool untilTheEditorAsks()
+    {
+        const int before = console().parameterRequestCount();
+        return waitFor([&] {
+            clock.advance(200);
+            QCoreApplication::processEvents();
+            return console().parameterRequestCount() > before;
+        });
+    }
+    // Time passes for the console's wire alone, stepMicros at a time, until what it has carried
+    // makes arrived() true: the editor's own timers stand still.
+    bool deliverUntil(const std::function<bool()>& arrived, int64_t stepMicros = 100'000)
+    {
+        return waitFor([&] {
+            consoleClock.advance(stepMicros);
+            console().poll();
+            services->waitForIdle(1s);
+            QCoreApplication::processEvents();
+            return arrived();
+        });
+    }
     static std::string cellName(uint32_t element, uint32_t param, uint32_t channel)
     {
         NS_Sysex::WireCell wire;
@@ -735,43 +776,124 @@ TEST_F(Synchronisation, ATransmitLeavesBothEndsWithOneSoloStateWhateverTheConsol
 }
 
 // The editor asks the console about its edits once they rest; an edit of an asked cell made
-// while the answers are still on the wire is newer than the answer, which must not undo it.
+// while the round's answers are still on the wire is newer than every value of the cell the round
+// brings, which must not undo it: the answer, and a report the console's surface made before the
+// request reached it, which leaves ahead of the answer and may arrive after the edit or before it.
 TEST_F(Synchronisation, AnEditMadeWhileItsCellIsAskedAboutOutlivesTheAnswer)
 {
-    const auto consoleHolds = [&](uint32_t element, uint32_t channel, int32_t value) {
-        return waitFor([&] {
-            QCoreApplication::processEvents();
-            return console().value(element, 0, channel) == value;
-        });
+    enum class Report { kNone, kAfterTheEdit, kBeforeTheEdit };
+    struct Case
+    {
+        const char* what;
+        Report report;
     };
-    ASSERT_EQ(api->setValue(kInputFader, 0, 3, 700, TMemAPIBasic::allCellFlags(), 1), 0);
-    ASSERT_TRUE(consoleHolds(kInputFader, 3, 700));
-    // A console report meanwhile: the editor will ask about its edit.
-    ASSERT_EQ(console().setValueAtConsole(kStereoFader, 0, 1, 321), kStatusOk);
-    ASSERT_TRUE(waitFor([&] { return api->getValue(kStereoFader, 0, 1) == 321 && api->changeDispatcher()->isIdle(); }));
+    const Case kCases[] = {
+        {"the answer alone", Report::kNone},
+        {"a report ahead of the answer, arriving after the edit", Report::kAfterTheEdit},
+        {"a report ahead of the answer, arriving before the edit", Report::kBeforeTheEdit},
+    };
+    uint32_t channel = 3;
+    int32_t stereo = 321;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(api->setValue(kInputFader, 0, int(channel), 700, TMemAPIBasic::allCellFlags(), 1), 0);
+        ASSERT_TRUE(consoleHolds(kInputFader, 0, channel, 700));
+        // A console report meanwhile: the editor will ask about its edit.
+        ASSERT_NO_FATAL_FAILURE(reportAtConsole(kStereoFader, 0, 1, stereo++));
 
-    // The answers wait on a slow wire while the edit goes out.
+        // The answers wait on a slow wire while the edit goes out.
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        if (c.report != Report::kNone)
+            ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, channel, 300), kStatusOk);
+        ASSERT_TRUE(untilTheEditorAsks());
+        if (c.report == Report::kBeforeTheEdit) {
+            // The report alone, byte by byte: the answer behind it is longer.
+            ASSERT_TRUE(deliverUntil([&] { return api->getRawValue(kInputFader, 0, int(channel)) == 300; }, 1000));
+        }
+        ASSERT_EQ(api->setValue(kInputFader, 0, int(channel), 900, TMemAPIBasic::allCellFlags(), 1), 0);
+        ASSERT_TRUE(consoleHolds(kInputFader, 0, channel, 900));
+
+        // A report the console makes after the answers arrives after them.
+        ASSERT_EQ(console().setValueAtConsole(kStereoFader, 0, 1, stereo), kStatusOk);
+        ASSERT_TRUE(deliverUntil([&] { return api->getRawValue(kStereoFader, 0, 1) == stereo; }));
+        ++stereo;
+        EXPECT_EQ(api->getRawValue(kInputFader, 0, int(channel)), 900)
+            << "the console holds " << console().value(kInputFader, 0, channel);
+        settle();
+        console().setWireRate(0);
+        ++channel;
+    }
+    const std::vector<std::string> differ = carriedDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+}
+
+// An edit goes out as one message for each cell it wrote, and every one of them is as newly
+// edited as the cell named: the two halves of an effect unit's wide delay time both change with
+// it. A crossing has the editor ask about both; the user's next edit of the delay is newer than
+// the answers the round brings for either half.
+TEST_F(Synchronisation, AnEditOfAWideValueOutlivesTheAnswersForBothItsHalves)
+{
+    constexpr uint32_t kUnit = 1;
+    constexpr int32_t kMonoDelay = 7;
+    constexpr uint32_t kHigh = EffectParam::kEffectParam1;
+    constexpr uint32_t kLow = kHigh + 1;
+    ASSERT_NO_FATAL_FAILURE(reportAtConsole(kEffect, EffectParam::kEffectType, kUnit, kMonoDelay));
+    settle();
+    // 10000 ms/10 is (0, 10000) in the two halves, 20001 is (1, 3617).
+    ASSERT_EQ(api->setValue(kEffect, kHigh, kUnit, 10000, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(consoleHolds(kEffect, kLow, kUnit, 10000));
+    ASSERT_NO_FATAL_FAILURE(reportAtConsole(kStereoFader, 0, 1, 321));
+
     console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
-    const int before = console().receivedCount();
-    // The editor's confirmation timer starts on the GUI thread once the report's news reaches it.
-    constexpr int64_t kEditsRested = 200;
-    ASSERT_TRUE(waitFor([&] {
-        clock.advance(kEditsRested);
-        QCoreApplication::processEvents();
-        return console().receivedCount() > before;
-    })) << "the editor asked";
-    ASSERT_EQ(api->setValue(kInputFader, 0, 3, 900, TMemAPIBasic::allCellFlags(), 1), 0);
-    ASSERT_TRUE(consoleHolds(kInputFader, 3, 900));
+    ASSERT_TRUE(untilTheEditorAsks());
+    ASSERT_EQ(api->setValue(kEffect, kHigh, kUnit, 20001, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(consoleHolds(kEffect, kLow, kUnit, 3617));
+    ASSERT_EQ(console().value(kEffect, kHigh, kUnit), 1);
 
     // A report the console makes after the answers arrives after them.
     ASSERT_EQ(console().setValueAtConsole(kStereoFader, 0, 1, 322), kStatusOk);
-    ASSERT_TRUE(waitFor([&] {
-        consoleClock.advance(100'000);
-        console().poll();
-        QCoreApplication::processEvents();
-        return api->getValue(kStereoFader, 0, 1) == 322;
-    }));
-    EXPECT_EQ(api->getValue(kInputFader, 0, 3), 900) << "the console holds " << console().value(kInputFader, 0, 3);
+    ASSERT_TRUE(deliverUntil([&] { return api->getRawValue(kStereoFader, 0, 1) == 322; }));
+    for (const auto& [half, value] : {std::pair{kHigh, 1}, std::pair{kLow, 3617}}) {
+        SCOPED_TRACE(half == kHigh ? "the high half" : "the low half");
+        EXPECT_EQ(api->getRawValue(kEffect, int(half), kUnit), value);
+    }
+    settle();
+    console().setWireRate(0);
+    const std::vector<std::string> differ = carriedDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+}
+
+// A store made in the editor's Library window copies the editor's memory, the console's copy
+// of its own: a change at the console that the store met there, whose report reaches the editor
+// only after it sent the store, leaves the two slots apart and puts the slot in doubt. So it does
+// when the change is of a cell the editor has edited since its round asked about it: the report
+// is older than that edit and is not taken, but it still crossed the store.
+TEST_F(Synchronisation, AStoreCrossedByAReportOlderThanTheNextEditIsAskedFor)
+{
+    constexpr uint32_t kChannel = 3;
+    settle();
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    // The console's report of the fader reaches the editor after its edit: the editor will ask.
+    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, kChannel, 300), kStatusOk);
+    ASSERT_EQ(api->setValue(kInputFader, 0, int(kChannel), 700, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kChannel, 700));
+    ASSERT_TRUE(deliverUntil([&] { return api->getRawValue(kInputFader, 0, int(kChannel)) == 300; }));
+
+    // The surface moves the fader again before the request, the store and the next edit reach
+    // the console; the report waits ahead of the answer.
+    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, kChannel, 250), kStatusOk);
+    ASSERT_TRUE(untilTheEditorAsks());
+    const size_t functions = console().libraryFunctions().size();
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionStore, kLibraryScene, 9, 0, 0), kStatusOk);
+    ASSERT_TRUE(waitFor([&] { return console().libraryFunctions().size() > functions; }));
+    ASSERT_EQ(api->setValue(kInputFader, 0, int(kChannel), 900, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kChannel, 900));
+    settle();
+    console().setWireRate(0);
+    const std::vector<std::string> slotDifferences = libraryDifferences();
+    EXPECT_TRUE(slotDifferences.empty()) << ::testing::PrintToString(slotDifferences);
+    const std::vector<std::string> differ = carriedDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
 }
 
 // Edits at both ends at once on a clean wire, thousands at each end, with library functions at
@@ -996,6 +1118,48 @@ TEST_F(Synchronisation, ARoundWhoseLastAnswerIsLostIsAskedAgainAfterTheRequestTi
     const std::vector<std::string> differ = carriedDifferences();
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
     console().setWireRate(0);
+}
+
+// A round whose answers are lost, asked once more and lost again, is given up: the console owes
+// the editor nothing any more. A report of a cell it asked for, made at the console's surface
+// after the editor's next edit of the cell, is the console's newest value and shows as it comes.
+TEST_F(Synchronisation, AReportAfterAGivenUpRoundShowsAsItComes)
+{
+    settle();
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    // The console's report of the fader leaves before the editor's edit of it arrives.
+    console().setValueAtConsole(kInputFader, 0, 3, 300);
+    ASSERT_EQ(api->setValue(kInputFader, 0, 3, 700, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, 3, 700));
+    // The console says nothing while the editor asks, and nothing while it asks once more after
+    // the request timeout.
+    for (const char* round : {"the round", "the round asked again"}) {
+        SCOPED_TRACE(round);
+        const int requests = console().parameterRequestCount();
+        console().setSilent(true);
+        const bool asked = waitFor([&] {
+            passTime(kStepMs);
+            return console().parameterRequestCount() > requests;
+        });
+        console().setSilent(false);
+        ASSERT_TRUE(asked);
+    }
+    ASSERT_TRUE(waitFor([&] {
+        passTime(kStepMs);
+        return !api->isConfirming();
+    }));
+    ASSERT_EQ(api->getRawValue(kInputFader, 0, 3), 300) << "both answers were lost";
+
+    ASSERT_EQ(api->setValue(kInputFader, 0, 3, 900, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, 3, 900));
+    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 3, 555), kStatusOk);
+    ASSERT_EQ(console().setValueAtConsole(kStereoFader, 0, 1, 322), kStatusOk);
+    ASSERT_TRUE(deliverUntil([&] { return api->getRawValue(kStereoFader, 0, 1) == 322; }));
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 555);
+    settle();
+    console().setWireRate(0);
+    const std::vector<std::string> differ = carriedDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
 }
 
 // The same link as the program runs it: the steady clocks, the API's timers on the GUI thread's
