@@ -319,12 +319,18 @@ protected:
         }));
     }
     // Time passes for the editor until it asks the console; its confirmation timer starts on the
-    // GUI thread once a crossing's news reaches it. Nothing the console sends meanwhile arrives.
+    // GUI thread once a crossing's news reaches it, and may still wait out the last round's
+    // request timeout. Nothing the console sends meanwhile arrives, its heartbeat neither: the
+    // time stops short of the editor's heartbeat watchdog while the change worker sends.
     bool untilTheEditorAsks()
     {
         const int before = console().parameterRequestCount();
+        int64_t passed = 0;
         return waitFor([&] {
-            clock.advance(200);
+            if (passed < kRequestTimeoutMs + 500) {
+                clock.advance(kStepMs);
+                passed += kStepMs;
+            }
             QCoreApplication::processEvents();
             return console().parameterRequestCount() > before;
         });
