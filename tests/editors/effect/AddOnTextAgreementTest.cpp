@@ -37,6 +37,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -556,6 +557,26 @@ struct Disagreement
     QString generic;
 };
 
+// A parameter of an add-on whose widget and the generic editor disagree at a value.
+Disagreement disagreement(const char* addOnName, const EffectParamDesc& d, int param, const std::string& widget,
+                          int value, QString addOn, QString generic)
+{
+    return {QStringLiteral("%1 %2 (p%3, %4)")
+                .arg(QLatin1String(addOnName), QString::fromLatin1(d.name).trimmed())
+                .arg(param)
+                .arg(QString::fromStdString(widget)),
+            value, std::move(addOn), std::move(generic)};
+}
+
+// Every disagreement found, each a failure; the count in the test's output under the tag.
+void reportDisagreements(const std::vector<Disagreement>& found, const char* tag)
+{
+    for (const Disagreement& d : found)
+        ADD_FAILURE() << d.where.toStdString() << " at " << d.value << ": add-on \"" << d.addOn.toStdString()
+                      << "\", generic \"" << d.generic.toStdString() << "\"";
+    std::printf("[ %s ] %zu disagreements\n", tag, found.size());
+}
+
 TEST_F(AddOnTextAgreement, EveryParameterBothEditorsShowReadsTheSameInBoth)
 {
     std::vector<Disagreement> found;
@@ -591,22 +612,13 @@ TEST_F(AddOnTextAgreement, EveryParameterBothEditorsShowReadsTheSameInBoth)
                 ++values;
                 params.insert(row.param);
                 const std::vector<const char*> units = {d->unit, row.pictureUnit};
-                if (reading(*a, units) != reading(*g, units)) {
-                    const QString name = QString::fromLatin1(d->name).trimmed();
-                    found.push_back({QStringLiteral("%1 %2 (p%3, %4)")
-                                         .arg(QLatin1String(c.name), name)
-                                         .arg(row.param)
-                                         .arg(QString::fromStdString(row.widget)),
-                                     value, *a, *g});
-                }
+                if (reading(*a, units) != reading(*g, units))
+                    found.push_back(disagreement(c.name, *d, row.param, row.widget, value, *a, *g));
             }
         }
         std::printf("[ one text ] %-11s %2zu parameters compared, %3d values\n", c.name, params.size(), values);
     }
-    for (const Disagreement& d : found)
-        ADD_FAILURE() << d.where.toStdString() << " at " << d.value << ": add-on \"" << d.addOn.toStdString()
-                      << "\", generic \"" << d.generic.toStdString() << "\"";
-    std::printf("[ one text ] %zu disagreements\n", found.size());
+    reportDisagreements(found, "one text");
 }
 
 TEST_F(AddOnTextAgreement, EverySwitchBothEditorsShowStandsWhereTheGenericEditorsWordSays)
@@ -638,21 +650,14 @@ TEST_F(AddOnTextAgreement, EverySwitchBothEditorsShowStandsWhereTheGenericEditor
                 const std::optional<QString> g = genericText(c.type, row.param);
                 if (g && reading(*g, {d->unit}) == word)
                     continue;
-                const QString name = QString::fromLatin1(d->name).trimmed();
-                found.push_back({QStringLiteral("%1 %2 (p%3, %4)")
-                                     .arg(QLatin1String(c.name), name)
-                                     .arg(row.param)
-                                     .arg(QString::fromStdString(row.widget)),
-                                 value, QStringLiteral("%1, which reads %2").arg(position ? "on" : "off", word),
-                                 g.value_or(QStringLiteral("<picture>"))});
+                found.push_back(disagreement(c.name, *d, row.param, row.widget, value,
+                                             QStringLiteral("%1, which reads %2").arg(position ? "on" : "off", word),
+                                             g.value_or(QStringLiteral("<picture>"))));
             }
         }
         std::printf("[ one state ] %-11s %2zu switches compared, %3d values\n", c.name, sc->rows.size(), values);
     }
-    for (const Disagreement& d : found)
-        ADD_FAILURE() << d.where.toStdString() << " at " << d.value << ": add-on \"" << d.addOn.toStdString()
-                      << "\", generic \"" << d.generic.toStdString() << "\"";
-    std::printf("[ one state ] %zu disagreements\n", found.size());
+    reportDisagreements(found, "one state");
 }
 
 // The user's road: the Pelorum's delay key clicked on and off again, the generic editor reading
