@@ -298,9 +298,11 @@ void TMemAPI::confirmEdits()
             return;
         }
         expireConfirmRound();
-        if (!m_editsCrossed)
-            return;
     }
+    // A timer left running by a round that has ended finds nothing to ask: nothing rests for a
+    // crossing that comes later.
+    if (!m_editsCrossed)
+        return;
     const int64_t rested = now - m_lastSentEditMs;
     if (rested < kConfirmPauseMs) {
         m_confirmTimer->start(kConfirmPauseMs - rested);

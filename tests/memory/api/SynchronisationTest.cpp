@@ -811,7 +811,8 @@ TEST_F(Synchronisation, AnEditMadeWhileItsCellIsAskedAboutOutlivesTheAnswer)
         console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
         if (c.report != Report::kNone)
             ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, channel, 300), kStatusOk);
-        ASSERT_TRUE(untilTheEditorAsks());
+        ASSERT_TRUE(untilTheEditorAsks()) << "online " << api->isOnline() << ", confirming " << api->isConfirming()
+                                          << ", worker idle " << api->changeDispatcher()->isIdle();
         if (c.report == Report::kBeforeTheEdit) {
             // The report alone, byte by byte: the answer behind it is longer.
             ASSERT_TRUE(deliverUntil([&] { return api->getRawValue(kInputFader, 0, int(channel)) == 300; }, 1000));
