@@ -14,7 +14,8 @@
 // gesture sit inside one undo group (beginUndoGroup ... endUndoGroup).
 //
 // Threads: GUI thread only. The memory API's mutex is taken only inside each call into a
-// library; undo records, console messages, transfers and signals are issued outside it.
+// library; undo records, console messages, transfers and signals are issued outside it, except
+// the library function that repeats a change at the console, sent within the change's hold.
 
 #include "windows/library/LibraryResults.h"
 

@@ -119,14 +119,14 @@ LibResult CLibOperatorIntAmx::recall(int, LibEntry n, uint32_t)
     {
         std::lock_guard lock(*server());
         status = automix->recall(n);
+        if (status == kStatusOk && !inBracket())
+            sendLibraryFunction(NS_Sysex::kFunctionRecall, packLibTarget(0, 0), n);
     }
     if (status != kStatusOk)
         return signedStatus(status);
     markModified();
     if (inBracket())
         targetChanged(packLibTarget(0, 0));
-    else
-        sendLibraryFunction(NS_Sysex::kFunctionRecall, packLibTarget(0, 0), n);
     return kLibOk;
 }
 

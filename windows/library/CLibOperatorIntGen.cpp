@@ -37,6 +37,9 @@ bool CLibOperatorIntGen::linkUsable() const
 
 void CLibOperatorIntGen::sendLibraryFunction(int code, int target, LibEntry n)
 {
+    // Sent in the hold of the API mutex that ran the change on the editor's memory: a console
+    // change the MIDI thread decodes after the change must find the function noted as sent, or
+    // it would not count as crossing it and nothing would ask for what the two ends then hold.
     if (TMemAPI* memory = memoryApi())
         memory->sendLibraryFunction(kind(), libTargetKind(target), libTargetIndex(target), n, code);
 }
@@ -249,12 +252,13 @@ LibResult CLibOperatorIntGen::changeEntry(LibEntry n, std::unique_ptr<undoObject
     {
         std::lock_guard lock(*server());
         status = change();
+        if (status == kStatusOk)
+            changed(n, code);
     }
     if (status != kStatusOk)
         return signedStatus(status);
     pushUndo(std::move(record));
     emitLibraryChanged(n);
-    changed(n, code);
     return kLibOk;
 }
 
@@ -309,6 +313,8 @@ LibResult CLibOperatorIntGen::recall(int target, LibEntry n, uint32_t flags)
     {
         std::lock_guard lock(*server());
         status = lib->recall(uint32_t(libTargetKind(target)), uint32_t(libTargetIndex(target)), n, flags);
+        if (status == kStatusOk && !inBracket())
+            sendLibraryFunction(NS_Sysex::kFunctionRecall, target, n);
     }
     if (status != kStatusOk)
         return signedStatus(status);
@@ -316,8 +322,6 @@ LibResult CLibOperatorIntGen::recall(int target, LibEntry n, uint32_t flags)
     afterRecall(target);
     if (inBracket())
         targetChanged(target);
-    else
-        sendLibraryFunction(NS_Sysex::kFunctionRecall, target, n);
     return kLibOk;
 }
 
@@ -332,12 +336,13 @@ LibResult CLibOperatorIntGen::store(int target, LibEntry n)
         std::lock_guard lock(*server());
         status = lib->store(uint32_t(libTargetKind(target)), uint32_t(libTargetIndex(target)), n,
                             TMemAPIBasic::allCellFlags());
+        if (status == kStatusOk)
+            changed(n, NS_Sysex::kFunctionStore, target);
     }
     if (status != kStatusOk)
         return signedStatus(status);
     pushUndo(std::move(record));
     server()->wakeDispatcher();
-    changed(n, NS_Sysex::kFunctionStore, target);
     return kLibOk;
 }
 

@@ -85,7 +85,7 @@ protected:
     TMemAPI* api() const { return available() ? memoryApi() : nullptr; }
     void markModified();
     // A change of entry n: its single message while no bracket is open (code 0: none), else n
-    // joins the bracket's transfer.
+    // joins the bracket's transfer. Called under the API mutex that made the change.
     void changed(LibEntry n, int code, int target = 0);
     // One change of entry n that `record` undoes, made by `change` under the API mutex; when it
     // succeeds the record is kept, the entry signalled and the change told to the console (code).
@@ -108,6 +108,7 @@ protected:
     // console, at once when `sendAtOnce`, else when no bracket is open or when it closes.
     LibResult changeIndexTable(const std::function<int()>& change, bool sendAtOnce);
     bool inBracket() const { return m_nesting > 0; }
+    // Under the API mutex that ran the function on the editor's memory.
     void sendLibraryFunction(int code, int target, LibEntry n);
     // After a recall into the target: the session modified, the parameter undo emptied (unless
     // told otherwise), the observers woken, and for an Effect recall the editor of an add-on

@@ -401,7 +401,9 @@ public:
     void sendPairFunction(int pairElement, int source, int destination, bool resetBoth);
     // One library function or attribute message for a library item; code is the selector << 8
     // | the function (kFunctionRecall ... kFunctionPatchLink). Sends nothing when the library
-    // has no such function on the wire. Returns 0.
+    // has no such function on the wire. Returns 0. A function the editor ran on its own memory
+    // is sent within the same hold of the API mutex: a console change decoded after it then
+    // counts as crossing it.
     virtual int sendLibraryFunction(int library, int kind, int targetIndex, int item, int code) = 0;
     // The order table of the scene memory (library 0) or the automix library (11). Returns 0.
     virtual int sendCurrentData(int library) = 0;

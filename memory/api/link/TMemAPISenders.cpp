@@ -37,7 +37,8 @@ void TMemAPIBasic::requestCurrentFs() { sendParameterRequest(kBackupCurrentFs, k
 
 int TMemAPI::sendLibraryFunction(int library, int kind, int targetIndex, int item, int code)
 {
-    // Every library action passes here once, after the editor's own library took it.
+    // Every library action passes here once, after the editor's own library took it, in the
+    // same hold of the API mutex.
     noteOfflineAction();
     NS_Sysex::LibraryFunction function{code, library, NS_Sysex::libraryItemToWire(library, item),
                                        NS_Sysex::libraryTargetChannel(library, kind, targetIndex)};

@@ -450,7 +450,7 @@ protected:
                 }};
     }
     // A recall or a store in the editor's Library window, as its operator makes it: the editor's
-    // library under the API mutex with every mark, then the function to the console.
+    // library with every mark and the function to the console in one hold of the API mutex.
     int libraryFunctionAtEditor(int code, int library, int item, int kind, int target)
     {
         ModelStatus status = kStatusOk;
@@ -462,13 +462,15 @@ protected:
             status = code == NS_Sysex::kFunctionRecall
                 ? lib->recall(uint32_t(kind), uint32_t(target), uint32_t(item), TMemAPIBasic::allCellFlags())
                 : lib->store(uint32_t(kind), uint32_t(target), uint32_t(item), TMemAPIBasic::allCellFlags());
+            if (status == kStatusOk)
+                api->sendLibraryFunction(library, kind, target, item, code);
         }
         if (status != kStatusOk)
             return status;
         if (code == NS_Sysex::kFunctionRecall)
             api->killUndo();
         api->wakeDispatcher();
-        return api->sendLibraryFunction(library, kind, target, item, code);
+        return kStatusOk;
     }
     Midway editorMidway(size_t at, int code, int library, int item, int kind, int target)
     {

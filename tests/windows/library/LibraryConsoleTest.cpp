@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -183,6 +184,60 @@ TEST_F(LibraryConsoleTest, RecallingAFileEntrySendsOneItemEqualToTheFilesImage)
     ASSERT_TRUE(item.has_value());
     EXPECT_EQ(*item, image);
     EXPECT_TRUE(console().libraryFunctions().empty());
+}
+
+// The console's surface moves a fader the editor's recall loads, just as the recall is made: the
+// console takes the move first and the recall over it, while the host's MIDI thread decodes the
+// move's report just after the editor's recall, over what it loaded. Decoded as soon as the
+// recall has run, before or after its function leaves, the report crossed the recall: the
+// editor asks the console for what it loaded, and both ends rest with the console's fader.
+TEST_F(LibraryConsoleTest, AConsoleReportDecodedJustAfterARecallIsTakenAsCrossingIt)
+{
+    struct Case
+    {
+        const char* what;
+        int library;
+        int entry;
+        int target;
+        int channel; // of the input fader the recall loads
+    };
+    const Case kCases[] = {
+        {"a channel entry into input 3", kLibraryChannel, 3, packLibTarget(kChannelKindInput, 2), 2},
+        {"a scene", kLibraryScene, 5, packLibTarget(0, 0), 4},
+    };
+    ASSERT_TRUE(consolePresent());
+    int value = 100;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        CLibOperatorIntGen& op = c.library == kLibraryScene ? makeOperator<CLibOperatorIntScene>(c.library)
+                                                            : makeOperator(c.library);
+        // The fader moves at the console's surface alone, and the editor's store crosses nothing
+        // once the next move has been asked about: no edit of the editor's is left unconfirmed.
+        const auto moveAtConsole = [&](int32_t to) {
+            ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, uint32_t(c.channel), to), kStatusOk);
+            console().poll();
+            ASSERT_TRUE(linkIdle());
+            EXPECT_EQ(api->getRawValue(kInputFader, 0, c.channel), to) << "the report was decoded";
+        };
+        ASSERT_NO_FATAL_FAILURE(moveAtConsole(value += 50));
+        ASSERT_EQ(op.store(c.target, LibEntry(c.entry)), kLibOk);
+        ASSERT_TRUE(linkIdle());
+        ASSERT_NO_FATAL_FAILURE(moveAtConsole(value += 50));
+        ASSERT_TRUE(shows([&] { return !api->isConfirming() && linkIdle(); }));
+        // The recall empties the parameter undo once it has run on the editor's memory.
+        bool crossed = false;
+        const QMetaObject::Connection hook = QObject::connect(api.get(), &TMemAPIBasic::undoStackRebuild, [&] {
+            if (!std::exchange(crossed, true))
+                moveAtConsole(value + 25);
+        });
+        ASSERT_EQ(op.recall(c.target, LibEntry(c.entry), TMemAPIBasic::allCellFlags()), kLibOk);
+        QObject::disconnect(hook);
+        ASSERT_TRUE(crossed);
+        ASSERT_TRUE(linkIdle());
+        ASSERT_TRUE(shows([&] { return !api->isConfirming() && linkIdle(); }));
+        EXPECT_EQ(api->getRawValue(kInputFader, 0, c.channel),
+                  console().value(kInputFader, 0, uint32_t(c.channel)));
+    }
 }
 
 // Every factory effect entry recalled into unit 1 through the library operator: the editor and
