@@ -263,7 +263,7 @@ private:
     // A cell going out as a parameter change, whatever edit wrote it.
     void noteSendingCell(int element, int param, int channel);
     void noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt = nullptr);
-    // A recall or store the editor sent: the items it loaded or wrote.
+    // A library function the editor sent: the items its recall loaded, or the slots it wrote.
     void noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function);
     void noteConsoleChange();
     void noteConsoleChange(int element, int param, int channel);

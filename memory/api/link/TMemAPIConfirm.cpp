@@ -130,9 +130,10 @@ std::vector<std::pair<char, int>> itemsRecalledBy(const NS_Sysex::LibraryFunctio
     return items;
 }
 
-// The slots a store writes; none for the automix library, whose takes the console records and
-// the editor fetches. A scene stored while the scene-copies preference is on writes its second
-// copy too, and the preference may be on at one end and not yet at the other.
+// The slots a store (or a clear, title, protection or patch link) writes; none for the automix
+// library, whose takes the console records and the editor fetches. A scene stored while the
+// scene-copies preference is on writes its second copy too, and the preference may be on at one
+// end and not yet at the other.
 std::vector<std::pair<char, int>> slotsStoredBy(const NS_Sysex::LibraryFunction& function)
 {
     const char letter = NS_Sysex::bulkTypeOfLibrary(function.library);
@@ -202,14 +203,23 @@ void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
 {
     if (!isOnline() || isClosing())
         return;
-    if (function.code == NS_Sysex::kFunctionRecall) {
+    switch (function.code) {
+    case NS_Sysex::kFunctionRecall:
         for (const auto& item : itemsRecalledBy(function, libraryOf(kLibraryScene)))
             m_sentItems.insert(item);
-    } else if (function.code == NS_Sysex::kFunctionStore) {
+        break;
+    case NS_Sysex::kFunctionStore:
+    case NS_Sysex::kFunctionClear:
+    case NS_Sysex::kFunctionTitle:
+    case NS_Sysex::kFunctionProtect:
+    case NS_Sysex::kFunctionPatchLink:
+        // A store at the console on its way writes the same slot, before the editor's function
+        // there and after it here: a clear left empty at one end only, a protection that refused
+        // the store at one end only.
         for (const auto& slot : slotsStoredBy(function))
             m_sentItems.insert(slot);
-    } else {
-        return;
+        break;
+    default: return;
     }
     m_lastSentEditMs = apiClock().nowMs();
 }

@@ -136,10 +136,11 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::LibraryFunction& function)
     const ModelStatus status = runLibraryFunction(function, handled);
     if (!handled)
         return;
-    if (status == kStatusOk) {
+    if (status == kStatusOk)
         setModified(true);
-        noteConsoleLibraryFunction(function);
-    }
+    // The console ran it: one the editor could not repeat (an entry protected here by a function
+    // of its own on its way) is a console change all the same.
+    noteConsoleLibraryFunction(function);
     // The cells a library operation changed carry their marks: the worker notifies them.
     wakeDispatcher();
 }

@@ -449,8 +449,9 @@ protected:
                         << function.wireItem;
                 }};
     }
-    // A recall or a store in the editor's Library window, as its operator makes it: the editor's
-    // library with every mark and the function to the console in one hold of the API mutex.
+    // A recall, store, clear, title or protection in the editor's Library window, as its operator
+    // makes it: the editor's library with every mark and the function to the console in one hold
+    // of the API mutex.
     int libraryFunctionAtEditor(int code, int library, int item, int kind, int target)
     {
         ModelStatus status = kStatusOk;
@@ -459,9 +460,19 @@ protected:
             CLibraryBase* lib = api->libraryOf(library);
             if (!lib)
                 return kStatusBadIndex;
-            status = code == NS_Sysex::kFunctionRecall
-                ? lib->recall(uint32_t(kind), uint32_t(target), uint32_t(item), TMemAPIBasic::allCellFlags())
-                : lib->store(uint32_t(kind), uint32_t(target), uint32_t(item), TMemAPIBasic::allCellFlags());
+            const uint32_t flags = TMemAPIBasic::allCellFlags();
+            switch (code) {
+            case NS_Sysex::kFunctionRecall:
+                status = lib->recall(uint32_t(kind), uint32_t(target), uint32_t(item), flags);
+                break;
+            case NS_Sysex::kFunctionStore:
+                status = lib->store(uint32_t(kind), uint32_t(target), uint32_t(item), flags);
+                break;
+            case NS_Sysex::kFunctionClear: status = lib->clear(uint32_t(item), flags); break;
+            case NS_Sysex::kFunctionTitle: status = lib->setTitle(uint32_t(item), "Edited at once  ", flags); break;
+            case NS_Sysex::kFunctionProtect: status = lib->setProtect(uint32_t(item), true, flags); break;
+            default: return kStatusBadIndex;
+            }
             if (status == kStatusOk)
                 api->sendLibraryFunction(library, kind, target, item, code);
         }
@@ -1086,6 +1097,47 @@ TEST_F(Synchronisation, TheSecondCopyACrossingRecallSavesIsAskedFor)
     const std::vector<std::string> differ = libraryDifferences();
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
     EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+}
+
+// A clear or a protection of an entry in the editor's Library window crosses a store into the
+// same entry at the console's surface: the console stores first and then takes the editor's
+// change, the editor repeats the store over its change (or, protected, refuses it). No
+// edit of the editor's is unconfirmed: the entry its function wrote is what the store crossed,
+// and it is asked for.
+TEST_F(Synchronisation, AnEntryTheEditorWritesAsTheConsoleStoresIntoItIsAskedFor)
+{
+    struct Case
+    {
+        const char* what;
+        int code;
+    };
+    const Case kCases[] = {
+        {"cleared", NS_Sysex::kFunctionClear},
+        {"protected", NS_Sysex::kFunctionProtect},
+    };
+    constexpr int kEntry = 8;
+    constexpr uint32_t kChannel = 5;
+    const NS_Sysex::LibraryFunction store =
+        consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryChannel, kEntry, 0, int(kChannel));
+    int32_t fader = 200;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        // The entry holds the channel at both ends, and the channel has moved on since: all at
+        // the console's surface.
+        ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, kChannel, fader += 100), kStatusOk);
+        ASSERT_EQ(console().libraryFunctionAtConsole(store), kStatusOk);
+        ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, kChannel, fader += 100), kStatusOk);
+        settle();
+        ASSERT_TRUE(libraryDifferences().empty()) << ::testing::PrintToString(libraryDifferences());
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        ASSERT_EQ(console().libraryFunctionAtConsole(store), kStatusOk);
+        ASSERT_EQ(libraryFunctionAtEditor(c.code, kLibraryChannel, kEntry, 0, int(kChannel)), kStatusOk);
+        settle();
+        console().setWireRate(0);
+        const std::vector<std::string> differ = libraryDifferences();
+        EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+        EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+    }
 }
 
 // A round whose last answer is lost on the console's wire does not hold the confirmation open:
