@@ -289,8 +289,10 @@ void TMemAPI::startConfirmTimer()
         return;
     if (!m_confirmTimer)
         m_confirmTimer = apiClock().createTimer([this] { confirmEdits(); });
-    if (!m_confirmTimer->isActive())
-        m_confirmTimer->start(kConfirmPauseMs);
+    // Started again even while it runs: it may be the watch of a round that has ended since,
+    // which would hold the next round back for the request timeout. An open round's watch is
+    // set again when this expires.
+    m_confirmTimer->start(kConfirmPauseMs);
 }
 
 void TMemAPI::confirmEdits()

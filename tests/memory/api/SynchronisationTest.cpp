@@ -1223,6 +1223,44 @@ TEST_F(Synchronisation, AReportAfterAGivenUpRoundShowsAsItComes)
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
 }
 
+// A crossing that comes while a round's answers are slow on the wire is asked about once that
+// round has ended and the editor's edits rest, as any other: the watch the editor kept for a
+// lost answer must not hold it back until the request timeout, while the window shows a value
+// the console no longer holds.
+TEST_F(Synchronisation, ACrossingDuringASlowRoundIsAskedAboutOnceTheEditsRest)
+{
+    settle();
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    const auto cross = [&](uint32_t channel, int32_t atConsole, int32_t atEditor) {
+        ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, channel, atConsole), kStatusOk);
+        ASSERT_EQ(api->setValue(kInputFader, 0, int(channel), atEditor, TMemAPIBasic::allCellFlags(), 1), 0);
+        ASSERT_TRUE(consoleHolds(kInputFader, 0, channel, atEditor));
+    };
+    ASSERT_NO_FATAL_FAILURE(cross(3, 300, 700));
+    ASSERT_TRUE(deliverUntil([&] { return api->getRawValue(kInputFader, 0, 3) == 300; }));
+    ASSERT_TRUE(untilTheEditorAsks());
+    // The answer is held up behind the console's other traffic while the editor's time passes.
+    constexpr int64_t kAnswerHeldUpMs = 400;
+    for (int64_t ms = 0; ms < kAnswerHeldUpMs; ms += kStepMs) {
+        clock.advance(kStepMs);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_NO_FATAL_FAILURE(cross(5, 400, 800));
+    ASSERT_TRUE(deliverUntil([&] { return api->getRawValue(kInputFader, 0, 5) == 400; }));
+
+    int64_t waited = 0;
+    ASSERT_TRUE(waitFor([&] {
+        passTime(kStepMs);
+        waited += kStepMs;
+        return api->getRawValue(kInputFader, 0, 5) == 800 && api->getRawValue(kInputFader, 0, 3) == 700;
+    }));
+    EXPECT_LT(waited, kRequestTimeoutMs / 2) << "the editor waited out a lost round's timeout";
+    settle();
+    console().setWireRate(0);
+    const std::vector<std::string> differ = carriedDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+}
+
 // The same link as the program runs it: the steady clocks, the API's timers on the GUI thread's
 // event loop, the emulator driven by its own ticker thread, the host's MIDI thread and the change
 // worker; the editor's hand on the GUI thread, the console's on a thread of its own, each at its
