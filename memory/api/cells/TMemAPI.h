@@ -339,6 +339,9 @@ private:
     // asked for, and before the open round.
     std::set<std::pair<char, int>> m_sentItems;
     std::set<std::pair<char, int>> m_fencedItems;
+    // The entries the editor cleared, titled, protected or patch-linked: none of them holds
+    // current data, so only a library function of the console can cross them.
+    std::set<std::pair<char, int>> m_sentEntries;
     // What the open round asked for, asked again once if its answers are lost.
     std::set<std::tuple<int, int, int>> m_roundCells;
     std::set<std::pair<char, int>> m_roundItems;

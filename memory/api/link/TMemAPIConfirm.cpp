@@ -209,15 +209,19 @@ void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
             m_sentItems.insert(item);
         break;
     case NS_Sysex::kFunctionStore:
+        for (const auto& slot : slotsStoredBy(function))
+            m_sentItems.insert(slot);
+        break;
     case NS_Sysex::kFunctionClear:
     case NS_Sysex::kFunctionTitle:
     case NS_Sysex::kFunctionProtect:
     case NS_Sysex::kFunctionPatchLink:
         // A store at the console on its way writes the same slot, before the editor's function
         // there and after it here: a clear left empty at one end only, a protection that refused
-        // the store at one end only.
+        // the store at one end only. A change of a cell cannot cross them: the console is not
+        // asked for the entry when the user edits at its surface afterwards.
         for (const auto& slot : slotsStoredBy(function))
-            m_sentItems.insert(slot);
+            m_sentEntries.insert(slot);
         break;
     default: return;
     }
@@ -333,6 +337,8 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
     // may not equal yet.
     const bool unconfirmed = anythingUnconfirmed();
     crossSentItems();
+    m_confirmItems.insert(m_sentEntries.begin(), m_sentEntries.end());
+    m_sentEntries.clear();
     if (!unconfirmed || function.library == kLibraryAutomix) {
         noteConsoleChange();
         return;
@@ -484,6 +490,7 @@ void TMemAPI::resetConfirmation()
     m_confirmItems.clear();
     m_sentItems.clear();
     m_fencedItems.clear();
+    m_sentEntries.clear();
     m_roundCells.clear();
     m_roundItems.clear();
     m_roundRetried = false;

@@ -1140,6 +1140,29 @@ TEST_F(Synchronisation, AnEntryTheEditorWritesAsTheConsoleStoresIntoItIsAskedFor
     }
 }
 
+// A title, a protection or a patch link the editor gives an entry writes nothing of the current
+// data: only a library function of the console into the entry can cross it. The user names and
+// protects entries in the editor and later moves a fader at the console: nothing is asked for.
+TEST_F(Synchronisation, EntriesTheEditorTitlesAloneAreNotAskedForOnALaterConsoleEdit)
+{
+    constexpr int kEntry = 8;
+    ASSERT_EQ(console().libraryFunctionAtConsole(
+                  consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryChannel, kEntry, 0, 5)),
+              kStatusOk);
+    settle();
+    const int channelRequests = console().bulkRequestCount(NS_Sysex::bulkTypeOfLibrary(kLibraryChannel));
+    const int sceneRequests = console().bulkRequestCount(NS_Sysex::kBulkTypeScene);
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionTitle, kLibraryChannel, kEntry, 0, 5), kStatusOk);
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionProtect, kLibraryChannel, kEntry, 0, 5), kStatusOk);
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionTitle, kLibraryScene, 3, 0, 0), kStatusOk);
+    settle();
+    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 5, 321), kStatusOk);
+    settle();
+    EXPECT_EQ(console().bulkRequestCount(NS_Sysex::bulkTypeOfLibrary(kLibraryChannel)), channelRequests);
+    EXPECT_EQ(console().bulkRequestCount(NS_Sysex::kBulkTypeScene), sceneRequests);
+    EXPECT_TRUE(libraryDifferences().empty()) << ::testing::PrintToString(libraryDifferences());
+}
+
 // A round whose last answer is lost on the console's wire does not hold the confirmation open:
 // after the link's request timeout without a word of the round's answers, its cells are asked
 // for once more, and a later crossing is asked for as before.
