@@ -400,15 +400,20 @@ LibResult CLibOperatorIntGen::recallData(int target, bool notify, bool clearsPar
     if (notify)
         record = std::make_unique<InternalRecallUndoObject>(this, target);
     ModelStatus status;
+    const bool transmit = linkUsable();
     {
         std::lock_guard lock(*server());
         status = write();
+        // A console change decoded once the data is written, before or while the item leaves,
+        // crossed it: the console takes the change and then the item, the editor the other way.
+        if (TMemAPI* memory = transmit && status == kStatusOk ? memoryApi() : nullptr)
+            memory->noteSentCurrentItem(kind(), libTargetKind(target), libTargetIndex(target));
     }
     if (status != kStatusOk)
         return signedStatus(status);
     pushUndo(std::move(record));
     afterRecall(target, clearsParameterUndo);
-    if (linkUsable())
+    if (transmit)
         memoryApi()->syncItem(true, kind(), libTargetKind(target), libTargetIndex(target), notify);
     else
         server()->noteOfflineAction();

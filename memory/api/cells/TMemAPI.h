@@ -130,6 +130,10 @@ public:
 
     int sendLibraryFunction(int library, int kind, int targetIndex, int item, int code) override;
     int sendCurrentData(int library) override;
+    // The editor's own data written into a target's current item, which leaves as a transfer
+    // once the API mutex is released: noted as sent in the hold that wrote it, so a console change
+    // decoded after the write counts as crossing it. Under the API mutex.
+    void noteSentCurrentItem(int library, int channelKind, int index);
     void updateOnlineState() override;
     // Whether a console change crossed the editor's edits and the console's answers are still
     // to be asked for or still on their way. Any thread.

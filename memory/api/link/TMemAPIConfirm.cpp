@@ -100,6 +100,14 @@ void coalesce(const CElement& target, int element, const std::vector<std::pair<i
     }
 }
 
+// The current item of a library's target (a channel's or a unit's data, or the current scene),
+// as a bulk request asks for it.
+std::pair<char, int> currentItemOf(int library, int kind, int index)
+{
+    const char letter = NS_Sysex::bulkTypeOfLibrary(library);
+    return {letter, NS_Sysex::bulkWireItem(letter, NS_Sysex::bulkItemForChannel(library, kind, index, false))};
+}
+
 // The current items a recall loads: the library's current item of the target (a channel's or
 // a unit's data, or the current scene), and for a scene the patches its patch links recall too
 // and the second copy of the scene it left, where it may have saved the live scene.
@@ -113,10 +121,8 @@ std::vector<std::pair<char, int>> itemsRecalledBy(const NS_Sysex::LibraryFunctio
     int target = function.target;
     NS_Sysex::splitLibraryTargetChannel(function.library, kind, target);
     const auto current = [&](int library, int k, int index) {
-        const char letter = NS_Sysex::bulkTypeOfLibrary(library);
-        if (letter != 0)
-            items.emplace_back(letter,
-                               NS_Sysex::bulkWireItem(letter, NS_Sysex::bulkItemForChannel(library, k, index, false)));
+        if (NS_Sysex::bulkTypeOfLibrary(library) != 0)
+            items.push_back(currentItemOf(library, k, index));
     };
     current(function.library, kind, target);
     if (function.library == kLibraryScene) {
@@ -225,6 +231,15 @@ void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
         break;
     default: return;
     }
+    m_lastSentEditMs = apiClock().nowMs();
+}
+
+void TMemAPI::noteSentCurrentItem(int library, int channelKind, int index)
+{
+    // The automix library's current take is the console's to record: it is not asked for.
+    if (!isOnline() || isClosing() || library == kLibraryAutomix || NS_Sysex::bulkTypeOfLibrary(library) == 0)
+        return;
+    m_sentItems.insert(currentItemOf(library, channelKind, index));
     m_lastSentEditMs = apiClock().nowMs();
 }
 

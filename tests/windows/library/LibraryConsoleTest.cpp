@@ -6,6 +6,7 @@
 #include "tests/support/ConsoleControlFixture.h"
 
 #include "effects/EffectTables.h"
+#include "emulator/CConsoleWire.h"
 #include "memory/api/document/LibraryDiskData.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
@@ -238,6 +239,46 @@ TEST_F(LibraryConsoleTest, AConsoleReportDecodedJustAfterARecallIsTakenAsCrossin
         EXPECT_EQ(api->getRawValue(kInputFader, 0, c.channel),
                   console().value(kInputFader, 0, uint32_t(c.channel)));
     }
+}
+
+// The console's surface moves a fader as the editor recalls a library file's entry into its
+// channel: the console takes the move first and the editor's transfer of the channel over it,
+// while the move's report, on the console's busy wire, reaches the editor after the transfer
+// left. The report crossed the transfer: the editor asks the console for the channel, and both
+// ends rest with the file's fader.
+TEST_F(LibraryConsoleTest, AConsoleReportCrossingARecalledFileEntryIsAskedAbout)
+{
+    constexpr int kChannel = 4;
+    constexpr int kEntry = 6;
+    ListPair lists(api.get(), disk, kLibraryChannel);
+    ASSERT_TRUE(consolePresent());
+    api->setSelectedChannel(kChannel);
+    const auto fader = [&] { return console().value(kInputFader, 0, uint32_t(kChannel)); };
+    const auto deliver = [&] {
+        console().setWireRate(0);
+        consoleClock.advance(CConsoleEmulator::kDefaultHeartbeatMicros);
+        console().poll();
+        ASSERT_TRUE(linkIdle());
+    };
+    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, uint32_t(kChannel), 612), kStatusOk);
+    ASSERT_NO_FATAL_FAILURE(deliver());
+    lists.file.updateSelection(kEntry, 1);
+    lists.file.storeEntries();
+    ASSERT_TRUE(disk.hasData(kEntry));
+    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, uint32_t(kChannel), 10), kStatusOk);
+    ASSERT_NO_FATAL_FAILURE(deliver());
+    ASSERT_TRUE(shows([&] { return !api->isConfirming() && linkIdle(); }));
+    ASSERT_EQ(api->getRawValue(kInputFader, 0, kChannel), 10);
+
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, uint32_t(kChannel), 300), kStatusOk);
+    lists.file.recallEntry(kEntry, TMemAPIBasic::allCellFlags());
+    ASSERT_TRUE(linkIdle());
+    ASSERT_EQ(fader(), 612) << "the transfer came after the move";
+    ASSERT_NO_FATAL_FAILURE(deliver());
+    ASSERT_TRUE(shows([&] { return !api->isConfirming() && linkIdle(); }));
+    EXPECT_EQ(fader(), 612);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kChannel), 612);
 }
 
 // Every factory effect entry recalled into unit 1 through the library operator: the editor and
