@@ -95,27 +95,38 @@ LibResult CLibOperatorIntGen::changeIndexTable(const std::function<int()>& chang
     const uint32_t size = indexTableSize();
     std::vector<uint8_t> before(size);
     std::vector<uint8_t> after(size);
-    getIndexTable(before.data());
     auto record = std::make_unique<InternalLibTableUndoObject>(this);
+    const bool now = sendAtOnce || !inBracket();
+    std::vector<int> renumbered;
     int status;
     {
         std::lock_guard lock(*memory);
+        getIndexTable(before.data());
         status = change();
-        if (status == 0)
+        if (status == 0) {
             memory->setModified(true);
+            getIndexTable(after.data());
+            // Two bytes per entry: an entry whose number now names other data.
+            for (uint32_t n = 0; n + 1 < size; n += 2)
+                if (before[n] != after[n] || before[n + 1] != after[n + 1])
+                    renumbered.push_back(int(n / 2));
+            // The table leaves once the mutex is released: a console change decoded from here on
+            // crossed it.
+            if (now)
+                memory->noteSentOrderTable(kind(), renumbered);
+        }
     }
     if (status != 0)
         return LibResult(status);
     pushUndo(std::move(record));
-    getIndexTable(after.data());
-    // Two bytes per entry: an entry whose number now names other data is redrawn.
-    for (uint32_t n = 0; n + 1 < size; n += 2)
-        if (before[n] != after[n] || before[n + 1] != after[n + 1])
-            emitLibraryChanged(LibEntry(n / 2));
-    if (sendAtOnce || !inBracket())
+    for (const int n : renumbered)
+        emitLibraryChanged(LibEntry(n));
+    if (now) {
         memory->sendCurrentData(kind());
-    else
+    } else {
         m_tableChanged = true;
+        m_renumbered.insert(m_renumbered.end(), renumbered.begin(), renumbered.end());
+    }
     return kLibOk;
 }
 
@@ -129,6 +140,7 @@ void CLibOperatorIntGen::preProcess()
     m_changeSet = std::make_unique<QMap<int, bool>>();
     m_changedTargets.clear();
     m_tableChanged = false;
+    m_renumbered.clear();
     if (TMemAPIBasic* memory = server())
         m_commandBlock.emplace(*memory);
 }
@@ -142,6 +154,7 @@ void CLibOperatorIntGen::postProcess(bool ok)
     m_changeSet.reset();
     m_changedTargets.clear();
     m_tableChanged = false;
+    m_renumbered.clear();
     // Held until the transfer's dialog has closed.
     m_commandBlock.reset();
 }
@@ -155,6 +168,7 @@ void CLibOperatorIntGen::flushChangeSet()
     const std::unique_ptr<QMap<int, bool>> entries = std::move(m_changeSet);
     const QList<int> targets = std::move(m_changedTargets);
     const bool table = std::exchange(m_tableChanged, false);
+    const std::vector<int> renumbered = std::exchange(m_renumbered, {});
     TMemAPI* memory = memoryApi();
     if (!memory)
         return;
@@ -163,8 +177,13 @@ void CLibOperatorIntGen::flushChangeSet()
             memory->noteOfflineAction();
         return;
     }
-    if (table)
+    if (table) {
+        {
+            std::lock_guard lock(*memory);
+            memory->noteSentOrderTable(kind(), renumbered);
+        }
         memory->sendCurrentData(kind());
+    }
     if (entries->isEmpty() && targets.isEmpty())
         return;
     auto subset = std::make_unique<TLibrarySubset>();

@@ -21,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class CLibraryBase;
 class undoObject;
@@ -127,5 +128,7 @@ private:
     std::unique_ptr<QMap<int, bool>> m_changeSet;
     QList<int> m_changedTargets; // recall targets inside the bracket
     bool m_tableChanged = false;
+    // The entries the bracket's table changes renumbered.
+    std::vector<int> m_renumbered;
     std::optional<WindowCommandBlock> m_commandBlock;
 };

@@ -134,6 +134,10 @@ public:
     // once the API mutex is released: noted as sent in the hold that wrote it, so a console change
     // decoded after the write counts as crossing it. Under the API mutex.
     void noteSentCurrentItem(int library, int channelKind, int index);
+    // The order table of the scene memory or the automix library, changed by the editor and sent
+    // as it stands once the API mutex is released, and the slots it renumbered: noted as sent in
+    // the hold that changed it. Under the API mutex.
+    void noteSentOrderTable(int library, const std::vector<int>& renumbered);
     void updateOnlineState() override;
     // Whether a console change crossed the editor's edits and the console's answers are still
     // to be asked for or still on their way. Any thread.
@@ -276,6 +280,8 @@ private:
     // the round's answers are still coming.
     void noteConsoleItem(char letter, int wireItem);
     void noteConsoleBlock();
+    // An order table taken from the console, which may answer the round's last request.
+    void noteConsoleOrderTable(int table);
     void noteConsoleAnswer(int element, int param, int channel);
     // A value the console sent: true when it left the console before the editor's newest edit of
     // the cell, sent while the open round asked about it.

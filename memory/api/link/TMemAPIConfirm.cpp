@@ -100,6 +100,11 @@ void coalesce(const CElement& target, int element, const std::vector<std::pair<i
     }
 }
 
+// An order table in doubt rides with the items under a letter no bulk type has, its table code
+// for the item: it sorts before every item, so its request goes first, and the slots asked for
+// with it are answered, and stored, through the console's table.
+constexpr char kOrderTableItem = 0;
+
 // The current item of a library's target (a channel's or a unit's data, or the current scene),
 // as a bulk request asks for it.
 std::pair<char, int> currentItemOf(int library, int kind, int index)
@@ -140,15 +145,20 @@ std::vector<std::pair<char, int>> itemsRecalledBy(const NS_Sysex::LibraryFunctio
 // library, whose takes the console records and the editor fetches. A scene stored while the
 // scene-copies preference is on writes its second copy too, and the preference may be on at one
 // end and not yet at the other.
+void addSlotItems(int library, int item, std::vector<std::pair<char, int>>& items)
+{
+    const char letter = NS_Sysex::bulkTypeOfLibrary(library);
+    if (library == kLibraryAutomix || letter == 0)
+        return;
+    items.emplace_back(letter, NS_Sysex::bulkWireItem(letter, item));
+    if (library == kLibraryScene && item >= 1 && item < int(kSceneSlotCount))
+        items.emplace_back(letter, NS_Sysex::bulkWireItem(letter, item + int(kSceneSecondCopyOffset)));
+}
+
 std::vector<std::pair<char, int>> slotsStoredBy(const NS_Sysex::LibraryFunction& function)
 {
-    const char letter = NS_Sysex::bulkTypeOfLibrary(function.library);
-    if (function.library == kLibraryAutomix || letter == 0)
-        return {};
-    const int item = NS_Sysex::libraryItemFromWire(function.library, function.wireItem);
-    std::vector<std::pair<char, int>> written{{letter, NS_Sysex::bulkWireItem(letter, item)}};
-    if (function.library == kLibraryScene && item >= 1 && item < int(kSceneSlotCount))
-        written.emplace_back(letter, NS_Sysex::bulkWireItem(letter, item + int(kSceneSecondCopyOffset)));
+    std::vector<std::pair<char, int>> written;
+    addSlotItems(function.library, NS_Sysex::libraryItemFromWire(function.library, function.wireItem), written);
     return written;
 }
 
@@ -240,6 +250,27 @@ void TMemAPI::noteSentCurrentItem(int library, int channelKind, int index)
     if (!isOnline() || isClosing() || library == kLibraryAutomix || NS_Sysex::bulkTypeOfLibrary(library) == 0)
         return;
     m_sentItems.insert(currentItemOf(library, channelKind, index));
+    m_lastSentEditMs = apiClock().nowMs();
+}
+
+void TMemAPI::noteSentOrderTable(int library, const std::vector<int>& renumbered)
+{
+    if (!isOnline() || isClosing())
+        return;
+    // The console takes a move or a store of its own and then the editor's whole table, the
+    // editor the other way round: the table and what its renumbered slots hold are in doubt (a
+    // scene slot's second copy moves with it). The automix takes are not asked for.
+    if (library == kLibraryScene) {
+        m_sentItems.emplace(kOrderTableItem, NS_Sysex::kOrderTableScene);
+        std::vector<std::pair<char, int>> items;
+        for (const int slot : renumbered)
+            addSlotItems(library, slot, items);
+        m_sentItems.insert(items.begin(), items.end());
+    } else if (library == kLibraryAutomix) {
+        m_sentItems.emplace(kOrderTableItem, NS_Sysex::kOrderTableAutomix);
+    } else {
+        return;
+    }
     m_lastSentEditMs = apiClock().nowMs();
 }
 
@@ -466,6 +497,13 @@ void TMemAPI::noteConsoleItem(char letter, int wireItem)
         endConfirmRound();
 }
 
+void TMemAPI::noteConsoleOrderTable(int table)
+{
+    noteConsoleBlock();
+    if (m_confirmFence && *m_confirmFence == ConfirmFence{true, kOrderTableItem, table, 0})
+        endConfirmRound();
+}
+
 void TMemAPI::endConfirmRound()
 {
     m_confirmFence.reset();
@@ -602,8 +640,13 @@ void TMemAPI::sendConfirmRound()
     const int device = sessionOptions().deviceNumber();
     TBulkDescriptorMap& types = bulkDescriptors(false);
     for (const auto& [letter, wireItem] : items) {
-        types.at(letter).reset();
         std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
+        if (letter == kOrderTableItem) {
+            sendMessage(NS_Sysex::buildOrderTableRequest(message.data(), device, NS_Sysex::OrderTableRequest{wireItem}),
+                        message.data());
+            continue;
+        }
+        types.at(letter).reset();
         sendMessage(NS_Sysex::buildBulkRequest(message.data(), device, NS_Sysex::BulkRequest{letter, wireItem}),
                     message.data());
     }

@@ -257,6 +257,7 @@ void TMemAPI::receiveOrderTable(const NS_Sysex::OrderTable& table)
     // widgets stay as they were.
     completeResponseWaiter(TParamChangeResponeHandler::kWaitOrderTable, NS_Sysex::kSelectOrderTable, table.table, 0,
                            taken ? kTransferOk : kTransferRefused);
+    noteConsoleOrderTable(table.table);
     if (!taken)
         return;
     setModified(true);

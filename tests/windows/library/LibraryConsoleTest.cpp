@@ -11,8 +11,10 @@
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/CPresetLibrary.h"
+#include "memory/store/CSceneMemory.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexConstants.h"
+#include "tests/memory/api/SyncTestSupport.h"
 #include "windows/library/CLibOperatorIntGen.h"
 #include "windows/library/CLibOperatorIntScene.h"
 #include "windows/library/CLibraryList.h"
@@ -21,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -56,6 +59,14 @@ protected:
         return shows([&] { return api->isConsolePresent(); });
     }
     bool linkIdle() { return services->waitForIdle(std::chrono::seconds(10)); }
+    // What the console's wire held back reaches the editor, and any round it set off is answered.
+    bool consoleOutputDelivered()
+    {
+        console().setWireRate(0);
+        consoleClock.advance(CConsoleEmulator::kDefaultHeartbeatMicros);
+        console().poll();
+        return linkIdle() && shows([&] { return !api->isConfirming() && linkIdle(); });
+    }
     void storeChannel(CLibOperatorBasic& op, int channel, int level, int n)
     {
         api->setSelectedChannel(channel);
@@ -254,20 +265,13 @@ TEST_F(LibraryConsoleTest, AConsoleReportCrossingARecalledFileEntryIsAskedAbout)
     ASSERT_TRUE(consolePresent());
     api->setSelectedChannel(kChannel);
     const auto fader = [&] { return console().value(kInputFader, 0, uint32_t(kChannel)); };
-    const auto deliver = [&] {
-        console().setWireRate(0);
-        consoleClock.advance(CConsoleEmulator::kDefaultHeartbeatMicros);
-        console().poll();
-        ASSERT_TRUE(linkIdle());
-    };
     ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, uint32_t(kChannel), 612), kStatusOk);
-    ASSERT_NO_FATAL_FAILURE(deliver());
+    ASSERT_TRUE(consoleOutputDelivered());
     lists.file.updateSelection(kEntry, 1);
     lists.file.storeEntries();
     ASSERT_TRUE(disk.hasData(kEntry));
     ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, uint32_t(kChannel), 10), kStatusOk);
-    ASSERT_NO_FATAL_FAILURE(deliver());
-    ASSERT_TRUE(shows([&] { return !api->isConfirming() && linkIdle(); }));
+    ASSERT_TRUE(consoleOutputDelivered());
     ASSERT_EQ(api->getRawValue(kInputFader, 0, kChannel), 10);
 
     console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
@@ -275,10 +279,66 @@ TEST_F(LibraryConsoleTest, AConsoleReportCrossingARecalledFileEntryIsAskedAbout)
     lists.file.recallEntry(kEntry, TMemAPIBasic::allCellFlags());
     ASSERT_TRUE(linkIdle());
     ASSERT_EQ(fader(), 612) << "the transfer came after the move";
-    ASSERT_NO_FATAL_FAILURE(deliver());
-    ASSERT_TRUE(shows([&] { return !api->isConfirming() && linkIdle(); }));
+    ASSERT_TRUE(consoleOutputDelivered());
     EXPECT_EQ(fader(), 612);
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kChannel), 612);
+}
+
+// A swap of two scenes in the editor's Library window crosses a change of the console's scene
+// memory at its surface: a store into one of the slots, or a move of scenes. The console takes
+// its change and then the editor's order table, the editor the other way round, each on a busy
+// wire. The editor asks for the console's order table and the slots the swap renumbered, and
+// both ends rest with one scene memory.
+TEST_F(LibraryConsoleTest, ASceneSwapCrossingAConsoleChangeOfTheScenesIsAskedAbout)
+{
+    struct Case
+    {
+        const char* what;
+        NS_Sysex::LibraryFunction atConsole;
+    };
+    const Case kCases[] = {
+        {"a store into a swapped slot",
+         {NS_Sysex::kFunctionStore, kLibraryScene, NS_Sysex::libraryItemToWire(kLibraryScene, 3),
+          NS_Sysex::libraryTargetChannel(kLibraryScene, 0, 0)}},
+        {"a move of scenes across them", {NS_Sysex::kFunctionMove, kLibraryScene, 2, 6}},
+    };
+    auto& scenes = makeOperator<CLibOperatorIntScene>(kLibraryScene);
+    ASSERT_TRUE(consolePresent());
+    int32_t fader = 100;
+    const auto moveAtConsole = [&] {
+        ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 0, fader += 40), kStatusOk);
+        ASSERT_TRUE(consoleOutputDelivered());
+    };
+    const auto differences = [&] {
+        std::vector<std::string> out;
+        for (int slot = 1; slot < int(kSceneItemCount); ++slot) {
+            if (editorItem(*api, NS_Sysex::kBulkTypeScene, slot) != consoleItem(console(), NS_Sysex::kBulkTypeScene, slot))
+                out.push_back("slot " + std::to_string(slot));
+        }
+        std::vector<uint8_t> order(scenes.indexTableSize());
+        scenes.getIndexTable(order.data());
+        if (order != console().orderTable(NS_Sysex::kOrderTableScene))
+            out.push_back("the order table");
+        return out;
+    };
+    // Scenes that differ from each other, alike at both ends.
+    for (int n = 2; n <= 7; ++n) {
+        ASSERT_NO_FATAL_FAILURE(moveAtConsole());
+        ASSERT_EQ(scenes.storeFromTarget(LibEntry(n)), kLibOk);
+        ASSERT_TRUE(linkIdle());
+    }
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(moveAtConsole());
+        ASSERT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        ASSERT_EQ(console().libraryFunctionAtConsole(c.atConsole), kStatusOk);
+        ASSERT_EQ(scenes.swapEntries(&scenes, 3, 5), kLibOk);
+        ASSERT_TRUE(linkIdle());
+        ASSERT_TRUE(consoleOutputDelivered());
+        const std::vector<std::string> differ = differences();
+        EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+    }
 }
 
 // Every factory effect entry recalled into unit 1 through the library operator: the editor and
