@@ -1149,6 +1149,8 @@ TEST_F(Synchronisation, EntriesTheEditorTitlesAloneAreNotAskedForOnALaterConsole
     ASSERT_EQ(console().libraryFunctionAtConsole(
                   consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryChannel, kEntry, 0, 5)),
               kStatusOk);
+    ASSERT_EQ(console().libraryFunctionAtConsole(consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, 3, 0, 0)),
+              kStatusOk);
     settle();
     const int channelRequests = console().bulkRequestCount(NS_Sysex::bulkTypeOfLibrary(kLibraryChannel));
     const int sceneRequests = console().bulkRequestCount(NS_Sysex::kBulkTypeScene);
