@@ -289,6 +289,9 @@ private:
     // After a parameter change is stored: once it has ended the round, nothing is owed any more.
     void noteAnswersTaken();
     void forgetAskedCells();
+    // An order table the console sent: true when it answers a request sent before the editor
+    // changed the table again, so it is older than that change.
+    bool tableAnswerOutdated(int table);
     // Any change at the console may have crossed the editor's recalls and stores: their items
     // are in doubt.
     void crossSentItems();
@@ -359,6 +362,10 @@ private:
     // cannot be told from an answer, so any of them may still have its answer on the way.
     std::set<std::tuple<int, int, int>> m_askedCells;
     std::set<std::tuple<int, int, int>> m_editedSinceAsked;
+    // The order tables the last round asked for and has not had answered, and those of them the
+    // editor changed since.
+    std::set<int> m_askedTables;
+    std::set<int> m_tablesChangedSinceAsked;
     bool m_roundRetried = false;     // the open round asks again what a lost one asked
     bool m_rulesCrossed = false;     // what the editor's rules wrote or may refuse is in doubt
     bool m_everyCellCrossed = false; // every cell edited is in doubt

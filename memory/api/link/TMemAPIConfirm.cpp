@@ -255,21 +255,22 @@ void TMemAPI::noteSentCurrentItem(int library, int channelKind, int index)
 
 void TMemAPI::noteSentOrderTable(int library, const std::vector<int>& renumbered)
 {
-    if (!isOnline() || isClosing())
+    if (!isOnline() || isClosing() || (library != kLibraryScene && library != kLibraryAutomix))
         return;
     // The console takes a move or a store of its own and then the editor's whole table, the
     // editor the other way round: the table and what its renumbered slots hold are in doubt (a
     // scene slot's second copy moves with it). The automix takes are not asked for.
+    const int table = library == kLibraryScene ? NS_Sysex::kOrderTableScene : NS_Sysex::kOrderTableAutomix;
+    if (m_askedTables.contains(table))
+        m_tablesChangedSinceAsked.insert(table);
     if (library == kLibraryScene) {
         m_sentItems.emplace(kOrderTableItem, NS_Sysex::kOrderTableScene);
         std::vector<std::pair<char, int>> items;
         for (const int slot : renumbered)
             addSlotItems(library, slot, items);
         m_sentItems.insert(items.begin(), items.end());
-    } else if (library == kLibraryAutomix) {
-        m_sentItems.emplace(kOrderTableItem, NS_Sysex::kOrderTableAutomix);
     } else {
-        return;
+        m_sentItems.emplace(kOrderTableItem, NS_Sysex::kOrderTableAutomix);
     }
     m_lastSentEditMs = apiClock().nowMs();
 }
@@ -475,6 +476,26 @@ void TMemAPI::forgetAskedCells()
     m_editedSinceAsked.clear();
 }
 
+bool TMemAPI::tableAnswerOutdated(int table)
+{
+    if (m_askedTables.erase(table) == 0 || m_tablesChangedSinceAsked.erase(table) == 0)
+        return false;
+    // The answer left the console before the editor's newer table reached it: taken, it would
+    // replace that table here while the console holds it. The table, and the slots the newer
+    // one renumbered, are asked for again; so are the scenes this round asked for, whose answers
+    // number the slots by the older table and are stored here through the newer one.
+    crossSentItems();
+    m_confirmItems.emplace(kOrderTableItem, table);
+    if (table == NS_Sysex::kOrderTableScene) {
+        for (const auto& item : m_roundItems) {
+            if (item.first == NS_Sysex::kBulkTypeScene)
+                m_confirmItems.insert(item);
+        }
+    }
+    noteConsoleChange();
+    return true;
+}
+
 void TMemAPI::noteConsoleBlock()
 {
     if (m_confirmFence)
@@ -548,6 +569,8 @@ void TMemAPI::resetConfirmation()
     m_roundItems.clear();
     m_roundRetried = false;
     forgetAskedCells();
+    m_askedTables.clear();
+    m_tablesChangedSinceAsked.clear();
     m_rulesCrossed = false;
     m_everyCellCrossed = false;
     m_editsCrossed = false;
@@ -639,9 +662,12 @@ void TMemAPI::sendConfirmRound()
     // The items first: a parameter change's answer ends the round unmistakably.
     const int device = sessionOptions().deviceNumber();
     TBulkDescriptorMap& types = bulkDescriptors(false);
+    m_askedTables.clear();
+    m_tablesChangedSinceAsked.clear();
     for (const auto& [letter, wireItem] : items) {
         std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
         if (letter == kOrderTableItem) {
+            m_askedTables.insert(wireItem);
             sendMessage(NS_Sysex::buildOrderTableRequest(message.data(), device, NS_Sysex::OrderTableRequest{wireItem}),
                         message.data());
             continue;

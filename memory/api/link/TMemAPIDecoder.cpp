@@ -243,14 +243,16 @@ void TMemAPI::receiveOrderTable(const NS_Sysex::OrderTable& table)
     const auto packed = static_cast<int>(table.packedData.size());
     std::vector<uint8_t> raw(static_cast<size_t>(NS_Sysex::unpackedLength(packed)));
     raw.resize(static_cast<size_t>(NS_Sysex::unpack7bit(table.packedData.data(), packed, raw.data())));
+    // An answer older than the editor's last change of the table is dropped and asked again.
+    const bool outdated = tableAnswerOutdated(table.table);
     bool taken = false;
     if (table.table == NS_Sysex::kOrderTableScene && m_scene) {
         taken = raw.size() == m_scene->orderTableSize();
-        if (taken)
+        if (taken && !outdated)
             m_scene->setOrderTable(raw.data());
     } else if (table.table == NS_Sysex::kOrderTableAutomix && m_automix) {
         taken = raw.size() == m_automix->orderTableSize();
-        if (taken)
+        if (taken && !outdated)
             m_automix->setOrderTable(raw.data());
     }
     // A table that could not be taken is a failed request, not an answer: the document and the
@@ -258,7 +260,7 @@ void TMemAPI::receiveOrderTable(const NS_Sysex::OrderTable& table)
     completeResponseWaiter(TParamChangeResponeHandler::kWaitOrderTable, NS_Sysex::kSelectOrderTable, table.table, 0,
                            taken ? kTransferOk : kTransferRefused);
     noteConsoleOrderTable(table.table);
-    if (!taken)
+    if (!taken || outdated)
         return;
     setModified(true);
     repaintAll(nullptr);

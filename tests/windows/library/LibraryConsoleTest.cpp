@@ -288,19 +288,22 @@ TEST_F(LibraryConsoleTest, AConsoleReportCrossingARecalledFileEntryIsAskedAbout)
 // memory at its surface: a store into one of the slots, or a move of scenes. The console takes
 // its change and then the editor's order table, the editor the other way round, each on a busy
 // wire. The editor asks for the console's order table and the slots the swap renumbered, and
-// both ends rest with one scene memory.
+// both ends rest with one scene memory. The editor may swap again while the console's table is
+// on its way as the answer: that answer is older than the editor's newest table.
 TEST_F(LibraryConsoleTest, ASceneSwapCrossingAConsoleChangeOfTheScenesIsAskedAbout)
 {
     struct Case
     {
         const char* what;
         NS_Sysex::LibraryFunction atConsole;
+        bool swapAgainWhileAnswered = false;
     };
     const Case kCases[] = {
         {"a store into a swapped slot",
          {NS_Sysex::kFunctionStore, kLibraryScene, NS_Sysex::libraryItemToWire(kLibraryScene, 3),
           NS_Sysex::libraryTargetChannel(kLibraryScene, 0, 0)}},
         {"a move of scenes across them", {NS_Sysex::kFunctionMove, kLibraryScene, 2, 6}},
+        {"a move, and a swap while the table is answered", {NS_Sysex::kFunctionMove, kLibraryScene, 6, 2}, true},
     };
     auto& scenes = makeOperator<CLibOperatorIntScene>(kLibraryScene);
     ASSERT_TRUE(consolePresent());
@@ -335,6 +338,15 @@ TEST_F(LibraryConsoleTest, ASceneSwapCrossingAConsoleChangeOfTheScenesIsAskedAbo
         ASSERT_EQ(console().libraryFunctionAtConsole(c.atConsole), kStatusOk);
         ASSERT_EQ(scenes.swapEntries(&scenes, 3, 5), kLibOk);
         ASSERT_TRUE(linkIdle());
+        if (c.swapAgainWhileAnswered) {
+            // Only the console's function arrives; the round's first request is the table's.
+            const int received = console().receivedCount();
+            consoleClock.advance(CConsoleWire::transferMicros(32, CConsoleWire::kDinMidiBytesPerSecond));
+            console().poll();
+            ASSERT_TRUE(shows([&] { return console().receivedCount() > received; }));
+            ASSERT_EQ(scenes.swapEntries(&scenes, 2, 4), kLibOk);
+            ASSERT_TRUE(linkIdle());
+        }
         ASSERT_TRUE(consoleOutputDelivered());
         const std::vector<std::string> differ = differences();
         EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
