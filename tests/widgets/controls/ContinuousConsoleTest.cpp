@@ -132,10 +132,16 @@ TEST_F(ConfirmedEditTest, AnAnswerAskedForBeforeTheNextKeyDoesNotTakeTheFieldBac
     releaseWire();
     ASSERT_TRUE(shows([&] { return api->getValue(kInputFader, 0, kContinuousConsoleChannel) == 7; }));
     // The edits rest: the editor asks, and the console's answer (101) waits on the wire.
-    // Its confirmation timer starts on the GUI thread once the report's news reaches it.
+    // Its confirmation timer starts on the GUI thread once the report's news reaches it. The time
+    // stops well short of the round's lost-answer watch, which the request's way over the slow
+    // wire could otherwise outrun: an expired round forgets what it asked.
     const int taken = console().receivedCount();
+    int passed = 0;
     ASSERT_TRUE(shows([&] {
-        apiClock.advance(1000);
+        if (passed < 2000) {
+            apiClock.advance(200);
+            passed += 200;
+        }
         return console().receivedCount() > taken;
     }));
     gestures::key(field, Qt::Key_Up);
