@@ -1143,25 +1143,33 @@ TEST_F(Synchronisation, AnEntryTheEditorWritesAsTheConsoleStoresIntoItIsAskedFor
 // A title, a protection or a patch link the editor gives an entry writes nothing of the current
 // data: only a library function of the console into the entry can cross it. The user names and
 // protects entries in the editor and later moves a fader at the console: nothing is asked for.
+// A channel entry's protection has no message of its own: it stays the editor's, and an answer
+// for the entry would have taken it away.
 TEST_F(Synchronisation, EntriesTheEditorTitlesAloneAreNotAskedForOnALaterConsoleEdit)
 {
     constexpr int kEntry = 8;
+    constexpr int kScene = 3;
     ASSERT_EQ(console().libraryFunctionAtConsole(
                   consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryChannel, kEntry, 0, 5)),
               kStatusOk);
-    ASSERT_EQ(console().libraryFunctionAtConsole(consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, 3, 0, 0)),
+    ASSERT_EQ(console().libraryFunctionAtConsole(
+                  consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, kScene, 0, 0)),
               kStatusOk);
     settle();
     const int channelRequests = console().bulkRequestCount(NS_Sysex::bulkTypeOfLibrary(kLibraryChannel));
     const int sceneRequests = console().bulkRequestCount(NS_Sysex::kBulkTypeScene);
     ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionTitle, kLibraryChannel, kEntry, 0, 5), kStatusOk);
     ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionProtect, kLibraryChannel, kEntry, 0, 5), kStatusOk);
-    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionTitle, kLibraryScene, 3, 0, 0), kStatusOk);
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionTitle, kLibraryScene, kScene, 0, 0), kStatusOk);
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionProtect, kLibraryScene, kScene, 0, 0), kStatusOk);
     settle();
     ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 5, 321), kStatusOk);
     settle();
     EXPECT_EQ(console().bulkRequestCount(NS_Sysex::bulkTypeOfLibrary(kLibraryChannel)), channelRequests);
     EXPECT_EQ(console().bulkRequestCount(NS_Sysex::kBulkTypeScene), sceneRequests);
+    std::lock_guard lock(*api);
+    EXPECT_TRUE(api->libraryOf(kLibraryChannel)->isProtected(kEntry));
+    ASSERT_EQ(api->libraryOf(kLibraryChannel)->setProtect(kEntry, false, TMemAPIBasic::allCellFlags()), kStatusOk);
     EXPECT_TRUE(libraryDifferences().empty()) << ::testing::PrintToString(libraryDifferences());
 }
 
