@@ -110,10 +110,10 @@ LibResult CLibOperatorIntGen::changeIndexTable(const std::function<int()>& chang
             for (uint32_t n = 0; n + 1 < size; n += 2)
                 if (before[n] != after[n] || before[n + 1] != after[n + 1])
                     renumbered.push_back(int(n / 2));
-            // The table leaves once the mutex is released: a console change decoded from here on
-            // crossed it.
-            if (now)
-                memory->noteSentOrderTable(kind(), renumbered);
+            // The table leaves once the mutex is released, or a bracket holds it back until it
+            // closes: a console change decoded from here on crossed it, and a round's answer
+            // asked for before it is older than it.
+            memory->noteSentOrderTable(kind(), renumbered, !now);
         }
     }
     if (status != 0)
@@ -121,12 +121,10 @@ LibResult CLibOperatorIntGen::changeIndexTable(const std::function<int()>& chang
     pushUndo(std::move(record));
     for (const int n : renumbered)
         emitLibraryChanged(LibEntry(n));
-    if (now) {
+    if (now)
         memory->sendCurrentData(kind());
-    } else {
+    else
         m_tableChanged = true;
-        m_renumbered.insert(m_renumbered.end(), renumbered.begin(), renumbered.end());
-    }
     return kLibOk;
 }
 
@@ -140,7 +138,6 @@ void CLibOperatorIntGen::preProcess()
     m_changeSet = std::make_unique<QMap<int, bool>>();
     m_changedTargets.clear();
     m_tableChanged = false;
-    m_renumbered.clear();
     if (TMemAPIBasic* memory = server())
         m_commandBlock.emplace(*memory);
 }
@@ -151,10 +148,13 @@ void CLibOperatorIntGen::postProcess(bool ok)
         return;
     if (ok)
         flushChangeSet();
+    // Sent or not, the table no longer holds back the rounds that ask the console.
+    if (TMemAPI* memory = std::exchange(m_tableChanged, false) ? memoryApi() : nullptr) {
+        std::lock_guard lock(*memory);
+        memory->releaseOrderTable(kind());
+    }
     m_changeSet.reset();
     m_changedTargets.clear();
-    m_tableChanged = false;
-    m_renumbered.clear();
     // Held until the transfer's dialog has closed.
     m_commandBlock.reset();
 }
@@ -167,8 +167,7 @@ void CLibOperatorIntGen::flushChangeSet()
         return;
     const std::unique_ptr<QMap<int, bool>> entries = std::move(m_changeSet);
     const QList<int> targets = std::move(m_changedTargets);
-    const bool table = std::exchange(m_tableChanged, false);
-    const std::vector<int> renumbered = std::exchange(m_renumbered, {});
+    const bool table = m_tableChanged;
     TMemAPI* memory = memoryApi();
     if (!memory)
         return;
@@ -177,13 +176,8 @@ void CLibOperatorIntGen::flushChangeSet()
             memory->noteOfflineAction();
         return;
     }
-    if (table) {
-        {
-            std::lock_guard lock(*memory);
-            memory->noteSentOrderTable(kind(), renumbered);
-        }
+    if (table)
         memory->sendCurrentData(kind());
-    }
     if (entries->isEmpty() && targets.isEmpty())
         return;
     auto subset = std::make_unique<TLibrarySubset>();

@@ -128,7 +128,5 @@ private:
     std::unique_ptr<QMap<int, bool>> m_changeSet;
     QList<int> m_changedTargets; // recall targets inside the bracket
     bool m_tableChanged = false;
-    // The entries the bracket's table changes renumbered.
-    std::vector<int> m_renumbered;
     std::optional<WindowCommandBlock> m_commandBlock;
 };

@@ -136,8 +136,10 @@ public:
     void noteSentCurrentItem(int library, int channelKind, int index);
     // The order table of the scene memory or the automix library, changed by the editor and sent
     // as it stands once the API mutex is released, and the slots it renumbered: noted as sent in
-    // the hold that changed it. Under the API mutex.
-    void noteSentOrderTable(int library, const std::vector<int>& renumbered);
+    // the hold that changed it. A table a bracket holds back (heldBack) leaves when the bracket
+    // closes, and releaseOrderTable follows its sending. Under the API mutex.
+    void noteSentOrderTable(int library, const std::vector<int>& renumbered, bool heldBack = false);
+    void releaseOrderTable(int library);
     void updateOnlineState() override;
     // Whether a console change crossed the editor's edits and the console's answers are still
     // to be asked for or still on their way. Any thread.
@@ -366,6 +368,8 @@ private:
     // editor changed since.
     std::set<int> m_askedTables;
     std::set<int> m_tablesChangedSinceAsked;
+    // The order tables changed in a bracket that has not closed: no round asks before they leave.
+    std::set<int> m_heldTables;
     bool m_roundRetried = false;     // the open round asks again what a lost one asked
     bool m_rulesCrossed = false;     // what the editor's rules wrote or may refuse is in doubt
     bool m_everyCellCrossed = false; // every cell edited is in doubt

@@ -105,6 +105,12 @@ void coalesce(const CElement& target, int element, const std::vector<std::pair<i
 // with it are answered, and stored, through the console's table.
 constexpr char kOrderTableItem = 0;
 
+// The order table of the scene memory or the automix library.
+int orderTableOf(int library)
+{
+    return library == kLibraryScene ? NS_Sysex::kOrderTableScene : NS_Sysex::kOrderTableAutomix;
+}
+
 // The current item of a library's target (a channel's or a unit's data, or the current scene),
 // as a bulk request asks for it.
 std::pair<char, int> currentItemOf(int library, int kind, int index)
@@ -253,16 +259,21 @@ void TMemAPI::noteSentCurrentItem(int library, int channelKind, int index)
     m_lastSentEditMs = apiClock().nowMs();
 }
 
-void TMemAPI::noteSentOrderTable(int library, const std::vector<int>& renumbered)
+void TMemAPI::noteSentOrderTable(int library, const std::vector<int>& renumbered, bool heldBack)
 {
     if (!isOnline() || isClosing() || (library != kLibraryScene && library != kLibraryAutomix))
         return;
     // The console takes a move or a store of its own and then the editor's whole table, the
     // editor the other way round: the table and what its renumbered slots hold are in doubt (a
     // scene slot's second copy moves with it). The automix takes are not asked for.
-    const int table = library == kLibraryScene ? NS_Sysex::kOrderTableScene : NS_Sysex::kOrderTableAutomix;
+    const int table = orderTableOf(library);
     if (m_askedTables.contains(table))
         m_tablesChangedSinceAsked.insert(table);
+    // Held back, the table is crossed all the same by a console change decoded from here on,
+    // which the console takes before it; but an answer asked for before it leaves would be
+    // older than it: the rounds wait for it.
+    if (heldBack)
+        m_heldTables.insert(table);
     if (library == kLibraryScene) {
         m_sentItems.emplace(kOrderTableItem, NS_Sysex::kOrderTableScene);
         std::vector<std::pair<char, int>> items;
@@ -273,6 +284,19 @@ void TMemAPI::noteSentOrderTable(int library, const std::vector<int>& renumbered
         m_sentItems.emplace(kOrderTableItem, NS_Sysex::kOrderTableAutomix);
     }
     m_lastSentEditMs = apiClock().nowMs();
+}
+
+void TMemAPI::releaseOrderTable(int library)
+{
+    const int table = orderTableOf(library);
+    if (m_heldTables.erase(table) == 0)
+        return;
+    // The round the table held back asks once the edits have paused after it.
+    m_lastSentEditMs = apiClock().nowMs();
+    if (m_editsCrossed && !m_confirmFence) {
+        m_confirmRested = false;
+        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+    }
 }
 
 bool TMemAPI::anythingUnconfirmed() const
@@ -571,6 +595,7 @@ void TMemAPI::resetConfirmation()
     forgetAskedCells();
     m_askedTables.clear();
     m_tablesChangedSinceAsked.clear();
+    m_heldTables.clear();
     m_rulesCrossed = false;
     m_everyCellCrossed = false;
     m_editsCrossed = false;
@@ -586,7 +611,8 @@ bool TMemAPI::isConfirming()
 
 void TMemAPI::sendConfirmRound()
 {
-    if (!m_editsCrossed || !m_confirmRested || m_confirmFence || !isOnline() || isClosing() || isBulkRunning())
+    if (!m_editsCrossed || !m_confirmRested || m_confirmFence || !m_heldTables.empty() || !isOnline() || isClosing()
+        || isBulkRunning())
         return;
     // The requests follow every edit: a cell still marked for sending has not gone out yet.
     for (uint32_t e = m_memory->nextDispatchMark(0); e < uint32_t(elementCount());

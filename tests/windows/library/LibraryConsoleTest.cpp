@@ -19,6 +19,7 @@
 #include "windows/library/CLibOperatorIntScene.h"
 #include "windows/library/CLibraryList.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -289,7 +290,10 @@ TEST_F(LibraryConsoleTest, AConsoleReportCrossingARecalledFileEntryIsAskedAbout)
 // its change and then the editor's order table, the editor the other way round, each on a busy
 // wire. The editor asks for the console's order table and the slots the swap renumbered, and
 // both ends rest with one scene memory. The editor may swap again while the console's table is
-// on its way as the answer: that answer is older than the editor's newest table.
+// on its way as the answer: that answer is older than the editor's newest table. A table set
+// in a bracket (an undo of a bracketed operation restores one) leaves only when the bracket
+// closes, and what the console sent arrives before that: the editor's table, as its user left
+// it, is the one both ends rest with.
 TEST_F(LibraryConsoleTest, ASceneSwapCrossingAConsoleChangeOfTheScenesIsAskedAbout)
 {
     struct Case
@@ -297,6 +301,7 @@ TEST_F(LibraryConsoleTest, ASceneSwapCrossingAConsoleChangeOfTheScenesIsAskedAbo
         const char* what;
         NS_Sysex::LibraryFunction atConsole;
         bool swapAgainWhileAnswered = false;
+        bool lastSwapInBracket = false;
     };
     const Case kCases[] = {
         {"a store into a swapped slot",
@@ -304,6 +309,15 @@ TEST_F(LibraryConsoleTest, ASceneSwapCrossingAConsoleChangeOfTheScenesIsAskedAbo
           NS_Sysex::libraryTargetChannel(kLibraryScene, 0, 0)}},
         {"a move of scenes across them", {NS_Sysex::kFunctionMove, kLibraryScene, 2, 6}},
         {"a move, and a swap while the table is answered", {NS_Sysex::kFunctionMove, kLibraryScene, 6, 2}, true},
+        {"a store into a slot swapped in a bracket",
+         {NS_Sysex::kFunctionStore, kLibraryScene, NS_Sysex::libraryItemToWire(kLibraryScene, 5),
+          NS_Sysex::libraryTargetChannel(kLibraryScene, 0, 0)},
+         false,
+         true},
+        {"a move, and a swap in a bracket while the table is answered",
+         {NS_Sysex::kFunctionMove, kLibraryScene, 2, 6},
+         true,
+         true},
     };
     auto& scenes = makeOperator<CLibOperatorIntScene>(kLibraryScene);
     ASSERT_TRUE(consolePresent());
@@ -312,15 +326,18 @@ TEST_F(LibraryConsoleTest, ASceneSwapCrossingAConsoleChangeOfTheScenesIsAskedAbo
         ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 0, fader += 40), kStatusOk);
         ASSERT_TRUE(consoleOutputDelivered());
     };
+    const auto editorTable = [&] {
+        std::vector<uint8_t> order(scenes.indexTableSize());
+        scenes.getIndexTable(order.data());
+        return order;
+    };
     const auto differences = [&] {
         std::vector<std::string> out;
         for (int slot = 1; slot < int(kSceneItemCount); ++slot) {
             if (editorItem(*api, NS_Sysex::kBulkTypeScene, slot) != consoleItem(console(), NS_Sysex::kBulkTypeScene, slot))
                 out.push_back("slot " + std::to_string(slot));
         }
-        std::vector<uint8_t> order(scenes.indexTableSize());
-        scenes.getIndexTable(order.data());
-        if (order != console().orderTable(NS_Sysex::kOrderTableScene))
+        if (editorTable() != console().orderTable(NS_Sysex::kOrderTableScene))
             out.push_back("the order table");
         return out;
     };
@@ -336,7 +353,18 @@ TEST_F(LibraryConsoleTest, ASceneSwapCrossingAConsoleChangeOfTheScenesIsAskedAbo
         ASSERT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
         console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
         ASSERT_EQ(console().libraryFunctionAtConsole(c.atConsole), kStatusOk);
-        ASSERT_EQ(scenes.swapEntries(&scenes, 3, 5), kLibOk);
+        std::optional<LibBracket> bracket;
+        const auto swap = [&](int a, int b, bool inBracket) {
+            if (!inBracket) {
+                ASSERT_EQ(scenes.swapEntries(&scenes, a, b), kLibOk);
+                return;
+            }
+            bracket.emplace(&scenes);
+            std::vector<uint8_t> order = editorTable();
+            std::swap_ranges(order.begin() + 2 * a, order.begin() + 2 * a + 2, order.begin() + 2 * b);
+            scenes.setIndexTable(order.data());
+        };
+        ASSERT_NO_FATAL_FAILURE(swap(3, 5, c.lastSwapInBracket && !c.swapAgainWhileAnswered));
         ASSERT_TRUE(linkIdle());
         if (c.swapAgainWhileAnswered) {
             // Only the console's function arrives; the round's first request is the table's.
@@ -344,12 +372,22 @@ TEST_F(LibraryConsoleTest, ASceneSwapCrossingAConsoleChangeOfTheScenesIsAskedAbo
             consoleClock.advance(CConsoleWire::transferMicros(32, CConsoleWire::kDinMidiBytesPerSecond));
             console().poll();
             ASSERT_TRUE(shows([&] { return console().receivedCount() > received; }));
-            ASSERT_EQ(scenes.swapEntries(&scenes, 2, 4), kLibOk);
+            ASSERT_NO_FATAL_FAILURE(swap(2, 4, c.lastSwapInBracket));
             ASSERT_TRUE(linkIdle());
+        }
+        const std::vector<uint8_t> usersTable = editorTable();
+        if (bracket) {
+            // The console's output arrives while the bracket holds the editor's table back.
+            console().setWireRate(0);
+            consoleClock.advance(CConsoleEmulator::kDefaultHeartbeatMicros);
+            console().poll();
+            ASSERT_TRUE(linkIdle());
+            bracket.reset();
         }
         ASSERT_TRUE(consoleOutputDelivered());
         const std::vector<std::string> differ = differences();
         EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+        EXPECT_EQ(editorTable(), usersTable) << "the user's swap stands";
     }
 }
 
