@@ -243,6 +243,17 @@ void CHostWindow::closeEvent(QCloseEvent* event)
 long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
 {
     const QString title = toConsole ? QStringLiteral("Synchronize to Console") : QStringLiteral("Synchronize from Console");
+    if (m_host.isEditorOffline()) {
+        // Nothing would reach the console: the transfer would wait for its first answer until it
+        // timed out, after asking about the offline edits a receive would replace.
+        const QString outcome = QStringLiteral("synchronize %1: the editor is offline").arg(toConsole ? "to console" : "from console");
+        log(outcome);
+        announceOutcome(outcome);
+        QMessageBox::information(this, title,
+                                 QStringLiteral("The editor works offline (Synchronization > Offline Edit), so it "
+                                                "cannot reach the console. Switch Offline Edit off to synchronise."));
+        return S_FALSE;
+    }
     // Made when the transfer reports its first step, and shown from then until the end however
     // quickly the steps go. Not before: a question the editor asks before it begins (edits made
     // offline that a receive would replace) stands alone on the screen.

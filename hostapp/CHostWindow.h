@@ -31,7 +31,8 @@ public:
     QWidget* page() const { return centralWidget(); }
     // Runs the synchronise command with its progress dialog and shows its result when it ends:
     // a failure always, a success or a cancel in a box when reportSuccess is set (the Editor
-    // menu), else in the log alone. The editor's result.
+    // menu), else in the log alone. The editor's result; S_FALSE, said in a box, when the editor
+    // is offline and nothing was started.
     long synchronizeWithProgress(bool toConsole, bool reportSuccess = true);
     // Opens a project in place of the editor's session, asking first when the session changed;
     // a project that cannot be opened is named in a box and on standard error. Whether it opened.

@@ -399,20 +399,39 @@ HRESULT CStandInHost::openProject(const QString& path, QString* error)
     return loaded;
 }
 
-HRESULT CStandInHost::synchronize(bool toConsole, int option, IMPClientProgressHandler* progress)
+IMPServices* CStandInHost::editorServices() const
 {
     IMPServices* services = nullptr;
     if (!m_editor || FAILED(m_editor->QueryInterface(IID_IMPServices, reinterpret_cast<void**>(&services))))
+        return nullptr;
+    return services;
+}
+
+HRESULT CStandInHost::synchronize(bool toConsole, int option, IMPClientProgressHandler* progress)
+{
+    IMPServices* services = editorServices();
+    if (!services)
         return E_UNEXPECTED;
     const HRESULT result = services->synchronize(toConsole, progress, option);
     services->Release();
     return result;
 }
 
+bool CStandInHost::isEditorOffline() const
+{
+    IMPServices* services = editorServices();
+    if (!services)
+        return false;
+    bool offline = false;
+    const HRESULT asked = services->getSyncOptions(nullptr, nullptr, nullptr, &offline, nullptr);
+    services->Release();
+    return asked == S_OK && offline;
+}
+
 HRESULT CStandInHost::cancelSynchronization()
 {
-    IMPServices* services = nullptr;
-    if (!m_editor || FAILED(m_editor->QueryInterface(IID_IMPServices, reinterpret_cast<void**>(&services))))
+    IMPServices* services = editorServices();
+    if (!services)
         return E_UNEXPECTED;
     const HRESULT result = services->cancelSynchronization();
     services->Release();

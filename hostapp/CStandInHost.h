@@ -80,6 +80,9 @@ public:
     HRESULT openProject(const QString& path, QString* error = nullptr);
     // option: 0 all, 1 the current data only; progress may be null.
     HRESULT synchronize(bool toConsole, int option, IMPClientProgressHandler* progress);
+    // Whether the user keeps the editor offline (the flag of IMPServices::getSyncOptions): it then
+    // sends nothing to the console, so a synchronisation could only wait for answers.
+    bool isEditorOffline() const;
     HRESULT cancelSynchronization();
 
     // The ports the host offers, "input: name" and "output: name", in the host's order.
@@ -96,6 +99,8 @@ public:
     static QString defaultModulePath();
 
 private:
+    // The editor's services interface, with a reference the caller releases; null without an editor.
+    IMPServices* editorServices() const;
     bool loadModule(QString* error);
     bool createObjects(QString* error);
     bool connectEditor(QString* error);

@@ -222,3 +222,38 @@ TEST_F(OfflineEditsHost, ASceneStoredOfflineIsAskedAboutAloneAndKeptByNo)
     }
     EXPECT_EQ(consoleScenes(), scenesBefore + 1) << "the scene stored offline was kept";
 }
+
+// While the user keeps the editor offline it sends nothing, so the host's Synchronize from or to
+// Console could only wait for answers that never come (after asking about the edits a receive
+// would replace) and then fail with a timeout at the first step. The host says why instead, asks
+// the console for nothing and keeps the edits; online again, the commands work as before.
+TEST_F(OfflineEditsHost, TheHostsSynchronizeCommandsSayTheEditorIsOfflineAndWaitForNothing)
+{
+    auto& [offline, resync, fromConsole, toConsole] = commands;
+    QWidget* first = onKey(area, 0);
+    ASSERT_NE(first, nullptr);
+    offline->trigger();
+    QTest::mouseClick(first, Qt::LeftButton);
+    const int heard = host->emulator().receivedCount();
+    for (QAction* action : {fromConsole, toConsole}) {
+        SCOPED_TRACE(action->text().toStdString());
+        const int requests = host->emulator().bulkRequestCount('S');
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Yes"), QStringLiteral("OK")};
+        action->trigger();
+        ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(dialogs.boxes().front().contains(QStringLiteral("Offline Edit"))) << dialogs.boxes().front().toStdString();
+        EXPECT_EQ(dialogs.progressShown, 0);
+        EXPECT_EQ(host->emulator().bulkRequestCount('S'), requests);
+    }
+    EXPECT_EQ(host->emulator().receivedCount(), heard) << "nothing went to the console";
+    EXPECT_EQ(host->emulator().value(kInputChannelOn, 0, 0), 1) << "the edit made offline stayed in the editor";
+
+    offline->trigger();
+    ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+    ShownDialogs dialogs;
+    dialogs.buttons = {QStringLiteral("OK")};
+    toConsole->trigger();
+    EXPECT_EQ(dialogs.boxes(), QStringList{QStringLiteral("The console now holds the editor's memory.")});
+    EXPECT_EQ(host->emulator().value(kInputChannelOn, 0, 0), 0) << "online, the transfer took the edit there";
+}
