@@ -21,6 +21,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -205,12 +206,27 @@ void TEditorShell::addToWorkspace(QWidget* window)
 
 void TEditorShell::showEditorWindow(QWidget* window)
 {
+    QMdiSubWindow* frame = editorFrame(window);
+    // Asked before the window shows: its frame shows with it.
+    const bool firstShown = frame && !frame->isVisible();
     window->show();
-    if (QMdiSubWindow* frame = editorFrame(window)) {
+    if (frame) {
         frame->show();
         frame->showNormal();
-        if (QMdiArea* area = frame->mdiArea())
+        if (QMdiArea* area = frame->mdiArea()) {
+            // The workspace placed the frame when it was made, before the window had its
+            // contents, where that small frame overlapped the others least: the whole window may
+            // reach far beyond the visible part, behind a scroll bar. Overlapping the others is
+            // better; its top left stays in sight when it cannot fit.
+            if (firstShown) {
+                const QSize room = area->viewport()->size();
+                const QPoint inside(std::max(0, std::min(frame->x(), room.width() - frame->width())),
+                                    std::max(0, std::min(frame->y(), room.height() - frame->height())));
+                if (inside != frame->pos())
+                    frame->move(inside);
+            }
             area->setActiveSubWindow(frame);
+        }
     } else {
         window->showNormal();
     }

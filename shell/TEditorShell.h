@@ -127,7 +127,8 @@ public:
     // Puts a new window into the workspace in a frame of its own; without a QMdiArea workspace
     // the window becomes a plain child of it.
     void addToWorkspace(QWidget* window);
-    // Shows, restores and focuses a window, making a workspace window the active one.
+    // Shows, restores and focuses a window, making a workspace window the active one; a window
+    // shown for the first time is moved inside the visible workspace where it fits.
     void showEditorWindow(QWidget* window);
     // Closes the window (its dock window when it is docked, its frame when it has one) unless a
     // popup menu stays open.

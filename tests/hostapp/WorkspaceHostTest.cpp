@@ -1,6 +1,7 @@
 // The workspace as a user arranges it in the stand-in host: Windows > Tile (Ctrl+T) with the
 // master section docked beside it lays the windows out inside the part of the workspace the user
-// sees, and the master section's scene number comes back with the project it was saved in.
+// sees, as a window opened from its menu comes up there, and the master section's scene number
+// comes back with the project it was saved in.
 
 #include "tests/hostapp/HostPageFixture.h"
 #include "tests/support/Gallery.h"
@@ -15,6 +16,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,32 +40,19 @@ QLabel* sceneDisplay(QMainWindow& window)
     return nullptr;
 }
 
-} // namespace
-
-TEST_F(WorkspaceHost, TileLaysTheWindowsOutInsideTheVisibleWorkspaceBesideTheMasterSection)
+// Opens a window from the Windows menu: one of its items, or an item of one of its submenus.
+void openFromWindowsMenu(QMainWindow& window, const char* item, const char* subItem = nullptr)
 {
-    CStandInHost host(options());
-    ASSERT_TRUE(host.start(nullptr));
-    QMainWindow window;
-    QMdiArea* area = showPage(host, window);
-    ASSERT_NE(area, nullptr);
-    for (const char* item : {"Master", "Patch Editor", "Surround Editor", "Timecode Counter", "Meter"}) {
-        QAction* action = windowsItem(window, item);
-        ASSERT_NE(action, nullptr) << item;
-        action->trigger();
-    }
-    for (const auto& [menu, item] : {std::pair{"Selected Channel", "Main View"}, std::pair{"Library", "Scene"}}) {
-        QAction* action = menuItem(window.menuBar(), QStringLiteral("&Windows"), QString::fromLatin1(menu),
-                                   QString::fromLatin1(item));
-        ASSERT_NE(action, nullptr) << menu;
-        action->trigger();
-    }
-    ASSERT_TRUE(processUntil([&] { return area->subWindowList().size() == 7 && sceneDisplay(window); }));
+    QAction* action = subItem ? menuItem(window.menuBar(), QStringLiteral("&Windows"), QString::fromLatin1(item),
+                                         QString::fromLatin1(subItem))
+                              : windowsItem(window, item);
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
+}
 
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
-    QCoreApplication::processEvents();
+// Every window of the workspace lies inside the part of it the user sees.
+void expectFramesInsideTheVisibleWorkspace(QMdiArea* area)
+{
     const QRect visible(QPoint(0, 0), area->viewport()->size());
     for (QMdiSubWindow* frame : area->subWindowList()) {
         SCOPED_TRACE(frame->windowTitle().toStdString());
@@ -70,6 +62,28 @@ TEST_F(WorkspaceHost, TileLaysTheWindowsOutInsideTheVisibleWorkspaceBesideTheMas
             << "x" << frame->minimumSizeHint().height();
     }
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+}
+
+} // namespace
+
+TEST_F(WorkspaceHost, TileLaysTheWindowsOutInsideTheVisibleWorkspaceBesideTheMasterSection)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    QMainWindow window;
+    QMdiArea* area = showPage(host, window);
+    ASSERT_NE(area, nullptr);
+    for (const char* item : {"Master", "Patch Editor", "Surround Editor", "Timecode Counter", "Meter"})
+        openFromWindowsMenu(window, item);
+    openFromWindowsMenu(window, "Selected Channel", "Main View");
+    openFromWindowsMenu(window, "Library", "Scene");
+    ASSERT_TRUE(processUntil([&] { return area->subWindowList().size() == 7 && sceneDisplay(window); }));
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    expectFramesInsideTheVisibleWorkspace(area);
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
     EXPECT_FALSE(saveGalleryImage(QStringLiteral("hostapp/workspace-tiled"), window.grab().toImage()).isEmpty());
     takeDownPage(host);
@@ -101,5 +115,45 @@ TEST_F(WorkspaceHost, TheMasterSectionsSceneNumberComesBackWithTheProject)
     ASSERT_TRUE(processUntil([&] { return sceneDisplay(window) != nullptr; })) << "the master section came back";
     EXPECT_TRUE(processUntil([&] { return sceneDisplay(window)->text() == QLatin1String(" 01."); }))
         << sceneDisplay(window)->text().toStdString();
+    takeDownPage(host);
+}
+
+// A window opened from the Windows menu comes up where the user sees it, whatever is open
+// already: the workspace's own placement put a layer window opened after the Selected Channel
+// to its right, two thirds of it beyond the workspace's right edge (behind the master section
+// when that is docked), with a scroll bar to reach it. Sized as the stand-in host's window is.
+TEST_F(WorkspaceHost, AWindowOpenedFromItsMenuComesUpInsideTheVisibleWorkspace)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    QMainWindow window;
+    QMdiArea* area = showPage(host, window);
+    ASSERT_NE(area, nullptr);
+    window.resize(996, 716);
+    QCoreApplication::processEvents();
+    using Item = std::pair<const char*, const char*>; // a Windows menu item and its submenu's item
+    const Item kLayer{"Layer", "Main View"};
+    const Item kSelected{"Selected Channel", "Main View"};
+    const Item kMaster{"Master", nullptr};
+    const Item kPatch{"Patch Editor", nullptr};
+    const std::vector<std::vector<Item>> kOrders = {
+        {kSelected, kLayer}, {kMaster, kSelected, kLayer}, {kMaster, kLayer, kSelected}, {kLayer, kPatch, kSelected}};
+    for (const auto& order : kOrders) {
+        windowsItem(window, "Close All")->trigger();
+        ASSERT_TRUE(processUntil([&] { return area->subWindowList().isEmpty(); }));
+        std::string opened;
+        for (const auto& [item, subItem] : order) {
+            openFromWindowsMenu(window, item, subItem);
+            opened += std::string(item) + " ";
+            // One at a time, as a user's clicks come: the master section docks meanwhile.
+            QCoreApplication::processEvents();
+        }
+        SCOPED_TRACE(opened);
+        const auto frames = static_cast<int>(order.size() - std::count(order.begin(), order.end(), kMaster));
+        ASSERT_TRUE(processUntil([&] { return area->subWindowList().size() == frames; }));
+        QCoreApplication::processEvents();
+        expectFramesInsideTheVisibleWorkspace(area);
+    }
+    EXPECT_FALSE(saveGalleryImage(QStringLiteral("hostapp/workspace-opened"), window.grab().toImage()).isEmpty());
     takeDownPage(host);
 }
