@@ -207,8 +207,9 @@ void TEditorShell::addToWorkspace(QWidget* window)
 void TEditorShell::showEditorWindow(QWidget* window)
 {
     QMdiSubWindow* frame = editorFrame(window);
-    // Asked before the window shows: its frame shows with it.
-    const bool firstShown = frame && !frame->isVisible();
+    // Asked before the window shows: its frame shows with it. Hidden, not invisible: a frame
+    // shown before is invisible too while the host keeps the page hidden.
+    const bool firstShown = frame && frame->isHidden();
     window->show();
     if (frame) {
         frame->show();

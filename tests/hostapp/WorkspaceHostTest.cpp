@@ -157,3 +157,37 @@ TEST_F(WorkspaceHost, AWindowOpenedFromItsMenuComesUpInsideTheVisibleWorkspace)
     EXPECT_FALSE(saveGalleryImage(QStringLiteral("hostapp/workspace-opened"), window.grab().toImage()).isEmpty());
     takeDownPage(host);
 }
+
+// Only a window's first showing places it: one the user moved partly beyond the edge stays where
+// the user put it when its menu item raises it again, also while the host keeps its page hidden.
+TEST_F(WorkspaceHost, AWindowRaisedAgainStaysWhereTheUserMovedIt)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    QMainWindow window;
+    QMdiArea* area = showPage(host, window);
+    ASSERT_NE(area, nullptr);
+    openFromWindowsMenu(window, "Layer", "Main View");
+    openFromWindowsMenu(window, "Patch Editor");
+    ASSERT_TRUE(processUntil([&] { return area->subWindowList().size() == 2; }));
+    QMdiSubWindow* layer = nullptr;
+    QMdiSubWindow* patch = nullptr;
+    for (QMdiSubWindow* frame : area->subWindowList())
+        (frame->widget()->inherits("MainMixerLayerWindow") ? layer : patch) = frame;
+    ASSERT_TRUE(layer && patch);
+    const QPoint moved(area->viewport()->width() - layer->width() / 2, 40);
+    layer->move(moved);
+    for (const bool pageShown : {true, false}) {
+        SCOPED_TRACE(pageShown ? "page shown" : "page hidden");
+        // Raised, not closed: its menu item closes the window that is the active one.
+        area->setActiveSubWindow(patch);
+        window.setVisible(pageShown);
+        openFromWindowsMenu(window, "Layer", "Main View");
+        QCoreApplication::processEvents();
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(area->currentSubWindow(), layer);
+        EXPECT_EQ(layer->pos(), moved);
+    }
+    takeDownPage(host);
+}
