@@ -1,5 +1,7 @@
 #include "hostapp/CHostProgress.h"
 
+#include "memory/api/link/TransferResult.h"
+
 CHostProgress::CHostProgress(Report report) : CComObjectRoot(nullptr), m_report(std::move(report)) {}
 
 IUnknown* CHostProgress::findInterface(REFIID iid)
@@ -53,9 +55,43 @@ QString CHostProgress::lastLabel() const
     return m_label;
 }
 
+namespace {
+
+QString codeText(HRESULT result) { return QStringLiteral("0x%1").arg(quint32(result), 8, 16, QLatin1Char('0')); }
+
+// Why a transfer ended, for the codes a transfer gives; empty where the editor's words say it.
+QString reasonText(HRESULT result)
+{
+    switch (result) {
+    case kTransferNoAutomixRoom: return {};
+    case kTransferTimedOut: return QStringLiteral("The console did not answer in time.");
+    case kTransferCancelled:
+    case E_ABORT: return QStringLiteral("The synchronisation was cancelled.");
+    case E_UNEXPECTED: return QStringLiteral("No MIDI port to the console is open.");
+    case E_FAIL: return QStringLiteral("A message could not be sent to the console, or another transfer was running.");
+    default: return QStringLiteral("The editor could not take or read an item of the memory.");
+    }
+}
+
+} // namespace
+
+QString CHostProgress::failureText(HRESULT result) const
+{
+    QString text = result == kTransferNoAutomixRoom
+                       ? QStringLiteral("Synchronization failed.\n\nNot enough Automix memory is available on the console.\n"
+                                        "Please clear some Automix data in the Library window and try again.")
+                       : QStringLiteral("Synchronization failed.\n\nPlease ensure that your cables are connected.");
+    text += QStringLiteral("\n\n");
+    if (const QString reason = reasonText(result); !reason.isEmpty())
+        text += reason + QLatin1Char(' ');
+    if (const QString step = lastLabel(); !step.isEmpty())
+        text += QStringLiteral("Stopped at %1. ").arg(step);
+    return text + QStringLiteral("[code %1]").arg(codeText(result));
+}
+
 QString CHostProgress::resultText(HRESULT result) const
 {
-    const QString code = QStringLiteral("0x%1").arg(quint32(result), 8, 16, QLatin1Char('0'));
+    const QString code = codeText(result);
     const QString step = lastLabel();
     return result == S_OK || step.isEmpty() ? code : QStringLiteral("%1 (stopped at %2)").arg(code, step);
 }

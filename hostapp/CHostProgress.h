@@ -34,6 +34,9 @@ public:
     // The transfer's result as the host shows it: the code, and for a failure where it stopped
     // ("0x000005b4 (stopped at Scene Memory Library, item 256)").
     QString resultText(HRESULT result) const;
+    // A failed transfer as its user reads it: the editor's own words for a failed synchronisation,
+    // why in words for the codes known, where it stopped, and the code for support.
+    QString failureText(HRESULT result) const;
 
 private:
     ~CHostProgress() override = default;

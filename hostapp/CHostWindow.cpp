@@ -303,13 +303,14 @@ long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
     if (dialog)
         dialog->close();
     const QString text = progress->resultText(result);
+    const QString failure = progress->failureText(result);
     progress->Release();
     log(QStringLiteral("synchronize %1: %2").arg(toConsole ? "to console" : "from console", text));
     cancelled = cancelled || result == kTransferCancelled;
     announceOutcome(QStringLiteral("synchronize %1: %2").arg(toConsole ? "to console" : "from console", text));
     if (result != S_OK && !cancelled) {
         // As for a project that cannot be opened: the user learns where and why it stopped.
-        QMessageBox::warning(this, title, QStringLiteral("The synchronisation failed: %1.").arg(text));
+        QMessageBox::warning(this, title, failure);
     } else if (reportSuccess) {
         QMessageBox::information(this, title,
                                  cancelled   ? QStringLiteral("The synchronisation was cancelled.")

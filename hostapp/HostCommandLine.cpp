@@ -125,9 +125,12 @@ int runHeadless(const HostCommandLine& options)
             host.synchronize(options.sync == QLatin1String("transmit"), options.syncOption, progress);
         // A failed transfer names the step it stopped at, as its last report did.
         out << "synchronize " << options.sync << ": " << progress->resultText(result) << "\n";
-        progress->Release();
-        if (result != S_OK)
+        if (result != S_OK) {
+            // The words a user reads, on one line where errors go, as for a failed open or save.
+            err << "synchronize failed: " << progress->failureText(result).simplified() << "\n";
             status = 1;
+        }
+        progress->Release();
     }
     if (!options.savePath.isEmpty()) {
         if (FAILED(host.saveProject(options.savePath, &error))) {

@@ -164,7 +164,8 @@ TEST_F(HostCommands, SynchronizeFromAndToTheConsoleShowProgressAndTheirResult)
         {"from the console", "Synchronize from Console...", false, "The editor now holds the console's memory."},
         {"to the console", "Synchronize to Console...", false, "The console now holds the editor's memory."},
         {"from a console that sends a setup the editor cannot take", "Synchronize from Console...", true,
-         "stopped at Setup Memory, item 256"},
+         "Synchronization failed.\n\nPlease ensure that your cables are connected.\n\nThe editor could not take or "
+         "read an item of the memory. Stopped at Setup Memory, item 256. [code 0xfffffff7]"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -341,8 +342,9 @@ TEST_F(HostCommands, AStartUpWithoutAnAnsweringConsoleEndsWithItsFailureShown)
     ASSERT_FALSE(outcome.isEmpty()) << "the outcome is told once its box is up";
     EXPECT_NE(outcome, QStringLiteral("synchronize from console: 0x00000000"));
     ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(dialogs.boxes().front().contains(QStringLiteral("The synchronisation failed")))
-        << dialogs.boxes().front().toStdString();
+    EXPECT_EQ(dialogs.boxes().front(), QStringLiteral("Synchronization failed.\n\nPlease ensure that your cables are "
+                                                      "connected.\n\nThe console did not answer in time. Stopped at "
+                                                      "Configuring console: Prologue. [code 0x000005b4]"));
     takeDownPage(host);
 }
 

@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -456,6 +457,58 @@ TEST_F(StandInHost, AFailedSynchronisationSaysWhereItStopped)
     host.emulator().setBulkItem('S', 256, {});
     EXPECT_EQ(synchronize(host, false, kOptionCurrent, &shown), S_OK);
     EXPECT_EQ(shown, QStringLiteral("0x00000000"));
+}
+
+// A failed transfer is told in words a user reads, the editor's own for a failed
+// synchronisation and why for the codes known, with the code kept for support: never the bare
+// code ("0x000005b4 (stopped at Configuring console: Prologue)" for a console that did not answer).
+TEST_F(StandInHost, AFailedSynchronisationIsToldInWordsWithItsCodeKept)
+{
+    const QString cables = QStringLiteral("Synchronization failed.\n\nPlease ensure that your cables are connected.\n\n");
+    CStandInHost host(quiet());
+    ASSERT_TRUE(host.start(nullptr));
+    struct Through
+    {
+        const char* what;
+        std::function<void(CConsoleEmulator&, bool)> console; // makes the fault, or takes it back
+        QString told;
+    };
+    const Through kThroughTheConsole[] = {
+        {"a console that does not answer", [](CConsoleEmulator& c, bool on) { c.setSilent(on); },
+         cables + QStringLiteral("The console did not answer in time. Stopped at Configuring console: Prologue. "
+                                 "[code 0x000005b4]")},
+        {"a setup memory the editor cannot take",
+         [](CConsoleEmulator& c, bool on) { c.setBulkItem('S', 256, on ? std::vector<uint8_t>(100, 0x11) : std::vector<uint8_t>{}); },
+         cables + QStringLiteral("The editor could not take or read an item of the memory. Stopped at Setup Memory, "
+                                 "item 256. [code 0xfffffff7]")},
+    };
+    for (const Through& c : kThroughTheConsole) {
+        SCOPED_TRACE(c.what);
+        c.console(host.emulator(), true);
+        auto* progress = new CHostProgress({});
+        const HRESULT result = host.synchronize(false, kOptionCurrent, progress);
+        c.console(host.emulator(), false);
+        EXPECT_EQ(progress->failureText(result), c.told);
+        progress->Release();
+    }
+
+    // Codes the emulator cannot make: a full automix memory, a refused message, no port, a cancel.
+    const std::pair<HRESULT, QString> kCodes[] = {
+        {HRESULT(-15), QStringLiteral("Synchronization failed.\n\nNot enough Automix memory is available on the console.\n"
+                                      "Please clear some Automix data in the Library window and try again.\n\n"
+                                      "Stopped at Automix, item 256. [code 0xfffffff1]")},
+        {E_FAIL, cables + QStringLiteral("A message could not be sent to the console, or another transfer was running. "
+                                         "Stopped at Automix, item 256. [code 0x80004005]")},
+        {E_UNEXPECTED, cables + QStringLiteral("No MIDI port to the console is open. Stopped at Automix, item 256. "
+                                               "[code 0x8000ffff]")},
+        {E_ABORT, cables + QStringLiteral("The synchronisation was cancelled. Stopped at Automix, item 256. "
+                                          "[code 0x80004004]")},
+    };
+    auto* progress = new CHostProgress({});
+    progress->update(0, 3, 9, u"Automix, item 256");
+    for (const auto& [code, told] : kCodes)
+        EXPECT_EQ(progress->failureText(code), told);
+    progress->Release();
 }
 
 TEST_F(StandInHost, TheCommandLineSynchronisesWithTheEmulator)
