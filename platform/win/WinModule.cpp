@@ -9,7 +9,12 @@
 
 namespace {
 
-thread_local DWORD t_lastError = 0;
+// Kept in the static TLS block. In the loaded plug-in it would otherwise live in a block glibc
+// mallocs per thread on first use, and clang 14's address sanitizer runtime takes such a block that
+// lands 16 bytes into a page for the headed block of an old glibc: it reads garbage as the block's
+// bounds and its leak check at exit crashes ("Tracer caught signal 11"). Four bytes fit easily in
+// the room glibc keeps spare for the static TLS of loaded modules.
+__attribute__((tls_model("initial-exec"))) thread_local DWORD t_lastError = 0;
 
 QString modulePath(HMODULE module)
 {
