@@ -269,11 +269,28 @@ protected:
                       console().value(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel)));
         }
     }
+    // The program's own threads (the host's MIDI thread, the change worker) run in real time
+    // while the test's clocks stand still. The clocks move on only once those threads have done
+    // what was due, so a slow or loaded machine does not turn their lag into the editor's time.
+    // Bounded, so a thread kept busy on purpose still lets the test go on.
+    void catchUp()
+    {
+        QElapsedTimer bound;
+        bound.start();
+        do {
+            QCoreApplication::processEvents();
+            const MemAPITask* worker = api->changeDispatcher();
+            if (services->waitForIdle(20ms) && (!worker || worker->isIdle()))
+                break;
+        } while (bound.elapsed() < 2000);
+        QCoreApplication::processEvents();
+    }
     // Time passing at both ends: the API's clock and the console's, which paces the console's
     // output wire. What the wire has carried by then is delivered, and the GUI thread's posted
     // work runs.
     void passTime(int64_t ms)
     {
+        catchUp();
         clock.advance(ms);
         consoleClock.advance(ms * 1000);
         console().poll();
