@@ -89,6 +89,14 @@ protected:
         ASSERT_TRUE(linkIdle());
         QCoreApplication::processEvents();
     }
+    // A transfer started on a thread of its own while the console is silent has sent its first
+    // request, which goes unanswered: from then on it waits, whatever the console says later.
+    // Running alone is not enough: a console that speaks again before that first request would
+    // answer it, and the transfer could end before the test is through.
+    bool untilItsFirstRequestWentUnanswered(int requestsBefore)
+    {
+        return waitFor([&] { return api->isBulkRunning() && console().parameterRequestCount() > requestsBefore; });
+    }
     Bytes editorItem(char letter, int item) { return ::editorItem(*api, letter, item); }
     Bytes consoleItem(char type, int item) { return ::consoleItem(console(), type, item); }
     int bulkRequestsFor(char type) { return console().bulkRequestCount(type); }
@@ -292,10 +300,11 @@ TEST_F(SyncDialogs, ATransferAskedForWhileAnotherRunsIsQueuedInItsDirectionAndRu
 {
     // The host's synchronisation waits for an answer the console does not give yet.
     console().setSilent(true);
+    const int requests = console().parameterRequestCount();
     std::future<int> host = std::async(std::launch::async, [&] { return api->receiveAll(false, nullptr, nullptr); });
     // A failing assertion must not leave the transfer waiting for ever.
     const auto endHost = qScopeGuard([&] { api->cancelBulk(kTransferCancelled); });
-    ASSERT_TRUE(waitFor([&] { return api->isBulkRunning(); }));
+    ASSERT_TRUE(untilItsFirstRequestWentUnanswered(requests));
 
     // The user stored EQ slot 41 in the editor: it is to go to the console, which holds another.
     console().setSilent(false);
@@ -344,9 +353,10 @@ TEST_F(SyncDialogs, ATransferAskedForWhileAnotherRunsIsQueuedInItsDirectionAndRu
 TEST_F(SyncDialogs, AConsoleStoreAfterAQueuedTransmitOfTheSameSlotIsWhatBothKeep)
 {
     console().setSilent(true);
+    const int requests = console().parameterRequestCount();
     std::future<int> host = std::async(std::launch::async, [&] { return api->receiveAll(false, nullptr, nullptr); });
     const auto endHost = qScopeGuard([&] { api->cancelBulk(kTransferCancelled); });
-    ASSERT_TRUE(waitFor([&] { return api->isBulkRunning(); }));
+    ASSERT_TRUE(untilItsFirstRequestWentUnanswered(requests));
     console().setSilent(false); // the request it dropped stays unanswered
 
     // Oldest first: the console stores slot 42; the user stores slot 41 in the editor, whose

@@ -299,21 +299,32 @@ protected:
     // Lets time pass until nothing is in flight either way: nothing waits on the console's wire
     // or on the host's MIDI thread, the change worker has swept every mark, no crossed edit waits
     // for the console's answers, and the console has taken nothing new for half a second.
+    // A long backlog on the console's wire takes many steps to drain, each slower on a loaded
+    // machine: the wait is bounded by the test's time, and in real time only while nothing moves.
     void settle()
     {
         int quiet = 0;
         int lastReceived = -1;
-        ASSERT_TRUE(waitFor([&] {
+        int64_t lastDue = -2;
+        const int64_t start = clock.nowMs();
+        QElapsedTimer stalled;
+        stalled.start();
+        for (;;) {
             const int received = console().receivedCount();
-            const bool idle = services->waitForIdle(0ms) && api->changeDispatcher()->isIdle()
-                && console().nextDueMicros() < 0 && !api->isConfirming();
+            const int64_t due = console().nextDueMicros();
+            const bool idle = services->waitForIdle(0ms) && api->changeDispatcher()->isIdle() && due < 0
+                && !api->isConfirming();
             quiet = idle && received == lastReceived ? quiet + 1 : 0;
+            if (received != lastReceived || due != lastDue)
+                stalled.restart();
             lastReceived = received;
+            lastDue = due;
             if (quiet >= kQuietSteps)
-                return true;
+                return;
+            ASSERT_LT(stalled.elapsed(), 20'000) << "the link stood still without resting";
+            ASSERT_LT(clock.nowMs() - start, 600'000) << "both ends never rested";
             passTime(kStepMs);
-            return false;
-        }));
+        }
     }
     static constexpr int64_t kStepMs = 10;
     static constexpr int kQuietSteps = 50;
@@ -404,12 +415,15 @@ protected:
         editor.join();
     }
     // The parameter requests each run made the editor send, in the test's record: rows and
-    // blocks coalesce them, so a run asks for far fewer cells than its edits.
+    // blocks coalesce them, so a run asks for far fewer cells than its edits. On the test's
+    // clocks that is checked; in real time the rounds fall where the edits happen to rest, so a
+    // machine slowed down splits them into more rounds: the figure is only recorded there.
     void recordRequests(int before, size_t edits)
     {
         const int requests = console().parameterRequestCount() - before;
         RecordProperty("parameter_requests_run_" + std::to_string(++m_runs), requests);
-        EXPECT_LT(size_t(requests), edits / 2) << requests << " requests for " << edits << " edits";
+        if (!inRealTime())
+            EXPECT_LT(size_t(requests), edits / 2) << requests << " requests for " << edits << " edits";
     }
     // Something done at one end between two edits: a library function at the console's surface
     // or a recall or store in the editor's Library window.
