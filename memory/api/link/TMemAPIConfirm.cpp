@@ -274,14 +274,12 @@ void TMemAPI::noteSentOrderTable(int library, const std::vector<int>& renumbered
     // older than it: the rounds wait for it.
     if (heldBack)
         m_heldTables.insert(table);
+    m_sentItems.emplace(kOrderTableItem, table);
     if (library == kLibraryScene) {
-        m_sentItems.emplace(kOrderTableItem, NS_Sysex::kOrderTableScene);
         std::vector<std::pair<char, int>> items;
         for (const int slot : renumbered)
             addSlotItems(library, slot, items);
         m_sentItems.insert(items.begin(), items.end());
-    } else {
-        m_sentItems.emplace(kOrderTableItem, NS_Sysex::kOrderTableAutomix);
     }
     m_lastSentEditMs = apiClock().nowMs();
 }
