@@ -137,9 +137,9 @@ TEST_F(VeqEditorTest, HeldFlatButtonWritesDefaultsEverySecondUntilReleased)
     EXPECT_TRUE(shows([&] { return value(param(kMidQ)) == api->getDefault(kEffect, param(kMidQ), kUnit); }));
     for (int n = 1; n <= 27; ++n)
         EXPECT_EQ(value(param(n)), api->getDefault(kEffect, param(n), kUnit)) << n;
-    // A second tick writes the same defaults again: a Q moved at the console comes back to the
-    // default at both ends. Whether the editor shows the moved Q before the tick depends on how
-    // the tick and the console's report meet; what both ends hold after the tick does not.
+    // A later tick puts the default back over a Q moved at the console, at both ends (a tick that
+    // finds the default already held writes nothing). Whether the editor shows the moved Q before
+    // that tick depends on how the tick and the console's report meet; the outcome does not.
     const int32_t defaultQ = api->getDefault(kEffect, param(kMidQ), kUnit);
     ASSERT_EQ(console().setValueAtConsole(uint32_t(kEffect), uint32_t(param(kMidQ)), uint32_t(kUnit), qBefore), 0);
     EXPECT_TRUE(shows([&] {

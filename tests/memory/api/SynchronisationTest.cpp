@@ -272,29 +272,38 @@ protected:
     // The program's own threads (the host's MIDI thread, the change worker) run in real time
     // while the test's clocks stand still. The clocks move on only once those threads have done
     // what was due, so a slow or loaded machine does not turn their lag into the editor's time.
-    // Bounded, so a thread kept busy on purpose still lets the test go on.
-    void catchUp()
+    // Bounded, so a thread kept busy still lets the test go on; false when it did not catch up.
+    // The worker is read before and after the MIDI thread: its sweep may hand that thread work.
+    bool catchUp()
     {
         QElapsedTimer bound;
         bound.start();
-        do {
-            QCoreApplication::processEvents();
+        const auto workerIdle = [&] {
             const MemAPITask* worker = api->changeDispatcher();
-            if (services->waitForIdle(20ms) && (!worker || worker->isIdle()))
+            return !worker || worker->isIdle();
+        };
+        for (;;) {
+            QCoreApplication::processEvents();
+            if (workerIdle() && services->waitForIdle(20ms) && workerIdle())
                 break;
-        } while (bound.elapsed() < 2000);
+            if (bound.elapsed() >= 2000)
+                return false;
+            std::this_thread::sleep_for(1ms);
+        }
         QCoreApplication::processEvents();
+        return true;
     }
     // Time passing at both ends: the API's clock and the console's, which paces the console's
     // output wire. What the wire has carried by then is delivered, and the GUI thread's posted
     // work runs.
-    void passTime(int64_t ms)
+    bool passTime(int64_t ms)
     {
-        catchUp();
+        const bool caughtUp = catchUp();
         clock.advance(ms);
         consoleClock.advance(ms * 1000);
         console().poll();
         QCoreApplication::processEvents();
+        return caughtUp;
     }
     // Lets time pass until nothing is in flight either way: nothing waits on the console's wire
     // or on the host's MIDI thread, the change worker has swept every mark, no crossed edit waits
@@ -309,6 +318,9 @@ protected:
         const int64_t start = clock.nowMs();
         QElapsedTimer stalled;
         stalled.start();
+        QElapsedTimer total;
+        total.start();
+        int behind = 0;
         for (;;) {
             const int received = console().receivedCount();
             const int64_t due = console().nextDueMicros();
@@ -323,7 +335,9 @@ protected:
                 return;
             ASSERT_LT(stalled.elapsed(), 20'000) << "the link stood still without resting";
             ASSERT_LT(clock.nowMs() - start, 600'000) << "both ends never rested";
-            passTime(kStepMs);
+            ASSERT_LT(total.elapsed(), 180'000) << "both ends never rested";
+            behind = passTime(kStepMs) ? 0 : behind + 1;
+            ASSERT_LT(behind, 5) << "a thread of the program never caught up";
         }
     }
     static constexpr int64_t kStepMs = 10;
