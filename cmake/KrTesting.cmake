@@ -1,11 +1,13 @@
-# kr_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [QT_APP])
+# kr_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [QT_APP] [TIMEOUT <s>])
 # One GoogleTest executable per source folder. QT_APP runs the tests inside a QApplication
 # (offscreen platform) instead of gtest's plain main. Tests labelled "threads" also run in
 # the ThreadSanitizer build, which builds only them: the target kr_threads_tests gathers them.
+# TIMEOUT replaces the run's default hang bound for a program whose cases take minutes in all
+# under a sanitizer on a busy machine.
 add_custom_target(kr_threads_tests)
 
 function(kr_add_test name)
-  cmake_parse_arguments(T "QT_APP" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "QT_APP" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_QT_APP)
     target_link_libraries(${name} PRIVATE kr_qt_test_main)
@@ -20,6 +22,9 @@ function(kr_add_test name)
     ENVIRONMENT_MODIFICATION "XDG_CACHE_HOME=set:${PROJECT_BINARY_DIR}/test-output/cache")
   if(T_LABELS)
     list(APPEND properties LABELS "${T_LABELS}")
+  endif()
+  if(T_TIMEOUT)
+    list(APPEND properties TIMEOUT ${T_TIMEOUT})
   endif()
   if("threads" IN_LIST T_LABELS)
     add_dependencies(kr_threads_tests ${name})
