@@ -350,6 +350,14 @@ protected:
             return console().value(element, param, channel) == value;
         });
     }
+    // The console's report of an input fader leaves before the editor's edit of it arrives, and
+    // reaches the editor after that edit: each end holds the other's value until the editor asks.
+    void crossFader(uint32_t channel, int32_t atConsole, int32_t atEditor)
+    {
+        ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, channel, atConsole), kStatusOk);
+        ASSERT_EQ(api->setValue(kInputFader, 0, int(channel), atEditor, TMemAPIBasic::allCellFlags(), 1), 0);
+        ASSERT_TRUE(consoleHolds(kInputFader, 0, channel, atEditor));
+    }
     // A change at the console's surface that the editor takes at once; with edits of the editor
     // unconfirmed, it crosses them and the editor asks about them once they rest.
     void reportAtConsole(uint32_t element, uint32_t param, uint32_t channel, int32_t value)
@@ -939,9 +947,7 @@ TEST_F(Synchronisation, AStoreCrossedByAReportOlderThanTheNextEditIsAskedFor)
     settle();
     console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
     // The console's report of the fader reaches the editor after its edit: the editor will ask.
-    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, kChannel, 300), kStatusOk);
-    ASSERT_EQ(api->setValue(kInputFader, 0, int(kChannel), 700, TMemAPIBasic::allCellFlags(), 1), 0);
-    ASSERT_TRUE(consoleHolds(kInputFader, 0, kChannel, 700));
+    ASSERT_NO_FATAL_FAILURE(crossFader(kChannel, 300, 700));
     ASSERT_TRUE(deliverUntil([&] { return api->getRawValue(kInputFader, 0, int(kChannel)) == 300; }));
 
     // The surface moves the fader again before the request, the store and the next edit reach
@@ -1224,17 +1230,7 @@ TEST_F(Synchronisation, EntriesTheEditorTitlesAloneAreNotAskedForOnALaterConsole
 TEST_F(Synchronisation, ARoundWhoseLastAnswerIsLostIsAskedAgainAfterTheRequestTimeout)
 {
     console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
-    // The console's report of a fader leaves before the editor's edit of it arrives, and reaches
-    // the editor after that edit: each end ends with the other's value.
-    const auto cross = [&](int channel, int32_t atEditor, int32_t atConsole) {
-        console().setValueAtConsole(kInputFader, 0, uint32_t(channel), atConsole);
-        ASSERT_EQ(api->setValue(kInputFader, 0, channel, atEditor, TMemAPIBasic::allCellFlags(), 1), 0);
-        ASSERT_TRUE(waitFor([&] {
-            QCoreApplication::processEvents();
-            return console().value(kInputFader, 0, uint32_t(channel)) == atEditor;
-        }));
-    };
-    cross(3, 700, 300);
+    ASSERT_NO_FATAL_FAILURE(crossFader(3, 300, 700));
     const int requests = console().parameterRequestCount();
     // The round's request goes out once the edit has rested; its answer, the console's next
     // message, is lost.
@@ -1251,7 +1247,7 @@ TEST_F(Synchronisation, ARoundWhoseLastAnswerIsLostIsAskedAgainAfterTheRequestTi
     EXPECT_TRUE(api->isConfirming());
     settle();
     EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 700);
-    cross(4, 650, 250);
+    ASSERT_NO_FATAL_FAILURE(crossFader(4, 250, 650));
     settle();
     EXPECT_EQ(api->getRawValue(kInputFader, 0, 4), 650);
     const std::vector<std::string> differ = carriedDifferences();
@@ -1266,10 +1262,7 @@ TEST_F(Synchronisation, AReportAfterAGivenUpRoundShowsAsItComes)
 {
     settle();
     console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
-    // The console's report of the fader leaves before the editor's edit of it arrives.
-    console().setValueAtConsole(kInputFader, 0, 3, 300);
-    ASSERT_EQ(api->setValue(kInputFader, 0, 3, 700, TMemAPIBasic::allCellFlags(), 1), 0);
-    ASSERT_TRUE(consoleHolds(kInputFader, 0, 3, 700));
+    ASSERT_NO_FATAL_FAILURE(crossFader(3, 300, 700));
     // The console says nothing while the editor asks, and nothing while it asks once more after
     // the request timeout.
     for (const char* round : {"the round", "the round asked again"}) {
@@ -1309,12 +1302,7 @@ TEST_F(Synchronisation, ACrossingDuringASlowRoundIsAskedAboutOnceTheEditsRest)
 {
     settle();
     console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
-    const auto cross = [&](uint32_t channel, int32_t atConsole, int32_t atEditor) {
-        ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, channel, atConsole), kStatusOk);
-        ASSERT_EQ(api->setValue(kInputFader, 0, int(channel), atEditor, TMemAPIBasic::allCellFlags(), 1), 0);
-        ASSERT_TRUE(consoleHolds(kInputFader, 0, channel, atEditor));
-    };
-    ASSERT_NO_FATAL_FAILURE(cross(3, 300, 700));
+    ASSERT_NO_FATAL_FAILURE(crossFader(3, 300, 700));
     ASSERT_TRUE(deliverUntil([&] { return api->getRawValue(kInputFader, 0, 3) == 300; }));
     ASSERT_TRUE(untilTheEditorAsks());
     // The answer is held up behind the console's other traffic while the editor's time passes.
@@ -1323,7 +1311,7 @@ TEST_F(Synchronisation, ACrossingDuringASlowRoundIsAskedAboutOnceTheEditsRest)
         clock.advance(kStepMs);
         QCoreApplication::processEvents();
     }
-    ASSERT_NO_FATAL_FAILURE(cross(5, 400, 800));
+    ASSERT_NO_FATAL_FAILURE(crossFader(5, 400, 800));
     ASSERT_TRUE(deliverUntil([&] { return api->getRawValue(kInputFader, 0, 5) == 400; }));
 
     int64_t waited = 0;
