@@ -243,12 +243,16 @@ void CHostWindow::closeEvent(QCloseEvent* event)
 long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
 {
     const QString title = toConsole ? QStringLiteral("Synchronize to Console") : QStringLiteral("Synchronize from Console");
+    // The outcome as the log and the run command's waiters read it.
+    const auto tellOutcome = [&](const QString& what) {
+        const QString outcome = QStringLiteral("synchronize %1: %2").arg(toConsole ? "to console" : "from console", what);
+        log(outcome);
+        announceOutcome(outcome);
+    };
     if (m_host.isEditorOffline()) {
         // Nothing would reach the console: the transfer would wait for its first answer until it
         // timed out, after asking about the offline edits a receive would replace.
-        const QString outcome = QStringLiteral("synchronize %1: the editor is offline").arg(toConsole ? "to console" : "from console");
-        log(outcome);
-        announceOutcome(outcome);
+        tellOutcome(QStringLiteral("the editor is offline"));
         QMessageBox::information(this, title,
                                  QStringLiteral("The editor works offline (Synchronization > Offline Edit), so it "
                                                 "cannot reach the console. Switch Offline Edit off to synchronise."));
@@ -302,12 +306,10 @@ long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
     QCoreApplication::processEvents();
     if (dialog)
         dialog->close();
-    const QString text = progress->resultText(result);
     const QString failure = progress->failureText(result);
+    tellOutcome(progress->resultText(result));
     progress->Release();
-    log(QStringLiteral("synchronize %1: %2").arg(toConsole ? "to console" : "from console", text));
     cancelled = cancelled || result == kTransferCancelled;
-    announceOutcome(QStringLiteral("synchronize %1: %2").arg(toConsole ? "to console" : "from console", text));
     if (result != S_OK && !cancelled) {
         // As for a project that cannot be opened: the user learns where and why it stopped.
         QMessageBox::warning(this, title, failure);
