@@ -5,6 +5,7 @@
 // calls it under its own mutex.
 
 #include "emulator/IConsoleOutput.h"
+#include "memory/wire/SysexConstants.h"
 
 #include <cstdint>
 #include <deque>
@@ -16,8 +17,7 @@ class CConsoleWire
 public:
     using Message = std::vector<uint8_t>;
 
-    // A DIN MIDI cable: 31,250 baud at ten bits per byte.
-    static constexpr int kDinMidiBytesPerSecond = 3125;
+    static constexpr int kDinMidiBytesPerSecond = NS_Sysex::kDinMidiBytesPerSecond;
     // Time a message of `bytes` bytes occupies a wire of `bytesPerSecond` (0: none), rounded up.
     static int64_t transferMicros(int bytes, int bytesPerSecond);
 

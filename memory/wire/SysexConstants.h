@@ -46,6 +46,9 @@ inline constexpr uint8_t kSelectMeter = 0x21;            // behind 0C only
 inline constexpr uint8_t kSelectClock = 0x22;            // behind 0C only
 inline constexpr uint8_t kSelectHeartbeat = 0x7F;        // behind 0C only
 
+// A DIN MIDI cable: 31,250 baud at ten bits per byte.
+inline constexpr int kDinMidiBytesPerSecond = 3125;
+
 // A P or C byte of 7F addresses every parameter or channel of an element of at most 127.
 inline constexpr int kAllParameters = 0x7F;
 inline constexpr int kAllChannels = 0x7F;

@@ -21,6 +21,7 @@
 #include "memory/store/CStoreServices.h"
 #include "memory/wire/SysexMessage.h"
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <memory>
@@ -278,13 +279,15 @@ private:
     void noteConsoleChange();
     void noteConsoleChange(int element, int param, int channel);
     void noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& function);
-    // A bulk item taken, which may answer the round's last request; a block, which tells that
-    // the round's answers are still coming.
+    // A bulk item taken, which may answer the round's last request; a block of an item, which
+    // tells that the round's answers are still coming when the round asked for the item.
     void noteConsoleItem(char letter, int wireItem);
-    void noteConsoleBlock();
+    void noteConsoleBlock(char letter, int wireItem);
     // An order table taken from the console, which may answer the round's last request.
     void noteConsoleOrderTable(int table);
     void noteConsoleAnswer(int element, int param, int channel);
+    // An answer of the open round came: its watch starts again.
+    void noteRoundAnswered();
     // A value the console sent: true when it left the console before the editor's newest edit of
     // the cell, sent while the open round asked about it.
     bool answerOutdated(int element, int param, int channel);
@@ -377,6 +380,16 @@ private:
     bool m_confirmRested = false;    // the edits have paused since
     int64_t m_lastSentEditMs = 0;
     int64_t m_roundAnsweredMs = 0; // when the open round went out or an answer last came
+    // The open round's requests not answered yet: the parameter requests by the address they
+    // went out with, the items and order tables as m_roundItems holds them. Only these answers
+    // keep the round alive.
+    std::set<std::tuple<int, int, int>> m_roundRequests;
+    std::set<std::pair<char, int>> m_roundPendingItems;
+    // Bytes the console has sent (counted as they come, on the MIDI thread), and how many of
+    // them had come when the open round went out or was last answered: what came since may
+    // have been ahead of the answers on the console's wire.
+    std::atomic<int64_t> m_consoleBytes{0};
+    int64_t m_roundBytesAnswered = 0;
     std::unique_ptr<IApiTimer> m_confirmTimer; // GUI thread
     struct ConfirmFence
     {

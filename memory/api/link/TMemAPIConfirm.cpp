@@ -17,7 +17,9 @@
 // its reports are. Only the round's last answer tells that the edits before it were taken: until
 // it comes, a change that crosses them still counts, however late it is decoded. One round is
 // open at a time; one whose answers stop coming for the link's request timeout is taken as lost
-// and asked once more. An answer still on the wire when the editor edits its cell again is older
+// and asked once more. Only an answer to one of its requests keeps it alive: the console's other
+// messages hold its end back only by the time they took on the wire, where they may have been
+// ahead of the answers. An answer still on the wire when the editor edits its cell again is older
 // than that edit, and so is anything else that arrives for the cell until the round's last
 // answer: it is dropped, and the cell asked for again. Without a console change nothing is asked.
 
@@ -375,11 +377,15 @@ void TMemAPI::confirmEdits()
     std::lock_guard lock(m_mutex);
     const int64_t now = apiClock().nowMs();
     if (m_confirmFence) {
-        // The answers come in order behind whatever the console sends: while they come, the
-        // round is alive; once none has come for the link's request timeout, the last is lost.
+        // While the answers come, the round is alive; once none has come for the link's request
+        // timeout, the rest are lost. What else the console sent since may have been ahead of
+        // them on its wire, held up the answers by the time it took there and no longer.
         const int64_t quiet = now - m_roundAnsweredMs;
-        if (quiet < kRequestTimeoutMs) {
-            m_confirmTimer->start(kRequestTimeoutMs - quiet);
+        const int64_t heldUpMs =
+            (m_consoleBytes.load(std::memory_order_relaxed) - m_roundBytesAnswered) * 1000
+            / NS_Sysex::kDinMidiBytesPerSecond;
+        if (quiet < kRequestTimeoutMs + heldUpMs) {
+            m_confirmTimer->start(kRequestTimeoutMs + heldUpMs - quiet);
             return;
         }
         expireConfirmRound();
@@ -465,9 +471,18 @@ void TMemAPI::noteConsoleAnswer(int element, int param, int channel)
 {
     if (!m_confirmFence)
         return;
-    m_roundAnsweredMs = apiClock().nowMs();
+    // A report of a cell the round asked for alone cannot be told from its answer: either
+    // counts once.
+    if (m_roundRequests.erase({element, param, channel}) != 0)
+        noteRoundAnswered();
     if (*m_confirmFence == ConfirmFence{false, element, param, channel})
         endConfirmRound();
+}
+
+void TMemAPI::noteRoundAnswered()
+{
+    m_roundAnsweredMs = apiClock().nowMs();
+    m_roundBytesAnswered = m_consoleBytes.load(std::memory_order_relaxed);
 }
 
 bool TMemAPI::answerOutdated(int element, int param, int channel)
@@ -518,10 +533,11 @@ bool TMemAPI::tableAnswerOutdated(int table)
     return true;
 }
 
-void TMemAPI::noteConsoleBlock()
+void TMemAPI::noteConsoleBlock(char letter, int wireItem)
 {
-    if (m_confirmFence)
-        m_roundAnsweredMs = apiClock().nowMs();
+    // Every block of an item the round asked for: a large item takes seconds on the wire.
+    if (m_confirmFence && m_roundPendingItems.contains({letter, wireItem}))
+        noteRoundAnswered();
 }
 
 void TMemAPI::noteConsoleItem(char letter, int wireItem)
@@ -535,14 +551,16 @@ void TMemAPI::noteConsoleItem(char letter, int wireItem)
             m_everyCellCrossed = true;
         noteConsoleChange();
     }
-    noteConsoleBlock();
+    noteConsoleBlock(letter, wireItem);
+    m_roundPendingItems.erase({letter, wireItem});
     if (m_confirmFence && *m_confirmFence == ConfirmFence{true, letter, wireItem, 0})
         endConfirmRound();
 }
 
 void TMemAPI::noteConsoleOrderTable(int table)
 {
-    noteConsoleBlock();
+    noteConsoleBlock(kOrderTableItem, table);
+    m_roundPendingItems.erase({kOrderTableItem, table});
     if (m_confirmFence && *m_confirmFence == ConfirmFence{true, kOrderTableItem, table, 0})
         endConfirmRound();
 }
@@ -554,6 +572,8 @@ void TMemAPI::endConfirmRound()
     m_fencedItems.clear();
     m_roundCells.clear();
     m_roundItems.clear();
+    m_roundRequests.clear();
+    m_roundPendingItems.clear();
     m_roundRetried = false;
     if (m_editsCrossed)
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
@@ -589,6 +609,8 @@ void TMemAPI::resetConfirmation()
     m_sentEntries.clear();
     m_roundCells.clear();
     m_roundItems.clear();
+    m_roundRequests.clear();
+    m_roundPendingItems.clear();
     m_roundRetried = false;
     forgetAskedCells();
     m_askedTables.clear();
@@ -680,7 +702,8 @@ void TMemAPI::sendConfirmRound()
     m_confirmItems.clear();
     m_roundCells = std::move(asked);
     m_roundItems = items;
-    m_roundAnsweredMs = apiClock().nowMs();
+    m_roundPendingItems = items;
+    noteRoundAnswered();
     // The GUI thread's timer ends a round whose answers stop coming.
     TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
     // The items first: a parameter change's answer ends the round unmistakably.
@@ -724,6 +747,7 @@ void TMemAPI::sendConfirmRound()
             m_askedCells.emplace(request.element, p, c);
             return true;
         });
+        m_roundRequests.emplace(request.element, request.param, request.channel);
         sendParameterRequest(request.element, request.param, request.channel);
     }
     const Request& last = requests.back();

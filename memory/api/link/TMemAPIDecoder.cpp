@@ -37,6 +37,7 @@ bool isChannelSelection(int element, int param)
 
 int TMemAPI::receive(int length, const uint8_t* message)
 {
+    m_consoleBytes.fetch_add(length, std::memory_order_relaxed);
     std::vector<uint8_t> scratch;
     const std::span<const uint8_t> bytes = NS_Sysex::withoutRealTimeBytes(message, length, scratch);
     receiveMessage(int(bytes.size()), bytes.data());
@@ -281,7 +282,7 @@ void TMemAPI::receiveBulkBlock(const NS_Sysex::BulkBlock& block)
     // The model tag is not compared: the device number has already picked the console's blocks,
     // and a console whose tag differs still answers with its own memory.
     std::lock_guard lock(m_mutex);
-    noteConsoleBlock();
+    noteConsoleBlock(block.type, block.wireItem);
     TBulkDescriptorMap& types = bulkDescriptors(false);
     const auto found = types.find(block.type);
     if (found == types.end())

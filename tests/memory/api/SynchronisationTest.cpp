@@ -368,6 +368,18 @@ protected:
                 && api->changeDispatcher()->isIdle();
         }));
     }
+    // The round the editor asks next goes out once its edits have rested, and its answer, the
+    // console's next message, is lost on the wire.
+    void loseTheNextRoundsAnswer()
+    {
+        const int requests = console().parameterRequestCount();
+        console().dropNext(1);
+        ASSERT_TRUE(waitFor([&] {
+            passTime(kStepMs);
+            return console().parameterRequestCount() > requests && console().nextDueMicros() < 0
+                && services->waitForIdle(0ms);
+        }));
+    }
     // Time passes for the editor until it asks the console; its confirmation timer starts on the
     // GUI thread once a crossing's news reaches it, and may still wait out the last round's
     // request timeout. Nothing the console sends meanwhile arrives, its heartbeat neither: the
@@ -1231,15 +1243,7 @@ TEST_F(Synchronisation, ARoundWhoseLastAnswerIsLostIsAskedAgainAfterTheRequestTi
 {
     console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
     ASSERT_NO_FATAL_FAILURE(crossFader(3, 300, 700));
-    const int requests = console().parameterRequestCount();
-    // The round's request goes out once the edit has rested; its answer, the console's next
-    // message, is lost.
-    console().dropNext(1);
-    ASSERT_TRUE(waitFor([&] {
-        passTime(kStepMs);
-        return console().parameterRequestCount() > requests && console().nextDueMicros() < 0
-            && services->waitForIdle(0ms);
-    }));
+    ASSERT_NO_FATAL_FAILURE(loseTheNextRoundsAnswer());
     EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 300) << "the answer was lost";
     // Within the request timeout, the round is still open.
     for (int64_t ms = 0; ms < kRequestTimeoutMs / 2; ms += kStepMs)
@@ -1253,6 +1257,35 @@ TEST_F(Synchronisation, ARoundWhoseLastAnswerIsLostIsAskedAgainAfterTheRequestTi
     const std::vector<std::string> differ = carriedDifferences();
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
     console().setWireRate(0);
+}
+
+// The console's surface goes on talking while a round's answer is lost: a fader the round did
+// not ask about moves once a second. Its reports answer nothing the editor asked, so they do not
+// keep the round alive: once the request timeout has passed without an answer, the round is
+// asked once more, and the editor shows the console's value.
+TEST_F(Synchronisation, ALostRoundIsAskedAgainWhileTheConsoleReportsOtherCells)
+{
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_NO_FATAL_FAILURE(crossFader(3, 300, 700));
+    ASSERT_NO_FATAL_FAILURE(loseTheNextRoundsAnswer());
+    ASSERT_EQ(api->getRawValue(kInputFader, 0, 3), 300) << "the answer was lost";
+    const int firstRound = console().parameterRequestCount();
+
+    constexpr int64_t kTalkingMs = 30'000;
+    constexpr int64_t kStepOfTalkMs = 100;
+    int32_t other = 100;
+    for (int64_t ms = 0; ms < kTalkingMs; ms += kStepOfTalkMs) {
+        if (ms % 1000 == 0)
+            ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 12, other += 10), kStatusOk);
+        passTime(kStepOfTalkMs);
+    }
+    EXPECT_GT(console().parameterRequestCount(), firstRound) << "the lost round was not asked again";
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 700);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 12), other);
+    settle();
+    console().setWireRate(0);
+    const std::vector<std::string> differ = carriedDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
 }
 
 // A round whose answers are lost, asked once more and lost again, is given up: the console owes
@@ -1720,3 +1753,4 @@ TEST(SynchronisationWithoutPort, IsRefusedWithoutSendingAnything)
 }
 
 } // namespace
+
