@@ -1,6 +1,7 @@
 #include "memory/model/CElement.h"
 
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/CellAccessRecording.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
@@ -227,6 +228,13 @@ int32_t CElement::getValue(uint32_t channel, uint32_t param) const
         return defaultValue(param);
     if (param >= paramCount())
         return 0;
+    const int32_t value = visibleValue(channel, param);
+    CellAccessRecording::noteRead(m_owner, m_index, param, channel, value);
+    return value;
+}
+
+int32_t CElement::visibleValue(uint32_t channel, uint32_t param) const
+{
     // The console hides the touch-sense preference while touch sense is selected.
     if (m_index == kSetupPreference && channel == 42 && param == 0) {
         const CElement* touch = m_owner->element(kTouchSenseSel);
@@ -335,8 +343,17 @@ ModelStatus CElement::storeRaw(uint32_t channel, uint32_t param, int32_t value, 
     // write outside the element's arrays.
     if (!inRange(channel, param))
         return kStatusBadIndex;
-    if (!writeCell(cellArray(m_valueArrays, param), storageKind(param), channel, value, refuseUnchanged))
+    uint8_t* array = cellArray(m_valueArrays, param);
+    const uint32_t kind = storageKind(param);
+    const bool recording = CellAccessRecording::active();
+    const int32_t before = recording ? readCell(array, kind, channel) : 0;
+    // Whether the store changes the cell is an answer a rule may go on from: the old value is read.
+    if (recording)
+        CellAccessRecording::noteRead(m_owner, m_index, param, channel, visibleValue(channel, param));
+    if (!writeCell(array, kind, channel, value, refuseUnchanged))
         return kStatusUnchanged;
+    if (recording && readCell(array, kind, channel) != before)
+        CellAccessRecording::noteChange(m_owner, m_index, param, channel);
     if (m_inScene && !m_owner->sceneEditSuppressed() && !isSceneEditExempt(param)) {
         CElement* memoryScene = m_owner->element(kBackupMemoryScene);
         if (memoryScene && memoryScene->storeRaw(0, BackupMemoryParam::kEditFlag, 1, true) == kStatusOk)

@@ -182,6 +182,8 @@ private:
     }
     static int32_t readCell(const uint8_t* array, uint32_t kind, uint32_t channel);
     static bool writeCell(uint8_t* array, uint32_t kind, uint32_t channel, int32_t value, bool refuseUnchanged);
+    // getValue of a cell inside the element's ranges, as readers see it.
+    int32_t visibleValue(uint32_t channel, uint32_t param) const;
     bool nameCopyAllowsUnchanged(uint32_t param) const;
     bool isSceneEditExempt(uint32_t param) const;
     uint32_t bitmapBits(uint32_t kindSlot) const;

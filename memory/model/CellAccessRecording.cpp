@@ -1,0 +1,25 @@
+#include "memory/model/CellAccessRecording.h"
+
+CellAccessRecording::CellAccessRecording(const CMixerMemory& memory, ICellAccessRecorder& recorder)
+    : m_memory(memory),
+      m_recorder(recorder),
+      m_outer(s_innermost)
+{
+    s_innermost = this;
+}
+
+CellAccessRecording::~CellAccessRecording() { s_innermost = m_outer; }
+
+void CellAccessRecording::tell(const CMixerMemory* memory, uint32_t element, uint32_t param, uint32_t channel,
+                               const int32_t* read) const
+{
+    for (const CellAccessRecording* recording = this; recording; recording = recording->m_outer) {
+        if (&recording->m_memory != memory)
+            continue;
+        if (read)
+            recording->m_recorder.cellRead(element, param, channel, *read);
+        else
+            recording->m_recorder.cellChanged(element, param, channel);
+        return;
+    }
+}

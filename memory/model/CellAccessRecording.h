@@ -1,0 +1,58 @@
+#pragma once
+// Which cells of a memory image a change read, and which it changed. The link rules decide from
+// the changed cell and the cells they read, every read goes through CElement::getValue and every
+// store through CElement::storeRaw, which tells whether it changed the cell (a read of its old
+// value): the same rules, run on the same values of the cells read, change the same cells to the
+// same values. A recording lasts for its scope, on the thread that
+// made it, for one memory image; recordings nest, and an access is told to the innermost
+// recording of its memory image. No locks: whoever records holds whatever guards the memory
+// image.
+
+#include <cstdint>
+
+class CMixerMemory;
+
+class ICellAccessRecorder
+{
+public:
+    // The value as the reader got it.
+    virtual void cellRead(uint32_t element, uint32_t param, uint32_t channel, int32_t value) = 0;
+    // A store that changed the cell's value.
+    virtual void cellChanged(uint32_t element, uint32_t param, uint32_t channel) = 0;
+
+protected:
+    ~ICellAccessRecorder() = default;
+};
+
+class CellAccessRecording
+{
+public:
+    CellAccessRecording(const CMixerMemory& memory, ICellAccessRecorder& recorder);
+    ~CellAccessRecording();
+    CellAccessRecording(const CellAccessRecording&) = delete;
+    CellAccessRecording& operator=(const CellAccessRecording&) = delete;
+
+    // Whether this thread records at all: a store reads the cell's old value only then.
+    static bool active() { return s_innermost != nullptr; }
+    // A read of a cell inside its element's ranges, and a store that changed one.
+    static void noteRead(const CMixerMemory* memory, uint32_t element, uint32_t param, uint32_t channel, int32_t value)
+    {
+        if (s_innermost)
+            s_innermost->tell(memory, element, param, channel, &value);
+    }
+    static void noteChange(const CMixerMemory* memory, uint32_t element, uint32_t param, uint32_t channel)
+    {
+        if (s_innermost)
+            s_innermost->tell(memory, element, param, channel, nullptr);
+    }
+
+private:
+    // A read with the value read; a change without.
+    void tell(const CMixerMemory* memory, uint32_t element, uint32_t param, uint32_t channel,
+              const int32_t* read) const;
+
+    static inline constinit thread_local CellAccessRecording* s_innermost = nullptr;
+    const CMixerMemory& m_memory;
+    ICellAccessRecorder& m_recorder;
+    CellAccessRecording* m_outer;
+};
