@@ -305,6 +305,7 @@ private:
     // when every marked cell has gone out and no round is open.
     void sendConfirmRound();
     // The round's last answer came: what was edited before it is taken.
+    void endAnsweredRound();
     void endConfirmRound();
     // No answer of the open round for the link's request timeout: it is taken as lost.
     void expireConfirmRound();

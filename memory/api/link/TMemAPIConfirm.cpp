@@ -15,8 +15,9 @@
 // and paused, the console is asked for those in a round of requests. The console answers in
 // order, after every edit sent before, so the answers hold its final values and are stored as
 // its reports are. Only the round's last answer tells that the edits before it were taken: until
-// it comes, a change that crosses them still counts, however late it is decoded. One round is
-// open at a time; one whose answers stop coming for the link's request timeout is taken as lost
+// it comes, a change that crosses them still counts, however late it is decoded; an answer
+// missing when it comes was lost on the wire and is asked for once more. One round is open at a
+// time; one whose answers stop coming for the link's request timeout is taken as lost
 // and asked once more. Only an answer to one of its requests keeps it alive: the console's other
 // messages hold its end back only by the time they took on the wire, where they may have been
 // ahead of the answers. An answer still on the wire when the editor edits its cell again is older
@@ -476,7 +477,7 @@ void TMemAPI::noteConsoleAnswer(int element, int param, int channel)
     if (m_roundRequests.erase({element, param, channel}) != 0)
         noteRoundAnswered();
     if (*m_confirmFence == ConfirmFence{false, element, param, channel})
-        endConfirmRound();
+        endAnsweredRound();
 }
 
 void TMemAPI::noteRoundAnswered()
@@ -554,7 +555,7 @@ void TMemAPI::noteConsoleItem(char letter, int wireItem)
     noteConsoleBlock(letter, wireItem);
     m_roundPendingItems.erase({letter, wireItem});
     if (m_confirmFence && *m_confirmFence == ConfirmFence{true, letter, wireItem, 0})
-        endConfirmRound();
+        endAnsweredRound();
 }
 
 void TMemAPI::noteConsoleOrderTable(int table)
@@ -562,7 +563,28 @@ void TMemAPI::noteConsoleOrderTable(int table)
     noteConsoleBlock(kOrderTableItem, table);
     m_roundPendingItems.erase({kOrderTableItem, table});
     if (m_confirmFence && *m_confirmFence == ConfirmFence{true, kOrderTableItem, table, 0})
-        endConfirmRound();
+        endAnsweredRound();
+}
+
+void TMemAPI::endAnsweredRound()
+{
+    // The console answers in order: an answer still missing when the last one comes was lost
+    // on the wire. What it asked for is asked once more; a round that asked again and lost an
+    // answer too gives it up, as a round lost whole does.
+    const bool retry = !m_roundRetried && (!m_roundRequests.empty() || !m_roundPendingItems.empty());
+    if (retry) {
+        for (const auto& request : m_roundRequests) {
+            const int element = std::get<0>(request);
+            forEachAddressedCell(*elementAt(element), std::get<1>(request), std::get<2>(request), [&](int p, int c) {
+                m_confirmCells.emplace(element, p, c);
+                return true;
+            });
+        }
+        m_confirmItems.insert(m_roundPendingItems.begin(), m_roundPendingItems.end());
+        m_editsCrossed = true;
+    }
+    endConfirmRound();
+    m_roundRetried = retry;
 }
 
 void TMemAPI::endConfirmRound()

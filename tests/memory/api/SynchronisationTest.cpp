@@ -1288,6 +1288,31 @@ TEST_F(Synchronisation, ALostRoundIsAskedAgainWhileTheConsoleReportsOtherCells)
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
 }
 
+// The console answers a round's requests in order: an answer still missing when the round's last
+// one comes was lost on the wire. Two faders crossed, the first answer lost: the editor asks for
+// that fader once more and shows the console's value.
+TEST_F(Synchronisation, AnAnswerLostBeforeTheRoundsLastIsAskedAgain)
+{
+    settle();
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_NO_FATAL_FAILURE(crossFader(3, 300, 700));
+    ASSERT_NO_FATAL_FAILURE(crossFader(5, 400, 800));
+    // Both reports arrive before the editor's edits have rested: one round asks for both.
+    ASSERT_TRUE(deliverUntil(
+        [&] { return api->getRawValue(kInputFader, 0, 3) == 300 && api->getRawValue(kInputFader, 0, 5) == 400; }));
+    console().dropNext(1);
+    ASSERT_TRUE(waitFor([&] {
+        passTime(kStepMs);
+        return api->getRawValue(kInputFader, 0, 5) == 800;
+    }));
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 300) << "the first answer was lost";
+    settle();
+    console().setWireRate(0);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 700);
+    const std::vector<std::string> differ = carriedDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+}
+
 // A round whose answers are lost, asked once more and lost again, is given up: the console owes
 // the editor nothing any more. A report of a cell it asked for, made at the console's surface
 // after the editor's next edit of the cell, is the console's newest value and shows as it comes.
