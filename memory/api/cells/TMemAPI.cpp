@@ -8,6 +8,7 @@
 #include "memory/api/cells/MemAPITask.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/CellAccessRecording.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "memory/model/PowerOnState.h"
@@ -219,12 +220,19 @@ int TMemAPI::setValue(int element, int param, int channel, int value, uint32_t f
             return 0;
         markModifiedUnlessConsoleState(element);
 
-        if (element == kEffect && setEffectParam(element, param, channel, value, working | transmitFlag()))
-            result = 0;
-        else if (element == kBackupEffect && (param == kEffectPlayFlag || param == kEffectRecFlag))
-            result = 0;
-        else
-            result = statusCode(target->setValue(uint32_t(channel), uint32_t(param), value, working));
+        // The cells the store and its rules read and changed: a change of one read at the console
+        // before the edit arrives there may make the console's rules write otherwise.
+        m_editAccess.clear();
+        {
+            const CellAccessRecording recording(*m_memory, m_editAccess);
+            if (element == kEffect && setEffectParam(element, param, channel, value, working | transmitFlag()))
+                result = 0;
+            else if (element == kBackupEffect && (param == kEffectPlayFlag || param == kEffectRecFlag))
+                result = 0;
+            else
+                result = statusCode(target->setValue(uint32_t(channel), uint32_t(param), value, working));
+        }
+        m_editAccess.sort();
 
         // The transmit mark goes on under the same hold of the mutex as the store, so no scan
         // can consume the notify mark in between and leave a lone transmit mark behind. Cells a
@@ -276,6 +284,7 @@ int TMemAPI::setValueFromConsole(int element, int param, int channel, int value,
         CElement* target = elementAt(element);
         if (!target)
             return statusCode(kStatusBadIndex);
+        const int32_t before = target->getValue(uint32_t(channel), uint32_t(param));
         if (!raw && element == kEffect && isEffectAlgorithmParam(param)) {
             if (!effectControl(element, param, channel, effect))
                 return kEffectParamUnused;
@@ -288,8 +297,14 @@ int TMemAPI::setValueFromConsole(int element, int param, int channel, int value,
 
         // The same window key pressed twice on the console acts twice.
         const bool changed = result == 0 || (result == statusCode(kStatusUnchanged) && element == kHlvxWindow);
-        if (changed)
+        // A name cell takes its own value again as a write, for its copy rule: to the confirmation
+        // the value is what counts.
+        if (changed
+            && (mappedEffect || element == kHlvxWindow
+                || target->getValue(uint32_t(channel), uint32_t(param)) != before))
             noteConsoleChange(element, param, channel);
+        else if (changed || result == statusCode(kStatusUnchanged))
+            noteConsoleHolds(element, param, channel);
         if (!changed || !hasDispatcher())
             return result;
         if (m_memory->ready()) {
@@ -323,9 +338,14 @@ int TMemAPI::pairChannels(int element, int channelA, int channelB, bool on)
         CElement* target = elementAt(element);
         if (!target)
             return statusCode(kStatusBadIndex);
-        result = statusCode(
-            target->applyPairing(uint32_t(element), uint32_t(channelA), uint32_t(channelB), on, allFlagsButTransmit()));
-        noteMarkedCells();
+        m_editAccess.clear();
+        {
+            const CellAccessRecording recording(*m_memory, m_editAccess);
+            result = statusCode(target->applyPairing(uint32_t(element), uint32_t(channelA), uint32_t(channelB), on,
+                                                     allFlagsButTransmit()));
+        }
+        m_editAccess.sort();
+        noteRuleChanges(nullptr);
     }
     sendPairFunction(element, channelA, channelB, on);
     wakeDispatcher();

@@ -18,9 +18,11 @@
 #include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/api/link/SyncParameterTable.h"
 #include "memory/api/link/TBulkDescriptor.h"
+#include "memory/model/CellAccessRecording.h"
 #include "memory/store/CStoreServices.h"
 #include "memory/wire/SysexMessage.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -210,6 +212,20 @@ public:
     // automix memory the console reported; else 0.
     int checkAutomixCapacity();
 
+    // A cell the editor wrote while online and the console is not known to hold as the editor
+    // does: whether the editor sent it or only its rules wrote it last, the cells the edits that
+    // wrote it read with the values they read (element, parameter, channel, value; sorted), or
+    // any when they were not recorded, and the values its rules wrote there that the console has
+    // not reported back, oldest first.
+    using CellRead = std::tuple<int, int, int, int32_t>;
+    struct NotedCell
+    {
+        bool sent = false;
+        bool readsAny = false;
+        std::vector<CellRead> reads;
+        std::vector<int32_t> ruleValues;
+    };
+
 protected:
     bool collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records) override;
     bool checkRecords(const std::vector<TContainerRecord>& records) override;
@@ -264,28 +280,45 @@ private:
 
     // Cells the console may hold otherwise than the editor shows them once both ends edited at
     // once: a sent edit's cells that a console change crossed, and cells the editor's own rules
-    // wrote from settings the console had already changed (TMemAPIConfirm.cpp). All under the
-    // API mutex. A sent edit, with the cells the editor's rules wrote for it; the cells the
-    // memory holds marked for notifying, which a local change that goes out as one message
-    // (a pairing) wrote; a console change (a report that changed a cell, a library function);
-    // a parameter change with the address as received, which may answer the round's last
-    // request.
+    // wrote from cells the console had already changed (TMemAPIConfirm.cpp). All under the
+    // API mutex. A sent edit, with the cells the editor's rules changed for it and the cells the
+    // edit read (m_editAccess, sorted); the cells the editor's rules changed for a local change
+    // that goes out as one message (a pairing), likewise; the cells the memory holds marked for
+    // notifying, as written by a change whose reads were not recorded; a console change (a
+    // report that changed a cell, a library function); a report of a cell that holds what the
+    // editor holds; a parameter change with the address as received, which may answer the
+    // round's last request.
     void noteSentEdit(int element, int param, int channel);
     // A cell going out as a parameter change, whatever edit wrote it.
     void noteSendingCell(int element, int param, int channel);
+    void noteRuleChanges(const std::tuple<int, int, int>* sent);
     void noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt = nullptr);
+    void noteConsoleHolds(int element, int param, int channel);
+    // A value the console reported: true when it is what the editor's rules wrote to the cell
+    // before their latest write there, still on its way back; it is not taken.
+    bool reportFromBehind(int element, int param, int channel, int32_t value);
     // A library function the editor sent: the items its recall loaded, or the slots it wrote.
     void noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function);
     void noteConsoleChange();
     void noteConsoleChange(int element, int param, int channel);
-    void noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& function);
+    // A library function the console ran, with the watched values from before the editor
+    // repeated it.
+    void noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& function,
+                                    const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before);
+    // The values of the cells noted edits wrote or read; after the console wrote many cells at
+    // once (a current item, which holds the console's state, or a library function the editor
+    // repeated), those that changed.
+    std::vector<std::pair<std::tuple<int, int, int>, int32_t>> watchedValues();
+    void noteConsoleValues(const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before,
+                           bool consoleState);
     // A bulk item taken, which may answer the round's last request; a block of an item, which
     // tells that the round's answers are still coming when the round asked for the item.
     void noteConsoleItem(char letter, int wireItem);
     void noteConsoleBlock(char letter, int wireItem);
     // An order table taken from the console, which may answer the round's last request.
     void noteConsoleOrderTable(int table);
-    void noteConsoleAnswer(int element, int param, int channel);
+    // True when it answers one of the open round's requests.
+    bool noteConsoleAnswer(int element, int param, int channel);
     // An answer of the open round came: its watch starts again.
     void noteRoundAnswered();
     // A value the console sent: true when it left the console before the editor's newest edit of
@@ -300,6 +333,14 @@ private:
     // Any change at the console may have crossed the editor's recalls and stores: their items
     // are in doubt.
     void crossSentItems();
+    // A value the console held in a cell: the cells written by edits that read another value
+    // there are in doubt (none: any value).
+    void crossReadersOf(const std::tuple<int, int, int>& cell, std::optional<int32_t> value);
+    void crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, std::optional<int32_t>>> changed);
+    // The index of which noted cells each cell was read for, rebuilt from the noted cells.
+    void indexReads();
+    // The value the editor's memory holds in a cell.
+    int32_t heldValue(const std::tuple<int, int, int>& cell);
     bool anythingUnconfirmed() const;
     // Change worker, once it has swept: asks the console for the cells a console change crossed,
     // when every marked cell has gone out and no round is open.
@@ -346,13 +387,44 @@ private:
     std::deque<TQueuedSubset> m_externStoreQueue;    // guarded by the extern-store mutex
     std::unique_ptr<IApiTimer> m_externStoreTimer;   // GUI thread, under the extern-store mutex
     // Guarded by the API mutex: the cells edited since the last round was asked for (element,
-    // parameter, channel) and whether the editor sent them or only its rules wrote them; the
-    // current items a console recall crossed (type letter, wire item); whether a console change
-    // crossed them; and the open round's last request: a parameter request (element, parameter
-    // or kAllParameters, channel or kAllChannels) or a bulk request (letter, wire item).
-    std::map<std::tuple<int, int, int>, bool> m_unconfirmed; // true: sent, false: a rule wrote it
-    std::map<std::tuple<int, int, int>, bool> m_fenced;      // the same, edited before the open round
-    std::set<std::tuple<int, int, int>> m_confirmCells;      // in doubt: to be asked for
+    // parameter, channel) as NotedCell; the current items a console recall crossed (type letter,
+    // wire item); whether a console change crossed them; and the open round's last request: a
+    // parameter request (element, parameter or kAllParameters, channel or kAllChannels) or a
+    // bulk request (letter, wire item).
+    std::map<std::tuple<int, int, int>, NotedCell> m_unconfirmed;
+    std::map<std::tuple<int, int, int>, NotedCell> m_fenced; // the same, edited before the open round
+    // For each cell read, the noted cells it was read for, and the noted cells that may have read
+    // any; entries of cells noted no longer are skipped, and dropped when a round ends.
+    std::map<std::tuple<int, int, int>, std::set<std::tuple<int, int, int>>> m_readFor;
+    std::set<std::tuple<int, int, int>> m_readingAny;
+    // The cells the edit in progress read and changed, while setValue or pairChannels records
+    // them; each once, in order, once the recording has ended.
+    struct EditAccess final : ICellAccessRecorder
+    {
+        void cellRead(uint32_t element, uint32_t param, uint32_t channel, int32_t value) override
+        {
+            reads.emplace_back(int(element), int(param), int(channel), value);
+        }
+        void cellChanged(uint32_t element, uint32_t param, uint32_t channel) override
+        {
+            changes.emplace_back(int(element), int(param), int(channel));
+        }
+        void clear()
+        {
+            reads.clear();
+            changes.clear();
+        }
+        void sort()
+        {
+            std::sort(reads.begin(), reads.end());
+            reads.erase(std::unique(reads.begin(), reads.end()), reads.end());
+            std::sort(changes.begin(), changes.end());
+            changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+        }
+        std::vector<CellRead> reads;
+        std::vector<std::tuple<int, int, int>> changes;
+    } m_editAccess;
+    std::set<std::tuple<int, int, int>> m_confirmCells; // in doubt: to be asked for
     std::set<std::pair<char, int>> m_confirmItems;
     // The items the editor's own recalls loaded and its stores wrote since the last round was
     // asked for, and before the open round.
@@ -361,7 +433,8 @@ private:
     // The entries the editor cleared, titled, protected or patch-linked: none of them holds
     // current data, so only a library function of the console can cross them.
     std::set<std::pair<char, int>> m_sentEntries;
-    // What the open round asked for, asked again once if its answers are lost.
+    // What the open round asked for, asked again once if its answers are lost; the cells are in
+    // doubt until its last answer is stored.
     std::set<std::tuple<int, int, int>> m_roundCells;
     std::set<std::pair<char, int>> m_roundItems;
     // The cells the open round asked about, and those of them the editor sent since: a report
@@ -374,11 +447,9 @@ private:
     std::set<int> m_tablesChangedSinceAsked;
     // The order tables changed in a bracket that has not closed: no round asks before they leave.
     std::set<int> m_heldTables;
-    bool m_roundRetried = false;     // the open round asks again what a lost one asked
-    bool m_rulesCrossed = false;     // what the editor's rules wrote or may refuse is in doubt
-    bool m_everyCellCrossed = false; // every cell edited is in doubt
-    bool m_editsCrossed = false;     // something is to be asked for
-    bool m_confirmRested = false;    // the edits have paused since
+    bool m_roundRetried = false;  // the open round asks again what a lost one asked
+    bool m_editsCrossed = false;  // something is to be asked for
+    bool m_confirmRested = false; // the edits have paused since
     int64_t m_lastSentEditMs = 0;
     int64_t m_roundAnsweredMs = 0; // when the open round went out or an answer last came
     // The open round's requests not answered yet: the parameter requests by the address they
@@ -391,6 +462,8 @@ private:
     // have been ahead of the answers on the console's wire.
     std::atomic<int64_t> m_consoleBytes{0};
     int64_t m_roundBytesAnswered = 0;
+    // The parameter change being decoded answers the open round: what it holds is no change.
+    bool m_decodingAnswer = false;
     std::unique_ptr<IApiTimer> m_confirmTimer; // GUI thread
     struct ConfirmFence
     {

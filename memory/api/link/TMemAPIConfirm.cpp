@@ -9,20 +9,27 @@
 // while the editor repeats it from its own; and a recall or store made at the editor meets the
 // console's changes that were on their way to it. Nothing on the wire corrects either.
 //
-// So the cells the editor sent or its rules wrote, and the items its recalls loaded and its
-// stores wrote, are kept until the console is known to have taken them. A console change that
-// may have crossed them puts cells or items in doubt, and once the editor's edits have gone out
-// and paused, the console is asked for those in a round of requests. The console answers in
-// order, after every edit sent before, so the answers hold its final values and are stored as
-// its reports are. Only the round's last answer tells that the edits before it were taken: until
-// it comes, a change that crosses them still counts, however late it is decoded; an answer
-// missing when it comes was lost on the wire and is asked for once more. One round is open at a
-// time; one whose answers stop coming for the link's request timeout is taken as lost
-// and asked once more. Only an answer to one of its requests keeps it alive: the console's other
-// messages hold its end back only by the time they took on the wire, where they may have been
-// ahead of the answers. An answer still on the wire when the editor edits its cell again is older
-// than that edit, and so is anything else that arrives for the cell until the round's last
-// answer: it is dropped, and the cell asked for again. Without a console change nothing is asked.
+// So the cells the editor sent or its rules wrote, each with the cells its edit read and the
+// values it found there, and the items its recalls loaded and its stores wrote, are kept until
+// the console is known to have taken them. The same rules on the same values write the same
+// cells: a console change of a cell puts in doubt the cell itself when the editor sent it, and
+// what an edit wrote when it read that cell with another value, and then what later edits
+// worked out from cells in doubt. An edit that read nothing the console changed ran the same at
+// both ends, however long ago it was made. The console reports the cells its rules change in
+// answer to the editor's edits, in the order it took them: a report of what the editor's rules
+// wrote last is no change, and one of what they wrote before is still on its way and not taken.
+// Once the editor's edits have gone out and paused, the console is asked for what is in doubt in
+// a round of requests. The console answers in order, after every edit sent before, so the
+// answers hold its final values and are stored as its reports are. Only the round's last answer
+// tells that the edits before it were taken: until it comes, a change that crosses them still
+// counts, however late it is decoded; an answer missing when it comes was lost on the wire and
+// is asked for once more. One round is open at a time; one whose answers stop coming for the
+// link's request timeout is taken as lost and asked once more. Only an answer to one of its
+// requests keeps it alive: the console's other messages hold its end back only by the time they
+// took on the wire, where they may have been ahead of the answers. An answer still on the wire
+// when the editor edits its cell again is older than that edit, and so is anything else that
+// arrives for the cell until the round's last answer: it is dropped, and the cell asked for
+// again. Without a console change nothing is asked.
 
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/link/AddressedCells.h"
@@ -38,6 +45,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -184,16 +193,106 @@ int movedScene(int slot, int from, int to)
     return slot;
 }
 
+using Cell = std::tuple<int, int, int>;
+
+// The values a cell's rules wrote that are kept to place its reports by: a report of an older one
+// is taken as any report is.
+constexpr size_t kRuleValuesKept = 64;
+
+// A later write of a noted cell, by the edit whose reads are given (none: not recorded). A cell
+// the editor sends is the console's as sent unless a rule there refuses it, which decides from
+// the reads of that edit alone. A cell a rule writes may keep what an earlier edit's rule wrote
+// there when the rule at the console writes nothing: the reads of both count.
+void noteWrite(TMemAPI::NotedCell& noted, bool sent, const std::vector<TMemAPI::CellRead>* reads, int32_t value)
+{
+    if (sent) {
+        noted.readsAny = false;
+        noted.reads.clear();
+    } else {
+        if (noted.ruleValues.size() == kRuleValuesKept)
+            noted.ruleValues.erase(noted.ruleValues.begin());
+        noted.ruleValues.push_back(value);
+    }
+    noted.sent = sent;
+    if (!reads) {
+        noted.readsAny = true;
+        return;
+    }
+    std::vector<TMemAPI::CellRead> both;
+    std::set_union(noted.reads.begin(), noted.reads.end(), reads->begin(), reads->end(), std::back_inserter(both));
+    noted.reads = std::move(both);
+}
+
+// A noted cell written again since it was fenced: the later writes laid over the earlier. The
+// reports of the earlier rule writes may still be on their way.
+TMemAPI::NotedCell laidOver(const TMemAPI::NotedCell& earlier, const TMemAPI::NotedCell& later)
+{
+    TMemAPI::NotedCell both = later;
+    both.ruleValues = earlier.ruleValues;
+    both.ruleValues.insert(both.ruleValues.end(), later.ruleValues.begin(), later.ruleValues.end());
+    if (both.ruleValues.size() > kRuleValuesKept)
+        both.ruleValues.erase(both.ruleValues.begin(), both.ruleValues.end() - std::ptrdiff_t(kRuleValuesKept));
+    if (later.sent)
+        return both;
+    both.readsAny = earlier.readsAny || later.readsAny;
+    both.reads.clear();
+    std::set_union(earlier.reads.begin(), earlier.reads.end(), later.reads.begin(), later.reads.end(),
+                   std::back_inserter(both.reads));
+    return both;
+}
+
+Cell cellOf(const TMemAPI::CellRead& read) { return {std::get<0>(read), std::get<1>(read), std::get<2>(read)}; }
+
+// Whether the edits that wrote a noted cell read the cell with another value than the one given
+// (none: with any value).
+bool readOtherwise(const TMemAPI::NotedCell& noted, const Cell& cell, std::optional<int32_t> value)
+{
+    if (noted.readsAny)
+        return true;
+    const auto [element, param, channel] = cell;
+    const auto first =
+        std::lower_bound(noted.reads.begin(), noted.reads.end(),
+                         TMemAPI::CellRead{element, param, channel, std::numeric_limits<int32_t>::min()});
+    for (auto read = first; read != noted.reads.end() && cellOf(*read) == cell; ++read) {
+        if (!value || std::get<3>(*read) != *value)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void TMemAPI::noteSentEdit(int element, int param, int channel)
 {
     if (!isOnline() || isClosing())
         return;
-    // What the editor wrote last decides: a cell its rules wrote after it was sent is the rules'.
-    noteMarkedCells();
-    m_unconfirmed[{element, param, channel}] = true;
+    const Cell cell{element, param, channel};
+    noteRuleChanges(&cell);
+    const std::vector<CellRead>& reads = m_editAccess.reads;
+    noteWrite(m_unconfirmed[cell], true, &reads, 0);
+    for (const CellRead& read : reads)
+        m_readFor[cellOf(read)].insert(cell);
     m_lastSentEditMs = apiClock().nowMs();
+}
+
+void TMemAPI::noteRuleChanges(const std::tuple<int, int, int>* sent)
+{
+    if (!isOnline() || isClosing())
+        return;
+    // A cell marked for sending goes out with the edit (a wide value's other half, a cell a rule
+    // bent along with it): the console takes it as sent. The console reports any other cell its
+    // rules change, with the value it holds once the edit is done.
+    const std::vector<CellRead>& reads = m_editAccess.reads;
+    for (const Cell& changed : m_editAccess.changes) {
+        if (sent && changed == *sent)
+            continue;
+        const auto [e, p, c] = changed;
+        CElement* target = m_memory->element(uint32_t(e));
+        const bool goesOut = target->testFlags(uint32_t(c), uint32_t(p), transmitFlag(), false);
+        noteWrite(m_unconfirmed[changed], goesOut, &reads, target->getValue(uint32_t(c), uint32_t(p)));
+        for (const CellRead& read : reads)
+            m_readFor[cellOf(read)].insert(changed);
+    }
 }
 
 void TMemAPI::noteSendingCell(int element, int param, int channel)
@@ -208,8 +307,8 @@ void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
 {
     if (!isOnline() || isClosing())
         return;
-    // The cells the rules wrote with this edit carry notify marks the worker has not swept yet
-    // (the store holds the mutex still); marks of reports not yet swept come along, harmlessly.
+    // The cells a change wrote carry notify marks the worker has not swept yet (the store holds
+    // the mutex still); marks of reports and edits not yet swept come along, harmlessly.
     for (uint32_t e = m_memory->nextDispatchMark(0); e < uint32_t(elementCount());
          e = m_memory->nextDispatchMark(e + 1)) {
         const CElement* target = m_memory->element(e);
@@ -217,7 +316,8 @@ void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
         for (uint32_t bit = target->nextFlaggedCell(notifyFlag(), 0); bit != CElement::kNoFlaggedCell;
              bit = target->nextFlaggedCell(notifyFlag(), bit + 1)) {
             const std::tuple cell{int(e), int(bit % params), int(bit / params)};
-            m_unconfirmed[cell] = false;
+            noteWrite(m_unconfirmed[cell], false, nullptr, target->getValue(bit / params, bit % params));
+            m_readingAny.insert(cell);
             if (inDoubt)
                 inDoubt->insert(cell);
         }
@@ -319,33 +419,225 @@ void TMemAPI::crossSentItems()
 void TMemAPI::noteConsoleChange(int element, int param, int channel)
 {
     crossSentItems();
-    // The console reports every cell its own rules write, in order: a report of a cell that only
-    // the editor's rules wrote is the console's rule answering the same edit, perhaps from behind
-    // a later one, whose own report follows it. A cell the editor sent is another matter: the
-    // console reports no edit it took as sent, so a report that replaced one may be stale, and
-    // only that cell is in doubt. Any other cell may be one a rule works from (a pair, group or
-    // link setting, a fader a solo waits on, a monitor bus a solo counts): the cells the editor's
-    // rules wrote, and its edits of elements whose rule at the console may have refused or bent
-    // them, are in doubt.
-    const std::tuple cell{element, param, channel};
-    const auto sent = [&](const std::map<std::tuple<int, int, int>, bool>& cells) {
+    // A cell the editor sent last is in doubt: the console reports no edit it took as sent, so a
+    // report that replaced one may be older than the edit. A cell its rules wrote last will be
+    // reported again if the console's rules write it when the edit arrives. And any cell changed
+    // at the console may be one a rule works from (a pair, group or link setting, a fader a solo
+    // waits on, a monitor bus a solo counts).
+    const Cell cell{element, param, channel};
+    const auto sent = [&](const std::map<Cell, NotedCell>& cells) {
         const auto found = cells.find(cell);
-        return found == cells.end() ? std::optional<bool>{} : std::optional<bool>{found->second};
+        return found == cells.end() ? std::optional<bool>{} : std::optional<bool>{found->second.sent};
     };
     const std::optional<bool> unconfirmed = sent(m_unconfirmed);
     const std::optional<bool> fenced = sent(m_fenced);
-    if (unconfirmed.value_or(fenced.value_or(true)) && (unconfirmed || fenced))
+    if (unconfirmed.value_or(fenced.value_or(false)))
         m_confirmCells.insert(cell);
-    else if (!unconfirmed && !fenced && (!m_unconfirmed.empty() || !m_fenced.empty()))
-        m_rulesCrossed = true;
-    else if (m_confirmItems.empty())
-        return;
+    crossReadersOf(cell, heldValue(cell));
     noteConsoleChange();
+}
+
+void TMemAPI::crossReadersOf(const std::tuple<int, int, int>& cell, std::optional<int32_t> value)
+{
+    crossReadersOf({{cell, value}});
+}
+
+void TMemAPI::crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, std::optional<int32_t>>> changed)
+{
+    // The editor's rules worked from the value the editor held when it edited; the console's
+    // from the value it held when the edit arrived, which may have been this one. An edit that
+    // read the cell with this value, or did not read it, ran the same at both ends as far as the
+    // cell goes: the cells it wrote are in doubt only when it read another value there. An edit
+    // whose reads were not recorded may have read any. So may an edit that read a cell such an
+    // edit wrote, with any value: the console may have held another there when it ran it. A cell
+    // already in doubt passes nothing on: its readers so far were put in doubt with it, and its
+    // answer judges those since.
+    if (changed.empty())
+        return;
+    std::set<Cell> crossed;
+    const auto inDoubt = [&](const Cell& written, const Cell& read, std::optional<int32_t> held) {
+        if (crossed.contains(written))
+            return;
+        if (m_confirmCells.contains(written) || m_roundCells.contains(written)) {
+            crossed.insert(written);
+            return;
+        }
+        for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
+            const auto found = cells->find(written);
+            if (found != cells->end() && readOtherwise(found->second, read, held)) {
+                m_confirmCells.insert(written);
+                crossed.insert(written);
+                changed.emplace_back(written, std::nullopt);
+                return;
+            }
+        }
+    };
+    const Cell first = changed.front().first;
+    for (const Cell& written : m_readingAny)
+        inDoubt(written, first, std::nullopt);
+    m_readingAny.clear(); // in doubt now, every one
+    while (!changed.empty()) {
+        const Cell read = changed.back().first;
+        const std::optional<int32_t> held = changed.back().second;
+        changed.pop_back();
+        if (const auto readers = m_readFor.find(read); readers != m_readFor.end()) {
+            for (const Cell& written : readers->second)
+                inDoubt(written, read, held);
+        }
+    }
+}
+
+int32_t TMemAPI::heldValue(const std::tuple<int, int, int>& cell)
+{
+    const auto [element, param, channel] = cell;
+    return m_memory->element(uint32_t(element))->getValue(uint32_t(channel), uint32_t(param));
+}
+
+std::vector<std::pair<std::tuple<int, int, int>, int32_t>> TMemAPI::watchedValues()
+{
+    std::vector<std::pair<Cell, int32_t>> values;
+    const auto watch = [&](const Cell& cell) { values.emplace_back(cell, heldValue(cell)); };
+    for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
+        for (const auto& [cell, noted] : *cells)
+            watch(cell);
+    }
+    for (const auto& [cell, readers] : m_readFor)
+        watch(cell);
+    return values;
+}
+
+void TMemAPI::noteConsoleValues(const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before,
+                                bool consoleState)
+{
+    // What an item or a library function of the console wrote here it wrote at the console, and
+    // a cell it changed is a console change like any other: a cell the editor sent may have been
+    // taken after it or before, and an edit that read another value may have worked out
+    // otherwise. It writes whole regions at once, so the cells watched are compared. A current
+    // item is the console's own state: one of its values the editor holds too, by an edit made
+    // since, may still be other than what an earlier edit read.
+    std::vector<std::pair<Cell, std::optional<int32_t>>> changed;
+    for (const auto& [cell, value] : before) {
+        const int32_t held = heldValue(cell);
+        if (held == value && !consoleState)
+            continue;
+        changed.emplace_back(cell, held);
+        if (held == value)
+            continue;
+        const auto later = m_unconfirmed.find(cell);
+        const auto earlier = m_fenced.find(cell);
+        if (later != m_unconfirmed.end() ? later->second.sent : earlier != m_fenced.end() && earlier->second.sent)
+            m_confirmCells.insert(cell);
+    }
+    crossReadersOf(std::move(changed));
+    noteConsoleChange();
+}
+
+void TMemAPI::noteConsoleHolds(int element, int param, int channel)
+{
+    // The console reports every cell its rules change: a report of the value the editor's rules
+    // wrote last to a cell is that write's, and whatever changes the cell there later is reported
+    // too: the cell is no longer in doubt, and the report crossed nothing, as the console went
+    // through the values the editor did. Any other report of the value the editor holds tells of
+    // a change at the console all the same: an edit that read another value there may have
+    // worked out otherwise at the console. A cell the editor sent last stays noted: the console
+    // takes a sent value without a word, so a report older than the edit looks the same.
+    const Cell cell{element, param, channel};
+    const int32_t held = heldValue(cell);
+    // A cell in doubt: whatever read another value there since may have worked out otherwise at
+    // the console. Any other cell an answer brings (a row asks for cells in doubt and the rest of
+    // the row) the console holds as the editor does, as it did for the edits before.
+    if (m_confirmCells.contains(cell) || m_roundCells.contains(cell)) {
+        crossReadersOf(cell, held);
+        noteConsoleChange();
+        return;
+    }
+    if (m_decodingAnswer || m_askedCells.contains(cell))
+        return;
+    const auto later = m_unconfirmed.find(cell);
+    const auto earlier = m_fenced.find(cell);
+    const auto latest = later != m_unconfirmed.end() ? later : earlier != m_fenced.end() ? earlier : m_fenced.end();
+    const bool answersLatestRule = latest != m_fenced.end() && !latest->second.sent
+        && !latest->second.ruleValues.empty() && latest->second.ruleValues.back() == held;
+    if (answersLatestRule) {
+        if (later != m_unconfirmed.end())
+            m_unconfirmed.erase(later);
+        if (earlier != m_fenced.end())
+            m_fenced.erase(earlier);
+        return;
+    }
+    crossReadersOf(cell, held);
+    noteConsoleChange();
+}
+
+bool TMemAPI::reportFromBehind(int element, int param, int channel, int32_t value)
+{
+    // The console runs the rules of the editor's edits in the order they were sent and reports
+    // every cell they change there, as the editor's rules changed it: a value the editor's rules
+    // wrote to a cell before its latest write there is that earlier write's report, still on
+    // its way. The latest write's own report follows it, or the console took the value as sent.
+    // Taken, it would show an older value and let the editor's edits meanwhile work from it.
+    // Each report takes the place of its write, so a value the cell comes back to is placed once
+    // the reports before it have come. Not so for a cell in doubt: a console change crossed the
+    // edits that wrote it, and its value at the console may be any.
+    const Cell cell{element, param, channel};
+    const CElement* target = elementAt(element);
+    if (!target || m_confirmCells.contains(cell) || m_askedCells.contains(cell))
+        return false;
+    const auto later = m_unconfirmed.find(cell);
+    const auto earlier = m_fenced.find(cell);
+    NotedCell* latest = nullptr;
+    if (later != m_unconfirmed.end())
+        latest = &later->second;
+    else if (earlier != m_fenced.end())
+        latest = &earlier->second;
+    if (!latest || latest->ruleValues.empty())
+        return false;
+    const int32_t stored = target->valueAsStored(uint32_t(channel), uint32_t(param), value);
+    // The writes in order: those before the open round, then those since.
+    std::vector<std::vector<int32_t>*> writes;
+    if (earlier != m_fenced.end())
+        writes.push_back(&earlier->second.ruleValues);
+    if (later != m_unconfirmed.end())
+        writes.push_back(&later->second.ruleValues);
+    size_t before = 0;
+    for (const std::vector<int32_t>* values : writes)
+        before += values->size();
+    if (!latest->sent)
+        --before; // the latest write is no report from behind
+    for (std::vector<int32_t>* values : writes) {
+        for (size_t i = 0; i < values->size() && before > 0; ++i, --before) {
+            if ((*values)[i] != stored)
+                continue;
+            // The reports of the writes before it went by, or never came: the console held them.
+            for (std::vector<int32_t>* passed : writes) {
+                if (passed == values) {
+                    passed->erase(passed->begin(), passed->begin() + std::ptrdiff_t(i) + 1);
+                    return true;
+                }
+                passed->clear();
+            }
+        }
+    }
+    return false;
+}
+
+void TMemAPI::indexReads()
+{
+    m_readFor.clear();
+    m_readingAny.clear();
+    for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
+        for (const auto& [written, noted] : *cells) {
+            if (noted.readsAny)
+                m_readingAny.insert(written);
+            for (const CellRead& read : noted.reads)
+                m_readFor[cellOf(read)].insert(written);
+        }
+    }
 }
 
 void TMemAPI::noteConsoleChange()
 {
-    if (m_editsCrossed || (m_confirmCells.empty() && m_confirmItems.empty() && !m_rulesCrossed && !m_everyCellCrossed))
+    if (m_editsCrossed || (m_confirmCells.empty() && m_confirmItems.empty()))
         return;
     m_editsCrossed = true;
     // Asked once the edits have paused; an open round asks on its last answer.
@@ -382,8 +674,7 @@ void TMemAPI::confirmEdits()
         // timeout, the rest are lost. What else the console sent since may have been ahead of
         // them on its wire, held up the answers by the time it took there and no longer.
         const int64_t quiet = now - m_roundAnsweredMs;
-        const int64_t heldUpMs =
-            (m_consoleBytes.load(std::memory_order_relaxed) - m_roundBytesAnswered) * 1000
+        const int64_t heldUpMs = (m_consoleBytes.load(std::memory_order_relaxed) - m_roundBytesAnswered) * 1000
             / NS_Sysex::kDinMidiBytesPerSecond;
         if (quiet < kRequestTimeoutMs + heldUpMs) {
             m_confirmTimer->start(kRequestTimeoutMs + heldUpMs - quiet);
@@ -405,7 +696,8 @@ void TMemAPI::confirmEdits()
     wakeDispatcher();
 }
 
-void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& function)
+void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& function,
+                                         const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before)
 {
     // Any library function at the console may have met the editor's recalls and stores. What
     // else it puts in doubt depends on what it does, and only while the editor's own edits, or
@@ -413,6 +705,9 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
     // may not equal yet.
     const bool unconfirmed = anythingUnconfirmed();
     crossSentItems();
+    // The cells it changed at the console, before the editor's edits on their way arrived there,
+    // as it changed them here.
+    noteConsoleValues(before, false);
     m_confirmItems.insert(m_sentEntries.begin(), m_sentEntries.end());
     m_sentEntries.clear();
     if (!unconfirmed || function.library == kLibraryAutomix) {
@@ -468,16 +763,18 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
     noteConsoleChange();
 }
 
-void TMemAPI::noteConsoleAnswer(int element, int param, int channel)
+bool TMemAPI::noteConsoleAnswer(int element, int param, int channel)
 {
     if (!m_confirmFence)
-        return;
+        return false;
     // A report of a cell the round asked for alone cannot be told from its answer: either
     // counts once.
-    if (m_roundRequests.erase({element, param, channel}) != 0)
+    const bool answer = m_roundRequests.erase({element, param, channel}) != 0;
+    if (answer)
         noteRoundAnswered();
     if (*m_confirmFence == ConfirmFence{false, element, param, channel})
         endAnsweredRound();
+    return answer;
 }
 
 void TMemAPI::noteRoundAnswered()
@@ -498,6 +795,7 @@ bool TMemAPI::answerOutdated(int element, int param, int channel)
         return false;
     crossSentItems();
     m_confirmCells.insert(cell);
+    crossReadersOf(cell, std::nullopt);
     noteConsoleChange();
     return true;
 }
@@ -510,8 +808,11 @@ void TMemAPI::noteAnswersTaken()
 
 void TMemAPI::forgetAskedCells()
 {
+    // Once the answer that ended the round is stored: what it brought of a cell in doubt judged
+    // that cell's readers.
     m_askedCells.clear();
     m_editedSinceAsked.clear();
+    m_roundCells.clear();
 }
 
 bool TMemAPI::tableAnswerOutdated(int table)
@@ -543,13 +844,11 @@ void TMemAPI::noteConsoleBlock(char letter, int wireItem)
 
 void TMemAPI::noteConsoleItem(char letter, int wireItem)
 {
-    // A current item writes many cells: every cell the editor sent is in doubt, and so is what
-    // its recalls and stores did. A library slot writes no current cell.
+    // A current item may have met the editor's recalls and stores (the cells it wrote are
+    // console changes, noteConsoleValues). A library slot writes no current cell.
     const bool slot = NS_Sysex::isLibraryBulkType(letter) && NS_Sysex::bulkItemFromWire(letter, wireItem) < 256;
     if (!slot) {
         crossSentItems();
-        if (!m_unconfirmed.empty() || !m_fenced.empty())
-            m_everyCellCrossed = true;
         noteConsoleChange();
     }
     noteConsoleBlock(letter, wireItem);
@@ -591,8 +890,8 @@ void TMemAPI::endConfirmRound()
 {
     m_confirmFence.reset();
     m_fenced.clear();
+    indexReads();
     m_fencedItems.clear();
-    m_roundCells.clear();
     m_roundItems.clear();
     m_roundRequests.clear();
     m_roundPendingItems.clear();
@@ -611,8 +910,10 @@ void TMemAPI::expireConfirmRound()
         m_confirmCells.insert(m_roundCells.begin(), m_roundCells.end());
         m_confirmItems.insert(m_roundItems.begin(), m_roundItems.end());
     }
-    for (const auto& [cell, sent] : m_fenced)
-        m_unconfirmed.try_emplace(cell, sent);
+    for (const auto& [cell, noted] : m_fenced) {
+        const auto later = m_unconfirmed.find(cell);
+        m_unconfirmed[cell] = later == m_unconfirmed.end() ? noted : laidOver(noted, later->second);
+    }
     m_sentItems.insert(m_fencedItems.begin(), m_fencedItems.end());
     endConfirmRound();
     forgetAskedCells();
@@ -638,8 +939,8 @@ void TMemAPI::resetConfirmation()
     m_askedTables.clear();
     m_tablesChangedSinceAsked.clear();
     m_heldTables.clear();
-    m_rulesCrossed = false;
-    m_everyCellCrossed = false;
+    m_readFor.clear();
+    m_readingAny.clear();
     m_editsCrossed = false;
     m_confirmRested = false;
     m_confirmFence.reset();
@@ -662,21 +963,6 @@ void TMemAPI::sendConfirmRound()
         if (m_memory->element(e)->hasFlags(transmitFlag()))
             return;
     }
-    // The cells in doubt: those a crossing change named; when another cell crossed them, the
-    // cells the editor's rules wrote and its edits of elements with a rule; every cell when an
-    // item did.
-    const auto ruled = [this](int element) {
-        const CElement* target = elementAt(element);
-        return target && target->linkRule() != nullptr;
-    };
-    for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
-        for (const auto& [cell, sent] : *cells) {
-            if (m_everyCellCrossed || (m_rulesCrossed && (!sent || ruled(std::get<0>(cell)))))
-                m_confirmCells.insert(cell);
-        }
-    }
-    m_rulesCrossed = false;
-    m_everyCellCrossed = false;
     // A scene recall's upkeep writes cells outside the scene from the memory before it, which
     // the crossing may have left different at the two ends: they are asked for with the scene.
     const std::pair currentScene{NS_Sysex::kBulkTypeScene,
@@ -715,8 +1001,10 @@ void TMemAPI::sendConfirmRound()
     }
     // The edits made so far are taken once the round's last answer comes; until then a change
     // that crosses one of them still puts it in doubt.
-    for (const auto& [cell, sent] : m_unconfirmed)
-        m_fenced[cell] = sent;
+    for (auto& [cell, noted] : m_unconfirmed) {
+        const auto earlier = m_fenced.find(cell);
+        m_fenced[cell] = earlier == m_fenced.end() ? std::move(noted) : laidOver(earlier->second, noted);
+    }
     m_unconfirmed.clear();
     m_fencedItems.insert(m_sentItems.begin(), m_sentItems.end());
     m_sentItems.clear();

@@ -20,6 +20,8 @@
 #include "memory/wire/BulkPacking.h"
 #include "platform/host/TMarshallEvent.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <array>
 #include <variant>
@@ -80,7 +82,7 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     const int channel = change.cell.channel;
     // The waiting thread reads the cells only once this message is applied: it needs the mutex.
     completeResponseWaiter(TParamChangeResponeHandler::kWaitParameterChange, element, param, channel, kTransferOk);
-    noteConsoleAnswer(element, param, channel);
+    const QScopedValueRollback answering(m_decodingAnswer, noteConsoleAnswer(element, param, channel));
     if (const CElement* target = elementAt(element)) {
         int next = 0;
         forEachAddressedCell(*target, param, channel, [&](int p, int c) {
@@ -106,14 +108,16 @@ void TMemAPI::storeFromConsole(int element, int param, int channel, int32_t valu
     }
     if (element == kHlvxWindow && (!sessionOptions().has(kOptionWindowControl) || windowCommandsBlocked()))
         return;
+    if (element == kEffect)
+        value = receivedEffectValue(param, channel, value);
+    if (reportFromBehind(element, param, channel, value))
+        return;
     // The console reports the cells its own rules changed; the editor's rules stay out of it,
     // except for the scene-copies preference, whose rule keeps editor-only state.
     const bool rulesRun = element == kSetupPreference && param == kPreference && channel == kPreferenceSceneCopies;
     const bool wasReady = m_memory->ready();
     if (!rulesRun)
         m_memory->setReady(false);
-    if (element == kEffect)
-        value = receivedEffectValue(param, channel, value);
     const int result = setValueFromConsole(element, param, ~channel, value, allFlagsButTransmit());
     m_memory->setReady(wasReady);
     if (result == 0 && isChannelSelection(element, param)) {
@@ -134,6 +138,8 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::LibraryFunction& function)
 {
     std::lock_guard lock(m_mutex);
     bool handled = false;
+    // The cells the function changes here, as it changed them at the console.
+    const auto before = watchedValues();
     const ModelStatus status = runLibraryFunction(function, handled);
     if (!handled)
         return;
@@ -141,7 +147,7 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::LibraryFunction& function)
         setModified(true);
     // The console ran it: one the editor could not repeat (an entry protected here by a function
     // of its own on its way) is a console change all the same.
-    noteConsoleLibraryFunction(function);
+    noteConsoleLibraryFunction(function, before);
     // The cells a library operation changed carry their marks: the worker notifies them.
     wakeDispatcher();
 }
@@ -322,6 +328,8 @@ void TMemAPI::storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const
     const bool current = !type.isLibraryItem(item);
     const uint16_t index = type.accessorIndex(item);
     int status = kTransferOk;
+    // The cells a current item changes here, as the console holds them.
+    const auto before = current ? watchedValues() : std::vector<std::pair<std::tuple<int, int, int>, int32_t>>{};
     if (length == 0 && type.accessor->isClearable()) {
         // An empty library slot clears the editor's slot. An empty collection item or current
         // item names no slot: the console sends those at their full size, so it is left alone.
@@ -345,6 +353,8 @@ void TMemAPI::storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const
     }
     // An item its target refused was not transferred: the request fails with the target's status.
     completeResponseWaiter(TParamChangeResponeHandler::kWaitBulkItem, type.letter, wireItem, 0, status);
+    if (current)
+        noteConsoleValues(before, true);
     noteConsoleItem(char(type.letter), wireItem);
     wakeDispatcher();
 }

@@ -368,17 +368,19 @@ protected:
                 && api->changeDispatcher()->isIdle();
         }));
     }
-    // The round the editor asks next goes out once its edits have rested, and its answer, the
-    // console's next message, is lost on the wire.
-    void loseTheNextRoundsAnswer()
+    // The round the editor asks next goes out once its edits have rested, and its answers are
+    // lost on the wire: the console says nothing until it has answered.
+    void loseTheNextRoundsAnswers()
     {
         const int requests = console().parameterRequestCount();
-        console().dropNext(1);
-        ASSERT_TRUE(waitFor([&] {
+        console().setSilent(true);
+        const bool asked = waitFor([&] {
             passTime(kStepMs);
             return console().parameterRequestCount() > requests && console().nextDueMicros() < 0
                 && services->waitForIdle(0ms);
-        }));
+        });
+        console().setSilent(false);
+        ASSERT_TRUE(asked);
     }
     // Time passes for the editor until it asks the console; its confirmation timer starts on the
     // GUI thread once a crossing's news reaches it, and may still wait out the last round's
@@ -878,12 +880,19 @@ TEST_F(Synchronisation, AnEditMadeWhileItsCellIsAskedAboutOutlivesTheAnswer)
     };
     uint32_t channel = 3;
     int32_t stereo = 321;
+    uint32_t group = InGroupParam::kFader1 + 7;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(api->setValue(kInputFader, 0, int(channel), 700, TMemAPIBasic::allCellFlags(), 1), 0);
         ASSERT_TRUE(consoleHolds(kInputFader, 0, channel, 700));
-        // A console report meanwhile: the editor will ask about its edit.
-        ASSERT_NO_FATAL_FAILURE(reportAtConsole(kStereoFader, 0, 1, stereo++));
+        // Meanwhile the console's surface changes a setting the fader's rules read (the channel
+        // joins a fader group of its own; the group's rule stores it itself): the editor will ask
+        // about its edit.
+        console().setValueAtConsole(kInputGroup, group, channel, 1);
+        ASSERT_TRUE(waitFor([&] {
+            return api->getRawValue(kInputGroup, int(group), int(channel)) == 1 && api->changeDispatcher()->isIdle();
+        }));
+        --group;
 
         // The answers wait on a slow wire while the edit goes out.
         console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
@@ -914,8 +923,9 @@ TEST_F(Synchronisation, AnEditMadeWhileItsCellIsAskedAboutOutlivesTheAnswer)
 
 // An edit goes out as one message for each cell it wrote, and every one of them is as newly
 // edited as the cell named: the two halves of an effect unit's wide delay time both change with
-// it. A crossing has the editor ask about both; the user's next edit of the delay is newer than
-// the answers the round brings for either half.
+// it. A crossing (the unit's mix, which the edit read, changed at the console) has the editor ask
+// about both; the user's next edit of the delay is newer than the answers the round brings for
+// either half.
 TEST_F(Synchronisation, AnEditOfAWideValueOutlivesTheAnswersForBothItsHalves)
 {
     constexpr uint32_t kUnit = 1;
@@ -927,7 +937,7 @@ TEST_F(Synchronisation, AnEditOfAWideValueOutlivesTheAnswersForBothItsHalves)
     // 10000 ms/10 is (0, 10000) in the two halves, 20001 is (1, 3617).
     ASSERT_EQ(api->setValue(kEffect, kHigh, kUnit, 10000, TMemAPIBasic::allCellFlags(), 1), 0);
     ASSERT_TRUE(consoleHolds(kEffect, kLow, kUnit, 10000));
-    ASSERT_NO_FATAL_FAILURE(reportAtConsole(kStereoFader, 0, 1, 321));
+    ASSERT_NO_FATAL_FAILURE(reportAtConsole(kEffect, EffectParam::kEffectMix, kUnit, 37));
 
     console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
     ASSERT_TRUE(untilTheEditorAsks());
@@ -1066,6 +1076,72 @@ TEST_F(Synchronisation, EditsAtOneEndAloneAskTheConsoleForNothing)
         EXPECT_EQ(console().parameterRequestCount(), requests);
         const std::vector<std::string> differ = carriedDifferences();
         EXPECT_TRUE(differ.empty()) << differ.size() << " cells differ: " << ::testing::PrintToString(differ);
+    }
+}
+
+// One end editing alone over every cell a parameter change carries, element by element so that
+// pairs, groups, solos, links and names run their rules at both ends: the console's reports only
+// answer the editor's edits, and nothing crossed. Then the other end edits alone: a change at the
+// console can only have crossed an edit of its own cell or one whose rules read it, however long
+// the editor edited before. Asking for more would hold the console's wire for seconds. The
+// console's solo keeps its own state in step with the solo kind, which the editor's rules do not
+// (its reports change what the editor's solo rules read): those few cells are asked for.
+TEST_F(Synchronisation, EditingAtOneEndAloneAsksOnlyForWhatTheOtherEndCrossed)
+{
+    struct Phase
+    {
+        bool atEditor;
+        int edits;
+        int64_t paceMs;
+        int mostRequests;
+    };
+    struct Case
+    {
+        const char* what;
+        Phase first;
+        Phase then;
+    };
+    constexpr int kAloneEdits = 2000;
+    constexpr int kLaterEdits = 50;
+    // One request for fifty edits alone (a round for the solo state), one for five edits at the
+    // other end afterwards.
+    constexpr int kAloneRequests = kAloneEdits / 50;
+    constexpr int kLaterRequests = kLaterEdits / 5;
+    const Case kCases[] = {
+        {"the console's surface alone, then the editor alone, hands faster than the console's wire",
+         {false, kAloneEdits, kEditStepMs, 0},
+         {true, kAloneEdits, kEditStepMs, kAloneRequests}},
+        {"the editor alone, hands faster than the console's wire, then the console's surface",
+         {true, kAloneEdits, kEditStepMs, kAloneRequests},
+         {false, kLaterEdits, kHandPaceMs, kLaterRequests}},
+        {"the editor alone at a hand's pace, then the console's surface",
+         {true, kAloneEdits, kHandPaceMs, kAloneRequests},
+         {false, kLaterEdits, kHandPaceMs, kLaterRequests}},
+    };
+    const std::vector<SyncCell> cells = transmittedCells();
+    uint32_t seed = 701;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        for (const Phase& phase : {c.first, c.then}) {
+            SCOPED_TRACE(testing::Message()
+                         << phase.edits << " edits at the " << (phase.atEditor ? "editor" : "console"));
+            std::vector<Edit> edits;
+            if (phase.atEditor) {
+                std::lock_guard lock(*api);
+                edits = randomEditsByElement(*api->memory(), cells, seed++, phase.edits);
+            } else {
+                console().withMemory(
+                    [&](CMixerMemory& memory) { edits = randomEditsByElement(memory, cells, seed++, phase.edits); });
+            }
+            const int before = console().parameterRequestCount();
+            editInTimeAtBothEnds(phase.atEditor ? edits : std::vector<Edit>{},
+                                 phase.atEditor ? std::vector<Edit>{} : edits, {}, phase.paceMs);
+            const int requests = console().parameterRequestCount() - before;
+            RecordProperty("parameter_requests_run_" + std::to_string(++m_runs), requests);
+            EXPECT_LE(requests, phase.mostRequests);
+            const std::vector<std::string> differ = carriedDifferences();
+            EXPECT_TRUE(differ.empty()) << differ.size() << " cells differ: " << ::testing::PrintToString(differ);
+        }
     }
 }
 
@@ -1236,15 +1312,15 @@ TEST_F(Synchronisation, EntriesTheEditorTitlesAloneAreNotAskedForOnALaterConsole
     EXPECT_TRUE(libraryDifferences().empty()) << ::testing::PrintToString(libraryDifferences());
 }
 
-// A round whose last answer is lost on the console's wire does not hold the confirmation open:
+// A round whose answers are lost on the console's wire does not hold the confirmation open:
 // after the link's request timeout without a word of the round's answers, its cells are asked
 // for once more, and a later crossing is asked for as before.
-TEST_F(Synchronisation, ARoundWhoseLastAnswerIsLostIsAskedAgainAfterTheRequestTimeout)
+TEST_F(Synchronisation, ARoundWhoseAnswersAreLostIsAskedAgainAfterTheRequestTimeout)
 {
     console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
     ASSERT_NO_FATAL_FAILURE(crossFader(3, 300, 700));
-    ASSERT_NO_FATAL_FAILURE(loseTheNextRoundsAnswer());
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 300) << "the answer was lost";
+    ASSERT_NO_FATAL_FAILURE(loseTheNextRoundsAnswers());
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 300) << "the answers were lost";
     // Within the request timeout, the round is still open.
     for (int64_t ms = 0; ms < kRequestTimeoutMs / 2; ms += kStepMs)
         passTime(kStepMs);
@@ -1259,7 +1335,7 @@ TEST_F(Synchronisation, ARoundWhoseLastAnswerIsLostIsAskedAgainAfterTheRequestTi
     console().setWireRate(0);
 }
 
-// The console's surface goes on talking while a round's answer is lost: a fader the round did
+// The console's surface goes on talking while a round's answers are lost: a fader the round did
 // not ask about moves once a second. Its reports answer nothing the editor asked, so they do not
 // keep the round alive: once the request timeout has passed without an answer, the round is
 // asked once more, and the editor shows the console's value.
@@ -1267,8 +1343,8 @@ TEST_F(Synchronisation, ALostRoundIsAskedAgainWhileTheConsoleReportsOtherCells)
 {
     console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
     ASSERT_NO_FATAL_FAILURE(crossFader(3, 300, 700));
-    ASSERT_NO_FATAL_FAILURE(loseTheNextRoundsAnswer());
-    ASSERT_EQ(api->getRawValue(kInputFader, 0, 3), 300) << "the answer was lost";
+    ASSERT_NO_FATAL_FAILURE(loseTheNextRoundsAnswers());
+    ASSERT_EQ(api->getRawValue(kInputFader, 0, 3), 300) << "the answers were lost";
     const int firstRound = console().parameterRequestCount();
 
     constexpr int64_t kTalkingMs = 30'000;
@@ -1309,6 +1385,40 @@ TEST_F(Synchronisation, AnAnswerLostBeforeTheRoundsLastIsAskedAgain)
     settle();
     console().setWireRate(0);
     EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 700);
+    const std::vector<std::string> differ = carriedDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+}
+
+// A change at the console may carry the value the editor holds by the time it arrives, and still
+// have crossed an edit made before that: the console's surface turns the output names' auto copy
+// off, and the editor, its copy still on, edits a port's short name (its rule copies it into the
+// long name and blanks the rest) and then turns the copy off too. The console took the name edit
+// with its copy off and kept the long name; its report of the setting tells the editor nothing
+// new about the setting, but the name edit worked from another value: it is asked about.
+TEST_F(Synchronisation, AConsoleChangeToTheValueTheEditorHoldsNowStillCrossesEditsBeforeIt)
+{
+    constexpr uint32_t kPort = 2;
+    constexpr uint32_t kCopy = NameAutoCopyParam::kNameOutputAutoCopy;
+    constexpr uint32_t kLongChar = NameParam::kLongFirst + 6;
+    if (api->getValue(kSetupNameAutoCopy, int(kCopy), 0) != 1)
+        ASSERT_EQ(api->setValue(kSetupNameAutoCopy, int(kCopy), 0, 1, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_EQ(api->setValue(kSetupPortNameSlotOut, int(kLongChar), int(kPort), 'X', TMemAPIBasic::allCellFlags(), 1),
+              0);
+    settle();
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console().setValueAtConsole(kSetupNameAutoCopy, kCopy, 0, 0), kStatusOk);
+    ASSERT_EQ(api->setValue(kSetupPortNameSlotOut, NameParam::kShortFirst + 1, int(kPort), 'Q',
+                            TMemAPIBasic::allCellFlags(), 1),
+              0);
+    ASSERT_EQ(api->getRawValue(kSetupPortNameSlotOut, int(kLongChar), int(kPort)), NameParam::kBlank)
+        << "the editor's copy rule ran";
+    ASSERT_EQ(api->setValue(kSetupNameAutoCopy, int(kCopy), 0, 0, TMemAPIBasic::allCellFlags(), 1), 0);
+    settle();
+    console().setWireRate(0);
+    EXPECT_EQ(console().value(kSetupPortNameSlotOut, kLongChar, kPort), 'X') << "the console copied nothing";
+    EXPECT_EQ(api->getRawValue(kSetupPortNameSlotOut, int(kLongChar), int(kPort)), 'X');
     const std::vector<std::string> differ = carriedDifferences();
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
 }

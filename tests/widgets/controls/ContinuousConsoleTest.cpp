@@ -91,8 +91,8 @@ TEST_F(ConsoleControlTest, ADelayFieldSteppedByKeysIsStoredByTheConsole)
     EXPECT_TRUE(shows([&] { return field->valueText() == QStringLiteral("20.0ms"); }));
 }
 
-// The editor asks the console for the cells of edits that a console report crossed, once the
-// edits rest. The console answers in order, so an answer asked for before the user's next edit
+// The editor asks the console for the cells of edits that a console report crossed (of the cell
+// edited, or of one its rules read), once the edits rest. The console answers in order, so an answer asked for before the user's next edit
 // of the cell holds the value before that edit: it must not take the control back.
 class ConfirmedEditTest : public ConsoleControlTest
 {
@@ -125,8 +125,11 @@ TEST_F(ConfirmedEditTest, AnAnswerAskedForBeforeTheNextKeyDoesNotTakeTheFieldBac
     std::vector<int> shown;
     QObject::connect(field, &CTextSlider::valueChanged, [&](int value) { shown.push_back(value); });
 
-    // A fader moved at the console crosses the key's edit on the wire.
+    // The console's surface sets the delay the key is about to set, and its report crosses the
+    // key's edit on the wire: the edit worked from the delay before, and the editor will ask. A
+    // fader moved at the console behind it tells when both reports are in.
     console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    console().setValueAtConsole(kInputDelay, delayTime, kContinuousConsoleChannel, 101);
     console().setValueAtConsole(kInputFader, 0, kContinuousConsoleChannel, 7);
     gestures::key(field, Qt::Key_Up);
     releaseWire();
