@@ -672,10 +672,14 @@ void TMemAPI::confirmEdits()
     if (m_confirmFence) {
         // While the answers come, the round is alive; once none has come for the link's request
         // timeout, the rest are lost. What else the console sent since may have been ahead of
-        // them on its wire, held up the answers by the time it took there and no longer.
+        // them on its wire, held up the answers by the time it took there and no longer. A wire
+        // that other traffic (meters) keeps full would hold the round open for ever: it waits
+        // one more timeout at the most.
         const int64_t quiet = now - m_roundAnsweredMs;
-        const int64_t heldUpMs = (m_consoleBytes.load(std::memory_order_relaxed) - m_roundBytesAnswered) * 1000
-            / NS_Sysex::kDinMidiBytesPerSecond;
+        const int64_t heldUpMs = std::min<int64_t>(
+            (m_consoleBytes.load(std::memory_order_relaxed) - m_roundBytesAnswered) * 1000
+                / NS_Sysex::kDinMidiBytesPerSecond,
+            kRequestTimeoutMs);
         if (quiet < kRequestTimeoutMs + heldUpMs) {
             m_confirmTimer->start(kRequestTimeoutMs + heldUpMs - quiet);
             return;

@@ -23,6 +23,7 @@
 #include "memory/store/ItemLayouts.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexConstants.h"
+#include "memory/wire/SysexMessage.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/GuidConversion.h"
 #include "platform/host/MPInterfaces.h"
@@ -34,6 +35,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -1335,30 +1337,66 @@ TEST_F(Synchronisation, ARoundWhoseAnswersAreLostIsAskedAgainAfterTheRequestTime
     console().setWireRate(0);
 }
 
-// The console's surface goes on talking while a round's answers are lost: a fader the round did
-// not ask about moves once a second. Its reports answer nothing the editor asked, so they do not
-// keep the round alive: once the request timeout has passed without an answer, the round is
-// asked once more, and the editor shows the console's value.
+// The console goes on talking while a round's answers are lost: its surface moves a fader the
+// round did not ask about once a second, or the meters it streams keep its wire nearly full.
+// What it says answers nothing the editor asked, so it does not keep the round alive: the round
+// is asked once more within twice the request timeout (the wire may have held the answers up by
+// one timeout at the most), and the editor shows the console's value.
 TEST_F(Synchronisation, ALostRoundIsAskedAgainWhileTheConsoleReportsOtherCells)
 {
-    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
-    ASSERT_NO_FATAL_FAILURE(crossFader(3, 300, 700));
-    ASSERT_NO_FATAL_FAILURE(loseTheNextRoundsAnswers());
-    ASSERT_EQ(api->getRawValue(kInputFader, 0, 3), 300) << "the answers were lost";
-    const int firstRound = console().parameterRequestCount();
-
+    struct Case
+    {
+        const char* what;
+        int meterStreams; // of 16 channels, each 42 bytes every 100 ms
+        bool faderMoves;
+        int64_t mostRetryMs; // from the loss
+    };
+    // Seven streams carry 94 % of the DIN wire's 3,125 bytes a second.
+    const Case kCases[] = {
+        {"a fader moved at the console once a second", 0, true, kRequestTimeoutMs + 1000},
+        {"meters streaming on a nearly full wire", 7, false, 2 * kRequestTimeoutMs + 1000},
+    };
     constexpr int64_t kTalkingMs = 30'000;
     constexpr int64_t kStepOfTalkMs = 100;
-    int32_t other = 100;
-    for (int64_t ms = 0; ms < kTalkingMs; ms += kStepOfTalkMs) {
-        if (ms % 1000 == 0)
-            ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 12, other += 10), kStatusOk);
-        passTime(kStepOfTalkMs);
+    const auto askForMeters = [&](int streams) {
+        for (int k = 0; k < streams; ++k) {
+            uint8_t message[NS_Sysex::kSysexShortCapacity];
+            console().receive(NS_Sysex::buildMeterRequest(message, console().deviceNumber(), {0, 0, 16 * k, 16}),
+                              message);
+        }
+    };
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    uint32_t crossed = 3;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(crossFader(crossed, 300, 700));
+        ASSERT_NO_FATAL_FAILURE(loseTheNextRoundsAnswers());
+        ASSERT_EQ(api->getRawValue(kInputFader, 0, int(crossed)), 300) << "the answers were lost";
+        const int firstRound = console().parameterRequestCount();
+        const int64_t lostAt = clock.nowMs();
+
+        std::optional<int64_t> retriedAt;
+        int32_t other = 100;
+        for (int64_t ms = 0; ms < kTalkingMs; ms += kStepOfTalkMs) {
+            // The editor repeats its meter requests within the console's hold.
+            if (c.meterStreams > 0 && ms % 5000 == 0)
+                askForMeters(c.meterStreams);
+            if (c.faderMoves && ms % 1000 == 0)
+                ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 12, other += 10), kStatusOk);
+            ASSERT_TRUE(passTime(kStepOfTalkMs)) << "the program's threads did not catch up";
+            if (!retriedAt && console().parameterRequestCount() > firstRound)
+                retriedAt = clock.nowMs();
+        }
+        ASSERT_TRUE(retriedAt.has_value()) << "the lost round was not asked again";
+        EXPECT_LE(*retriedAt - lostAt, c.mostRetryMs);
+        EXPECT_EQ(api->getRawValue(kInputFader, 0, int(crossed)), 700);
+        if (c.faderMoves)
+            EXPECT_EQ(api->getRawValue(kInputFader, 0, 12), other);
+        uint8_t stop[NS_Sysex::kSysexShortCapacity];
+        console().receive(NS_Sysex::buildMeterStop(stop, console().deviceNumber()), stop);
+        settle();
+        ++crossed;
     }
-    EXPECT_GT(console().parameterRequestCount(), firstRound) << "the lost round was not asked again";
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 700);
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, 12), other);
-    settle();
     console().setWireRate(0);
     const std::vector<std::string> differ = carriedDifferences();
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
@@ -1888,4 +1926,3 @@ TEST(SynchronisationWithoutPort, IsRefusedWithoutSendingAnything)
 }
 
 } // namespace
-
