@@ -1105,14 +1105,16 @@ TEST_F(Synchronisation, EditingAtOneEndAloneAsksOnlyForWhatTheOtherEndCrossed)
     };
     constexpr int kAloneEdits = 2000;
     constexpr int kLaterEdits = 50;
-    // One request for fifty edits alone (a round for the solo state), one for five edits at the
+    // One request for fifty edits alone where the console's edits before left solo settings that
+    // its upkeep follows; one for two hundred from the power-on state; one for five edits at the
     // other end afterwards.
-    constexpr int kAloneRequests = kAloneEdits / 50;
+    constexpr int kAloneAfterConsoleRequests = kAloneEdits / 50;
+    constexpr int kAloneRequests = kAloneEdits / 200;
     constexpr int kLaterRequests = kLaterEdits / 5;
     const Case kCases[] = {
         {"the console's surface alone, then the editor alone, hands faster than the console's wire",
          {false, kAloneEdits, kEditStepMs, 0},
-         {true, kAloneEdits, kEditStepMs, kAloneRequests}},
+         {true, kAloneEdits, kEditStepMs, kAloneAfterConsoleRequests}},
         {"the editor alone, hands faster than the console's wire, then the console's surface",
          {true, kAloneEdits, kEditStepMs, kAloneRequests},
          {false, kLaterEdits, kHandPaceMs, kLaterRequests}},
