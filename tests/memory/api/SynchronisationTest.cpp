@@ -1390,6 +1390,7 @@ TEST_F(Synchronisation, ALostRoundIsAskedAgainWhileTheConsoleReportsOtherCells)
                 retriedAt = clock.nowMs();
         }
         ASSERT_TRUE(retriedAt.has_value()) << "the lost round was not asked again";
+        RecordProperty("retry_after_ms_fader_" + std::to_string(crossed), int(*retriedAt - lostAt));
         EXPECT_LE(*retriedAt - lostAt, c.mostRetryMs);
         EXPECT_EQ(api->getRawValue(kInputFader, 0, int(crossed)), 700);
         if (c.faderMoves)
