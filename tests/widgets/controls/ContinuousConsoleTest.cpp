@@ -92,8 +92,9 @@ TEST_F(ConsoleControlTest, ADelayFieldSteppedByKeysIsStoredByTheConsole)
 }
 
 // The editor asks the console for the cells of edits that a console report crossed (of the cell
-// edited, or of one its rules read), once the edits rest. The console answers in order, so an answer asked for before the user's next edit
-// of the cell holds the value before that edit: it must not take the control back.
+// edited, or of one its rules read), once the edits rest. The console answers in order, so an
+// answer asked for before the user's next edit of the cell holds the value before that edit: it
+// must not take the control back.
 class ConfirmedEditTest : public ConsoleControlTest
 {
 protected:
