@@ -160,6 +160,7 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
 bool CConsoleEmulator::handle(const NS_Sysex::ParameterRequest& request)
 {
     ++m_parameterRequests;
+    m_requestedCells.emplace_back(request.cell.elementIndex(), request.cell.parameter, request.cell.channel);
     const CElement* element = m_memory.element(static_cast<uint32_t>(request.cell.elementIndex()));
     if (!element)
         return false;
@@ -479,6 +480,13 @@ int CConsoleEmulator::parameterRequestCount() const
 {
     std::lock_guard lock(m_lock);
     return m_parameterRequests;
+}
+
+std::vector<std::tuple<int, int, int>> CConsoleEmulator::parameterRequestsSince(int first) const
+{
+    std::lock_guard lock(m_lock);
+    const size_t from = std::min(m_requestedCells.size(), size_t(std::max(first, 0)));
+    return {m_requestedCells.begin() + std::ptrdiff_t(from), m_requestedCells.end()};
 }
 
 int CConsoleEmulator::bulkRequestCount(char type) const

@@ -192,6 +192,9 @@ public:
     int bulkRequestCount(char type) const;
     // Parameter requests taken, of single cells and of rows.
     int parameterRequestCount() const;
+    // The addresses of the parameter requests taken from the `first`-th on (counted as
+    // parameterRequestCount counts), as (element, parameter, channel); a row has 127 for the rest.
+    std::vector<std::tuple<int, int, int>> parameterRequestsSince(int first) const;
     int ignoredCount() const;
 
 private:
@@ -293,6 +296,7 @@ private:
     std::deque<ReceivedTrigger> m_effectTriggers; // the last kReceivedValuesKept
     std::map<char, int> m_bulkRequests; // bulk requests taken, by type letter
     int m_parameterRequests = 0;
+    std::vector<std::tuple<int, int, int>> m_requestedCells; // every parameter request's address
     std::map<int, std::vector<uint8_t>> m_orderTables;               // answers set by a test
     std::map<std::tuple<int, int, int, int>, Stream> m_meterStreams; // by group, point, first, count
     std::map<std::tuple<int, int, int>, std::pair<uint8_t, uint8_t>> m_meterLevels;

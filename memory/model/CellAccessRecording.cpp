@@ -11,15 +11,16 @@ CellAccessRecording::CellAccessRecording(const CMixerMemory& memory, ICellAccess
 CellAccessRecording::~CellAccessRecording() { s_innermost = m_outer; }
 
 void CellAccessRecording::tell(const CMixerMemory* memory, uint32_t element, uint32_t param, uint32_t channel,
-                               const int32_t* read) const
+                               Access access, int32_t value) const
 {
     for (const CellAccessRecording* recording = this; recording; recording = recording->m_outer) {
         if (&recording->m_memory != memory)
             continue;
-        if (read)
-            recording->m_recorder.cellRead(element, param, channel, *read);
-        else
-            recording->m_recorder.cellChanged(element, param, channel);
+        switch (access) {
+        case Access::Read: recording->m_recorder.cellRead(element, param, channel, value); break;
+        case Access::Change: recording->m_recorder.cellChanged(element, param, channel); break;
+        case Access::Carried: recording->m_recorder.cellCarried(element, param, channel); break;
+        }
         return;
     }
 }

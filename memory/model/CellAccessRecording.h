@@ -19,6 +19,8 @@ public:
     virtual void cellRead(uint32_t element, uint32_t param, uint32_t channel, int32_t value) = 0;
     // A store that changed the cell's value.
     virtual void cellChanged(uint32_t element, uint32_t param, uint32_t channel) = 0;
+    // A cell an item image carries, compared with the image before it was written (or not).
+    virtual void cellCarried(uint32_t, uint32_t, uint32_t) {}
 
 protected:
     ~ICellAccessRecorder() = default;
@@ -38,18 +40,23 @@ public:
     static void noteRead(const CMixerMemory* memory, uint32_t element, uint32_t param, uint32_t channel, int32_t value)
     {
         if (s_innermost)
-            s_innermost->tell(memory, element, param, channel, &value);
+            s_innermost->tell(memory, element, param, channel, Access::Read, value);
     }
     static void noteChange(const CMixerMemory* memory, uint32_t element, uint32_t param, uint32_t channel)
     {
         if (s_innermost)
-            s_innermost->tell(memory, element, param, channel, nullptr);
+            s_innermost->tell(memory, element, param, channel, Access::Change, 0);
+    }
+    static void noteCarried(const CMixerMemory* memory, uint32_t element, uint32_t param, uint32_t channel)
+    {
+        if (s_innermost)
+            s_innermost->tell(memory, element, param, channel, Access::Carried, 0);
     }
 
 private:
-    // A read with the value read; a change without.
-    void tell(const CMixerMemory* memory, uint32_t element, uint32_t param, uint32_t channel,
-              const int32_t* read) const;
+    enum class Access { Read, Change, Carried };
+    void tell(const CMixerMemory* memory, uint32_t element, uint32_t param, uint32_t channel, Access access,
+              int32_t value) const;
 
     static inline constinit thread_local CellAccessRecording* s_innermost = nullptr;
     const CMixerMemory& m_memory;

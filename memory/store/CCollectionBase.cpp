@@ -2,6 +2,7 @@
 
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/CellAccessRecording.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/EffectPlacementCheck.h"
 #include "memory/model/ElementIndex.h"
@@ -330,10 +331,15 @@ ModelStatus CCollectionBase::writeCell(CElement* el, uint32_t elementIndex, uint
     const uint32_t kind = el->storageKind(param);
     if ((kind & 7) == 0)
         value = value ? 1 : 0;
-    if (readRunValue(el->valueArray(param), kind, channel) == value)
+    // A cell the image holds as the memory does is the image's all the same: whoever recorded
+    // the unpack learns that the image's source held it too.
+    if (readRunValue(el->valueArray(param), kind, channel) == value) {
+        CellAccessRecording::noteCarried(&m_owner, elementIndex, param, channel);
         return kStatusUnchanged;
+    }
     if (m_filter && !m_filter(elements(), elementIndex, param, channel, value, flags))
         return kStatusUnchanged;
+    CellAccessRecording::noteCarried(&m_owner, elementIndex, param, channel);
     ModelStatus status;
     if (direct) {
         status = el->storeRaw(channel, param, value, false);

@@ -299,12 +299,15 @@ int TMemAPI::setValueFromConsole(int element, int param, int channel, int value,
         const bool changed = result == 0 || (result == statusCode(kStatusUnchanged) && element == kHlvxWindow);
         // A name cell takes its own value again as a write, for its copy rule: to the confirmation
         // the value is what counts.
-        if (changed
-            && (mappedEffect || element == kHlvxWindow
-                || target->getValue(uint32_t(channel), uint32_t(param)) != before))
-            noteConsoleChange(element, param, channel);
-        else if (changed || result == statusCode(kStatusUnchanged))
-            noteConsoleHolds(element, param, channel);
+        // A synchronisation's answer is compared once it is stored whole.
+        if (!m_decodingConsoleState) {
+            if (changed
+                && (mappedEffect || element == kHlvxWindow
+                    || target->getValue(uint32_t(channel), uint32_t(param)) != before))
+                noteConsoleChange(element, param, channel);
+            else if (changed || result == statusCode(kStatusUnchanged))
+                noteConsoleHolds(element, param, channel);
+        }
         if (!changed || !hasDispatcher())
             return result;
         if (m_memory->ready()) {

@@ -306,11 +306,12 @@ private:
     void noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& function,
                                     const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before);
     // The values of the cells noted edits wrote or read; after the console wrote many cells at
-    // once (a current item, which holds the console's state, or a library function the editor
-    // repeated), those that changed.
+    // once (a current item, or a library function the editor repeated), those that changed. A
+    // current item holds the console's state: of the cells it carried, those it left as they
+    // were the console holds as the editor does.
     std::vector<std::pair<std::tuple<int, int, int>, int32_t>> watchedValues();
     void noteConsoleValues(const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before,
-                           bool consoleState);
+                           const std::set<std::tuple<int, int, int>>& carried);
     // A bulk item taken, which may answer the round's last request; a block of an item, which
     // tells that the round's answers are still coming when the round asked for the item.
     void noteConsoleItem(char letter, int wireItem);
@@ -336,7 +337,9 @@ private:
     // A value the console held in a cell: the cells written by edits that read another value
     // there are in doubt (none: any value).
     void crossReadersOf(const std::tuple<int, int, int>& cell, std::optional<int32_t> value);
-    void crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, std::optional<int32_t>>> changed);
+    // Cells `settled` holds as the console does: no edit that wrote them is in doubt.
+    void crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, std::optional<int32_t>>> changed,
+                        const std::set<std::tuple<int, int, int>>& settled = {});
     // The index of which noted cells each cell was read for, rebuilt from the noted cells.
     void indexReads();
     // The value the editor's memory holds in a cell.
@@ -464,6 +467,9 @@ private:
     int64_t m_roundBytesAnswered = 0;
     // The parameter change being decoded answers the open round: what it holds is no change.
     bool m_decodingAnswer = false;
+    // The parameter change being decoded answers a synchronisation: its cells are compared
+    // with what they held, as a current item's are.
+    bool m_decodingConsoleState = false;
     std::unique_ptr<IApiTimer> m_confirmTimer; // GUI thread
     struct ConfirmFence
     {

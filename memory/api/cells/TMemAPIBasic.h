@@ -448,7 +448,8 @@ public:
 
     // The response waiter: the decoder completes the current one when it waits for this answer,
     // a cancel completes it whatever it waits for. Both under the API mutex.
-    void completeResponseWaiter(int mode, int key1, int key2, int key3, int code);
+    // True when a waiter waited for it.
+    bool completeResponseWaiter(int mode, int key1, int key2, int key3, int code);
     void cancelResponseWaiter(int code);
 
     // While raised, host window commands from the console are dropped (the shell raises it

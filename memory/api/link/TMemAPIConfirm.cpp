@@ -442,7 +442,8 @@ void TMemAPI::crossReadersOf(const std::tuple<int, int, int>& cell, std::optiona
     crossReadersOf({{cell, value}});
 }
 
-void TMemAPI::crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, std::optional<int32_t>>> changed)
+void TMemAPI::crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, std::optional<int32_t>>> changed,
+                             const std::set<std::tuple<int, int, int>>& settled)
 {
     // The editor's rules worked from the value the editor held when it edited; the console's
     // from the value it held when the edit arrived, which may have been this one. An edit that
@@ -456,7 +457,7 @@ void TMemAPI::crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, st
         return;
     std::set<Cell> crossed;
     const auto inDoubt = [&](const Cell& written, const Cell& read, std::optional<int32_t> held) {
-        if (crossed.contains(written))
+        if (crossed.contains(written) || settled.contains(written))
             return;
         if (m_confirmCells.contains(written) || m_roundCells.contains(written)) {
             crossed.insert(written);
@@ -507,28 +508,33 @@ std::vector<std::pair<std::tuple<int, int, int>, int32_t>> TMemAPI::watchedValue
 }
 
 void TMemAPI::noteConsoleValues(const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before,
-                                bool consoleState)
+                                const std::set<std::tuple<int, int, int>>& carried)
 {
     // What an item or a library function of the console wrote here it wrote at the console, and
     // a cell it changed is a console change like any other: a cell the editor sent may have been
     // taken after it or before, and an edit that read another value may have worked out
     // otherwise. It writes whole regions at once, so the cells watched are compared. A current
-    // item is the console's own state: one of its values the editor holds too, by an edit made
-    // since, may still be other than what an earlier edit read.
+    // item holds the console's state: a cell it carried holds the console's value here now,
+    // whatever the edits that wrote it read, and one it left as it was the console held so too,
+    // so whatever the editor's edits wrote there the console took. What edits still on their
+    // way write there the console reports as its rules write it.
     std::vector<std::pair<Cell, std::optional<int32_t>>> changed;
     for (const auto& [cell, value] : before) {
         const int32_t held = heldValue(cell);
-        if (held == value && !consoleState)
+        if (held == value) {
+            if (carried.contains(cell)) {
+                m_unconfirmed.erase(cell);
+                m_fenced.erase(cell);
+            }
             continue;
+        }
         changed.emplace_back(cell, held);
-        if (held == value)
-            continue;
         const auto later = m_unconfirmed.find(cell);
         const auto earlier = m_fenced.find(cell);
         if (later != m_unconfirmed.end() ? later->second.sent : earlier != m_fenced.end() && earlier->second.sent)
             m_confirmCells.insert(cell);
     }
-    crossReadersOf(std::move(changed));
+    crossReadersOf(std::move(changed), carried);
     noteConsoleChange();
 }
 
@@ -711,7 +717,7 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
     crossSentItems();
     // The cells it changed at the console, before the editor's edits on their way arrived there,
     // as it changed them here.
-    noteConsoleValues(before, false);
+    noteConsoleValues(before, {});
     m_confirmItems.insert(m_sentEntries.begin(), m_sentEntries.end());
     m_sentEntries.clear();
     if (!unconfirmed || function.library == kLibraryAutomix) {

@@ -11,6 +11,7 @@
 #include "memory/api/link/TransferResult.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/CellAccessRecording.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/StripNumbering.h"
 #include "memory/store/CLibraryBase.h"
@@ -24,6 +25,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <set>
+#include <tuple>
 #include <variant>
 
 namespace {
@@ -34,6 +38,18 @@ bool isChannelSelection(int element, int param)
 {
     return element == kBackupKeySelect && param >= kKeySelectSelCh && param <= kKeySelectSelRmt4;
 }
+
+// The cells an item image carried, whether it changed them or not.
+struct CarriedCells final : ICellAccessRecorder
+{
+    void cellRead(uint32_t, uint32_t, uint32_t, int32_t) override {}
+    void cellChanged(uint32_t, uint32_t, uint32_t) override {}
+    void cellCarried(uint32_t element, uint32_t param, uint32_t channel) override
+    {
+        cells.emplace(int(element), int(param), int(channel));
+    }
+    std::set<std::tuple<int, int, int>> cells;
+};
 
 } // namespace
 
@@ -81,17 +97,29 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     const int param = change.cell.parameter;
     const int channel = change.cell.channel;
     // The waiting thread reads the cells only once this message is applied: it needs the mutex.
-    completeResponseWaiter(TParamChangeResponeHandler::kWaitParameterChange, element, param, channel, kTransferOk);
-    const QScopedValueRollback answering(m_decodingAnswer, noteConsoleAnswer(element, param, channel));
+    const bool awaited =
+        completeResponseWaiter(TParamChangeResponeHandler::kWaitParameterChange, element, param, channel, kTransferOk);
+    // An answer a synchronisation waits for holds the console's state, as a current item does.
+    const auto before = awaited ? watchedValues() : std::vector<std::pair<std::tuple<int, int, int>, int32_t>>{};
+    std::set<std::tuple<int, int, int>> carried;
     if (const CElement* target = elementAt(element)) {
+        const QScopedValueRollback answering(m_decodingAnswer, noteConsoleAnswer(element, param, channel));
+        const QScopedValueRollback state(m_decodingConsoleState, awaited);
         int next = 0;
         forEachAddressedCell(*target, param, channel, [&](int p, int c) {
             if (next == change.valueCount())
                 return false;
-            storeFromConsole(element, p, c, change.value(next++));
+            const int32_t value = change.value(next++);
+            storeFromConsole(element, p, c, value);
+            if (awaited && target->getValue(uint32_t(c), uint32_t(p)) == target->valueAsStored(uint32_t(c), uint32_t(p), value))
+                carried.emplace(element, p, c);
             return true;
         });
+    } else {
+        noteConsoleAnswer(element, param, channel);
     }
+    if (awaited)
+        noteConsoleValues(before, carried);
     // Only now: the round's last answer carries values older than the edits made since it asked.
     noteAnswersTaken();
 }
@@ -330,6 +358,7 @@ void TMemAPI::storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const
     int status = kTransferOk;
     // The cells a current item changes here, as the console holds them.
     const auto before = current ? watchedValues() : std::vector<std::pair<std::tuple<int, int, int>, int32_t>>{};
+    std::set<std::tuple<int, int, int>> carriedCells;
     if (length == 0 && type.accessor->isClearable()) {
         // An empty library slot clears the editor's slot. An empty collection item or current
         // item names no slot: the console sends those at their full size, so it is left alone.
@@ -349,12 +378,19 @@ void TMemAPI::storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const
         // the API mutex).
         status = scenes->putHeldItem(index, data, length, allFlagsButTransmit());
     } else {
-        status = type.accessor->setData(current, index, type.subIndex(item), data, length, true);
+        // Which cells a current item carries: those it holds as the editor does are confirmed.
+        CarriedCells carried;
+        {
+            const std::optional<CellAccessRecording> recording =
+                current ? std::optional<CellAccessRecording>(std::in_place, *m_memory, carried) : std::nullopt;
+            status = type.accessor->setData(current, index, type.subIndex(item), data, length, true);
+        }
+        carriedCells = std::move(carried.cells);
     }
     // An item its target refused was not transferred: the request fails with the target's status.
     completeResponseWaiter(TParamChangeResponeHandler::kWaitBulkItem, type.letter, wireItem, 0, status);
     if (current)
-        noteConsoleValues(before, true);
+        noteConsoleValues(before, carriedCells);
     noteConsoleItem(char(type.letter), wireItem);
     wakeDispatcher();
 }

@@ -136,11 +136,13 @@ void TMemAPIBasic::withdrawResponseWaiter(TParamChangeResponeHandler* waiter)
         m_responseWaiter = nullptr;
 }
 
-void TMemAPIBasic::completeResponseWaiter(int mode, int key1, int key2, int key3, int code)
+bool TMemAPIBasic::completeResponseWaiter(int mode, int key1, int key2, int key3, int code)
 {
     std::lock_guard lock(m_mutex);
-    if (m_responseWaiter && m_responseWaiter->waitsFor(mode, key1, key2, key3))
-        m_responseWaiter->complete(code);
+    if (!m_responseWaiter || !m_responseWaiter->waitsFor(mode, key1, key2, key3))
+        return false;
+    m_responseWaiter->complete(code);
+    return true;
 }
 
 void TMemAPIBasic::cancelResponseWaiter(int code)

@@ -425,6 +425,14 @@ protected:
             name = elementName;
         return name + " p" + std::to_string(param) + " c" + std::to_string(channel);
     }
+    // The parameter requests the console took since it had taken `before`, for a failure message.
+    std::string requestedSince(int before)
+    {
+        std::string names;
+        for (const auto& [element, param, channel] : console().parameterRequestsSince(before))
+            names += cellName(uint32_t(element), uint32_t(param), uint32_t(channel)) + "; ";
+        return names;
+    }
     // Edits at the console's surface while the editor does not listen: the editor hears of
     // none of them.
     void editAtConsole(uint32_t seed, int count)
@@ -1146,6 +1154,56 @@ TEST_F(Synchronisation, EditingAtOneEndAloneAsksOnlyForWhatTheOtherEndCrossed)
             const std::vector<std::string> differ = carriedDifferences();
             EXPECT_TRUE(differ.empty()) << differ.size() << " cells differ: " << ::testing::PrintToString(differ);
         }
+    }
+}
+
+// The editor alone edits every cell a parameter change carries: nothing crossed. A current item
+// the console sends afterwards holds what the editor holds, the console's answer as much as a
+// Synchronize from Console: the console took those edits, and none of them is in doubt. A fader
+// moved at the console afterwards can have crossed only edits that read it.
+TEST_F(Synchronisation, ACurrentItemHoldingWhatTheEditorHoldsPutsNoEditInDoubt)
+{
+    struct Case
+    {
+        const char* what;
+        bool synchronise;
+        int mostRequests;
+    };
+    const Case kCases[] = {
+        {"a channel entry recalled in the editor, then a fader moved at the console", false, 1},
+        {"Synchronize from Console", true, 0},
+    };
+    ASSERT_NO_FATAL_FAILURE(storeEqualEntriesAtTheConsole());
+    const std::vector<SyncCell> cells = transmittedCells();
+    const char channelItems = NS_Sysex::bulkTypeOfLibrary(kLibraryChannel);
+    uint32_t seed = 721;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Edit> edits;
+        {
+            std::lock_guard lock(*api);
+            edits = randomEditsByElement(*api->memory(), cells, seed++, 2000);
+        }
+        editInTimeAtBothEnds(edits, {}, {});
+        int before = console().parameterRequestCount();
+        const int itemsBefore = console().bulkRequestCount(channelItems);
+        if (c.synchronise) {
+            ASSERT_EQ(receive(), kTransferOk);
+            before = console().parameterRequestCount();
+            settle();
+        } else {
+            ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryChannel, 3, 0, 7), kStatusOk);
+            settle();
+            const int32_t fader = api->getRawValue(kInputFader, 0, 12);
+            ASSERT_NO_FATAL_FAILURE(reportAtConsole(kInputFader, 0, 12, fader == 700 ? 300 : 700));
+            settle();
+            EXPECT_EQ(console().bulkRequestCount(channelItems) - itemsBefore, 1);
+        }
+        const int requests = console().parameterRequestCount() - before;
+        RecordProperty("parameter_requests_run_" + std::to_string(++m_runs), requests);
+        EXPECT_LE(requests, c.mostRequests) << requestedSince(before);
+        const std::vector<std::string> differ = carriedDifferences();
+        EXPECT_TRUE(differ.empty()) << differ.size() << " cells differ: " << ::testing::PrintToString(differ);
     }
 }
 
