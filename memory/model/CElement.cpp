@@ -355,6 +355,7 @@ ModelStatus CElement::storeRaw(uint32_t channel, uint32_t param, int32_t value, 
     if (recording && readCell(array, kind, channel) != before)
         CellAccessRecording::noteChange(m_owner, m_index, param, channel);
     if (m_inScene && !m_owner->sceneEditSuppressed() && !isSceneEditExempt(param)) {
+        const CellAccessRecording::Pause upkeep;
         CElement* memoryScene = m_owner->element(kBackupMemoryScene);
         if (memoryScene && memoryScene->storeRaw(0, BackupMemoryParam::kEditFlag, 1, true) == kStatusOk)
             memoryScene->markCell(0, BackupMemoryParam::kEditFlag, kFlagsSceneEdited);

@@ -53,6 +53,20 @@ public:
             s_innermost->tell(memory, element, param, channel, Access::Carried, 0);
     }
 
+    // No access is told on this thread for its length: upkeep that no rule decides from (the
+    // scene's edit flag) would otherwise tie every edit to a cell the console changes on a store.
+    class Pause
+    {
+    public:
+        Pause() : m_paused(s_innermost) { s_innermost = nullptr; }
+        ~Pause() { s_innermost = m_paused; }
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+
+    private:
+        CellAccessRecording* m_paused;
+    };
+
 private:
     enum class Access { Read, Change, Carried };
     void tell(const CMixerMemory* memory, uint32_t element, uint32_t param, uint32_t channel, Access access,

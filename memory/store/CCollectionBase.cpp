@@ -430,6 +430,7 @@ ModelStatus CCollectionBase::unpack(uint32_t item, uint32_t flags, bool apply, c
         });
     resetModuleCounts();
     if (m_rawMode && directChanged) {
+        const CellAccessRecording::Pause upkeep;
         CElement* memoryScene = element(kBackupMemoryScene);
         if (memoryScene && memoryScene->storeRaw(0, BackupMemoryParam::kEditFlag, 1, true) == kStatusOk)
             memoryScene->mark(0, BackupMemoryParam::kEditFlag, flags & ~kSceneEditMarkDrop);

@@ -1160,22 +1160,41 @@ TEST_F(Synchronisation, EditingAtOneEndAloneAsksOnlyForWhatTheOtherEndCrossed)
 // The editor alone edits every cell a parameter change carries: nothing crossed. A current item
 // the console sends afterwards holds what the editor holds, the console's answer as much as a
 // Synchronize from Console: the console took those edits, and none of them is in doubt. A fader
-// moved at the console afterwards can have crossed only edits that read it.
+// moved at the console afterwards can have crossed only edits that read it. A scene stored at the
+// console changes no cell the edits read but the scene memory's own state, which the editor
+// edited too: its slot is asked for, and that state.
 TEST_F(Synchronisation, ACurrentItemHoldingWhatTheEditorHoldsPutsNoEditInDoubt)
 {
+    const char channelItems = NS_Sysex::bulkTypeOfLibrary(kLibraryChannel);
+    const char sceneItems = NS_Sysex::bulkTypeOfLibrary(kLibraryScene);
     struct Case
     {
         const char* what;
-        bool synchronise;
+        std::function<void()> act;
         int mostRequests;
+        char itemType;
+        int mostItems;
     };
     const Case kCases[] = {
-        {"a channel entry recalled in the editor, then a fader moved at the console", false, 1},
-        {"Synchronize from Console", true, 0},
+        {"a scene stored at the console",
+         [&] {
+             ASSERT_EQ(console().libraryFunctionAtConsole(
+                           consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, 7, 0, 0)),
+                       kStatusOk);
+         },
+         1, sceneItems, 2},
+        {"a channel entry recalled in the editor, then a fader moved at the console",
+         [&] {
+             ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryChannel, 3, 0, 7), kStatusOk);
+             settle();
+             const int32_t fader = api->getRawValue(kInputFader, 0, 12);
+             ASSERT_NO_FATAL_FAILURE(reportAtConsole(kInputFader, 0, 12, fader == 700 ? 300 : 700));
+         },
+         1, channelItems, 1},
+        {"Synchronize from Console", [&] { ASSERT_EQ(receive(), kTransferOk); }, 0, channelItems, 0},
     };
     ASSERT_NO_FATAL_FAILURE(storeEqualEntriesAtTheConsole());
     const std::vector<SyncCell> cells = transmittedCells();
-    const char channelItems = NS_Sysex::bulkTypeOfLibrary(kLibraryChannel);
     uint32_t seed = 721;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -1185,23 +1204,15 @@ TEST_F(Synchronisation, ACurrentItemHoldingWhatTheEditorHoldsPutsNoEditInDoubt)
             edits = randomEditsByElement(*api->memory(), cells, seed++, 2000);
         }
         editInTimeAtBothEnds(edits, {}, {});
-        int before = console().parameterRequestCount();
-        const int itemsBefore = console().bulkRequestCount(channelItems);
-        if (c.synchronise) {
-            ASSERT_EQ(receive(), kTransferOk);
-            before = console().parameterRequestCount();
-            settle();
-        } else {
-            ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryChannel, 3, 0, 7), kStatusOk);
-            settle();
-            const int32_t fader = api->getRawValue(kInputFader, 0, 12);
-            ASSERT_NO_FATAL_FAILURE(reportAtConsole(kInputFader, 0, 12, fader == 700 ? 300 : 700));
-            settle();
-            EXPECT_EQ(console().bulkRequestCount(channelItems) - itemsBefore, 1);
-        }
+        ASSERT_NO_FATAL_FAILURE(c.act());
+        // What the editor asks once the action is done: a synchronisation's own requests are its own.
+        const int before = console().parameterRequestCount();
+        const int itemsBefore = console().bulkRequestCount(c.itemType);
+        settle();
         const int requests = console().parameterRequestCount() - before;
         RecordProperty("parameter_requests_run_" + std::to_string(++m_runs), requests);
         EXPECT_LE(requests, c.mostRequests) << requestedSince(before);
+        EXPECT_LE(console().bulkRequestCount(c.itemType) - itemsBefore, c.mostItems);
         const std::vector<std::string> differ = carriedDifferences();
         EXPECT_TRUE(differ.empty()) << differ.size() << " cells differ: " << ::testing::PrintToString(differ);
     }
