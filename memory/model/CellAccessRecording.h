@@ -3,10 +3,9 @@
 // the changed cell and the cells they read, every read goes through CElement::getValue and every
 // store through CElement::storeRaw, which tells whether it changed the cell (a read of its old
 // value): the same rules, run on the same values of the cells read, change the same cells to the
-// same values. A recording lasts for its scope, on the thread that
-// made it, for one memory image; recordings nest, and an access is told to the innermost
-// recording of its memory image. No locks: whoever records holds whatever guards the memory
-// image.
+// same values. A recording lasts for its scope, on the thread that made it, for one memory image;
+// recordings nest, and an access is told to the innermost recording of its memory image. No
+// locks: whoever records holds whatever guards the memory image.
 
 #include <cstdint>
 

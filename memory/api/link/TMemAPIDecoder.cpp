@@ -111,7 +111,8 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
                 return false;
             const int32_t value = change.value(next++);
             storeFromConsole(element, p, c, value);
-            if (awaited && target->getValue(uint32_t(c), uint32_t(p)) == target->valueAsStored(uint32_t(c), uint32_t(p), value))
+            if (awaited
+                && target->getValue(uint32_t(c), uint32_t(p)) == target->valueAsStored(uint32_t(c), uint32_t(p), value))
                 carried.emplace(element, p, c);
             return true;
         });

@@ -1062,8 +1062,7 @@ TEST_F(Synchronisation, BothEndsConvergeAfterThousandsOfEditsAtOnceWithLibraryFu
 }
 
 // One end editing faders, pans and ON keys alone: nothing crosses, so the editor asks the
-// console for nothing, and both ends agree. (The first change at the console after the editor's
-// edits would ask once for the cells edited: nothing tells the editor the console took them.)
+// console for nothing, and both ends agree.
 TEST_F(Synchronisation, EditsAtOneEndAloneAskTheConsoleForNothing)
 {
     std::vector<SyncCell> hot;
@@ -1094,8 +1093,9 @@ TEST_F(Synchronisation, EditsAtOneEndAloneAskTheConsoleForNothing)
 // answer the editor's edits, and nothing crossed. Then the other end edits alone: a change at the
 // console can only have crossed an edit of its own cell or one whose rules read it, however long
 // the editor edited before. Asking for more would hold the console's wire for seconds. The
-// console's solo keeps its own state in step with the solo kind, which the editor's rules do not
-// (its reports change what the editor's solo rules read): those few cells are asked for.
+// console's solo keeps its global kind in step with the local one, which the editor's rules do
+// not (its reports change what the editor's solo rules read): each such step of the console's
+// may put in doubt the few solo cells those rules wrote, and nothing else does.
 TEST_F(Synchronisation, EditingAtOneEndAloneAsksOnlyForWhatTheOtherEndCrossed)
 {
     struct Phase
@@ -1103,7 +1103,6 @@ TEST_F(Synchronisation, EditingAtOneEndAloneAsksOnlyForWhatTheOtherEndCrossed)
         bool atEditor;
         int edits;
         int64_t paceMs;
-        int mostRequests;
     };
     struct Case
     {
@@ -1113,24 +1112,29 @@ TEST_F(Synchronisation, EditingAtOneEndAloneAsksOnlyForWhatTheOtherEndCrossed)
     };
     constexpr int kAloneEdits = 2000;
     constexpr int kLaterEdits = 50;
-    // One request for fifty edits alone where the console's edits before left solo settings that
-    // its upkeep follows; one for two hundred from the power-on state; one for five edits at the
-    // other end afterwards.
-    constexpr int kAloneAfterConsoleRequests = kAloneEdits / 50;
-    constexpr int kAloneRequests = kAloneEdits / 200;
-    constexpr int kLaterRequests = kLaterEdits / 5;
+    // The solo cells one step of the console's global solo kind may put in doubt, and the
+    // requests fifty edits at the console may cost: neither grows with the edits before.
+    constexpr int kRequestsPerSoloStep = 3;
+    constexpr int kLaterRequests = 10;
     const Case kCases[] = {
         {"the console's surface alone, then the editor alone, hands faster than the console's wire",
-         {false, kAloneEdits, kEditStepMs, 0},
-         {true, kAloneEdits, kEditStepMs, kAloneAfterConsoleRequests}},
+         {false, kAloneEdits, kEditStepMs},
+         {true, kAloneEdits, kEditStepMs}},
         {"the editor alone, hands faster than the console's wire, then the console's surface",
-         {true, kAloneEdits, kEditStepMs, kAloneRequests},
-         {false, kLaterEdits, kHandPaceMs, kLaterRequests}},
+         {true, kAloneEdits, kEditStepMs},
+         {false, kLaterEdits, kHandPaceMs}},
         {"the editor alone at a hand's pace, then the console's surface",
-         {true, kAloneEdits, kHandPaceMs, kAloneRequests},
-         {false, kLaterEdits, kHandPaceMs, kLaterRequests}},
+         {true, kAloneEdits, kHandPaceMs},
+         {false, kLaterEdits, kHandPaceMs}},
     };
     const std::vector<SyncCell> cells = transmittedCells();
+    const auto globalSoloKind = [&] {
+        int32_t kind = 0;
+        console().withMemory([&](CMixerMemory& memory) {
+            kind = memory.element(kBackupSolo)->getValue(0, SoloStateParam::kSoloInOutGlobal);
+        });
+        return kind;
+    };
     uint32_t seed = 701;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -1145,12 +1149,28 @@ TEST_F(Synchronisation, EditingAtOneEndAloneAsksOnlyForWhatTheOtherEndCrossed)
                 console().withMemory(
                     [&](CMixerMemory& memory) { edits = randomEditsByElement(memory, cells, seed++, phase.edits); });
             }
+            // Each step the console's global solo kind takes while the editor edits alone, as
+            // seen before every edit.
+            int soloSteps = 0;
+            int32_t soloKind = globalSoloKind();
+            std::vector<Midway> watch;
+            for (size_t i = 0; phase.atEditor && i < edits.size(); ++i) {
+                watch.push_back({i, true, [&] {
+                                     const int32_t now = globalSoloKind();
+                                     soloSteps += now != soloKind ? 1 : 0;
+                                     soloKind = now;
+                                 }});
+            }
             const int before = console().parameterRequestCount();
             editInTimeAtBothEnds(phase.atEditor ? edits : std::vector<Edit>{},
-                                 phase.atEditor ? std::vector<Edit>{} : edits, {}, phase.paceMs);
+                                 phase.atEditor ? std::vector<Edit>{} : edits, watch, phase.paceMs);
+            if (phase.atEditor && globalSoloKind() != soloKind)
+                ++soloSteps;
             const int requests = console().parameterRequestCount() - before;
             RecordProperty("parameter_requests_run_" + std::to_string(++m_runs), requests);
-            EXPECT_LE(requests, phase.mostRequests);
+            RecordProperty("solo_kind_steps_run_" + std::to_string(m_runs), soloSteps);
+            EXPECT_LE(requests, phase.atEditor ? kRequestsPerSoloStep * soloSteps : kLaterRequests)
+                << soloSteps << " steps of the console's solo kind; asked: " << requestedSince(before);
             const std::vector<std::string> differ = carriedDifferences();
             EXPECT_TRUE(differ.empty()) << differ.size() << " cells differ: " << ::testing::PrintToString(differ);
         }
