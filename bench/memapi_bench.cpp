@@ -1,6 +1,7 @@
 // One editor-side edit through the whole memory API: link rule, store, the writer's own scan,
-// the notification of one observer and the send into a port that swallows the message; and a
-// sweep of edits from one thread while another reads. The change worker runs throughout, as in
+// the notification of one observer and the send into a port that swallows the message; a sweep
+// of edits from one thread while another reads; and a long online drag of a grouped fader, whose
+// edits stay unconfirmed while the console says nothing. The change worker runs throughout, as in
 // the editor.
 
 #include "NullPort.h"
@@ -9,6 +10,7 @@
 #include "memory/api/binding/TMemProxyBasic.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ChannelParams.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/host/CAppServer.h"
 
@@ -17,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -111,6 +114,48 @@ void BM_EditSweepWithReader(benchmark::State& state)
     state.counters["reads"] = double(reads.load());
 }
 BENCHMARK(BM_EditSweepWithReader)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Input fader 1 dragged online through 4,000 steps while it leads an eight-member fader group,
+// with no console answering: the cost of one edit around step 100 and around step 4,000. Each
+// edit's rules write the seven other faders from what they read; what is kept of those edits
+// until the console confirms them should not make a later edit dearer.
+void BM_GroupedFaderDragOnline(benchmark::State& state)
+{
+    constexpr int kSteps = 4000;
+    constexpr int kWindow = 100;
+    double early = 0;
+    double late = 0;
+    for (auto _ : state) {
+        std::unique_ptr<TMemAPI> api(createMemAPI(nullptr));
+        api->setMidiPort(new NullPort);
+        QCoreApplication::processEvents(); // starts the change worker
+        {
+            std::lock_guard lock(*api);
+            CMixerMemory& memory = *api->memory();
+            memory.element(kSceneInputGroup)->setValue(0, SceneInGroupParam::kFaderGroup1, 1, 0);
+            for (uint32_t channel = 0; channel < 8; ++channel)
+                memory.element(kInputGroup)->setValue(channel, InGroupParam::kFader1, 1, 0);
+        }
+        api->setOnline(true);
+        const auto windowNs = [&](int from) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = from; i < from + kWindow; ++i)
+                api->setValue(kInputFader, 0, 0, 100 + i % 800, TMemAPIBasic::allCellFlags(), 1);
+            const auto spent = std::chrono::steady_clock::now() - start;
+            return double(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count()) / kWindow;
+        };
+        early += windowNs(kWindow);
+        for (int i = 2 * kWindow; i < kSteps - kWindow; ++i)
+            api->setValue(kInputFader, 0, 0, 100 + i % 800, TMemAPIBasic::allCellFlags(), 1);
+        late += windowNs(kSteps - kWindow);
+        // A member that moved tells the group's rule ran.
+        state.counters["member_fader"] = double(api->getValue(kInputFader, 0, 7));
+        api->setOnline(false);
+    }
+    state.counters["ns_per_edit_at_100"] = early / double(state.iterations());
+    state.counters["ns_per_edit_at_4000"] = late / double(state.iterations());
+}
+BENCHMARK(BM_GroupedFaderDragOnline)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -199,6 +199,33 @@ using Cell = std::tuple<int, int, int>;
 // is taken as any report is.
 constexpr size_t kRuleValuesKept = 64;
 
+// The value kept for a cell the edits of a noted cell read with more than one value: it differs
+// from any value the console may hold, which is all that is asked of it. One entry a cell keeps a
+// note as small as the cells read, however many edits wrote it.
+constexpr int32_t kReadSeveralValues = std::numeric_limits<int32_t>::min();
+
+// The reads of both, sorted, one entry a cell.
+std::vector<TMemAPI::CellRead> mergedReads(const std::vector<TMemAPI::CellRead>& a,
+                                           const std::vector<TMemAPI::CellRead>& b)
+{
+    std::vector<TMemAPI::CellRead> both;
+    both.reserve(a.size() + b.size());
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both));
+    std::vector<TMemAPI::CellRead> merged;
+    merged.reserve(both.size());
+    for (const TMemAPI::CellRead& read : both) {
+        const auto sameCell = [&](const TMemAPI::CellRead& other) {
+            return std::get<0>(other) == std::get<0>(read) && std::get<1>(other) == std::get<1>(read)
+                && std::get<2>(other) == std::get<2>(read);
+        };
+        if (merged.empty() || !sameCell(merged.back()))
+            merged.push_back(read);
+        else if (std::get<3>(merged.back()) != std::get<3>(read))
+            std::get<3>(merged.back()) = kReadSeveralValues;
+    }
+    return merged;
+}
+
 // A later write of a noted cell, by the edit whose reads are given (none: not recorded). A cell
 // the editor sends is the console's as sent unless a rule there refuses it, which decides from
 // the reads of that edit alone. A cell a rule writes may keep what an earlier edit's rule wrote
@@ -218,9 +245,7 @@ void noteWrite(TMemAPI::NotedCell& noted, bool sent, const std::vector<TMemAPI::
         noted.readsAny = true;
         return;
     }
-    std::vector<TMemAPI::CellRead> both;
-    std::set_union(noted.reads.begin(), noted.reads.end(), reads->begin(), reads->end(), std::back_inserter(both));
-    noted.reads = std::move(both);
+    noted.reads = mergedReads(noted.reads, *reads);
 }
 
 // A noted cell written again since it was fenced: the later writes laid over the earlier. The
@@ -235,9 +260,7 @@ TMemAPI::NotedCell laidOver(const TMemAPI::NotedCell& earlier, const TMemAPI::No
     if (later.sent)
         return both;
     both.readsAny = earlier.readsAny || later.readsAny;
-    both.reads.clear();
-    std::set_union(earlier.reads.begin(), earlier.reads.end(), later.reads.begin(), later.reads.end(),
-                   std::back_inserter(both.reads));
+    both.reads = mergedReads(earlier.reads, later.reads);
     return both;
 }
 
