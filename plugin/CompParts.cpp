@@ -35,25 +35,28 @@ HRESULT CompIMPServices::synchronize(bool toConsole, IMPClientProgressHandler* p
     TMemAPI* api = m_editor ? m_editor->memoryAPI() : nullptr;
     if (!api)
         return E_UNEXPECTED;
+    // Option 0 ("All") is the whole memory, option 1 ("Current") the current data only.
+    const bool allLibraries = (option & 1) == 0;
     // Asked only when there is something to lose: a marshalled question keeps the module loaded a
     // while after it ran.
-    if (!toConsole && api->offlineEditCount() > 0) {
-        const HRESULT agreed =
-            isGuiThread() ? confirmReceive() : (new CompIMPServices_confirmReceive_params(this))->post();
+    if (!toConsole && api->hasUnsentWork(allLibraries)) {
+        const HRESULT agreed = isGuiThread() ? confirmReceive(allLibraries)
+                                             : (new CompIMPServices_confirmReceive_params(this, allLibraries))->post();
         if (agreed != S_OK)
             return HRESULT(kTransferCancelled);
     }
-    // Option 0 ("All") is the whole memory, option 1 ("Current") the current data only.
-    const bool allLibraries = (option & 1) == 0;
     return toConsole ? api->transmitAll(allLibraries, progress, nullptr)
                      : api->receiveAll(allLibraries, progress, nullptr);
 }
 
-HRESULT CompIMPServices::confirmReceive()
+HRESULT CompIMPServices::confirmReceive(bool allLibraries)
 {
     TMemAPI* api = m_editor ? m_editor->memoryAPI() : nullptr;
     QWidget* area = api ? api->workspace() : nullptr;
-    return !api || api->mayReplaceOfflineEdits(area ? area->window() : nullptr) ? S_OK : E_ABORT;
+    // Without the page (a host that runs its steps without a window) nobody could answer.
+    if (!area)
+        return S_OK;
+    return api->mayReplaceUnsentWork(area->window(), allLibraries) ? S_OK : E_ABORT;
 }
 
 HRESULT CompIMPServices::intToText(int value, LPOLESTR* text)

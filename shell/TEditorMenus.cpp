@@ -254,7 +254,7 @@ void TEditorMenus::askUser2sync()
     if (m_api.dialogRunner().exec(dialog) != QDialog::Accepted || dialog.direction_item->checkedId() < 0)
         return;
     const bool transmit = dialog.direction_item->checkedId() == synchronization::kPCToConsole;
-    if (!transmit && !m_api.mayReplaceOfflineEdits(parent))
+    if (!transmit && !m_api.mayReplaceUnsentWork(parent, dialog.allLibs_item->isChecked()))
         return;
     bool otherTransferRunning = false;
     QString failedStep;

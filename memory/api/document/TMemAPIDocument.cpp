@@ -333,8 +333,9 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
             });
         }
     }
-    // The file's values replaced whatever was edited offline.
+    // The file's values replaced whatever was edited offline, and the console holds none of them.
     forgetOfflineEdits();
+    noteSessionOpened();
     // A store that refused an item despite the check: the session holds less than the file.
     if (stored != 0) {
         setReadError(QStringLiteral("the console memories in the file were not all taken (status %1)").arg(stored));

@@ -38,8 +38,8 @@ void TMemAPIBasic::requestCurrentFs() { sendParameterRequest(kBackupCurrentFs, k
 int TMemAPI::sendLibraryFunction(int library, int kind, int targetIndex, int item, int code)
 {
     // Every library action passes here once, after the editor's own library took it, in the
-    // same hold of the API mutex.
-    noteOfflineAction();
+    // same hold of the API mutex. A recall changes the current memory, anything else a slot.
+    noteOfflineAction(code == NS_Sysex::kFunctionRecall ? kPartCurrentMemory : kPartLibraries);
     NS_Sysex::LibraryFunction function{code, library, NS_Sysex::libraryItemToWire(library, item),
                                        NS_Sysex::libraryTargetChannel(library, kind, targetIndex)};
     std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
@@ -90,7 +90,7 @@ int TMemAPI::sendCurrentData(int library)
             return 0;
         }
     }
-    noteOfflineAction();
+    noteOfflineAction(kPartLibraries);
     std::vector<uint8_t> message(static_cast<size_t>(NS_Sysex::orderTableMessageLength(int(table.size()))));
     sendMessage(
         NS_Sysex::buildOrderTable(message.data(), sessionOptions().deviceNumber(), k, table.data(), int(table.size())),
