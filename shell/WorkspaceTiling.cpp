@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -74,15 +75,37 @@ int64_t overflowOf(const std::vector<QRect>& cells, const std::vector<TileWindow
 
 int clampTo(int value, int low, int high) { return std::max(low, std::min(value, std::max(low, high))); }
 
+// Places along one axis, each wanted at at[i] with its length: back inside [0, limit) where it
+// would reach past the end, each at least step beyond the one before. Where they cannot all be
+// inside, the step holds and the last ones reach past the end.
+void spread(std::vector<int>& at, const std::vector<int>& lengths, int limit, int step)
+{
+    const size_t n = at.size();
+    for (size_t i = n; i-- > 0;) {
+        at[i] = std::min(at[i], limit - lengths[i]);
+        if (i + 1 < n)
+            at[i] = std::min(at[i], at[i + 1] - step);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        at[i] = std::max(at[i], 0);
+        if (i > 0)
+            at[i] = std::max(at[i], at[i - 1] + step);
+    }
+}
+
+// How much of a title bar's width stays uncovered, in title bar heights.
+constexpr int kTitleStartBars = 4;
+
 } // namespace
 
-std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>& windows)
+std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>& windows, const TileTitles& titles)
 {
     const int count = int(windows.size());
     if (count == 0 || visible.isEmpty())
         return std::vector<QRect>(windows.size());
     // The squarest grid first, as a plain tile makes it; another only when less sticks out.
     const int square = int(std::ceil(std::sqrt(double(count))));
+    int bestPerRow = square;
     std::vector<QRect> best = cellsOf(visible, windows, square);
     int64_t bestOverflow = overflowOf(best, windows);
     for (int perRow = 1; perRow <= count && bestOverflow > 0; ++perRow) {
@@ -90,18 +113,42 @@ std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>
         if (const int64_t overflow = overflowOf(cells, windows); overflow < bestOverflow) {
             best = std::move(cells);
             bestOverflow = overflow;
+            bestPerRow = perRow;
         }
     }
-    std::vector<QRect> rects;
-    rects.reserve(windows.size());
+    // Sizes first; then the places, row by row: a row's windows share its top.
+    std::vector<QSize> sizes;
+    sizes.reserve(windows.size());
     for (size_t i = 0; i < windows.size(); ++i) {
         const QRect& cell = best[i];
-        const QSize size(clampTo(cell.width(), windows[i].minimum.width(), windows[i].maximum.width()),
-                         clampTo(cell.height(), windows[i].minimum.height(), windows[i].maximum.height()));
-        // Too large for its cell: back inside the workspace, over its neighbours.
-        const QPoint place(std::max(0, std::min(cell.x(), visible.width() - size.width())),
-                           std::max(0, std::min(cell.y(), visible.height() - size.height())));
-        rects.emplace_back(place, size);
+        sizes.emplace_back(clampTo(cell.width(), windows[i].minimum.width(), windows[i].maximum.width()),
+                           clampTo(cell.height(), windows[i].minimum.height(), windows[i].maximum.height()));
+    }
+    const int rows = (count + bestPerRow - 1) / bestPerRow;
+    std::vector<int> tops(size_t(rows), 0);
+    std::vector<int> heights(size_t(rows), 0);
+    for (int i = 0; i < count; ++i) {
+        const auto row = size_t(i / bestPerRow);
+        tops[row] = best[size_t(i)].y();
+        heights[row] = std::max(heights[row], sizes[size_t(i)].height());
+    }
+    // Too large for its cell, a window overlaps its neighbours, yet it stays clear of the
+    // title bars of those before it: a row below the title bars of the row above, a window
+    // right of the start of the title bar of the one before it.
+    spread(tops, heights, visible.height(), titles.height);
+    std::vector<QRect> rects;
+    rects.reserve(windows.size());
+    for (int first = 0; first < count; first += bestPerRow) {
+        const int last = std::min(count, first + bestPerRow);
+        std::vector<int> lefts;
+        std::vector<int> widths;
+        for (int i = first; i < last; ++i) {
+            lefts.push_back(best[size_t(i)].x());
+            widths.push_back(sizes[size_t(i)].width());
+        }
+        spread(lefts, widths, visible.width(), titles.shown);
+        for (int i = first; i < last; ++i)
+            rects.emplace_back(QPoint(lefts[size_t(i - first)], tops[size_t(i / bestPerRow)]), sizes[size_t(i)]);
     }
     return rects;
 }
@@ -110,6 +157,7 @@ void tileWorkspace(QMdiArea& area)
 {
     std::vector<QMdiSubWindow*> frames;
     std::vector<TileWindow> windows;
+    TileTitles titles;
     for (QMdiSubWindow* frame : area.subWindowList(QMdiArea::CreationOrder)) {
         if (!frame->isVisible() || frame->isMinimized())
             continue;
@@ -118,7 +166,16 @@ void tileWorkspace(QMdiArea& area)
         frames.push_back(frame);
         const QSize least = frame->minimumSizeHint().expandedTo(frame->minimumSize());
         windows.push_back({least, frame->maximumSize(), frame->sizeHint().expandedTo(least).boundedTo(frame->maximumSize())});
+        // The title bar with the frame's top edge: where the frame's window starts within it,
+        // unless the frame centres a window smaller than itself.
+        const int top = frame->widget() ? frame->widget()->geometry().top() : 0;
+        if (top > 0)
+            titles.height = titles.height > 0 ? std::min(titles.height, top) : top;
     }
+    if (titles.height <= 0)
+        titles.height = area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &area);
+    // The window's icon and a few letters of its title: enough to know it and to take hold of it.
+    titles.shown = kTitleStartBars * titles.height;
     // The workspace as the user sees it once the windows fit: without the scroll bars a window
     // beyond its edge shows now.
     QSize visible = area.viewport()->size();
@@ -126,7 +183,9 @@ void tileWorkspace(QMdiArea& area)
         visible.rwidth() += bar->width();
     if (QScrollBar* bar = area.horizontalScrollBar(); bar && bar->isVisible())
         visible.rheight() += bar->height();
-    const std::vector<QRect> rects = tileRects(visible, windows);
-    for (size_t i = 0; i < frames.size(); ++i)
+    const std::vector<QRect> rects = tileRects(visible, windows, titles);
+    for (size_t i = 0; i < frames.size(); ++i) {
         frames[i]->setGeometry(rects[i]);
+        frames[i]->raise();
+    }
 }

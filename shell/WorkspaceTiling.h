@@ -7,7 +7,10 @@
 // like more than there is, in proportion to what they would like); of the possible
 // numbers of rows the one where the windows overflow their cells the least is taken, and a
 // window still larger than its cell is moved back until it lies inside the visible workspace,
-// overlapping its neighbours instead.
+// overlapping its neighbours instead. Overlapping, every window still shows the start of its
+// title bar, so the user can reach it: a window stands at least that far right of the one
+// before it in its row, and each row's windows below the title bars of the row above; the
+// windows are stacked in the order they were opened, each over the ones before it.
 //
 // GUI thread.
 
@@ -26,9 +29,20 @@ struct TileWindow
     QSize preferred;
 };
 
-// The frames' places, in the windows' order, in a visible workspace of that size. Only a window
-// larger than the workspace itself reaches past it.
-std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>& windows);
+// What of each frame's title bar stays uncovered: the bar's height, and the width of its start
+// (the window's icon and the beginning of its title).
+struct TileTitles
+{
+    int height = 0;
+    int shown = 0;
+};
 
-// Tiles the visible, not minimised windows of the workspace in the order they were opened.
+// The frames' places, in the windows' order, in a visible workspace of that size, for frames
+// stacked in that order. Only a window larger than the workspace itself reaches past it, or,
+// with more windows than the workspace has room for the starts of their title bars, one that
+// must stand beside or below the others' title bars.
+std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>& windows, const TileTitles& titles);
+
+// Tiles the visible, not minimised windows of the workspace in the order they were opened, and
+// stacks them in that order; the active window stays the active one.
 void tileWorkspace(QMdiArea& area);

@@ -13,6 +13,8 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,7 +25,21 @@
 
 namespace {
 
-using WorkspaceHost = HostPageTest;
+// A Windows menu item and its submenu's item.
+using WindowsItem = std::pair<const char*, const char*>;
+
+class WorkspaceHost : public HostPageTest
+{
+protected:
+    // The page in a host window of the stand-in host's size; its workspace.
+    static QMdiArea* showStandInSizedPage(CStandInHost& host, QMainWindow& window)
+    {
+        QMdiArea* area = showPage(host, window);
+        window.resize(996, 716);
+        QCoreApplication::processEvents();
+        return area;
+    }
+};
 
 QAction* windowsItem(QMainWindow& window, const char* item)
 {
@@ -127,16 +143,13 @@ TEST_F(WorkspaceHost, AWindowOpenedFromItsMenuComesUpInsideTheVisibleWorkspace)
     CStandInHost host(options());
     ASSERT_TRUE(host.start(nullptr));
     QMainWindow window;
-    QMdiArea* area = showPage(host, window);
+    QMdiArea* area = showStandInSizedPage(host, window);
     ASSERT_NE(area, nullptr);
-    window.resize(996, 716);
-    QCoreApplication::processEvents();
-    using Item = std::pair<const char*, const char*>; // a Windows menu item and its submenu's item
-    const Item kLayer{"Layer", "Main View"};
-    const Item kSelected{"Selected Channel", "Main View"};
-    const Item kMaster{"Master", nullptr};
-    const Item kPatch{"Patch Editor", nullptr};
-    const std::vector<std::vector<Item>> kOrders = {
+    const WindowsItem kLayer{"Layer", "Main View"};
+    const WindowsItem kSelected{"Selected Channel", "Main View"};
+    const WindowsItem kMaster{"Master", nullptr};
+    const WindowsItem kPatch{"Patch Editor", nullptr};
+    const std::vector<std::vector<WindowsItem>> kOrders = {
         {kSelected, kLayer}, {kMaster, kSelected, kLayer}, {kMaster, kLayer, kSelected}, {kLayer, kPatch, kSelected}};
     for (const auto& order : kOrders) {
         windowsItem(window, "Close All")->trigger();
@@ -188,6 +201,97 @@ TEST_F(WorkspaceHost, AWindowRaisedAgainStaysWhereTheUserMovedIt)
         QCoreApplication::processEvents();
         EXPECT_EQ(area->currentSubWindow(), layer);
         EXPECT_EQ(layer->pos(), moved);
+    }
+    takeDownPage(host);
+}
+
+// Tile with more windows than fit side by side, in a host window of the stand-in host's size:
+// with six, seven and nine of the editor's windows (and seven beside the docked master section),
+// every window shows the start of its title bar in the workspace, under none of the windows
+// stacked over it, and a click there brings that window to the front.
+TEST_F(WorkspaceHost, AfterTileEveryWindowShowsItsTitleBarToTakeHoldOf)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    QMainWindow window;
+    QMdiArea* area = showStandInSizedPage(host, window);
+    ASSERT_NE(area, nullptr);
+    const std::vector<WindowsItem> kWindows = {{"Layer", "Main View"},
+                                        {"Patch Editor", nullptr},
+                                        {"Surround Editor", nullptr},
+                                        {"Timecode Counter", nullptr},
+                                        {"Meter", nullptr},
+                                        {"Selected Channel", "Main View"},
+                                        {"Library", "Scene"},
+                                        {"Selected Channel", "Additional View"},
+                                        {"Layer", "Additional View"}};
+    struct Case
+    {
+        const char* what;
+        int windows;
+        bool master;
+    };
+    const Case kCases[] = {
+        {"six windows", 6, false},
+        {"seven windows", 7, false},
+        {"nine windows", 9, false},
+        {"seven windows beside the master section", 7, true},
+    };
+    const auto tile = [&] {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        windowsItem(window, "Close All")->trigger();
+        ASSERT_TRUE(processUntil([&] { return area->subWindowList().isEmpty(); }));
+        if (c.master != (sceneDisplay(window) != nullptr)) {
+            openFromWindowsMenu(window, "Master");
+            ASSERT_TRUE(processUntil([&] { return (sceneDisplay(window) != nullptr) == c.master; }));
+        }
+        for (int i = 0; i < c.windows; ++i) {
+            openFromWindowsMenu(window, kWindows[size_t(i)].first, kWindows[size_t(i)].second);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(processUntil([&] { return area->subWindowList().size() == c.windows; }));
+        tile();
+
+        // What shows of each title bar: the bar inside the workspace's visible part, less the
+        // windows stacked over it.
+        const QRect visible(QPoint(0, 0), area->viewport()->size());
+        const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+        std::vector<QPoint> grips;
+        for (QMdiSubWindow* frame : area->subWindowList(QMdiArea::CreationOrder)) {
+            SCOPED_TRACE(frame->windowTitle().toStdString());
+            QStyleOptionTitleBar title;
+            title.initFrom(frame);
+            const int bar = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, frame);
+            QRegion shown = QRegion(QRect(frame->pos(), QSize(frame->width(), bar))).intersected(visible);
+            for (qsizetype above = stacked.indexOf(frame) + 1; above < stacked.size(); ++above)
+                shown -= stacked[above]->geometry();
+            ASSERT_FALSE(shown.isEmpty()) << frame->x() << "," << frame->y() << " " << frame->width() << "x"
+                                          << frame->height() << " in " << visible.width() << "x" << visible.height();
+            // Past the window's icon, which opens its menu: on the start of its title.
+            const QPoint grip = frame->pos() + QPoint(3 * bar, bar / 2);
+            EXPECT_TRUE(shown.contains(grip)) << grip.x() << "," << grip.y();
+            grips.push_back(grip);
+        }
+        // The user takes hold of each window where its title bar shows.
+        const QList<QMdiSubWindow*> frames = area->subWindowList(QMdiArea::CreationOrder);
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE(frames[i]->windowTitle().toStdString());
+            tile();
+            QWidget* under = area->viewport()->childAt(grips[size_t(i)]);
+            ASSERT_NE(under, nullptr);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(area->viewport(), grips[size_t(i)]));
+            EXPECT_EQ(area->activeSubWindow(), frames[i]);
+            EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), frames[i]);
+        }
+        EXPECT_FALSE(saveGalleryImage(QStringLiteral("hostapp/workspace-tiled-%1").arg(c.windows + (c.master ? 100 : 0)),
+                                      window.grab().toImage())
+                         .isEmpty());
     }
     takeDownPage(host);
 }

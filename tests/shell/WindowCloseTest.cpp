@@ -169,41 +169,63 @@ TEST_F(WindowClosing, DeletingTheShellClosesEveryWindowFirst)
 } // namespace
 
 // Where Tile puts frames of given least and preferred sizes in a workspace of 1200 x 900: inside
-// it always, side by side while they fit, over a neighbour only when they cannot.
+// it always, side by side while they fit, over a neighbour only when they cannot, and then, with
+// the frames stacked in their order, never over the start of an earlier frame's title bar.
 TEST(WorkspaceTiling, FramesLieInsideTheVisibleWorkspaceAndOverlapOnlyWhenTheyMust)
 {
     const QSize visible(1200, 900);
+    const TileTitles titles{22, 88};
     const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const auto window = [&](int minW, int minH, int w, int h) { return TileWindow{{minW, minH}, unlimited, {w, h}}; };
+    const auto many = [&](size_t count, int minW, int minH) {
+        return std::vector<TileWindow>(count, window(minW, minH, minW, minH));
+    };
     struct Case
     {
         const char* what;
         std::vector<TileWindow> windows;
         bool mayOverlap;
+        bool inside; // every frame inside the workspace
     };
     const Case kCases[] = {
         {"four small windows share the workspace", {window(100, 100, 300, 300), window(100, 100, 300, 300),
                                                      window(100, 100, 300, 300), window(100, 100, 300, 300)},
-         false},
+         false, true},
         {"a wide window takes the width it needs beside narrow ones",
-         {window(800, 400, 800, 600), window(150, 200, 200, 300), window(150, 200, 200, 300)}, false},
+         {window(800, 400, 800, 600), window(150, 200, 200, 300), window(150, 200, 200, 300)}, false, true},
         {"more than fits: the windows overlap, inside the workspace",
-         {window(700, 600, 700, 600), window(700, 600, 700, 600), window(700, 600, 700, 600)}, true},
-        {"a window larger than the workspace starts at its corner", {window(1500, 1000, 1500, 1000)}, true},
+         {window(700, 600, 700, 600), window(700, 600, 700, 600), window(700, 600, 700, 600)}, true, true},
+        {"a window larger than the workspace starts at its corner", {window(1500, 1000, 1500, 1000)}, true, false},
+        {"six large windows", many(6, 700, 600), true, true},
+        {"seven large windows", many(7, 700, 600), true, true},
+        {"seven of the editor's sizes",
+         {window(980, 640, 980, 640), window(700, 560, 700, 560), window(600, 420, 600, 420), window(300, 120, 300, 120),
+          window(640, 380, 640, 380), window(560, 600, 560, 600), window(720, 520, 720, 520)},
+         true, true},
+        {"twelve large windows", many(12, 900, 700), true, false},
+        {"a window larger than the workspace among others",
+         {window(1500, 1000, 1500, 1000), window(700, 600, 700, 600), window(700, 600, 700, 600)}, true, false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        const std::vector<QRect> rects = tileRects(visible, c.windows);
+        const std::vector<QRect> rects = tileRects(visible, c.windows, titles);
         ASSERT_EQ(rects.size(), c.windows.size());
         for (size_t i = 0; i < rects.size(); ++i) {
+            SCOPED_TRACE(i);
             EXPECT_GE(rects[i].width(), c.windows[i].minimum.width());
             EXPECT_GE(rects[i].height(), c.windows[i].minimum.height());
-            if (c.windows[i].minimum.width() <= visible.width() && c.windows[i].minimum.height() <= visible.height())
-                EXPECT_TRUE(QRect(QPoint(0, 0), visible).contains(rects[i])) << i;
-            else
+            if (c.inside)
+                EXPECT_TRUE(QRect(QPoint(0, 0), visible).contains(rects[i]));
+            if (i == 0 && c.windows[i].minimum.width() > visible.width())
                 EXPECT_EQ(rects[i].topLeft(), QPoint(0, 0));
             for (size_t j = 0; j < i && !c.mayOverlap; ++j)
                 EXPECT_FALSE(rects[i].intersects(rects[j])) << i << " and " << j;
+            // The start of its title bar, in the workspace and under none of the frames above it.
+            const QRect start(rects[i].topLeft(), QSize(std::min(titles.shown, rects[i].width()), titles.height));
+            EXPECT_TRUE(QRect(QPoint(0, 0), visible).contains(start))
+                << start.x() << "," << start.y() << " " << start.width() << "x" << start.height();
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(rects[j].intersects(start)) << "covered by " << j;
         }
     }
 }
