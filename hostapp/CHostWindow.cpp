@@ -47,11 +47,11 @@ CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTex
     file->addAction(QStringLiteral("&Open Project..."), this, &CHostWindow::openProject);
     file->addAction(QStringLiteral("&Save Project..."), this, [this] { saveProject(); });
     file->addSeparator();
+    // Through the window's close, so that the editor's page sees it coming and may keep the
+    // window open, as the close button does.
     file->addAction(QStringLiteral("&Quit"), this, [this] {
-        if (!mayClose())
-            return;
-        m_closeAgreed = true;
-        QApplication::quit();
+        if (close())
+            QApplication::quit();
     });
     QMenu* editor = menuBar()->addMenu(QStringLiteral("&Editor"));
     editor->addAction(QStringLiteral("Synchronize from Console..."), this, [this] { synchronizeWithProgress(false); });
@@ -229,7 +229,7 @@ void CHostWindow::startUp(const QString& openPath, std::function<void(const QStr
         m_host.markSessionUnchanged();
 }
 
-bool CHostWindow::mayClose() { return m_closeAgreed || maySetSessionAside(QStringLiteral("closing")); }
+bool CHostWindow::mayClose() { return maySetSessionAside(QStringLiteral("closing")); }
 
 void CHostWindow::closeEvent(QCloseEvent* event)
 {

@@ -78,6 +78,4 @@ private:
     ProjectOrigin m_projectOrigin = ProjectOrigin::kNone;
     QString m_lastSavedFolder;
     std::function<void(const QString&)> m_outcomeWatcher;
-    // The user agreed to quit: the close events the quit sends ask nothing again.
-    bool m_closeAgreed = false;
 };

@@ -16,6 +16,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -115,6 +116,12 @@ void TEditorMenus::buildMenus(QWidget* parent, QMenuBar* bar)
         buildHostCommands();
     if (!bar)
         return;
+    if (parent && parent != m_hostWindow) {
+        if (m_hostWindow)
+            m_hostWindow->removeEventFilter(this);
+        m_hostWindow = parent;
+        parent->installEventFilter(this);
+    }
     TEditorShell* shell = &m_shell;
     const auto addMenu = [&](const QString& title) {
         auto* menu = new QMenu(title, parent);
@@ -202,6 +209,10 @@ void TEditorMenus::buildMenus(QWidget* parent, QMenuBar* bar)
 
 void TEditorMenus::removeMenus()
 {
+    // The page goes: its own removal asks the Library window, without Cancel.
+    if (m_hostWindow)
+        m_hostWindow->removeEventFilter(this);
+    m_hostWindow = nullptr;
     for (const QPointer<QMenu>& menu : std::as_const(m_menus))
         delete menu.data();
     m_menus.clear();
@@ -328,6 +339,16 @@ bool TEditorMenus::checkAutomixPlayback()
     m_messages->warning(parent, m_shell.windowTitle(), QString::fromLatin1(kAutomixWarning));
     m_api.lowerWindowCommandBlock();
     return false;
+}
+
+bool TEditorMenus::eventFilter(QObject* watched, QEvent* event)
+{
+    // Before anything of the host closes, while its window is still up.
+    if (event->type() == QEvent::Close && watched == m_hostWindow && libraryWindowCancelsSave(false)) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool TEditorMenus::maybeSaveLibraryWindow()

@@ -12,7 +12,17 @@
 #include "memory/model/ElementIndex.h"
 
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -96,4 +106,102 @@ TEST_F(SessionCloseHost, DiscardClosesTheWindowAndAnUntouchedNewSessionIsNoChang
     EXPECT_EQ(answers.asked.size(), 1);
     EXPECT_FALSE(window.isVisible());
     host.deactivatePage();
+}
+
+// A library file changed in the Library window is asked about before anything of the host
+// closes: Project > Quit and the window's close button ask with Yes, No and Cancel while the host
+// window and the editor's windows are still up; Cancel keeps them all, No lets them go.
+TEST_F(SessionCloseHost, AnUnsavedLibraryFileIsAskedAboutBeforeAnythingCloses)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    CHostWindow window(host);
+    // However the test ends, the page goes with its questions answered: it never waits for ever.
+    const auto takeDown = qScopeGuard([&] { takeDownPage(host); });
+    QMdiArea* area = showHeardPage(host, window);
+    ASSERT_NE(area, nullptr);
+    QAction* quit = menuItem(window.menuBar(), QStringLiteral("&Project"), QStringLiteral("&Quit"));
+    QAction* scenes =
+        menuItem(window.menuBar(), QStringLiteral("&Windows"), QStringLiteral("Library"), QStringLiteral("Scene"));
+    ASSERT_TRUE(quit && scenes);
+    scenes->trigger();
+    QWidget* library = nullptr;
+    ASSERT_TRUE(processUntil([&] {
+        const QList<QWidget*> found = windowsOf(area, "Library");
+        library = found.size() == 1 ? found.first() : nullptr;
+        return library && library->isVisible();
+    }));
+    QWidget* panel = library->findChild<QWidget*>(QStringLiteral("librarypanel_left"));
+    auto* file = panel ? panel->findChild<QAbstractScrollArea*>() : nullptr;
+    auto* store = library->findChild<QAbstractButton*>(QStringLiteral("store_button"));
+    ASSERT_TRUE(file && file->inherits("CLibraryList") && store);
+
+    // The current scene stored into the second row of the library file: a click, STORE, Yes.
+    {
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Yes")};
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const int rowHeight = file->fontMetrics().height() + 2;
+        QTest::mouseClick(file->viewport(), Qt::LeftButton, {}, QPoint(80, rowHeight + rowHeight / 2));
+        QTest::mouseClick(store, Qt::LeftButton);
+        ASSERT_TRUE(processUntil([&] { return !dialogs.boxes().isEmpty(); }));
+        ASSERT_EQ(dialogs.boxes(), QStringList{QStringLiteral("Storing. - Are you sure ?")});
+    }
+
+    // What stood on the screen when each box came up.
+    struct Seen
+    {
+        QString text;
+        QStringList buttons;
+        bool hostShown;
+        bool libraryShown;
+    };
+    QList<Seen> seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || (!seen.isEmpty() && seen.back().text == box->text()))
+            return;
+        QStringList buttons;
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text().remove(QLatin1Char('&'));
+        seen.append({box->text(), buttons, window.isVisible(), library->isVisible()});
+    });
+    // Before the answers: the box is seen before it is answered.
+    watch.start(5);
+    const std::pair<const char*, std::function<bool()>> kCloses[] = {
+        {"Project > Quit",
+         [&] {
+             quit->trigger();
+             return !window.isVisible();
+         }},
+        {"the window's close button", [&] { return window.close(); }},
+    };
+    for (const auto& [what, close] : kCloses) {
+        SCOPED_TRACE(what);
+        seen.clear();
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Cancel")};
+        EXPECT_FALSE(close()) << "Cancel keeps the program running";
+        ASSERT_EQ(seen.size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(seen.front().text.startsWith(QStringLiteral("Save changes"))) << seen.front().text.toStdString();
+        EXPECT_EQ(seen.front().buttons.size(), 3);
+        for (const char* button : {"Yes", "No", "Cancel"})
+            EXPECT_TRUE(seen.front().buttons.contains(QLatin1String(button)))
+                << seen.front().buttons.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(seen.front().hostShown && seen.front().libraryShown) << "asked before anything closed";
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(library->isVisible());
+    }
+    // No: the library file is let go, and the window closes (the session, unchanged, asks nothing).
+    seen.clear();
+    ShownDialogs dialogs;
+    dialogs.buttons = {QStringLiteral("No"), QStringLiteral("Discard")};
+    EXPECT_TRUE(window.close());
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(seen.front().text.startsWith(QStringLiteral("Save changes")));
+    EXPECT_FALSE(window.isVisible());
+    host.deactivatePage();
+    EXPECT_EQ(dialogs.boxes().count(seen.front().text), 1) << "the page going away asks no more";
 }
