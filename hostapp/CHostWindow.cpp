@@ -219,11 +219,22 @@ void CHostWindow::startUp(const QString& openPath, std::function<void(const QStr
 {
     m_outcomeWatcher = std::move(ended);
     if (!openPath.isEmpty()) {
-        // A failure has announced itself already, with its box about to come up.
-        announceOutcome(openProjectFile(openPath) ? QStringLiteral("opened %1").arg(openPath)
-                                                  : QStringLiteral("not opened: %1").arg(openPath));
+        if (openProjectFile(openPath)) {
+            announceOutcome(QStringLiteral("opened %1").arg(openPath));
+            return;
+        }
+        // The failure announced itself with its box, which the user has closed now. The editor
+        // still holds its fresh memory while the console holds another: the start goes on as one
+        // without a project does, once the loop runs again (a run that only wanted the picture
+        // of the box has ended by then).
+        QTimer::singleShot(0, this, [this] { receiveAtStart(); });
         return;
     }
+    receiveAtStart();
+}
+
+void CHostWindow::receiveAtStart()
+{
     // Nothing the user did is in the session yet: what came from the console, the console holds.
     if (synchronizeWithProgress(false, false) == S_OK)
         m_host.markSessionUnchanged();

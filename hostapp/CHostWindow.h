@@ -46,8 +46,10 @@ public:
     QString projectFolder() const;
     // What a start with a window does once the window is up: open the project given (--open), or
     // else synchronise from the console, so that the editor shows the console's memory; the
-    // session so received is where the user starts and counts as unchanged. ended is told the
-    // outcome once it is on the screen (with a failure, once its box is up).
+    // session so received is where the user starts and counts as unchanged. A project that
+    // cannot be opened is shown in a box, and once the user has closed it the start synchronises
+    // as one without a project does. ended is told the outcome of the first step once it is on
+    // the screen (with a failure, once its box is up).
     void startUp(const QString& openPath, std::function<void(const QString& outcome)> ended);
 
 protected:
@@ -70,6 +72,8 @@ private:
     // Hands the outcome of the start-up step to its watcher once the event loop runs again, that
     // is once a box about to be shown is up.
     void announceOutcome(const QString& outcome);
+    // The start-up's synchronisation from the console.
+    void receiveAtStart();
 
     CStandInHost& m_host;
     QPlainTextEdit* m_log;
