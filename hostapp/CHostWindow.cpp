@@ -110,13 +110,13 @@ QString CHostWindow::projectFolder() const
 QString CHostWindow::askProjectPath(bool save)
 {
     QFileDialog dialog(this, save ? QStringLiteral("Save Project") : QStringLiteral("Open Project"), projectFolder(),
-                       QStringLiteral("Projects (*.%1);;All files (*)").arg(QLatin1String(kProjectSuffix)));
+                       QStringLiteral("Projects (*.%1);;All files (*)").arg(QLatin1String(CStandInHost::kProjectSuffix)));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save) {
         // A name typed without a suffix is a project all the same, which the open dialog shows.
-        dialog.setDefaultSuffix(QLatin1String(kProjectSuffix));
-        dialog.selectFile(m_projectPath.isEmpty() ? QStringLiteral("Untitled.%1").arg(QLatin1String(kProjectSuffix))
+        dialog.setDefaultSuffix(QLatin1String(CStandInHost::kProjectSuffix));
+        dialog.selectFile(m_projectPath.isEmpty() ? QStringLiteral("Untitled.%1").arg(QLatin1String(CStandInHost::kProjectSuffix))
                                                   : m_projectPath);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -317,18 +317,15 @@ long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
     QCoreApplication::processEvents();
     if (dialog)
         dialog->close();
-    const QString failure = progress->failureText(result);
+    cancelled = cancelled || CHostProgress::isCancel(result);
+    const QString outcome = progress->outcomeText(cancelled ? HRESULT(kTransferCancelled) : result, toConsole);
     tellOutcome(progress->resultText(result));
     progress->Release();
-    cancelled = cancelled || result == kTransferCancelled;
     if (result != S_OK && !cancelled) {
         // As for a project that cannot be opened: the user learns where and why it stopped.
-        QMessageBox::warning(this, title, failure);
+        QMessageBox::warning(this, title, outcome);
     } else if (reportSuccess) {
-        QMessageBox::information(this, title,
-                                 cancelled   ? QStringLiteral("The synchronisation was cancelled.")
-                                 : toConsole ? QStringLiteral("The console now holds the editor's memory.")
-                                             : QStringLiteral("The editor now holds the console's memory."));
+        QMessageBox::information(this, title, outcome);
     }
     return result;
 }

@@ -22,8 +22,6 @@ class QPlainTextEdit;
 class CHostWindow final : public QMainWindow
 {
 public:
-    static constexpr const char* kProjectSuffix = "krproj";
-
     explicit CHostWindow(CStandInHost& host);
 
     void log(const QString& line);

@@ -241,6 +241,13 @@ HRESULT CStandInHost::activatePage(HWND window)
     return result;
 }
 
+QString CStandInHost::withProjectSuffix(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + QLatin1String(kProjectSuffix);
+}
+
 void CStandInHost::deactivatePage()
 {
     if (m_pageActive && m_page)

@@ -49,6 +49,10 @@ public:
         0x3F1A7310, 0x0E11, 0x4C02, {0x9A, 0x10, 0x4B, 0x52, 0x37, 0x33, 0x31, 0x30}};
 
     static constexpr char kProjectMagic[9] = "KRHPROJ1";
+    static constexpr const char* kProjectSuffix = "krproj";
+    // A project named without a suffix is one all the same: the path with ".krproj" added, as
+    // the save dialog adds it; a path with a suffix stays as it is.
+    static QString withProjectSuffix(const QString& path);
     static constexpr const char* kEmulatorPortName = "KR7310 console emulator";
     // Project files beyond this are not the host's: the editor's part is at most 16 MiB.
     static constexpr qint64 kMaxProjectBytes = 17 * 1024 * 1024;

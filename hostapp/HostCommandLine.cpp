@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <mutex>
 
 std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostCommandLine& out)
 {
@@ -69,7 +72,7 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
     out.modulePath = parser.value(module);
     out.registryFile = parser.value(registry);
     out.openPath = parser.value(open);
-    out.savePath = parser.value(save);
+    out.savePath = CStandInHost::withProjectSuffix(parser.value(save));
     out.screenshotPath = parser.value(screenshot);
     out.sync = parser.value(sync);
     if (!out.sync.isEmpty() && out.sync != QLatin1String("receive") && out.sync != QLatin1String("transmit")) {
@@ -93,6 +96,42 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
         qputenv(WinRegistry::kFileVariable, QFile::encodeName(out.registryFile));
     return std::nullopt;
 }
+
+namespace {
+
+// A transfer's progress on standard output: a line when the step changes or the share done
+// reaches a new whole percent, so that thousands of items and blocks make a few dozen lines.
+// The editor reports from its transfer thread and from the MIDI thread.
+class ProgressLines
+{
+public:
+    explicit ProgressLines(QTextStream& out) : m_out(out) {}
+
+    void report(int done, int total, const QString& label)
+    {
+        std::lock_guard lock(m_mutex);
+        const int percent = total > 0 ? int(std::clamp<int64_t>(int64_t(done) * 100 / total, 0, 100)) : 0;
+        const bool newStep = !label.isEmpty() && label != m_step;
+        if (!newStep && percent <= m_percent)
+            return;
+        if (newStep)
+            m_step = label;
+        m_percent = std::max(m_percent, percent);
+        m_out << "progress " << percent << "% (" << done << "/" << total << ")";
+        if (!label.isEmpty())
+            m_out << " " << label;
+        m_out << "\n";
+        m_out.flush();
+    }
+
+private:
+    QTextStream& m_out;
+    std::mutex m_mutex;
+    QString m_step;
+    int m_percent = -1;
+};
+
+} // namespace
 
 int runHeadless(const HostCommandLine& options)
 {
@@ -119,12 +158,16 @@ int runHeadless(const HostCommandLine& options)
         out << "opened " << options.openPath << "\n";
     }
     if (!options.sync.isEmpty()) {
+        const bool toConsole = options.sync == QLatin1String("transmit");
+        ProgressLines lines(out);
         auto* progress = new CHostProgress(
-            [&out](int done, int total, const QString&) { out << "progress " << done << "/" << total << "\n"; });
-        const HRESULT result =
-            host.synchronize(options.sync == QLatin1String("transmit"), options.syncOption, progress);
-        // A failed transfer names the step it stopped at, as its last report did.
-        out << "synchronize " << options.sync << ": " << progress->resultText(result) << "\n";
+            [&lines](int done, int total, const QString& label) { lines.report(done, total, label); });
+        const HRESULT result = host.synchronize(toConsole, options.syncOption, progress);
+        // In the words the window shows, with the code; a failure names the step it stopped at.
+        QString outcome = progress->outcomeText(result, toConsole).simplified();
+        if (result == S_OK || CHostProgress::isCancel(result))
+            outcome += QStringLiteral(" [code %1]").arg(CHostProgress::codeText(result));
+        out << "synchronize " << options.sync << ": " << outcome << "\n";
         if (result != S_OK) {
             // The words a user reads, on one line where errors go, as for a failed open or save.
             err << "synchronize failed: " << progress->failureText(result).simplified() << "\n";

@@ -523,7 +523,9 @@ TEST_F(StandInHost, TheCommandLineSynchronisesWithTheEmulator)
         ASSERT_TRUE(run.waitForFinished(60000));
         const QString out = QString::fromUtf8(run.readAllStandardOutput());
         EXPECT_EQ(run.exitCode(), 0) << out.toStdString() << run.readAllStandardError().toStdString();
-        EXPECT_TRUE(out.contains(QStringLiteral("synchronize receive: 0x00000000"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral(
+            "synchronize receive: The editor now holds the console's memory. [code 0x00000000]")))
+            << out.toStdString();
     }
 }
 
