@@ -49,6 +49,22 @@ Commands commandsOf(QMainWindow& window)
             menuItem(bar, QStringLiteral("&Editor"), QStringLiteral("Synchronize to Console..."))};
 }
 
+// What the console saw of a synchronise command: nothing, a receive's requests, a transmit's items.
+enum class Outcome { kNothing, kReceived, kSent };
+
+// One synchronise command as a user gives it, with the question it should ask (none: nullptr),
+// the answer given to it and how it should end.
+struct Transfer
+{
+    const char* what;
+    QAction* action;
+    const char* direction; // of the chooser, for Re-Synchronize...
+    bool allLibraries;     // of the chooser
+    const char* question;
+    const char* answer;
+    Outcome outcome;
+};
+
 // The host with its page in a main window, once the editor has heard the console.
 class OfflineEditsHost : public HostPageTest
 {
@@ -129,44 +145,45 @@ protected:
         return held;
     }
 
+    // Gives the command: it asked exactly the question expected, and ended as expected, with no
+    // box but the host's word that it went through or was called off.
+    void give(const Transfer& transfer)
+    {
+        SCOPED_TRACE(transfer.what);
+        // The menu sets its items' states as it shows.
+        emit qobject_cast<QMenu*>(transfer.action->parent())->aboutToShow();
+        CConsoleEmulator& console = host->emulator();
+        const int requests = console.bulkRequestCount('S');
+        const int items = console.bulkItemsReceived();
+        ShownDialogs dialogs;
+        if (transfer.direction)
+            dialogs.directions = {QString::fromLatin1(transfer.direction)};
+        dialogs.allLibraries = transfer.allLibraries;
+        if (transfer.question)
+            dialogs.buttons = {QString::fromLatin1(transfer.answer), QStringLiteral("OK")};
+        else
+            dialogs.buttons = {QStringLiteral("OK")};
+        transfer.action->trigger();
+        QStringList boxes = dialogs.boxes();
+        const QString asked =
+            boxes.isEmpty() || !boxes.front().endsWith(QLatin1String("Go on?")) ? QString() : boxes.takeFirst();
+        EXPECT_EQ(asked.toStdString(), transfer.question ? transfer.question : "")
+            << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        const QStringList told = transfer.outcome == Outcome::kNothing
+            ? QStringList{QStringLiteral("The synchronisation was cancelled.")}
+            : QStringList{QStringLiteral("The editor now holds the console's memory."),
+                          QStringLiteral("The console now holds the editor's memory.")};
+        for (const QString& box : boxes)
+            EXPECT_TRUE(told.contains(box)) << "told: " << box.toStdString();
+        EXPECT_EQ(console.bulkRequestCount('S') > requests, transfer.outcome == Outcome::kReceived);
+        EXPECT_EQ(console.bulkItemsReceived() > items, transfer.outcome == Outcome::kSent);
+    }
+
     std::unique_ptr<CStandInHost> host;
     std::unique_ptr<CHostWindow> window;
     QMdiArea* area = nullptr;
     Commands commands{};
 };
-
-// One synchronise command as a user gives it, with the question it should ask (none: nullptr)
-// and the answer given to it.
-struct Transfer
-{
-    const char* what;
-    QAction* action;
-    const char* direction; // of the chooser, for Re-Synchronize...
-    bool allLibraries;     // of the chooser
-    const char* question;
-    const char* answer;
-};
-
-// Gives the command; whether it asked exactly the question expected.
-void give(const Transfer& transfer)
-{
-    SCOPED_TRACE(transfer.what);
-    // The menu sets its items' states as it shows.
-    emit qobject_cast<QMenu*>(transfer.action->parent())->aboutToShow();
-    ShownDialogs dialogs;
-    if (transfer.direction)
-        dialogs.directions = {QString::fromLatin1(transfer.direction)};
-    dialogs.allLibraries = transfer.allLibraries;
-    if (transfer.question)
-        dialogs.buttons = {QString::fromLatin1(transfer.answer), QStringLiteral("OK")};
-    else
-        dialogs.buttons = {QStringLiteral("OK")};
-    transfer.action->trigger();
-    const QStringList boxes = dialogs.boxes();
-    const QString asked = boxes.isEmpty() || !boxes.front().endsWith(QLatin1String("Go on?")) ? QString() : boxes.front();
-    EXPECT_EQ(asked.toStdString(), transfer.question ? transfer.question : "")
-        << dialogs.shown.join(QLatin1Char('|')).toStdString();
-}
 
 } // namespace
 
@@ -337,11 +354,14 @@ TEST_F(OfflineEditsHost, ATransferOfTheCurrentMemoryForgetsOnlyWhatItCarried)
         int32_t onAfter;  // the console's ON cell once the editor's memory has gone there
     };
     const Case kCases[] = {
-        {"from the console", {"Re-Synchronize... from the console, current memory, Yes", resync, "Console -> PC",
-                              false, kOneEdit, "Yes"},
+        {"from the console",
+         {"Re-Synchronize... from the console, current memory, Yes", resync, "Console -> PC", false, kOneEdit, "Yes",
+          Outcome::kReceived},
          1},
         {"to the console",
-         {"Re-Synchronize... to the console, current memory", resync, "PC -> Console", false, nullptr, nullptr}, 0},
+         {"Re-Synchronize... to the console, current memory", resync, "PC -> Console", false, nullptr, nullptr,
+          Outcome::kSent},
+         0},
     };
     int strip = 0;
     for (const Case& c : kCases) {
@@ -362,11 +382,12 @@ TEST_F(OfflineEditsHost, ATransferOfTheCurrentMemoryForgetsOnlyWhatItCarried)
         EXPECT_EQ(host->emulator().value(kInputChannelOn, 0, uint32_t(strip)), c.onAfter);
         EXPECT_EQ(consoleScenes(), scenesBefore) << "the scene stored offline did not travel";
         give({"the host's Synchronize from Console asks about the store alone, declined", fromConsole, nullptr, true,
-              kOneEdit, "No"});
-        give({"the host's Synchronize to Console", toConsole, nullptr, true, nullptr, nullptr});
+              kOneEdit, "No", Outcome::kNothing});
+        give({"the host's Synchronize to Console", toConsole, nullptr, true, nullptr, nullptr, Outcome::kSent});
         EXPECT_EQ(consoleScenes(), scenesBefore + 1) << "the scene stored offline was kept, and reached the console";
         EXPECT_EQ(host->emulator().value(kInputChannelOn, 0, uint32_t(strip)), c.onAfter);
-        give({"after which nothing is left to ask about", fromConsole, nullptr, true, nullptr, nullptr});
+        give({"after which nothing is left to ask about", fromConsole, nullptr, true, nullptr, nullptr,
+              Outcome::kReceived});
     }
 }
 
@@ -423,16 +444,20 @@ TEST_F(OfflineEditsHost, AnOpenedSessionIsAskedAboutUntilATransferTakesItToTheCo
             ASSERT_EQ(dialogs.files().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
         }
         const Transfer kSteps[] = {
-            {"the host's Synchronize from Console, declined", fromConsole, nullptr, true, kWhole, "No"},
+            {"the host's Synchronize from Console, declined", fromConsole, nullptr, true, kWhole, "No",
+             Outcome::kNothing},
             {"Re-Synchronize... from the console, current memory, declined", resync, "Console -> PC", false,
              "The current memory of the opened session, never sent to the console, will be replaced by the console's "
              "values. Go on?",
-             "No"},
-            {"Re-Synchronize... to the console, current memory", resync, "PC -> Console", false, nullptr, nullptr},
+             "No", Outcome::kNothing},
+            {"Re-Synchronize... to the console, current memory", resync, "PC -> Console", false, nullptr, nullptr,
+             Outcome::kSent},
             {"Re-Synchronize... from the console, current memory: it holds it now", resync, "Console -> PC", false,
-             nullptr, nullptr},
-            {"Re-Synchronize... from the console, all libraries", resync, "Console -> PC", true, kLibraries, "Yes"},
-            {"after which nothing is left to ask about", fromConsole, nullptr, true, nullptr, nullptr},
+             nullptr, nullptr, Outcome::kReceived},
+            {"Re-Synchronize... from the console, all libraries", resync, "Console -> PC", true, kLibraries, "Yes",
+             Outcome::kReceived},
+            {"after which nothing is left to ask about", fromConsole, nullptr, true, nullptr, nullptr,
+             Outcome::kReceived},
         };
         for (const Transfer& step : kSteps)
             give(step);
