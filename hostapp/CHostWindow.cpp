@@ -300,7 +300,7 @@ long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
     std::atomic<bool> finished{false};
     long result = S_OK;
     std::thread worker([&] {
-        result = m_host.synchronize(toConsole, 0, progress);
+        result = m_host.synchronize(toConsole, SyncOption::kAll, progress);
         finished.store(true);
     });
     bool cancelled = false;

@@ -419,7 +419,8 @@ HRESULT CStandInHost::synchronize(bool toConsole, int option, IMPClientProgressH
     IMPServices* services = editorServices();
     if (!services)
         return E_UNEXPECTED;
-    const HRESULT result = services->synchronize(toConsole, progress, option);
+    const int unattended = m_options.unattended ? SyncOption::kUnattended : 0;
+    const HRESULT result = services->synchronize(toConsole, progress, option | unattended);
     services->Release();
     return result;
 }

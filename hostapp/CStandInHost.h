@@ -41,6 +41,9 @@ public:
         // Off: the emulator never sends its heartbeat, so the editor never sees the console
         // present and asks it nothing on its own (tests that compare memories use this).
         bool emulatorHeartbeat = true;
+        // Nobody is at the host (a command line run): its synchronise command tells the editor so
+        // (SyncOption::kUnattended), and the editor asks nothing before a transfer.
+        bool unattended = false;
     };
 
     static constexpr GUID kEmulatorInputId{
@@ -82,7 +85,7 @@ public:
     // project of this editor (the session then stays as it was).
     HRESULT saveProject(const QString& path, QString* error = nullptr);
     HRESULT openProject(const QString& path, QString* error = nullptr);
-    // option: 0 all, 1 the current data only; progress may be null.
+    // option: SyncOption::kAll or kCurrent; progress may be null.
     HRESULT synchronize(bool toConsole, int option, IMPClientProgressHandler* progress);
     // Whether the user keeps the editor offline (the flag of IMPServices::getSyncOptions): it then
     // sends nothing to the console, so a synchronisation could only wait for answers.

@@ -84,7 +84,7 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
         err << "--sync-option takes all or current\n";
         return 2;
     }
-    out.syncOption = option == QLatin1String("current") ? 1 : 0;
+    out.syncOption = option == QLatin1String("current") ? SyncOption::kCurrent : SyncOption::kAll;
     const QString signal = parser.value(meters);
     if (signal != QLatin1String("moving") && signal != QLatin1String("still")) {
         err << "--meters takes moving or still\n";
@@ -137,7 +137,12 @@ int runHeadless(const HostCommandLine& options)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    CStandInHost host({options.modulePath, true, options.alsaPorts, 0});
+    CStandInHost::Options hostOptions;
+    hostOptions.modulePath = options.modulePath;
+    hostOptions.alsaPorts = options.alsaPorts;
+    // Nobody could answer a question: the command line is the user's whole answer.
+    hostOptions.unattended = true;
+    CStandInHost host(hostOptions);
     QString error;
     out << "module: " << host.modulePath() << "\n";
     if (!host.start(&error)) {

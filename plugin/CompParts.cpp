@@ -36,10 +36,10 @@ HRESULT CompIMPServices::synchronize(bool toConsole, IMPClientProgressHandler* p
     if (!api)
         return E_UNEXPECTED;
     // Option 0 ("All") is the whole memory, option 1 ("Current") the current data only.
-    const bool allLibraries = (option & 1) == 0;
+    const bool allLibraries = (option & SyncOption::kCurrent) == 0;
     // Asked only when there is something to lose: a marshalled question keeps the module loaded a
-    // while after it ran.
-    if (!toConsole && api->hasUnsentWork(allLibraries)) {
+    // while after it ran. A host with nobody at it has answered with its call.
+    if (!toConsole && (option & SyncOption::kUnattended) == 0 && api->hasUnsentWork(allLibraries)) {
         const HRESULT agreed = isGuiThread() ? confirmReceive(allLibraries)
                                              : (new CompIMPServices_confirmReceive_params(this, allLibraries))->post();
         if (agreed != S_OK)
@@ -52,11 +52,12 @@ HRESULT CompIMPServices::synchronize(bool toConsole, IMPClientProgressHandler* p
 HRESULT CompIMPServices::confirmReceive(bool allLibraries)
 {
     TMemAPI* api = m_editor ? m_editor->memoryAPI() : nullptr;
-    QWidget* area = api ? api->workspace() : nullptr;
-    // Without the page (a host that runs its steps without a window) nobody could answer.
-    if (!area)
+    if (!api)
         return S_OK;
-    return api->mayReplaceUnsentWork(area->window(), allLibraries) ? S_OK : E_ABORT;
+    // The host may have put the page away and still have its own window and user: the question
+    // then stands alone.
+    QWidget* area = api->workspace();
+    return api->mayReplaceUnsentWork(area ? area->window() : nullptr, allLibraries) ? S_OK : E_ABORT;
 }
 
 HRESULT CompIMPServices::intToText(int value, LPOLESTR* text)

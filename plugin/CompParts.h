@@ -24,9 +24,9 @@ public:
 
     // Blocks the calling thread until the transfer ends; its result is the HRESULT. A transfer
     // from the console that would replace what the console does not hold (edits made offline, an
-    // opened session never sent) asks the user first (on the GUI thread, waited for) while the
-    // editor's page is shown; declined, nothing is transferred and the result is the cancel code.
-    // A host that runs the editor without its page has no user to ask: its call decides.
+    // opened session never sent) asks the user first (on the GUI thread, waited for), whether or
+    // not the editor's page is shown; declined, nothing is transferred and the result is the
+    // cancel code. A host with no user to ask passes SyncOption::kUnattended: its call decides.
     HRESULT synchronize(bool toConsole, IMPClientProgressHandler* progress, int option) override;
     HRESULT intToText(int value, LPOLESTR* text) override;
     // E_ABORT once the running transfer was told to stop.
@@ -35,8 +35,7 @@ public:
     HRESULT getSyncOptions(int* count, LPOLESTR* options, int* defaultIndex, bool* flag, DWORD* reserved) override;
 
     // GUI thread: S_OK when a transfer from the console with or without all libraries may replace
-    // what the console does not hold (there is nothing, no page is shown, or the user agrees),
-    // else E_ABORT.
+    // what the console does not hold (there is nothing, or the user agrees), else E_ABORT.
     HRESULT confirmReceive(bool allLibraries);
 
 private:

@@ -465,3 +465,37 @@ TEST_F(OfflineEditsHost, AnOpenedSessionIsAskedAboutUntilATransferTakesItToTheCo
             << "the declined transfers kept the session, which then went to the console";
     }
 }
+
+// A host may put the editor's page away and keep its own window open: its Synchronize from
+// Console still has a user to ask, and asks with the question standing alone. No keeps the
+// opened session; Yes takes the console's memory, after which nothing is left to ask about.
+TEST_F(OfflineEditsHost, AHostThatPutThePageAwayStillAsksBeforeItsReceiveReplacesAnOpenedSession)
+{
+    auto& [offline, resync, fromConsole, toConsole] = commands;
+    QMenuBar* bar = window->menuBar();
+    QAction* saveSession = menuItem(bar, QStringLiteral("&File"), QStringLiteral("Save Session As..."));
+    QAction* openSession = menuItem(bar, QStringLiteral("&File"), QStringLiteral("&Open Session..."));
+    ASSERT_TRUE(saveSession && openSession);
+    {
+        ShownDialogs dialogs;
+        dialogs.fileNames = {path("held.QZE"), path("held.QZE")};
+        dialogs.buttons = {QStringLiteral("No")};
+        saveSession->trigger();
+        openSession->trigger();
+        ASSERT_EQ(dialogs.files().size(), 2) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+    }
+    {
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Discard")};
+        host->deactivatePage();
+    }
+    ASSERT_TRUE(processUntil([&] {
+        return !menuItem(bar, QStringLiteral("&Synchronization"), QStringLiteral("Re-Synchronize..."));
+    })) << "the page took its menus away";
+    constexpr const char* kWhole =
+        "The opened session, never sent to the console, will be replaced by the console's values. Go on?";
+    give({"declined", fromConsole, nullptr, true, kWhole, "No", Outcome::kNothing});
+    give({"agreed", fromConsole, nullptr, true, kWhole, "Yes", Outcome::kReceived});
+    give({"after which nothing is left to ask about", fromConsole, nullptr, true, nullptr, nullptr,
+          Outcome::kReceived});
+}

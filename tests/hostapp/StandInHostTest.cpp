@@ -511,16 +511,41 @@ TEST_F(StandInHost, AFailedSynchronisationIsToldInWordsWithItsCodeKept)
     progress->Release();
 }
 
+// A receive from the command line after opening a project replaces a session the console never
+// had without asking: nobody is there to answer, and the command is the user's answer.
 TEST_F(StandInHost, TheCommandLineSynchronisesWithTheEmulator)
 {
-    for (const char* option : {"all", "current"}) {
-        SCOPED_TRACE(option);
+    {
+        CStandInHost host(quiet());
+        ASSERT_TRUE(host.start(nullptr));
+        ASSERT_EQ(host.saveProject(path("opened.krproj")), S_OK);
+    }
+    struct Case
+    {
+        const char* what;
+        const char* option;
+        QStringList before;
+    };
+    const Case kCases[] = {
+        {"all", "all", {}},
+        {"current", "current", {}},
+        {"all, after opening a project", "all", {QStringLiteral("--open"), path("opened.krproj")}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
         QProcess run;
         run.start(QStringLiteral(KR_HOST_PROGRAM),
-                  {QStringLiteral("--headless"), QStringLiteral("--no-alsa"), QStringLiteral("--registry"),
-                   path("sync-registry.json"), QStringLiteral("--sync"), QStringLiteral("receive"),
-                   QStringLiteral("--sync-option"), QString::fromLatin1(option)});
-        ASSERT_TRUE(run.waitForFinished(60000));
+                  QStringList{QStringLiteral("--headless"), QStringLiteral("--no-alsa"), QStringLiteral("--registry"),
+                              path("sync-registry.json")}
+                      + c.before
+                      + QStringList{QStringLiteral("--sync"), QStringLiteral("receive"), QStringLiteral("--sync-option"),
+                                    QString::fromLatin1(c.option)});
+        // A question nobody answers would hold the run for ever.
+        if (!run.waitForFinished(60000)) {
+            run.kill();
+            run.waitForFinished();
+            FAIL() << "still running: " << run.readAllStandardOutput().toStdString();
+        }
         const QString out = QString::fromUtf8(run.readAllStandardOutput());
         EXPECT_EQ(run.exitCode(), 0) << out.toStdString() << run.readAllStandardError().toStdString();
         EXPECT_TRUE(out.contains(QStringLiteral(
