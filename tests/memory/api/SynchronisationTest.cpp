@@ -540,6 +540,28 @@ protected:
     {
         return {at, false, [=, this] { EXPECT_EQ(libraryFunctionAtEditor(code, library, item, kind, target), kStatusOk); }};
     }
+    // Scenes 5 and 6 stored at both ends, the scene copies kept and the automix running at both
+    // ends: a recall then saves the live scene into the second copy of the scene it leaves.
+    void keepSecondCopiesUnderAutomix()
+    {
+        ASSERT_EQ(api->setValue(kSetupPreference, 0, PreferenceChannel::kSecondSceneBank, 1,
+                                TMemAPIBasic::allCellFlags(), 1),
+                  0);
+        for (const int scene : {5, 6}) {
+            ASSERT_EQ(console().libraryFunctionAtConsole(
+                          consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, scene, 0, 0)),
+                      kStatusOk);
+        }
+        const auto runAutomix = [](CMixerMemory& memory) {
+            ASSERT_EQ(memory.element(kAutomixInfo)->setValueCore(0, 0, 1, kFlagsAll), kStatusOk);
+        };
+        console().withMemory(runAutomix);
+        {
+            std::lock_guard lock(*api);
+            runAutomix(*api->memory());
+        }
+        settle();
+    }
     // Scene 5 and channel library entries 3 and 8 hold the same at both ends: stored at the
     // console from equal memories, each end storing its own.
     void storeEqualEntriesAtTheConsole()
@@ -1117,23 +1139,7 @@ TEST_F(Synchronisation, WhatACrossingRecallsRulesWriteOutsideTheSceneIsAskedFor)
 // console's answer is taken as it holds it.
 TEST_F(Synchronisation, TheSecondCopyACrossingRecallSavesIsAskedFor)
 {
-    ASSERT_EQ(api->setValue(kSetupPreference, 0, PreferenceChannel::kSecondSceneBank, 1,
-                            TMemAPIBasic::allCellFlags(), 1),
-              0);
-    for (const int scene : {5, 6}) {
-        ASSERT_EQ(console().libraryFunctionAtConsole(
-                      consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, scene, 0, 0)),
-                  kStatusOk);
-    }
-    const auto runAutomix = [](CMixerMemory& memory) {
-        ASSERT_EQ(memory.element(kAutomixInfo)->setValueCore(0, 0, 1, kFlagsAll), kStatusOk);
-    };
-    console().withMemory(runAutomix);
-    {
-        std::lock_guard lock(*api);
-        runAutomix(*api->memory());
-    }
-    settle();
+    ASSERT_NO_FATAL_FAILURE(keepSecondCopiesUnderAutomix());
     ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0), kStatusOk);
     ASSERT_EQ(api->setValue(kInputFader, 0, 2, 500, TMemAPIBasic::allCellFlags(), 1), 0);
     settle();
@@ -1148,6 +1154,29 @@ TEST_F(Synchronisation, TheSecondCopyACrossingRecallSavesIsAskedFor)
     const std::vector<std::string> differ = libraryDifferences();
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
     EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+}
+
+// With the scene copies kept and the automix running, a recall made offline saves the edited
+// scene into the second copy of the scene it leaves: a library slot, which a transfer of the
+// current memory alone does not carry. The recall stays recorded through such a transfer, and
+// the next receive of all libraries still has it to ask about.
+TEST_F(Synchronisation, ARecallMadeOfflineThatSavedASecondCopyWaitsForATransferOfAllLibraries)
+{
+    ASSERT_NO_FATAL_FAILURE(keepSecondCopiesUnderAutomix());
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0), kStatusOk);
+    settle();
+
+    api->setOnline(false);
+    ASSERT_EQ(api->setValue(kInputFader, 0, 2, 500, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 6, 0, 0), kStatusOk);
+    api->setOnline(true);
+    ASSERT_EQ(api->offlineEditCount(), 2) << "the fader and the recall";
+
+    ASSERT_EQ(receive(false), kTransferOk);
+    EXPECT_EQ(api->offlineEditCount(false), 0);
+    EXPECT_EQ(api->offlineEditCount(), 1) << "the second copy the recall saved into";
+    ASSERT_EQ(receive(true), kTransferOk);
+    EXPECT_EQ(api->offlineEditCount(), 0);
 }
 
 // A clear or a protection of an entry in the editor's Library window crosses a store into the
