@@ -406,6 +406,12 @@ TEST_F(OfflineEditsHost, AnOpenedSessionIsAskedAboutUntilATransferTakesItToTheCo
     ASSERT_TRUE(saveSession && openSession && saveProject && openProject);
     constexpr uint32_t kFader = 2;
     const int32_t saved = host->emulator().value(kInputFader, 0, kFader);
+    // A scene stored at both ends, so that the session holds libraries as well as the current
+    // memory.
+    const SceneLibrary library = openSceneLibrary();
+    ASSERT_TRUE(library.list && library.store);
+    ASSERT_TRUE(storeScene(library, 3));
+    ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
     {
         // What the console holds now, in both kinds of file.
         ShownDialogs dialogs;
@@ -492,10 +498,11 @@ TEST_F(OfflineEditsHost, AHostThatPutThePageAwayStillAsksBeforeItsReceiveReplace
     ASSERT_TRUE(processUntil([&] {
         return !menuItem(bar, QStringLiteral("&Synchronization"), QStringLiteral("Re-Synchronize..."));
     })) << "the page took its menus away";
-    constexpr const char* kWhole =
-        "The opened session, never sent to the console, will be replaced by the console's values. Go on?";
-    give({"declined", fromConsole, nullptr, true, kWhole, "No", Outcome::kNothing});
-    give({"agreed", fromConsole, nullptr, true, kWhole, "Yes", Outcome::kReceived});
+    // The session holds no library entry: its current memory is all there is to replace.
+    constexpr const char* kCurrent = "The current memory of the opened session, never sent to the console, will be "
+                                     "replaced by the console's values. Go on?";
+    give({"declined", fromConsole, nullptr, true, kCurrent, "No", Outcome::kNothing});
+    give({"agreed", fromConsole, nullptr, true, kCurrent, "Yes", Outcome::kReceived});
     give({"after which nothing is left to ask about", fromConsole, nullptr, true, nullptr, nullptr,
           Outcome::kReceived});
 }

@@ -630,8 +630,9 @@ protected:
     virtual bool collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records);
     // Whether every record would be taken; nothing changes. A file is read whole or not at all.
     virtual bool checkRecords(const std::vector<TContainerRecord>& records);
-    // Stores every record: 0, or the first refusal of a store.
-    virtual int16_t putRecords(const std::vector<TContainerRecord>& records);
+    // Stores every record: 0, or the first refusal of a store. parts: the ETransferPart bits of
+    // the memory the records went into.
+    virtual int16_t putRecords(const std::vector<TContainerRecord>& records, int& parts);
     // The three plug-in effect card buffers of the session.
     virtual std::array<QByteArray, 3> cardBuffers();
     virtual void setCardBuffers(const std::array<QByteArray, 3>& buffers);
@@ -645,8 +646,12 @@ protected:
     void markModifiedUnlessConsoleState(int element);
     // Under the API mutex: a cell the user changed; kept while the editor is offline.
     void noteOfflineEdit(int element, int param, int channel);
-    // A session read from a file replaced the memory: the console holds none of it yet.
-    void noteSessionOpened();
+    // A session read from a file replaced these parts of the memory (ETransferPart bits): what
+    // was edited in them before is gone, and the console holds none of them yet.
+    void noteSessionOpened(int parts);
+    // Under the API mutex: forgets the cells and actions recorded in these parts (an action keeps
+    // its other parts) and their unsent session.
+    void dropRecordedParts(int parts);
     // Takes the API mutex; for a worker scan (stop given) gives up, false, once stop is set.
     bool lockForScan(const std::atomic<bool>* stop);
     bool hasDispatcher();

@@ -146,7 +146,11 @@ bool TMemAPIBasic::collectRecords(std::vector<std::vector<uint8_t>>&, std::vecto
 
 bool TMemAPIBasic::checkRecords(const std::vector<TContainerRecord>&) { return true; }
 
-int16_t TMemAPIBasic::putRecords(const std::vector<TContainerRecord>&) { return 0; }
+int16_t TMemAPIBasic::putRecords(const std::vector<TContainerRecord>&, int& parts)
+{
+    parts = 0;
+    return 0;
+}
 
 int TMemAPIBasic::documentKindOf(const QByteArray& content) const
 {
@@ -301,6 +305,7 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
     // Checked whole: from here on the session changes.
     beginApply();
     int16_t stored = 0;
+    int parts = 0;
     if (kind == kDocumentProject || kind == kDocumentEditorFile) {
         {
             std::lock_guard lock(m_mutex);
@@ -317,7 +322,7 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
         m_uiState.setRecords(image.windows);
         if (!keepPorts && midiPort())
             midiPort()->setPorts(m_options.uuidValue(false), m_options.uuidValue(true));
-        stored = putRecords(image.records);
+        stored = putRecords(image.records, parts);
         if (bookkeeping)
             restoreSceneBookkeeping(*this, bookkeeping.mapped());
         setCardBuffers(image.cards);
@@ -325,7 +330,7 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
             setModified(false);
         m_uiState.loadPending();
     } else {
-        stored = putRecords(image.records);
+        stored = putRecords(image.records, parts);
         if (kind == kDocumentConsoleFile) {
             m_deferredCalls.defer(kSessionSlotDelay, [this] {
                 if (ISessionWindows* windows = sessionWindows())
@@ -333,9 +338,9 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
             });
         }
     }
-    // The file's values replaced whatever was edited offline, and the console holds none of them.
-    forgetOfflineEdits();
-    noteSessionOpened();
+    // The file's values replaced whatever was edited offline where they went, and the console
+    // holds none of them. A console file may hold only some of the memory, or none of it.
+    noteSessionOpened(parts);
     // A store that refused an item despite the check: the session holds less than the file.
     if (stored != 0) {
         setReadError(QStringLiteral("the console memories in the file were not all taken (status %1)").arg(stored));
@@ -565,14 +570,18 @@ bool TMemAPI::checkRecords(const std::vector<TContainerRecord>& records)
     return automixRoom <= kAutomixCapacity;
 }
 
-int16_t TMemAPI::putRecords(const std::vector<TContainerRecord>& records)
+int16_t TMemAPI::putRecords(const std::vector<TContainerRecord>& records, int& parts)
 {
     int16_t failure = 0;
+    parts = 0;
     for (const TContainerRecord& record : records) {
         int item = 0;
         TBulkDescriptor* type = recordTarget(record, item);
         if (!type)
             continue;
+        // What a synchronisation of the current memory alone carries, or only one of all libraries.
+        const TBulkItemRange* range = type->rangeOf(item);
+        parts |= range && (range->flags & kRangeAlwaysSynchronised) ? kPartCurrentMemory : kPartLibraries;
         const int16_t status = type->accessor->setData(!type->isLibraryItem(item), type->accessorIndex(item),
                                                        type->subIndex(item), record.data, record.length, true);
         if (failure == 0)

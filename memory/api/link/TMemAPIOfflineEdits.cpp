@@ -44,10 +44,12 @@ void TMemAPIBasic::noteOfflineAction(int parts)
         ++m_offlineActions[size_t(parts)];
 }
 
-void TMemAPIBasic::noteSessionOpened()
+void TMemAPIBasic::noteSessionOpened(int parts)
 {
+    parts &= kPartCurrentMemory | kPartLibraries;
     std::lock_guard lock(m_mutex);
-    m_unsentSessionParts = kPartCurrentMemory | kPartLibraries;
+    dropRecordedParts(parts);
+    m_unsentSessionParts |= parts;
 }
 
 int TMemAPIBasic::offlineEditCount(bool allLibraries)
@@ -72,16 +74,21 @@ void TMemAPIBasic::forgetOfflineEdits()
 
 void TMemAPIBasic::forgetTransferred(bool allLibraries)
 {
-    const int carried = carriedParts(allLibraries);
     std::lock_guard lock(m_mutex);
-    m_offlineEdits.clear();
-    // An action keeps the parts the transfer left alone.
+    dropRecordedParts(carriedParts(allLibraries));
+}
+
+void TMemAPIBasic::dropRecordedParts(int parts)
+{
+    if (parts & kPartCurrentMemory)
+        m_offlineEdits.clear();
+    // An action keeps the parts left alone.
     std::array<int, 4> kept{};
-    for (size_t parts = 1; parts < m_offlineActions.size(); ++parts)
-        kept[size_t(int(parts) & ~carried)] += m_offlineActions[parts];
+    for (size_t changed = 1; changed < m_offlineActions.size(); ++changed)
+        kept[size_t(int(changed) & ~parts)] += m_offlineActions[changed];
     kept[0] = 0;
     m_offlineActions = kept;
-    m_unsentSessionParts &= ~carried;
+    m_unsentSessionParts &= ~parts;
 }
 
 bool TMemAPIBasic::hasUnsentWork(bool allLibraries)
