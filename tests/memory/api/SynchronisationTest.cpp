@@ -1179,6 +1179,53 @@ TEST_F(Synchronisation, ARecallMadeOfflineThatSavedASecondCopyWaitsForATransferO
     EXPECT_EQ(api->offlineEditCount(), 0);
 }
 
+// A transfer that fails or is called off carried nothing for certain: the cells and the library
+// actions made offline all stay recorded, whatever part of the memory they changed.
+TEST_F(Synchronisation, ATransferThatFailsOrIsCancelledForgetsNothingMadeOffline)
+{
+    struct Case
+    {
+        const char* what;
+        bool receive;
+        int result;
+        std::function<void(CConsoleEmulator&, bool)> fault; // made before the transfer, or taken back
+        bool cancel; // the test cancels once the link has gone quiet
+    };
+    const auto dropAnswer = [](CConsoleEmulator& c, bool on) {
+        if (on)
+            c.dropNext(1);
+    };
+    const Case kCases[] = {
+        {"a receive whose answer is lost", true, kTransferTimedOut, dropAnswer, false},
+        {"a receive cancelled while it waits", true, kTransferCancelled, dropAnswer, true},
+        {"a receive of an item the editor cannot take", true, int(int16_t(kStatusBadLayout)),
+         [](CConsoleEmulator& c, bool on) { c.setBulkItem('S', 256, on ? pattern(100, 7) : Bytes{}); }, false},
+        {"a transmit whose answer is lost", false, kTransferTimedOut, dropAnswer, false},
+    };
+    int level = 300;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        api->setOnline(false);
+        ASSERT_EQ(api->setValue(kInputFader, 0, 4, ++level, TMemAPIBasic::allCellFlags(), 1), 0);
+        ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionStore, kLibraryScene, 7, 0, 0), kStatusOk);
+        api->setOnline(true);
+        ASSERT_EQ(api->offlineEditCount(), 2);
+        ASSERT_EQ(api->offlineEditCount(false), 1);
+
+        c.fault(console(), true);
+        const auto transfer = [&] {
+            return c.receive ? api->receiveAll(false, &progress, nullptr) : api->transmitAll(false, &progress, nullptr);
+        };
+        EXPECT_EQ(c.cancel ? run(transfer, [&] { api->cancelBulk(kTransferCancelled); }) : run(transfer), c.result);
+        c.fault(console(), false);
+        EXPECT_EQ(api->offlineEditCount(), 2);
+        EXPECT_EQ(api->offlineEditCount(false), 1);
+
+        ASSERT_EQ(transmit(true), kTransferOk);
+        EXPECT_EQ(api->offlineEditCount(), 0) << "a transfer that went through took them all";
+    }
+}
+
 // A clear or a protection of an entry in the editor's Library window crosses a store into the
 // same entry at the console's surface: the console stores first and then takes the editor's
 // change, the editor repeats the store over its change (or, protected, refuses it). No
