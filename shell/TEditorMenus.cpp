@@ -6,6 +6,7 @@
 #include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/api/link/TMeterObserverProxy.h"
 #include "memory/api/link/TransferResult.h"
+#include "platform/com/ComBase.h"
 #include "platform/host/TMarshallEvent.h"
 #include "shell/IShellMessages.h"
 #include "shell/MainMixerLayerWindow.h"
@@ -16,6 +17,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -343,12 +346,31 @@ bool TEditorMenus::checkAutomixPlayback()
 
 bool TEditorMenus::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() != QEvent::Close || watched != m_hostWindow || m_forwardingClose)
+        return QObject::eventFilter(watched, event);
     // Before anything of the host closes, while its window is still up.
-    if (event->type() == QEvent::Close && watched == m_hostWindow && libraryWindowCancelsSave(false)) {
+    QPointer<QWidget> library = libraryWindow();
+    int asked = S_OK;
+    if (library)
+        QMetaObject::invokeMethod(library, "askFileBeforeHostCloses", Q_RETURN_ARG(int, asked));
+    if (FAILED(asked)) {
         event->ignore();
         return true;
     }
-    return QObject::eventFilter(watched, event);
+    if (asked != S_FALSE)
+        return false;
+    // No: the file's changes go with the window only. The host may still keep its window (its own
+    // question about the session, answered Cancel), and then the file stays as it was, still
+    // modified and under its name, to be asked about again.
+    QCloseEvent forwarded;
+    {
+        const QScopedValueRollback forwarding(m_forwardingClose, true);
+        QCoreApplication::sendEvent(watched, &forwarded);
+    }
+    event->setAccepted(forwarded.isAccepted());
+    if (forwarded.isAccepted() && library)
+        QMetaObject::invokeMethod(library, "letFileGo");
+    return true;
 }
 
 bool TEditorMenus::maybeSaveLibraryWindow()
@@ -357,24 +379,25 @@ bool TEditorMenus::maybeSaveLibraryWindow()
     return true;
 }
 
-bool TEditorMenus::libraryWindowCancelsSave(bool noCancel)
+QWidget* TEditorMenus::libraryWindow() const
 {
     for (QWidget* window : m_shell.primaryWindows()) {
-        if (!window->inherits("Library"))
-            continue;
-        bool cancelled = false;
-        QMetaObject::invokeMethod(window, "maybeSaveFile", Q_RETURN_ARG(bool, cancelled), Q_ARG(bool, noCancel));
-        return cancelled;
+        if (window->inherits("Library"))
+            return window;
     }
-    return false;
+    return nullptr;
+}
+
+bool TEditorMenus::libraryWindowCancelsSave(bool noCancel)
+{
+    bool cancelled = false;
+    if (QWidget* window = libraryWindow())
+        QMetaObject::invokeMethod(window, "maybeSaveFile", Q_RETURN_ARG(bool, cancelled), Q_ARG(bool, noCancel));
+    return cancelled;
 }
 
 void TEditorMenus::redrawLibList()
 {
-    for (QWidget* window : m_shell.primaryWindows()) {
-        if (window->inherits("Library")) {
-            QMetaObject::invokeMethod(window, "refreshLists");
-            return;
-        }
-    }
+    if (QWidget* window = libraryWindow())
+        QMetaObject::invokeMethod(window, "refreshLists");
 }

@@ -66,27 +66,16 @@ struct Transfer
 };
 
 // The host with its page in a main window, once the editor has heard the console.
-class OfflineEditsHost : public HostPageTest
+class OfflineEditsHost : public HostWindowTest
 {
 protected:
     void SetUp() override
     {
-        HostPageTest::SetUp();
-        host = std::make_unique<CStandInHost>(options());
-        ASSERT_TRUE(host->start(nullptr));
-        window = std::make_unique<CHostWindow>(*host);
-        area = showHeardPage(*host, *window);
+        HostWindowTest::SetUp();
+        area = startHostWindow();
         ASSERT_NE(area, nullptr);
         commands = commandsOf(*window);
         ASSERT_TRUE(commands.offline && commands.resync && commands.fromConsole && commands.toConsole);
-    }
-    void TearDown() override
-    {
-        if (host)
-            takeDownPage(*host);
-        window.reset();
-        host.reset();
-        HostPageTest::TearDown();
     }
 
     // The Library window's scene page, opened from the Windows menu: its console list and STORE.
@@ -179,8 +168,6 @@ protected:
         EXPECT_EQ(console.bulkItemsReceived() > items, transfer.outcome == Outcome::kSent);
     }
 
-    std::unique_ptr<CStandInHost> host;
-    std::unique_ptr<CHostWindow> window;
     QMdiArea* area = nullptr;
     Commands commands{};
 };
