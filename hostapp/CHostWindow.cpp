@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QShowEvent>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -244,11 +245,21 @@ bool CHostWindow::mayClose() { return maySetSessionAside(QStringLiteral("closing
 
 void CHostWindow::closeEvent(QCloseEvent* event)
 {
-    if (!mayClose()) {
+    // Agreed once, the close is not asked about again: the page's removal closes the window once
+    // more after it has gone, and a session that Discard left changed must not be asked about on
+    // an empty screen (whether that second close reaches here is up to the toolkit).
+    if (!m_closeAgreed && !mayClose()) {
         event->ignore();
         return;
     }
+    m_closeAgreed = true;
     event->accept();
+}
+
+void CHostWindow::showEvent(QShowEvent* event)
+{
+    m_closeAgreed = false;
+    QMainWindow::showEvent(event);
 }
 
 long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)

@@ -5,7 +5,8 @@
 // console's transport and meter signal (its Console menu), and a log of what the host did docked
 // below. Before anything replaces the editor's session (opening a project) and before it quits or
 // its window closes, it asks the editor whether its session changed since the project was saved
-// or opened (IPersistStream::IsDirty), and then the user whether to save the project first.
+// or opened (IPersistStream::IsDirty), and then the user whether to save the project first; a
+// close the user agreed to is not asked about again until the window is shown again.
 //
 // The project dialogs start in the folder the user last saved a project into, else in the
 // user's documents folder; a project saved under a name without a suffix gets ".krproj".
@@ -52,6 +53,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum class ProjectOrigin { kNone, kOpened, kSaved };
@@ -80,4 +82,6 @@ private:
     ProjectOrigin m_projectOrigin = ProjectOrigin::kNone;
     QString m_lastSavedFolder;
     std::function<void(const QString&)> m_outcomeWatcher;
+    // The user agreed to close the window (or nothing was left to ask) since it was last shown.
+    bool m_closeAgreed = false;
 };

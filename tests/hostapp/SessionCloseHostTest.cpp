@@ -186,6 +186,38 @@ TEST_F(SessionCloseHost, DiscardClosesTheWindowAndAnUntouchedNewSessionIsNoChang
     host.deactivatePage();
 }
 
+// Once the user agreed to close the host window, nothing asks again: the page's removal closes the
+// window once more after it has gone, and a session that Discard left changed must not be asked
+// about a second time on an empty screen.
+TEST_F(SessionCloseHost, AClosedWindowAsksNothingMoreAsThePageGoes)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CHostWindow&)> close;
+    };
+    const Case kCases[] = {
+        {"Project > Quit",
+         [](CHostWindow& w) { menuItem(w.menuBar(), QStringLiteral("&Project"), QStringLiteral("&Quit"))->trigger(); }},
+        {"the window's close button", [](CHostWindow& w) { w.close(); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(startHostWindow(), nullptr);
+        changeTheSessionAtTheConsole(*host, 500);
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Discard")};
+        c.close(*window);
+        EXPECT_FALSE(window->isVisible());
+        host->deactivatePage();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(dialogs.boxes().front().contains(QStringLiteral("changed")));
+        window.reset();
+        host.reset();
+    }
+}
+
 // A library file changed in the Library window is asked about before anything of the host
 // closes: Project > Quit and the window's close button ask with Yes, No and Cancel while the host
 // window and the editor's windows are still up; Cancel keeps them all, No lets them go.
