@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -75,37 +76,78 @@ int64_t overflowOf(const std::vector<QRect>& cells, const std::vector<TileWindow
 
 int clampTo(int value, int low, int high) { return std::max(low, std::min(value, std::max(low, high))); }
 
-// Places along one axis, each wanted at at[i] with its length: back inside [0, limit) where it
-// would reach past the end, each at least step beyond the one before. Where they cannot all be
-// inside, the step holds and the last ones reach past the end.
-void spread(std::vector<int>& at, const std::vector<int>& lengths, int limit, int step)
+// The area of the frames that lies beyond the workspace.
+int64_t reachPast(const std::vector<QRect>& rects, const QSize& visible)
 {
-    const size_t n = at.size();
-    for (size_t i = n; i-- > 0;) {
-        at[i] = std::min(at[i], limit - lengths[i]);
-        if (i + 1 < n)
-            at[i] = std::min(at[i], at[i + 1] - step);
+    const QRect workspace(QPoint(0, 0), visible);
+    int64_t past = 0;
+    for (const QRect& r : rects) {
+        const QRect inside = r.intersected(workspace);
+        past += int64_t(r.width()) * r.height() - int64_t(inside.width()) * inside.height();
     }
-    for (size_t i = 0; i < n; ++i) {
-        at[i] = std::max(at[i], 0);
-        if (i > 0)
-            at[i] = std::max(at[i], at[i - 1] + step);
-    }
+    return past;
 }
 
-// How much of a title bar's width stays uncovered, in title bar heights.
-constexpr int kTitleStartBars = 4;
+int64_t areaOf(const QRect& r) { return r.isEmpty() ? 0 : int64_t(r.width()) * r.height(); }
+
+// Frames of these sizes, stacked in their order, each placed where it covers no part of the
+// title bar of any frame before it: inside the workspace where it can be, as high as it can be,
+// over as little of the frames before it as it can be, as far left as it can be. Its places are
+// the workspace's edges and those the frames before it make (beside one, at one's edge, below
+// one or below its title bar); below the title bars of all the frames before it, it covers none,
+// so some place is always found.
+std::vector<QRect> stackRects(const QSize& visible, const std::vector<QSize>& sizes, int titleHeight)
+{
+    std::vector<QRect> placed;
+    std::vector<QRect> bars;
+    for (const QSize& size : sizes) {
+        const int w = size.width();
+        const int h = size.height();
+        std::vector<int> xs{0, visible.width() - w};
+        std::vector<int> ys{0};
+        for (const QRect& p : placed) {
+            xs.insert(xs.end(), {p.x(), p.x() + p.width(), p.x() - w});
+            ys.insert(ys.end(), {p.y() + titleHeight, p.y() + p.height()});
+        }
+        QRect best;
+        std::tuple<int, int, int64_t, int> bestScore{};
+        bool found = false;
+        for (const int x : xs) {
+            // A frame wider than the workspace starts at its left edge.
+            if (x < 0 || (x > visible.width() - w && x != 0))
+                continue;
+            for (const int y : ys) {
+                if (y < 0)
+                    continue;
+                const QRect r(x, y, w, h);
+                if (std::any_of(bars.begin(), bars.end(), [&r](const QRect& bar) { return bar.intersects(r); }))
+                    continue;
+                int64_t over = 0;
+                for (const QRect& p : placed)
+                    over += areaOf(p.intersected(r));
+                const std::tuple<int, int, int64_t, int> score{std::max(0, y + h - visible.height()), y, over, x};
+                if (!found || score < bestScore) {
+                    best = r;
+                    bestScore = score;
+                    found = true;
+                }
+            }
+        }
+        placed.push_back(best);
+        bars.emplace_back(best.topLeft(), QSize(best.width(), titleHeight));
+    }
+    return placed;
+}
 
 } // namespace
 
-std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>& windows, const TileTitles& titles)
+std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>& windows, int titleHeight)
 {
     const int count = int(windows.size());
     if (count == 0 || visible.isEmpty())
-        return std::vector<QRect>(windows.size());
+        return {};
     // The squarest grid first, as a plain tile makes it; another only when less sticks out.
     const int square = int(std::ceil(std::sqrt(double(count))));
-    int bestPerRow = square;
     std::vector<QRect> best = cellsOf(visible, windows, square);
     int64_t bestOverflow = overflowOf(best, windows);
     for (int perRow = 1; perRow <= count && bestOverflow > 0; ++perRow) {
@@ -113,69 +155,32 @@ std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>
         if (const int64_t overflow = overflowOf(cells, windows); overflow < bestOverflow) {
             best = std::move(cells);
             bestOverflow = overflow;
-            bestPerRow = perRow;
         }
     }
-    // Sizes first; then the places, row by row: a row's windows share its top.
-    std::vector<QSize> sizes;
-    sizes.reserve(windows.size());
+    std::vector<QSize> shares;
+    std::vector<QSize> least;
     for (size_t i = 0; i < windows.size(); ++i) {
         const QRect& cell = best[i];
-        sizes.emplace_back(clampTo(cell.width(), windows[i].minimum.width(), windows[i].maximum.width()),
-                           clampTo(cell.height(), windows[i].minimum.height(), windows[i].maximum.height()));
+        shares.emplace_back(clampTo(cell.width(), windows[i].minimum.width(), windows[i].maximum.width()),
+                            clampTo(cell.height(), windows[i].minimum.height(), windows[i].maximum.height()));
+        least.push_back(windows[i].minimum.boundedTo(windows[i].maximum));
     }
-    const int rows = (count + bestPerRow - 1) / bestPerRow;
-    std::vector<int> tops(size_t(rows), 0);
-    std::vector<int> heights(size_t(rows), 0);
-    for (int i = 0; i < count; ++i) {
-        const auto row = size_t(i / bestPerRow);
-        tops[row] = best[size_t(i)].y();
-        heights[row] = std::max(heights[row], sizes[size_t(i)].height());
+    // Every window fits its cell: side by side, none over another.
+    if (bestOverflow == 0) {
+        std::vector<QRect> rects;
+        for (size_t i = 0; i < windows.size(); ++i)
+            rects.emplace_back(best[i].topLeft(), shares[i]);
+        return rects;
     }
-    // Too large for its cell, a window overlaps its neighbours, yet it stays clear of the
-    // title bars of those before it: a row below the title bars of the row above, a window
-    // right of the start of the title bar of the one before it.
-    spread(tops, heights, visible.height(), titles.height);
-    std::vector<QRect> rects;
-    rects.reserve(windows.size());
-    for (int first = 0; first < count; first += bestPerRow) {
-        const int last = std::min(count, first + bestPerRow);
-        std::vector<int> lefts;
-        std::vector<int> widths;
-        for (int i = first; i < last; ++i) {
-            lefts.push_back(best[size_t(i)].x());
-            widths.push_back(sizes[size_t(i)].width());
-        }
-        spread(lefts, widths, visible.width(), titles.shown);
-        for (int i = first; i < last; ++i)
-            rects.emplace_back(QPoint(lefts[size_t(i - first)], tops[size_t(i / bestPerRow)]), sizes[size_t(i)]);
-    }
-    return rects;
+    // They must overlap: each at its share of the workspace, or else as small as it may be, where
+    // less of them reaches past the workspace.
+    std::vector<QRect> shared = stackRects(visible, shares, titleHeight);
+    std::vector<QRect> smallest = stackRects(visible, least, titleHeight);
+    return reachPast(smallest, visible) < reachPast(shared, visible) ? smallest : shared;
 }
 
 void tileWorkspace(QMdiArea& area)
 {
-    std::vector<QMdiSubWindow*> frames;
-    std::vector<TileWindow> windows;
-    TileTitles titles;
-    for (QMdiSubWindow* frame : area.subWindowList(QMdiArea::CreationOrder)) {
-        if (!frame->isVisible() || frame->isMinimized())
-            continue;
-        if (frame->isMaximized())
-            frame->showNormal();
-        frames.push_back(frame);
-        const QSize least = frame->minimumSizeHint().expandedTo(frame->minimumSize());
-        windows.push_back({least, frame->maximumSize(), frame->sizeHint().expandedTo(least).boundedTo(frame->maximumSize())});
-        // The title bar with the frame's top edge: where the frame's window starts within it,
-        // unless the frame centres a window smaller than itself.
-        const int top = frame->widget() ? frame->widget()->geometry().top() : 0;
-        if (top > 0)
-            titles.height = titles.height > 0 ? std::min(titles.height, top) : top;
-    }
-    if (titles.height <= 0)
-        titles.height = area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &area);
-    // The window's icon and a few letters of its title: enough to know it and to take hold of it.
-    titles.shown = kTitleStartBars * titles.height;
     // The workspace as the user sees it once the windows fit: without the scroll bars a window
     // beyond its edge shows now.
     QSize visible = area.viewport()->size();
@@ -183,9 +188,63 @@ void tileWorkspace(QMdiArea& area)
         visible.rwidth() += bar->width();
     if (QScrollBar* bar = area.horizontalScrollBar(); bar && bar->isVisible())
         visible.rheight() += bar->height();
-    const std::vector<QRect> rects = tileRects(visible, windows, titles);
-    for (size_t i = 0; i < frames.size(); ++i) {
+    // No room at all (a host window shrunk to nothing): the windows stay where they are.
+    if (visible.isEmpty())
+        return;
+    std::vector<QMdiSubWindow*> frames;
+    std::vector<QMdiSubWindow*> minimised;
+    int titleHeight = 0;
+    for (QMdiSubWindow* frame : area.subWindowList(QMdiArea::CreationOrder)) {
+        if (!frame->isVisible())
+            continue;
+        if (frame->isMinimized()) {
+            minimised.push_back(frame);
+            continue;
+        }
+        if (frame->isMaximized())
+            frame->showNormal();
+        frames.push_back(frame);
+        // The title bar with the frame's top edge: where the frame's window starts within it,
+        // unless the frame centres a window smaller than itself.
+        const int top = frame->widget() ? frame->widget()->geometry().top() : 0;
+        if (top > 0)
+            titleHeight = titleHeight > 0 ? std::min(titleHeight, top) : top;
+    }
+    if (titleHeight <= 0)
+        titleHeight = area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &area);
+    // Stacked with the active window last, on top, where the keys it takes go; the others with
+    // the tallest first, so that below their title bars the most room is left for the next.
+    QMdiSubWindow* active = area.activeSubWindow();
+    const auto leastOf = [](const QMdiSubWindow* frame) {
+        return frame->minimumSizeHint().expandedTo(frame->minimumSize());
+    };
+    std::stable_sort(frames.begin(), frames.end(), [&](const QMdiSubWindow* a, const QMdiSubWindow* b) {
+        if ((a == active) != (b == active))
+            return b == active;
+        return leastOf(a).height() > leastOf(b).height();
+    });
+    std::vector<TileWindow> windows;
+    for (QMdiSubWindow* frame : frames) {
+        const QSize least = leastOf(frame);
+        windows.push_back({least, frame->maximumSize(), frame->sizeHint().expandedTo(least).boundedTo(frame->maximumSize())});
+    }
+    // The icons of minimised windows line the bottom of the workspace: the others stay above them.
+    for (QMdiSubWindow* frame : minimised) {
+        if (frame->y() > 0)
+            visible.setHeight(std::min(visible.height(), frame->y()));
+    }
+    std::vector<QRect> rects = tileRects(visible, windows, titleHeight);
+    // Windows that reach below the workspace bring its scroll bar, which must not cover the ends
+    // of their title bars: laid out again beside it.
+    const auto reachesBelow = [&](const QRect& r) { return r.bottom() >= visible.height(); };
+    if (std::any_of(rects.begin(), rects.end(), reachesBelow)) {
+        const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area.verticalScrollBar());
+        rects = tileRects(QSize(visible.width() - bar, visible.height()), windows, titleHeight);
+    }
+    for (size_t i = 0; i < rects.size(); ++i) {
         frames[i]->setGeometry(rects[i]);
         frames[i]->raise();
     }
+    for (QMdiSubWindow* frame : minimised)
+        frame->raise();
 }

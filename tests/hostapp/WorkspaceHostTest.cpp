@@ -12,6 +12,7 @@
 
 #include <QDockWidget>
 #include <QLabel>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -205,11 +206,27 @@ TEST_F(WorkspaceHost, AWindowRaisedAgainStaysWhereTheUserMovedIt)
     takeDownPage(host);
 }
 
+// What shows of a frame's title bar: the bar inside the workspace's visible part, less the
+// frames stacked over it (minimised ones too).
+QRegion shownTitleBar(QMdiArea* area, QMdiSubWindow* frame)
+{
+    QStyleOptionTitleBar title;
+    title.initFrom(frame);
+    const int bar = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, frame);
+    const QRect visible(QPoint(0, 0), area->viewport()->size());
+    QRegion shown = QRegion(QRect(frame->pos(), QSize(frame->width(), bar))).intersected(visible);
+    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    for (qsizetype above = stacked.indexOf(frame) + 1; above < stacked.size(); ++above)
+        shown -= stacked[above]->geometry();
+    return shown;
+}
+
 // Tile with more windows than fit side by side, in a host window of the stand-in host's size:
 // with six, seven and nine of the editor's windows (and seven beside the docked master section),
-// every window shows the start of its title bar in the workspace, under none of the windows
-// stacked over it, and a click there brings that window to the front.
-TEST_F(WorkspaceHost, AfterTileEveryWindowShowsItsTitleBarToTakeHoldOf)
+// every window shows its whole title bar, with its title, in the workspace, under none of the
+// windows stacked over it; a click on the title brings that window to the front, and the next
+// Tile keeps it there.
+TEST_F(WorkspaceHost, AfterTileEveryWindowShowsItsWholeTitleBarToTakeHoldOf)
 {
     CStandInHost host(options());
     ASSERT_TRUE(host.start(nullptr));
@@ -243,6 +260,17 @@ TEST_F(WorkspaceHost, AfterTileEveryWindowShowsItsTitleBarToTakeHoldOf)
         QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
         QCoreApplication::processEvents();
     };
+    // Every title bar whole in the visible workspace, under no other frame.
+    const auto expectEveryTitleBarWhole = [&] {
+        for (QMdiSubWindow* frame : area->subWindowList(QMdiArea::CreationOrder)) {
+            SCOPED_TRACE(frame->windowTitle().toStdString());
+            const QRegion shown = shownTitleBar(area, frame);
+            ASSERT_EQ(shown.rectCount(), 1) << frame->x() << "," << frame->y() << " " << frame->width() << "x"
+                                            << frame->height() << " in " << area->viewport()->width() << "x"
+                                            << area->viewport()->height();
+            EXPECT_EQ(shown.boundingRect(), QRect(frame->pos(), QSize(frame->width(), shown.boundingRect().height())));
+        }
+    };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         windowsItem(window, "Close All")->trigger();
@@ -257,41 +285,91 @@ TEST_F(WorkspaceHost, AfterTileEveryWindowShowsItsTitleBarToTakeHoldOf)
         }
         ASSERT_TRUE(processUntil([&] { return area->subWindowList().size() == c.windows; }));
         tile();
-
-        // What shows of each title bar: the bar inside the workspace's visible part, less the
-        // windows stacked over it.
-        const QRect visible(QPoint(0, 0), area->viewport()->size());
-        const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
-        std::vector<QPoint> grips;
-        for (QMdiSubWindow* frame : area->subWindowList(QMdiArea::CreationOrder)) {
-            SCOPED_TRACE(frame->windowTitle().toStdString());
-            QStyleOptionTitleBar title;
-            title.initFrom(frame);
-            const int bar = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, frame);
-            QRegion shown = QRegion(QRect(frame->pos(), QSize(frame->width(), bar))).intersected(visible);
-            for (qsizetype above = stacked.indexOf(frame) + 1; above < stacked.size(); ++above)
-                shown -= stacked[above]->geometry();
-            ASSERT_FALSE(shown.isEmpty()) << frame->x() << "," << frame->y() << " " << frame->width() << "x"
-                                          << frame->height() << " in " << visible.width() << "x" << visible.height();
-            // Past the window's icon, which opens its menu: on the start of its title.
-            const QPoint grip = frame->pos() + QPoint(3 * bar, bar / 2);
-            EXPECT_TRUE(shown.contains(grip)) << grip.x() << "," << grip.y();
-            grips.push_back(grip);
-        }
-        // The user takes hold of each window where its title bar shows.
-        const QList<QMdiSubWindow*> frames = area->subWindowList(QMdiArea::CreationOrder);
-        for (qsizetype i = 0; i < frames.size(); ++i) {
-            SCOPED_TRACE(frames[i]->windowTitle().toStdString());
-            tile();
-            QWidget* under = area->viewport()->childAt(grips[size_t(i)]);
-            ASSERT_NE(under, nullptr);
-            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(area->viewport(), grips[size_t(i)]));
-            EXPECT_EQ(area->activeSubWindow(), frames[i]);
-            EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), frames[i]);
-        }
+        expectEveryTitleBarWhole();
         EXPECT_FALSE(saveGalleryImage(QStringLiteral("hostapp/workspace-tiled-%1").arg(c.windows + (c.master ? 100 : 0)),
                                       window.grab().toImage())
                          .isEmpty());
+
+        // The user takes hold of each window by the middle of its title bar, where its title is.
+        for (QMdiSubWindow* frame : area->subWindowList(QMdiArea::CreationOrder)) {
+            SCOPED_TRACE(frame->windowTitle().toStdString());
+            const QPoint title = shownTitleBar(area, frame).boundingRect().center();
+            QWidget* under = area->viewport()->childAt(title);
+            ASSERT_NE(under, nullptr);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(area->viewport(), title));
+            EXPECT_EQ(area->activeSubWindow(), frame);
+            tile();
+            expectEveryTitleBarWhole();
+            EXPECT_EQ(area->activeSubWindow(), frame);
+            EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), frame) << "the active window stays on top";
+        }
     }
+    takeDownPage(host);
+}
+
+// Tile takes the windows as the user left them: the active window ends on top even when it was
+// opened first, a maximised one is tiled with the others, and a minimised one stays an icon that
+// no window covers, whether the others must overlap or fit side by side.
+TEST_F(WorkspaceHost, TileKeepsTheActiveWindowOnTopAndMinimisedWindowsInSight)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    QMainWindow window;
+    QMdiArea* area = showStandInSizedPage(host, window);
+    ASSERT_NE(area, nullptr);
+    struct Case
+    {
+        const char* what;
+        std::vector<WindowsItem> windows; // the first is made the active one, the second maximised
+    };
+    const Case kCases[] = {
+        {"six that must overlap",
+         {{"Layer", "Main View"},
+          {"Patch Editor", nullptr},
+          {"Surround Editor", nullptr},
+          {"Timecode Counter", nullptr},
+          {"Selected Channel", "Main View"}}},
+        {"two that fit side by side", {{"Layer", "Main View"}, {"Timecode Counter", nullptr}}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        windowsItem(window, "Close All")->trigger();
+        ASSERT_TRUE(processUntil([&] { return area->subWindowList().isEmpty(); }));
+        for (const auto& [item, subItem] : c.windows)
+            openFromWindowsMenu(window, item, subItem);
+        openFromWindowsMenu(window, "Meter");
+        const auto count = qsizetype(c.windows.size() + 1);
+        ASSERT_TRUE(processUntil([&] { return area->subWindowList().size() == count; }));
+        const QList<QMdiSubWindow*> frames = area->subWindowList(QMdiArea::CreationOrder);
+        QMdiSubWindow* active = frames.front();
+        QMdiSubWindow* maximised = frames[1];
+        QMdiSubWindow* meter = frames.back();
+        meter->showMinimized();
+        maximised->showMaximized();
+        area->setActiveSubWindow(active);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(area->activeSubWindow(), active);
+
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(area->activeSubWindow(), active);
+        EXPECT_TRUE(meter->isMinimized());
+        EXPECT_FALSE(maximised->isMaximized());
+        const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+        for (QMdiSubWindow* frame : frames) {
+            SCOPED_TRACE(frame->windowTitle().toStdString());
+            if (frame == meter)
+                continue;
+            EXPECT_FALSE(frame->geometry().intersects(meter->geometry())) << "over the minimised window's icon";
+            if (frame != active)
+                EXPECT_LT(stacked.indexOf(frame), stacked.indexOf(active)) << "over the active window";
+            const QRegion shown = shownTitleBar(area, frame);
+            EXPECT_EQ(shown.rectCount(), 1);
+            EXPECT_EQ(shown.boundingRect().width(), frame->width());
+        }
+    }
+    EXPECT_FALSE(saveGalleryImage(QStringLiteral("hostapp/workspace-tiled-active"), window.grab().toImage()).isEmpty());
     takeDownPage(host);
 }

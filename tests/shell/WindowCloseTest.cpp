@@ -5,6 +5,8 @@
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/Gallery.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 
@@ -169,16 +171,33 @@ TEST_F(WindowClosing, DeletingTheShellClosesEveryWindowFirst)
 } // namespace
 
 // Where Tile puts frames of given least and preferred sizes in a workspace of 1200 x 900: inside
-// it always, side by side while they fit, over a neighbour only when they cannot, and then, with
-// the frames stacked in their order, never over the start of an earlier frame's title bar.
-TEST(WorkspaceTiling, FramesLieInsideTheVisibleWorkspaceAndOverlapOnlyWhenTheyMust)
+// it while they fit, side by side while they fit, over a neighbour only when they cannot, and
+// then, with the frames stacked in their order, never over any part of an earlier frame's title
+// bar, which lies whole in the workspace. An empty workspace places nothing.
+TEST(WorkspaceTiling, FramesLieInsideTheVisibleWorkspaceAndLeaveEveryTitleBarWhole)
 {
     const QSize visible(1200, 900);
-    const TileTitles titles{22, 88};
+    const QRect workspace(QPoint(0, 0), visible);
+    constexpr int kTitle = 22;
     const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const auto window = [&](int minW, int minH, int w, int h) { return TileWindow{{minW, minH}, unlimited, {w, h}}; };
     const auto many = [&](size_t count, int minW, int minH) {
         return std::vector<TileWindow>(count, window(minW, minH, minW, minH));
+    };
+    // Each frame's title bar: whole in the workspace where the frame is not wider than it, and
+    // under none of the frames stacked over it.
+    const auto expectTitleBarsWhole = [&](const std::vector<TileWindow>& windows, const std::vector<QRect>& rects) {
+        ASSERT_EQ(rects.size(), windows.size());
+        for (size_t i = 0; i < rects.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_GE(rects[i].width(), windows[i].minimum.width());
+            EXPECT_GE(rects[i].height(), windows[i].minimum.height());
+            const QRect bar(rects[i].topLeft(), QSize(rects[i].width(), kTitle));
+            EXPECT_TRUE(workspace.contains(bar.intersected(QRect(0, 0, visible.width(), QWIDGETSIZE_MAX))))
+                << bar.x() << "," << bar.y() << " " << bar.width() << "x" << bar.height();
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(rects[j].intersects(bar)) << "covered by " << j;
+        }
     };
     struct Case
     {
@@ -202,30 +221,76 @@ TEST(WorkspaceTiling, FramesLieInsideTheVisibleWorkspaceAndOverlapOnlyWhenTheyMu
          {window(980, 640, 980, 640), window(700, 560, 700, 560), window(600, 420, 600, 420), window(300, 120, 300, 120),
           window(640, 380, 640, 380), window(560, 600, 560, 600), window(720, 520, 720, 520)},
          true, true},
+        {"twelve middle-sized windows", many(12, 500, 400), true, true},
+        // Any two of them overlap: twelve title bars above the last one's 700 take more than 900.
         {"twelve large windows", many(12, 900, 700), true, false},
         {"a window larger than the workspace among others",
          {window(1500, 1000, 1500, 1000), window(700, 600, 700, 600), window(700, 600, 700, 600)}, true, false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        const std::vector<QRect> rects = tileRects(visible, c.windows, titles);
-        ASSERT_EQ(rects.size(), c.windows.size());
+        const std::vector<QRect> rects = tileRects(visible, c.windows, kTitle);
+        expectTitleBarsWhole(c.windows, rects);
         for (size_t i = 0; i < rects.size(); ++i) {
             SCOPED_TRACE(i);
-            EXPECT_GE(rects[i].width(), c.windows[i].minimum.width());
-            EXPECT_GE(rects[i].height(), c.windows[i].minimum.height());
             if (c.inside)
-                EXPECT_TRUE(QRect(QPoint(0, 0), visible).contains(rects[i]));
+                EXPECT_TRUE(workspace.contains(rects[i]));
+            // Across, every frame not wider than the workspace lies inside it.
+            if (c.windows[i].minimum.width() <= visible.width())
+                EXPECT_TRUE(rects[i].left() >= 0 && rects[i].right() < visible.width()) << rects[i].x();
             if (i == 0 && c.windows[i].minimum.width() > visible.width())
                 EXPECT_EQ(rects[i].topLeft(), QPoint(0, 0));
             for (size_t j = 0; j < i && !c.mayOverlap; ++j)
                 EXPECT_FALSE(rects[i].intersects(rects[j])) << i << " and " << j;
-            // The start of its title bar, in the workspace and under none of the frames above it.
-            const QRect start(rects[i].topLeft(), QSize(std::min(titles.shown, rects[i].width()), titles.height));
-            EXPECT_TRUE(QRect(QPoint(0, 0), visible).contains(start))
-                << start.x() << "," << start.y() << " " << start.width() << "x" << start.height();
-            for (size_t j = i + 1; j < rects.size(); ++j)
-                EXPECT_FALSE(rects[j].intersects(start)) << "covered by " << j;
         }
     }
+
+    // Many more mixes of sizes, from 1 to 14 windows: every title bar whole.
+    uint32_t state = 7310;
+    const auto next = [&state](int low, int high) {
+        state = state * 1664525u + 1013904223u;
+        return low + int((state >> 8) % uint32_t(high - low + 1));
+    };
+    for (int round = 0; round < 2000; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<TileWindow> windows(size_t(next(1, 14)));
+        for (TileWindow& w : windows) {
+            const QSize least(next(120, 1100), next(80, 700));
+            w = {least, unlimited, least + QSize(next(0, 300), next(0, 200))};
+        }
+        expectTitleBarsWhole(windows, tileRects(visible, windows, kTitle));
+        if (::testing::Test::HasFailure())
+            break;
+    }
+
+    EXPECT_TRUE(tileRects(QSize(0, 0), many(3, 100, 100), kTitle).empty());
+    EXPECT_TRUE(tileRects(QSize(800, 0), many(3, 100, 100), kTitle).empty());
+}
+
+// A workspace with no room left at all (its host window shrunk to nothing): Tile leaves the
+// windows where they are instead of piling them up at its corner.
+TEST(WorkspaceTiling, AWorkspaceWithNoRoomLeavesTheWindowsWhereTheyAre)
+{
+    QWidget host;
+    host.resize(600, 400);
+    auto* area = new QMdiArea(&host);
+    area->setGeometry(0, 0, 500, 400);
+    std::vector<QMdiSubWindow*> frames;
+    for (int i = 0; i < 3; ++i) {
+        auto* content = new QWidget;
+        content->setMinimumSize(200, 150);
+        frames.push_back(area->addSubWindow(content));
+    }
+    host.show();
+    const std::vector<QRect> places = {{10, 10, 260, 200}, {120, 90, 260, 200}, {230, 170, 260, 200}};
+    for (size_t i = 0; i < frames.size(); ++i) {
+        frames[i]->show();
+        frames[i]->setGeometry(places[i]);
+    }
+    area->setGeometry(0, 0, 0, 0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(area->viewport()->size().isEmpty());
+    tileWorkspace(*area);
+    for (size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i]->geometry(), places[i]) << i;
 }
