@@ -241,9 +241,14 @@ HRESULT CStandInHost::activatePage(HWND window)
     return result;
 }
 
+bool CStandInHost::namesFolder(const QString& path)
+{
+    return path.endsWith(QLatin1Char('/')) || QFileInfo(path).isDir();
+}
+
 QString CStandInHost::withProjectSuffix(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+    if (path.isEmpty() || namesFolder(path) || !QFileInfo(path).suffix().isEmpty())
         return path;
     return path + QLatin1Char('.') + QLatin1String(kProjectSuffix);
 }
@@ -341,6 +346,10 @@ void CStandInHost::markSessionUnchanged()
 
 HRESULT CStandInHost::saveProject(const QString& path, QString* error)
 {
+    if (namesFolder(path)) {
+        setError(error, QStringLiteral("cannot write %1: it names a folder, not a project file").arg(path));
+        return E_FAIL;
+    }
     IPersistStream* persist = nullptr;
     if (!m_editor || FAILED(m_editor->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist)))) {
         setError(error, QStringLiteral("no editor"));

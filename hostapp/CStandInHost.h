@@ -54,8 +54,11 @@ public:
     static constexpr char kProjectMagic[9] = "KRHPROJ1";
     static constexpr const char* kProjectSuffix = "krproj";
     // A project named without a suffix is one all the same: the path with ".krproj" added, as
-    // the save dialog adds it; a path with a suffix stays as it is.
+    // the save dialog adds it; a path with a suffix, or one that names a folder, stays as it is.
     static QString withProjectSuffix(const QString& path);
+    // Whether the path names a folder: an existing one, or any path that ends in "/". No project
+    // is written there.
+    static bool namesFolder(const QString& path);
     static constexpr const char* kEmulatorPortName = "KR7310 console emulator";
     // Project files beyond this are not the host's: the editor's part is at most 16 MiB.
     static constexpr qint64 kMaxProjectBytes = 17 * 1024 * 1024;
@@ -81,8 +84,8 @@ public:
     // it anywhere: the host's start-up synchronisation, whose values the console holds.
     void markSessionUnchanged();
 
-    // S_OK, the editor's failure, or E_FAIL for a file that cannot be written or is not a
-    // project of this editor (the session then stays as it was).
+    // S_OK, the editor's failure, or E_FAIL for a file that cannot be written (or a path that
+    // names a folder) or is not a project of this editor (the session then stays as it was).
     HRESULT saveProject(const QString& path, QString* error = nullptr);
     HRESULT openProject(const QString& path, QString* error = nullptr);
     // option: SyncOption::kAll or kCurrent; progress may be null.

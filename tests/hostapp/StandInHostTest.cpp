@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -228,6 +229,53 @@ TEST_F(StandInHost, AProjectSavedAndReopenedRestoresTheEditorsSession)
     EXPECT_NE(readAll(path("fresh.krproj")), readAll(path("first.krproj"))) << "the console's changes were saved";
     EXPECT_EQ(readAll(path("again.krproj")), readAll(path("first.krproj")))
         << "the session and the port choice came back";
+}
+
+// The project named with --save: a name without a suffix gets the project suffix, as the save
+// dialog gives it; any other name is written as it stands; a name of a folder (one that exists,
+// or any that ends in "/") is refused, and nothing is written beside it.
+TEST_F(StandInHost, TheCommandLineSavesAProjectUnderTheNameGivenWithItsSuffixWhereItHasNone)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("v1.2")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("shows")));
+    CStandInHost host(quiet());
+    ASSERT_TRUE(host.start(nullptr));
+    struct Case
+    {
+        const char* what;
+        const char* given;
+        const char* written; // nullptr: refused
+    };
+    const Case kCases[] = {
+        {"a name without a suffix", "show", "show.krproj"},
+        {"a name with a suffix of its own", "show.v2", "show.v2"},
+        {"a folder with a dot in its name", "v1.2/show", "v1.2/show.krproj"},
+        {"a name that starts with a dot", ".hidden", ".hidden"},
+        {"a folder that exists", "shows", nullptr},
+        {"a name that ends in a slash", "out/", nullptr},
+        {"a folder that exists, with a slash", "shows/", nullptr},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        HostCommandLine options;
+        ASSERT_EQ(HostCommandLine::parse({QStringLiteral("kr7310-host"), QStringLiteral("--headless"),
+                                          QStringLiteral("--save"), path(c.given)},
+                                         options),
+                  std::nullopt);
+        QString error;
+        const HRESULT saved = host.saveProject(options.savePath, &error);
+        if (c.written) {
+            EXPECT_EQ(saved, S_OK) << error.toStdString();
+            EXPECT_EQ(options.savePath, path(c.written));
+            EXPECT_TRUE(readAll(path(c.written)).startsWith(CStandInHost::kProjectMagic));
+        } else {
+            EXPECT_TRUE(FAILED(saved));
+            EXPECT_TRUE(error.contains(QStringLiteral("folder"))) << error.toStdString();
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+            EXPECT_TRUE(QDir(path("shows")).isEmpty());
+        }
+    }
 }
 
 TEST_F(StandInHost, AFileThatIsNoProjectOfThisEditorIsRefused)
