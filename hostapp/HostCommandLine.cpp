@@ -133,6 +133,24 @@ private:
 
 } // namespace
 
+HeadlessSyncLines headlessSyncLines(const CHostProgress& progress, HRESULT code, const QString& sync)
+{
+    const bool toConsole = sync == QLatin1String("transmit");
+    // In the words the window shows, with the code; a failure names the step it stopped at.
+    QString outcome = progress.outcomeText(code, toConsole).simplified();
+    if (code == S_OK || CHostProgress::isCancel(code))
+        outcome += QStringLiteral(" [code %1]").arg(CHostProgress::codeText(code));
+    HeadlessSyncLines lines;
+    lines.out = QStringLiteral("synchronize %1: %2").arg(sync, outcome);
+    // The words a user reads, on one line where errors go, as for a failed open or save. A
+    // cancel is no fault of the cables: it is said there as it is said on standard output.
+    if (CHostProgress::isCancel(code))
+        lines.err = lines.out;
+    else if (code != S_OK)
+        lines.err = QStringLiteral("synchronize failed: ") + progress.failureText(code).simplified();
+    return lines;
+}
+
 int runHeadless(const HostCommandLine& options)
 {
     QTextStream out(stdout);
@@ -168,14 +186,10 @@ int runHeadless(const HostCommandLine& options)
         auto* progress = new CHostProgress(
             [&lines](int done, int total, const QString& label) { lines.report(done, total, label); });
         const HRESULT result = host.synchronize(toConsole, options.syncOption, progress);
-        // In the words the window shows, with the code; a failure names the step it stopped at.
-        QString outcome = progress->outcomeText(result, toConsole).simplified();
-        if (result == S_OK || CHostProgress::isCancel(result))
-            outcome += QStringLiteral(" [code %1]").arg(CHostProgress::codeText(result));
-        out << "synchronize " << options.sync << ": " << outcome << "\n";
+        const HeadlessSyncLines told = headlessSyncLines(*progress, result, options.sync);
+        out << told.out << "\n";
         if (result != S_OK) {
-            // The words a user reads, on one line where errors go, as for a failed open or save.
-            err << "synchronize failed: " << progress->failureText(result).simplified() << "\n";
+            err << told.err << "\n";
             status = 1;
         }
         progress->Release();

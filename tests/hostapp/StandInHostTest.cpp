@@ -6,6 +6,7 @@
 #include "hostapp/HostCommandLine.h"
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/document/SessionStream.h"
+#include "memory/api/link/TransferResult.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/host/CAppServer.h"
 #include "platform/win/WinRegistry.h"
@@ -556,6 +557,46 @@ TEST_F(StandInHost, AFailedSynchronisationIsToldInWordsWithItsCodeKept)
     progress->update(0, 3, 9, u"Automix, item 256");
     for (const auto& [code, told] : kCodes)
         EXPECT_EQ(progress->failureText(code), told);
+    progress->Release();
+}
+
+// A run without a window tells how a synchronisation ended on standard output, and on standard
+// error only what agrees with it: a cancel is said to be a cancel there too, never a cable fault.
+TEST_F(StandInHost, AHeadlessSynchronisationTellsTheSameEndOnBothOutputs)
+{
+    struct Case
+    {
+        const char* what;
+        HRESULT result;
+        const char* sync;
+        QString out;
+        QString err; // empty: nothing on standard error
+    };
+    const Case kCases[] = {
+        {"a receive that went through", S_OK, "receive",
+         QStringLiteral("synchronize receive: The editor now holds the console's memory. [code 0x00000000]"), {}},
+        {"a transmit that went through", S_OK, "transmit",
+         QStringLiteral("synchronize transmit: The console now holds the editor's memory. [code 0x00000000]"), {}},
+        {"a transfer cancelled by the editor", HRESULT(kTransferCancelled), "receive",
+         QStringLiteral("synchronize receive: The synchronisation was cancelled. [code 0x000004c7]"),
+         QStringLiteral("synchronize receive: The synchronisation was cancelled. [code 0x000004c7]")},
+        {"a transfer aborted", E_ABORT, "transmit",
+         QStringLiteral("synchronize transmit: The synchronisation was cancelled. [code 0x80004004]"),
+         QStringLiteral("synchronize transmit: The synchronisation was cancelled. [code 0x80004004]")},
+        {"a console that did not answer", HRESULT(kTransferTimedOut), "receive",
+         QStringLiteral("synchronize receive: Synchronization failed. Please ensure that your cables are connected. "
+                        "The console did not answer in time. Stopped at Scene Memory, item 3. [code 0x000005b4]"),
+         QStringLiteral("synchronize failed: Synchronization failed. Please ensure that your cables are connected. "
+                        "The console did not answer in time. Stopped at Scene Memory, item 3. [code 0x000005b4]")},
+    };
+    auto* progress = new CHostProgress({});
+    progress->update(0, 3, 9, u"Scene Memory, item 3");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const HeadlessSyncLines lines = headlessSyncLines(*progress, c.result, QString::fromLatin1(c.sync));
+        EXPECT_EQ(lines.out, c.out);
+        EXPECT_EQ(lines.err, c.err);
+    }
     progress->Release();
 }
 
