@@ -322,6 +322,7 @@ TEST_F(StandInHost, HelpAndHeadlessRunsAnswerWithoutADisplay)
         QStringList arguments;
         int exitCode;
         const char* says; // on standard output, else on standard error
+        const char* display = nullptr; // a display named, with no server behind it
     };
     const Case cases[] = {
         {"help", {QStringLiteral("--help")}, 0, "--headless"},
@@ -330,6 +331,12 @@ TEST_F(StandInHost, HelpAndHeadlessRunsAnswerWithoutADisplay)
           path("nodisplay-registry.json")},
          0,
          "connected"},
+        {"headless run with a display named that has gone",
+         {QStringLiteral("--headless"), QStringLiteral("--no-alsa"), QStringLiteral("--registry"),
+          path("nodisplay-registry.json")},
+         0,
+         "connected",
+         ":7319"},
         {"window asked for", {QStringLiteral("--no-alsa")}, 1, "No display"},
         {"option misspelt", {QStringLiteral("--headless"), QStringLiteral("--sync"), QStringLiteral("sideways")}, 2,
          "--sync takes receive or transmit"},
@@ -342,7 +349,10 @@ TEST_F(StandInHost, HelpAndHeadlessRunsAnswerWithoutADisplay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QProcess host;
-        host.setProcessEnvironment(noDisplay);
+        QProcessEnvironment environment = noDisplay;
+        if (c.display)
+            environment.insert(QStringLiteral("DISPLAY"), QLatin1String(c.display));
+        host.setProcessEnvironment(environment);
         host.start(QStringLiteral(KR_HOST_PROGRAM), c.arguments);
         ASSERT_TRUE(host.waitForFinished(30000));
         const QString out = QString::fromUtf8(host.readAllStandardOutput() + host.readAllStandardError());
