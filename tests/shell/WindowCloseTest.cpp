@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -204,28 +205,39 @@ TEST(WorkspaceTiling, FramesLieInsideTheVisibleWorkspaceAndLeaveEveryTitleBarWho
         const char* what;
         std::vector<TileWindow> windows;
         bool mayOverlap;
-        bool inside; // every frame inside the workspace
+        std::vector<size_t> outside; // the frames that may reach past the workspace; every other lies inside
     };
     const Case kCases[] = {
-        {"four small windows share the workspace", {window(100, 100, 300, 300), window(100, 100, 300, 300),
-                                                     window(100, 100, 300, 300), window(100, 100, 300, 300)},
-         false, true},
+        {"four small windows share the workspace",
+         {window(100, 100, 300, 300), window(100, 100, 300, 300), window(100, 100, 300, 300),
+          window(100, 100, 300, 300)},
+         false,
+         {}},
         {"a wide window takes the width it needs beside narrow ones",
-         {window(800, 400, 800, 600), window(150, 200, 200, 300), window(150, 200, 200, 300)}, false, true},
+         {window(800, 400, 800, 600), window(150, 200, 200, 300), window(150, 200, 200, 300)},
+         false,
+         {}},
         {"more than fits: the windows overlap, inside the workspace",
-         {window(700, 600, 700, 600), window(700, 600, 700, 600), window(700, 600, 700, 600)}, true, true},
-        {"a window larger than the workspace starts at its corner", {window(1500, 1000, 1500, 1000)}, true, false},
-        {"six large windows", many(6, 700, 600), true, true},
-        {"seven large windows", many(7, 700, 600), true, true},
+         {window(700, 600, 700, 600), window(700, 600, 700, 600), window(700, 600, 700, 600)},
+         true,
+         {}},
+        {"a window larger than the workspace starts at its corner", {window(1500, 1000, 1500, 1000)}, true, {0}},
+        {"six large windows", many(6, 700, 600), true, {}},
+        {"seven large windows", many(7, 700, 600), true, {}},
         {"seven of the editor's sizes",
-         {window(980, 640, 980, 640), window(700, 560, 700, 560), window(600, 420, 600, 420), window(300, 120, 300, 120),
-          window(640, 380, 640, 380), window(560, 600, 560, 600), window(720, 520, 720, 520)},
-         true, true},
-        {"twelve middle-sized windows", many(12, 500, 400), true, true},
-        // Any two of them overlap: twelve title bars above the last one's 700 take more than 900.
-        {"twelve large windows", many(12, 900, 700), true, false},
+         {window(980, 640, 980, 640), window(700, 560, 700, 560), window(600, 420, 600, 420),
+          window(300, 120, 300, 120), window(640, 380, 640, 380), window(560, 600, 560, 600),
+          window(720, 520, 720, 520)},
+         true,
+         {}},
+        {"twelve middle-sized windows", many(12, 500, 400), true, {}},
+        // Any two of them overlap, so each lies below the title bars of all before it: the last
+        // two, below eleven and ten bars of 22, cannot end above 900.
+        {"twelve large windows", many(12, 900, 700), true, {10, 11}},
         {"a window larger than the workspace among others",
-         {window(1500, 1000, 1500, 1000), window(700, 600, 700, 600), window(700, 600, 700, 600)}, true, false},
+         {window(1500, 1000, 1500, 1000), window(700, 600, 700, 600), window(700, 600, 700, 600)},
+         true,
+         {0}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -233,8 +245,8 @@ TEST(WorkspaceTiling, FramesLieInsideTheVisibleWorkspaceAndLeaveEveryTitleBarWho
         expectTitleBarsWhole(c.windows, rects);
         for (size_t i = 0; i < rects.size(); ++i) {
             SCOPED_TRACE(i);
-            if (c.inside)
-                EXPECT_TRUE(workspace.contains(rects[i]));
+            if (std::find(c.outside.begin(), c.outside.end(), i) == c.outside.end())
+                EXPECT_TRUE(workspace.contains(rects[i])) << rects[i].x() << "," << rects[i].y();
             // Across, every frame not wider than the workspace lies inside it.
             if (c.windows[i].minimum.width() <= visible.width())
                 EXPECT_TRUE(rects[i].left() >= 0 && rects[i].right() < visible.width()) << rects[i].x();
