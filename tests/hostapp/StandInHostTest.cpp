@@ -8,6 +8,9 @@
 #include "memory/api/document/SessionStream.h"
 #include "memory/api/link/TransferResult.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/LibraryKind.h"
+#include "memory/wire/SysexCodec.h"
+#include "memory/wire/SysexConstants.h"
 #include "platform/host/CAppServer.h"
 #include "platform/win/WinRegistry.h"
 #include "platform/win/WinWindow.h"
@@ -230,6 +233,35 @@ TEST_F(StandInHost, AProjectSavedAndReopenedRestoresTheEditorsSession)
     EXPECT_NE(readAll(path("fresh.krproj")), readAll(path("first.krproj"))) << "the console's changes were saved";
     EXPECT_EQ(readAll(path("again.krproj")), readAll(path("first.krproj")))
         << "the session and the port choice came back";
+}
+
+// A project opened over a running editor is the whole session it holds: library entries the
+// editor had and the project does not are gone, as after File > Open Session, and those the
+// project holds come back.
+TEST_F(StandInHost, AProjectOpenedOverARunningEditorLeavesNoLibraryEntryItDoesNotHold)
+{
+    CStandInHost host(quiet());
+    ASSERT_TRUE(host.start(nullptr));
+    // Scenes stored at the console, which the editor repeats on its copy.
+    const auto storeAtConsole = [&host](int scene) {
+        ASSERT_EQ(host.emulator().libraryFunctionAtConsole(
+                      {NS_Sysex::kFunctionStore, kLibraryScene, NS_Sysex::libraryItemToWire(kLibraryScene, scene), 0}),
+                  kStatusOk);
+        ASSERT_TRUE(host.services()->waitForIdle(std::chrono::seconds(5)));
+    };
+    ASSERT_NO_FATAL_FAILURE(storeAtConsole(3));
+    ASSERT_NO_FATAL_FAILURE(settle(host));
+    ASSERT_EQ(host.saveProject(path("scene3.krproj")), S_OK);
+    for (const int scene : {5, 12, 40})
+        ASSERT_NO_FATAL_FAILURE(storeAtConsole(scene));
+    ASSERT_EQ(host.saveProject(path("more.krproj")), S_OK);
+    ASSERT_NE(readAll(path("more.krproj")), readAll(path("scene3.krproj")));
+
+    QString error;
+    ASSERT_EQ(host.openProject(path("scene3.krproj"), &error), S_OK) << error.toStdString();
+    ASSERT_EQ(host.saveProject(path("again.krproj")), S_OK);
+    EXPECT_EQ(readAll(path("again.krproj")), readAll(path("scene3.krproj")))
+        << "scenes 5, 12 and 40 are not the opened project's";
 }
 
 // The project named with --save: a name without a suffix gets the project suffix, as the save

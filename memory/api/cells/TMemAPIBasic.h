@@ -633,6 +633,9 @@ protected:
     // Stores every record: 0, or the first refusal of a store. parts: the ETransferPart bits of
     // the memory the records went into.
     virtual int16_t putRecords(const std::vector<TContainerRecord>& records, int& parts);
+    // Empties every library slot a console file can hold that none of the records fills, as a
+    // receive of an empty slot does, without a word to the console.
+    virtual void clearLibrarySlotsNotIn(const std::vector<TContainerRecord>& records);
     // The three plug-in effect card buffers of the session.
     virtual std::array<QByteArray, 3> cardBuffers();
     virtual void setCardBuffers(const std::array<QByteArray, 3>& buffers);

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 
 const char* const TMemAPIBasic::kHeaderStart = "Version;1.00;Console;";
 const char* const TMemAPIBasic::kBinaryLabel = "KR7310 - Binary Data";
@@ -151,6 +152,8 @@ int16_t TMemAPIBasic::putRecords(const std::vector<TContainerRecord>&, int& part
     parts = 0;
     return 0;
 }
+
+void TMemAPIBasic::clearLibrarySlotsNotIn(const std::vector<TContainerRecord>&) {}
 
 int TMemAPIBasic::documentKindOf(const QByteArray& content) const
 {
@@ -322,6 +325,14 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
         m_uiState.setRecords(image.windows);
         if (!keepPorts && midiPort())
             midiPort()->setPorts(m_options.uuidValue(false), m_options.uuidValue(true));
+        // A project is the whole session, but the host's open erases nothing first (it may call
+        // from any thread, where the windows cannot be closed): what the project does not hold
+        // must not stay behind from the session it replaces, nor what was done to it offline.
+        if (kind == kDocumentProject) {
+            clearLibrarySlotsNotIn(image.records);
+            std::lock_guard lock(m_mutex);
+            dropRecordedParts(kPartLibraries);
+        }
         stored = putRecords(image.records, parts);
         if (bookkeeping)
             restoreSceneBookkeeping(*this, bookkeeping.mapped());
@@ -589,6 +600,32 @@ int16_t TMemAPI::putRecords(const std::vector<TContainerRecord>& records, int& p
     }
     wakeDispatcher();
     return failure;
+}
+
+void TMemAPI::clearLibrarySlotsNotIn(const std::vector<TContainerRecord>& records)
+{
+    std::set<std::pair<const TBulkDescriptor*, int>> held;
+    for (const TContainerRecord& record : records) {
+        int item = 0;
+        if (const TBulkDescriptor* type = recordTarget(record, item))
+            held.emplace(type, item);
+    }
+    for (auto& [letter, type] : bulkDescriptors(false)) {
+        if (!type.isLibraryType() || !type.accessor->isClearable())
+            continue;
+        for (const TBulkItemRange& range : type.ranges) {
+            if (!(range.flags & kRangeInConsoleFile))
+                continue;
+            for (int item = range.first; item <= range.last; ++item) {
+                if (item == kUndoItem || !type.isLibraryItem(item) || held.count({&type, item}) != 0)
+                    continue;
+                const int index = type.accessorIndex(item);
+                if (!libraryHasData(int(type.id), index))
+                    continue;
+                libraryClear(int(type.id), index, allFlagsButTransmit());
+            }
+        }
+    }
 }
 
 std::array<QByteArray, 3> TMemAPI::cardBuffers()
