@@ -1,14 +1,18 @@
 #include "shell/WorkspaceTiling.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -139,6 +143,27 @@ std::vector<QRect> stackRects(const QSize& visible, const std::vector<QSize>& si
     return placed;
 }
 
+// The frames stacked at these sizes, each that reaches past the workspace then made smaller by
+// what reaches past, its height first, never below its least size, and stacked again.
+std::vector<QRect> fitInside(const QSize& visible, const std::vector<TileWindow>& windows, std::vector<QSize> sizes,
+                             int titleHeight)
+{
+    std::vector<QRect> rects = stackRects(visible, sizes, titleHeight);
+    for (int pass = 0; pass < 2 && reachPast(rects, visible) > 0; ++pass) {
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const QSize least = windows[i].minimum.boundedTo(windows[i].maximum);
+            const int below = rects[i].y() + rects[i].height() - visible.height();
+            const int beside = rects[i].x() + rects[i].width() - visible.width();
+            if (below > 0)
+                sizes[i].setHeight(std::max(least.height(), sizes[i].height() - below));
+            if (beside > 0)
+                sizes[i].setWidth(std::max(least.width(), sizes[i].width() - beside));
+        }
+        rects = stackRects(visible, sizes, titleHeight);
+    }
+    return rects;
+}
+
 } // namespace
 
 std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>& windows, int titleHeight)
@@ -172,11 +197,30 @@ std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>
             rects.emplace_back(best[i].topLeft(), shares[i]);
         return rects;
     }
-    // They must overlap: each at its share of the workspace, or else as small as it may be, where
-    // less of them reaches past the workspace.
-    std::vector<QRect> shared = stackRects(visible, shares, titleHeight);
-    std::vector<QRect> smallest = stackRects(visible, least, titleHeight);
-    return reachPast(smallest, visible) < reachPast(shared, visible) ? smallest : shared;
+    // They must overlap. Each keeps its share of the workspace where that leaves every frame
+    // inside it; else a frame that reaches past is made smaller by what reaches past, and only
+    // where that is not enough do all the frames come down step by step toward their least sizes.
+    // Of layouts that still reach past, one with the last frame (the one on top) inside is taken.
+    const auto score = [&visible](const std::vector<QRect>& rects) {
+        return std::pair<bool, int64_t>{!QRect(QPoint(0, 0), visible).contains(rects.back()), reachPast(rects, visible)};
+    };
+    std::vector<QRect> chosen;
+    std::pair<bool, int64_t> chosenScore{};
+    for (const int step : {4, 3, 2, 1, 0}) {
+        std::vector<QSize> sizes;
+        for (size_t i = 0; i < windows.size(); ++i)
+            sizes.emplace_back(least[i].width() + (shares[i].width() - least[i].width()) * step / 4,
+                               least[i].height() + (shares[i].height() - least[i].height()) * step / 4);
+        std::vector<QRect> rects = fitInside(visible, windows, sizes, titleHeight);
+        const std::pair<bool, int64_t> s = score(rects);
+        if (chosen.empty() || s < chosenScore) {
+            chosen = std::move(rects);
+            chosenScore = s;
+        }
+        if (chosenScore.second == 0)
+            break;
+    }
+    return chosen;
 }
 
 void tileWorkspace(QMdiArea& area)
@@ -215,8 +259,16 @@ void tileWorkspace(QMdiArea& area)
     // Stacked with the active window last, on top, where the keys it takes go; the others with
     // the tallest first, so that below their title bars the most room is left for the next.
     QMdiSubWindow* active = area.activeSubWindow();
-    const auto leastOf = [](const QMdiSubWindow* frame) {
-        return frame->minimumSizeHint().expandedTo(frame->minimumSize());
+    // No narrower than its whole title beside its icon and three buttons (each about as wide as
+    // the bar is tall) needs, so that the user can tell the windows apart.
+    const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+    const auto leastOf = [&](const QMdiSubWindow* frame) {
+        QStyleOptionTitleBar option;
+        option.initFrom(frame);
+        const int bar = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
+        const int frameBorder = 4;
+        const QSize titled(titleFont.horizontalAdvance(frame->windowTitle()) + 4 * bar + 2 * frameBorder, 0);
+        return frame->minimumSizeHint().expandedTo(frame->minimumSize()).expandedTo(titled);
     };
     std::stable_sort(frames.begin(), frames.end(), [&](const QMdiSubWindow* a, const QMdiSubWindow* b) {
         if ((a == active) != (b == active))

@@ -221,6 +221,18 @@ QRegion shownTitleBar(QMdiArea* area, QMdiSubWindow* frame)
     return shown;
 }
 
+// Whether the frame's title bar has room for its whole title beside its icon and its three
+// buttons, each about as wide as the bar is tall, inside the frame's border.
+bool titleFits(QMdiSubWindow* frame)
+{
+    QStyleOptionTitleBar title;
+    title.initFrom(frame);
+    const int bar = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, frame);
+    const int border = 4;
+    const int label = frame->width() - 2 * border - 4 * bar;
+    return label >= QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(frame->windowTitle());
+}
+
 // Tile with more windows than fit side by side, in a host window of the stand-in host's size:
 // with six, seven and nine of the editor's windows (and seven beside the docked master section),
 // every window shows its whole title bar, with its title, in the workspace, under none of the
@@ -260,7 +272,7 @@ TEST_F(WorkspaceHost, AfterTileEveryWindowShowsItsWholeTitleBarToTakeHoldOf)
         QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
         QCoreApplication::processEvents();
     };
-    // Every title bar whole in the visible workspace, under no other frame.
+    // Every title bar whole in the visible workspace, under no other frame, with its whole title.
     const auto expectEveryTitleBarWhole = [&] {
         for (QMdiSubWindow* frame : area->subWindowList(QMdiArea::CreationOrder)) {
             SCOPED_TRACE(frame->windowTitle().toStdString());
@@ -269,6 +281,7 @@ TEST_F(WorkspaceHost, AfterTileEveryWindowShowsItsWholeTitleBarToTakeHoldOf)
                                             << frame->height() << " in " << area->viewport()->width() << "x"
                                             << area->viewport()->height();
             EXPECT_EQ(shown.boundingRect(), QRect(frame->pos(), QSize(frame->width(), shown.boundingRect().height())));
+            EXPECT_TRUE(titleFits(frame)) << frame->width() << " wide";
         }
     };
     for (const Case& c : kCases) {
@@ -321,6 +334,7 @@ TEST_F(WorkspaceHost, TileKeepsTheActiveWindowOnTopAndMinimisedWindowsInSight)
     {
         const char* what;
         std::vector<WindowsItem> windows; // the first is made the active one, the second maximised
+        bool roomy;                       // the active window gets at least half the workspace
     };
     const Case kCases[] = {
         {"six that must overlap",
@@ -328,8 +342,9 @@ TEST_F(WorkspaceHost, TileKeepsTheActiveWindowOnTopAndMinimisedWindowsInSight)
           {"Patch Editor", nullptr},
           {"Surround Editor", nullptr},
           {"Timecode Counter", nullptr},
-          {"Selected Channel", "Main View"}}},
-        {"two that fit side by side", {{"Layer", "Main View"}, {"Timecode Counter", nullptr}}},
+          {"Selected Channel", "Main View"}},
+         false},
+        {"two that fit side by side", {{"Layer", "Main View"}, {"Timecode Counter", nullptr}}, true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -368,6 +383,12 @@ TEST_F(WorkspaceHost, TileKeepsTheActiveWindowOnTopAndMinimisedWindowsInSight)
             const QRegion shown = shownTitleBar(area, frame);
             EXPECT_EQ(shown.rectCount(), 1);
             EXPECT_EQ(shown.boundingRect().width(), frame->width());
+            EXPECT_TRUE(titleFits(frame)) << frame->width() << " wide";
+        }
+        if (c.roomy) {
+            const QSize viewport = area->viewport()->size();
+            EXPECT_GE(int64_t(active->width()) * active->height(), int64_t(viewport.width()) * viewport.height() / 2)
+                << active->width() << "x" << active->height() << " in " << viewport.width() << "x" << viewport.height();
         }
     }
     EXPECT_FALSE(saveGalleryImage(QStringLiteral("hostapp/workspace-tiled-active"), window.grab().toImage()).isEmpty());

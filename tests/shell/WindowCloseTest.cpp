@@ -279,6 +279,24 @@ TEST(WorkspaceTiling, FramesLieInsideTheVisibleWorkspaceAndLeaveEveryTitleBarWho
     EXPECT_TRUE(tileRects(QSize(800, 0), many(3, 100, 100), kTitle).empty());
 }
 
+// A window that could be small but would like much more keeps most of its share when the shared
+// layout reaches past the workspace by a title bar only: it is made shorter by that, not shrunk
+// to its least size.
+TEST(WorkspaceTiling, AFrameThatReachesPastALittleLosesOnlyWhatReachesPast)
+{
+    const QSize visible(996, 674);
+    const QSize counter(515, 105);
+    const std::vector<TileWindow> windows = {{counter, counter, counter},
+                                             {{118, 95}, {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, {600, 700}}};
+    const std::vector<QRect> rects = tileRects(visible, windows, 22);
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].size(), counter);
+    EXPECT_GE(rects[1].width(), 500);
+    EXPECT_GE(rects[1].height(), 500);
+    EXPECT_TRUE(QRect(QPoint(0, 0), visible).contains(rects[1])) << rects[1].x() << "," << rects[1].y();
+    EXPECT_FALSE(rects[1].intersects(QRect(rects[0].topLeft(), QSize(rects[0].width(), 22))));
+}
+
 // A workspace with no room left at all (its host window shrunk to nothing): Tile leaves the
 // windows where they are instead of piling them up at its corner.
 TEST(WorkspaceTiling, AWorkspaceWithNoRoomLeavesTheWindowsWhereTheyAre)
