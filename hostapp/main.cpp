@@ -146,20 +146,22 @@ int main(int argc, char** argv)
     // command line is read first, so help and its errors answer, and the runs that need no
     // screen (headless, a picture of the window) take the offscreen platform.
     // A headless run takes the offscreen platform even where a display is named: one whose
-    // server has gone would abort it, and it shows nothing there anyway.
+    // server has gone would abort it, and it shows nothing there anyway. There the toolkit still
+    // reads the command line first, taking its own options (-style, -reverse) out of it.
     const bool platformGiven =
         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || hasArgument(argc, argv, {"-platform", "--platform"});
-    const bool parsedEarly = !platformGiven && (!hasDisplay() || hasArgument(argc, argv, {"--headless"}));
+    const bool parsedEarly = !platformGiven && !hasDisplay();
     if (parsedEarly) {
         if (const auto exit = HostCommandLine::parse(rawArguments(argc, argv), options))
             return *exit;
-        if (!options.headless && options.screenshotPath.isEmpty() && !hasDisplay()) {
+        if (!options.headless && options.screenshotPath.isEmpty()) {
             QTextStream(stderr) << "No display: the host's window needs an X11 or Wayland display (or "
                                    "QT_QPA_PLATFORM=offscreen); --headless runs without one.\n";
             return 1;
         }
-        if (options.headless || !hasDisplay())
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (!platformGiven && hasArgument(argc, argv, {"--headless"})) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kr7310-host"));
