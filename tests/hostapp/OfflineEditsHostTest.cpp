@@ -459,9 +459,10 @@ TEST_F(OfflineEditsHost, AnOpenedSessionIsAskedAboutUntilATransferTakesItToTheCo
     }
 }
 
-// A host may put the editor's page away and keep its own window open: its Synchronize from
-// Console still has a user to ask, and asks with the question standing alone. No keeps the
-// opened session; Yes takes the console's memory, after which nothing is left to ask about.
+// A host may put the editor's page away, asking nothing, and show its own window again without
+// it: its Synchronize from Console still has a user to ask, and asks with the question standing
+// alone. No keeps the opened session; Yes takes the console's memory, after which nothing is left
+// to ask about.
 TEST_F(OfflineEditsHost, AHostThatPutThePageAwayStillAsksBeforeItsReceiveReplacesAnOpenedSession)
 {
     auto& [offline, resync, fromConsole, toConsole] = commands;
@@ -479,12 +480,16 @@ TEST_F(OfflineEditsHost, AHostThatPutThePageAwayStillAsksBeforeItsReceiveReplace
     }
     {
         ShownDialogs dialogs;
-        dialogs.buttons = {QStringLiteral("Discard")};
         host->deactivatePage();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.boxes().empty()) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
     }
     ASSERT_TRUE(processUntil([&] {
         return !menuItem(bar, QStringLiteral("&Synchronization"), QStringLiteral("Re-Synchronize..."));
     })) << "the page took its menus away";
+    // The page's removal closed the host window; this host shows it again without the page.
+    window->show();
+    ASSERT_TRUE(window->isVisible());
     // The session holds no library entry: its current memory is all there is to replace.
     constexpr const char* kCurrent = "The current memory of the opened session, never sent to the console, will be "
                                      "replaced by the console's values. Go on?";

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -186,9 +187,10 @@ TEST_F(SessionCloseHost, DiscardClosesTheWindowAndAnUntouchedNewSessionIsNoChang
     host.deactivatePage();
 }
 
-// Once the user agreed to close the host window, nothing asks again: the page's removal closes the
-// window once more after it has gone, and a session that Discard left changed must not be asked
-// about a second time on an empty screen.
+// Once the user agreed to close the host window, nothing asks again: a close that reaches the
+// window once more after it has gone (the page's removal, or the toolkit) is taken without a
+// word, and a session that Discard left changed is not asked about a second time on an empty
+// screen.
 TEST_F(SessionCloseHost, AClosedWindowAsksNothingMoreAsThePageGoes)
 {
     struct Case
@@ -209,6 +211,11 @@ TEST_F(SessionCloseHost, AClosedWindowAsksNothingMoreAsThePageGoes)
         dialogs.buttons = {QStringLiteral("Discard")};
         c.close(*window);
         EXPECT_FALSE(window->isVisible());
+        // The toolkit here sends no second close of its own as the page goes; one that does
+        // must find the close agreed to.
+        QCloseEvent again;
+        QCoreApplication::sendEvent(window.get(), &again);
+        EXPECT_TRUE(again.isAccepted());
         host->deactivatePage();
         QCoreApplication::processEvents();
         ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
