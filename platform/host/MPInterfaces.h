@@ -148,7 +148,7 @@ struct IMPInitialise : IUnknown
 
 // IMPServices::synchronize's option word. Its lowest bit is the option the host's user chose
 // from getSyncOptions' list. A host that runs with nobody at it (a command line) adds
-// kSyncUnattended: its call is the user's whole answer, so the editor asks nothing before the
+// kUnattended: its call is the user's whole answer, so the editor asks nothing before the
 // transfer; without it the editor may ask, with or without its page shown.
 namespace SyncOption {
 inline constexpr int kAll = 0;

@@ -2,6 +2,7 @@
 
 #include "memory/api/document/SessionStream.h"
 #include "memory/api/document/TKptRecordContainer.h"
+#include "memory/api/link/TBulkDescriptor.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "tests/support/ConsoleItems.h"
@@ -463,11 +464,16 @@ TEST_F(SessionDocument, AReceiveAsksOnlyAboutThePartsAnOpenedConsoleFileBrought)
     uint8_t rootKind = 0;
     std::vector<TContainerRecord> records;
     ASSERT_TRUE(TKptRecordContainer::instance().decode(whole, rootKind, records));
-    // The current data of every kind, and the kinds that are current data as a whole: the user
-    // layers and keys, the collections and the plug-in cards.
-    const auto current = [](const TContainerRecord& record) {
-        constexpr uint8_t kCurrentKinds[] = {65, 67, 68, 96, 112, 240};
-        return record.number == uint32_t(kCurrentItem) || std::ranges::count(kCurrentKinds, record.kind) > 0;
+    // The current data of every kind, and the kinds that are current data as a whole (every item
+    // of theirs always synchronised): the user layers and keys, the collections and the plug-in
+    // cards.
+    std::vector<uint8_t> currentKinds;
+    for (const TBulkTypeRow& row : kBulkTypeTable) {
+        if (std::ranges::all_of(row.ranges, [](const TBulkItemRange& r) { return (r.flags & kRangeAlwaysSynchronised) != 0; }))
+            currentKinds.push_back(row.fileRecordType);
+    }
+    const auto current = [&currentKinds](const TContainerRecord& record) {
+        return record.number == uint32_t(kCurrentItem) || std::ranges::count(currentKinds, record.kind) > 0;
     };
     const auto fileOf = [&](const std::function<bool(const TContainerRecord&)>& keep) {
         std::vector<TContainerRecord> kept;
