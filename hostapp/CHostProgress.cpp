@@ -57,8 +57,6 @@ QString CHostProgress::lastLabel() const
 
 namespace {
 
-QString codeText(HRESULT result) { return QStringLiteral("0x%1").arg(quint32(result), 8, 16, QLatin1Char('0')); }
-
 // Why a transfer ended, for the codes a transfer gives; empty where the editor's words say it.
 QString reasonText(HRESULT result)
 {
@@ -87,6 +85,23 @@ QString CHostProgress::failureText(HRESULT result) const
     if (const QString step = lastLabel(); !step.isEmpty())
         text += QStringLiteral("Stopped at %1. ").arg(step);
     return text + QStringLiteral("[code %1]").arg(codeText(result));
+}
+
+QString CHostProgress::codeText(HRESULT result)
+{
+    return QStringLiteral("0x%1").arg(quint32(result), 8, 16, QLatin1Char('0'));
+}
+
+bool CHostProgress::isCancel(HRESULT result) { return result == kTransferCancelled || result == E_ABORT; }
+
+QString CHostProgress::outcomeText(HRESULT result, bool toConsole) const
+{
+    if (result == S_OK)
+        return toConsole ? QStringLiteral("The console now holds the editor's memory.")
+                         : QStringLiteral("The editor now holds the console's memory.");
+    if (isCancel(result))
+        return QStringLiteral("The synchronisation was cancelled.");
+    return failureText(result);
 }
 
 QString CHostProgress::resultText(HRESULT result) const

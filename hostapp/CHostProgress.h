@@ -37,6 +37,13 @@ public:
     // A failed transfer as its user reads it: the editor's own words for a failed synchronisation,
     // why in words for the codes known, where it stopped, and the code for support.
     QString failureText(HRESULT result) const;
+    // How the transfer ended, in the words the host window shows: what the memories hold now, a
+    // cancel, or the failure (with its code).
+    QString outcomeText(HRESULT result, bool toConsole) const;
+    // Whether the result is a cancel, by the user or by the host.
+    static bool isCancel(HRESULT result);
+    // The code as support reads it: "0x000005b4".
+    static QString codeText(HRESULT result);
 
 private:
     ~CHostProgress() override = default;

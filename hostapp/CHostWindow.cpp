@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QShowEvent>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -47,11 +48,11 @@ CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTex
     file->addAction(QStringLiteral("&Open Project..."), this, &CHostWindow::openProject);
     file->addAction(QStringLiteral("&Save Project..."), this, [this] { saveProject(); });
     file->addSeparator();
+    // Through the window's close, so that the editor's page sees it coming and may keep the
+    // window open, as the close button does.
     file->addAction(QStringLiteral("&Quit"), this, [this] {
-        if (!mayClose())
-            return;
-        m_closeAgreed = true;
-        QApplication::quit();
+        if (close())
+            QApplication::quit();
     });
     QMenu* editor = menuBar()->addMenu(QStringLiteral("&Editor"));
     editor->addAction(QStringLiteral("Synchronize from Console..."), this, [this] { synchronizeWithProgress(false); });
@@ -110,13 +111,13 @@ QString CHostWindow::projectFolder() const
 QString CHostWindow::askProjectPath(bool save)
 {
     QFileDialog dialog(this, save ? QStringLiteral("Save Project") : QStringLiteral("Open Project"), projectFolder(),
-                       QStringLiteral("Projects (*.%1);;All files (*)").arg(QLatin1String(kProjectSuffix)));
+                       QStringLiteral("Projects (*.%1);;All files (*)").arg(QLatin1String(CStandInHost::kProjectSuffix)));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save) {
         // A name typed without a suffix is a project all the same, which the open dialog shows.
-        dialog.setDefaultSuffix(QLatin1String(kProjectSuffix));
-        dialog.selectFile(m_projectPath.isEmpty() ? QStringLiteral("Untitled.%1").arg(QLatin1String(kProjectSuffix))
+        dialog.setDefaultSuffix(QLatin1String(CStandInHost::kProjectSuffix));
+        dialog.selectFile(m_projectPath.isEmpty() ? QStringLiteral("Untitled.%1").arg(QLatin1String(CStandInHost::kProjectSuffix))
                                                   : m_projectPath);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -219,25 +220,46 @@ void CHostWindow::startUp(const QString& openPath, std::function<void(const QStr
 {
     m_outcomeWatcher = std::move(ended);
     if (!openPath.isEmpty()) {
-        // A failure has announced itself already, with its box about to come up.
-        announceOutcome(openProjectFile(openPath) ? QStringLiteral("opened %1").arg(openPath)
-                                                  : QStringLiteral("not opened: %1").arg(openPath));
+        if (openProjectFile(openPath)) {
+            announceOutcome(QStringLiteral("opened %1").arg(openPath));
+            return;
+        }
+        // The failure announced itself with its box, which the user has closed now. The editor
+        // still holds its fresh memory while the console holds another: the start goes on as one
+        // without a project does, once the loop runs again (a run that only wanted the picture
+        // of the box has ended by then).
+        QTimer::singleShot(0, this, [this] { receiveAtStart(); });
         return;
     }
+    receiveAtStart();
+}
+
+void CHostWindow::receiveAtStart()
+{
     // Nothing the user did is in the session yet: what came from the console, the console holds.
     if (synchronizeWithProgress(false, false) == S_OK)
         m_host.markSessionUnchanged();
 }
 
-bool CHostWindow::mayClose() { return m_closeAgreed || maySetSessionAside(QStringLiteral("closing")); }
+bool CHostWindow::mayClose() { return maySetSessionAside(QStringLiteral("closing")); }
 
 void CHostWindow::closeEvent(QCloseEvent* event)
 {
-    if (!mayClose()) {
+    // Agreed once, the close is not asked about again: the page's removal closes the window once
+    // more after it has gone, and a session that Discard left changed must not be asked about on
+    // an empty screen (whether that second close reaches here is up to the toolkit).
+    if (!m_closeAgreed && !mayClose()) {
         event->ignore();
         return;
     }
+    m_closeAgreed = true;
     event->accept();
+}
+
+void CHostWindow::showEvent(QShowEvent* event)
+{
+    m_closeAgreed = false;
+    QMainWindow::showEvent(event);
 }
 
 long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
@@ -289,7 +311,7 @@ long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
     std::atomic<bool> finished{false};
     long result = S_OK;
     std::thread worker([&] {
-        result = m_host.synchronize(toConsole, 0, progress);
+        result = m_host.synchronize(toConsole, SyncOption::kAll, progress);
         finished.store(true);
     });
     bool cancelled = false;
@@ -306,18 +328,15 @@ long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
     QCoreApplication::processEvents();
     if (dialog)
         dialog->close();
-    const QString failure = progress->failureText(result);
+    cancelled = cancelled || CHostProgress::isCancel(result);
+    const QString outcome = progress->outcomeText(cancelled ? HRESULT(kTransferCancelled) : result, toConsole);
     tellOutcome(progress->resultText(result));
     progress->Release();
-    cancelled = cancelled || result == kTransferCancelled;
     if (result != S_OK && !cancelled) {
         // As for a project that cannot be opened: the user learns where and why it stopped.
-        QMessageBox::warning(this, title, failure);
+        QMessageBox::warning(this, title, outcome);
     } else if (reportSuccess) {
-        QMessageBox::information(this, title,
-                                 cancelled   ? QStringLiteral("The synchronisation was cancelled.")
-                                 : toConsole ? QStringLiteral("The console now holds the editor's memory.")
-                                             : QStringLiteral("The editor now holds the console's memory."));
+        QMessageBox::information(this, title, outcome);
     }
     return result;
 }

@@ -5,7 +5,8 @@
 // console's transport and meter signal (its Console menu), and a log of what the host did docked
 // below. Before anything replaces the editor's session (opening a project) and before it quits or
 // its window closes, it asks the editor whether its session changed since the project was saved
-// or opened (IPersistStream::IsDirty), and then the user whether to save the project first.
+// or opened (IPersistStream::IsDirty), and then the user whether to save the project first; a
+// close the user agreed to is not asked about again until the window is shown again.
 //
 // The project dialogs start in the folder the user last saved a project into, else in the
 // user's documents folder; a project saved under a name without a suffix gets ".krproj".
@@ -22,8 +23,6 @@ class QPlainTextEdit;
 class CHostWindow final : public QMainWindow
 {
 public:
-    static constexpr const char* kProjectSuffix = "krproj";
-
     explicit CHostWindow(CStandInHost& host);
 
     void log(const QString& line);
@@ -46,12 +45,15 @@ public:
     QString projectFolder() const;
     // What a start with a window does once the window is up: open the project given (--open), or
     // else synchronise from the console, so that the editor shows the console's memory; the
-    // session so received is where the user starts and counts as unchanged. ended is told the
-    // outcome once it is on the screen (with a failure, once its box is up).
+    // session so received is where the user starts and counts as unchanged. A project that
+    // cannot be opened is shown in a box, and once the user has closed it the start synchronises
+    // as one without a project does. ended is told the outcome of the first step once it is on
+    // the screen (with a failure, once its box is up).
     void startUp(const QString& openPath, std::function<void(const QString& outcome)> ended);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum class ProjectOrigin { kNone, kOpened, kSaved };
@@ -70,6 +72,8 @@ private:
     // Hands the outcome of the start-up step to its watcher once the event loop runs again, that
     // is once a box about to be shown is up.
     void announceOutcome(const QString& outcome);
+    // The start-up's synchronisation from the console.
+    void receiveAtStart();
 
     CStandInHost& m_host;
     QPlainTextEdit* m_log;
@@ -78,6 +82,6 @@ private:
     ProjectOrigin m_projectOrigin = ProjectOrigin::kNone;
     QString m_lastSavedFolder;
     std::function<void(const QString&)> m_outcomeWatcher;
-    // The user agreed to quit: the close events the quit sends ask nothing again.
+    // The user agreed to close the window (or nothing was left to ask) since it was last shown.
     bool m_closeAgreed = false;
 };

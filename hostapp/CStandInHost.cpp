@@ -241,6 +241,18 @@ HRESULT CStandInHost::activatePage(HWND window)
     return result;
 }
 
+bool CStandInHost::namesFolder(const QString& path)
+{
+    return path.endsWith(QLatin1Char('/')) || QFileInfo(path).isDir();
+}
+
+QString CStandInHost::withProjectSuffix(const QString& path)
+{
+    if (path.isEmpty() || namesFolder(path) || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + QLatin1String(kProjectSuffix);
+}
+
 void CStandInHost::deactivatePage()
 {
     if (m_pageActive && m_page)
@@ -334,6 +346,10 @@ void CStandInHost::markSessionUnchanged()
 
 HRESULT CStandInHost::saveProject(const QString& path, QString* error)
 {
+    if (namesFolder(path)) {
+        setError(error, QStringLiteral("cannot write %1: it names a folder, not a project file").arg(path));
+        return E_FAIL;
+    }
     IPersistStream* persist = nullptr;
     if (!m_editor || FAILED(m_editor->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist)))) {
         setError(error, QStringLiteral("no editor"));
@@ -412,7 +428,8 @@ HRESULT CStandInHost::synchronize(bool toConsole, int option, IMPClientProgressH
     IMPServices* services = editorServices();
     if (!services)
         return E_UNEXPECTED;
-    const HRESULT result = services->synchronize(toConsole, progress, option);
+    const int unattended = m_options.unattended ? SyncOption::kUnattended : 0;
+    const HRESULT result = services->synchronize(toConsole, progress, option | unattended);
     services->Release();
     return result;
 }

@@ -41,6 +41,9 @@ public:
         // Off: the emulator never sends its heartbeat, so the editor never sees the console
         // present and asks it nothing on its own (tests that compare memories use this).
         bool emulatorHeartbeat = true;
+        // Nobody is at the host (a command line run): its synchronise command tells the editor so
+        // (SyncOption::kUnattended), and the editor asks nothing before a transfer.
+        bool unattended = false;
     };
 
     static constexpr GUID kEmulatorInputId{
@@ -49,6 +52,13 @@ public:
         0x3F1A7310, 0x0E11, 0x4C02, {0x9A, 0x10, 0x4B, 0x52, 0x37, 0x33, 0x31, 0x30}};
 
     static constexpr char kProjectMagic[9] = "KRHPROJ1";
+    static constexpr const char* kProjectSuffix = "krproj";
+    // A project named without a suffix is one all the same: the path with ".krproj" added, as
+    // the save dialog adds it; a path with a suffix, or one that names a folder, stays as it is.
+    static QString withProjectSuffix(const QString& path);
+    // Whether the path names a folder: an existing one, or any path that ends in "/". No project
+    // is written there.
+    static bool namesFolder(const QString& path);
     static constexpr const char* kEmulatorPortName = "KR7310 console emulator";
     // Project files beyond this are not the host's: the editor's part is at most 16 MiB.
     static constexpr qint64 kMaxProjectBytes = 17 * 1024 * 1024;
@@ -74,11 +84,11 @@ public:
     // it anywhere: the host's start-up synchronisation, whose values the console holds.
     void markSessionUnchanged();
 
-    // S_OK, the editor's failure, or E_FAIL for a file that cannot be written or is not a
-    // project of this editor (the session then stays as it was).
+    // S_OK, the editor's failure, or E_FAIL for a file that cannot be written (or a path that
+    // names a folder) or is not a project of this editor (the session then stays as it was).
     HRESULT saveProject(const QString& path, QString* error = nullptr);
     HRESULT openProject(const QString& path, QString* error = nullptr);
-    // option: 0 all, 1 the current data only; progress may be null.
+    // option: SyncOption::kAll or kCurrent; progress may be null.
     HRESULT synchronize(bool toConsole, int option, IMPClientProgressHandler* progress);
     // Whether the user keeps the editor offline (the flag of IMPServices::getSyncOptions): it then
     // sends nothing to the console, so a synchronisation could only wait for answers.

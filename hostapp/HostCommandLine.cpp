@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <mutex>
 
 std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostCommandLine& out)
 {
@@ -69,7 +72,7 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
     out.modulePath = parser.value(module);
     out.registryFile = parser.value(registry);
     out.openPath = parser.value(open);
-    out.savePath = parser.value(save);
+    out.savePath = CStandInHost::withProjectSuffix(parser.value(save));
     out.screenshotPath = parser.value(screenshot);
     out.sync = parser.value(sync);
     if (!out.sync.isEmpty() && out.sync != QLatin1String("receive") && out.sync != QLatin1String("transmit")) {
@@ -81,7 +84,7 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
         err << "--sync-option takes all or current\n";
         return 2;
     }
-    out.syncOption = option == QLatin1String("current") ? 1 : 0;
+    out.syncOption = option == QLatin1String("current") ? SyncOption::kCurrent : SyncOption::kAll;
     const QString signal = parser.value(meters);
     if (signal != QLatin1String("moving") && signal != QLatin1String("still")) {
         err << "--meters takes moving or still\n";
@@ -94,11 +97,70 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
     return std::nullopt;
 }
 
+namespace {
+
+// A transfer's progress on standard output: a line when the step changes or the share done
+// reaches a new whole percent, so that thousands of items and blocks make a few dozen lines.
+// The editor reports from its transfer thread and from the MIDI thread.
+class ProgressLines
+{
+public:
+    explicit ProgressLines(QTextStream& out) : m_out(out) {}
+
+    void report(int done, int total, const QString& label)
+    {
+        std::lock_guard lock(m_mutex);
+        const int percent = total > 0 ? int(std::clamp<int64_t>(int64_t(done) * 100 / total, 0, 100)) : 0;
+        const bool newStep = !label.isEmpty() && label != m_step;
+        if (!newStep && percent <= m_percent)
+            return;
+        if (newStep)
+            m_step = label;
+        m_percent = std::max(m_percent, percent);
+        m_out << "progress " << percent << "% (" << done << "/" << total << ")";
+        if (!label.isEmpty())
+            m_out << " " << label;
+        m_out << "\n";
+        m_out.flush();
+    }
+
+private:
+    QTextStream& m_out;
+    std::mutex m_mutex;
+    QString m_step;
+    int m_percent = -1;
+};
+
+} // namespace
+
+HeadlessSyncLines headlessSyncLines(const CHostProgress& progress, HRESULT code, const QString& sync)
+{
+    const bool toConsole = sync == QLatin1String("transmit");
+    // In the words the window shows, with the code; a failure names the step it stopped at.
+    QString outcome = progress.outcomeText(code, toConsole).simplified();
+    if (code == S_OK || CHostProgress::isCancel(code))
+        outcome += QStringLiteral(" [code %1]").arg(CHostProgress::codeText(code));
+    HeadlessSyncLines lines;
+    lines.out = QStringLiteral("synchronize %1: %2").arg(sync, outcome);
+    // The words a user reads, on one line where errors go, as for a failed open or save. A
+    // cancel is no fault of the cables: it is said there as it is said on standard output.
+    if (CHostProgress::isCancel(code))
+        lines.err = lines.out;
+    else if (code != S_OK)
+        lines.err = QStringLiteral("synchronize failed: ") + progress.failureText(code).simplified();
+    return lines;
+}
+
 int runHeadless(const HostCommandLine& options)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    CStandInHost host({options.modulePath, true, options.alsaPorts, 0});
+    CStandInHost::Options hostOptions;
+    hostOptions.modulePath = options.modulePath;
+    hostOptions.alsaPorts = options.alsaPorts;
+    // Nobody could answer a question: the command line is the user's whole answer.
+    hostOptions.unattended = true;
+    CStandInHost host(hostOptions);
     QString error;
     out << "module: " << host.modulePath() << "\n";
     if (!host.start(&error)) {
@@ -119,15 +181,15 @@ int runHeadless(const HostCommandLine& options)
         out << "opened " << options.openPath << "\n";
     }
     if (!options.sync.isEmpty()) {
+        const bool toConsole = options.sync == QLatin1String("transmit");
+        ProgressLines lines(out);
         auto* progress = new CHostProgress(
-            [&out](int done, int total, const QString&) { out << "progress " << done << "/" << total << "\n"; });
-        const HRESULT result =
-            host.synchronize(options.sync == QLatin1String("transmit"), options.syncOption, progress);
-        // A failed transfer names the step it stopped at, as its last report did.
-        out << "synchronize " << options.sync << ": " << progress->resultText(result) << "\n";
+            [&lines](int done, int total, const QString& label) { lines.report(done, total, label); });
+        const HRESULT result = host.synchronize(toConsole, options.syncOption, progress);
+        const HeadlessSyncLines told = headlessSyncLines(*progress, result, options.sync);
+        out << told.out << "\n";
         if (result != S_OK) {
-            // The words a user reads, on one line where errors go, as for a failed open or save.
-            err << "synchronize failed: " << progress->failureText(result).simplified() << "\n";
+            err << told.err << "\n";
             status = 1;
         }
         progress->Release();

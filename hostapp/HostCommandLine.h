@@ -2,6 +2,8 @@
 // The stand-in host's command line: the options, and the run without a window that tests and
 // CI use (start, open, synchronise, save, each step reported on standard output).
 
+#include "platform/com/ComBase.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +32,16 @@ struct HostCommandLine
     // the program should stop at once.
     static std::optional<int> parse(const QStringList& arguments, HostCommandLine& out);
 };
+
+// What a run without a window says of a finished synchronisation: the line for standard
+// output, and for a transfer that did not go through, the line for standard error.
+struct HeadlessSyncLines
+{
+    QString out;
+    QString err;
+};
+class CHostProgress;
+HeadlessSyncLines headlessSyncLines(const CHostProgress& progress, HRESULT result, const QString& sync);
 
 // Runs the steps the command line asks for without a window; the process's exit code.
 int runHeadless(const HostCommandLine& options);

@@ -16,6 +16,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <initializer_list>
+
 namespace {
 
 // The start-up synchronisation waits up to 5 s for each answer of the console.
@@ -113,17 +115,15 @@ private:
     bool m_finished = false;
 };
 
-bool hasDisplay()
-{
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
+bool hasDisplay() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"); }
 
-// The toolkit's own -platform argument names the platform as the environment would.
-bool hasPlatformArgument(int argc, char** argv)
+// Whether one of the names stands among the arguments, before the toolkit has read them.
+bool hasArgument(int argc, char** argv, std::initializer_list<const char*> names)
 {
     for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
-            return true;
+        for (const char* name : names)
+            if (qstrcmp(argv[i], name) == 0)
+                return true;
     return false;
 }
 
@@ -145,7 +145,11 @@ int main(int argc, char** argv)
     // Without a display the toolkit's default platform aborts before a word is printed: the
     // command line is read first, so help and its errors answer, and the runs that need no
     // screen (headless, a picture of the window) take the offscreen platform.
-    const bool platformGiven = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || hasPlatformArgument(argc, argv);
+    // A headless run takes the offscreen platform even where a display is named: one whose
+    // server has gone would abort it, and it shows nothing there anyway. There the toolkit still
+    // reads the command line first, taking its own options (-style, -reverse) out of it.
+    const bool platformGiven =
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || hasArgument(argc, argv, {"-platform", "--platform"});
     const bool parsedEarly = !platformGiven && !hasDisplay();
     if (parsedEarly) {
         if (const auto exit = HostCommandLine::parse(rawArguments(argc, argv), options))
@@ -155,6 +159,8 @@ int main(int argc, char** argv)
                                    "QT_QPA_PLATFORM=offscreen); --headless runs without one.\n";
             return 1;
         }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (!platformGiven && hasArgument(argc, argv, {"--headless"})) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);

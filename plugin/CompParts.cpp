@@ -35,25 +35,29 @@ HRESULT CompIMPServices::synchronize(bool toConsole, IMPClientProgressHandler* p
     TMemAPI* api = m_editor ? m_editor->memoryAPI() : nullptr;
     if (!api)
         return E_UNEXPECTED;
+    // Option 0 ("All") is the whole memory, option 1 ("Current") the current data only.
+    const bool allLibraries = (option & SyncOption::kCurrent) == 0;
     // Asked only when there is something to lose: a marshalled question keeps the module loaded a
-    // while after it ran.
-    if (!toConsole && api->offlineEditCount() > 0) {
-        const HRESULT agreed =
-            isGuiThread() ? confirmReceive() : (new CompIMPServices_confirmReceive_params(this))->post();
+    // while after it ran. A host with nobody at it has answered with its call.
+    if (!toConsole && (option & SyncOption::kUnattended) == 0 && api->hasUnsentWork(allLibraries)) {
+        const HRESULT agreed = isGuiThread() ? confirmReceive(allLibraries)
+                                             : (new CompIMPServices_confirmReceive_params(this, allLibraries))->post();
         if (agreed != S_OK)
             return HRESULT(kTransferCancelled);
     }
-    // Option 0 ("All") is the whole memory, option 1 ("Current") the current data only.
-    const bool allLibraries = (option & 1) == 0;
     return toConsole ? api->transmitAll(allLibraries, progress, nullptr)
                      : api->receiveAll(allLibraries, progress, nullptr);
 }
 
-HRESULT CompIMPServices::confirmReceive()
+HRESULT CompIMPServices::confirmReceive(bool allLibraries)
 {
     TMemAPI* api = m_editor ? m_editor->memoryAPI() : nullptr;
-    QWidget* area = api ? api->workspace() : nullptr;
-    return !api || api->mayReplaceOfflineEdits(area ? area->window() : nullptr) ? S_OK : E_ABORT;
+    if (!api)
+        return S_OK;
+    // The host may have put the page away and still have its own window and user: the question
+    // then stands alone.
+    QWidget* area = api->workspace();
+    return api->mayReplaceUnsentWork(area ? area->window() : nullptr, allLibraries) ? S_OK : E_ABORT;
 }
 
 HRESULT CompIMPServices::intToText(int value, LPOLESTR* text)

@@ -23,8 +23,10 @@ public:
     ULONG Release() override { return delegatingRelease(); }
 
     // Blocks the calling thread until the transfer ends; its result is the HRESULT. A transfer
-    // from the console that would replace edits made offline asks the user first (on the GUI
-    // thread, waited for); declined, nothing is transferred and the result is the cancel code.
+    // from the console that would replace what the console does not hold (edits made offline, an
+    // opened session never sent) asks the user first (on the GUI thread, waited for), whether or
+    // not the editor's page is shown; declined, nothing is transferred and the result is the
+    // cancel code. A host with no user to ask passes SyncOption::kUnattended: its call decides.
     HRESULT synchronize(bool toConsole, IMPClientProgressHandler* progress, int option) override;
     HRESULT intToText(int value, LPOLESTR* text) override;
     // E_ABORT once the running transfer was told to stop.
@@ -32,9 +34,9 @@ public:
     HRESULT getImageFiles(LPOLESTR* first, LPOLESTR* second) override;
     HRESULT getSyncOptions(int* count, LPOLESTR* options, int* defaultIndex, bool* flag, DWORD* reserved) override;
 
-    // GUI thread: S_OK when a transfer from the console may replace the edits made offline (there
-    // are none, or the user agrees), else E_ABORT.
-    HRESULT confirmReceive();
+    // GUI thread: S_OK when a transfer from the console with or without all libraries may replace
+    // what the console does not hold (there is nothing, or the user agrees), else E_ABORT.
+    HRESULT confirmReceive(bool allLibraries);
 
 private:
     ~CompIMPServices() override = default;

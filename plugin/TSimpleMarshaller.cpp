@@ -81,9 +81,11 @@ IMPInitialise_MPDisconnect_params::IMPInitialise_MPDisconnect_params(IMPInitiali
 
 void IMPInitialise_MPDisconnect_params::run() { markDone(m_initialise->MPDisconnect()); }
 
-CompIMPServices_confirmReceive_params::CompIMPServices_confirmReceive_params(CompIMPServices* target)
+CompIMPServices_confirmReceive_params::CompIMPServices_confirmReceive_params(CompIMPServices* target,
+                                                                           bool allLibraries)
     : TSimpleMarshaller(static_cast<IMPServices*>(target), true),
-      m_services(target)
+      m_services(target),
+      m_allLibraries(allLibraries)
 {}
 
-void CompIMPServices_confirmReceive_params::run() { markDone(m_services->confirmReceive()); }
+void CompIMPServices_confirmReceive_params::run() { markDone(m_services->confirmReceive(m_allLibraries)); }

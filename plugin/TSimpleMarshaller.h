@@ -68,15 +68,16 @@ private:
 
 class CompIMPServices;
 
-// The question before a transfer from the console replaces edits made offline, for a caller of
-// synchronize on another thread: waited for.
+// The question before a transfer from the console replaces what the console does not hold, for
+// a caller of synchronize on another thread: waited for.
 class CompIMPServices_confirmReceive_params final : public TSimpleMarshaller
 {
 public:
-    explicit CompIMPServices_confirmReceive_params(CompIMPServices* target);
+    CompIMPServices_confirmReceive_params(CompIMPServices* target, bool allLibraries);
 
 private:
     void run() override;
 
     CompIMPServices* m_services;
+    bool m_allLibraries;
 };

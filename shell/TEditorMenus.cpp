@@ -6,6 +6,7 @@
 #include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/api/link/TMeterObserverProxy.h"
 #include "memory/api/link/TransferResult.h"
+#include "platform/com/ComBase.h"
 #include "platform/host/TMarshallEvent.h"
 #include "shell/IShellMessages.h"
 #include "shell/MainMixerLayerWindow.h"
@@ -16,6 +17,9 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -115,6 +119,12 @@ void TEditorMenus::buildMenus(QWidget* parent, QMenuBar* bar)
         buildHostCommands();
     if (!bar)
         return;
+    if (parent && parent != m_hostWindow) {
+        if (m_hostWindow)
+            m_hostWindow->removeEventFilter(this);
+        m_hostWindow = parent;
+        parent->installEventFilter(this);
+    }
     TEditorShell* shell = &m_shell;
     const auto addMenu = [&](const QString& title) {
         auto* menu = new QMenu(title, parent);
@@ -202,6 +212,10 @@ void TEditorMenus::buildMenus(QWidget* parent, QMenuBar* bar)
 
 void TEditorMenus::removeMenus()
 {
+    // The page goes: its own removal asks the Library window, without Cancel.
+    if (m_hostWindow)
+        m_hostWindow->removeEventFilter(this);
+    m_hostWindow = nullptr;
     for (const QPointer<QMenu>& menu : std::as_const(m_menus))
         delete menu.data();
     m_menus.clear();
@@ -254,7 +268,7 @@ void TEditorMenus::askUser2sync()
     if (m_api.dialogRunner().exec(dialog) != QDialog::Accepted || dialog.direction_item->checkedId() < 0)
         return;
     const bool transmit = dialog.direction_item->checkedId() == synchronization::kPCToConsole;
-    if (!transmit && !m_api.mayReplaceOfflineEdits(parent))
+    if (!transmit && !m_api.mayReplaceUnsentWork(parent, dialog.allLibs_item->isChecked()))
         return;
     bool otherTransferRunning = false;
     QString failedStep;
@@ -330,30 +344,60 @@ bool TEditorMenus::checkAutomixPlayback()
     return false;
 }
 
+bool TEditorMenus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Close || watched != m_hostWindow || m_forwardingClose)
+        return QObject::eventFilter(watched, event);
+    // Before anything of the host closes, while its window is still up.
+    QPointer<QWidget> library = libraryWindow();
+    int asked = S_OK;
+    if (library)
+        QMetaObject::invokeMethod(library, "askFileBeforeHostCloses", Q_RETURN_ARG(int, asked));
+    if (FAILED(asked)) {
+        event->ignore();
+        return true;
+    }
+    if (asked != S_FALSE)
+        return false;
+    // No: the file's changes go with the window only. The host may still keep its window (its own
+    // question about the session, answered Cancel), and then the file stays as it was, still
+    // modified and under its name, to be asked about again.
+    QCloseEvent forwarded;
+    {
+        const QScopedValueRollback forwarding(m_forwardingClose, true);
+        QCoreApplication::sendEvent(watched, &forwarded);
+    }
+    event->setAccepted(forwarded.isAccepted());
+    if (forwarded.isAccepted() && library)
+        QMetaObject::invokeMethod(library, "letFileGo");
+    return true;
+}
+
 bool TEditorMenus::maybeSaveLibraryWindow()
 {
     libraryWindowCancelsSave(true);
     return true;
 }
 
-bool TEditorMenus::libraryWindowCancelsSave(bool noCancel)
+QWidget* TEditorMenus::libraryWindow() const
 {
     for (QWidget* window : m_shell.primaryWindows()) {
-        if (!window->inherits("Library"))
-            continue;
-        bool cancelled = false;
-        QMetaObject::invokeMethod(window, "maybeSaveFile", Q_RETURN_ARG(bool, cancelled), Q_ARG(bool, noCancel));
-        return cancelled;
+        if (window->inherits("Library"))
+            return window;
     }
-    return false;
+    return nullptr;
+}
+
+bool TEditorMenus::libraryWindowCancelsSave(bool noCancel)
+{
+    bool cancelled = false;
+    if (QWidget* window = libraryWindow())
+        QMetaObject::invokeMethod(window, "maybeSaveFile", Q_RETURN_ARG(bool, cancelled), Q_ARG(bool, noCancel));
+    return cancelled;
 }
 
 void TEditorMenus::redrawLibList()
 {
-    for (QWidget* window : m_shell.primaryWindows()) {
-        if (window->inherits("Library")) {
-            QMetaObject::invokeMethod(window, "refreshLists");
-            return;
-        }
-    }
+    if (QWidget* window = libraryWindow())
+        QMetaObject::invokeMethod(window, "refreshLists");
 }

@@ -37,7 +37,12 @@ public:
     ~TEditorMenus() override;
 
     // The menus go into bar, their popups are children of parent (the window around the
-    // workspace). The host-command notifiers are made by the first call only.
+    // workspace). The host-command notifiers are made by the first call only. Until the menus are
+    // removed, a close of parent (the host's Quit, its close button) first lets an open Library
+    // window offer to save a modified library file with Yes, No and Cancel: Cancel keeps parent
+    // open, so the host quits only once nothing is left unasked; No lets the file's changes go
+    // only when parent really closes, so that a host which then keeps its window open (asked
+    // about its own project) keeps the file modified and named.
     void buildMenus(QWidget* parent, QMenuBar* bar);
     // Takes the menus of the last buildMenus out of their bar again (the page goes away).
     void removeMenus();
@@ -86,10 +91,15 @@ public slots:
     void changeLayer(int i);
     void redrawLibList();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static void askUser2syncCallback(QObject* menus);
     void buildHostCommands();
     ChannelGroup* activeLayerGroup() const;
+    // The open Library window, found by its class name; null when none is open.
+    QWidget* libraryWindow() const;
 
     TMemAPIBasic& m_api;
     TEditorShell& m_shell;
@@ -99,6 +109,10 @@ private:
     QPointer<QMenu> m_effectMenu;
     QPointer<QMenu> m_syncMenu;
     QPointer<QMenu> m_viewMenu;
+    // The window around the workspace, whose close is watched while the menus are in it.
+    QPointer<QWidget> m_hostWindow;
+    // Set while a close of the host window the filter answered for goes on to the window itself.
+    bool m_forwardingClose = false;
     TSessionWindows m_sessionWindows{m_shell, *this};
     QPointer<QAction> m_resyncAction;
     QPointer<QAction> m_offlineAction;

@@ -1,13 +1,19 @@
 #include "shell/WorkspaceTiling.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,13 +80,97 @@ int64_t overflowOf(const std::vector<QRect>& cells, const std::vector<TileWindow
 
 int clampTo(int value, int low, int high) { return std::max(low, std::min(value, std::max(low, high))); }
 
+// The area of the frames that lies beyond the workspace.
+int64_t reachPast(const std::vector<QRect>& rects, const QSize& visible)
+{
+    const QRect workspace(QPoint(0, 0), visible);
+    int64_t past = 0;
+    for (const QRect& r : rects) {
+        const QRect inside = r.intersected(workspace);
+        past += int64_t(r.width()) * r.height() - int64_t(inside.width()) * inside.height();
+    }
+    return past;
+}
+
+int64_t areaOf(const QRect& r) { return r.isEmpty() ? 0 : int64_t(r.width()) * r.height(); }
+
+// Frames of these sizes, stacked in their order, each placed where it covers no part of the
+// title bar of any frame before it: inside the workspace where it can be, as high as it can be,
+// over as little of the frames before it as it can be, as far left as it can be. Its places are
+// the workspace's edges and those the frames before it make (beside one, at one's edge, below
+// one or below its title bar); below the title bars of all the frames before it, it covers none,
+// so some place is always found.
+std::vector<QRect> stackRects(const QSize& visible, const std::vector<QSize>& sizes, int titleHeight)
+{
+    std::vector<QRect> placed;
+    std::vector<QRect> bars;
+    for (const QSize& size : sizes) {
+        const int w = size.width();
+        const int h = size.height();
+        std::vector<int> xs{0, visible.width() - w};
+        std::vector<int> ys{0};
+        for (const QRect& p : placed) {
+            xs.insert(xs.end(), {p.x(), p.x() + p.width(), p.x() - w});
+            ys.insert(ys.end(), {p.y() + titleHeight, p.y() + p.height()});
+        }
+        QRect best;
+        std::tuple<int, int, int64_t, int> bestScore{};
+        bool found = false;
+        for (const int x : xs) {
+            // A frame wider than the workspace starts at its left edge.
+            if (x < 0 || (x > visible.width() - w && x != 0))
+                continue;
+            for (const int y : ys) {
+                if (y < 0)
+                    continue;
+                const QRect r(x, y, w, h);
+                if (std::any_of(bars.begin(), bars.end(), [&r](const QRect& bar) { return bar.intersects(r); }))
+                    continue;
+                int64_t over = 0;
+                for (const QRect& p : placed)
+                    over += areaOf(p.intersected(r));
+                const std::tuple<int, int, int64_t, int> score{std::max(0, y + h - visible.height()), y, over, x};
+                if (!found || score < bestScore) {
+                    best = r;
+                    bestScore = score;
+                    found = true;
+                }
+            }
+        }
+        placed.push_back(best);
+        bars.emplace_back(best.topLeft(), QSize(best.width(), titleHeight));
+    }
+    return placed;
+}
+
+// The frames stacked at these sizes, each that reaches past the workspace then made smaller by
+// what reaches past, its height first, never below its least size, and stacked again.
+std::vector<QRect> fitInside(const QSize& visible, const std::vector<TileWindow>& windows, std::vector<QSize> sizes,
+                             int titleHeight)
+{
+    std::vector<QRect> rects = stackRects(visible, sizes, titleHeight);
+    for (int pass = 0; pass < 2 && reachPast(rects, visible) > 0; ++pass) {
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const QSize least = windows[i].minimum.boundedTo(windows[i].maximum);
+            const int below = rects[i].y() + rects[i].height() - visible.height();
+            const int beside = rects[i].x() + rects[i].width() - visible.width();
+            if (below > 0)
+                sizes[i].setHeight(std::max(least.height(), sizes[i].height() - below));
+            if (beside > 0)
+                sizes[i].setWidth(std::max(least.width(), sizes[i].width() - beside));
+        }
+        rects = stackRects(visible, sizes, titleHeight);
+    }
+    return rects;
+}
+
 } // namespace
 
-std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>& windows)
+std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>& windows, int titleHeight)
 {
     const int count = int(windows.size());
     if (count == 0 || visible.isEmpty())
-        return std::vector<QRect>(windows.size());
+        return {};
     // The squarest grid first, as a plain tile makes it; another only when less sticks out.
     const int square = int(std::ceil(std::sqrt(double(count))));
     std::vector<QRect> best = cellsOf(visible, windows, square);
@@ -92,33 +182,49 @@ std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>
             bestOverflow = overflow;
         }
     }
-    std::vector<QRect> rects;
-    rects.reserve(windows.size());
+    std::vector<QSize> shares;
+    std::vector<QSize> least;
     for (size_t i = 0; i < windows.size(); ++i) {
         const QRect& cell = best[i];
-        const QSize size(clampTo(cell.width(), windows[i].minimum.width(), windows[i].maximum.width()),
-                         clampTo(cell.height(), windows[i].minimum.height(), windows[i].maximum.height()));
-        // Too large for its cell: back inside the workspace, over its neighbours.
-        const QPoint place(std::max(0, std::min(cell.x(), visible.width() - size.width())),
-                           std::max(0, std::min(cell.y(), visible.height() - size.height())));
-        rects.emplace_back(place, size);
+        shares.emplace_back(clampTo(cell.width(), windows[i].minimum.width(), windows[i].maximum.width()),
+                            clampTo(cell.height(), windows[i].minimum.height(), windows[i].maximum.height()));
+        least.push_back(windows[i].minimum.boundedTo(windows[i].maximum));
     }
-    return rects;
+    // Every window fits its cell: side by side, none over another.
+    if (bestOverflow == 0) {
+        std::vector<QRect> rects;
+        for (size_t i = 0; i < windows.size(); ++i)
+            rects.emplace_back(best[i].topLeft(), shares[i]);
+        return rects;
+    }
+    // They must overlap. Each keeps its share of the workspace where that leaves every frame
+    // inside it; else a frame that reaches past is made smaller by what reaches past, and only
+    // where that is not enough do all the frames come down step by step toward their least sizes.
+    // Of layouts that still reach past, one with the last frame (the one on top) inside is taken.
+    const auto score = [&visible](const std::vector<QRect>& rects) {
+        return std::pair<bool, int64_t>{!QRect(QPoint(0, 0), visible).contains(rects.back()), reachPast(rects, visible)};
+    };
+    std::vector<QRect> chosen;
+    std::pair<bool, int64_t> chosenScore{};
+    for (const int step : {4, 3, 2, 1, 0}) {
+        std::vector<QSize> sizes;
+        for (size_t i = 0; i < windows.size(); ++i)
+            sizes.emplace_back(least[i].width() + (shares[i].width() - least[i].width()) * step / 4,
+                               least[i].height() + (shares[i].height() - least[i].height()) * step / 4);
+        std::vector<QRect> rects = fitInside(visible, windows, sizes, titleHeight);
+        const std::pair<bool, int64_t> s = score(rects);
+        if (chosen.empty() || s < chosenScore) {
+            chosen = std::move(rects);
+            chosenScore = s;
+        }
+        if (chosenScore.second == 0)
+            break;
+    }
+    return chosen;
 }
 
 void tileWorkspace(QMdiArea& area)
 {
-    std::vector<QMdiSubWindow*> frames;
-    std::vector<TileWindow> windows;
-    for (QMdiSubWindow* frame : area.subWindowList(QMdiArea::CreationOrder)) {
-        if (!frame->isVisible() || frame->isMinimized())
-            continue;
-        if (frame->isMaximized())
-            frame->showNormal();
-        frames.push_back(frame);
-        const QSize least = frame->minimumSizeHint().expandedTo(frame->minimumSize());
-        windows.push_back({least, frame->maximumSize(), frame->sizeHint().expandedTo(least).boundedTo(frame->maximumSize())});
-    }
     // The workspace as the user sees it once the windows fit: without the scroll bars a window
     // beyond its edge shows now.
     QSize visible = area.viewport()->size();
@@ -126,7 +232,71 @@ void tileWorkspace(QMdiArea& area)
         visible.rwidth() += bar->width();
     if (QScrollBar* bar = area.horizontalScrollBar(); bar && bar->isVisible())
         visible.rheight() += bar->height();
-    const std::vector<QRect> rects = tileRects(visible, windows);
-    for (size_t i = 0; i < frames.size(); ++i)
+    // No room at all (a host window shrunk to nothing): the windows stay where they are.
+    if (visible.isEmpty())
+        return;
+    std::vector<QMdiSubWindow*> frames;
+    std::vector<QMdiSubWindow*> minimised;
+    int titleHeight = 0;
+    for (QMdiSubWindow* frame : area.subWindowList(QMdiArea::CreationOrder)) {
+        if (!frame->isVisible())
+            continue;
+        if (frame->isMinimized()) {
+            minimised.push_back(frame);
+            continue;
+        }
+        if (frame->isMaximized())
+            frame->showNormal();
+        frames.push_back(frame);
+        // The title bar with the frame's top edge: where the frame's window starts within it,
+        // unless the frame centres a window smaller than itself.
+        const int top = frame->widget() ? frame->widget()->geometry().top() : 0;
+        if (top > 0)
+            titleHeight = titleHeight > 0 ? std::min(titleHeight, top) : top;
+    }
+    if (titleHeight <= 0)
+        titleHeight = area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &area);
+    // Stacked with the active window last, on top, where the keys it takes go; the others with
+    // the tallest first, so that below their title bars the most room is left for the next.
+    QMdiSubWindow* active = area.activeSubWindow();
+    // No narrower than its whole title beside its icon and three buttons (each about as wide as
+    // the bar is tall) needs, so that the user can tell the windows apart.
+    const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+    const auto leastOf = [&](const QMdiSubWindow* frame) {
+        QStyleOptionTitleBar option;
+        option.initFrom(frame);
+        const int bar = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
+        const int frameBorder = 4;
+        const QSize titled(titleFont.horizontalAdvance(frame->windowTitle()) + 4 * bar + 2 * frameBorder, 0);
+        return frame->minimumSizeHint().expandedTo(frame->minimumSize()).expandedTo(titled);
+    };
+    std::stable_sort(frames.begin(), frames.end(), [&](const QMdiSubWindow* a, const QMdiSubWindow* b) {
+        if ((a == active) != (b == active))
+            return b == active;
+        return leastOf(a).height() > leastOf(b).height();
+    });
+    std::vector<TileWindow> windows;
+    for (QMdiSubWindow* frame : frames) {
+        const QSize least = leastOf(frame);
+        windows.push_back({least, frame->maximumSize(), frame->sizeHint().expandedTo(least).boundedTo(frame->maximumSize())});
+    }
+    // The icons of minimised windows line the bottom of the workspace: the others stay above them.
+    for (QMdiSubWindow* frame : minimised) {
+        if (frame->y() > 0)
+            visible.setHeight(std::min(visible.height(), frame->y()));
+    }
+    std::vector<QRect> rects = tileRects(visible, windows, titleHeight);
+    // Windows that reach below the workspace bring its scroll bar, which must not cover the ends
+    // of their title bars: laid out again beside it.
+    const auto reachesBelow = [&](const QRect& r) { return r.bottom() >= visible.height(); };
+    if (std::any_of(rects.begin(), rects.end(), reachesBelow)) {
+        const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area.verticalScrollBar());
+        rects = tileRects(QSize(visible.width() - bar, visible.height()), windows, titleHeight);
+    }
+    for (size_t i = 0; i < rects.size(); ++i) {
         frames[i]->setGeometry(rects[i]);
+        frames[i]->raise();
+    }
+    for (QMdiSubWindow* frame : minimised)
+        frame->raise();
 }

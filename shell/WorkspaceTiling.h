@@ -7,7 +7,11 @@
 // like more than there is, in proportion to what they would like); of the possible
 // numbers of rows the one where the windows overflow their cells the least is taken, and a
 // window still larger than its cell is moved back until it lies inside the visible workspace,
-// overlapping its neighbours instead.
+// overlapping its neighbours instead. When they must overlap, every window still shows its whole
+// title bar and the title in it, so that the user can tell the windows apart and take hold of
+// each: stacked in their order, each window goes where it covers no part of the title bar of
+// any window before it, inside the workspace where it can, as high as it can (the title bars
+// step down like a staircase where windows overlap), over as little of the others as it can.
 //
 // GUI thread.
 
@@ -26,9 +30,14 @@ struct TileWindow
     QSize preferred;
 };
 
-// The frames' places, in the windows' order, in a visible workspace of that size. Only a window
-// larger than the workspace itself reaches past it.
-std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>& windows);
+// The frames' places, in the windows' order, in a visible workspace of that size, for frames
+// stacked in that order whose title bars are titleHeight tall; none for an empty workspace. A
+// window may reach past the workspace where it is larger than the workspace, or where the title
+// bars of the windows before it leave no room for it inside.
+std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>& windows, int titleHeight);
 
-// Tiles the visible, not minimised windows of the workspace in the order they were opened.
+// Tiles the visible, not minimised windows of the workspace, a maximised one too, and stacks them
+// with the active window last, on top (it stays the active one), the others with the tallest
+// first; above the icons of minimised windows, which stay on top. Windows that must reach below
+// the workspace leave room for its scroll bar. A workspace with no room at all is left as it is.
 void tileWorkspace(QMdiArea& area);

@@ -183,6 +183,8 @@ public:
     // The scene the latest recall left, into whose second copy that recall may have saved the
     // live scene (the copies kept and the automix running); -1 when it left none that could be.
     int32_t sceneLeftByLastRecall() const { return m_sceneLeftByRecall; }
+    // Whether the latest recall did save into that second copy, a library slot at this end.
+    bool lastRecallSavedSecondCopy() const { return m_recallSavedSecondCopy; }
     bool secondCopiesEnabled() const;
     ModelStatus copySecondCopies(bool fromSecond);
     ModelStatus emptySecondCopies();
@@ -252,6 +254,7 @@ private:
     uint8_t* m_packBuffer = nullptr;   // the live scene packed for store and undo
     bool m_secondCopySwitch = false;
     int32_t m_sceneLeftByRecall = -1;
+    bool m_recallSavedSecondCopy = false;
     bool m_puttingHeld = false;
     bool m_recallUpkeep = true; // off while a scene is taken as another console holds it
 };

@@ -172,6 +172,7 @@ ModelStatus CSceneMemory::recall(uint32_t kind, uint32_t index, uint32_t slot, u
 {
     if (!isInitialised())
         return kStatusNotInitialised;
+    m_recallSavedSecondCopy = false;
     return slot == kUndoSlot ? undo(kind, index, flags) : recallScene(kind, index, slot, flags);
 }
 
@@ -190,7 +191,9 @@ ModelStatus CSceneMemory::saveAutomixEdits()
     const int32_t last = backupValue(BackupMemoryParam::kLast);
     if (last <= 1 || last >= int32_t(kSceneSlotCount) || !editFlag() || !hasData(uint32_t(last)))
         return kStatusOk;
-    return writeScene(physicalOf(uint32_t(last)) + kSceneSecondCopyOffset, m_packBuffer);
+    const ModelStatus status = writeScene(physicalOf(uint32_t(last)) + kSceneSecondCopyOffset, m_packBuffer);
+    m_recallSavedSecondCopy = status == kStatusOk;
+    return status;
 }
 
 void CSceneMemory::setInitialFaders(uint32_t flags)

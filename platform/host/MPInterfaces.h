@@ -146,9 +146,19 @@ struct IMPInitialise : IUnknown
     virtual HRESULT MPDisconnect() = 0;
 };
 
+// IMPServices::synchronize's option word. Its lowest bit is the option the host's user chose
+// from getSyncOptions' list. A host that runs with nobody at it (a command line) adds
+// kUnattended: its call is the user's whole answer, so the editor asks nothing before the
+// transfer; without it the editor may ask, with or without its page shown.
+namespace SyncOption {
+inline constexpr int kAll = 0;
+inline constexpr int kCurrent = 1;
+inline constexpr int kUnattended = 0x100;
+} // namespace SyncOption
+
 struct IMPServices : IUnknown
 {
-    // Blocks until the transfer ends; option 0 all, 1 current data only.
+    // Blocks until the transfer ends; option: the SyncOption bits.
     virtual HRESULT synchronize(bool toConsole, IMPClientProgressHandler* progress, int option) = 0;
     virtual HRESULT intToText(int value, LPOLESTR* text) = 0;
     virtual HRESULT cancelSynchronization() = 0;

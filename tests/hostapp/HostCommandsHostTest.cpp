@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QAbstractButton>
+#include <QPlainTextEdit>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,26 @@ protected:
     static QAction* item(CHostWindow& window, const char* menu, const char* text)
     {
         return menuItem(window.menuBar(), QString::fromLatin1(menu), QString::fromLatin1(text));
+    }
+    // The page shown before the start-up step, with the console's input 1 coming from AD5, which
+    // the editor cannot know before it asks; its workspace, null when it did not come up so.
+    static QMdiArea* showPageBeforeTheStartUp(CStandInHost& host, CHostWindow& window)
+    {
+        if (!host.start(nullptr))
+            return nullptr;
+        host.emulator().withMemory([](CMixerMemory& memory) {
+            memory.element(kChannelInput)->setValue(0, PatchParam::kSource, 5, kFlagsAll);
+        });
+        QMdiArea* area = showHeardPage(host, window);
+        return area && firstSource(area) != QLatin1String("AD5") ? area : nullptr;
+    }
+    // What the SOURCE field of the first strip of the page's layer window shows.
+    static QString firstSource(QMdiArea* area)
+    {
+        const QList<QWidget*> layers = windowsOf(area, "MainMixerLayerWindow");
+        QWidget* strip = layers.isEmpty() ? nullptr : layers.first()->findChild<QWidget*>(QStringLiteral("ChannelStrip0"));
+        auto* field = strip ? strip->findChild<QAbstractButton*>(QStringLiteral("sourcePopup")) : nullptr;
+        return field ? field->text() : QString();
     }
 
     QString home;
@@ -301,20 +322,9 @@ TEST_F(HostCommands, TheStartUpReceivesTheConsolesMemoryAndLeavesNothingToSave)
 {
     CStandInHost host(options());
     CHostWindow window(host);
-    ASSERT_TRUE(host.start(nullptr));
-    // The console's input 1 comes from AD5, which the editor cannot know before it asks.
-    host.emulator().withMemory([](CMixerMemory& memory) {
-        memory.element(kChannelInput)->setValue(0, PatchParam::kSource, 5, kFlagsAll);
-    });
-    auto* area = showHeardPage(host, window);
+    QMdiArea* area = showPageBeforeTheStartUp(host, window);
     ASSERT_NE(area, nullptr);
-    const auto source = [area]() -> QString {
-        const QList<QWidget*> layers = windowsOf(area, "MainMixerLayerWindow");
-        QWidget* strip = layers.isEmpty() ? nullptr : layers.first()->findChild<QWidget*>(QStringLiteral("ChannelStrip0"));
-        auto* field = strip ? strip->findChild<QAbstractButton*>(QStringLiteral("sourcePopup")) : nullptr;
-        return field ? field->text() : QString();
-    };
-    ASSERT_NE(source(), QStringLiteral("AD5"));
+    const auto source = [area] { return firstSource(area); };
     QString outcome;
     ShownDialogs dialogs;
     window.startUp({}, [&outcome](const QString& said) { outcome = said; });
@@ -348,3 +358,35 @@ TEST_F(HostCommands, AStartUpWithoutAnAnsweringConsoleEndsWithItsFailureShown)
     takeDownPage(host);
 }
 
+
+// A project given at the start that cannot be opened leaves the editor with its fresh memory
+// while the console holds another: once the user has closed the box that says why, the start
+// receives the console's memory as a start without a project does, says so in the host's log,
+// and leaves nothing to save.
+TEST_F(HostCommands, AStartWhoseProjectCannotBeOpenedReceivesTheConsolesMemoryOnceTheErrorIsShown)
+{
+    CStandInHost host(options());
+    CHostWindow window(host);
+    QMdiArea* area = showPageBeforeTheStartUp(host, window);
+    ASSERT_NE(area, nullptr);
+    const auto source = [area] { return firstSource(area); };
+    auto* log = window.findChild<QPlainTextEdit*>();
+    ASSERT_NE(log, nullptr);
+    const int requests = host.emulator().bulkRequestCount('S');
+
+    QString outcome;
+    ShownDialogs dialogs;
+    window.startUp(path("missing.krproj"), [&outcome](const QString& said) { outcome = said; });
+    ASSERT_TRUE(processUntil([&] { return source() == QStringLiteral("AD5"); })) << source().toStdString();
+    EXPECT_TRUE(outcome.startsWith(QStringLiteral("open failed: "))) << outcome.toStdString();
+    ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialogs.boxes().front().contains(path("missing.krproj")));
+    EXPECT_TRUE(dialogs.overProgress.isEmpty()) << "the error stood alone, before the transfer began";
+    EXPECT_GT(dialogs.progressShown, 0);
+    EXPECT_GT(host.emulator().bulkRequestCount('S'), requests);
+    EXPECT_TRUE(processUntil([&] {
+        return log->toPlainText().contains(QStringLiteral("synchronize from console: 0x00000000"));
+    })) << log->toPlainText().toStdString();
+    EXPECT_FALSE(host.isEditorModified());
+    takeDownPage(host);
+}

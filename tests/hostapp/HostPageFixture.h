@@ -3,6 +3,7 @@
 // whose registry lives in a temporary folder, the host's options without the machine's MIDI
 // ports, and waiting for the page while the event loop runs.
 
+#include "hostapp/CHostWindow.h"
 #include "hostapp/CStandInHost.h"
 #include "tests/hostapp/ShownDialogs.h"
 #include "tests/support/MenuItems.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 // Runs the event loop until done holds, for 10 s at most; whether it holds.
 inline bool processUntil(const std::function<bool()>& done)
@@ -92,4 +94,34 @@ protected:
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
     QTemporaryDir dir;
+};
+
+// The stand-in host with the page in its own window, as the program shows it; at the end of the
+// test the page goes with its questions answered, so that a test never waits for ever.
+class HostWindowTest : public HostPageTest
+{
+protected:
+    void TearDown() override
+    {
+        if (host)
+            takeDownPage(*host);
+        window.reset();
+        host.reset();
+        HostPageTest::TearDown();
+    }
+    // Starts the host and shows its window with the page, once the editor has heard the console;
+    // the workspace, null when the host did not start.
+    QMdiArea* startHostWindow()
+    {
+        host = std::make_unique<CStandInHost>(options());
+        if (!host->start(nullptr)) {
+            ADD_FAILURE() << "the host did not start";
+            return nullptr;
+        }
+        window = std::make_unique<CHostWindow>(*host);
+        return showHeardPage(*host, *window);
+    }
+
+    std::unique_ptr<CStandInHost> host;
+    std::unique_ptr<CHostWindow> window;
 };

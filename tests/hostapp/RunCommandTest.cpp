@@ -7,10 +7,13 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,14 @@ QProcessEnvironment runEnvironment(const QTemporaryDir& dir)
     environment.insert(QStringLiteral("KR_REGISTRY_FILE"), dir.filePath(QStringLiteral("registry.json")));
     // The pictures the editor draws go to the run's own folder, not to the user's cache.
     environment.insert(QStringLiteral("KR_IMAGE_CACHE_DIR"), dir.filePath(QStringLiteral("images")));
+    return environment;
+}
+
+// The same without any display or platform named, as on a machine without a window system.
+QProcessEnvironment withoutDisplay(QProcessEnvironment environment)
+{
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
     return environment;
 }
 
@@ -108,14 +119,61 @@ TEST(RunCommand, CIsCheckRefusesAPictureTakenBeforeTheConsolesMemoryArrived)
     EXPECT_TRUE(said.contains(QStringLiteral("taken before the console's memory arrived"))) << said.toStdString();
 }
 
+// Without a display, the run command still runs the host's steps without a window: its
+// synchronisation says how far it got at most once a percent or when its step changes, ends in
+// the words the host window shows with the code, and a project saved under a name without a
+// suffix gets the project suffix, as the save dialog gives it.
+TEST(RunCommand, AHeadlessRunNeedsNoDisplayAndTellsItsProgressAndResultInWords)
+{
+    QTemporaryDir dir;
+    QProcess run;
+    run.setProcessEnvironment(withoutDisplay(runEnvironment(dir)));
+    run.start(QStringLiteral("bash"), {QStringLiteral(KR_RUN_SCRIPT), QStringLiteral("--headless"), QStringLiteral("--no-alsa"),
+                                       QStringLiteral("--sync"), QStringLiteral("receive"), QStringLiteral("--save"),
+                                       dir.filePath(QStringLiteral("show"))});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
+    ASSERT_EQ(run.exitCode(), 0) << out.toStdString() << run.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains(
+        QStringLiteral("synchronize receive: The editor now holds the console's memory. [code 0x00000000]\n")))
+        << out.toStdString();
+
+    // "progress 12% (345/2876) Scene Memory Library": a new step, or a new whole percent.
+    const QRegularExpression line(QStringLiteral("^progress (\\d+)% \\((\\d+)/(\\d+)\\)(?: (.+))?$"));
+    int lines = 0;
+    int highest = -1;
+    QString step;
+    QStringList steps;
+    for (const QString& text : out.split(QLatin1Char('\n'))) {
+        if (!text.startsWith(QLatin1String("progress")))
+            continue;
+        SCOPED_TRACE(text.toStdString());
+        const QRegularExpressionMatch match = line.match(text);
+        ASSERT_TRUE(match.hasMatch());
+        ++lines;
+        const int percent = match.captured(1).toInt();
+        const QString label = match.captured(4);
+        EXPECT_TRUE(percent > highest || (!label.isEmpty() && label != step)) << "no new percent, no new step";
+        highest = std::max(highest, percent);
+        if (!label.isEmpty() && label != step)
+            steps << label;
+        if (!label.isEmpty())
+            step = label;
+    }
+    EXPECT_GE(steps.size(), 10) << steps.join(QLatin1Char('|')).toStdString();
+    EXPECT_LE(lines, 101 + steps.size()) << out.toStdString();
+    EXPECT_EQ(highest, 100);
+
+    EXPECT_TRUE(out.contains(QStringLiteral("saved %1.krproj").arg(dir.filePath(QStringLiteral("show")))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("show.krproj"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("show"))));
+}
+
 TEST(RunCommand, WithoutADisplayItSaysHowToRunUnderXvfb)
 {
     QTemporaryDir dir;
     QProcess run;
-    QProcessEnvironment environment = runEnvironment(dir);
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    run.setProcessEnvironment(environment);
+    run.setProcessEnvironment(withoutDisplay(runEnvironment(dir)));
     run.start(QStringLiteral("bash"), {QStringLiteral(KR_RUN_SCRIPT)});
     ASSERT_TRUE(run.waitForFinished(20000));
     EXPECT_EQ(run.exitCode(), 3);

@@ -12,11 +12,100 @@
 #include "memory/model/ElementIndex.h"
 
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
-using SessionCloseHost = HostPageTest;
+class SessionCloseHost : public HostWindowTest
+{
+protected:
+    // The host started, its window showing the page with the Scene Library window open, and its
+    // Quit item.
+    void startWithSceneLibrary()
+    {
+        QMdiArea* area = startHostWindow();
+        ASSERT_NE(area, nullptr);
+        library = openSceneLibrary(*window, area);
+        ASSERT_NE(library, nullptr);
+        quit = menuItem(window->menuBar(), QStringLiteral("&Project"), QStringLiteral("&Quit"));
+        ASSERT_NE(quit, nullptr);
+    }
+    // The Scene Library window, opened from the Windows menu of the host window.
+    static QWidget* openSceneLibrary(QMainWindow& window, QMdiArea* area)
+    {
+        QAction* scenes =
+            menuItem(window.menuBar(), QStringLiteral("&Windows"), QStringLiteral("Library"), QStringLiteral("Scene"));
+        EXPECT_NE(scenes, nullptr);
+        if (!scenes)
+            return nullptr;
+        scenes->trigger();
+        QWidget* library = nullptr;
+        EXPECT_TRUE(processUntil([&] {
+            const QList<QWidget*> found = windowsOf(area, "Library");
+            library = found.size() == 1 ? found.first() : nullptr;
+            return library && library->isVisible();
+        }));
+        return library;
+    }
+    // The current scene stored into a row (from 0) of the Library window's file pane: a click on
+    // the row, STORE, Yes.
+    static void storeIntoFileRow(QMainWindow& window, QWidget* library, int row)
+    {
+        QWidget* panel = library->findChild<QWidget*>(QStringLiteral("librarypanel_left"));
+        auto* file = panel ? panel->findChild<QAbstractScrollArea*>() : nullptr;
+        auto* store = library->findChild<QAbstractButton*>(QStringLiteral("store_button"));
+        ASSERT_TRUE(file && file->inherits("CLibraryList") && store);
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Yes")};
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const int rowHeight = file->fontMetrics().height() + 2;
+        QTest::mouseClick(file->viewport(), Qt::LeftButton, {}, QPoint(80, row * rowHeight + rowHeight / 2));
+        // The key takes no press while it still shows its last click (a tenth of a second, on its
+        // timer), as a user sees it pressed.
+        ASSERT_TRUE(processUntil([&] {
+            const auto* look = store->findChild<QTimer*>();
+            return !look || !look->isActive();
+        }));
+        QTest::mouseClick(store, Qt::LeftButton);
+        ASSERT_TRUE(processUntil([&] { return !dialogs.boxes().isEmpty(); }));
+        ASSERT_EQ(dialogs.boxes(), QStringList{QStringLiteral("Storing. - Are you sure ?")});
+    }
+    // A key of the file pane (OPEN, CLOSE, SAVE, SAVE AS...) by its object name, clicked.
+    static void clickFileKey(QWidget* library, const char* name)
+    {
+        auto* key = library->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(key, nullptr) << name;
+        QTest::mouseClick(key, Qt::LeftButton);
+    }
+    // A fader moved at the console: the editor's session has changed.
+    static void changeTheSessionAtTheConsole(CStandInHost& host, int value)
+    {
+        ASSERT_EQ(host.emulator().setValueAtConsole(kInputFader, 0, 7, value), kStatusOk);
+        ASSERT_TRUE(processUntil([&] { return host.isEditorModified(); }));
+    }
+
+    QWidget* library = nullptr;
+    QAction* quit = nullptr;
+};
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -96,4 +185,167 @@ TEST_F(SessionCloseHost, DiscardClosesTheWindowAndAnUntouchedNewSessionIsNoChang
     EXPECT_EQ(answers.asked.size(), 1);
     EXPECT_FALSE(window.isVisible());
     host.deactivatePage();
+}
+
+// Once the user agreed to close the host window, nothing asks again: a close that reaches the
+// window once more after it has gone (the page's removal, or the toolkit) is taken without a
+// word, and a session that Discard left changed is not asked about a second time on an empty
+// screen.
+TEST_F(SessionCloseHost, AClosedWindowAsksNothingMoreAsThePageGoes)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CHostWindow&)> close;
+    };
+    const Case kCases[] = {
+        {"Project > Quit",
+         [](CHostWindow& w) { menuItem(w.menuBar(), QStringLiteral("&Project"), QStringLiteral("&Quit"))->trigger(); }},
+        {"the window's close button", [](CHostWindow& w) { w.close(); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(startHostWindow(), nullptr);
+        changeTheSessionAtTheConsole(*host, 500);
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Discard")};
+        c.close(*window);
+        EXPECT_FALSE(window->isVisible());
+        // The toolkit here sends no second close of its own as the page goes; one that does
+        // must find the close agreed to.
+        QCloseEvent again;
+        QCoreApplication::sendEvent(window.get(), &again);
+        EXPECT_TRUE(again.isAccepted());
+        host->deactivatePage();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(dialogs.boxes().front().contains(QStringLiteral("changed")));
+        window.reset();
+        host.reset();
+    }
+}
+
+// A library file changed in the Library window is asked about before anything of the host
+// closes: Project > Quit and the window's close button ask with Yes, No and Cancel while the host
+// window and the editor's windows are still up; Cancel keeps them all, No lets them go.
+TEST_F(SessionCloseHost, AnUnsavedLibraryFileIsAskedAboutBeforeAnythingCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithSceneLibrary());
+    storeIntoFileRow(*window, library, 1);
+
+    // What stood on the screen when each box came up.
+    struct Seen
+    {
+        QString text;
+        QStringList buttons;
+        bool hostShown;
+        bool libraryShown;
+    };
+    QList<Seen> seen;
+    const auto watch = [&](QMessageBox& box) {
+        QStringList buttons;
+        for (QAbstractButton* button : box.buttons())
+            buttons << button->text().remove(QLatin1Char('&'));
+        seen.append({box.text(), buttons, window->isVisible(), library->isVisible()});
+    };
+    const std::pair<const char*, std::function<bool()>> kCloses[] = {
+        {"Project > Quit",
+         [&] {
+             quit->trigger();
+             return !window->isVisible();
+         }},
+        {"the window's close button", [&] { return window->close(); }},
+    };
+    for (const auto& [what, close] : kCloses) {
+        SCOPED_TRACE(what);
+        seen.clear();
+        ShownDialogs dialogs;
+        dialogs.onBox = watch;
+        dialogs.buttons = {QStringLiteral("Cancel")};
+        EXPECT_FALSE(close()) << "Cancel keeps the program running";
+        ASSERT_EQ(seen.size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(seen.front().text.startsWith(QStringLiteral("Save changes"))) << seen.front().text.toStdString();
+        EXPECT_EQ(seen.front().buttons.size(), 3);
+        for (const char* button : {"Yes", "No", "Cancel"})
+            EXPECT_TRUE(seen.front().buttons.contains(QLatin1String(button)))
+                << seen.front().buttons.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(seen.front().hostShown && seen.front().libraryShown) << "asked before anything closed";
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(library->isVisible());
+    }
+    // No: the library file is let go, and the window closes (the session, unchanged, asks nothing).
+    seen.clear();
+    ShownDialogs dialogs;
+    dialogs.onBox = watch;
+    dialogs.buttons = {QStringLiteral("No"), QStringLiteral("Discard")};
+    EXPECT_TRUE(window->close());
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(seen.front().text.startsWith(QStringLiteral("Save changes")));
+    EXPECT_FALSE(window->isVisible());
+    host->deactivatePage();
+    EXPECT_EQ(dialogs.boxes(), QStringList{seen.front().text}) << "the page going away asks no more";
+}
+
+// With both a library file and the session changed, Quit asks about the file first and then
+// about the session. A No for the file followed by Cancel for the session keeps the program
+// running and the file as it was: still changed and under its name, so the next Quit asks about
+// it again and SAVE writes it where it was saved. Only a close that goes through lets it go.
+TEST_F(SessionCloseHost, ALibraryFileDeclinedAtQuitStaysWhenTheSessionQuestionIsCancelled)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithSceneLibrary());
+
+    // A library file saved under a name, then changed.
+    storeIntoFileRow(*window, library, 1);
+    QString saved;
+    {
+        ShownDialogs dialogs;
+        dialogs.fileNames = {path("scenes")};
+        clickFileKey(library, "cOnOffButton24"); // SAVE AS...
+        ASSERT_TRUE(processUntil([&] { return !QDir(dir.path()).entryList({QStringLiteral("scenes.*")}).isEmpty(); }));
+        saved = dir.filePath(QDir(dir.path()).entryList({QStringLiteral("scenes.*")}).constFirst());
+    }
+    const QByteArray savedBytes = contentsOf(saved);
+    ASSERT_FALSE(savedBytes.isEmpty());
+    storeIntoFileRow(*window, library, 2);
+    changeTheSessionAtTheConsole(*host, 500);
+
+    const QString fileQuestion = QStringLiteral("Save changes to %1?").arg(saved);
+    {
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("No"), QStringLiteral("Cancel")};
+        quit->trigger();
+        ASSERT_TRUE(window->isVisible()) << "Cancel keeps the program running";
+        ASSERT_EQ(dialogs.boxes().size(), 2) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dialogs.boxes().front(), fileQuestion);
+        EXPECT_TRUE(dialogs.boxes().back().contains(QStringLiteral("session has changed")))
+            << dialogs.boxes().back().toStdString();
+    }
+    {
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Cancel")};
+        quit->trigger();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(dialogs.boxes(), QStringList{fileQuestion}) << "the file is asked about again";
+    }
+    {
+        // SAVE writes the file where it was saved, asking for no name.
+        ShownDialogs dialogs;
+        clickFileKey(library, "cOnOffButton23"); // SAVE
+        ASSERT_TRUE(processUntil([&] { return contentsOf(saved) != savedBytes || !dialogs.shown.isEmpty(); }));
+        EXPECT_TRUE(dialogs.files().isEmpty()) << dialogs.files().join(QLatin1Char('|')).toStdString();
+        EXPECT_NE(contentsOf(saved), savedBytes) << "SAVE wrote the changed file under its name";
+    }
+
+    // Changed once more, and let go with a close that goes through: each question once, then
+    // nothing more as the page goes, and the file on disk as it was saved.
+    storeIntoFileRow(*window, library, 3);
+    const QByteArray beforeQuit = contentsOf(saved);
+    ShownDialogs dialogs;
+    dialogs.buttons = {QStringLiteral("No"), QStringLiteral("Discard")};
+    quit->trigger();
+    EXPECT_FALSE(window->isVisible()) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
+    host->deactivatePage();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.boxes().size(), 2) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(contentsOf(saved), beforeQuit);
 }

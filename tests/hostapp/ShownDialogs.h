@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 
 class ShownDialogs
 {
@@ -45,6 +46,9 @@ public:
     QStringList progressLabels;
     // Message box texts shown while a progress dialog was visible behind them.
     QStringList overProgress;
+    // Called with each message box once it is up, before it is answered: what else stood on
+    // the screen then.
+    std::function<void(QMessageBox&)> onBox;
 
     QStringList boxes() const
     {
@@ -90,6 +94,8 @@ private:
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
             shown << box->text();
+            if (onBox)
+                onBox(*box);
             if (progressVisible)
                 overProgress << box->text();
             const QString wanted = take(buttons);

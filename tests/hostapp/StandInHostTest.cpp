@@ -6,7 +6,11 @@
 #include "hostapp/HostCommandLine.h"
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/document/SessionStream.h"
+#include "memory/api/link/TransferResult.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/LibraryKind.h"
+#include "memory/wire/SysexCodec.h"
+#include "memory/wire/SysexConstants.h"
 #include "platform/host/CAppServer.h"
 #include "platform/win/WinRegistry.h"
 #include "platform/win/WinWindow.h"
@@ -17,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -230,6 +235,82 @@ TEST_F(StandInHost, AProjectSavedAndReopenedRestoresTheEditorsSession)
         << "the session and the port choice came back";
 }
 
+// A project opened over a running editor is the whole session it holds: library entries the
+// editor had and the project does not are gone, as after File > Open Session, and those the
+// project holds come back.
+TEST_F(StandInHost, AProjectOpenedOverARunningEditorLeavesNoLibraryEntryItDoesNotHold)
+{
+    CStandInHost host(quiet());
+    ASSERT_TRUE(host.start(nullptr));
+    // Scenes stored at the console, which the editor repeats on its copy.
+    const auto storeAtConsole = [&host](int scene) {
+        ASSERT_EQ(host.emulator().libraryFunctionAtConsole(
+                      {NS_Sysex::kFunctionStore, kLibraryScene, NS_Sysex::libraryItemToWire(kLibraryScene, scene), 0}),
+                  kStatusOk);
+        ASSERT_TRUE(host.services()->waitForIdle(std::chrono::seconds(5)));
+    };
+    ASSERT_NO_FATAL_FAILURE(storeAtConsole(3));
+    ASSERT_NO_FATAL_FAILURE(settle(host));
+    ASSERT_EQ(host.saveProject(path("scene3.krproj")), S_OK);
+    for (const int scene : {5, 12, 40})
+        ASSERT_NO_FATAL_FAILURE(storeAtConsole(scene));
+    ASSERT_EQ(host.saveProject(path("more.krproj")), S_OK);
+    ASSERT_NE(readAll(path("more.krproj")), readAll(path("scene3.krproj")));
+
+    QString error;
+    ASSERT_EQ(host.openProject(path("scene3.krproj"), &error), S_OK) << error.toStdString();
+    ASSERT_EQ(host.saveProject(path("again.krproj")), S_OK);
+    EXPECT_EQ(readAll(path("again.krproj")), readAll(path("scene3.krproj")))
+        << "scenes 5, 12 and 40 are not the opened project's";
+}
+
+// The project named with --save: a name without a suffix gets the project suffix, as the save
+// dialog gives it; any other name is written as it stands; a name of a folder (one that exists,
+// or any that ends in "/") is refused, and nothing is written beside it.
+TEST_F(StandInHost, TheCommandLineSavesAProjectUnderTheNameGivenWithItsSuffixWhereItHasNone)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("v1.2")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("shows")));
+    CStandInHost host(quiet());
+    ASSERT_TRUE(host.start(nullptr));
+    struct Case
+    {
+        const char* what;
+        const char* given;
+        const char* written; // nullptr: refused
+    };
+    const Case kCases[] = {
+        {"a name without a suffix", "show", "show.krproj"},
+        {"a name with a suffix of its own", "show.v2", "show.v2"},
+        {"a folder with a dot in its name", "v1.2/show", "v1.2/show.krproj"},
+        {"a name that starts with a dot", ".hidden", ".hidden"},
+        {"a folder that exists", "shows", nullptr},
+        {"a name that ends in a slash", "out/", nullptr},
+        {"a folder that exists, with a slash", "shows/", nullptr},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        HostCommandLine options;
+        ASSERT_EQ(HostCommandLine::parse({QStringLiteral("kr7310-host"), QStringLiteral("--headless"),
+                                          QStringLiteral("--save"), path(c.given)},
+                                         options),
+                  std::nullopt);
+        QString error;
+        const HRESULT saved = host.saveProject(options.savePath, &error);
+        if (c.written) {
+            EXPECT_EQ(saved, S_OK) << error.toStdString();
+            EXPECT_EQ(options.savePath, path(c.written));
+            EXPECT_TRUE(readAll(path(c.written)).startsWith(CStandInHost::kProjectMagic));
+        } else {
+            EXPECT_TRUE(FAILED(saved));
+            EXPECT_TRUE(error.contains(QStringLiteral("folder"))) << error.toStdString();
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+            EXPECT_TRUE(QDir(path("shows")).isEmpty());
+        }
+    }
+}
+
 TEST_F(StandInHost, AFileThatIsNoProjectOfThisEditorIsRefused)
 {
     CStandInHost host(quiet());
@@ -273,6 +354,7 @@ TEST_F(StandInHost, HelpAndHeadlessRunsAnswerWithoutADisplay)
         QStringList arguments;
         int exitCode;
         const char* says; // on standard output, else on standard error
+        const char* display = nullptr; // a display named, with no server behind it
     };
     const Case cases[] = {
         {"help", {QStringLiteral("--help")}, 0, "--headless"},
@@ -281,6 +363,18 @@ TEST_F(StandInHost, HelpAndHeadlessRunsAnswerWithoutADisplay)
           path("nodisplay-registry.json")},
          0,
          "connected"},
+        {"headless run with a display named that has gone",
+         {QStringLiteral("--headless"), QStringLiteral("--no-alsa"), QStringLiteral("--registry"),
+          path("nodisplay-registry.json")},
+         0,
+         "connected",
+         ":7319"},
+        {"headless run with a display named and the toolkit's own options",
+         {QStringLiteral("--headless"), QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-reverse"),
+          QStringLiteral("--no-alsa"), QStringLiteral("--registry"), path("nodisplay-registry.json")},
+         0,
+         "connected",
+         ":7319"},
         {"window asked for", {QStringLiteral("--no-alsa")}, 1, "No display"},
         {"option misspelt", {QStringLiteral("--headless"), QStringLiteral("--sync"), QStringLiteral("sideways")}, 2,
          "--sync takes receive or transmit"},
@@ -293,7 +387,10 @@ TEST_F(StandInHost, HelpAndHeadlessRunsAnswerWithoutADisplay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QProcess host;
-        host.setProcessEnvironment(noDisplay);
+        QProcessEnvironment environment = noDisplay;
+        if (c.display)
+            environment.insert(QStringLiteral("DISPLAY"), QLatin1String(c.display));
+        host.setProcessEnvironment(environment);
         host.start(QStringLiteral(KR_HOST_PROGRAM), c.arguments);
         ASSERT_TRUE(host.waitForFinished(30000));
         const QString out = QString::fromUtf8(host.readAllStandardOutput() + host.readAllStandardError());
@@ -511,19 +608,86 @@ TEST_F(StandInHost, AFailedSynchronisationIsToldInWordsWithItsCodeKept)
     progress->Release();
 }
 
+// A run without a window tells how a synchronisation ended on standard output, and on standard
+// error only what agrees with it: a cancel is said to be a cancel there too, never a cable fault.
+TEST_F(StandInHost, AHeadlessSynchronisationTellsTheSameEndOnBothOutputs)
+{
+    struct Case
+    {
+        const char* what;
+        HRESULT result;
+        const char* sync;
+        QString out;
+        QString err; // empty: nothing on standard error
+    };
+    const Case kCases[] = {
+        {"a receive that went through", S_OK, "receive",
+         QStringLiteral("synchronize receive: The editor now holds the console's memory. [code 0x00000000]"), {}},
+        {"a transmit that went through", S_OK, "transmit",
+         QStringLiteral("synchronize transmit: The console now holds the editor's memory. [code 0x00000000]"), {}},
+        {"a transfer cancelled by the editor", HRESULT(kTransferCancelled), "receive",
+         QStringLiteral("synchronize receive: The synchronisation was cancelled. [code 0x000004c7]"),
+         QStringLiteral("synchronize receive: The synchronisation was cancelled. [code 0x000004c7]")},
+        {"a transfer aborted", E_ABORT, "transmit",
+         QStringLiteral("synchronize transmit: The synchronisation was cancelled. [code 0x80004004]"),
+         QStringLiteral("synchronize transmit: The synchronisation was cancelled. [code 0x80004004]")},
+        {"a console that did not answer", HRESULT(kTransferTimedOut), "receive",
+         QStringLiteral("synchronize receive: Synchronization failed. Please ensure that your cables are connected. "
+                        "The console did not answer in time. Stopped at Scene Memory, item 3. [code 0x000005b4]"),
+         QStringLiteral("synchronize failed: Synchronization failed. Please ensure that your cables are connected. "
+                        "The console did not answer in time. Stopped at Scene Memory, item 3. [code 0x000005b4]")},
+    };
+    auto* progress = new CHostProgress({});
+    progress->update(0, 3, 9, u"Scene Memory, item 3");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const HeadlessSyncLines lines = headlessSyncLines(*progress, c.result, QString::fromLatin1(c.sync));
+        EXPECT_EQ(lines.out, c.out);
+        EXPECT_EQ(lines.err, c.err);
+    }
+    progress->Release();
+}
+
+// A receive from the command line after opening a project replaces a session the console never
+// had without asking: nobody is there to answer, and the command is the user's answer.
 TEST_F(StandInHost, TheCommandLineSynchronisesWithTheEmulator)
 {
-    for (const char* option : {"all", "current"}) {
-        SCOPED_TRACE(option);
+    {
+        CStandInHost host(quiet());
+        ASSERT_TRUE(host.start(nullptr));
+        ASSERT_EQ(host.saveProject(path("opened.krproj")), S_OK);
+    }
+    struct Case
+    {
+        const char* what;
+        const char* option;
+        QStringList before;
+    };
+    const Case kCases[] = {
+        {"all", "all", {}},
+        {"current", "current", {}},
+        {"all, after opening a project", "all", {QStringLiteral("--open"), path("opened.krproj")}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
         QProcess run;
         run.start(QStringLiteral(KR_HOST_PROGRAM),
-                  {QStringLiteral("--headless"), QStringLiteral("--no-alsa"), QStringLiteral("--registry"),
-                   path("sync-registry.json"), QStringLiteral("--sync"), QStringLiteral("receive"),
-                   QStringLiteral("--sync-option"), QString::fromLatin1(option)});
-        ASSERT_TRUE(run.waitForFinished(60000));
+                  QStringList{QStringLiteral("--headless"), QStringLiteral("--no-alsa"), QStringLiteral("--registry"),
+                              path("sync-registry.json")}
+                      + c.before
+                      + QStringList{QStringLiteral("--sync"), QStringLiteral("receive"), QStringLiteral("--sync-option"),
+                                    QString::fromLatin1(c.option)});
+        // A question nobody answers would hold the run for ever.
+        if (!run.waitForFinished(60000)) {
+            run.kill();
+            run.waitForFinished();
+            FAIL() << "still running: " << run.readAllStandardOutput().toStdString();
+        }
         const QString out = QString::fromUtf8(run.readAllStandardOutput());
         EXPECT_EQ(run.exitCode(), 0) << out.toStdString() << run.readAllStandardError().toStdString();
-        EXPECT_TRUE(out.contains(QStringLiteral("synchronize receive: 0x00000000"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral(
+            "synchronize receive: The editor now holds the console's memory. [code 0x00000000]")))
+            << out.toStdString();
     }
 }
 

@@ -12,7 +12,10 @@
 
 #include <QDockWidget>
 #include <QLabel>
+#include <QRegion>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,7 +26,21 @@
 
 namespace {
 
-using WorkspaceHost = HostPageTest;
+// A Windows menu item and its submenu's item.
+using WindowsItem = std::pair<const char*, const char*>;
+
+class WorkspaceHost : public HostPageTest
+{
+protected:
+    // The page in a host window of the stand-in host's size; its workspace.
+    static QMdiArea* showStandInSizedPage(CStandInHost& host, QMainWindow& window)
+    {
+        QMdiArea* area = showPage(host, window);
+        window.resize(996, 716);
+        QCoreApplication::processEvents();
+        return area;
+    }
+};
 
 QAction* windowsItem(QMainWindow& window, const char* item)
 {
@@ -127,16 +144,13 @@ TEST_F(WorkspaceHost, AWindowOpenedFromItsMenuComesUpInsideTheVisibleWorkspace)
     CStandInHost host(options());
     ASSERT_TRUE(host.start(nullptr));
     QMainWindow window;
-    QMdiArea* area = showPage(host, window);
+    QMdiArea* area = showStandInSizedPage(host, window);
     ASSERT_NE(area, nullptr);
-    window.resize(996, 716);
-    QCoreApplication::processEvents();
-    using Item = std::pair<const char*, const char*>; // a Windows menu item and its submenu's item
-    const Item kLayer{"Layer", "Main View"};
-    const Item kSelected{"Selected Channel", "Main View"};
-    const Item kMaster{"Master", nullptr};
-    const Item kPatch{"Patch Editor", nullptr};
-    const std::vector<std::vector<Item>> kOrders = {
+    const WindowsItem kLayer{"Layer", "Main View"};
+    const WindowsItem kSelected{"Selected Channel", "Main View"};
+    const WindowsItem kMaster{"Master", nullptr};
+    const WindowsItem kPatch{"Patch Editor", nullptr};
+    const std::vector<std::vector<WindowsItem>> kOrders = {
         {kSelected, kLayer}, {kMaster, kSelected, kLayer}, {kMaster, kLayer, kSelected}, {kLayer, kPatch, kSelected}};
     for (const auto& order : kOrders) {
         windowsItem(window, "Close All")->trigger();
@@ -189,5 +203,194 @@ TEST_F(WorkspaceHost, AWindowRaisedAgainStaysWhereTheUserMovedIt)
         EXPECT_EQ(area->currentSubWindow(), layer);
         EXPECT_EQ(layer->pos(), moved);
     }
+    takeDownPage(host);
+}
+
+// What shows of a frame's title bar: the bar inside the workspace's visible part, less the
+// frames stacked over it (minimised ones too).
+QRegion shownTitleBar(QMdiArea* area, QMdiSubWindow* frame)
+{
+    QStyleOptionTitleBar title;
+    title.initFrom(frame);
+    const int bar = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, frame);
+    const QRect visible(QPoint(0, 0), area->viewport()->size());
+    QRegion shown = QRegion(QRect(frame->pos(), QSize(frame->width(), bar))).intersected(visible);
+    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    for (qsizetype above = stacked.indexOf(frame) + 1; above < stacked.size(); ++above)
+        shown -= stacked[above]->geometry();
+    return shown;
+}
+
+// Whether the frame's title bar has room for its whole title beside its icon and its three
+// buttons, each about as wide as the bar is tall, inside the frame's border.
+bool titleFits(QMdiSubWindow* frame)
+{
+    QStyleOptionTitleBar title;
+    title.initFrom(frame);
+    const int bar = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, frame);
+    const int border = 4;
+    const int label = frame->width() - 2 * border - 4 * bar;
+    return label >= QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(frame->windowTitle());
+}
+
+// Tile with more windows than fit side by side, in a host window of the stand-in host's size:
+// with six, seven and nine of the editor's windows (and seven beside the docked master section),
+// every window shows its whole title bar, with its title, in the workspace, under none of the
+// windows stacked over it; a click on the title brings that window to the front, and the next
+// Tile keeps it there.
+TEST_F(WorkspaceHost, AfterTileEveryWindowShowsItsWholeTitleBarToTakeHoldOf)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    QMainWindow window;
+    QMdiArea* area = showStandInSizedPage(host, window);
+    ASSERT_NE(area, nullptr);
+    const std::vector<WindowsItem> kWindows = {{"Layer", "Main View"},
+                                        {"Patch Editor", nullptr},
+                                        {"Surround Editor", nullptr},
+                                        {"Timecode Counter", nullptr},
+                                        {"Meter", nullptr},
+                                        {"Selected Channel", "Main View"},
+                                        {"Library", "Scene"},
+                                        {"Selected Channel", "Additional View"},
+                                        {"Layer", "Additional View"}};
+    struct Case
+    {
+        const char* what;
+        int windows;
+        bool master;
+    };
+    const Case kCases[] = {
+        {"six windows", 6, false},
+        {"seven windows", 7, false},
+        {"nine windows", 9, false},
+        {"seven windows beside the master section", 7, true},
+    };
+    const auto tile = [&] {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+    // Every title bar whole in the visible workspace, under no other frame, with its whole title.
+    const auto expectEveryTitleBarWhole = [&] {
+        for (QMdiSubWindow* frame : area->subWindowList(QMdiArea::CreationOrder)) {
+            SCOPED_TRACE(frame->windowTitle().toStdString());
+            const QRegion shown = shownTitleBar(area, frame);
+            ASSERT_EQ(shown.rectCount(), 1) << frame->x() << "," << frame->y() << " " << frame->width() << "x"
+                                            << frame->height() << " in " << area->viewport()->width() << "x"
+                                            << area->viewport()->height();
+            EXPECT_EQ(shown.boundingRect(), QRect(frame->pos(), QSize(frame->width(), shown.boundingRect().height())));
+            EXPECT_TRUE(titleFits(frame)) << frame->width() << " wide";
+        }
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        windowsItem(window, "Close All")->trigger();
+        ASSERT_TRUE(processUntil([&] { return area->subWindowList().isEmpty(); }));
+        if (c.master != (sceneDisplay(window) != nullptr)) {
+            openFromWindowsMenu(window, "Master");
+            ASSERT_TRUE(processUntil([&] { return (sceneDisplay(window) != nullptr) == c.master; }));
+        }
+        for (int i = 0; i < c.windows; ++i) {
+            openFromWindowsMenu(window, kWindows[size_t(i)].first, kWindows[size_t(i)].second);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(processUntil([&] { return area->subWindowList().size() == c.windows; }));
+        tile();
+        expectEveryTitleBarWhole();
+        EXPECT_FALSE(saveGalleryImage(QStringLiteral("hostapp/workspace-tiled-%1").arg(c.windows + (c.master ? 100 : 0)),
+                                      window.grab().toImage())
+                         .isEmpty());
+
+        // The user takes hold of each window by the middle of its title bar, where its title is.
+        for (QMdiSubWindow* frame : area->subWindowList(QMdiArea::CreationOrder)) {
+            SCOPED_TRACE(frame->windowTitle().toStdString());
+            const QPoint title = shownTitleBar(area, frame).boundingRect().center();
+            QWidget* under = area->viewport()->childAt(title);
+            ASSERT_NE(under, nullptr);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(area->viewport(), title));
+            EXPECT_EQ(area->activeSubWindow(), frame);
+            tile();
+            expectEveryTitleBarWhole();
+            EXPECT_EQ(area->activeSubWindow(), frame);
+            EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), frame) << "the active window stays on top";
+        }
+    }
+    takeDownPage(host);
+}
+
+// Tile takes the windows as the user left them: the active window ends on top even when it was
+// opened first, a maximised one is tiled with the others, and a minimised one stays an icon that
+// no window covers, whether the others must overlap or fit side by side.
+TEST_F(WorkspaceHost, TileKeepsTheActiveWindowOnTopAndMinimisedWindowsInSight)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    QMainWindow window;
+    QMdiArea* area = showStandInSizedPage(host, window);
+    ASSERT_NE(area, nullptr);
+    struct Case
+    {
+        const char* what;
+        std::vector<WindowsItem> windows; // the first is made the active one, the second maximised
+        bool roomy;                       // the active window gets at least half the workspace
+    };
+    const Case kCases[] = {
+        {"six that must overlap",
+         {{"Layer", "Main View"},
+          {"Patch Editor", nullptr},
+          {"Surround Editor", nullptr},
+          {"Timecode Counter", nullptr},
+          {"Selected Channel", "Main View"}},
+         false},
+        {"two that fit side by side", {{"Layer", "Main View"}, {"Timecode Counter", nullptr}}, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        windowsItem(window, "Close All")->trigger();
+        ASSERT_TRUE(processUntil([&] { return area->subWindowList().isEmpty(); }));
+        for (const auto& [item, subItem] : c.windows)
+            openFromWindowsMenu(window, item, subItem);
+        openFromWindowsMenu(window, "Meter");
+        const auto count = qsizetype(c.windows.size() + 1);
+        ASSERT_TRUE(processUntil([&] { return area->subWindowList().size() == count; }));
+        const QList<QMdiSubWindow*> frames = area->subWindowList(QMdiArea::CreationOrder);
+        QMdiSubWindow* active = frames.front();
+        QMdiSubWindow* maximised = frames[1];
+        QMdiSubWindow* meter = frames.back();
+        meter->showMinimized();
+        maximised->showMaximized();
+        area->setActiveSubWindow(active);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(area->activeSubWindow(), active);
+
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(area->activeSubWindow(), active);
+        EXPECT_TRUE(meter->isMinimized());
+        EXPECT_FALSE(maximised->isMaximized());
+        const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+        for (QMdiSubWindow* frame : frames) {
+            SCOPED_TRACE(frame->windowTitle().toStdString());
+            if (frame == meter)
+                continue;
+            EXPECT_FALSE(frame->geometry().intersects(meter->geometry())) << "over the minimised window's icon";
+            if (frame != active)
+                EXPECT_LT(stacked.indexOf(frame), stacked.indexOf(active)) << "over the active window";
+            const QRegion shown = shownTitleBar(area, frame);
+            EXPECT_EQ(shown.rectCount(), 1);
+            EXPECT_EQ(shown.boundingRect().width(), frame->width());
+            EXPECT_TRUE(titleFits(frame)) << frame->width() << " wide";
+        }
+        if (c.roomy) {
+            const QSize viewport = area->viewport()->size();
+            EXPECT_GE(int64_t(active->width()) * active->height(), int64_t(viewport.width()) * viewport.height() / 2)
+                << active->width() << "x" << active->height() << " in " << viewport.width() << "x" << viewport.height();
+        }
+    }
+    EXPECT_FALSE(saveGalleryImage(QStringLiteral("hostapp/workspace-tiled-active"), window.grab().toImage()).isEmpty());
     takeDownPage(host);
 }

@@ -250,14 +250,22 @@ TEST_F(ProjectStream, AProjectBringsBackWhatTheSessionCarriesAndItsPorts)
     }
 }
 
-TEST_F(ProjectStream, ALoadKeepsWhatTheProjectLeavesOut)
+// A project is the whole session: a library entry it does not hold does not stay behind from the
+// session it replaces, and those it holds come back.
+TEST_F(ProjectStream, ALoadLeavesNoLibraryEntryTheProjectDoesNotHold)
 {
     const Bytes fresh = save(persist);
     TMemAPI& api = *editor.api();
     populateEverySlot(api);
     ASSERT_TRUE(api.libraryHasData(kLibraryChannel, 3));
+    ASSERT_TRUE(api.libraryHasData(kLibraryScene, 7));
+    const Bytes full = save(persist);
     ASSERT_EQ(load(persist, fresh), S_OK);
-    EXPECT_TRUE(api.libraryHasData(kLibraryChannel, 3)) << "a project does not erase the session first";
+    EXPECT_FALSE(api.libraryHasData(kLibraryChannel, 3));
+    EXPECT_FALSE(api.libraryHasData(kLibraryScene, 7));
+    ASSERT_EQ(load(persist, full), S_OK);
+    EXPECT_TRUE(api.libraryHasData(kLibraryChannel, 3));
+    EXPECT_TRUE(api.libraryHasData(kLibraryScene, 7));
 }
 
 TEST_F(ProjectStream, AStreamShorterThanItsLengthLoadsNothingButStillFollowsTheSampleRate)

@@ -5,9 +5,12 @@
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/Gallery.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -169,41 +172,155 @@ TEST_F(WindowClosing, DeletingTheShellClosesEveryWindowFirst)
 } // namespace
 
 // Where Tile puts frames of given least and preferred sizes in a workspace of 1200 x 900: inside
-// it always, side by side while they fit, over a neighbour only when they cannot.
-TEST(WorkspaceTiling, FramesLieInsideTheVisibleWorkspaceAndOverlapOnlyWhenTheyMust)
+// it while they fit, side by side while they fit, over a neighbour only when they cannot, and
+// then, with the frames stacked in their order, never over any part of an earlier frame's title
+// bar, which lies whole in the workspace. An empty workspace places nothing.
+TEST(WorkspaceTiling, FramesLieInsideTheVisibleWorkspaceAndLeaveEveryTitleBarWhole)
 {
     const QSize visible(1200, 900);
+    const QRect workspace(QPoint(0, 0), visible);
+    constexpr int kTitle = 22;
     const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const auto window = [&](int minW, int minH, int w, int h) { return TileWindow{{minW, minH}, unlimited, {w, h}}; };
+    const auto many = [&](size_t count, int minW, int minH) {
+        return std::vector<TileWindow>(count, window(minW, minH, minW, minH));
+    };
+    // Each frame's title bar: whole in the workspace where the frame is not wider than it, and
+    // under none of the frames stacked over it.
+    const auto expectTitleBarsWhole = [&](const std::vector<TileWindow>& windows, const std::vector<QRect>& rects) {
+        ASSERT_EQ(rects.size(), windows.size());
+        for (size_t i = 0; i < rects.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_GE(rects[i].width(), windows[i].minimum.width());
+            EXPECT_GE(rects[i].height(), windows[i].minimum.height());
+            const QRect bar(rects[i].topLeft(), QSize(rects[i].width(), kTitle));
+            EXPECT_TRUE(workspace.contains(bar.intersected(QRect(0, 0, visible.width(), QWIDGETSIZE_MAX))))
+                << bar.x() << "," << bar.y() << " " << bar.width() << "x" << bar.height();
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(rects[j].intersects(bar)) << "covered by " << j;
+        }
+    };
     struct Case
     {
         const char* what;
         std::vector<TileWindow> windows;
         bool mayOverlap;
+        std::vector<size_t> outside; // the frames that may reach past the workspace; every other lies inside
     };
     const Case kCases[] = {
-        {"four small windows share the workspace", {window(100, 100, 300, 300), window(100, 100, 300, 300),
-                                                     window(100, 100, 300, 300), window(100, 100, 300, 300)},
-         false},
+        {"four small windows share the workspace",
+         {window(100, 100, 300, 300), window(100, 100, 300, 300), window(100, 100, 300, 300),
+          window(100, 100, 300, 300)},
+         false,
+         {}},
         {"a wide window takes the width it needs beside narrow ones",
-         {window(800, 400, 800, 600), window(150, 200, 200, 300), window(150, 200, 200, 300)}, false},
+         {window(800, 400, 800, 600), window(150, 200, 200, 300), window(150, 200, 200, 300)},
+         false,
+         {}},
         {"more than fits: the windows overlap, inside the workspace",
-         {window(700, 600, 700, 600), window(700, 600, 700, 600), window(700, 600, 700, 600)}, true},
-        {"a window larger than the workspace starts at its corner", {window(1500, 1000, 1500, 1000)}, true},
+         {window(700, 600, 700, 600), window(700, 600, 700, 600), window(700, 600, 700, 600)},
+         true,
+         {}},
+        {"a window larger than the workspace starts at its corner", {window(1500, 1000, 1500, 1000)}, true, {0}},
+        {"six large windows", many(6, 700, 600), true, {}},
+        {"seven large windows", many(7, 700, 600), true, {}},
+        {"seven of the editor's sizes",
+         {window(980, 640, 980, 640), window(700, 560, 700, 560), window(600, 420, 600, 420),
+          window(300, 120, 300, 120), window(640, 380, 640, 380), window(560, 600, 560, 600),
+          window(720, 520, 720, 520)},
+         true,
+         {}},
+        {"twelve middle-sized windows", many(12, 500, 400), true, {}},
+        // Any two of them overlap, so each lies below the title bars of all before it: the last
+        // two, below eleven and ten bars of 22, cannot end above 900.
+        {"twelve large windows", many(12, 900, 700), true, {10, 11}},
+        {"a window larger than the workspace among others",
+         {window(1500, 1000, 1500, 1000), window(700, 600, 700, 600), window(700, 600, 700, 600)},
+         true,
+         {0}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        const std::vector<QRect> rects = tileRects(visible, c.windows);
-        ASSERT_EQ(rects.size(), c.windows.size());
+        const std::vector<QRect> rects = tileRects(visible, c.windows, kTitle);
+        expectTitleBarsWhole(c.windows, rects);
         for (size_t i = 0; i < rects.size(); ++i) {
-            EXPECT_GE(rects[i].width(), c.windows[i].minimum.width());
-            EXPECT_GE(rects[i].height(), c.windows[i].minimum.height());
-            if (c.windows[i].minimum.width() <= visible.width() && c.windows[i].minimum.height() <= visible.height())
-                EXPECT_TRUE(QRect(QPoint(0, 0), visible).contains(rects[i])) << i;
-            else
+            SCOPED_TRACE(i);
+            if (std::find(c.outside.begin(), c.outside.end(), i) == c.outside.end())
+                EXPECT_TRUE(workspace.contains(rects[i])) << rects[i].x() << "," << rects[i].y();
+            // Across, every frame not wider than the workspace lies inside it.
+            if (c.windows[i].minimum.width() <= visible.width())
+                EXPECT_TRUE(rects[i].left() >= 0 && rects[i].right() < visible.width()) << rects[i].x();
+            if (i == 0 && c.windows[i].minimum.width() > visible.width())
                 EXPECT_EQ(rects[i].topLeft(), QPoint(0, 0));
             for (size_t j = 0; j < i && !c.mayOverlap; ++j)
                 EXPECT_FALSE(rects[i].intersects(rects[j])) << i << " and " << j;
         }
     }
+
+    // Many more mixes of sizes, from 1 to 14 windows: every title bar whole.
+    uint32_t state = 7310;
+    const auto next = [&state](int low, int high) {
+        state = state * 1664525u + 1013904223u;
+        return low + int((state >> 8) % uint32_t(high - low + 1));
+    };
+    for (int round = 0; round < 2000; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<TileWindow> windows(size_t(next(1, 14)));
+        for (TileWindow& w : windows) {
+            const QSize least(next(120, 1100), next(80, 700));
+            w = {least, unlimited, least + QSize(next(0, 300), next(0, 200))};
+        }
+        expectTitleBarsWhole(windows, tileRects(visible, windows, kTitle));
+        if (::testing::Test::HasFailure())
+            break;
+    }
+
+    EXPECT_TRUE(tileRects(QSize(0, 0), many(3, 100, 100), kTitle).empty());
+    EXPECT_TRUE(tileRects(QSize(800, 0), many(3, 100, 100), kTitle).empty());
+}
+
+// A window that could be small but would like much more keeps most of its share when the shared
+// layout reaches past the workspace by a title bar only: it is made shorter by that, not shrunk
+// to its least size.
+TEST(WorkspaceTiling, AFrameThatReachesPastALittleLosesOnlyWhatReachesPast)
+{
+    const QSize visible(996, 674);
+    const QSize counter(515, 105);
+    const std::vector<TileWindow> windows = {{counter, counter, counter},
+                                             {{118, 95}, {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, {600, 700}}};
+    const std::vector<QRect> rects = tileRects(visible, windows, 22);
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].size(), counter);
+    EXPECT_GE(rects[1].width(), 500);
+    EXPECT_GE(rects[1].height(), 500);
+    EXPECT_TRUE(QRect(QPoint(0, 0), visible).contains(rects[1])) << rects[1].x() << "," << rects[1].y();
+    EXPECT_FALSE(rects[1].intersects(QRect(rects[0].topLeft(), QSize(rects[0].width(), 22))));
+}
+
+// A workspace with no room left at all (its host window shrunk to nothing): Tile leaves the
+// windows where they are instead of piling them up at its corner.
+TEST(WorkspaceTiling, AWorkspaceWithNoRoomLeavesTheWindowsWhereTheyAre)
+{
+    QWidget host;
+    host.resize(600, 400);
+    auto* area = new QMdiArea(&host);
+    area->setGeometry(0, 0, 500, 400);
+    std::vector<QMdiSubWindow*> frames;
+    for (int i = 0; i < 3; ++i) {
+        auto* content = new QWidget;
+        content->setMinimumSize(200, 150);
+        frames.push_back(area->addSubWindow(content));
+    }
+    host.show();
+    const std::vector<QRect> places = {{10, 10, 260, 200}, {120, 90, 260, 200}, {230, 170, 260, 200}};
+    for (size_t i = 0; i < frames.size(); ++i) {
+        frames[i]->show();
+        frames[i]->setGeometry(places[i]);
+    }
+    area->setGeometry(0, 0, 0, 0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(area->viewport()->size().isEmpty());
+    tileWorkspace(*area);
+    for (size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i]->geometry(), places[i]) << i;
 }

@@ -173,7 +173,7 @@ LibResult CLibOperatorIntAmx::writeTargetData(int, const uint8_t* data, uint32_t
     if (linkUsable())
         memoryApi()->syncItem(true, kind(), 0, 0, notify);
     else
-        server()->noteOfflineAction();
+        server()->noteOfflineAction(TMemAPIBasic::kPartCurrentMemory);
     return kLibOk;
 }
 

@@ -172,8 +172,9 @@ void CLibOperatorIntGen::flushChangeSet()
     if (!memory)
         return;
     if (!linkUsable()) {
-        if (table || !entries->isEmpty() || !targets.isEmpty())
-            memory->noteOfflineAction();
+        // Entries and the order table are library slots; a target is a channel's current data.
+        memory->noteOfflineAction((table || !entries->isEmpty() ? TMemAPIBasic::kPartLibraries : 0)
+                                  | (targets.isEmpty() ? 0 : TMemAPIBasic::kPartCurrentMemory));
         return;
     }
     if (table)
@@ -429,6 +430,6 @@ LibResult CLibOperatorIntGen::recallData(int target, bool notify, bool clearsPar
     if (transmit)
         memoryApi()->syncItem(true, kind(), libTargetKind(target), libTargetIndex(target), notify);
     else
-        server()->noteOfflineAction();
+        server()->noteOfflineAction(TMemAPIBasic::kPartCurrentMemory);
     return kLibOk;
 }

@@ -173,6 +173,10 @@ public:
     // ---- document of the file pane
     // True when the user cancelled or the save failed: the caller stops.
     bool maybeSave(bool noCancel);
+    // The same question with Cancel before the window goes with the host's: S_OK (nothing to
+    // ask, or saved), a failure (cancelled, or the save failed), or S_FALSE for No, whose
+    // changes go only with discardChanges.
+    HRESULT askBeforeHostCloses();
     void offerSaveOnClose();
     void openFile();
     HRESULT saveFile();

@@ -379,6 +379,15 @@ bool CLibraryList::maybeSave(bool noCancel)
     return askSaveChanges(this, documentCaptionKind(), noCancel) != S_OK;
 }
 
+HRESULT CLibraryList::askBeforeHostCloses()
+{
+    TMemAPIBasic* api = libraryServer();
+    if (m_internalMode || !api)
+        return S_OK;
+    const WindowCommandBlock hold(*api);
+    return askSaveChanges(this, documentCaptionKind(), false, true);
+}
+
 void CLibraryList::offerSaveOnClose() { maybeSave(true); }
 
 void CLibraryList::openFile()

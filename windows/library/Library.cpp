@@ -392,6 +392,10 @@ void Library::disableControls()
 
 bool Library::maybeSaveFile(bool noCancel) { return m_filePanel->list()->maybeSave(noCancel); }
 
+int Library::askFileBeforeHostCloses() { return m_filePanel->list()->askBeforeHostCloses(); }
+
+void Library::letFileGo() { m_filePanel->list()->discardChanges(); }
+
 bool Library::selectedPanel(CLibraryPanel*& panel, CLibraryList*& list) const
 {
     panel = nullptr;

@@ -62,6 +62,12 @@ public:
     // failed: the caller stops. With noCancel the user can only answer Yes or No. The shell
     // reaches it by the class name, before a new session and before the editor's pages go.
     Q_INVOKABLE virtual bool maybeSaveFile(bool noCancel);
+    // Before the host's window closes, and the editor's windows with it: the same question with
+    // Yes, No and Cancel, as an HRESULT (S_OK: nothing to ask or saved; a failure: cancelled or
+    // the save failed; S_FALSE: No). The host may still keep its window after a No (a question
+    // of its own answered Cancel): the file's changes go only with letFileGo.
+    Q_INVOKABLE virtual int askFileBeforeHostCloses();
+    Q_INVOKABLE virtual void letFileGo();
     // The pane whose list has the focus and a selection, and its list.
     virtual bool selectedPanel(CLibraryPanel*& panel, CLibraryList*& list) const;
     Q_INVOKABLE void refreshLists();

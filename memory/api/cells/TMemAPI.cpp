@@ -498,7 +498,7 @@ int TMemAPI::pasteChannel(int strip)
     }
     wakeDispatcher();
     if (result == 0)
-        noteOfflineAction();
+        noteOfflineAction(kPartCurrentMemory);
     // The pasted cells are not marked for sending: the channel travels as one bulk item.
     if (result == 0 && isOnline() && isConsolePresent()) {
         short kind = 0;

@@ -229,7 +229,8 @@ public:
 protected:
     bool collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records) override;
     bool checkRecords(const std::vector<TContainerRecord>& records) override;
-    int16_t putRecords(const std::vector<TContainerRecord>& records) override;
+    int16_t putRecords(const std::vector<TContainerRecord>& records, int& parts) override;
+    void clearLibrarySlotsNotIn(const std::vector<TContainerRecord>& records) override;
     std::array<QByteArray, 3> cardBuffers() override;
     void setCardBuffers(const std::array<QByteArray, 3>& buffers) override;
 

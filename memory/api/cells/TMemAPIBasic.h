@@ -426,18 +426,29 @@ public:
     // Offline, or without the console: kCurrentFs follows the stored word-clock setting.
     void applySyncMode();
 
-    // Edits made offline: the cells the user changed while the editor sent nothing, which the
-    // console therefore does not hold, until a whole synchronisation in either direction or a new
-    // or opened session makes them moot. The count is of cells, each counted once, and of the
-    // actions that change more than one cell or a library (a library function, a channel paste,
-    // a library transfer), each counted once.
-    int offlineEditCount();
-    // Any thread: an action the console did not hear of because the editor is offline.
-    void noteOfflineAction();
+    // What a whole synchronisation carries: the current memory always (option Current), the
+    // library slots with their order tables and undo buffers only with all libraries (All).
+    enum ETransferPart : int { kPartCurrentMemory = 1, kPartLibraries = 2 };
+    // What the console does not hold: the edits made offline (the cells the user changed while
+    // the editor sent nothing, and the actions that change more than one cell or a library: a
+    // library function, a channel paste, a library transfer) and an opened session that was
+    // never sent, until a synchronisation carries them or a new or opened session makes them
+    // moot. The count is what a whole synchronisation with or without all libraries carries:
+    // each cell once and each action once.
+    int offlineEditCount(bool allLibraries = true);
+    // Any thread: an action the console did not hear of because the editor is offline, with the
+    // parts of the memory it changed (ETransferPart bits).
+    void noteOfflineAction(int parts);
+    // A new or opened session: nothing of the old one is left to send.
     void forgetOfflineEdits();
-    // GUI thread, before a transfer from the console replaces the whole memory: true when there
-    // are no offline edits or the user agrees to lose them (the question's default is No).
-    bool mayReplaceOfflineEdits(QWidget* parent);
+    // A whole synchronisation ended well: what it carried is the same at both ends now.
+    void forgetTransferred(bool allLibraries);
+    // Whether a whole synchronisation from the console with or without all libraries would
+    // replace anything the console does not hold.
+    bool hasUnsentWork(bool allLibraries);
+    // GUI thread, before a whole synchronisation from the console: true when it replaces nothing
+    // the console does not hold, or the user agrees to lose it (the question's default is No).
+    bool mayReplaceUnsentWork(QWidget* parent, bool allLibraries);
     // The pause after each bulk block a synchronisation sends, in ms.
     int sysexInterval() const { return m_sysexInterval.load(std::memory_order_acquire); }
 
@@ -620,8 +631,12 @@ protected:
     virtual bool collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records);
     // Whether every record would be taken; nothing changes. A file is read whole or not at all.
     virtual bool checkRecords(const std::vector<TContainerRecord>& records);
-    // Stores every record: 0, or the first refusal of a store.
-    virtual int16_t putRecords(const std::vector<TContainerRecord>& records);
+    // Stores every record: 0, or the first refusal of a store. parts: the ETransferPart bits of
+    // the memory the records went into.
+    virtual int16_t putRecords(const std::vector<TContainerRecord>& records, int& parts);
+    // Empties every library slot a console file can hold that none of the records fills, as a
+    // receive of an empty slot does, without a word to the console.
+    virtual void clearLibrarySlotsNotIn(const std::vector<TContainerRecord>& records);
     // The three plug-in effect card buffers of the session.
     virtual std::array<QByteArray, 3> cardBuffers();
     virtual void setCardBuffers(const std::array<QByteArray, 3>& buffers);
@@ -635,6 +650,12 @@ protected:
     void markModifiedUnlessConsoleState(int element);
     // Under the API mutex: a cell the user changed; kept while the editor is offline.
     void noteOfflineEdit(int element, int param, int channel);
+    // A session read from a file replaced these parts of the memory (ETransferPart bits): what
+    // was edited in them before is gone, and the console holds none of them yet.
+    void noteSessionOpened(int parts);
+    // Under the API mutex: forgets the cells and actions recorded in these parts (an action keeps
+    // its other parts) and their unsent session.
+    void dropRecordedParts(int parts);
     // Takes the API mutex; for a worker scan (stop given) gives up, false, once stop is set.
     bool lockForScan(const std::atomic<bool>* stop);
     bool hasDispatcher();
@@ -703,8 +724,11 @@ private:
     QObject* m_attachedObject = nullptr;
     std::atomic<bool> m_online{true};
     std::atomic<bool> m_consolePresent{false};
-    std::set<std::tuple<int, int, int>> m_offlineEdits; // guarded by the API mutex
-    int m_offlineActions = 0;                           // guarded by the API mutex
+    // Guarded by the API mutex: the cells edited offline, the actions made offline by the parts
+    // they changed (index: ETransferPart bits), and the parts of an opened session not yet sent.
+    std::set<std::tuple<int, int, int>> m_offlineEdits;
+    std::array<int, 4> m_offlineActions{};
+    int m_unsentSessionParts = 0;
     TSessionOptions m_options{[this] { setModified(true); }};
     TEditorUIState m_uiState{*this};
     // The session commands' window work, run once their own events are through (GUI thread).

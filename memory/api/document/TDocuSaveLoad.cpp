@@ -250,7 +250,13 @@ void TDocuSaveLoad::beginApply()
     QCoreApplication::processEvents();
 }
 
-HRESULT TDocuSaveLoad::askSaveChanges(QWidget* parent, int captionKind, bool mustDecide)
+void TDocuSaveLoad::discardChanges()
+{
+    setModified(false);
+    setHasFileName(false);
+}
+
+HRESULT TDocuSaveLoad::askSaveChanges(QWidget* parent, int captionKind, bool mustDecide, bool keepOnNo)
 {
     if (isGuiThread()) {
         if (QWidget* popup = QApplication::activePopupWidget())
@@ -274,8 +280,9 @@ HRESULT TDocuSaveLoad::askSaveChanges(QWidget* parent, int captionKind, bool mus
             return result;
         }
         case IDocumentDialogs::kAnswerNo:
-            setModified(false);
-            setHasFileName(false);
+            if (keepOnNo)
+                return S_FALSE;
+            discardChanges();
             return S_OK;
         case IDocumentDialogs::kAnswerCancel: return E_ABORT;
         }

@@ -75,7 +75,13 @@ public:
     int applySuffix(QString& name, const QString& filter) const;
     // The parent's top-level caption, or documentTypeName, with the caption kind's suffix.
     QString dialogCaption(QWidget* parent, int captionKind) const;
-    HRESULT askSaveChanges(QWidget* parent, int captionKind, bool mustDecide);
+    // Asks whether to save a modified document: Yes saves it (S_OK, or the save's failure),
+    // Cancel gives E_ABORT, No lets the changes go (discardChanges) and gives S_OK. With keepOnNo,
+    // a No changes nothing yet and gives S_FALSE: the caller lets the changes go once what they
+    // were asked about has really happened.
+    HRESULT askSaveChanges(QWidget* parent, int captionKind, bool mustDecide, bool keepOnNo = false);
+    // The answer No: the document counts as unmodified and the next save asks for a name.
+    void discardChanges();
     // True when no such file exists or the user agrees; nothing is removed (the save replaces
     // the file only once the new one is complete).
     bool confirmOverwrite(const QString& name, QWidget* parent, int captionKind);

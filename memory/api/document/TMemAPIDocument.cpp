@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 
 const char* const TMemAPIBasic::kHeaderStart = "Version;1.00;Console;";
 const char* const TMemAPIBasic::kBinaryLabel = "KR7310 - Binary Data";
@@ -146,7 +147,13 @@ bool TMemAPIBasic::collectRecords(std::vector<std::vector<uint8_t>>&, std::vecto
 
 bool TMemAPIBasic::checkRecords(const std::vector<TContainerRecord>&) { return true; }
 
-int16_t TMemAPIBasic::putRecords(const std::vector<TContainerRecord>&) { return 0; }
+int16_t TMemAPIBasic::putRecords(const std::vector<TContainerRecord>&, int& parts)
+{
+    parts = 0;
+    return 0;
+}
+
+void TMemAPIBasic::clearLibrarySlotsNotIn(const std::vector<TContainerRecord>&) {}
 
 int TMemAPIBasic::documentKindOf(const QByteArray& content) const
 {
@@ -301,6 +308,7 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
     // Checked whole: from here on the session changes.
     beginApply();
     int16_t stored = 0;
+    int parts = 0;
     if (kind == kDocumentProject || kind == kDocumentEditorFile) {
         {
             std::lock_guard lock(m_mutex);
@@ -317,7 +325,15 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
         m_uiState.setRecords(image.windows);
         if (!keepPorts && midiPort())
             midiPort()->setPorts(m_options.uuidValue(false), m_options.uuidValue(true));
-        stored = putRecords(image.records);
+        // A project is the whole session, but the host's open erases nothing first (it may call
+        // from any thread, where the windows cannot be closed): what the project does not hold
+        // must not stay behind from the session it replaces, nor what was done to it offline.
+        if (kind == kDocumentProject) {
+            clearLibrarySlotsNotIn(image.records);
+            std::lock_guard lock(m_mutex);
+            dropRecordedParts(kPartLibraries);
+        }
+        stored = putRecords(image.records, parts);
         if (bookkeeping)
             restoreSceneBookkeeping(*this, bookkeeping.mapped());
         setCardBuffers(image.cards);
@@ -325,7 +341,7 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
             setModified(false);
         m_uiState.loadPending();
     } else {
-        stored = putRecords(image.records);
+        stored = putRecords(image.records, parts);
         if (kind == kDocumentConsoleFile) {
             m_deferredCalls.defer(kSessionSlotDelay, [this] {
                 if (ISessionWindows* windows = sessionWindows())
@@ -333,8 +349,9 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
             });
         }
     }
-    // The file's values replaced whatever was edited offline.
-    forgetOfflineEdits();
+    // The file's values replaced whatever was edited offline where they went, and the console
+    // holds none of them. A console file may hold only some of the memory, or none of it.
+    noteSessionOpened(parts);
     // A store that refused an item despite the check: the session holds less than the file.
     if (stored != 0) {
         setReadError(QStringLiteral("the console memories in the file were not all taken (status %1)").arg(stored));
@@ -564,14 +581,18 @@ bool TMemAPI::checkRecords(const std::vector<TContainerRecord>& records)
     return automixRoom <= kAutomixCapacity;
 }
 
-int16_t TMemAPI::putRecords(const std::vector<TContainerRecord>& records)
+int16_t TMemAPI::putRecords(const std::vector<TContainerRecord>& records, int& parts)
 {
     int16_t failure = 0;
+    parts = 0;
     for (const TContainerRecord& record : records) {
         int item = 0;
         TBulkDescriptor* type = recordTarget(record, item);
         if (!type)
             continue;
+        // What a synchronisation of the current memory alone carries, or only one of all libraries.
+        const TBulkItemRange* range = type->rangeOf(item);
+        parts |= range && (range->flags & kRangeAlwaysSynchronised) ? kPartCurrentMemory : kPartLibraries;
         const int16_t status = type->accessor->setData(!type->isLibraryItem(item), type->accessorIndex(item),
                                                        type->subIndex(item), record.data, record.length, true);
         if (failure == 0)
@@ -579,6 +600,32 @@ int16_t TMemAPI::putRecords(const std::vector<TContainerRecord>& records)
     }
     wakeDispatcher();
     return failure;
+}
+
+void TMemAPI::clearLibrarySlotsNotIn(const std::vector<TContainerRecord>& records)
+{
+    std::set<std::pair<const TBulkDescriptor*, int>> held;
+    for (const TContainerRecord& record : records) {
+        int item = 0;
+        if (const TBulkDescriptor* type = recordTarget(record, item))
+            held.emplace(type, item);
+    }
+    for (auto& [letter, type] : bulkDescriptors(false)) {
+        if (!type.isLibraryType() || !type.accessor->isClearable())
+            continue;
+        for (const TBulkItemRange& range : type.ranges) {
+            if (!(range.flags & kRangeInConsoleFile))
+                continue;
+            for (int item = range.first; item <= range.last; ++item) {
+                if (item == kUndoItem || !type.isLibraryItem(item) || held.count({&type, item}) != 0)
+                    continue;
+                const int index = type.accessorIndex(item);
+                if (!libraryHasData(int(type.id), index))
+                    continue;
+                libraryClear(int(type.id), index, allFlagsButTransmit());
+            }
+        }
+    }
 }
 
 std::array<QByteArray, 3> TMemAPI::cardBuffers()

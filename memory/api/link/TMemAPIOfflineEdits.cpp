@@ -1,10 +1,34 @@
-// Edits made offline. The editor sends nothing while the user keeps it offline, and going
-// online sends nothing later either: such edits live only in the editor until a transfer to the
-// console takes them there. A transfer from the console would replace them without a trace, so
-// it asks first.
+// What the console does not hold. The editor sends nothing while the user keeps it offline, and
+// going online sends nothing later either: such edits live only in the editor until a transfer
+// to the console takes them there. Nor does opening a session send anything. A transfer from the
+// console would replace them without a trace, so it asks first.
+//
+// A synchronisation with option Current carries the current memory alone: an action that
+// changed only library slots (a store, a title, a move) stays recorded through it, and the
+// question before it counts only what it replaces.
 
 #include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/api/gui/IDialogRunner.h"
+
+namespace {
+
+constexpr int carriedParts(bool allLibraries)
+{
+    return allLibraries ? TMemAPIBasic::kPartCurrentMemory | TMemAPIBasic::kPartLibraries
+                        : TMemAPIBasic::kPartCurrentMemory;
+}
+
+// The opened session's parts the transfer would replace, as the question names them.
+QString sessionSubject(int parts)
+{
+    switch (parts) {
+    case TMemAPIBasic::kPartCurrentMemory: return QStringLiteral("The current memory of the opened session");
+    case TMemAPIBasic::kPartLibraries: return QStringLiteral("The libraries of the opened session");
+    default: return QStringLiteral("The opened session");
+    }
+}
+
+} // namespace
 
 void TMemAPIBasic::noteOfflineEdit(int element, int param, int channel)
 {
@@ -12,34 +36,86 @@ void TMemAPIBasic::noteOfflineEdit(int element, int param, int channel)
         m_offlineEdits.emplace(element, param, channel);
 }
 
-void TMemAPIBasic::noteOfflineAction()
+void TMemAPIBasic::noteOfflineAction(int parts)
 {
     std::lock_guard lock(m_mutex);
-    if (!isOnline())
-        ++m_offlineActions;
+    parts &= kPartCurrentMemory | kPartLibraries;
+    if (!isOnline() && parts != 0)
+        ++m_offlineActions[size_t(parts)];
 }
 
-int TMemAPIBasic::offlineEditCount()
+void TMemAPIBasic::noteSessionOpened(int parts)
 {
+    parts &= kPartCurrentMemory | kPartLibraries;
     std::lock_guard lock(m_mutex);
-    return int(m_offlineEdits.size()) + m_offlineActions;
+    dropRecordedParts(parts);
+    m_unsentSessionParts |= parts;
+}
+
+int TMemAPIBasic::offlineEditCount(bool allLibraries)
+{
+    const int carried = carriedParts(allLibraries);
+    std::lock_guard lock(m_mutex);
+    int count = int(m_offlineEdits.size());
+    for (size_t parts = 1; parts < m_offlineActions.size(); ++parts) {
+        if ((int(parts) & carried) != 0)
+            count += m_offlineActions[parts];
+    }
+    return count;
 }
 
 void TMemAPIBasic::forgetOfflineEdits()
 {
     std::lock_guard lock(m_mutex);
     m_offlineEdits.clear();
-    m_offlineActions = 0;
+    m_offlineActions.fill(0);
+    m_unsentSessionParts = 0;
 }
 
-bool TMemAPIBasic::mayReplaceOfflineEdits(QWidget* parent)
+void TMemAPIBasic::forgetTransferred(bool allLibraries)
 {
-    const int edits = offlineEditCount();
-    if (edits == 0)
+    std::lock_guard lock(m_mutex);
+    dropRecordedParts(carriedParts(allLibraries));
+}
+
+void TMemAPIBasic::dropRecordedParts(int parts)
+{
+    if (parts & kPartCurrentMemory)
+        m_offlineEdits.clear();
+    // An action keeps the parts left alone.
+    std::array<int, 4> kept{};
+    for (size_t changed = 1; changed < m_offlineActions.size(); ++changed)
+        kept[size_t(int(changed) & ~parts)] += m_offlineActions[changed];
+    kept[0] = 0;
+    m_offlineActions = kept;
+    m_unsentSessionParts &= ~parts;
+}
+
+bool TMemAPIBasic::hasUnsentWork(bool allLibraries)
+{
+    if (offlineEditCount(allLibraries) > 0)
         return true;
-    const QString text = edits == 1
-        ? QStringLiteral("1 edit made offline will be replaced by the console's values. Go on?")
-        : QStringLiteral("%1 edits made offline will be replaced by the console's values. Go on?").arg(edits);
+    std::lock_guard lock(m_mutex);
+    return (m_unsentSessionParts & carriedParts(allLibraries)) != 0;
+}
+
+bool TMemAPIBasic::mayReplaceUnsentWork(QWidget* parent, bool allLibraries)
+{
+    const int edits = offlineEditCount(allLibraries);
+    int session = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        session = m_unsentSessionParts & carriedParts(allLibraries);
+    }
+    if (edits == 0 && session == 0)
+        return true;
+    QString replaced = edits == 1 ? QStringLiteral("1 edit made offline")
+                                  : QStringLiteral("%1 edits made offline").arg(edits);
+    if (session != 0) {
+        const QString unsent = sessionSubject(session) + QStringLiteral(", never sent to the console,");
+        replaced = edits == 0 ? unsent : unsent + QStringLiteral(" and ") + replaced;
+    }
+    const QString text = replaced + QStringLiteral(" will be replaced by the console's values. Go on?");
     return askMessageBox(dialogRunner(), parent, QMessageBox::Warning, windowTitle() + QStringLiteral(" - Synchronization"),
                          text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;

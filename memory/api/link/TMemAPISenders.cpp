@@ -6,6 +6,7 @@
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/CLibraryBase.h"
+#include "memory/store/CSceneMemory.h"
 #include "memory/store/IAutomixLibrary.h"
 #include "memory/store/ISceneMemory.h"
 #include "memory/wire/SysexMessage.h"
@@ -38,8 +39,16 @@ void TMemAPIBasic::requestCurrentFs() { sendParameterRequest(kBackupCurrentFs, k
 int TMemAPI::sendLibraryFunction(int library, int kind, int targetIndex, int item, int code)
 {
     // Every library action passes here once, after the editor's own library took it, in the
-    // same hold of the API mutex.
-    noteOfflineAction();
+    // same hold of the API mutex. A recall changes the current memory, anything else a slot; a
+    // scene recall under automix with the copies kept may have saved into the second copy of the
+    // scene it left, a slot as well.
+    int parts = code == NS_Sysex::kFunctionRecall ? kPartCurrentMemory : kPartLibraries;
+    if (const auto* scenes = code == NS_Sysex::kFunctionRecall && library == kLibraryScene
+            ? dynamic_cast<const CSceneMemory*>(libraryOf(library))
+            : nullptr;
+        scenes && scenes->lastRecallSavedSecondCopy())
+        parts |= kPartLibraries;
+    noteOfflineAction(parts);
     NS_Sysex::LibraryFunction function{code, library, NS_Sysex::libraryItemToWire(library, item),
                                        NS_Sysex::libraryTargetChannel(library, kind, targetIndex)};
     std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
@@ -90,7 +99,7 @@ int TMemAPI::sendCurrentData(int library)
             return 0;
         }
     }
-    noteOfflineAction();
+    noteOfflineAction(kPartLibraries);
     std::vector<uint8_t> message(static_cast<size_t>(NS_Sysex::orderTableMessageLength(int(table.size()))));
     sendMessage(
         NS_Sysex::buildOrderTable(message.data(), sessionOptions().deviceNumber(), k, table.data(), int(table.size())),

@@ -58,9 +58,9 @@ int TMemAPI::runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* 
     const int result = thread->result();
     if (failedStep && result != kTransferOk)
         *failedStep = thread->failedStep();
-    // The two memories agree again: what was edited offline is either the console's now or gone.
+    // What the transfer carried is the same at both ends again: either the console's now or gone.
     if (result == kTransferOk && whole)
-        forgetOfflineEdits();
+        forgetTransferred(allLibraries);
     {
         std::lock_guard lock(m_mutex);
         m_bulkThread = nullptr;

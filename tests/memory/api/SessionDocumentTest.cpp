@@ -2,6 +2,7 @@
 
 #include "memory/api/document/SessionStream.h"
 #include "memory/api/document/TKptRecordContainer.h"
+#include "memory/api/link/TBulkDescriptor.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "tests/support/ConsoleItems.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -447,6 +450,80 @@ TEST_F(SessionDocument, SelectionAndReservedValuesTravel)
     EXPECT_EQ(api.selectedChannel(), 42);
     EXPECT_EQ(api.selectedEffectUnit(), 2);
     EXPECT_FALSE(api.reservedValue(0).isValid());
+}
+
+// Reading a file sends nothing to the console, so a receive that would replace what the file
+// brought asks first, and about that alone: a console file may hold only the libraries, only
+// the current memory, or nothing. What was edited offline in a part the file left alone stays
+// recorded beside it.
+TEST_F(SessionDocument, AReceiveAsksOnlyAboutThePartsAnOpenedConsoleFileBrought)
+{
+    populate();
+    api.setRecordContainer(&TKptRecordContainer::instance());
+    const QByteArray whole = written(TMemAPIBasic::kDocumentConsoleFile);
+    uint8_t rootKind = 0;
+    std::vector<TContainerRecord> records;
+    ASSERT_TRUE(TKptRecordContainer::instance().decode(whole, rootKind, records));
+    // The current data of every kind, and the kinds that are current data as a whole (every item
+    // of theirs always synchronised): the user layers and keys, the collections and the plug-in
+    // cards.
+    std::vector<uint8_t> currentKinds;
+    for (const TBulkTypeRow& row : kBulkTypeTable) {
+        if (std::ranges::all_of(row.ranges, [](const TBulkItemRange& r) { return (r.flags & kRangeAlwaysSynchronised) != 0; }))
+            currentKinds.push_back(row.fileRecordType);
+    }
+    const auto current = [&currentKinds](const TContainerRecord& record) {
+        return record.number == uint32_t(kCurrentItem) || std::ranges::count(currentKinds, record.kind) > 0;
+    };
+    const auto fileOf = [&](const std::function<bool(const TContainerRecord&)>& keep) {
+        std::vector<TContainerRecord> kept;
+        std::ranges::copy_if(records, std::back_inserter(kept), keep);
+        QByteArray file;
+        if (!kept.empty())
+            EXPECT_TRUE(TKptRecordContainer::instance().encode(0, kept, file));
+        return file;
+    };
+    constexpr const char* kGoOn = " will be replaced by the console's values. Go on?";
+    struct Case
+    {
+        const char* what;
+        QByteArray file;
+        const char* askedForCurrent; // by a receive of the current memory alone, then of all libraries
+        const char* askedForAll;
+    };
+    const Case kCases[] = {
+        {"the whole memory", whole,
+         "The current memory of the opened session, never sent to the console, and 1 edit made offline",
+         "The opened session, never sent to the console, and 1 edit made offline"},
+        {"the libraries alone", fileOf([&](const TContainerRecord& r) { return !current(r); }),
+         "2 edits made offline",
+         "The libraries of the opened session, never sent to the console, and 2 edits made offline"},
+        {"the current memory alone", fileOf(current),
+         "The current memory of the opened session, never sent to the console, and 1 edit made offline",
+         "The current memory of the opened session, never sent to the console, and 1 edit made offline"},
+        {"nothing", QByteArray(), "2 edits made offline", "2 edits made offline"},
+    };
+    int level = 300;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        api.forgetOfflineEdits();
+        // A fader moved offline before the file is read, another after.
+        const auto moveOffline = [&](int channel) {
+            api.setOnline(false);
+            ASSERT_EQ(api.setValue(kInputFader, 0, channel, ++level, TMemAPIBasic::allCellFlags(), 1), 0);
+            api.setOnline(true);
+        };
+        moveOffline(4);
+        ASSERT_EQ(read(c.file, TMemAPIBasic::kDocumentConsoleFile), S_OK);
+        moveOffline(5);
+        for (const auto& [allLibraries, question] : {std::pair{false, c.askedForCurrent}, std::pair{true, c.askedForAll}}) {
+            EXPECT_FALSE(api.mayReplaceUnsentWork(nullptr, allLibraries)) << "the question's default keeps them";
+            ASSERT_FALSE(f.dialogs.runs().empty());
+            const QStringList labels = f.dialogs.runs().back().labels;
+            EXPECT_TRUE(labels.contains(QString::fromLatin1(question) + QLatin1String(kGoOn)))
+                << labels.join(QLatin1Char('|')).toStdString();
+        }
+    }
 }
 
 TEST_F(SessionDocument, KindsOutsideTheTableAndNoContainer)

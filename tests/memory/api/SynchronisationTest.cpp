@@ -564,6 +564,28 @@ protected:
     {
         return {at, false, [=, this] { EXPECT_EQ(libraryFunctionAtEditor(code, library, item, kind, target), kStatusOk); }};
     }
+    // Scenes 5 and 6 stored at both ends, the scene copies kept and the automix running at both
+    // ends: a recall then saves the live scene into the second copy of the scene it leaves.
+    void keepSecondCopiesUnderAutomix()
+    {
+        ASSERT_EQ(api->setValue(kSetupPreference, 0, PreferenceChannel::kSecondSceneBank, 1,
+                                TMemAPIBasic::allCellFlags(), 1),
+                  0);
+        for (const int scene : {5, 6}) {
+            ASSERT_EQ(console().libraryFunctionAtConsole(
+                          consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, scene, 0, 0)),
+                      kStatusOk);
+        }
+        const auto runAutomix = [](CMixerMemory& memory) {
+            ASSERT_EQ(memory.element(kAutomixInfo)->setValueCore(0, 0, 1, kFlagsAll), kStatusOk);
+        };
+        console().withMemory(runAutomix);
+        {
+            std::lock_guard lock(*api);
+            runAutomix(*api->memory());
+        }
+        settle();
+    }
     // Scene 5 and channel library entries 3 and 8 hold the same at both ends: stored at the
     // console from equal memories, each end storing its own.
     void storeEqualEntriesAtTheConsole()
@@ -1298,23 +1320,7 @@ TEST_F(Synchronisation, WhatACrossingRecallsRulesWriteOutsideTheSceneIsAskedFor)
 // console's answer is taken as it holds it.
 TEST_F(Synchronisation, TheSecondCopyACrossingRecallSavesIsAskedFor)
 {
-    ASSERT_EQ(api->setValue(kSetupPreference, 0, PreferenceChannel::kSecondSceneBank, 1,
-                            TMemAPIBasic::allCellFlags(), 1),
-              0);
-    for (const int scene : {5, 6}) {
-        ASSERT_EQ(console().libraryFunctionAtConsole(
-                      consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, scene, 0, 0)),
-                  kStatusOk);
-    }
-    const auto runAutomix = [](CMixerMemory& memory) {
-        ASSERT_EQ(memory.element(kAutomixInfo)->setValueCore(0, 0, 1, kFlagsAll), kStatusOk);
-    };
-    console().withMemory(runAutomix);
-    {
-        std::lock_guard lock(*api);
-        runAutomix(*api->memory());
-    }
-    settle();
+    ASSERT_NO_FATAL_FAILURE(keepSecondCopiesUnderAutomix());
     ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0), kStatusOk);
     ASSERT_EQ(api->setValue(kInputFader, 0, 2, 500, TMemAPIBasic::allCellFlags(), 1), 0);
     settle();
@@ -1329,6 +1335,76 @@ TEST_F(Synchronisation, TheSecondCopyACrossingRecallSavesIsAskedFor)
     const std::vector<std::string> differ = libraryDifferences();
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
     EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+}
+
+// With the scene copies kept and the automix running, a recall made offline saves the edited
+// scene into the second copy of the scene it leaves: a library slot, which a transfer of the
+// current memory alone does not carry. The recall stays recorded through such a transfer, and
+// the next receive of all libraries still has it to ask about.
+TEST_F(Synchronisation, ARecallMadeOfflineThatSavedASecondCopyWaitsForATransferOfAllLibraries)
+{
+    ASSERT_NO_FATAL_FAILURE(keepSecondCopiesUnderAutomix());
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0), kStatusOk);
+    settle();
+
+    api->setOnline(false);
+    ASSERT_EQ(api->setValue(kInputFader, 0, 2, 500, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 6, 0, 0), kStatusOk);
+    api->setOnline(true);
+    ASSERT_EQ(api->offlineEditCount(), 2) << "the fader and the recall";
+
+    ASSERT_EQ(receive(false), kTransferOk);
+    EXPECT_EQ(api->offlineEditCount(false), 0);
+    EXPECT_EQ(api->offlineEditCount(), 1) << "the second copy the recall saved into";
+    ASSERT_EQ(receive(true), kTransferOk);
+    EXPECT_EQ(api->offlineEditCount(), 0);
+}
+
+// A transfer that fails or is called off carried nothing for certain: the cells and the library
+// actions made offline all stay recorded, whatever part of the memory they changed.
+TEST_F(Synchronisation, ATransferThatFailsOrIsCancelledForgetsNothingMadeOffline)
+{
+    struct Case
+    {
+        const char* what;
+        bool receive;
+        int result;
+        std::function<void(CConsoleEmulator&, bool)> fault; // made before the transfer, or taken back
+        bool cancel; // the test cancels once the link has gone quiet
+    };
+    const auto dropAnswer = [](CConsoleEmulator& c, bool on) {
+        if (on)
+            c.dropNext(1);
+    };
+    const Case kCases[] = {
+        {"a receive whose answer is lost", true, kTransferTimedOut, dropAnswer, false},
+        {"a receive cancelled while it waits", true, kTransferCancelled, dropAnswer, true},
+        {"a receive of an item the editor cannot take", true, int(int16_t(kStatusBadLayout)),
+         [](CConsoleEmulator& c, bool on) { c.setBulkItem('S', 256, on ? pattern(100, 7) : Bytes{}); }, false},
+        {"a transmit whose answer is lost", false, kTransferTimedOut, dropAnswer, false},
+    };
+    int level = 300;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        api->setOnline(false);
+        ASSERT_EQ(api->setValue(kInputFader, 0, 4, ++level, TMemAPIBasic::allCellFlags(), 1), 0);
+        ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionStore, kLibraryScene, 7, 0, 0), kStatusOk);
+        api->setOnline(true);
+        ASSERT_EQ(api->offlineEditCount(), 2);
+        ASSERT_EQ(api->offlineEditCount(false), 1);
+
+        c.fault(console(), true);
+        const auto transfer = [&] {
+            return c.receive ? api->receiveAll(false, &progress, nullptr) : api->transmitAll(false, &progress, nullptr);
+        };
+        EXPECT_EQ(c.cancel ? run(transfer, [&] { api->cancelBulk(kTransferCancelled); }) : run(transfer), c.result);
+        c.fault(console(), false);
+        EXPECT_EQ(api->offlineEditCount(), 2);
+        EXPECT_EQ(api->offlineEditCount(false), 1);
+
+        ASSERT_EQ(transmit(true), kTransferOk);
+        EXPECT_EQ(api->offlineEditCount(), 0) << "a transfer that went through took them all";
+    }
 }
 
 // A clear or a protection of an entry in the editor's Library window crosses a store into the

@@ -461,6 +461,7 @@ TEST_F(LibraryConsoleTest, EveryFactoryEffectRecallsItsOwnValuesWithinTheirRange
 
 // Library actions and a channel paste made offline change what a transfer from the console would
 // replace: each is one edit made offline, asked about as the single cells are; online, none is.
+// A transfer without the libraries replaces only those that changed the current memory.
 TEST_F(LibraryConsoleTest, LibraryActionsAndAPasteMadeOfflineCountAsEditsMadeOffline)
 {
     ListPair lists(api.get(), disk, kLibraryChannel);
@@ -481,21 +482,23 @@ TEST_F(LibraryConsoleTest, LibraryActionsAndAPasteMadeOfflineCountAsEditsMadeOff
     {
         const char* what;
         std::function<LibResult()> action;
+        bool current; // it changed the current memory, which a transfer without the libraries carries
     };
     const Case kCases[] = {
-        {"a scene stored", [&] { return scenes.storeFromTarget(5); }},
-        {"its title", [&] { return scenes.setTitle(5, QStringLiteral("Offline")); }},
-        {"its protection", [&] { return scenes.setProtect(5, true); }},
-        {"a scene recalled", [&] { return scenes.recallToTarget(5, kAllFlags); }},
-        {"scenes moved", [&] { return scenes.move(5, 8, 1); }},
-        {"a channel entry cleared", [&] { return channels.clear(30, false); }},
+        {"a scene stored", [&] { return scenes.storeFromTarget(5); }, false},
+        {"its title", [&] { return scenes.setTitle(5, QStringLiteral("Offline")); }, false},
+        {"its protection", [&] { return scenes.setProtect(5, true); }, false},
+        {"a scene recalled", [&] { return scenes.recallToTarget(5, kAllFlags); }, true},
+        {"scenes moved", [&] { return scenes.move(5, 8, 1); }, false},
+        {"a channel entry cleared", [&] { return channels.clear(30, false); }, false},
         {"a file entry recalled",
          [&] {
              lists.file.recallEntry(6, kAllFlags);
              return kLibOk;
-         }},
-        {"two stores in one bracket", bracketOfStores},
-        {"a channel pasted", [&] { return LibResult(api->pasteChannel(7)); }},
+         },
+         true},
+        {"two stores in one bracket", bracketOfStores, false},
+        {"a channel pasted", [&] { return LibResult(api->pasteChannel(7)); }, true},
     };
 
     // Online, the console hears of them.
@@ -506,16 +509,25 @@ TEST_F(LibraryConsoleTest, LibraryActionsAndAPasteMadeOfflineCountAsEditsMadeOff
 
     api->setOnline(false);
     int expected = 0;
+    int current = 0;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(c.action(), kLibOk);
+        current += c.current ? 1 : 0;
         EXPECT_EQ(api->offlineEditCount(), ++expected);
+        EXPECT_EQ(api->offlineEditCount(false), current);
     }
 
     api->setOnline(true);
-    EXPECT_FALSE(api->mayReplaceOfflineEdits(window.get())) << "the question's default keeps them";
-    ASSERT_FALSE(dialogs.runs().empty());
-    EXPECT_TRUE(dialogs.runs().back().labels.contains(
-        QStringLiteral("9 edits made offline will be replaced by the console's values. Go on?")))
-        << dialogs.runs().back().labels.join(QLatin1Char('|')).toStdString();
+    const std::pair<bool, const char*> kQuestions[] = {
+        {true, "9 edits made offline will be replaced by the console's values. Go on?"},
+        {false, "3 edits made offline will be replaced by the console's values. Go on?"},
+    };
+    for (const auto& [allLibraries, question] : kQuestions) {
+        SCOPED_TRACE(question);
+        EXPECT_FALSE(api->mayReplaceUnsentWork(window.get(), allLibraries)) << "the question's default keeps them";
+        ASSERT_FALSE(dialogs.runs().empty());
+        EXPECT_TRUE(dialogs.runs().back().labels.contains(QString::fromLatin1(question)))
+            << dialogs.runs().back().labels.join(QLatin1Char('|')).toStdString();
+    }
 }

@@ -341,7 +341,8 @@ TEST_F(LibraryOperators, InsideABracketChangesSendNoMessagesAndTheBracketSendsWh
 TEST_F(LibraryOperators, AMoveShiftsTheEntriesBetweenAndIsOneUndoStep)
 {
     CLibOperatorIntGen& op = makeOperator(kLibraryChannel);
-    // The Parts' examples ten entries further on: entries 1 and 2 are factory presets.
+    // A block of two moved forwards and one moved back, clear of entries 1 and 2, which are
+    // factory presets and may not move.
     struct Case
     {
         const char* what;
