@@ -119,7 +119,7 @@ void PluginModule::lockServer(bool lock)
 long PluginModule::serverLocks() { return g_serverLocks.load(); }
 
 // The picture fill's thread runs this module's code until it has ended: a stopped fill ends
-// within a frame, which a thread of the lowest priority on a busy machine may take a while over.
+// within a frame of its drawing.
 bool PluginModule::canUnload()
 {
     return g_liveObjects.load() == 0 && g_serverLocks.load() == 0 && CImageServer::backgroundFillGone();

@@ -499,9 +499,10 @@ QImage CImageDiskCache::written(const QByteArray& name, const QImage& drawn, boo
     return imageOver(address, length, *static_cast<const TFileHeader*>(address));
 }
 
-QImage CImageDiskCache::drawCounted(const TImageSpec& row, const std::atomic<bool>* stop)
+QImage CImageDiskCache::drawCounted(const TImageSpec& row, const std::atomic<bool>* stop,
+                                    CImageLibrary::EThreads threads)
 {
-    QImage drawn = CImageLibrary::draw(row, stop);
+    QImage drawn = CImageLibrary::draw(row, stop, threads);
     if (!drawn.isNull())
         g_picturesDrawn.fetch_add(1, std::memory_order_relaxed);
     return drawn;
@@ -525,7 +526,7 @@ CImageDiskCache::EFill CImageDiskCache::fill(const TImageSpec& row, const std::a
     if (::fstatat(m_folderFd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
         && size_t(status.st_size) == length)
         return EFill::kPresent;
-    const QImage drawn = drawCounted(row, stop);
+    const QImage drawn = drawCounted(row, stop, CImageLibrary::EThreads::kAlone);
     if (drawn.isNull())
         return stop && stop->load() ? EFill::kStopped : EFill::kFailed;
     const bool opaque = isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());

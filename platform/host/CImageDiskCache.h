@@ -23,6 +23,8 @@
 //
 // Threads: picture() may be called from any thread at once.
 
+#include "platform/host/CImageLibrary.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -30,8 +32,6 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
-
-struct TImageSpec;
 
 class CImageDiskCache
 {
@@ -71,7 +71,8 @@ public:
     };
     // Makes sure the row's file is there, drawing and writing it when it is not, for a later
     // picture() to map; neither the drawn pixels nor the file stay in this process's memory.
-    // The drawing stops between two frames once stop holds.
+    // Drawn on the calling thread alone, in the background; the drawing stops between two
+    // frames once stop holds.
     EFill fill(const TImageSpec& row, const std::atomic<bool>* stop = nullptr) const;
 
     // Other builds whose folders are kept beside this build's own: the ones used last.
@@ -111,7 +112,8 @@ private:
     // Writes the named file and renames it into place; the descriptor of the written file (the
     // caller closes it), -1 when it could not be written.
     int writeFile(const QByteArray& name, const QImage& drawn, bool opaque, const QByteArray& key) const;
-    static QImage drawCounted(const TImageSpec& row, const std::atomic<bool>* stop = nullptr);
+    static QImage drawCounted(const TImageSpec& row, const std::atomic<bool>* stop = nullptr,
+                              CImageLibrary::EThreads threads = CImageLibrary::EThreads::kWithHelpers);
     bool prepareFolder() const;
     void removeLeftovers() const;
 

@@ -827,7 +827,7 @@ QSize CImageLibrary::pictureSize(const TImageSpec& spec)
                                                        : QSize(spec.width, spec.height * frames);
 }
 
-QImage CImageLibrary::draw(const TImageSpec& spec, const std::atomic<bool>* stop)
+QImage CImageLibrary::draw(const TImageSpec& spec, const std::atomic<bool>* stop, EThreads threads)
 {
     const int frames = std::max<int>(1, spec.frames);
     if (spec.width <= 0 || spec.height <= 0)
@@ -860,15 +860,16 @@ QImage CImageLibrary::draw(const TImageSpec& spec, const std::atomic<bool>* stop
     // A long strip (a dial's or a meter's fifty frames and more) is drawn by a few threads at
     // once, each its own run of frames: frames are drawn independently of one another, and the
     // thread that asked (mostly the GUI thread, opening a window) waits the shortest time.
-    const int helpers = frames >= kFramesForHelpers && picture.width() * picture.height() >= kPixelsForHelpers
+    const int helpers = threads == EThreads::kWithHelpers && frames >= kFramesForHelpers
+            && picture.width() * picture.height() >= kPixelsForHelpers
         ? std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, kMostHelpers)
         : 0;
-    std::vector<std::thread> threads;
+    std::vector<std::thread> helperThreads;
     const int chunk = (frames + helpers) / (helpers + 1);
     for (int i = 1; i <= helpers && i * chunk < frames; ++i)
-        threads.emplace_back(drawFrames, i * chunk, std::min(frames, (i + 1) * chunk));
+        helperThreads.emplace_back(drawFrames, i * chunk, std::min(frames, (i + 1) * chunk));
     drawFrames(0, std::min(frames, chunk));
-    for (std::thread& thread : threads)
+    for (std::thread& thread : helperThreads)
         thread.join();
     if (stop && stop->load())
         return {};

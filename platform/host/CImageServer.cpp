@@ -22,9 +22,7 @@
 #include <vector>
 
 #include <pthread.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <time.h>
 
 namespace {
 std::mutex g_imageMutex;
@@ -55,8 +53,10 @@ struct TFill
 };
 TFill g_fill;
 std::mutex g_fillJoinMutex;
-// Looked at by the fill's thread before every row and by the drawing before every frame.
+// Looked at by the fill's thread before every row and by the drawing before every frame; set
+// under g_imageMutex, and g_fillRest told, so that a fill resting between rows ends at once.
 std::atomic<bool> g_fillStop{false};
+std::condition_variable g_fillRest;
 std::optional<bool> g_fillEnabled;
 bool g_fillComplete = false; // a fill went through every row in this process
 bool g_fillJoinedWithTheApplication = false;
@@ -239,9 +239,9 @@ QImage builtInPicture(const QString& fileName, unsigned generation)
                 return *it;
         }
         // Drawn by another thread now (mostly the background fill): its file is there once it
-        // is done, and is mapped below. The fill runs at the lowest priority; on a busy machine
-        // it may take long over a row, and past the longest wait this look-up draws the row
-        // itself (the file renamed last wins; both hold the same pixels).
+        // is done, and is mapped below. The fill draws a row on one core, at the priority of
+        // this thread; a busy machine may still slow it, and past the longest wait this look-up
+        // draws the row itself (the file renamed last wins; both hold the same pixels).
         ownsRow = g_rowDone.wait_for(lock, g_longestWait, [row] { return !g_drawing.contains(row); });
         if (generation == g_generation) {
             if (auto it = g_drawn.constFind(row); it != g_drawn.constEnd())
@@ -271,15 +271,39 @@ struct TFillWork
     bool everyRow = false;
 };
 
+// The processor time the calling thread has taken so far.
+std::chrono::nanoseconds threadTime()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// Waits for that long, or until the fill is stopped; false once it is.
+bool restUnlessStopped(std::chrono::nanoseconds rest)
+{
+    std::unique_lock lock(g_imageMutex);
+    return !g_fillRest.wait_for(lock, rest, [] { return g_fillStop.load(); });
+}
+
+void stopFillLocked()
+{
+    g_fillStop.store(true);
+    g_fillRest.notify_all();
+}
+
 // The background fill's thread: the folders of other builds first, then each row in turn,
 // unless it is stopped, the row is being drawn elsewhere or was kept already. A row whose file
 // cannot be written ends the fill: the others would fail alike.
+//
+// The thread runs at the priority of the program's other threads and stays in the background
+// by resting after each row as long as the row took: it takes at most half of one core, and a
+// window opened meanwhile gets the rest. A thread of a lower priority would yield more, but on
+// a machine whose cores are all busy it is hardly ever run, and whoever stops the fill (a quit,
+// exit(), an unloading) would wait on it for as long as the load lasts.
 void* fillThread(void* argument)
 {
     const std::unique_ptr<TFillWork> work(static_cast<TFillWork*>(argument));
-    // Linux gives every thread its own nice value: only this thread (and the helpers it starts
-    // for a long strip) yields to the others.
-    ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 19);
     const CImageDiskCache& cache = CImageDiskCache::forThisProcess();
     cache.removeOtherBuilds(&g_fillStop);
     bool throughAll = true;
@@ -294,6 +318,7 @@ void* fillThread(void* argument)
                 continue;
             g_drawing.insert(row);
         }
+        const std::chrono::nanoseconds before = threadTime();
         const CImageDiskCache::EFill result = cache.fill(*row, &g_fillStop);
         {
             std::lock_guard lock(g_imageMutex);
@@ -302,7 +327,8 @@ void* fillThread(void* argument)
         g_rowDone.notify_all();
         if (result == CImageDiskCache::EFill::kDrawn)
             g_fillDrawn.fetch_add(1);
-        if (result == CImageDiskCache::EFill::kFailed || result == CImageDiskCache::EFill::kStopped) {
+        if (result == CImageDiskCache::EFill::kFailed || result == CImageDiskCache::EFill::kStopped
+            || !restUnlessStopped(threadTime() - before)) {
             throughAll = false;
             break;
         }
@@ -315,8 +341,8 @@ void* fillThread(void* argument)
     return nullptr;
 }
 
-// Stops the fill and waits for its thread to end (within a frame of the drawing); any thread
-// but the fill's own.
+// Stops the fill and waits for its thread to end (within a frame of the drawing, or at once
+// from its rest); any thread but the fill's own.
 void joinFill()
 {
     std::lock_guard joining(g_fillJoinMutex);
@@ -325,7 +351,7 @@ void joinFill()
         std::lock_guard lock(g_imageMutex);
         if (!g_fill.started)
             return;
-        g_fillStop.store(true);
+        stopFillLocked();
         thread = g_fill.thread;
     }
     ::pthread_join(thread, nullptr);
@@ -410,9 +436,8 @@ void CImageServer::fillCacheInBackground(const QStringList& onlyNames)
         std::lock_guard lock(g_imageMutex);
         if (g_imageReferences == 0)
             return;
-        // A fill that runs goes on; one that was stopped ends within a frame, which a thread of
-        // the lowest priority on a busy machine may take a while over: not waited for here, on
-        // the GUI thread, and no fill starts this time.
+        // A fill that runs goes on; one that was stopped ends within a frame: not waited for
+        // here, on the GUI thread, and no fill starts this time.
         if (g_fill.started) {
             if (::pthread_tryjoin_np(g_fill.thread, nullptr) != 0)
                 return;
@@ -455,8 +480,7 @@ void CImageServer::fillCacheInBackground(const QStringList& onlyNames)
         return;
     }
     g_fill.started = true;
-    // Named here rather than by the thread itself, so that it carries the name from the start;
-    // the helpers it starts take the name over.
+    // Named here rather than by the thread itself, so that it carries the name from the start.
     ::pthread_setname_np(g_fill.thread, kFillThreadName);
 }
 
@@ -517,7 +541,7 @@ void CImageServer::stopBackgroundFill()
 {
     std::lock_guard lock(g_imageMutex);
     if (g_fill.started)
-        g_fillStop.store(true);
+        stopFillLocked();
 }
 
 int CImageServer::backgroundFillDrawn() { return g_fillDrawn.load(); }

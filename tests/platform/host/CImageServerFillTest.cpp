@@ -8,6 +8,7 @@
 #include "platform/host/CImageLibrary.h"
 #include "platform/host/CImageServer.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/LoadedCore.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,14 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <thread>
 #include <string>
 #include <vector>
 
-#include <sched.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -56,37 +55,6 @@ QStringList biggestRowsWithoutFiles(int count)
     }
     return names;
 }
-
-// Busy threads on the calling thread's core, which threads it starts meanwhile share with them.
-class TLoadedCore
-{
-public:
-    explicit TLoadedCore(int busyThreads)
-    {
-        ::sched_getaffinity(0, sizeof m_before, &m_before);
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(::sched_getcpu(), &one);
-        ::sched_setaffinity(0, sizeof one, &one);
-        for (int i = 0; i < busyThreads; ++i)
-            m_busy.emplace_back([this] {
-                while (!m_done.load(std::memory_order_relaxed)) {
-                }
-            });
-    }
-    ~TLoadedCore()
-    {
-        m_done.store(true);
-        for (std::thread& thread : m_busy)
-            thread.join();
-        ::sched_setaffinity(0, sizeof m_before, &m_before);
-    }
-
-private:
-    cpu_set_t m_before{};
-    std::atomic<bool> m_done{false};
-    std::vector<std::thread> m_busy;
-};
 
 class CImageServerFillTest : public ::testing::Test
 {
@@ -209,20 +177,19 @@ TEST_F(CImageServerFillTest, TheLastReleaseStopsAFillStillRunning)
     CImageServer::release();
 }
 
-// The fill draws at the lowest priority: on a core that three busy threads share, it gets a
-// slice now and then and may sit a long while over one frame. The stop does not wait for that:
-// the drawing thread and its helpers each finish at most the frame they are in, and nothing of
-// the row is kept.
+// On a core that three busy threads share, the fill draws its frames slowly. A stop comes
+// between two of them: the drawing finishes at most the frame it is in, and nothing of the row
+// is kept.
 TEST_F(CImageServerFillTest, AStopWhileABigRowDrawsEndsItWithinAFrameOnABusyCore)
 {
-    // The longest strip drawn by helper threads beside the fill's: 51 frames of knobs.
+    // The longest strip that a window's drawing shares out to helper threads: 51 frames of
+    // knobs, which the fill draws alone.
     const QString name = QStringLiteral("SPQVoB_L.png");
     const TImageSpec* row = CImageLibrary::builtIn().find(name);
     ASSERT_NE(row, nullptr);
     const QString file = CImageDiskCache::forThisProcess().filePath(*row);
     QFile::remove(file);
-    // The fill's thread and the three helpers it starts for such a strip.
-    constexpr uint64_t kDrawingThreads = 4;
+    constexpr uint64_t kDrawingThreads = 1;
     double stopMs = 0;
     double endMs = 0;
     uint64_t framesBefore = 0;
