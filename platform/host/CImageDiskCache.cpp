@@ -162,14 +162,50 @@ bool isCodeFolderName(std::string_view name)
         && std::all_of(name.begin(), name.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+constexpr std::string_view kPictureSuffix = ".pic";
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+bool isDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What a picture's file name is made of before its suffix (any other character of a row's name
+// becomes '_'): safe in any file system, and never a path.
+bool isNameCharacter(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '.' || c == '_' || c == '-';
+}
+
+// Whether the name is one a picture's file has (CImageDiskCache::fileName).
+bool isPictureName(std::string_view name)
+{
+    if (!name.ends_with(kPictureSuffix) || name.size() == kPictureSuffix.size())
+        return false;
+    name.remove_suffix(kPictureSuffix.size());
+    return std::all_of(name.begin(), name.end(), isNameCharacter);
+}
+
+// Whether the name is exactly one that a picture is written under before its rename: the
+// picture's name, the mark, the writer's process and its count of files (writeFile).
+bool isTemporaryName(std::string_view name)
+{
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || !isPictureName(name.substr(0, mark)))
+        return false;
+    const std::string_view numbers = name.substr(mark + kTemporaryMark.size());
+    const size_t dash = numbers.find('-');
+    return dash != std::string_view::npos && isDigits(numbers.substr(0, dash)) && isDigits(numbers.substr(dash + 1));
+}
+
 // Whether a regular file of the folder is one this cache writes: a picture (named so, and
 // starting with the cache's header), or the temporary one a picture is written under.
 bool isOwnFile(int folder, const char* name)
 {
     const std::string_view file(name);
-    if (file.find(".pic.tmp-") != std::string_view::npos)
+    if (isTemporaryName(file))
         return true;
-    if (!file.ends_with(".pic"))
+    if (!isPictureName(file))
         return false;
     const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -316,10 +352,10 @@ QByteArray CImageDiskCache::fileName(const TImageSpec& row)
 {
     QByteArray name = QByteArray(row.name).toLower();
     for (char& c : name) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '.' || c == '_' || c == '-'))
+        if (!isNameCharacter(c))
             c = '_';
     }
-    return name + ".pic";
+    return name + QByteArray(kPictureSuffix.data(), qsizetype(kPictureSuffix.size()));
 }
 
 QString CImageDiskCache::filePath(const TImageSpec& row) const
@@ -434,9 +470,7 @@ void CImageDiskCache::removeLeftovers() const
 {
     // Files of writers that died before renaming them; an hour old, nobody is writing them still.
     removeFilesIn(
-        m_folderFd, ".",
-        [](int, const char* name) { return std::string_view(name).find(".tmp-") != std::string_view::npos; },
-        ::time(nullptr) - kLeftoverSeconds);
+        m_folderFd, ".", [](int, const char* name) { return isTemporaryName(name); }, ::time(nullptr) - kLeftoverSeconds);
 }
 
 int CImageDiskCache::writeFile(const QByteArray& name, const QImage& drawn, bool opaque, const QByteArray& key) const
@@ -445,8 +479,8 @@ int CImageDiskCache::writeFile(const QByteArray& name, const QImage& drawn, bool
     // reads no listing of the folder.
     std::call_once(m_leftoversRemoved, [this] { removeLeftovers(); });
     static std::atomic<unsigned> s_files{0};
-    const QByteArray temporary =
-        name + ".tmp-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(s_files.fetch_add(1));
+    const QByteArray temporary = name + QByteArray(kTemporaryMark.data(), qsizetype(kTemporaryMark.size()))
+        + QByteArray::number(::getpid()) + '-' + QByteArray::number(s_files.fetch_add(1));
     const int fd = ::openat(m_folderFd, temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
         return -1;

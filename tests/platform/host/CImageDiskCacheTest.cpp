@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -241,8 +242,9 @@ TEST(ImageDiskCache, OnlyThisBuildAndTheTwoBuildsUsedLastKeepTheirFolders)
 }
 
 // The clearing of other builds removes only the cache's own files: a link planted under a build
-// folder's name is never followed, and a build folder holding anything else (also a file named
-// like a picture that the cache did not write) keeps that.
+// folder's name is never followed, and a build folder holding anything else (a file named like
+// a picture that the cache did not write, or like a temporary one but not exactly as the cache
+// names them) keeps that.
 TEST(ImageDiskCache, ClearingOtherBuildsRemovesOnlyItsOwnFilesAndFollowsNoLink)
 {
     QTemporaryDir root;
@@ -256,12 +258,21 @@ TEST(ImageDiskCache, ClearingOtherBuildsRemovesOnlyItsOwnFilesAndFollowsNoLink)
     }
     const CImageDiskCache stale(root.path(), "code 1");
     ASSERT_FALSE(stale.picture(kMeterRow).isNull());
-    const QString note = stale.folder() + QStringLiteral("/note.txt");
-    const QString drawing = stale.folder() + QStringLiteral("/drawing.pic");
-    for (const QString& path : {note, drawing}) {
-        QFile file(path);
+    const QStringList someones = {QStringLiteral("note.txt"), QStringLiteral("drawing.pic"),
+                                  QStringLiteral("draft.pic.tmp-mine"), QStringLiteral("plan.pic.tmp-12-3.bak"),
+                                  QStringLiteral("Plan.pic.tmp-12-3"), QStringLiteral(".pic.tmp-12-3"),
+                                  QStringLiteral("plan.pic.tmp-12-"), QStringLiteral("plan.png.tmp-12-3")};
+    for (const QString& name : someones) {
+        QFile file(stale.folder() + QLatin1Char('/') + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("someone's");
+    }
+    // What a writer that stopped before its rename left.
+    const QString unrenamed = stale.filePath(kKnobRow) + QStringLiteral(".tmp-4711-0");
+    {
+        QFile file(unrenamed);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a picture");
     }
     const QString planted = root.filePath(QString(40, QLatin1Char('a')));
     ASSERT_TRUE(QFile::link(outside.path(), planted));
@@ -275,8 +286,9 @@ TEST(ImageDiskCache, ClearingOtherBuildsRemovesOnlyItsOwnFilesAndFollowsNoLink)
     EXPECT_TRUE(QFileInfo::exists(precious));
     EXPECT_TRUE(QFileInfo(planted).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(stale.filePath(kMeterRow)));
-    EXPECT_TRUE(QFileInfo::exists(note));
-    EXPECT_TRUE(QFileInfo::exists(drawing));
+    EXPECT_FALSE(QFileInfo::exists(unrenamed));
+    for (const QString& name : someones)
+        EXPECT_TRUE(QFileInfo::exists(stale.folder() + QLatin1Char('/') + name)) << name.toStdString();
 }
 
 // Folders are made for their user alone, the missing ones above the root too.
@@ -432,16 +444,20 @@ TEST(ImageDiskCache, TheFirstWriterRemovesTemporaryFilesThatWereNeverRenamed)
     ASSERT_FALSE(earlier.picture(kMeterRow).isNull());
     const QString crashed = earlier.filePath(kKnobRow) + QStringLiteral(".tmp-4711-0");
     const QString writing = earlier.filePath(kKnobRow) + QStringLiteral(".tmp-4712-0");
-    for (const QString& path : {crashed, writing}) {
+    // Named like one but not exactly: not the cache's.
+    const QString someones = earlier.filePath(kKnobRow) + QStringLiteral(".tmp-4711-0.keep");
+    for (const QString& path : {crashed, writing, someones}) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("half a picture");
     }
     setAge(crashed, 1);
+    setAge(someones, 1);
 
     expectPicture(CImageDiskCache(root.path(), "code 1"), kKnobRow, EOrigin::kDrawnToFile);
     EXPECT_FALSE(QFileInfo::exists(crashed));
     EXPECT_TRUE(QFileInfo::exists(writing));
+    EXPECT_TRUE(QFileInfo::exists(someones));
     EXPECT_TRUE(QFileInfo::exists(earlier.filePath(kMeterRow)));
 }
 
