@@ -266,21 +266,34 @@ void removeOwnFolder(int root, const char* name, const std::atomic<bool>* stop)
     ::unlinkat(root, name, AT_REMOVEDIR);
 }
 
-// Whether the open folder is one of this user's that nobody else may write into.
-bool isPrivateFolder(int fd)
+// The folder opened relative to parent (AT_FDCWD: a path), through a link only when asked, if
+// it is this user's; -1 otherwise, with why (the folder named as shown). One that others may
+// write into (as an older version made them under a umask of 002) is made the user's alone,
+// and wasOpen tells so: what is in it may have been put there by others.
+int openOwnFolder(int parent, const QByteArray& name, bool followLink, const QString& shown, QString& why, bool& wasOpen)
 {
+    wasOpen = false;
+    const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        why = errno == ELOOP || errno == ENOTDIR ? QStringLiteral("%1 is a link or no folder").arg(shown)
+                                                 : QStringLiteral("%1 cannot be opened: %2").arg(shown, qt_error_string(errno));
+        return -1;
+    }
     struct stat status{};
-    return ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
-        && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-// The folder opened relative to parent, if it is this user's private folder; -1 otherwise.
-int openPrivateFolder(int parent, const char* name, bool followLink)
-{
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
-    if (fd >= 0 && !isPrivateFolder(fd)) {
+    if (::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()) {
+        why = QStringLiteral("%1 belongs to another user").arg(shown);
         ::close(fd);
         return -1;
+    }
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        // Through the descriptor just checked: whatever stands at the path by now is not what
+        // was checked.
+        if (::fchmod(fd, S_IRWXU) != 0) {
+            why = QStringLiteral("%1 may be written by other users and cannot be made private: %2").arg(shown, qt_error_string(errno));
+            ::close(fd);
+            return -1;
+        }
+        wasOpen = true;
     }
     return fd;
 }
@@ -377,34 +390,60 @@ QByteArray CImageDiskCache::rowKey(const TImageSpec& row) const
 bool CImageDiskCache::prepareFolder() const
 {
     std::call_once(m_prepared, [this] {
-        if (m_folder.isEmpty())
-            return;
-        // The root may be reached through a link (a cache folder moved to another disk); the
-        // build's folder in it never is. Both are checked as they are opened, and only what was
-        // opened is used: a folder above that others may write into could otherwise be renamed
-        // and another put in its place after the check.
-        const QByteArray root = QFile::encodeName(m_root);
-        if (!makeFolders(root))
-            return;
-        const int rootFd = openPrivateFolder(AT_FDCWD, root.constData(), true);
-        if (rootFd < 0)
-            return;
-        const QByteArray name = m_codeDigest.toHex();
-        const int folderFd = ::mkdirat(rootFd, name.constData(), 0700) == 0 || errno == EEXIST
-            ? openPrivateFolder(rootFd, name.constData(), false)
-            : -1;
-        if (folderFd < 0) {
-            ::close(rootFd);
-            return;
-        }
-        // Marks this build's pictures as in use: another build's clean-up keeps the folders
-        // used last.
-        ::futimens(folderFd, nullptr);
-        m_rootFd = rootFd;
-        m_folderFd = folderFd;
-        m_folderReady = true;
+        const QString why = openFolders();
+        if (!why.isEmpty())
+            qWarning("CImageDiskCache: the pictures are drawn in memory, none kept on disk: %s", qPrintable(why));
     });
     return m_folderReady;
+}
+
+QString CImageDiskCache::openFolders() const
+{
+    if (m_folder.isEmpty())
+        return QStringLiteral("no folder is known for them (%1 is empty and the user has no cache folder)")
+            .arg(QLatin1String(kFolderVariable));
+    // The root may be reached through a link (a cache folder moved to another disk); this
+    // code's folder in it never is. Both are checked as they are opened, and only what was
+    // opened is used: a folder above that others may write into could otherwise be renamed
+    // and another put in its place after the check.
+    const QByteArray root = QFile::encodeName(m_root);
+    if (!makeFolders(root))
+        return QStringLiteral("%1 cannot be made: %2").arg(m_root, qt_error_string(errno));
+    QString why;
+    bool rootWasOpen = false;
+    const int rootFd = openOwnFolder(AT_FDCWD, root, true, m_root, why, rootWasOpen);
+    if (rootFd < 0)
+        return why;
+    const QByteArray name = m_codeDigest.toHex();
+    const bool made = ::mkdirat(rootFd, name.constData(), 0700) == 0;
+    if (!made && errno != EEXIST) {
+        why = QStringLiteral("%1 cannot be made: %2").arg(m_folder, qt_error_string(errno));
+        ::close(rootFd);
+        return why;
+    }
+    bool folderWasOpen = false;
+    const int folderFd = openOwnFolder(rootFd, name, false, m_folder, why, folderWasOpen);
+    if (folderFd < 0) {
+        ::close(rootFd);
+        return why;
+    }
+    if (rootWasOpen || folderWasOpen) {
+        // Others could have put pictures of their own there: every picture found is drawn
+        // anew, and the other codes' folders go at the next clean-up.
+        if (!made)
+            removeFilesIn(folderFd, ".", [](int, const char* file) { return isPictureName(file) || isTemporaryName(file); },
+                          std::numeric_limits<time_t>::max());
+        m_keepOtherBuilds = !rootWasOpen;
+        qWarning("CImageDiskCache: %s could be written by other users; it is now its user's alone, and the pictures "
+                 "found in it are drawn anew",
+                 qPrintable(rootWasOpen ? m_root : m_folder));
+    }
+    // Marks this code's pictures as in use: another code's clean-up keeps the folders used last.
+    ::futimens(folderFd, nullptr);
+    m_rootFd = rootFd;
+    m_folderFd = folderFd;
+    m_folderReady = true;
+    return {};
 }
 
 void CImageDiskCache::removeOtherBuilds(const std::atomic<bool>* stop) const
@@ -429,7 +468,8 @@ void CImageDiskCache::removeOtherBuilds(const std::atomic<bool>* stop) const
         return std::tie(a.used.tv_sec, a.used.tv_nsec) > std::tie(b.used.tv_sec, b.used.tv_nsec);
     });
     // The folders used longest ago go.
-    for (size_t i = kOtherBuildsKept; i < others.size() && !(stop && stop->load(std::memory_order_relaxed)); ++i)
+    const size_t kept = m_keepOtherBuilds ? kOtherBuildsKept : 0;
+    for (size_t i = kept; i < others.size() && !(stop && stop->load(std::memory_order_relaxed)); ++i)
         removeOwnFolder(m_rootFd, others[i].name.c_str(), stop);
 }
 

@@ -8,15 +8,18 @@
 // Files live in one folder per drawing code (the module's build, the toolkit's version and the
 // windowing platform, since all three change how a picture comes out): a rebuilt library never
 // reads the pictures of an older build, and only the folders of the builds used last are kept
-// (removeOtherBuilds). The folders are made readable by their user alone, and a root or build
-// folder that another user owns or may write into is not used: whoever can write there could
-// plant pictures or cut a mapped one short. Both are checked when first used and reached through
-// what was opened then, never again through their paths. Each file starts with a header naming its row's key,
-// size and pixel format; a file that is short, damaged, of another row or of another format is
-// drawn anew and replaced; only a regular file is read, and opening one never waits (a FIFO
+// (removeOtherBuilds). The folders are made readable by their user alone, and a root or code
+// folder that another user owns is not used: whoever can write there could plant pictures or cut
+// a mapped one short. One of the user's own that others may write into is made the user's alone
+// through the descriptor that was checked, and the pictures found in it (others could have put
+// them there) are drawn anew. Both are checked when first used and reached through what was
+// opened then, never again through their paths. Each file starts with a header naming its row's
+// key, size and pixel format; a file that is short, damaged, of another row or of another format
+// is drawn anew and replaced; only a regular file is read, and opening one never waits (a FIFO
 // under a picture's name). A file is written under a temporary name and renamed into place, so a
 // reader never sees half a picture, whoever else writes at the same time. When the folder cannot
-// be used or a file cannot be made, the picture is drawn into memory as before.
+// be used or a file cannot be made, the picture is drawn into memory as before; a folder that
+// cannot be used is told once in the log, with the reason, and so is one made private.
 //
 // Pictures come back as QImage::Format_RGB32 when every pixel is opaque (a pixmap then shares
 // them without looking at them) and QImage::Format_ARGB32_Premultiplied otherwise.
@@ -115,6 +118,9 @@ private:
     static QImage drawCounted(const TImageSpec& row, const std::atomic<bool>* stop = nullptr,
                               CImageLibrary::EThreads threads = CImageLibrary::EThreads::kWithHelpers);
     bool prepareFolder() const;
+    // Opens and checks the root and this code's folder (prepareFolder, once); what keeps the
+    // cache from using them, empty when nothing does.
+    QString openFolders() const;
     void removeLeftovers() const;
 
     QString m_root;
@@ -123,6 +129,8 @@ private:
     mutable std::once_flag m_prepared;
     mutable std::once_flag m_leftoversRemoved;
     mutable bool m_folderReady = false;
+    // False once the root was found open to other users: no other code's folder is kept.
+    mutable bool m_keepOtherBuilds = true;
     // The root and this code's folder, opened when they were checked (prepareFolder); -1 before
     // or when they could not be used. Every file is reached through them, so that a folder put
     // in place of one of them later is never used.

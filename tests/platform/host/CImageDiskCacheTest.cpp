@@ -6,6 +6,7 @@
 #include "platform/host/CImageDiskCache.h"
 #include "platform/host/CImageLibrary.h"
 #include "platform/host/CImageServer.h"
+#include "tests/support/WarningCatcher.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,7 +193,17 @@ TEST(ImageDiskCache, WithoutAWritableFolderPicturesAreDrawnInMemory)
     EXPECT_FALSE(CImageDiskCache(blocked, "code 1").writable());
     EXPECT_EQ(CImageDiskCache(blocked, "code 1").fill(kKnobRow), CImageDiskCache::EFill::kFailed);
     EXPECT_FALSE(CImageDiskCache(QString(), "code 1").writable());
-    expectPicture(CImageDiskCache(QString(), "code 1"), kKnobRow, EOrigin::kDrawnInMemory);
+    {
+        // Each cache says once why it keeps nothing on disk.
+        const WarningCatcher log;
+        const CImageDiskCache nowhere(QString(), "code 1");
+        expectPicture(nowhere, kKnobRow, EOrigin::kDrawnInMemory);
+        expectPicture(nowhere, kMeterRow, EOrigin::kDrawnInMemory);
+        expectPicture(CImageDiskCache(blocked, "code 1"), kMeterRow, EOrigin::kDrawnInMemory);
+        ASSERT_EQ(log.warnings.size(), 2) << log.warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(log.warnings[0].contains(QStringLiteral("no folder is known"))) << log.warnings[0].toStdString();
+        EXPECT_TRUE(log.warnings[1].contains(blocked + QStringLiteral(" is a link or no folder"))) << log.warnings[1].toStdString();
+    }
     EXPECT_EQ(CImageDiskCache(QString(), "code 1").picture(kMeterRow).format(), QImage::Format_RGB32);
 
     // A folder in place of a picture's file: the picture is drawn and still served.
@@ -307,9 +318,10 @@ TEST(ImageDiskCache, FoldersAreMadeForTheirUserAlone)
     }
 }
 
-// A folder someone else owns or may write into is not used: whoever can write there could plant
-// pictures or cut a mapped one short. Pictures are then drawn in memory, as without a folder.
-TEST(ImageDiskCache, ARootOrBuildFolderOthersOwnOrMayWriteIsNotUsed)
+// A folder someone else owns is not used (whoever can write there could plant pictures or cut
+// a mapped one short), nor a link in place of this code's folder. Pictures are then drawn in
+// memory, as without a folder, and the log says so once, and why.
+TEST(ImageDiskCache, AFolderAnotherUserOwnsOrALinkIsNotUsedAndTheLogSaysWhy)
 {
     constexpr uid_t kSomeoneElse = 65534; // nobody
     const bool asRoot = ::geteuid() == 0;
@@ -318,27 +330,22 @@ TEST(ImageDiskCache, ARootOrBuildFolderOthersOwnOrMayWriteIsNotUsed)
         const char* what;
         bool needsRoot; // only root can give a folder to another user
         std::function<bool(const QString& root, const QString& folder)> prepare;
-    };
-    const auto chmodPath = [](const QString& path, mode_t mode) {
-        return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+        const char* why; // in the log line, after the folder's name
     };
     const auto chownPath = [](const QString& path) {
         return ::chown(QFile::encodeName(path).constData(), kSomeoneElse, gid_t(-1)) == 0;
     };
     const Case kCases[] = {
-        {"a root the group may write", false, [&](const QString& root, const QString&) { return chmodPath(root, 0770); }},
-        {"a root others may write", false, [&](const QString& root, const QString&) { return chmodPath(root, 0703); }},
-        {"a build folder the group may write", false,
-         [&](const QString&, const QString& folder) { return QDir().mkpath(folder) && chmodPath(folder, 0730); }},
-        {"a build folder others may write", false,
-         [&](const QString&, const QString& folder) { return QDir().mkpath(folder) && chmodPath(folder, 0702); }},
-        {"a link in place of the build folder", false,
+        {"a link in place of the code's folder", false,
          [&](const QString& root, const QString& folder) {
              return QDir().mkpath(root + QStringLiteral("/elsewhere")) && QFile::link(root + QStringLiteral("/elsewhere"), folder);
-         }},
-        {"a root another user owns", true, [&](const QString& root, const QString&) { return chownPath(root); }},
-        {"a build folder another user owns", true,
-         [&](const QString&, const QString& folder) { return QDir().mkpath(folder) && chownPath(folder); }},
+         },
+         "is a link or no folder"},
+        {"a root another user owns", true, [&](const QString& root, const QString&) { return chownPath(root); },
+         "belongs to another user"},
+        {"a code's folder another user owns", true,
+         [&](const QString&, const QString& folder) { return QDir().mkpath(folder) && chownPath(folder); },
+         "belongs to another user"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -350,15 +357,74 @@ TEST(ImageDiskCache, ARootOrBuildFolderOthersOwnOrMayWriteIsNotUsed)
         ASSERT_TRUE(top.isValid());
         const QString root = top.filePath(QStringLiteral("images"));
         ASSERT_TRUE(QDir().mkpath(root));
-        ASSERT_TRUE(chmodPath(root, 0700));
         const CImageDiskCache cache(root, "code 1");
         ASSERT_TRUE(c.prepare(root, cache.folder()));
+        const WarningCatcher log;
         expectPicture(cache, kMeterRow, EOrigin::kDrawnInMemory);
         EXPECT_FALSE(cache.writable());
         EXPECT_EQ(cache.fill(kKnobRow), CImageDiskCache::EFill::kFailed);
         EXPECT_FALSE(QFileInfo::exists(cache.filePath(kMeterRow)));
-        // QTemporaryDir removes what its user may remove.
-        chmodPath(root, 0700);
+        ASSERT_EQ(log.warnings.size(), 1) << log.warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(log.warnings.first().contains(QStringLiteral("drawn in memory"))) << log.warnings.first().toStdString();
+        EXPECT_TRUE(log.warnings.first().contains(QLatin1String(c.why))) << log.warnings.first().toStdString();
+    }
+}
+
+// A folder of the user's own that others may write into (as an older version made them under a
+// umask of 002) is made the user's alone through what was opened and checked, and the pictures
+// found in it, which others could have put there, are drawn anew; with the root open to others,
+// no other code's folder is kept either. The log says so once.
+TEST(ImageDiskCache, AFolderOfTheUsersOwnThatOthersMayWriteIsMadePrivateAndItsPicturesDrawnAnew)
+{
+    struct Case
+    {
+        const char* what;
+        bool root; // else this code's folder
+        mode_t mode;
+    };
+    const Case kCases[] = {
+        {"a root the group may write", true, 0775},
+        {"a root others may write", true, 0703},
+        {"a code's folder the group may write", false, 0770},
+        {"a code's folder others may write", false, 0702},
+    };
+    const auto modeOf = [](const QString& path) {
+        struct stat status{};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir top;
+        ASSERT_TRUE(top.isValid());
+        const QString root = top.filePath(QStringLiteral("images"));
+        // What was there before: this code's pictures, one of them someone else's drawing under
+        // a sound header, and the folder of another code used a moment ago.
+        {
+            const CImageDiskCache before(root, "code 1");
+            ASSERT_FALSE(before.picture(kMeterRow).isNull());
+            ASSERT_FALSE(before.picture(kKnobRow).isNull());
+            ASSERT_TRUE(rewrite(before.filePath(kKnobRow), [](QByteArray& bytes) { bytes[bytes.size() - 1] = char(0x55); }));
+            ASSERT_FALSE(CImageDiskCache(root, "code 2").picture(kMeterRow).isNull());
+        }
+        const CImageDiskCache cache(root, "code 1");
+        const QString open = c.root ? root : cache.folder();
+        ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), c.mode), 0);
+
+        const WarningCatcher log;
+        expectPicture(cache, kKnobRow, EOrigin::kDrawnToFile);
+        expectPicture(cache, kMeterRow, EOrigin::kDrawnToFile);
+        EXPECT_EQ(modeOf(open), 0700u);
+        ASSERT_EQ(log.warnings.size(), 1) << log.warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(log.warnings.first().contains(open + QStringLiteral(" could be written by other users")))
+            << log.warnings.first().toStdString();
+        const QString other = CImageDiskCache(root, "code 2").folder();
+        cache.removeOtherBuilds();
+        EXPECT_EQ(QFileInfo::exists(other), !c.root) << "the other code's folder";
+
+        // From then on the folder is trusted again: a later process maps what this one drew.
+        const WarningCatcher later;
+        expectPicture(CImageDiskCache(root, "code 1"), kKnobRow, EOrigin::kMapped);
+        EXPECT_TRUE(later.warnings.isEmpty());
     }
 }
 
