@@ -216,8 +216,8 @@ void pluginServersStart()
     CAppServer::Instance();
     recordGuiThread(CAppServer::guiThread());
     CImageServer::Instance();
-    // After an installation or a rebuild the pictures are drawn while the user is still at the
-    // first page, not when each window first opens.
+    // After an installation or a change of the drawing the pictures are drawn while the user is
+    // still at the first page, not when each window first opens.
     CImageServer::fillCacheInBackground();
     acquireParamNameRegistry();
 }

@@ -1,11 +1,10 @@
 #include "platform/host/CImageDiskCache.h"
 
 #include "platform/host/CImageLibrary.h"
+#include "platform/host/DrawingCodeDigest.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
-#include <QFileInfo>
-#include <QGuiApplication>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -22,10 +21,7 @@
 #include <vector>
 
 #include <dirent.h>
-#include <dlfcn.h>
-#include <elf.h>
 #include <fcntl.h>
-#include <link.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,58 +84,6 @@ QImage imageOver(void* address, size_t length, const TFileHeader& header)
     const auto* pixels = static_cast<const uchar*>(address) + sizeof(TFileHeader);
     return QImage(pixels, header.width, header.height, header.lineBytes, QImage::Format(header.format), unmap,
                   mapping);
-}
-
-// The build id the linker wrote into the module that holds this code (the plug-in, or the
-// program it is linked into); empty when it wrote none.
-int findBuildId(dl_phdr_info* info, size_t, void* data)
-{
-    auto* found = static_cast<QByteArray*>(data);
-    const auto here = reinterpret_cast<ElfW(Addr)>(&findBuildId);
-    bool holdsThisCode = false;
-    for (int i = 0; i < info->dlpi_phnum && !holdsThisCode; ++i) {
-        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
-        const ElfW(Addr) start = info->dlpi_addr + segment.p_vaddr;
-        holdsThisCode = segment.p_type == PT_LOAD && here >= start && here < start + segment.p_memsz;
-    }
-    if (!holdsThisCode)
-        return 0;
-    for (int i = 0; i < info->dlpi_phnum; ++i) {
-        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
-        if (segment.p_type != PT_NOTE)
-            continue;
-        const auto* at = reinterpret_cast<const char*>(info->dlpi_addr + segment.p_vaddr);
-        const char* const end = at + segment.p_memsz;
-        while (at + sizeof(ElfW(Nhdr)) <= end) {
-            const auto* note = reinterpret_cast<const ElfW(Nhdr)*>(at);
-            const char* name = at + sizeof(ElfW(Nhdr));
-            const char* desc = name + ((note->n_namesz + 3) & ~3u);
-            if (desc + note->n_descsz > end)
-                break;
-            if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
-                *found = QByteArray(desc, int(note->n_descsz));
-                return 1;
-            }
-            at = desc + ((note->n_descsz + 3) & ~3u);
-        }
-    }
-    return 1;
-}
-
-QByteArray moduleIdentity()
-{
-    QByteArray buildId;
-    dl_iterate_phdr(findBuildId, &buildId);
-    if (!buildId.isEmpty())
-        return "build " + buildId.toHex();
-    // Without a build id, the module file's path, size and time stand for its build.
-    Dl_info info{};
-    QString path = QStringLiteral("/proc/self/exe");
-    if (dladdr(reinterpret_cast<void*>(&findBuildId), &info) != 0 && info.dli_fname && *info.dli_fname)
-        path = QString::fromLocal8Bit(info.dli_fname);
-    const QFileInfo module(path);
-    return "file " + module.canonicalFilePath().toLocal8Bit() + ' ' + QByteArray::number(module.size()) + ' '
-        + QByteArray::number(module.lastModified().toMSecsSinceEpoch());
 }
 
 bool isOpaque(const uchar* pixels, int width, int height, qsizetype lineBytes)
@@ -340,10 +284,12 @@ CImageDiskCache& CImageDiskCache::forThisProcess()
 
 QByteArray CImageDiskCache::codeIdentity()
 {
-    static const QByteArray module = moduleIdentity();
-    // Antialiasing and text come from the toolkit, and fonts differ by windowing platform.
-    return module + " qt " + qVersion() + " platform " + QGuiApplication::platformName().toUtf8() + " file "
-        + QByteArray::number(kFileVersion);
+    // What changes how a picture comes out: the drawing code, the toolkit that rasterises it,
+    // and what this machine's fonts (which the windowing platform finds) make of its texts. Not
+    // the build or the program: every build of the same drawing code shares the pictures.
+    static const QByteArray identity = QByteArray("drawing ") + kDrawingCodeDigest + " qt " + qVersion() + " text "
+        + CImageLibrary::textFingerprint().toHex() + " file " + QByteArray::number(kFileVersion);
+    return identity;
 }
 
 CImageDiskCache::CImageDiskCache(const QString& root, const QByteArray& codeKey)

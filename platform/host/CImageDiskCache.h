@@ -5,10 +5,11 @@
 // picture, so only the frames a window shows are ever read into memory, and a picture held by
 // the image server, its pixmap and every other process that maps it is the same memory.
 //
-// Files live in one folder per drawing code (the module's build, the toolkit's version and the
-// windowing platform, since all three change how a picture comes out): a rebuilt library never
-// reads the pictures of an older build, and only the folders of the builds used last are kept
-// (removeOtherBuilds). The folders are made readable by their user alone, and a root or code
+// Files live in one folder per drawing code: what changes how a picture comes out, that is the
+// image library's drawing code (a digest of its sources), the toolkit's version and what this
+// machine's fonts make of the texts (codeIdentity). Every build and program of the same drawing
+// shares it; a changed drawing never reads the pictures of an older one, and only the folders of
+// the drawing codes used last are kept (removeOtherBuilds). The folders are made readable by their user alone, and a root or code
 // folder that another user owns is not used: whoever can write there could plant pictures or cut
 // a mapped one short. One of the user's own that others may write into is made the user's alone
 // through the descriptor that was checked, and the pictures found in it (others could have put
@@ -45,8 +46,10 @@ public:
     // The cache of this process: folder from kFolderVariable (read at first use), key of the
     // module that holds this code.
     static CImageDiskCache& forThisProcess();
-    // What identifies the drawing code of this process: the build id of the module holding this
-    // library (its size and time when it has none), the toolkit's version and the platform.
+    // What identifies the drawing code of this process: a digest of the image library's drawing
+    // sources, the toolkit's version and what the fonts make of the texts here
+    // (CImageLibrary::textFingerprint). Made once, on the first call: with the application object
+    // there.
     static QByteArray codeIdentity();
 
     // Pictures under root/<a digest of codeKey>/.
@@ -78,13 +81,14 @@ public:
     // frames once stop holds.
     EFill fill(const TImageSpec& row, const std::atomic<bool>* stop = nullptr) const;
 
-    // Other builds whose folders are kept beside this build's own: the ones used last.
+    // Other drawing codes (builds that draw otherwise) whose folders are kept beside this one's
+    // own: the ones used last.
     static constexpr int kOtherBuildsKept = 2;
-    // Removes the folders of other builds but the kOtherBuildsKept used last (a build marks its
-    // folder as used whenever a process first uses it): only the cache's own files, never
-    // through a link, and a folder holding anything else keeps that. A build's folder holds
-    // hundreds of files: call it off the GUI thread (CImageServer's background fill does). Ends
-    // early once stop holds.
+    // Removes the folders of other drawing codes but the kOtherBuildsKept used last (a process
+    // marks its code's folder as used when it first uses it), and all of them when the root was
+    // found open to other users: only the cache's own files, never through a link, and a folder
+    // holding anything else keeps that. A folder holds hundreds of files: call it off the GUI
+    // thread (CImageServer's background fill does). Ends early once stop holds.
     void removeOtherBuilds(const std::atomic<bool>* stop = nullptr) const;
 
     // This code's folder and the file of a row in it, as their paths name them when the folder

@@ -2,6 +2,7 @@
 
 #include "platform/host/CMngWriter.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -892,6 +893,31 @@ void CImageLibrary::drawEveryKindOnce()
         sample.frames = std::min<int16_t>(std::max<int16_t>(row.frames, 1), 2);
         draw(sample);
     }
+}
+
+QByteArray CImageLibrary::textFingerprint()
+{
+    // Each font and style the drawing uses, small and large, plain and fitted to a field.
+    const QString text = QStringLiteral("Ag9%/");
+    QImage probe(160, 40, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::black);
+    {
+        QPainter p(&probe);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        for (const bool bold : {false, true}) {
+            const int x = bold ? 80 : 0;
+            drawCaption(p, QRect(x, 0, 80, 8), text, Qt::white, Qt::AlignCenter, bold);
+            drawCaption(p, QRect(x, 8, 80, 20), text, Qt::white, Qt::AlignLeft, bold);
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setBold(bold);
+            font.setPixelSize(9);
+            p.setFont(font);
+            p.drawText(QRect(x, 28, 80, 12), Qt::AlignCenter, text);
+        }
+    }
+    return QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char*>(probe.constBits()), probe.sizeInBytes()), QCryptographicHash::Sha1);
 }
 
 bool CImageLibrary::isMovie(const TImageSpec& spec)

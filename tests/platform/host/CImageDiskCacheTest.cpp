@@ -6,6 +6,7 @@
 #include "platform/host/CImageDiskCache.h"
 #include "platform/host/CImageLibrary.h"
 #include "platform/host/CImageServer.h"
+#include "tests/support/ChildProgram.h"
 #include "tests/support/WarningCatcher.h"
 
 #include <QDir>
@@ -177,6 +178,30 @@ TEST(ImageDiskCache, AnotherDrawingCodeOrAnotherLookDrawsAnew)
     longer.frames = 12;
     expectPicture(build1, longer, EOrigin::kDrawnToFile);
     expectPicture(CImageDiskCache(root.path(), "code 1"), longer, EOrigin::kMapped);
+}
+
+// Pictures are kept for what changes how they come out, not for the build or the program that
+// draws them: another program, built apart, drawing with the same code and fonts maps what this
+// one drew, and this one maps what it drew.
+TEST(ImageDiskCache, AnotherProgramThatDrawsAlikeSharesThePictures)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const CImageLibrary& library = CImageLibrary::builtIn();
+    const TImageSpec* first = library.firstAlike(library.find(QStringLiteral("CS_SoloOn.png")));
+    const TImageSpec* second = library.firstAlike(library.find(QStringLiteral("EQBack.png")));
+    ASSERT_TRUE(first && second);
+    const CImageDiskCache here(root.path(), CImageDiskCache::codeIdentity());
+    expectPicture(here, *first, EOrigin::kDrawnToFile);
+
+    const QString result = root.filePath(QStringLiteral("result.txt"));
+    const int status = runChildProgram({KR_PICTURE_CHILD, result.toStdString(), "CS_SoloOn.png", "EQBack.png"},
+                                       {std::string(CImageDiskCache::kFolderVariable) + '=' + root.path().toStdString()});
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    QFile file(result);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), "CS_SoloOn.png mapped\nEQBack.png drawn\n");
+    expectPicture(here, *second, EOrigin::kMapped);
 }
 
 TEST(ImageDiskCache, WithoutAWritableFolderPicturesAreDrawnInMemory)
