@@ -108,6 +108,7 @@ bool isCodeFolderName(std::string_view name)
 
 constexpr std::string_view kPictureSuffix = ".pic";
 constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::string_view kFilledMarkPrefix = "filled-";
 
 bool isDigits(std::string_view text)
 {
@@ -142,12 +143,24 @@ bool isTemporaryName(std::string_view name)
     return dash != std::string_view::npos && isDigits(numbers.substr(0, dash)) && isDigits(numbers.substr(dash + 1));
 }
 
+// Whether the name is that of the mark a fill leaves (CImageDiskCache::markFilled): the prefix
+// and a hex digest.
+bool isFilledMarkName(std::string_view name)
+{
+    if (!name.starts_with(kFilledMarkPrefix))
+        return false;
+    name.remove_prefix(kFilledMarkPrefix.size());
+    return name.size() == 2 * kKeyBytes
+        && std::all_of(name.begin(), name.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 // Whether a regular file of the folder is one this cache writes: a picture (named so, and
-// starting with the cache's header), or the temporary one a picture is written under.
+// starting with the cache's header), the temporary one a picture is written under, or a fill's
+// mark.
 bool isOwnFile(int folder, const char* name)
 {
     const std::string_view file(name);
-    if (isTemporaryName(file))
+    if (isTemporaryName(file) || isFilledMarkName(file))
         return true;
     if (!isPictureName(file))
         return false;
@@ -377,8 +390,10 @@ QString CImageDiskCache::openFolders() const
         // Others could have put pictures of their own there: every picture found is drawn
         // anew, and the other codes' folders go at the next clean-up.
         if (!made)
-            removeFilesIn(folderFd, ".", [](int, const char* file) { return isPictureName(file) || isTemporaryName(file); },
-                          std::numeric_limits<time_t>::max());
+            removeFilesIn(
+                folderFd, ".",
+                [](int, const char* file) { return isPictureName(file) || isTemporaryName(file) || isFilledMarkName(file); },
+                std::numeric_limits<time_t>::max());
         m_keepOtherBuilds = !rootWasOpen;
         qWarning("CImageDiskCache: %s could be written by other users; it is now its user's alone, and the pictures "
                  "found in it are drawn anew",
@@ -390,6 +405,38 @@ QString CImageDiskCache::openFolders() const
     m_folderFd = folderFd;
     m_folderReady = true;
     return {};
+}
+
+QByteArray CImageDiskCache::filledMarkName(std::span<const TImageSpec* const> rows)
+{
+    // What the rows' files are made from (rowKey), for every row: another set of rows, or one row
+    // changed, is another mark.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const TImageSpec* row : rows) {
+        for (const int field : {int(row->kind), int(row->width), int(row->height), int(row->frames), int(row->colour)})
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(&field), sizeof field));
+        hash.addData(QByteArrayView(row->name, qsizetype(std::strlen(row->name)) + 1));
+        const char* caption = row->caption ? row->caption : "";
+        hash.addData(QByteArrayView(caption, qsizetype(std::strlen(caption)) + 1));
+    }
+    return QByteArray(kFilledMarkPrefix.data(), qsizetype(kFilledMarkPrefix.size())) + hash.result().toHex();
+}
+
+bool CImageDiskCache::isFilled(std::span<const TImageSpec* const> rows) const
+{
+    struct stat status{};
+    return prepareFolder()
+        && ::fstatat(m_folderFd, filledMarkName(rows).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISREG(status.st_mode);
+}
+
+void CImageDiskCache::markFilled(std::span<const TImageSpec* const> rows) const
+{
+    if (!prepareFolder())
+        return;
+    const int fd = ::openat(m_folderFd, filledMarkName(rows).constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 void CImageDiskCache::removeOtherBuilds(const std::atomic<bool>* stop) const

@@ -36,6 +36,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <span>
 
 class CImageDiskCache
 {
@@ -81,6 +82,13 @@ public:
     // frames once stop holds.
     EFill fill(const TImageSpec& row, const std::atomic<bool>* stop = nullptr) const;
 
+    // Whether a fill went through every one of these rows in this code's folder, keeping a file
+    // for each (markFilled): a later process need not look for them one by one, nor prepare to
+    // draw any. A file removed since is drawn by whoever asks for its picture. One look at the
+    // folder; false when it cannot be used.
+    bool isFilled(std::span<const TImageSpec* const> rows) const;
+    void markFilled(std::span<const TImageSpec* const> rows) const;
+
     // Other drawing codes (builds that draw otherwise) whose folders are kept beside this one's
     // own: the ones used last.
     static constexpr int kOtherBuildsKept = 2;
@@ -113,6 +121,8 @@ private:
     QByteArray rowKey(const TImageSpec& row) const;
     // The row's file name in the folder.
     static QByteArray fileName(const TImageSpec& row);
+    // The name of the mark a fill of these rows leaves (markFilled).
+    static QByteArray filledMarkName(std::span<const TImageSpec* const> rows);
     QImage mapped(const QByteArray& name, const TImageSpec& row, const QByteArray& key) const;
     // The drawn picture written to the named file and mapped from it; null when it could not be.
     QImage written(const QByteArray& name, const QImage& drawn, bool opaque, const QByteArray& key) const;

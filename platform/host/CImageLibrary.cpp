@@ -897,23 +897,23 @@ void CImageLibrary::drawEveryKindOnce()
 
 QByteArray CImageLibrary::textFingerprint()
 {
-    // Each font and style the drawing uses, small and large, plain and fitted to a field.
-    const QString text = QStringLiteral("Ag9%/");
-    QImage probe(160, 40, QImage::Format_ARGB32_Premultiplied);
+    // Both styles of the one family every text is drawn in (fittedFont), at one size: what
+    // decides how the texts come out (the font files found, their hinting and antialiasing)
+    // shows at any size, and each size costs a font engine.
+    QImage probe(64, 24, QImage::Format_ARGB32_Premultiplied);
     probe.fill(Qt::black);
     {
         QPainter p(&probe);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setPen(Qt::white);
         for (const bool bold : {false, true}) {
-            const int x = bold ? 80 : 0;
-            drawCaption(p, QRect(x, 0, 80, 8), text, Qt::white, Qt::AlignCenter, bold);
-            drawCaption(p, QRect(x, 8, 80, 20), text, Qt::white, Qt::AlignLeft, bold);
             QFont font(QStringLiteral("DejaVu Sans"));
             font.setBold(bold);
+            font.setStyleStrategy(QFont::PreferAntialias);
             font.setPixelSize(9);
             p.setFont(font);
-            p.drawText(QRect(x, 28, 80, 12), Qt::AlignCenter, text);
+            p.drawText(QRect(0, bold ? 12 : 0, 64, 12), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ag9%/"));
         }
     }
     return QCryptographicHash::hash(

@@ -61,6 +61,7 @@ std::optional<bool> g_fillEnabled;
 bool g_fillComplete = false; // a fill went through every row in this process
 bool g_fillJoinedWithTheApplication = false;
 bool g_fillJoinedAtExit = false;
+bool g_fillJoinedAtExitAfterDrawing = false;
 std::atomic<int> g_fillDrawn{0};
 void joinFill();
 void joinFillWithTheApplication();
@@ -333,9 +334,13 @@ void* fillThread(void* argument)
             break;
         }
     }
+    const bool complete = throughAll && work->everyRow && !work->rows.empty();
+    // Later processes find the mark and look for no row.
+    if (complete)
+        cache.markFilled(work->rows);
     std::lock_guard lock(g_imageMutex);
     g_fill.running = false;
-    if (throughAll && work->everyRow && !work->rows.empty())
+    if (complete)
         g_fillComplete = true;
     g_rowDone.notify_all();
     return nullptr;
@@ -369,6 +374,24 @@ struct TFillJoinedAtExit
 {
     ~TFillJoinedAtExit() { joinFill(); }
 };
+
+// A program that ends with exit() while the fill runs destroys its statics in the reverse order
+// they were made: a joiner made now goes before what the fill uses that was made before (the
+// library, the cache). A fill that draws also uses what the toolkit keeps from a first drawing:
+// that is made here first, if it was not yet, by a drawing of every kind. Made by a module, the
+// joiner also goes when the module is unloaded. GUI thread.
+void joinFillAtExit(bool drawing)
+{
+    if (drawing && !g_fillJoinedAtExitAfterDrawing) {
+        CImageLibrary::drawEveryKindOnce();
+        static const TFillJoinedAtExit joinedAfterDrawing;
+        g_fillJoinedAtExitAfterDrawing = true;
+        g_fillJoinedAtExit = true;
+    } else if (!g_fillJoinedAtExit) {
+        static const TFillJoinedAtExit joined;
+        g_fillJoinedAtExit = true;
+    }
+}
 
 // The rows of the manifest drawn apart (not movies, not twins of an earlier row), the biggest
 // first: they cost the GUI thread most.
@@ -457,15 +480,11 @@ void CImageServer::fillCacheInBackground(const QStringList& onlyNames)
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || !CImageDiskCache::forThisProcess().writable())
         return;
     std::vector<const TImageSpec*> rows = drawRows ? rowsToFill(onlyNames) : std::vector<const TImageSpec*>();
-    if (!g_fillJoinedAtExit) {
-        // A program that ends with exit() while the fill draws destroys its statics in the
-        // reverse order they were made: one made now goes before what the drawing uses (the
-        // library, the cache, and what the toolkit keeps from a first drawing, made here if it
-        // was not yet). Made by a module, it also goes when the module is unloaded.
-        CImageLibrary::drawEveryKindOnce();
-        static const TFillJoinedAtExit joinedAtExit;
-        g_fillJoinedAtExit = true;
-    }
+    // Every start after the first finds the mark of a fill that went through every row: it
+    // neither looks for them nor prepares to draw any.
+    if (onlyNames.isEmpty() && !rows.empty() && CImageDiskCache::forThisProcess().isFilled(rows))
+        rows.clear();
+    joinFillAtExit(!rows.empty());
     std::lock_guard lock(g_imageMutex);
     if (!g_fillJoinedWithTheApplication) {
         qAddPostRoutine(joinFillWithTheApplication);

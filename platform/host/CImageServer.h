@@ -58,9 +58,11 @@ public:
     // picture as long as it took: it takes at most half of one core. Before them the thread
     // removes the folders of other builds the cache no longer keeps
     // (CImageDiskCache::removeOtherBuilds), also when filling is switched off or every row was
-    // drawn already. Call it on the GUI thread while a reference is held; it does nothing while
-    // a fill runs, while a stopped one is still ending (that is not waited for) or when the cache
-    // folder cannot be used. The last release stops the fill (stopBackgroundFill).
+    // drawn already. A fill that went through every row leaves its mark in the folder
+    // (CImageDiskCache::markFilled): a later start that finds it neither looks for the rows nor
+    // prepares to draw any. Call it on the GUI thread while a reference is held; it does nothing
+    // while a fill runs, while a stopped one is still ending (that is not waited for) or when
+    // the cache folder cannot be used. The last release stops the fill (stopBackgroundFill).
     // A picture asked for while the fill draws its row waits for that row and maps it, for at
     // most longestWaitForAnotherDrawing(): a fill slowed by a busy machine must not hold a
     // window up, so past that the look-up draws the row itself. The fill leaves out a row that

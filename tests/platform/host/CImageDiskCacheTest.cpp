@@ -204,6 +204,23 @@ TEST(ImageDiskCache, AnotherProgramThatDrawsAlikeSharesThePictures)
     expectPicture(here, *second, EOrigin::kMapped);
 }
 
+// A fill's mark stands for the rows it went through, as they are drawn: another set of rows, a
+// row drawn otherwise or another drawing code's folder has none.
+TEST(ImageDiskCache, AFillsMarkHoldsForItsRowsAlone)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    constexpr TImageSpec kOtherKnob{"knob test.png", EImageKind::kKnobStrip, 24, 24, 9, "", 0x40C0FE};
+    const std::vector<const TImageSpec*> rows{&kMeterRow, &kKnobRow};
+    CImageDiskCache(root.path(), "code 1").markFilled(rows);
+    const CImageDiskCache later(root.path(), "code 1");
+    EXPECT_TRUE(later.isFilled(rows));
+    EXPECT_FALSE(later.isFilled(std::vector<const TImageSpec*>{&kMeterRow}));
+    EXPECT_FALSE(later.isFilled(std::vector<const TImageSpec*>{&kMeterRow, &kOtherKnob}));
+    EXPECT_FALSE(CImageDiskCache(root.path(), "code 2").isFilled(rows));
+    EXPECT_FALSE(CImageDiskCache(QString(), "code 1").isFilled(rows));
+}
+
 TEST(ImageDiskCache, WithoutAWritableFolderPicturesAreDrawnInMemory)
 {
     QTemporaryDir root;
@@ -422,12 +439,14 @@ TEST(ImageDiskCache, AFolderOfTheUsersOwnThatOthersMayWriteIsMadePrivateAndItsPi
         QTemporaryDir top;
         ASSERT_TRUE(top.isValid());
         const QString root = top.filePath(QStringLiteral("images"));
-        // What was there before: this code's pictures, one of them someone else's drawing under
-        // a sound header, and the folder of another code used a moment ago.
+        // What was there before: this code's pictures with a fill's mark, one of them someone
+        // else's drawing under a sound header, and the folder of another code used a moment ago.
+        const std::vector<const TImageSpec*> rows{&kMeterRow, &kKnobRow};
         {
             const CImageDiskCache before(root, "code 1");
             ASSERT_FALSE(before.picture(kMeterRow).isNull());
             ASSERT_FALSE(before.picture(kKnobRow).isNull());
+            before.markFilled(rows);
             ASSERT_TRUE(rewrite(before.filePath(kKnobRow), [](QByteArray& bytes) { bytes[bytes.size() - 1] = char(0x55); }));
             ASSERT_FALSE(CImageDiskCache(root, "code 2").picture(kMeterRow).isNull());
         }
@@ -436,6 +455,7 @@ TEST(ImageDiskCache, AFolderOfTheUsersOwnThatOthersMayWriteIsMadePrivateAndItsPi
         ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), c.mode), 0);
 
         const WarningCatcher log;
+        EXPECT_FALSE(cache.isFilled(rows)) << "a fill looks again";
         expectPicture(cache, kKnobRow, EOrigin::kDrawnToFile);
         expectPicture(cache, kMeterRow, EOrigin::kDrawnToFile);
         EXPECT_EQ(modeOf(open), 0700u);

@@ -237,18 +237,46 @@ TEST_F(CImageServerFillTest, AProgramThatExitsWhileTheFillDrawsEndsCleanly)
 }
 
 // The joiner that runs at exit() goes before every static made before it, and only those: the
-// first start of the fill makes all that any later drawing keeps, whatever the picture, so that
-// no exit() finds the fill's thread in a drawing whose statics have gone. The exit test above
-// meets only the first rows the fill draws; every picture of the manifest is drawn here.
+// first start of a fill that draws makes all that any later drawing keeps, whatever the picture,
+// so that no exit() finds the fill's thread in a drawing whose statics have gone. The exit test
+// above meets only the first rows the fill draws; every picture of the manifest is drawn here.
 TEST_F(CImageServerFillTest, NoDrawingAfterTheFirstStartMakesAStaticThatExitWouldDestroyFirst)
 {
     QTemporaryDir pictures;
     ASSERT_TRUE(pictures.isValid());
     const int status = runChildProgram({KR_DRAWING_EXIT_HANDLERS_CHILD},
-                                       {std::string(CImageDiskCache::kFolderVariable) + '=' + pictures.path().toStdString(),
-                                        std::string(CImageServer::kNoFillVariable) + "=0"});
+                                       {std::string(CImageDiskCache::kFolderVariable) + '=' + pictures.path().toStdString()});
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "a drawing registered an exit handler (the child names it)";
+}
+
+// A fill that went through every picture leaves its mark: every later start (another process)
+// neither looks for the pictures nor draws anything to prepare for drawing them, and so costs
+// the window it opens nothing. A picture missing since is drawn by whoever asks for it.
+TEST_F(CImageServerFillTest, AStartAfterACompleteFillDrawsNothing)
+{
+    QTemporaryDir pictures;
+    ASSERT_TRUE(pictures.isValid());
+    const std::string folder = std::string(CImageDiskCache::kFolderVariable) + '=' + pictures.path().toStdString();
+    const QString result = pictures.filePath(QStringLiteral("result.txt"));
+    const auto framesOfAStart = [&] {
+        QFile::remove(result);
+        const int status = runChildProgram({KR_PICTURE_CHILD, result.toStdString(), "--fill"}, {folder});
+        QFile file(result);
+        return status == 0 && file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toStdString() : std::string("failed");
+    };
+    // The first start draws every picture.
+    EXPECT_NE(framesOfAStart(), "frames 0");
+    EXPECT_EQ(framesOfAStart(), "frames 0");
+
+    // A picture removed since: a later fill does not look for it, a look-up draws it.
+    const CImageDiskCache cache(pictures.path(), CImageDiskCache::codeIdentity());
+    const TImageSpec* row = CImageLibrary::builtIn().firstAlike(CImageLibrary::builtIn().find(QStringLiteral("EQBack.png")));
+    ASSERT_TRUE(QFile::remove(cache.filePath(*row)));
+    EXPECT_EQ(framesOfAStart(), "frames 0");
+    CImageDiskCache::EOrigin origin = CImageDiskCache::EOrigin::kMapped;
+    EXPECT_FALSE(cache.picture(*row, &origin).isNull());
+    EXPECT_EQ(origin, CImageDiskCache::EOrigin::kDrawnToFile);
 }
 
 // Builds whose folders the cache no longer keeps go on the fill's thread, not on the thread
