@@ -16,10 +16,61 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 // The start-up synchronisation waits up to 5 s for each answer of the console.
 constexpr int kScreenshotGiveUpMs = 60000;
+// The start-up step waits no longer than this for the page's first paint (a window kept off the
+// screen never paints).
+constexpr int kStartUpLatestMs = 3000;
+
+// The first window of the editor's page in the host's window, if any.
+QMdiSubWindow* pageWindow(const CHostWindow& window)
+{
+    auto* workspace = qobject_cast<QMdiArea*>(window.page());
+    return workspace && !workspace->subWindowList().isEmpty() ? workspace->subWindowList().first() : nullptr;
+}
+
+// Runs the start-up step once the page's first window has painted: its transfer's work on the GUI
+// thread (the progress dialog, the memory received) would otherwise come before the first paint,
+// which the user waits for. Goes once it has run.
+class StartUpAfterFirstPaint : public QObject
+{
+public:
+    StartUpAfterFirstPaint(CHostWindow& window, std::function<void()> startUp)
+        : QObject(&window),
+          m_window(window),
+          m_startUp(std::move(startUp))
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(kStartUpLatestMs, this, [this] { run(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window and its children paint in one pass: it has ended when the loop runs again.
+        if (event->type() == QEvent::Paint && watched && watched == pageWindow(m_window))
+            QTimer::singleShot(0, this, [this] { run(); });
+        return false;
+    }
+
+private:
+    void run()
+    {
+        if (m_ran)
+            return;
+        m_ran = true;
+        qApp->removeEventFilter(this);
+        m_startUp();
+        deleteLater();
+    }
+
+    CHostWindow& m_window;
+    std::function<void()> m_startUp;
+    bool m_ran = false;
+};
 
 // Waits for the first paint of the page's first window and for the end of the start-up step (the
 // first synchronisation with the console, or the project opened), whose failure has then been
@@ -63,18 +114,13 @@ public:
     }
 
 private:
-    QMdiSubWindow* pageWindow() const
-    {
-        auto* workspace = qobject_cast<QMdiArea*>(m_window.page());
-        return workspace && !workspace->subWindowList().isEmpty() ? workspace->subWindowList().first() : nullptr;
-    }
-    bool isPageWindow(QObject* watched) const { return watched && watched == pageWindow(); }
+    bool isPageWindow(QObject* watched) const { return watched && watched == pageWindow(m_window); }
 
     // "x,y,w,h;..." of each strip's SOURCE field in the window's picture, strip by strip.
     QString sourceFields() const
     {
         QStringList fields;
-        QMdiSubWindow* frame = pageWindow();
+        QMdiSubWindow* frame = pageWindow(m_window);
         for (int strip = 0; frame && strip < kStrips; ++strip) {
             auto* s = frame->findChild<QWidget*>(QStringLiteral("ChannelStrip%1").arg(strip));
             QWidget* field = s ? s->findChild<QWidget*>(QStringLiteral("sourcePopup")) : nullptr;
@@ -182,16 +228,18 @@ int main(int argc, char** argv)
         host.emulator().startTransport();
     if (const HRESULT shown = host.activatePage(handleOf(&window)); shown != S_OK)
         window.log(QStringLiteral("the editor's page did not show: 0x%1").arg(quint32(shown), 8, 16, QLatin1Char('0')));
-    PagePictureWatch* picture =
-        options.screenshotPath.isEmpty() ? nullptr : new PagePictureWatch(window, options.screenshotPath, sinceStart);
-    window.show();
-    // Once the window is up, so that the progress and a failure are shown over it.
-    QTimer::singleShot(0, &window, [&window, &options, picture] {
-        window.startUp(options.openPath, [picture](const QString& outcome) {
+    PagePictureWatch* picture = nullptr;
+    // Once the window is up, so that the progress and a failure are shown over it, and its page
+    // has painted. Made before the picture's watch, which then sees the first paint first.
+    new StartUpAfterFirstPaint(window, [&window, &options, &picture] {
+        window.startUp(options.openPath, [&picture](const QString& outcome) {
             if (picture)
                 picture->startUpEnded(outcome);
         });
     });
+    if (!options.screenshotPath.isEmpty())
+        picture = new PagePictureWatch(window, options.screenshotPath, sinceStart);
+    window.show();
     const int status = app.exec();
     host.deactivatePage();
     return status;
