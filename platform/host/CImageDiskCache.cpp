@@ -2,6 +2,7 @@
 
 #include "platform/host/CImageLibrary.h"
 #include "platform/host/DrawingCodeDigest.h"
+#include "platform/host/ThreadSanitizer.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -596,8 +597,13 @@ CImageDiskCache::EFill CImageDiskCache::fill(const TImageSpec& row, const std::a
     const QImage drawn = drawCounted(row, stop, CImageLibrary::EThreads::kAlone);
     if (drawn.isNull())
         return stop && stop->load() ? EFill::kStopped : EFill::kFailed;
-    const bool opaque = isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
-    const int fd = writeFile(name, drawn, opaque, rowKey(row));
+    int fd = -1;
+    {
+        // The toolkit fills large bands of a drawing on its pooled threads.
+        const TUncheckedAccesses pooledBands;
+        const bool opaque = isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
+        fd = writeFile(name, drawn, opaque, rowKey(row));
+    }
     if (fd < 0)
         return EFill::kFailed;
     ::close(fd);
@@ -622,13 +628,19 @@ QImage CImageDiskCache::picture(const TImageSpec& row, EOrigin* origin) const
     // Drawn in memory and written: painting straight into a shared mapping of the file costs
     // the file system a fault per page, several times the drawing.
     QImage drawn = drawCounted(row);
-    const bool opaque = isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
-    if (cached && !drawn.isNull()) {
-        if (QImage image = written(name, drawn, opaque, key); !image.isNull()) {
-            if (origin)
-                *origin = EOrigin::kDrawnToFile;
-            return image;
-        }
+    bool opaque = false;
+    QImage image;
+    {
+        // The toolkit fills large bands of a drawing on its pooled threads.
+        const TUncheckedAccesses pooledBands;
+        opaque = isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
+        if (cached && !drawn.isNull())
+            image = written(name, drawn, opaque, key);
+    }
+    if (!image.isNull()) {
+        if (origin)
+            *origin = EOrigin::kDrawnToFile;
+        return image;
     }
     if (origin)
         *origin = EOrigin::kDrawnInMemory;
