@@ -224,14 +224,25 @@ void removeOwnFolder(int root, const char* name, const std::atomic<bool>* stop)
     ::unlinkat(root, name, AT_REMOVEDIR);
 }
 
+// Whether a folder may be reached through a link in its last part.
+enum class ELink : uint8_t { kRefused, kFollowed };
+
 // The folder opened relative to parent (AT_FDCWD: a path), through a link only when asked, if
 // it is this user's; -1 otherwise, with why (the folder named as shown). One that others may
-// write into (as an older version made them under a umask of 002) is made the user's alone,
-// and wasOpen tells so: what is in it may have been put there by others.
-int openOwnFolder(int parent, const QByteArray& name, bool followLink, const QString& shown, QString& why, bool& wasOpen)
+// write into (as an older version made them under a umask of 002) is made the user's alone when
+// mayRepair holds and it was not reached through a link, and wasOpen tells so: what is in it may
+// have been put there by others. Otherwise it is refused: a folder shared on purpose is never
+// taken from its group.
+int openOwnFolder(int parent, const QByteArray& name, ELink link, bool mayRepair, const QString& shown, QString& why,
+                  bool& wasOpen)
 {
     wasOpen = false;
-    const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    int fd = ::openat(parent, name.constData(), kFlags | O_NOFOLLOW);
+    if (fd < 0 && (errno == ELOOP || errno == ENOTDIR) && link == ELink::kFollowed) {
+        fd = ::openat(parent, name.constData(), kFlags);
+        mayRepair = false;
+    }
     if (fd < 0) {
         why = errno == ELOOP || errno == ENOTDIR ? QStringLiteral("%1 is a link or no folder").arg(shown)
                                                  : QStringLiteral("%1 cannot be opened: %2").arg(shown, qt_error_string(errno));
@@ -244,6 +255,12 @@ int openOwnFolder(int parent, const QByteArray& name, bool followLink, const QSt
         return -1;
     }
     if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        if (!mayRepair) {
+            why = QStringLiteral("%1 may be written by other users, and only the default cache folder is made private")
+                      .arg(shown);
+            ::close(fd);
+            return -1;
+        }
         // Through the descriptor just checked: whatever stands at the path by now is not what
         // was checked.
         if (::fchmod(fd, S_IRWXU) != 0) {
@@ -286,12 +303,12 @@ CImageDiskCache& CImageDiskCache::forThisProcess()
 {
     static CImageDiskCache cache = [] {
         QString root = qEnvironmentVariable(kFolderVariable);
-        if (root.isEmpty()) {
-            const QString userCache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-            if (!userCache.isEmpty())
-                root = userCache + QStringLiteral("/kr7310/images");
-        }
-        return CImageDiskCache(root, codeIdentity());
+        if (!root.isEmpty())
+            return CImageDiskCache(root, codeIdentity(), ERoot::kGiven);
+        const QString userCache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        if (!userCache.isEmpty())
+            root = userCache + QStringLiteral("/kr7310/images");
+        return CImageDiskCache(root, codeIdentity(), ERoot::kDefault);
     }();
     return cache;
 }
@@ -306,8 +323,8 @@ QByteArray CImageDiskCache::codeIdentity()
     return identity;
 }
 
-CImageDiskCache::CImageDiskCache(const QString& root, const QByteArray& codeKey)
-    : m_root(root), m_codeDigest(QCryptographicHash::hash(codeKey, QCryptographicHash::Sha1))
+CImageDiskCache::CImageDiskCache(const QString& root, const QByteArray& codeKey, ERoot origin)
+    : m_root(root), m_rootOrigin(origin), m_codeDigest(QCryptographicHash::hash(codeKey, QCryptographicHash::Sha1))
 {
     if (!m_root.isEmpty())
         m_folder = m_root + QLatin1Char('/') + QString::fromLatin1(m_codeDigest.toHex());
@@ -352,9 +369,15 @@ bool CImageDiskCache::prepareFolder() const
     std::call_once(m_prepared, [this] {
         const QString why = openFolders();
         if (!why.isEmpty())
-            qWarning("CImageDiskCache: the pictures are drawn in memory, none kept on disk: %s", qPrintable(why));
+            sayNotKept(why);
     });
     return m_folderReady;
+}
+
+void CImageDiskCache::sayNotKept(const QString& why) const
+{
+    if (!m_notKeptSaid.exchange(true))
+        qWarning("CImageDiskCache: the pictures are drawn in memory, not kept on disk: %s", qPrintable(why));
 }
 
 QString CImageDiskCache::openFolders() const
@@ -362,8 +385,8 @@ QString CImageDiskCache::openFolders() const
     if (m_folder.isEmpty())
         return QStringLiteral("no folder is known for them (%1 is empty and the user has no cache folder)")
             .arg(QLatin1String(kFolderVariable));
-    // The root may be reached through a link (a cache folder moved to another disk); this
-    // code's folder in it never is. Both are checked as they are opened, and only what was
+    // The root may be reached through a link (a cache folder moved to another disk), and is then
+    // used only if it is private already; this code's folder in it never is. Both are checked as they are opened, and only what was
     // opened is used: a folder above that others may write into could otherwise be renamed
     // and another put in its place after the check.
     const QByteArray root = QFile::encodeName(m_root);
@@ -371,7 +394,8 @@ QString CImageDiskCache::openFolders() const
         return QStringLiteral("%1 cannot be made: %2").arg(m_root, qt_error_string(errno));
     QString why;
     bool rootWasOpen = false;
-    const int rootFd = openOwnFolder(AT_FDCWD, root, true, m_root, why, rootWasOpen);
+    const int rootFd =
+        openOwnFolder(AT_FDCWD, root, ELink::kFollowed, m_rootOrigin == ERoot::kDefault, m_root, why, rootWasOpen);
     if (rootFd < 0)
         return why;
     const QByteArray name = m_codeDigest.toHex();
@@ -382,7 +406,8 @@ QString CImageDiskCache::openFolders() const
         return why;
     }
     bool folderWasOpen = false;
-    const int folderFd = openOwnFolder(rootFd, name, false, m_folder, why, folderWasOpen);
+    // Only this user can have opened it to others in a root found private, or made private.
+    const int folderFd = openOwnFolder(rootFd, name, ELink::kRefused, true, m_folder, why, folderWasOpen);
     if (folderFd < 0) {
         ::close(rootFd);
         return why;
@@ -516,8 +541,10 @@ int CImageDiskCache::writeFile(const QByteArray& name, const QImage& drawn, bool
     const QByteArray temporary = name + QByteArray(kTemporaryMark.data(), qsizetype(kTemporaryMark.size()))
         + QByteArray::number(::getpid()) + '-' + QByteArray::number(s_files.fetch_add(1));
     const int fd = ::openat(m_folderFd, temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
+    if (fd < 0) {
+        sayNotKept(QStringLiteral("%1 takes no new file: %2").arg(m_folder, qt_error_string(errno)));
         return -1;
+    }
     TFileHeader header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.version = kFileVersion;
@@ -541,6 +568,8 @@ int CImageDiskCache::writeFile(const QByteArray& name, const QImage& drawn, bool
     };
     // Lines of 32-bit pixels have no padding in a QImage: its bits are the file's pixels.
     if (!writeAll(&header, sizeof header) || !writeAll(drawn.constBits(), size_t(drawn.sizeInBytes()))) {
+        // A full disk or a used-up quota: every later picture is drawn in memory too.
+        sayNotKept(QStringLiteral("a picture cannot be written into %1: %2").arg(m_folder, qt_error_string(errno)));
         ::close(fd);
         ::unlinkat(m_folderFd, temporary.constData(), 0);
         return -1;
@@ -578,7 +607,13 @@ QImage CImageDiskCache::drawCounted(const TImageSpec& row, const std::atomic<boo
 
 bool CImageDiskCache::writable() const
 {
-    return prepareFolder() && ::faccessat(m_folderFd, ".", W_OK | X_OK, 0) == 0;
+    if (!prepareFolder())
+        return false;
+    if (::faccessat(m_folderFd, ".", W_OK | X_OK, 0) != 0) {
+        sayNotKept(QStringLiteral("%1 cannot be written: %2").arg(m_folder, qt_error_string(errno)));
+        return false;
+    }
+    return true;
 }
 
 CImageDiskCache::EFill CImageDiskCache::fill(const TImageSpec& row, const std::atomic<bool>* stop) const

@@ -11,16 +11,18 @@
 // shares it; a changed drawing never reads the pictures of an older one, and only the folders of
 // the drawing codes used last are kept (removeOtherBuilds). The folders are made readable by their user alone, and a root or code
 // folder that another user owns is not used: whoever can write there could plant pictures or cut
-// a mapped one short. One of the user's own that others may write into is made the user's alone
-// through the descriptor that was checked, and the pictures found in it (others could have put
-// them there) are drawn anew. Both are checked when first used and reached through what was
+// a mapped one short. The default root or a code folder of the user's own that others may write
+// into is made the user's alone through the descriptor that was checked, and the pictures found
+// in it (others could have put them there) are drawn anew; a root given or reached through a
+// link that others may write into is not used (ERoot). Both are checked when first used and reached through what was
 // opened then, never again through their paths. Each file starts with a header naming its row's
 // key, size and pixel format; a file that is short, damaged, of another row or of another format
 // is drawn anew and replaced; only a regular file is read, and opening one never waits (a FIFO
 // under a picture's name). A file is written under a temporary name and renamed into place, so a
 // reader never sees half a picture, whoever else writes at the same time. When the folder cannot
-// be used or a file cannot be made, the picture is drawn into memory as before; a folder that
-// cannot be used is told once in the log, with the reason, and so is one made private.
+// be used or a file cannot be made, the picture is drawn into memory as before; the first time
+// the disk is not used (a folder refused, a folder or disk that takes no file) is told once in
+// the log, with the reason, and so is a folder made private.
 //
 // Pictures come back as QImage::Format_RGB32 when every pixel is opaque (a pixmap then shares
 // them without looking at them) and QImage::Format_ARGB32_Premultiplied otherwise.
@@ -53,8 +55,13 @@ public:
     // there.
     static QByteArray codeIdentity();
 
+    // Where the root comes from. Only the user's default cache folder (no link in its last
+    // part) is made the user's alone when others may write into it: a folder given by
+    // kFolderVariable or reached through a link may be shared on purpose (a show disk, a crew's
+    // group folder), and is then not used, with the reason in the log.
+    enum class ERoot : uint8_t { kGiven, kDefault };
     // Pictures under root/<a digest of codeKey>/.
-    CImageDiskCache(const QString& root, const QByteArray& codeKey);
+    CImageDiskCache(const QString& root, const QByteArray& codeKey, ERoot origin = ERoot::kGiven);
     ~CImageDiskCache();
     CImageDiskCache(const CImageDiskCache&) = delete;
     CImageDiskCache& operator=(const CImageDiskCache&) = delete;
@@ -137,12 +144,17 @@ private:
     QString openFolders() const;
     void removeLeftovers() const;
 
+    // Says once, in the log, why the pictures are not kept on disk.
+    void sayNotKept(const QString& why) const;
+
     QString m_root;
+    ERoot m_rootOrigin;
     QString m_folder;
     QByteArray m_codeDigest;
     mutable std::once_flag m_prepared;
     mutable std::once_flag m_leftoversRemoved;
     mutable bool m_folderReady = false;
+    mutable std::atomic<bool> m_notKeptSaid{false};
     // False once the root was found open to other users: no other code's folder is kept.
     mutable bool m_keepOtherBuilds = true;
     // The root and this code's folder, opened when they were checked (prepareFolder); -1 before

@@ -22,14 +22,17 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -254,6 +257,76 @@ TEST(ImageDiskCache, WithoutAWritableFolderPicturesAreDrawnInMemory)
     expectPicture(cache, kMeterRow, EOrigin::kDrawnToFile);
 }
 
+// Files this process writes may grow to the given size at most, for the length of the scope, as
+// on a disk that is full: a write past it fails (the system's signal for it is ignored).
+class TFullDisk
+{
+public:
+    explicit TFullDisk(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_limit);
+        rlimit full = m_limit;
+        full.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~TFullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    TFullDisk(const TFullDisk&) = delete;
+    TFullDisk& operator=(const TFullDisk&) = delete;
+
+private:
+    rlimit m_limit{};
+    void (*m_signal)(int) = nullptr;
+};
+
+// A folder that takes no file (a read-only disk, a folder the user made read-only) or a disk
+// that is full loses the cache for every picture: the log says so once, with the reason, and
+// the pictures are still served from memory.
+TEST(ImageDiskCache, AFolderOrADiskThatTakesNoFileIsSaidOnceInTheLog)
+{
+    struct Case
+    {
+        const char* what;
+        bool folderReadOnly; // else the disk is full
+        const char* why;
+    };
+    const Case kCases[] = {
+        {"a folder that takes no file", true, "takes no new file"},
+        {"a disk that is full", false, "a picture cannot be written into"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        if (c.folderReadOnly && ::geteuid() == 0) {
+            std::printf("not checked as root, who writes into any folder: %s\n", c.what);
+            continue;
+        }
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const CImageDiskCache cache(root.path(), "code 1");
+        ASSERT_TRUE(QDir().mkpath(cache.folder()));
+        if (c.folderReadOnly)
+            ASSERT_EQ(::chmod(QFile::encodeName(cache.folder()).constData(), 0500), 0);
+        const WarningCatcher log;
+        {
+            std::optional<TFullDisk> full;
+            if (!c.folderReadOnly)
+                full.emplace(1024);
+            expectPicture(cache, kMeterRow, EOrigin::kDrawnInMemory);
+            expectPicture(cache, kKnobRow, EOrigin::kDrawnInMemory);
+            EXPECT_EQ(cache.fill(kKnobRow), CImageDiskCache::EFill::kFailed);
+        }
+        EXPECT_EQ(cache.writable(), !c.folderReadOnly);
+        ASSERT_EQ(log.warnings.size(), 1) << log.warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(log.warnings.first().contains(QStringLiteral("not kept on disk"))) << log.warnings.first().toStdString();
+        EXPECT_TRUE(log.warnings.first().contains(QLatin1String(c.why))) << log.warnings.first().toStdString();
+        ::chmod(QFile::encodeName(cache.folder()).constData(), 0700);
+    }
+}
+
 // Only this build's folder and those of the two builds used last are kept; the clearing is
 // left to whoever calls removeOtherBuilds (the background fill's thread): a look-up on the GUI
 // thread removes nothing.
@@ -450,7 +523,7 @@ TEST(ImageDiskCache, AFolderOfTheUsersOwnThatOthersMayWriteIsMadePrivateAndItsPi
             ASSERT_TRUE(rewrite(before.filePath(kKnobRow), [](QByteArray& bytes) { bytes[bytes.size() - 1] = char(0x55); }));
             ASSERT_FALSE(CImageDiskCache(root, "code 2").picture(kMeterRow).isNull());
         }
-        const CImageDiskCache cache(root, "code 1");
+        const CImageDiskCache cache(root, "code 1", CImageDiskCache::ERoot::kDefault);
         const QString open = c.root ? root : cache.folder();
         ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), c.mode), 0);
 
@@ -470,6 +543,50 @@ TEST(ImageDiskCache, AFolderOfTheUsersOwnThatOthersMayWriteIsMadePrivateAndItsPi
         const WarningCatcher later;
         expectPicture(CImageDiskCache(root, "code 1"), kKnobRow, EOrigin::kMapped);
         EXPECT_TRUE(later.warnings.isEmpty());
+    }
+}
+
+// A root that others may write into is made private only when it is the user's default cache
+// folder itself: one given by its variable or reached through a link may be a folder shared on
+// purpose (a show disk, a crew's group folder), and locking the others out of it is not the
+// editor's to do. It keeps its mode and its files, nothing is written there, and the log says
+// why once.
+TEST(ImageDiskCache, ARootSharedOnPurposeKeepsItsModeAndIsNotUsed)
+{
+    struct Case
+    {
+        const char* what;
+        CImageDiskCache::ERoot origin;
+        bool throughLink;
+    };
+    const Case kCases[] = {
+        {"a given root the group may write", CImageDiskCache::ERoot::kGiven, false},
+        {"a given root that is a link to a group-writable folder of the user's", CImageDiskCache::ERoot::kGiven, true},
+        {"a default root that is a link to a group-writable folder of the user's", CImageDiskCache::ERoot::kDefault, true},
+    };
+    constexpr mode_t kShared = 02775;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir top;
+        ASSERT_TRUE(top.isValid());
+        const QString shared = top.filePath(QStringLiteral("shared"));
+        ASSERT_TRUE(QDir().mkpath(shared));
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), kShared), 0);
+        const QString root = c.throughLink ? top.filePath(QStringLiteral("images")) : shared;
+        if (c.throughLink)
+            ASSERT_TRUE(QFile::link(shared, root));
+        const CImageDiskCache cache(root, "code 1", c.origin);
+
+        const WarningCatcher log;
+        expectPicture(cache, kMeterRow, EOrigin::kDrawnInMemory);
+        EXPECT_FALSE(cache.writable());
+        struct stat status{};
+        ASSERT_EQ(::stat(QFile::encodeName(shared).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, kShared);
+        EXPECT_TRUE(QDir(shared).isEmpty()) << "nothing is written into it";
+        ASSERT_EQ(log.warnings.size(), 1) << log.warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(log.warnings.first().contains(QStringLiteral("may be written by other users")))
+            << log.warnings.first().toStdString();
     }
 }
 
