@@ -39,6 +39,7 @@ QSet<QString> g_warned;
 QSet<const TImageSpec*> g_drawing;
 std::condition_variable g_rowDone; // also told when a fill ends
 std::chrono::milliseconds g_longestWait{100}; // under g_imageMutex
+std::atomic<int> g_fillRestFactor{1};
 
 // The background fill: at most one thread at a time. A POSIX thread rather than a std::thread:
 // whether it has left this code for good (a module holding it may then be unloaded) is asked
@@ -287,6 +288,8 @@ bool restUnlessStopped(std::chrono::nanoseconds rest)
     return !g_fillRest.wait_for(lock, rest, [] { return g_fillStop.load(); });
 }
 
+// Stops the fill; the caller holds g_imageMutex, so that a fill about to rest sees the stop
+// before it waits, and one resting is woken at once.
 void stopFillLocked()
 {
     g_fillStop.store(true);
@@ -329,7 +332,7 @@ void* fillThread(void* argument)
         if (result == CImageDiskCache::EFill::kDrawn)
             g_fillDrawn.fetch_add(1);
         if (result == CImageDiskCache::EFill::kFailed || result == CImageDiskCache::EFill::kStopped
-            || !restUnlessStopped(threadTime() - before)) {
+            || !restUnlessStopped((threadTime() - before) * g_fillRestFactor.load())) {
             throughAll = false;
             break;
         }
@@ -533,6 +536,8 @@ void CImageServer::setLongestWaitForAnotherDrawing(std::chrono::milliseconds wai
     std::lock_guard lock(g_imageMutex);
     g_longestWait = wait;
 }
+
+void CImageServer::setFillRestFactor(int factor) { g_fillRestFactor.store(factor); }
 
 void CImageServer::setBackgroundFillEnabled(bool enabled)
 {

@@ -71,6 +71,9 @@ public:
     static std::chrono::milliseconds longestWaitForAnotherDrawing();
     // Tests that count drawings on a slow build wait as long as it takes.
     static void setLongestWaitForAnotherDrawing(std::chrono::milliseconds wait);
+    // The fill rests after each row this many times as long as the row took (1); tests that stop
+    // it while it rests stretch the rest beyond what a busy core's delays could be taken for.
+    static void setFillRestFactor(int factor);
     // Switched off by kNoFillVariable set to "0" at the first call, or by this setter (tests
     // that count drawings).
     static constexpr const char* kNoFillVariable = "KR_IMAGE_BACKGROUND_FILL";

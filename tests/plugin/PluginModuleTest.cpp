@@ -32,9 +32,11 @@
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -351,27 +353,6 @@ TEST_F(Module, WorkASessionCommandLeftGoesWithTheEditorBeforeTheModuleIsUnloaded
     services->Release();
 }
 
-// A host may end while the module is still loaded: one that never unloads, or one that quits
-// within the two seconds that a synchronous call's marshaller holds the module after the call
-// (the question before a transfer from the console replaces edits made offline). The module's
-// clean-up at the process's end must not use what the end destroyed before it, with the editor
-// object still held or released, at exit() or on the way back from main.
-TEST(ModuleLifetime, AHostThatEndsWithTheModuleLoadedEndsCleanly)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string registry =
-        std::string(WinRegistry::kFileVariable) + '=' + dir.filePath(QStringLiteral("registry.json")).toStdString();
-    for (const char* held : {"editor", "nothing"}) {
-        for (const char* end : {"exit", "return"}) {
-            SCOPED_TRACE(std::string(held) + " held, " + end);
-            const int status = runChildProgram({KR_MODULE_EXIT_CHILD, KR_PLUGIN_MODULE, held, end}, {registry});
-            ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-            EXPECT_EQ(WEXITSTATUS(status), 0);
-        }
-    }
-}
-
 namespace {
 
 // The system's monotonic clock in nanoseconds, as the exit child writes it.
@@ -382,7 +363,76 @@ long long monotonicNs()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+// How a host of the exit child ended: on its own core, on an empty picture cache with the
+// background fill on, with the given busy threads sharing that core from its end on.
+struct THostEnd
+{
+    int status = 0;
+    long long beganNs = 0; // as the host noted it
+    int fillThreads = 0;   // running as the end began
+    long long endedNs = 0; // when the test saw the process gone
+};
+
+// Runs the exit child so; fails the calling test (and returns nullopt) when it did not end with
+// status 0 or noted no end. The environment adds to the child's.
+std::optional<THostEnd> runHostEndingOnABusyCore(const char* held, const char* end, int busyThreads,
+                                                 std::vector<std::string> environment)
+{
+    QTemporaryDir dir;
+    QTemporaryDir cold;
+    if (!dir.isValid() || !cold.isValid()) {
+        ADD_FAILURE() << "no temporary folder";
+        return std::nullopt;
+    }
+    const QString endFile = dir.filePath(QStringLiteral("end"));
+    environment.push_back(std::string(WinRegistry::kFileVariable) + '=' + dir.filePath(QStringLiteral("registry.json")).toStdString());
+    environment.push_back(std::string(CImageDiskCache::kFolderVariable) + '=' + cold.path().toStdString());
+    environment.push_back(std::string(CImageServer::kNoFillVariable) + "=1");
+    THostEnd ended;
+    {
+        const TPinnedToOneCore pinned;
+        ended.status = runChildProgram(
+            {KR_MODULE_EXIT_CHILD, KR_PLUGIN_MODULE, held, end, endFile.toStdString(), std::to_string(busyThreads)}, environment);
+        ended.endedNs = monotonicNs();
+    }
+    if (!WIFEXITED(ended.status) || WEXITSTATUS(ended.status) != 0) {
+        ADD_FAILURE() << "status " << ended.status << ", signal " << (WIFSIGNALED(ended.status) ? WTERMSIG(ended.status) : 0);
+        return std::nullopt;
+    }
+    QFile file(endFile);
+    const QList<QByteArray> noted = file.open(QIODevice::ReadOnly) ? file.readAll().simplified().split(' ') : QList<QByteArray>();
+    if (noted.size() != 2) {
+        ADD_FAILURE() << "the host noted no end";
+        return std::nullopt;
+    }
+    ended.beganNs = noted[0].toLongLong();
+    ended.fillThreads = noted[1].toInt();
+    return ended;
+}
+
 } // namespace
+
+// A host may end while the module is still loaded: one that never unloads, or one that quits
+// within the two seconds that a synchronous call's marshaller holds the module after the call
+// (the question before a transfer from the console replaces edits made offline). The module's
+// clean-up at the process's end must not use what the end destroyed before it, with the editor
+// object still held or released, at exit() or on the way back from main. Each host starts on
+// an empty picture cache, so that the pictures are still drawn in the background when it ends
+// on a busy core: nothing the drawing has in flight is left over at the end (a sanitizer build
+// checks for leaks as the process ends).
+TEST(ModuleLifetime, AHostThatEndsWithTheModuleLoadedEndsCleanly)
+{
+    constexpr int kBusyThreads = 2;
+    for (const char* held : {"editor", "nothing"}) {
+        for (const char* end : {"exit", "return"}) {
+            SCOPED_TRACE(std::string(held) + " held, " + end);
+            const std::optional<THostEnd> ended = runHostEndingOnABusyCore(held, end, kBusyThreads, {});
+            // Released, the editor stops the fill, which may have ended before the host does.
+            if (ended && std::string_view(held) == "editor")
+                EXPECT_GT(ended->fillThreads, 0) << "the end came after the fill";
+        }
+    }
+}
 
 // The same ends on a core that busy threads at the normal priority share with the host (a
 // build or a DAW beside the editor), while the pictures of an empty cache are still drawn in
@@ -394,39 +444,16 @@ TEST(ModuleLifetime, AHostThatEndsWhileThePicturesAreDrawnEndsPromptlyOnABusyCor
 {
     constexpr int kBusyThreads = 6;
     constexpr double kLongestEndMs = 2000;
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string registry =
-        std::string(WinRegistry::kFileVariable) + '=' + dir.filePath(QStringLiteral("registry.json")).toStdString();
     const std::string sanitizer = "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS").toStdString() + ":detect_leaks=0";
-    const QString endFile = dir.filePath(QStringLiteral("end"));
     for (const char* held : {"editor", "nothing"}) {
         for (const char* end : {"exit", "return"}) {
             SCOPED_TRACE(std::string(held) + " held, " + end);
-            QTemporaryDir cold;
-            ASSERT_TRUE(cold.isValid());
-            QFile::remove(endFile);
-            int status = 0;
-            long long endedNs = 0;
-            {
-                const TPinnedToOneCore pinned;
-                status = runChildProgram({KR_MODULE_EXIT_CHILD, KR_PLUGIN_MODULE, held, end, endFile.toStdString(),
-                                          std::to_string(kBusyThreads)},
-                                         {registry, sanitizer,
-                                          std::string(CImageDiskCache::kFolderVariable) + '=' + cold.path().toStdString(),
-                                          std::string(CImageServer::kNoFillVariable) + "=1"});
-                endedNs = monotonicNs();
-            }
-            ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-            EXPECT_EQ(WEXITSTATUS(status), 0);
-            QFile file(endFile);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the host noted no end";
-            const QList<QByteArray> noted = file.readAll().simplified().split(' ');
-            ASSERT_EQ(noted.size(), 2);
-            // Released, the editor stops the fill, which may have ended before the host does.
+            const std::optional<THostEnd> ended = runHostEndingOnABusyCore(held, end, kBusyThreads, {sanitizer});
+            if (!ended)
+                continue;
             if (std::string_view(held) == "editor")
-                EXPECT_GT(noted[1].toInt(), 0) << "the end came after the fill";
-            const double endMs = double(endedNs - noted[0].toLongLong()) / 1e6;
+                EXPECT_GT(ended->fillThreads, 0) << "the end came after the fill";
+            const double endMs = double(ended->endedNs - ended->beganNs) / 1e6;
             std::printf("%s held, %s: ended %.0f ms after its end began\n", held, end, endMs);
             EXPECT_LT(endMs, kLongestEndMs);
         }

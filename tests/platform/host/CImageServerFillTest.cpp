@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <thread>
 #include <string>
 #include <vector>
@@ -70,7 +71,112 @@ protected:
     }
 };
 
+// What /proc says of a thread of this process: its processor time so far in milliseconds, and
+// its nice value; nullopt once the thread is gone.
+struct TThreadState
+{
+    double cpuMs = 0;
+    int nice = 0;
+};
+std::optional<TThreadState> threadState(const QString& task)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+    QFile schedstat(QStringLiteral("/proc/self/task/%1/schedstat").arg(task));
+    if (!stat.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray line = stat.readAll();
+    // The fields after the name, which is in parentheses and may hold spaces: state is the 3rd.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    // Nanoseconds on a core first.
+    const QList<QByteArray> times = schedstat.readAll().split(' ');
+    if (fields.size() < 17 || times.isEmpty())
+        return std::nullopt;
+    return TThreadState{double(times[0].toLongLong()) / 1e6, fields[16].toInt()};
+}
+
+// The task id of the background fill's thread, or empty while there is none.
+QString fillTask()
+{
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == CImageServer::kFillThreadName)
+            return task;
+    }
+    return {};
+}
+
 } // namespace
+
+// The fill stays in the background by resting, not by a lower priority: its thread has the
+// priority of the program's own threads (one of a lower priority is hardly ever run on a busy
+// machine, and whoever stops it would wait on it), and takes no more than about half of the
+// core it shares with nothing else. A busy core only lowers that share.
+TEST_F(CImageServerFillTest, TheFillRunsAtTheProgramsPriorityAndTakesAtMostHalfACore)
+{
+    const TPinnedToOneCore pinned;
+    CImageServer::Instance();
+    const QStringList names = biggestRowsWithoutFiles(24);
+    const auto ownNice = threadState(QString::number(::gettid()));
+    ASSERT_TRUE(ownNice);
+    QElapsedTimer clock;
+    clock.start();
+    CImageServer::fillCacheInBackground(names);
+    QString task;
+    while (task.isEmpty() && clock.elapsed() < 60000) {
+        task = fillTask();
+        if (task.isEmpty())
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_FALSE(task.isEmpty()) << "no fill started";
+    clock.restart();
+    double cpuMs = 0;
+    double wallMs = 0;
+    std::optional<int> nice;
+    while (const auto state = threadState(task)) {
+        cpuMs = state->cpuMs;
+        nice = state->nice;
+        wallMs = double(clock.nsecsElapsed()) / 1e6;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    CImageServer::waitForBackgroundFill();
+    CImageServer::release();
+    ASSERT_TRUE(nice);
+    EXPECT_EQ(*nice, ownNice->nice);
+    std::printf("the fill took %.0f ms of processor time in %.0f ms\n", cpuMs, wallMs);
+    ASSERT_GT(wallMs, 100.0) << "too short to tell";
+    EXPECT_LE(cpuMs / wallMs, 0.65);
+}
+
+// A stop that comes while the fill rests after a row ends it at once, not after the rest (here
+// stretched to 50 times the row, so that a busy core's delay in waking the thread is no rest).
+TEST_F(CImageServerFillTest, AStopWhileTheFillRestsEndsItAtOnce)
+{
+    constexpr int kRestFactor = 50;
+    CImageServer::setFillRestFactor(kRestFactor);
+    CImageServer::Instance();
+    const QStringList names = biggestRowsWithoutFiles(2);
+    const int fillDrawn = CImageServer::backgroundFillDrawn();
+    CImageServer::fillCacheInBackground(names);
+    QString task;
+    double rowMs = 0;
+    // Counted as drawn just before its rest begins.
+    while (CImageServer::backgroundFillDrawn() == fillDrawn) {
+        if (const QString found = fillTask(); !found.isEmpty())
+            task = found;
+        if (const auto state = task.isEmpty() ? std::nullopt : threadState(task))
+            rowMs = state->cpuMs;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    CImageServer::release();
+    CImageServer::waitForBackgroundFill();
+    const double endMs = double(clock.nsecsElapsed()) / 1e6;
+    CImageServer::setFillRestFactor(1);
+    std::printf("the first row took %.0f ms of processor time; the fill ended %.1f ms after the stop\n", rowMs, endMs);
+    ASSERT_GE(rowMs, 4.0) << "a row too short to tell a rest from none";
+    EXPECT_LT(endMs, rowMs * kRestFactor / 4);
+}
 
 TEST_F(CImageServerFillTest, PicturesTheFillDrewAreMappedByALaterLookUp)
 {
