@@ -87,6 +87,23 @@ QImage imageOver(void* address, size_t length, const TFileHeader& header)
                   mapping);
 }
 
+// The toolkit's raster engine fills the long runs of a large shape on its own pooled threads
+// and waits for them on a semaphore of its own, which ThreadSanitizer cannot see (the toolkit is
+// not built with it): it would take every first read of a fresh drawing's pixels for a race,
+// and reporting one costs seconds. Only those reads go unchecked, each through one of these.
+bool isOpaque(const uchar* pixels, int width, int height, qsizetype lineBytes);
+bool isOpaque(const QImage& drawn)
+{
+    const TUncheckedAccesses handedOverByTheToolkit;
+    return isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
+}
+template <typename Write>
+bool writePixels(const QImage& drawn, const Write& writeAll)
+{
+    const TUncheckedAccesses handedOverByTheToolkit;
+    return writeAll(drawn.constBits(), size_t(drawn.sizeInBytes()));
+}
+
 bool isOpaque(const uchar* pixels, int width, int height, qsizetype lineBytes)
 {
     for (int y = 0; y < height; ++y) {
@@ -567,7 +584,7 @@ int CImageDiskCache::writeFile(const QByteArray& name, const QImage& drawn, bool
         return true;
     };
     // Lines of 32-bit pixels have no padding in a QImage: its bits are the file's pixels.
-    if (!writeAll(&header, sizeof header) || !writeAll(drawn.constBits(), size_t(drawn.sizeInBytes()))) {
+    if (!writeAll(&header, sizeof header) || !writePixels(drawn, writeAll)) {
         // A full disk or a used-up quota: every later picture is drawn in memory too.
         sayNotKept(QStringLiteral("a picture cannot be written into %1: %2").arg(m_folder, qt_error_string(errno)));
         ::close(fd);
@@ -632,13 +649,7 @@ CImageDiskCache::EFill CImageDiskCache::fill(const TImageSpec& row, const std::a
     const QImage drawn = drawCounted(row, stop, CImageLibrary::EThreads::kAlone);
     if (drawn.isNull())
         return stop && stop->load() ? EFill::kStopped : EFill::kFailed;
-    int fd = -1;
-    {
-        // The toolkit fills large bands of a drawing on its pooled threads.
-        const TUncheckedAccesses pooledBands;
-        const bool opaque = isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
-        fd = writeFile(name, drawn, opaque, rowKey(row));
-    }
+    const int fd = writeFile(name, drawn, isOpaque(drawn), rowKey(row));
     if (fd < 0)
         return EFill::kFailed;
     ::close(fd);
@@ -663,19 +674,13 @@ QImage CImageDiskCache::picture(const TImageSpec& row, EOrigin* origin) const
     // Drawn in memory and written: painting straight into a shared mapping of the file costs
     // the file system a fault per page, several times the drawing.
     QImage drawn = drawCounted(row);
-    bool opaque = false;
-    QImage image;
-    {
-        // The toolkit fills large bands of a drawing on its pooled threads.
-        const TUncheckedAccesses pooledBands;
-        opaque = isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
-        if (cached && !drawn.isNull())
-            image = written(name, drawn, opaque, key);
-    }
-    if (!image.isNull()) {
-        if (origin)
-            *origin = EOrigin::kDrawnToFile;
-        return image;
+    const bool opaque = isOpaque(drawn);
+    if (cached && !drawn.isNull()) {
+        if (QImage image = written(name, drawn, opaque, key); !image.isNull()) {
+            if (origin)
+                *origin = EOrigin::kDrawnToFile;
+            return image;
+        }
     }
     if (origin)
         *origin = EOrigin::kDrawnInMemory;

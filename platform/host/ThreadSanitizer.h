@@ -34,9 +34,10 @@ inline void markTakeOver([[maybe_unused]] void* object)
 
 // For the length of a scope, the calling thread's memory accesses are not checked: for memory
 // that other threads wrote and handed over in a way ThreadSanitizer cannot see, where the
-// hand-over has no address to mark (Qt's pooled threads fill the bands of a large picture and
-// the drawing thread waits for them on Qt's own semaphore). Reading a whole picture so would be
-// reported as a race each time, and reporting one costs seconds.
+// hand-over has no address to mark (Qt's raster engine fills the long runs of a large shape on
+// its pooled threads and the drawing thread waits for them on Qt's own semaphore). Reading a
+// whole picture so would be reported as a race each time, and reporting one costs seconds. Keep
+// the scope to those reads: whatever else it holds goes unchecked too.
 class TUncheckedAccesses
 {
 public:
