@@ -5,6 +5,7 @@
 #include "hostapp/CHostWindow.h"
 #include "hostapp/CStandInHost.h"
 #include "hostapp/HostCommandLine.h"
+#include "hostapp/StartUpAfterFirstPaint.h"
 #include "platform/win/WinWindow.h"
 
 #include <QApplication>
@@ -18,13 +19,12 @@
 
 #include <functional>
 
+#include <time.h>
+
 namespace {
 
 // The start-up synchronisation waits up to 5 s for each answer of the console.
 constexpr int kScreenshotGiveUpMs = 60000;
-// The start-up step waits no longer than this for the page's first paint (a window kept off the
-// screen never paints).
-constexpr int kStartUpLatestMs = 3000;
 
 // The first window of the editor's page in the host's window, if any.
 QMdiSubWindow* pageWindow(const CHostWindow& window)
@@ -33,44 +33,21 @@ QMdiSubWindow* pageWindow(const CHostWindow& window)
     return workspace && !workspace->subWindowList().isEmpty() ? workspace->subWindowList().first() : nullptr;
 }
 
-// Runs the start-up step once the page's first window has painted: its transfer's work on the GUI
-// thread (the progress dialog, the memory received) would otherwise come before the first paint,
-// which the user waits for. Goes once it has run.
-class StartUpAfterFirstPaint : public QObject
+// The processor time of all the program's threads so far: unlike the wall time, it hardly
+// depends on what else the machine runs.
+long long processorMs()
 {
-public:
-    StartUpAfterFirstPaint(CHostWindow& window, std::function<void()> startUp)
-        : QObject(&window),
-          m_window(window),
-          m_startUp(std::move(startUp))
-    {
-        qApp->installEventFilter(this);
-        QTimer::singleShot(kStartUpLatestMs, this, [this] { run(); });
-    }
+    timespec used{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return (long long)used.tv_sec * 1000 + used.tv_nsec / 1000000;
+}
 
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // The window and its children paint in one pass: it has ended when the loop runs again.
-        if (event->type() == QEvent::Paint && watched && watched == pageWindow(m_window))
-            QTimer::singleShot(0, this, [this] { run(); });
-        return false;
-    }
-
-private:
-    void run()
-    {
-        if (m_ran)
-            return;
-        m_ran = true;
-        qApp->removeEventFilter(this);
-        m_startUp();
-        deleteLater();
-    }
-
-    CHostWindow& m_window;
-    std::function<void()> m_startUp;
-    bool m_ran = false;
-};
+// Every widget's paint passes the application's filters before the first paint ends: the cheap
+// test comes first.
+bool isPageWindow(const CHostWindow& window, QObject* watched)
+{
+    return qobject_cast<QMdiSubWindow*>(watched) && watched == pageWindow(window);
+}
 
 // Waits for the first paint of the page's first window and for the end of the start-up step (the
 // first synchronisation with the console, or the project opened), whose failure has then been
@@ -105,7 +82,8 @@ public:
             m_painted = true;
             // The window and its children paint in one pass: it has ended when the loop runs again.
             QTimer::singleShot(0, this, [this] {
-                QTextStream(stdout) << "first paint after " << m_sinceStart.elapsed() << " ms\n";
+                QTextStream(stdout) << "first paint after " << m_sinceStart.elapsed() << " ms, " << processorMs()
+                                    << " ms of processor time\n";
                 if (!m_outcome.isNull())
                     finish();
             });
@@ -114,7 +92,7 @@ public:
     }
 
 private:
-    bool isPageWindow(QObject* watched) const { return watched && watched == pageWindow(m_window); }
+    bool isPageWindow(QObject* watched) const { return ::isPageWindow(m_window, watched); }
 
     // "x,y,w,h;..." of each strip's SOURCE field in the window's picture, strip by strip.
     QString sourceFields() const
@@ -231,7 +209,7 @@ int main(int argc, char** argv)
     PagePictureWatch* picture = nullptr;
     // Once the window is up, so that the progress and a failure are shown over it, and its page
     // has painted. Made before the picture's watch, which then sees the first paint first.
-    new StartUpAfterFirstPaint(window, [&window, &options, &picture] {
+    new StartUpAfterFirstPaint(&window, [&window] { return static_cast<QWidget*>(pageWindow(window)); }, [&window, &options, &picture] {
         window.startUp(options.openPath, [&picture](const QString& outcome) {
             if (picture)
                 picture->startUpEnded(outcome);
