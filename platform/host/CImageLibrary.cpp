@@ -897,24 +897,22 @@ void CImageLibrary::drawEveryKindOnce()
 
 QByteArray CImageLibrary::textFingerprint()
 {
-    // Both styles of the one family every text is drawn in (fittedFont), at one size: what
-    // decides how the texts come out (the font files found, their hinting and antialiasing)
-    // shows at any size, and each size costs a font engine.
-    QImage probe(64, 24, QImage::Format_ARGB32_Premultiplied);
+    // The one family every text is drawn in (fittedFont), regular, at one size: what decides how
+    // the texts come out (the font files found, their hinting and antialiasing) shows at any size
+    // and in either style (one font package holds both). Each style and size costs a font engine
+    // on the GUI thread before the first page paints, so the probe takes one.
+    QImage probe(64, 12, QImage::Format_ARGB32_Premultiplied);
     probe.fill(Qt::black);
     {
         QPainter p(&probe);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setRenderHint(QPainter::TextAntialiasing, true);
         p.setPen(Qt::white);
-        for (const bool bold : {false, true}) {
-            QFont font(QStringLiteral("DejaVu Sans"));
-            font.setBold(bold);
-            font.setStyleStrategy(QFont::PreferAntialias);
-            font.setPixelSize(9);
-            p.setFont(font);
-            p.drawText(QRect(0, bold ? 12 : 0, 64, 12), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ag9%/"));
-        }
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setStyleStrategy(QFont::PreferAntialias);
+        font.setPixelSize(9);
+        p.setFont(font);
+        p.drawText(QRect(0, 0, 64, 12), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ag9%/"));
     }
     return QCryptographicHash::hash(
         QByteArrayView(reinterpret_cast<const char*>(probe.constBits()), probe.sizeInBytes()), QCryptographicHash::Sha1);

@@ -163,8 +163,8 @@ public:
     // is made now: whoever must outlive a drawing thread at the program's end registers its
     // clean-up after this, and so runs it before those are destroyed.
     static void drawEveryKindOnce();
-    // A digest of what this machine's fonts and their settings make of the texts of every font
-    // and style the drawing uses: pictures with texts come out alike wherever it is the same.
+    // A digest of what this machine's fonts and their settings make of a text in the family the
+    // drawing uses: pictures with texts come out alike wherever it is the same.
     // Needs the application object, like any drawing.
     static QByteArray textFingerprint();
     // The size draw gives the row's picture; empty for a row without a frame size.

@@ -402,21 +402,25 @@ std::vector<const TImageSpec*> rowsToFill(const QStringList& onlyNames)
 {
     const CImageLibrary& library = CImageLibrary::builtIn();
     std::vector<const TImageSpec*> rows;
-    const auto add = [&](const TImageSpec* row) {
-        if (!row || CImageLibrary::isMovie(*row) || CImageLibrary::pictureSize(*row).isEmpty())
-            return;
-        row = library.firstAlike(row);
-        if (std::find(rows.begin(), rows.end(), row) == rows.end())
-            rows.push_back(row);
+    const auto drawable = [](const TImageSpec* row) {
+        return row && !CImageLibrary::isMovie(*row) && !CImageLibrary::pictureSize(*row).isEmpty();
     };
+    // Every row of the library is looked at on the GUI thread at each start: once, without a search
+    // of the rows taken so far (each is its own first alike, so none comes twice).
     if (onlyNames.isEmpty()) {
         for (const TImageSpec& row : library.rows()) {
-            if (library.firstAlike(&row) == &row)
-                add(&row);
+            if (library.firstAlike(&row) == &row && drawable(&row))
+                rows.push_back(&row);
         }
     } else {
-        for (const QString& name : onlyNames)
-            add(library.find(name));
+        for (const QString& name : onlyNames) {
+            const TImageSpec* row = library.find(name);
+            if (!drawable(row))
+                continue;
+            row = library.firstAlike(row);
+            if (std::find(rows.begin(), rows.end(), row) == rows.end())
+                rows.push_back(row);
+        }
     }
     const auto area = [](const TImageSpec* row) {
         const QSize size = CImageLibrary::pictureSize(*row);
