@@ -147,12 +147,18 @@ TEST_F(CImageServerFillTest, TheFillRunsAtTheProgramsPriorityAndTakesAtMostHalfA
     EXPECT_LE(cpuMs / wallMs, 0.65);
 }
 
-// A stop that comes while the fill rests after a row ends it at once, not after the rest (here
-// stretched to 50 times the row, so that a busy core's delay in waking the thread is no rest).
+// A stop that comes while the fill rests after a row ends it at once, not after the rest. The
+// rest is stretched to minutes (20,000 times a row of at least 4 ms), so a stop that waits it out
+// takes minutes, and one that wakes it ends within seconds also on a busy core.
 TEST_F(CImageServerFillTest, AStopWhileTheFillRestsEndsItAtOnce)
 {
-    constexpr int kRestFactor = 50;
-    CImageServer::setFillRestFactor(kRestFactor);
+    constexpr int kRestFactor = 20000;
+    constexpr double kLongestEndMs = 2000;
+    struct TStretchedRest
+    {
+        TStretchedRest() { CImageServer::setFillRestFactor(kRestFactor); }
+        ~TStretchedRest() { CImageServer::setFillRestFactor(1); }
+    } stretched;
     CImageServer::Instance();
     const QStringList names = biggestRowsWithoutFiles(2);
     const int fillDrawn = CImageServer::backgroundFillDrawn();
@@ -172,10 +178,9 @@ TEST_F(CImageServerFillTest, AStopWhileTheFillRestsEndsItAtOnce)
     CImageServer::release();
     CImageServer::waitForBackgroundFill();
     const double endMs = double(clock.nsecsElapsed()) / 1e6;
-    CImageServer::setFillRestFactor(1);
     std::printf("the first row took %.0f ms of processor time; the fill ended %.1f ms after the stop\n", rowMs, endMs);
-    ASSERT_GE(rowMs, 4.0) << "a row too short to tell a rest from none";
-    EXPECT_LT(endMs, rowMs * kRestFactor / 4);
+    ASSERT_GE(rowMs, 4.0) << "a row too short to rest for minutes";
+    EXPECT_LT(endMs, kLongestEndMs);
 }
 
 TEST_F(CImageServerFillTest, PicturesTheFillDrewAreMappedByALaterLookUp)
