@@ -6,10 +6,17 @@
 // BM_RunCommandToFirstPaint starts with an empty picture cache (its first run draws the pictures,
 // later ones find them); BM_RunCommandToFirstPaintFilledCache starts as every start after the
 // first does, with the pictures drawn and the fill's mark left, and reports the median, fastest
-// and slowest host_ms beside the mean. BM_RunCommandEndWhilePicturesAreDrawn times the end of a
-// run on an empty cache, which quits while the pictures are still drawn in the background, from
-// its picture written to the process gone (end_ms), with the given number of busy threads per
-// core of the cores the benchmark runs on (taskset picks them) spinning beside it.
+// and slowest host_ms beside the mean, and the host's processor time to its first paint
+// (host_cpu_ms_median, which depends far less on other load than the wall time does). With
+// KR_BASELINE_BUILD_DIR naming the build folder of an earlier version, its runs take turns with
+// this build's, each on a filled cache of its own, and the medians are reported side by side
+// (baseline_ms_median, baseline_cpu_ms_median) with their ratios (ratio_ms, ratio_cpu: this
+// build's over the earlier one's; below 1 is faster).
+//
+// BM_RunCommandEndWhilePicturesAreDrawn times the end of a run on an empty cache, which quits
+// while the pictures are still drawn in the background, from its picture written to the process
+// gone (end_ms), with the given number of busy threads per core of the cores the benchmark runs
+// on (taskset picks them) spinning beside it. A run whose fill ended before the quit is an error.
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -32,11 +39,13 @@
 
 namespace {
 
-QProcessEnvironment runEnvironment(const QTemporaryDir& dir)
+QProcessEnvironment runEnvironment(const QTemporaryDir& dir, const QString& build = QStringLiteral(KR_BUILD_DIR))
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("KR_SKIP_SETUP"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("KR_BUILD_DIR"), QStringLiteral(KR_BUILD_DIR));
+    environment.insert(QStringLiteral("KR_BUILD_DIR"), build);
+    // Whatever the caller's environment says, the pictures are drawn in the background.
+    environment.insert(QStringLiteral("KR_IMAGE_BACKGROUND_FILL"), QStringLiteral("1"));
     environment.insert(QStringLiteral("KR_REGISTRY_FILE"), dir.filePath(QStringLiteral("registry.json")));
     // The pictures the editor draws go to the run's own folder, not to the user's cache.
     environment.insert(QStringLiteral("KR_IMAGE_CACHE_DIR"), dir.filePath(QStringLiteral("images")));
@@ -44,8 +53,14 @@ QProcessEnvironment runEnvironment(const QTemporaryDir& dir)
     return environment;
 }
 
-// One run of the command; the host's first paint in ms, none when it did not paint the page.
-std::optional<double> runOnce(const QProcessEnvironment& environment, const QString& picture)
+struct TPaint
+{
+    double ms = 0;    // from the host's start
+    double cpuMs = 0; // the host's processor time by then (0 from a host that does not say)
+};
+
+// One run of the command; the host's first paint, none when it did not paint the page.
+std::optional<TPaint> runOnce(const QProcessEnvironment& environment, const QString& picture)
 {
     QProcess run;
     run.setProcessEnvironment(environment);
@@ -54,10 +69,17 @@ std::optional<double> runOnce(const QProcessEnvironment& environment, const QStr
     if (!run.waitForFinished(60000) || run.exitCode() != 0)
         return std::nullopt;
     const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("first paint after (\\d+) ms")).match(out);
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("first paint after (\\d+) ms(?:, (\\d+) ms of processor time)?")).match(out);
     if (!match.hasMatch())
         return std::nullopt;
-    return match.captured(1).toDouble();
+    return TPaint{match.captured(1).toDouble(), match.captured(2).toDouble()};
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void BM_RunCommandToFirstPaint(benchmark::State& state)
@@ -68,12 +90,12 @@ void BM_RunCommandToFirstPaint(benchmark::State& state)
     double hostMs = 0;
     int runs = 0;
     for (auto _ : state) {
-        const std::optional<double> painted = runOnce(environment, picture);
+        const std::optional<TPaint> painted = runOnce(environment, picture);
         if (!painted) {
             state.SkipWithError("the run command did not paint the page");
             break;
         }
-        hostMs += *painted;
+        hostMs += painted->ms;
         ++runs;
     }
     state.counters["host_ms"] = runs ? hostMs / runs : 0;
@@ -87,35 +109,86 @@ bool cacheFilled(const QString& folder)
     return files.hasNext();
 }
 
+int pictureFiles(const QString& folder)
+{
+    int files = 0;
+    for (QDirIterator it(folder, {QStringLiteral("*.pic")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+        ++files;
+    return files;
+}
+
+// Runs of one build on a picture cache of its own, filled before the first timed run.
+struct TFilledRuns
+{
+    explicit TFilledRuns(const QString& build)
+        : environment(runEnvironment(dir, build)),
+          picture(dir.filePath(QStringLiteral("page.png")))
+    {
+        // Each run goes on with the pictures where the last one stopped; an earlier build leaves no
+        // mark, and is filled once a run adds no picture.
+        for (int fill = 0; fill < 20 && !m_filled; ++fill) {
+            const int before = pictureFiles(dir.filePath(QStringLiteral("images")));
+            runOnce(environment, picture);
+            const int after = pictureFiles(dir.filePath(QStringLiteral("images")));
+            m_filled = cacheFilled(dir.filePath(QStringLiteral("images"))) || (after > 0 && after == before);
+        }
+    }
+    bool filled() const { return m_filled; }
+    bool timeOnce()
+    {
+        const std::optional<TPaint> painted = runOnce(environment, picture);
+        if (painted) {
+            ms.push_back(painted->ms);
+            cpuMs.push_back(painted->cpuMs);
+        }
+        return bool(painted);
+    }
+
+    QTemporaryDir dir;
+    QProcessEnvironment environment;
+    QString picture;
+    std::vector<double> ms;
+    std::vector<double> cpuMs;
+
+private:
+    bool m_filled = false;
+};
+
 void BM_RunCommandToFirstPaintFilledCache(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QProcessEnvironment environment = runEnvironment(dir);
-    const QString picture = dir.filePath(QStringLiteral("page.png"));
-    // Each run goes on with the pictures where the last one stopped.
-    for (int fill = 0; fill < 20 && !cacheFilled(dir.filePath(QStringLiteral("images"))); ++fill)
-        runOnce(environment, picture);
-    if (!cacheFilled(dir.filePath(QStringLiteral("images")))) {
+    TFilledRuns runs{QStringLiteral(KR_BUILD_DIR)};
+    const QString baselineBuild = qEnvironmentVariable("KR_BASELINE_BUILD_DIR");
+    std::optional<TFilledRuns> baseline;
+    if (!baselineBuild.isEmpty())
+        baseline.emplace(baselineBuild);
+    if (!runs.filled() || (baseline && !baseline->filled())) {
         state.SkipWithError("the runs did not fill the picture cache");
         return;
     }
-    std::vector<double> hostMs;
     for (auto _ : state) {
-        const std::optional<double> painted = runOnce(environment, picture);
-        if (!painted) {
+        // Turn about, so that a change in the machine's load meets both builds alike.
+        if (!runs.timeOnce() || (baseline && !baseline->timeOnce())) {
             state.SkipWithError("the run command did not paint the page");
             return;
         }
-        hostMs.push_back(*painted);
     }
-    std::sort(hostMs.begin(), hostMs.end());
     double sum = 0;
-    for (const double ms : hostMs)
+    for (const double ms : runs.ms)
         sum += ms;
-    state.counters["host_ms"] = sum / double(hostMs.size());
-    state.counters["host_ms_median"] = hostMs[hostMs.size() / 2];
-    state.counters["host_ms_min"] = hostMs.front();
-    state.counters["host_ms_max"] = hostMs.back();
+    state.counters["host_ms"] = sum / double(runs.ms.size());
+    state.counters["host_ms_median"] = median(runs.ms);
+    state.counters["host_ms_min"] = *std::min_element(runs.ms.begin(), runs.ms.end());
+    state.counters["host_ms_max"] = *std::max_element(runs.ms.begin(), runs.ms.end());
+    state.counters["host_cpu_ms_median"] = median(runs.cpuMs);
+    if (baseline) {
+        state.counters["baseline_ms_median"] = median(baseline->ms);
+        state.counters["ratio_ms"] = median(runs.ms) / std::max(1.0, median(baseline->ms));
+        // An earlier host may not say its processor time.
+        if (median(baseline->cpuMs) > 0) {
+            state.counters["baseline_cpu_ms_median"] = median(baseline->cpuMs);
+            state.counters["ratio_cpu"] = median(runs.cpuMs) / median(baseline->cpuMs);
+        }
+    }
 }
 BENCHMARK(BM_RunCommandToFirstPaintFilledCache)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
 
@@ -158,6 +231,12 @@ void BM_RunCommandEndWhilePicturesAreDrawn(benchmark::State& state)
         const QString picture = dir.filePath(QStringLiteral("page.png"));
         if (!runOnce(runEnvironment(dir), picture)) {
             state.SkipWithError("the run command did not paint the page");
+            return;
+        }
+        // A fill that went through every picture before the quit leaves its mark: that run timed
+        // a plain quit.
+        if (cacheFilled(dir.filePath(QStringLiteral("images")))) {
+            state.SkipWithError("the fill had ended before the run quit");
             return;
         }
         // The picture is written as the host quits.
