@@ -633,18 +633,36 @@ bool CImageDiskCache::writable() const
     return true;
 }
 
+bool CImageDiskCache::holds(const TImageSpec& row) const
+{
+    const QSize size = CImageLibrary::pictureSize(row);
+    if (size.isEmpty() || !prepareFolder())
+        return false;
+    // Not blocking, so that a FIFO planted in the file's place holds nothing up.
+    const int fd = ::openat(m_folderFd, fileName(row).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const size_t length = sizeof(TFileHeader) + size_t(size.width()) * 4 * size_t(size.height());
+    struct stat status{};
+    TFileHeader header{};
+    // A file of the same size may hold the row as it was drawn before (another colour or caption):
+    // the key tells.
+    const bool sound = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && size_t(status.st_size) == length
+        && ::pread(fd, &header, sizeof header, 0) == ssize_t(sizeof header)
+        && std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kFileVersion
+        && header.width == size.width() && header.height == size.height()
+        && std::memcmp(header.key, rowKey(row).constData(), kKeyBytes) == 0;
+    ::close(fd);
+    return sound;
+}
+
 CImageDiskCache::EFill CImageDiskCache::fill(const TImageSpec& row, const std::atomic<bool>* stop) const
 {
     const QSize size = CImageLibrary::pictureSize(row);
     if (size.isEmpty() || !prepareFolder())
         return EFill::kFailed;
     const QByteArray name = fileName(row);
-    const size_t length = sizeof(TFileHeader) + size_t(size.width()) * 4 * size_t(size.height());
-    struct stat status{};
-    // A file of the right size is taken as it stands: picture() still checks its header when it
-    // maps it, and draws a damaged one anew.
-    if (::fstatat(m_folderFd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
-        && size_t(status.st_size) == length)
+    if (holds(row))
         return EFill::kPresent;
     const QImage drawn = drawCounted(row, stop, CImageLibrary::EThreads::kAlone);
     if (drawn.isNull())

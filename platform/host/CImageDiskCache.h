@@ -78,7 +78,7 @@ public:
     // user's own and writable.
     bool writable() const;
     enum class EFill : uint8_t {
-        kPresent, // a file of the row's size was there: nothing drawn
+        kPresent, // the row's file was there, of this row as it is drawn now: nothing drawn
         kDrawn,   // drawn and written
         kFailed,  // no file could be made (or the row has no size)
         kStopped  // stop turned true while the row was drawn: nothing written
@@ -88,6 +88,8 @@ public:
     // Drawn on the calling thread alone, in the background; the drawing stops between two
     // frames once stop holds.
     EFill fill(const TImageSpec& row, const std::atomic<bool>* stop = nullptr) const;
+    // Whether the row's file is there, made for the row as it is drawn now (its header's key).
+    bool holds(const TImageSpec& row) const;
 
     // Whether a fill went through every one of these rows in this code's folder, keeping a file
     // for each (markFilled): a later process need not look for them one by one, nor prepare to

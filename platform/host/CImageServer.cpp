@@ -311,6 +311,8 @@ void* fillThread(void* argument)
     const CImageDiskCache& cache = CImageDiskCache::forThisProcess();
     cache.removeOtherBuilds(&g_fillStop);
     bool throughAll = true;
+    // Rows a look-up drew or draws: its file may not have been written (a full disk).
+    std::vector<const TImageSpec*> drawnElsewhere;
     for (const TImageSpec* row : work->rows) {
         if (g_fillStop.load()) {
             throughAll = false;
@@ -318,8 +320,10 @@ void* fillThread(void* argument)
         }
         {
             std::lock_guard lock(g_imageMutex);
-            if (g_drawing.contains(row) || g_drawn.contains(row))
+            if (g_drawing.contains(row) || g_drawn.contains(row)) {
+                drawnElsewhere.push_back(row);
                 continue;
+            }
             g_drawing.insert(row);
         }
         const std::chrono::nanoseconds before = threadTime();
@@ -337,8 +341,9 @@ void* fillThread(void* argument)
             break;
         }
     }
-    const bool complete = throughAll && work->everyRow && !work->rows.empty();
-    // Later processes find the mark and look for no row.
+    // Later processes find the mark and look for no row: it vouches for every row's file.
+    const bool complete = throughAll && work->everyRow && !work->rows.empty()
+        && std::all_of(drawnElsewhere.begin(), drawnElsewhere.end(), [&](const TImageSpec* row) { return cache.holds(*row); });
     if (complete)
         cache.markFilled(work->rows);
     std::lock_guard lock(g_imageMutex);

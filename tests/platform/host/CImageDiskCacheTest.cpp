@@ -645,6 +645,49 @@ TEST(ImageDiskCache, AFifoUnderAPicturesNameIsNotWaitedFor)
     expectPicture(CImageDiskCache(root.path(), "code 1"), kKnobRow, EOrigin::kMapped);
 }
 
+// The background fill takes a file as it stands only when its header's key is the row's as it is
+// drawn now: a row whose colour changed keeps its name and its size, and a damaged file may keep
+// its size too. Either is drawn anew.
+TEST(ImageDiskCache, TheFillDrawsAnewAFileOfTheRightSizeThatHoldsAnotherDrawing)
+{
+    static constexpr TImageSpec kRecoloured{"knob test.png", EImageKind::kKnobStrip, 24, 24, 9, "", 0xFF4020};
+    struct Case
+    {
+        const char* what;
+        std::function<void(const CImageDiskCache&)> change; // after kKnobRow's file is written
+        CImageDiskCache::EFill expected;
+    };
+    const Case cases[] = {
+        {"the row's own file", [](const CImageDiskCache&) {}, CImageDiskCache::EFill::kPresent},
+        {"the row drawn in another colour",
+         [](const CImageDiskCache& cache) { ASSERT_EQ(cache.fill(kRecoloured), CImageDiskCache::EFill::kDrawn); },
+         CImageDiskCache::EFill::kDrawn},
+        {"a damaged header",
+         [](const CImageDiskCache& cache) {
+             QFile file(cache.filePath(kKnobRow));
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.seek(40));
+             ASSERT_EQ(file.write("damaged!"), 8);
+         },
+         CImageDiskCache::EFill::kDrawn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const CImageDiskCache cache(root.path(), "code 1");
+        ASSERT_EQ(cache.fill(kKnobRow), CImageDiskCache::EFill::kDrawn);
+        ASSERT_TRUE(cache.holds(kKnobRow));
+        ASSERT_NO_FATAL_FAILURE(c.change(cache));
+        EXPECT_EQ(QFileInfo(cache.filePath(kKnobRow)).size(),
+                  64 + 4 * CImageLibrary::pictureSize(kKnobRow).width() * CImageLibrary::pictureSize(kKnobRow).height());
+        EXPECT_EQ(cache.holds(kKnobRow), c.expected == CImageDiskCache::EFill::kPresent);
+        EXPECT_EQ(cache.fill(kKnobRow), c.expected);
+        EXPECT_TRUE(cache.holds(kKnobRow));
+        expectPicture(CImageDiskCache(root.path(), "code 1"), kKnobRow, EOrigin::kMapped);
+    }
+}
+
 // A link planted where a picture's file goes is never read through: the picture is drawn anew
 // and its file put in the link's place, the file it pointed at untouched.
 TEST(ImageDiskCache, ALinkInPlaceOfAPictureIsNotReadThrough)
