@@ -190,7 +190,8 @@ void BM_RunCommandToFirstPaintFilledCache(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_RunCommandToFirstPaintFilledCache)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
+// Sixteen runs (of each build), for a median that a few slow runs beside other load do not move.
+BENCHMARK(BM_RunCommandToFirstPaintFilledCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(16);
 
 // Threads that spin at the normal priority, the given number per core this process may run on.
 class BusyCores
