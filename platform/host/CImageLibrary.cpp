@@ -20,8 +20,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <span>
+#include <string_view>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -771,15 +774,17 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
 CImageLibrary::CImageLibrary(std::span<const TImageSpec> rows) : m_rows(rows)
 {
     m_index.reserve(qsizetype(rows.size()));
-    QHash<QByteArray, const TImageSpec*> looks;
+    // Made on the GUI thread at each start, before the first window paints: the looks are compared
+    // as they stand, not made into texts.
+    using TLook = std::tuple<int, int, int, int, uint32_t, std::string_view>;
+    std::map<TLook, const TImageSpec*> looks;
     for (const TImageSpec& row : rows) {
         const QString name = indexKey(QString::fromLatin1(row.name));
         if (!m_index.contains(name))
             m_index.insert(name, &row);
         // Everything but the name decides what a row looks like.
-        const QByteArray look = QByteArray::number(int(row.kind)) + ' ' + QByteArray::number(row.width) + ' '
-            + QByteArray::number(row.height) + ' ' + QByteArray::number(row.frames) + ' '
-            + QByteArray::number(row.colour) + ' ' + QByteArray(row.caption ? row.caption : "");
+        const TLook look{int(row.kind), row.width, row.height, row.frames, row.colour,
+                         std::string_view(row.caption ? row.caption : "")};
         const TImageSpec*& first = looks[look];
         if (!first)
             first = &row;
