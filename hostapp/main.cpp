@@ -5,6 +5,7 @@
 #include "hostapp/CHostWindow.h"
 #include "hostapp/CStandInHost.h"
 #include "hostapp/HostCommandLine.h"
+#include "hostapp/StartUpAfterFirstPaint.h"
 #include "platform/win/WinWindow.h"
 
 #include <QApplication>
@@ -16,12 +17,38 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <functional>
 #include <initializer_list>
+
+#include <time.h>
 
 namespace {
 
 // The start-up synchronisation waits up to 5 s for each answer of the console.
 constexpr int kScreenshotGiveUpMs = 60000;
+
+// The first window of the editor's page in the host's window, if any.
+QMdiSubWindow* pageWindow(const CHostWindow& window)
+{
+    auto* workspace = qobject_cast<QMdiArea*>(window.page());
+    return workspace && !workspace->subWindowList().isEmpty() ? workspace->subWindowList().first() : nullptr;
+}
+
+// The processor time of all the program's threads so far: unlike the wall time, it hardly
+// depends on what else the machine runs.
+long long processorMs()
+{
+    timespec used{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return (long long)used.tv_sec * 1000 + used.tv_nsec / 1000000;
+}
+
+// Every widget's paint passes the application's filters before the first paint ends: the cheap
+// test comes first.
+bool isPageWindow(const CHostWindow& window, QObject* watched)
+{
+    return qobject_cast<QMdiSubWindow*>(watched) && watched == pageWindow(window);
+}
 
 // Waits for the first paint of the page's first window and for the end of the start-up step (the
 // first synchronisation with the console, or the project opened), whose failure has then been
@@ -56,7 +83,8 @@ public:
             m_painted = true;
             // The window and its children paint in one pass: it has ended when the loop runs again.
             QTimer::singleShot(0, this, [this] {
-                QTextStream(stdout) << "first paint after " << m_sinceStart.elapsed() << " ms\n";
+                QTextStream(stdout) << "first paint after " << m_sinceStart.elapsed() << " ms, " << processorMs()
+                                    << " ms of processor time\n";
                 if (!m_outcome.isNull())
                     finish();
             });
@@ -65,18 +93,13 @@ public:
     }
 
 private:
-    QMdiSubWindow* pageWindow() const
-    {
-        auto* workspace = qobject_cast<QMdiArea*>(m_window.page());
-        return workspace && !workspace->subWindowList().isEmpty() ? workspace->subWindowList().first() : nullptr;
-    }
-    bool isPageWindow(QObject* watched) const { return watched && watched == pageWindow(); }
+    bool isPageWindow(QObject* watched) const { return ::isPageWindow(m_window, watched); }
 
     // "x,y,w,h;..." of each strip's SOURCE field in the window's picture, strip by strip.
     QString sourceFields() const
     {
         QStringList fields;
-        QMdiSubWindow* frame = pageWindow();
+        QMdiSubWindow* frame = pageWindow(m_window);
         for (int strip = 0; frame && strip < kStrips; ++strip) {
             auto* s = frame->findChild<QWidget*>(QStringLiteral("ChannelStrip%1").arg(strip));
             QWidget* field = s ? s->findChild<QWidget*>(QStringLiteral("sourcePopup")) : nullptr;
@@ -188,16 +211,18 @@ int main(int argc, char** argv)
         host.emulator().startTransport();
     if (const HRESULT shown = host.activatePage(handleOf(&window)); shown != S_OK)
         window.log(QStringLiteral("the editor's page did not show: 0x%1").arg(quint32(shown), 8, 16, QLatin1Char('0')));
-    PagePictureWatch* picture =
-        options.screenshotPath.isEmpty() ? nullptr : new PagePictureWatch(window, options.screenshotPath, sinceStart);
-    window.show();
-    // Once the window is up, so that the progress and a failure are shown over it.
-    QTimer::singleShot(0, &window, [&window, &options, picture] {
-        window.startUp(options.openPath, [picture](const QString& outcome) {
+    PagePictureWatch* picture = nullptr;
+    // Once the window is up, so that the progress and a failure are shown over it, and its page
+    // has painted. Made before the picture's watch, which then sees the first paint first.
+    new StartUpAfterFirstPaint(&window, [&window] { return static_cast<QWidget*>(pageWindow(window)); }, [&window, &options, &picture] {
+        window.startUp(options.openPath, [&picture](const QString& outcome) {
             if (picture)
                 picture->startUpEnded(outcome);
         });
     });
+    if (!options.screenshotPath.isEmpty())
+        picture = new PagePictureWatch(window, options.screenshotPath, sinceStart);
+    window.show();
     const int status = app.exec();
     host.deactivatePage();
     return status;

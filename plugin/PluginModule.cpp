@@ -119,7 +119,7 @@ void PluginModule::lockServer(bool lock)
 long PluginModule::serverLocks() { return g_serverLocks.load(); }
 
 // The picture fill's thread runs this module's code until it has ended: a stopped fill ends
-// within a frame, which a thread of the lowest priority on a busy machine may take a while over.
+// within a frame of its drawing.
 bool PluginModule::canUnload()
 {
     return g_liveObjects.load() == 0 && g_serverLocks.load() == 0 && CImageServer::backgroundFillGone();
@@ -216,8 +216,8 @@ void pluginServersStart()
     CAppServer::Instance();
     recordGuiThread(CAppServer::guiThread());
     CImageServer::Instance();
-    // After an installation or a rebuild the pictures are drawn while the user is still at the
-    // first page, not when each window first opens.
+    // After an installation or a change of the drawing the pictures are drawn while the user is
+    // still at the first page, not when each window first opens.
     CImageServer::fillCacheInBackground();
     acquireParamNameRegistry();
 }

@@ -1,11 +1,11 @@
 #include "platform/host/CImageDiskCache.h"
 
 #include "platform/host/CImageLibrary.h"
+#include "platform/host/DrawingCodeDigest.h"
+#include "platform/host/ThreadSanitizer.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
-#include <QFileInfo>
-#include <QGuiApplication>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -22,10 +22,7 @@
 #include <vector>
 
 #include <dirent.h>
-#include <dlfcn.h>
-#include <elf.h>
 #include <fcntl.h>
-#include <link.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,56 +87,21 @@ QImage imageOver(void* address, size_t length, const TFileHeader& header)
                   mapping);
 }
 
-// The build id the linker wrote into the module that holds this code (the plug-in, or the
-// program it is linked into); empty when it wrote none.
-int findBuildId(dl_phdr_info* info, size_t, void* data)
+// The toolkit's raster engine fills the long runs of a large shape on its own pooled threads
+// and waits for them on a semaphore of its own, which ThreadSanitizer cannot see (the toolkit is
+// not built with it): it would take every first read of a fresh drawing's pixels for a race,
+// and reporting one costs seconds. Only those reads go unchecked, each through one of these.
+bool isOpaque(const uchar* pixels, int width, int height, qsizetype lineBytes);
+bool isOpaque(const QImage& drawn)
 {
-    auto* found = static_cast<QByteArray*>(data);
-    const auto here = reinterpret_cast<ElfW(Addr)>(&findBuildId);
-    bool holdsThisCode = false;
-    for (int i = 0; i < info->dlpi_phnum && !holdsThisCode; ++i) {
-        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
-        const ElfW(Addr) start = info->dlpi_addr + segment.p_vaddr;
-        holdsThisCode = segment.p_type == PT_LOAD && here >= start && here < start + segment.p_memsz;
-    }
-    if (!holdsThisCode)
-        return 0;
-    for (int i = 0; i < info->dlpi_phnum; ++i) {
-        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
-        if (segment.p_type != PT_NOTE)
-            continue;
-        const auto* at = reinterpret_cast<const char*>(info->dlpi_addr + segment.p_vaddr);
-        const char* const end = at + segment.p_memsz;
-        while (at + sizeof(ElfW(Nhdr)) <= end) {
-            const auto* note = reinterpret_cast<const ElfW(Nhdr)*>(at);
-            const char* name = at + sizeof(ElfW(Nhdr));
-            const char* desc = name + ((note->n_namesz + 3) & ~3u);
-            if (desc + note->n_descsz > end)
-                break;
-            if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
-                *found = QByteArray(desc, int(note->n_descsz));
-                return 1;
-            }
-            at = desc + ((note->n_descsz + 3) & ~3u);
-        }
-    }
-    return 1;
+    const TUncheckedAccesses handedOverByTheToolkit;
+    return isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
 }
-
-QByteArray moduleIdentity()
+template <typename Write>
+bool writePixels(const QImage& drawn, const Write& writeAll)
 {
-    QByteArray buildId;
-    dl_iterate_phdr(findBuildId, &buildId);
-    if (!buildId.isEmpty())
-        return "build " + buildId.toHex();
-    // Without a build id, the module file's path, size and time stand for its build.
-    Dl_info info{};
-    QString path = QStringLiteral("/proc/self/exe");
-    if (dladdr(reinterpret_cast<void*>(&findBuildId), &info) != 0 && info.dli_fname && *info.dli_fname)
-        path = QString::fromLocal8Bit(info.dli_fname);
-    const QFileInfo module(path);
-    return "file " + module.canonicalFilePath().toLocal8Bit() + ' ' + QByteArray::number(module.size()) + ' '
-        + QByteArray::number(module.lastModified().toMSecsSinceEpoch());
+    const TUncheckedAccesses handedOverByTheToolkit;
+    return writeAll(drawn.constBits(), size_t(drawn.sizeInBytes()));
 }
 
 bool isOpaque(const uchar* pixels, int width, int height, qsizetype lineBytes)
@@ -162,14 +124,63 @@ bool isCodeFolderName(std::string_view name)
         && std::all_of(name.begin(), name.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+constexpr std::string_view kPictureSuffix = ".pic";
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::string_view kFilledMarkPrefix = "filled-";
+
+bool isDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What a picture's file name is made of before its suffix (any other character of a row's name
+// becomes '_'): safe in any file system, and never a path.
+bool isNameCharacter(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '.' || c == '_' || c == '-';
+}
+
+// Whether the name is one a picture's file has (CImageDiskCache::fileName).
+bool isPictureName(std::string_view name)
+{
+    if (!name.ends_with(kPictureSuffix) || name.size() == kPictureSuffix.size())
+        return false;
+    name.remove_suffix(kPictureSuffix.size());
+    return std::all_of(name.begin(), name.end(), isNameCharacter);
+}
+
+// Whether the name is exactly one that a picture is written under before its rename: the
+// picture's name, the mark, the writer's process and its count of files (writeFile).
+bool isTemporaryName(std::string_view name)
+{
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || !isPictureName(name.substr(0, mark)))
+        return false;
+    const std::string_view numbers = name.substr(mark + kTemporaryMark.size());
+    const size_t dash = numbers.find('-');
+    return dash != std::string_view::npos && isDigits(numbers.substr(0, dash)) && isDigits(numbers.substr(dash + 1));
+}
+
+// Whether the name is that of the mark a fill leaves (CImageDiskCache::markFilled): the prefix
+// and a hex digest.
+bool isFilledMarkName(std::string_view name)
+{
+    if (!name.starts_with(kFilledMarkPrefix))
+        return false;
+    name.remove_prefix(kFilledMarkPrefix.size());
+    return name.size() == 2 * kKeyBytes
+        && std::all_of(name.begin(), name.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 // Whether a regular file of the folder is one this cache writes: a picture (named so, and
-// starting with the cache's header), or the temporary one a picture is written under.
+// starting with the cache's header), the temporary one a picture is written under, or a fill's
+// mark.
 bool isOwnFile(int folder, const char* name)
 {
     const std::string_view file(name);
-    if (file.find(".pic.tmp-") != std::string_view::npos)
+    if (isTemporaryName(file) || isFilledMarkName(file))
         return true;
-    if (!file.ends_with(".pic"))
+    if (!isPictureName(file))
         return false;
     const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -230,21 +241,51 @@ void removeOwnFolder(int root, const char* name, const std::atomic<bool>* stop)
     ::unlinkat(root, name, AT_REMOVEDIR);
 }
 
-// Whether the open folder is one of this user's that nobody else may write into.
-bool isPrivateFolder(int fd)
-{
-    struct stat status{};
-    return ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
-        && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
+// Whether a folder may be reached through a link in its last part.
+enum class ELink : uint8_t { kRefused, kFollowed };
 
-// The folder opened relative to parent, if it is this user's private folder; -1 otherwise.
-int openPrivateFolder(int parent, const char* name, bool followLink)
+// The folder opened relative to parent (AT_FDCWD: a path), through a link only when asked, if
+// it is this user's; -1 otherwise, with why (the folder named as shown). One that others may
+// write into (as an older version made them under a umask of 002) is made the user's alone when
+// mayRepair holds and it was not reached through a link, and wasOpen tells so: what is in it may
+// have been put there by others. Otherwise it is refused: a folder shared on purpose is never
+// taken from its group.
+int openOwnFolder(int parent, const QByteArray& name, ELink link, bool mayRepair, const QString& shown, QString& why,
+                  bool& wasOpen)
 {
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
-    if (fd >= 0 && !isPrivateFolder(fd)) {
+    wasOpen = false;
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    int fd = ::openat(parent, name.constData(), kFlags | O_NOFOLLOW);
+    if (fd < 0 && (errno == ELOOP || errno == ENOTDIR) && link == ELink::kFollowed) {
+        fd = ::openat(parent, name.constData(), kFlags);
+        mayRepair = false;
+    }
+    if (fd < 0) {
+        why = errno == ELOOP || errno == ENOTDIR ? QStringLiteral("%1 is a link or no folder").arg(shown)
+                                                 : QStringLiteral("%1 cannot be opened: %2").arg(shown, qt_error_string(errno));
+        return -1;
+    }
+    struct stat status{};
+    if (::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()) {
+        why = QStringLiteral("%1 belongs to another user").arg(shown);
         ::close(fd);
         return -1;
+    }
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        if (!mayRepair) {
+            why = QStringLiteral("%1 may be written by other users, and only the default cache folder is made private")
+                      .arg(shown);
+            ::close(fd);
+            return -1;
+        }
+        // Through the descriptor just checked: whatever stands at the path by now is not what
+        // was checked.
+        if (::fchmod(fd, S_IRWXU) != 0) {
+            why = QStringLiteral("%1 may be written by other users and cannot be made private: %2").arg(shown, qt_error_string(errno));
+            ::close(fd);
+            return -1;
+        }
+        wasOpen = true;
     }
     return fd;
 }
@@ -279,26 +320,28 @@ CImageDiskCache& CImageDiskCache::forThisProcess()
 {
     static CImageDiskCache cache = [] {
         QString root = qEnvironmentVariable(kFolderVariable);
-        if (root.isEmpty()) {
-            const QString userCache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-            if (!userCache.isEmpty())
-                root = userCache + QStringLiteral("/kr7310/images");
-        }
-        return CImageDiskCache(root, codeIdentity());
+        if (!root.isEmpty())
+            return CImageDiskCache(root, codeIdentity(), ERoot::kGiven);
+        const QString userCache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        if (!userCache.isEmpty())
+            root = userCache + QStringLiteral("/kr7310/images");
+        return CImageDiskCache(root, codeIdentity(), ERoot::kDefault);
     }();
     return cache;
 }
 
 QByteArray CImageDiskCache::codeIdentity()
 {
-    static const QByteArray module = moduleIdentity();
-    // Antialiasing and text come from the toolkit, and fonts differ by windowing platform.
-    return module + " qt " + qVersion() + " platform " + QGuiApplication::platformName().toUtf8() + " file "
-        + QByteArray::number(kFileVersion);
+    // What changes how a picture comes out: the drawing code, the toolkit that rasterises it,
+    // and what this machine's fonts (which the windowing platform finds) make of its texts. Not
+    // the build or the program: every build of the same drawing code shares the pictures.
+    static const QByteArray identity = QByteArray("drawing ") + kDrawingCodeDigest + " qt " + qVersion() + " text "
+        + CImageLibrary::textFingerprint().toHex() + " file " + QByteArray::number(kFileVersion);
+    return identity;
 }
 
-CImageDiskCache::CImageDiskCache(const QString& root, const QByteArray& codeKey)
-    : m_root(root), m_codeDigest(QCryptographicHash::hash(codeKey, QCryptographicHash::Sha1))
+CImageDiskCache::CImageDiskCache(const QString& root, const QByteArray& codeKey, ERoot origin)
+    : m_root(root), m_rootOrigin(origin), m_codeDigest(QCryptographicHash::hash(codeKey, QCryptographicHash::Sha1))
 {
     if (!m_root.isEmpty())
         m_folder = m_root + QLatin1Char('/') + QString::fromLatin1(m_codeDigest.toHex());
@@ -316,10 +359,10 @@ QByteArray CImageDiskCache::fileName(const TImageSpec& row)
 {
     QByteArray name = QByteArray(row.name).toLower();
     for (char& c : name) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '.' || c == '_' || c == '-'))
+        if (!isNameCharacter(c))
             c = '_';
     }
-    return name + ".pic";
+    return name + QByteArray(kPictureSuffix.data(), qsizetype(kPictureSuffix.size()));
 }
 
 QString CImageDiskCache::filePath(const TImageSpec& row) const
@@ -341,34 +384,102 @@ QByteArray CImageDiskCache::rowKey(const TImageSpec& row) const
 bool CImageDiskCache::prepareFolder() const
 {
     std::call_once(m_prepared, [this] {
-        if (m_folder.isEmpty())
-            return;
-        // The root may be reached through a link (a cache folder moved to another disk); the
-        // build's folder in it never is. Both are checked as they are opened, and only what was
-        // opened is used: a folder above that others may write into could otherwise be renamed
-        // and another put in its place after the check.
-        const QByteArray root = QFile::encodeName(m_root);
-        if (!makeFolders(root))
-            return;
-        const int rootFd = openPrivateFolder(AT_FDCWD, root.constData(), true);
-        if (rootFd < 0)
-            return;
-        const QByteArray name = m_codeDigest.toHex();
-        const int folderFd = ::mkdirat(rootFd, name.constData(), 0700) == 0 || errno == EEXIST
-            ? openPrivateFolder(rootFd, name.constData(), false)
-            : -1;
-        if (folderFd < 0) {
-            ::close(rootFd);
-            return;
-        }
-        // Marks this build's pictures as in use: another build's clean-up keeps the folders
-        // used last.
-        ::futimens(folderFd, nullptr);
-        m_rootFd = rootFd;
-        m_folderFd = folderFd;
-        m_folderReady = true;
+        const QString why = openFolders();
+        if (!why.isEmpty())
+            sayNotKept(why);
     });
     return m_folderReady;
+}
+
+void CImageDiskCache::sayNotKept(const QString& why) const
+{
+    if (!m_notKeptSaid.exchange(true))
+        qWarning("CImageDiskCache: the pictures are drawn in memory, not kept on disk: %s", qPrintable(why));
+}
+
+QString CImageDiskCache::openFolders() const
+{
+    if (m_folder.isEmpty())
+        return QStringLiteral("no folder is known for them (%1 is empty and the user has no cache folder)")
+            .arg(QLatin1String(kFolderVariable));
+    // The root may be reached through a link (a cache folder moved to another disk), and is then
+    // used only if it is private already; this code's folder in it never is. Both are checked as they are opened, and only what was
+    // opened is used: a folder above that others may write into could otherwise be renamed
+    // and another put in its place after the check.
+    const QByteArray root = QFile::encodeName(m_root);
+    if (!makeFolders(root))
+        return QStringLiteral("%1 cannot be made: %2").arg(m_root, qt_error_string(errno));
+    QString why;
+    bool rootWasOpen = false;
+    const int rootFd =
+        openOwnFolder(AT_FDCWD, root, ELink::kFollowed, m_rootOrigin == ERoot::kDefault, m_root, why, rootWasOpen);
+    if (rootFd < 0)
+        return why;
+    const QByteArray name = m_codeDigest.toHex();
+    const bool made = ::mkdirat(rootFd, name.constData(), 0700) == 0;
+    if (!made && errno != EEXIST) {
+        why = QStringLiteral("%1 cannot be made: %2").arg(m_folder, qt_error_string(errno));
+        ::close(rootFd);
+        return why;
+    }
+    bool folderWasOpen = false;
+    // Only this user can have opened it to others in a root found private, or made private.
+    const int folderFd = openOwnFolder(rootFd, name, ELink::kRefused, true, m_folder, why, folderWasOpen);
+    if (folderFd < 0) {
+        ::close(rootFd);
+        return why;
+    }
+    if (rootWasOpen || folderWasOpen) {
+        // Others could have put pictures of their own there: every picture found is drawn
+        // anew, and the other codes' folders go at the next clean-up.
+        if (!made)
+            removeFilesIn(
+                folderFd, ".",
+                [](int, const char* file) { return isPictureName(file) || isTemporaryName(file) || isFilledMarkName(file); },
+                std::numeric_limits<time_t>::max());
+        m_keepOtherBuilds = !rootWasOpen;
+        qWarning("CImageDiskCache: %s could be written by other users; it is now its user's alone, and the pictures "
+                 "found in it are drawn anew",
+                 qPrintable(rootWasOpen ? m_root : m_folder));
+    }
+    // Marks this code's pictures as in use: another code's clean-up keeps the folders used last.
+    ::futimens(folderFd, nullptr);
+    m_rootFd = rootFd;
+    m_folderFd = folderFd;
+    m_folderReady = true;
+    return {};
+}
+
+QByteArray CImageDiskCache::filledMarkName(std::span<const TImageSpec* const> rows)
+{
+    // What the rows' files are made from (rowKey), for every row: another set of rows, or one row
+    // changed, is another mark.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const TImageSpec* row : rows) {
+        for (const int field : {int(row->kind), int(row->width), int(row->height), int(row->frames), int(row->colour)})
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(&field), sizeof field));
+        hash.addData(QByteArrayView(row->name, qsizetype(std::strlen(row->name)) + 1));
+        const char* caption = row->caption ? row->caption : "";
+        hash.addData(QByteArrayView(caption, qsizetype(std::strlen(caption)) + 1));
+    }
+    return QByteArray(kFilledMarkPrefix.data(), qsizetype(kFilledMarkPrefix.size())) + hash.result().toHex();
+}
+
+bool CImageDiskCache::isFilled(std::span<const TImageSpec* const> rows) const
+{
+    struct stat status{};
+    return prepareFolder()
+        && ::fstatat(m_folderFd, filledMarkName(rows).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISREG(status.st_mode);
+}
+
+void CImageDiskCache::markFilled(std::span<const TImageSpec* const> rows) const
+{
+    if (!prepareFolder())
+        return;
+    const int fd = ::openat(m_folderFd, filledMarkName(rows).constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 void CImageDiskCache::removeOtherBuilds(const std::atomic<bool>* stop) const
@@ -393,7 +504,8 @@ void CImageDiskCache::removeOtherBuilds(const std::atomic<bool>* stop) const
         return std::tie(a.used.tv_sec, a.used.tv_nsec) > std::tie(b.used.tv_sec, b.used.tv_nsec);
     });
     // The folders used longest ago go.
-    for (size_t i = kOtherBuildsKept; i < others.size() && !(stop && stop->load(std::memory_order_relaxed)); ++i)
+    const size_t kept = m_keepOtherBuilds ? kOtherBuildsKept : 0;
+    for (size_t i = kept; i < others.size() && !(stop && stop->load(std::memory_order_relaxed)); ++i)
         removeOwnFolder(m_rootFd, others[i].name.c_str(), stop);
 }
 
@@ -434,9 +546,7 @@ void CImageDiskCache::removeLeftovers() const
 {
     // Files of writers that died before renaming them; an hour old, nobody is writing them still.
     removeFilesIn(
-        m_folderFd, ".",
-        [](int, const char* name) { return std::string_view(name).find(".tmp-") != std::string_view::npos; },
-        ::time(nullptr) - kLeftoverSeconds);
+        m_folderFd, ".", [](int, const char* name) { return isTemporaryName(name); }, ::time(nullptr) - kLeftoverSeconds);
 }
 
 int CImageDiskCache::writeFile(const QByteArray& name, const QImage& drawn, bool opaque, const QByteArray& key) const
@@ -445,11 +555,13 @@ int CImageDiskCache::writeFile(const QByteArray& name, const QImage& drawn, bool
     // reads no listing of the folder.
     std::call_once(m_leftoversRemoved, [this] { removeLeftovers(); });
     static std::atomic<unsigned> s_files{0};
-    const QByteArray temporary =
-        name + ".tmp-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(s_files.fetch_add(1));
+    const QByteArray temporary = name + QByteArray(kTemporaryMark.data(), qsizetype(kTemporaryMark.size()))
+        + QByteArray::number(::getpid()) + '-' + QByteArray::number(s_files.fetch_add(1));
     const int fd = ::openat(m_folderFd, temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
+    if (fd < 0) {
+        sayNotKept(QStringLiteral("%1 takes no new file: %2").arg(m_folder, qt_error_string(errno)));
         return -1;
+    }
     TFileHeader header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.version = kFileVersion;
@@ -472,7 +584,9 @@ int CImageDiskCache::writeFile(const QByteArray& name, const QImage& drawn, bool
         return true;
     };
     // Lines of 32-bit pixels have no padding in a QImage: its bits are the file's pixels.
-    if (!writeAll(&header, sizeof header) || !writeAll(drawn.constBits(), size_t(drawn.sizeInBytes()))) {
+    if (!writeAll(&header, sizeof header) || !writePixels(drawn, writeAll)) {
+        // A full disk or a used-up quota: every later picture is drawn in memory too.
+        sayNotKept(QStringLiteral("a picture cannot be written into %1: %2").arg(m_folder, qt_error_string(errno)));
         ::close(fd);
         ::unlinkat(m_folderFd, temporary.constData(), 0);
         return -1;
@@ -499,9 +613,10 @@ QImage CImageDiskCache::written(const QByteArray& name, const QImage& drawn, boo
     return imageOver(address, length, *static_cast<const TFileHeader*>(address));
 }
 
-QImage CImageDiskCache::drawCounted(const TImageSpec& row, const std::atomic<bool>* stop)
+QImage CImageDiskCache::drawCounted(const TImageSpec& row, const std::atomic<bool>* stop,
+                                    CImageLibrary::EThreads threads)
 {
-    QImage drawn = CImageLibrary::draw(row, stop);
+    QImage drawn = CImageLibrary::draw(row, stop, threads);
     if (!drawn.isNull())
         g_picturesDrawn.fetch_add(1, std::memory_order_relaxed);
     return drawn;
@@ -509,7 +624,36 @@ QImage CImageDiskCache::drawCounted(const TImageSpec& row, const std::atomic<boo
 
 bool CImageDiskCache::writable() const
 {
-    return prepareFolder() && ::faccessat(m_folderFd, ".", W_OK | X_OK, 0) == 0;
+    if (!prepareFolder())
+        return false;
+    if (::faccessat(m_folderFd, ".", W_OK | X_OK, 0) != 0) {
+        sayNotKept(QStringLiteral("%1 cannot be written: %2").arg(m_folder, qt_error_string(errno)));
+        return false;
+    }
+    return true;
+}
+
+bool CImageDiskCache::holds(const TImageSpec& row) const
+{
+    const QSize size = CImageLibrary::pictureSize(row);
+    if (size.isEmpty() || !prepareFolder())
+        return false;
+    // Not blocking, so that a FIFO planted in the file's place holds nothing up.
+    const int fd = ::openat(m_folderFd, fileName(row).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const size_t length = sizeof(TFileHeader) + size_t(size.width()) * 4 * size_t(size.height());
+    struct stat status{};
+    TFileHeader header{};
+    // A file of the same size may hold the row as it was drawn before (another colour or caption):
+    // the key tells.
+    const bool sound = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && size_t(status.st_size) == length
+        && ::pread(fd, &header, sizeof header, 0) == ssize_t(sizeof header)
+        && std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kFileVersion
+        && header.width == size.width() && header.height == size.height()
+        && std::memcmp(header.key, rowKey(row).constData(), kKeyBytes) == 0;
+    ::close(fd);
+    return sound;
 }
 
 CImageDiskCache::EFill CImageDiskCache::fill(const TImageSpec& row, const std::atomic<bool>* stop) const
@@ -518,18 +662,12 @@ CImageDiskCache::EFill CImageDiskCache::fill(const TImageSpec& row, const std::a
     if (size.isEmpty() || !prepareFolder())
         return EFill::kFailed;
     const QByteArray name = fileName(row);
-    const size_t length = sizeof(TFileHeader) + size_t(size.width()) * 4 * size_t(size.height());
-    struct stat status{};
-    // A file of the right size is taken as it stands: picture() still checks its header when it
-    // maps it, and draws a damaged one anew.
-    if (::fstatat(m_folderFd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
-        && size_t(status.st_size) == length)
+    if (holds(row))
         return EFill::kPresent;
-    const QImage drawn = drawCounted(row, stop);
+    const QImage drawn = drawCounted(row, stop, CImageLibrary::EThreads::kAlone);
     if (drawn.isNull())
         return stop && stop->load() ? EFill::kStopped : EFill::kFailed;
-    const bool opaque = isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
-    const int fd = writeFile(name, drawn, opaque, rowKey(row));
+    const int fd = writeFile(name, drawn, isOpaque(drawn), rowKey(row));
     if (fd < 0)
         return EFill::kFailed;
     ::close(fd);
@@ -554,7 +692,7 @@ QImage CImageDiskCache::picture(const TImageSpec& row, EOrigin* origin) const
     // Drawn in memory and written: painting straight into a shared mapping of the file costs
     // the file system a fault per page, several times the drawing.
     QImage drawn = drawCounted(row);
-    const bool opaque = isOpaque(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine());
+    const bool opaque = isOpaque(drawn);
     if (cached && !drawn.isNull()) {
         if (QImage image = written(name, drawn, opaque, key); !image.isNull()) {
             if (origin)

@@ -2,6 +2,7 @@
 
 #include "platform/host/CMngWriter.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -19,8 +20,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <span>
+#include <string_view>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -770,15 +774,17 @@ void drawFrame(QPainter& p, const TImageSpec& spec, const QRect& r, int f)
 CImageLibrary::CImageLibrary(std::span<const TImageSpec> rows) : m_rows(rows)
 {
     m_index.reserve(qsizetype(rows.size()));
-    QHash<QByteArray, const TImageSpec*> looks;
+    // Made on the GUI thread at each start, before the first window paints: the looks are compared
+    // as they stand, not made into texts.
+    using TLook = std::tuple<int, int, int, int, uint32_t, std::string_view>;
+    std::map<TLook, const TImageSpec*> looks;
     for (const TImageSpec& row : rows) {
         const QString name = indexKey(QString::fromLatin1(row.name));
         if (!m_index.contains(name))
             m_index.insert(name, &row);
         // Everything but the name decides what a row looks like.
-        const QByteArray look = QByteArray::number(int(row.kind)) + ' ' + QByteArray::number(row.width) + ' '
-            + QByteArray::number(row.height) + ' ' + QByteArray::number(row.frames) + ' '
-            + QByteArray::number(row.colour) + ' ' + QByteArray(row.caption ? row.caption : "");
+        const TLook look{int(row.kind), row.width, row.height, row.frames, row.colour,
+                         std::string_view(row.caption ? row.caption : "")};
         const TImageSpec*& first = looks[look];
         if (!first)
             first = &row;
@@ -827,7 +833,7 @@ QSize CImageLibrary::pictureSize(const TImageSpec& spec)
                                                        : QSize(spec.width, spec.height * frames);
 }
 
-QImage CImageLibrary::draw(const TImageSpec& spec, const std::atomic<bool>* stop)
+QImage CImageLibrary::draw(const TImageSpec& spec, const std::atomic<bool>* stop, EThreads threads)
 {
     const int frames = std::max<int>(1, spec.frames);
     if (spec.width <= 0 || spec.height <= 0)
@@ -860,15 +866,16 @@ QImage CImageLibrary::draw(const TImageSpec& spec, const std::atomic<bool>* stop
     // A long strip (a dial's or a meter's fifty frames and more) is drawn by a few threads at
     // once, each its own run of frames: frames are drawn independently of one another, and the
     // thread that asked (mostly the GUI thread, opening a window) waits the shortest time.
-    const int helpers = frames >= kFramesForHelpers && picture.width() * picture.height() >= kPixelsForHelpers
+    const int helpers = threads == EThreads::kWithHelpers && frames >= kFramesForHelpers
+            && picture.width() * picture.height() >= kPixelsForHelpers
         ? std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, kMostHelpers)
         : 0;
-    std::vector<std::thread> threads;
+    std::vector<std::thread> helperThreads;
     const int chunk = (frames + helpers) / (helpers + 1);
     for (int i = 1; i <= helpers && i * chunk < frames; ++i)
-        threads.emplace_back(drawFrames, i * chunk, std::min(frames, (i + 1) * chunk));
+        helperThreads.emplace_back(drawFrames, i * chunk, std::min(frames, (i + 1) * chunk));
     drawFrames(0, std::min(frames, chunk));
-    for (std::thread& thread : threads)
+    for (std::thread& thread : helperThreads)
         thread.join();
     if (stop && stop->load())
         return {};
@@ -891,6 +898,29 @@ void CImageLibrary::drawEveryKindOnce()
         sample.frames = std::min<int16_t>(std::max<int16_t>(row.frames, 1), 2);
         draw(sample);
     }
+}
+
+QByteArray CImageLibrary::textFingerprint()
+{
+    // The one family every text is drawn in (fittedFont), regular, at one size: what decides how
+    // the texts come out (the font files found, their hinting and antialiasing) shows at any size
+    // and in either style (one font package holds both). Each style and size costs a font engine
+    // on the GUI thread before the first page paints, so the probe takes one.
+    QImage probe(64, 12, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::black);
+    {
+        QPainter p(&probe);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setPen(Qt::white);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setStyleStrategy(QFont::PreferAntialias);
+        font.setPixelSize(9);
+        p.setFont(font);
+        p.drawText(QRect(0, 0, 64, 12), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ag9%/"));
+    }
+    return QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char*>(probe.constBits()), probe.sizeInBytes()), QCryptographicHash::Sha1);
 }
 
 bool CImageLibrary::isMovie(const TImageSpec& spec)

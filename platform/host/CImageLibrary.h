@@ -147,10 +147,15 @@ public:
     // The whole picture of the name (all frames stacked), drawn anew; null for a name the
     // manifest does not know.
     QImage image(const QString& fileName) const;
+    // Who draws a long strip: the calling thread with a few helper threads beside it, so that
+    // a window waiting for it waits the shortest time; or the calling thread alone, so that a
+    // drawing in the background never takes more than the one core it runs on.
+    enum class EThreads : uint8_t { kWithHelpers, kAlone };
     // The row's whole picture. The drawing and its helper threads look at stop before every
     // frame: once it holds, each of them finishes the frame it is drawing and the picture comes
     // back null.
-    static QImage draw(const TImageSpec& spec, const std::atomic<bool>* stop = nullptr);
+    static QImage draw(const TImageSpec& spec, const std::atomic<bool>* stop = nullptr,
+                       EThreads threads = EThreads::kWithHelpers);
     // Frames drawn by this process so far, by every thread.
     static uint64_t framesDrawn();
     // Draws a small picture of every kind of the manifest on the calling thread, so that what
@@ -158,6 +163,10 @@ public:
     // is made now: whoever must outlive a drawing thread at the program's end registers its
     // clean-up after this, and so runs it before those are destroyed.
     static void drawEveryKindOnce();
+    // A digest of what this machine's fonts and their settings make of a text in the family the
+    // drawing uses: pictures with texts come out alike wherever it is the same.
+    // Needs the application object, like any drawing.
+    static QByteArray textFingerprint();
     // The size draw gives the row's picture; empty for a row without a frame size.
     static QSize pictureSize(const TImageSpec& spec);
 

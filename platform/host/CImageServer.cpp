@@ -22,9 +22,7 @@
 #include <vector>
 
 #include <pthread.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <time.h>
 
 namespace {
 std::mutex g_imageMutex;
@@ -41,6 +39,7 @@ QSet<QString> g_warned;
 QSet<const TImageSpec*> g_drawing;
 std::condition_variable g_rowDone; // also told when a fill ends
 std::chrono::milliseconds g_longestWait{100}; // under g_imageMutex
+std::atomic<int> g_fillRestFactor{1};
 
 // The background fill: at most one thread at a time. A POSIX thread rather than a std::thread:
 // whether it has left this code for good (a module holding it may then be unloaded) is asked
@@ -55,12 +54,15 @@ struct TFill
 };
 TFill g_fill;
 std::mutex g_fillJoinMutex;
-// Looked at by the fill's thread before every row and by the drawing before every frame.
+// Looked at by the fill's thread before every row and by the drawing before every frame; set
+// under g_imageMutex, and g_fillRest told, so that a fill resting between rows ends at once.
 std::atomic<bool> g_fillStop{false};
+std::condition_variable g_fillRest;
 std::optional<bool> g_fillEnabled;
 bool g_fillComplete = false; // a fill went through every row in this process
 bool g_fillJoinedWithTheApplication = false;
 bool g_fillJoinedAtExit = false;
+bool g_fillJoinedAtExitAfterDrawing = false;
 std::atomic<int> g_fillDrawn{0};
 void joinFill();
 void joinFillWithTheApplication();
@@ -239,9 +241,9 @@ QImage builtInPicture(const QString& fileName, unsigned generation)
                 return *it;
         }
         // Drawn by another thread now (mostly the background fill): its file is there once it
-        // is done, and is mapped below. The fill runs at the lowest priority; on a busy machine
-        // it may take long over a row, and past the longest wait this look-up draws the row
-        // itself (the file renamed last wins; both hold the same pixels).
+        // is done, and is mapped below. The fill draws a row on one core, at the priority of
+        // this thread; a busy machine may still slow it, and past the longest wait this look-up
+        // draws the row itself (the file renamed last wins; both hold the same pixels).
         ownsRow = g_rowDone.wait_for(lock, g_longestWait, [row] { return !g_drawing.contains(row); });
         if (generation == g_generation) {
             if (auto it = g_drawn.constFind(row); it != g_drawn.constEnd())
@@ -271,18 +273,46 @@ struct TFillWork
     bool everyRow = false;
 };
 
+// The processor time the calling thread has taken so far.
+std::chrono::nanoseconds threadTime()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// Waits for that long, or until the fill is stopped; false once it is.
+bool restUnlessStopped(std::chrono::nanoseconds rest)
+{
+    std::unique_lock lock(g_imageMutex);
+    return !g_fillRest.wait_for(lock, rest, [] { return g_fillStop.load(); });
+}
+
+// Stops the fill; the caller holds g_imageMutex, so that a fill about to rest sees the stop
+// before it waits, and one resting is woken at once.
+void stopFillLocked()
+{
+    g_fillStop.store(true);
+    g_fillRest.notify_all();
+}
+
 // The background fill's thread: the folders of other builds first, then each row in turn,
 // unless it is stopped, the row is being drawn elsewhere or was kept already. A row whose file
 // cannot be written ends the fill: the others would fail alike.
+//
+// The thread runs at the priority of the program's other threads and stays in the background
+// by resting after each row as long as the row took: it takes at most half of one core, and a
+// window opened meanwhile gets the rest. A thread of a lower priority would yield more, but on
+// a machine whose cores are all busy it is hardly ever run, and whoever stops the fill (a quit,
+// exit(), an unloading) would wait on it for as long as the load lasts.
 void* fillThread(void* argument)
 {
     const std::unique_ptr<TFillWork> work(static_cast<TFillWork*>(argument));
-    // Linux gives every thread its own nice value: only this thread (and the helpers it starts
-    // for a long strip) yields to the others.
-    ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 19);
     const CImageDiskCache& cache = CImageDiskCache::forThisProcess();
     cache.removeOtherBuilds(&g_fillStop);
     bool throughAll = true;
+    // Rows a look-up drew or draws: its file may not have been written (a full disk).
+    std::vector<const TImageSpec*> drawnElsewhere;
     for (const TImageSpec* row : work->rows) {
         if (g_fillStop.load()) {
             throughAll = false;
@@ -290,10 +320,13 @@ void* fillThread(void* argument)
         }
         {
             std::lock_guard lock(g_imageMutex);
-            if (g_drawing.contains(row) || g_drawn.contains(row))
+            if (g_drawing.contains(row) || g_drawn.contains(row)) {
+                drawnElsewhere.push_back(row);
                 continue;
+            }
             g_drawing.insert(row);
         }
+        const std::chrono::nanoseconds before = threadTime();
         const CImageDiskCache::EFill result = cache.fill(*row, &g_fillStop);
         {
             std::lock_guard lock(g_imageMutex);
@@ -302,21 +335,27 @@ void* fillThread(void* argument)
         g_rowDone.notify_all();
         if (result == CImageDiskCache::EFill::kDrawn)
             g_fillDrawn.fetch_add(1);
-        if (result == CImageDiskCache::EFill::kFailed || result == CImageDiskCache::EFill::kStopped) {
+        if (result == CImageDiskCache::EFill::kFailed || result == CImageDiskCache::EFill::kStopped
+            || !restUnlessStopped((threadTime() - before) * g_fillRestFactor.load())) {
             throughAll = false;
             break;
         }
     }
+    // Later processes find the mark and look for no row: it vouches for every row's file.
+    const bool complete = throughAll && work->everyRow && !work->rows.empty()
+        && std::all_of(drawnElsewhere.begin(), drawnElsewhere.end(), [&](const TImageSpec* row) { return cache.holds(*row); });
+    if (complete)
+        cache.markFilled(work->rows);
     std::lock_guard lock(g_imageMutex);
     g_fill.running = false;
-    if (throughAll && work->everyRow && !work->rows.empty())
+    if (complete)
         g_fillComplete = true;
     g_rowDone.notify_all();
     return nullptr;
 }
 
-// Stops the fill and waits for its thread to end (within a frame of the drawing); any thread
-// but the fill's own.
+// Stops the fill and waits for its thread to end (within a frame of the drawing, or at once
+// from its rest); any thread but the fill's own.
 void joinFill()
 {
     std::lock_guard joining(g_fillJoinMutex);
@@ -325,7 +364,7 @@ void joinFill()
         std::lock_guard lock(g_imageMutex);
         if (!g_fill.started)
             return;
-        g_fillStop.store(true);
+        stopFillLocked();
         thread = g_fill.thread;
     }
     ::pthread_join(thread, nullptr);
@@ -344,27 +383,49 @@ struct TFillJoinedAtExit
     ~TFillJoinedAtExit() { joinFill(); }
 };
 
+// A program that ends with exit() while the fill runs destroys its statics in the reverse order
+// they were made: a joiner made now goes before what the fill uses that was made before (the
+// library, the cache). A fill that draws also uses what the toolkit keeps from a first drawing:
+// that is made here first, if it was not yet, by a drawing of every kind. Made by a module, the
+// joiner also goes when the module is unloaded. GUI thread.
+void joinFillAtExit(bool drawing)
+{
+    if (drawing && !g_fillJoinedAtExitAfterDrawing) {
+        CImageLibrary::drawEveryKindOnce();
+        static const TFillJoinedAtExit joinedAfterDrawing;
+        g_fillJoinedAtExitAfterDrawing = true;
+        g_fillJoinedAtExit = true;
+    } else if (!g_fillJoinedAtExit) {
+        static const TFillJoinedAtExit joined;
+        g_fillJoinedAtExit = true;
+    }
+}
+
 // The rows of the manifest drawn apart (not movies, not twins of an earlier row), the biggest
 // first: they cost the GUI thread most.
 std::vector<const TImageSpec*> rowsToFill(const QStringList& onlyNames)
 {
     const CImageLibrary& library = CImageLibrary::builtIn();
     std::vector<const TImageSpec*> rows;
-    const auto add = [&](const TImageSpec* row) {
-        if (!row || CImageLibrary::isMovie(*row) || CImageLibrary::pictureSize(*row).isEmpty())
-            return;
-        row = library.firstAlike(row);
-        if (std::find(rows.begin(), rows.end(), row) == rows.end())
-            rows.push_back(row);
+    const auto drawable = [](const TImageSpec* row) {
+        return row && !CImageLibrary::isMovie(*row) && !CImageLibrary::pictureSize(*row).isEmpty();
     };
+    // Every row of the library is looked at on the GUI thread at each start: once, without a search
+    // of the rows taken so far (each is its own first alike, so none comes twice).
     if (onlyNames.isEmpty()) {
         for (const TImageSpec& row : library.rows()) {
-            if (library.firstAlike(&row) == &row)
-                add(&row);
+            if (library.firstAlike(&row) == &row && drawable(&row))
+                rows.push_back(&row);
         }
     } else {
-        for (const QString& name : onlyNames)
-            add(library.find(name));
+        for (const QString& name : onlyNames) {
+            const TImageSpec* row = library.find(name);
+            if (!drawable(row))
+                continue;
+            row = library.firstAlike(row);
+            if (std::find(rows.begin(), rows.end(), row) == rows.end())
+                rows.push_back(row);
+        }
     }
     const auto area = [](const TImageSpec* row) {
         const QSize size = CImageLibrary::pictureSize(*row);
@@ -410,9 +471,8 @@ void CImageServer::fillCacheInBackground(const QStringList& onlyNames)
         std::lock_guard lock(g_imageMutex);
         if (g_imageReferences == 0)
             return;
-        // A fill that runs goes on; one that was stopped ends within a frame, which a thread of
-        // the lowest priority on a busy machine may take a while over: not waited for here, on
-        // the GUI thread, and no fill starts this time.
+        // A fill that runs goes on; one that was stopped ends within a frame: not waited for
+        // here, on the GUI thread, and no fill starts this time.
         if (g_fill.started) {
             if (::pthread_tryjoin_np(g_fill.thread, nullptr) != 0)
                 return;
@@ -432,15 +492,11 @@ void CImageServer::fillCacheInBackground(const QStringList& onlyNames)
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || !CImageDiskCache::forThisProcess().writable())
         return;
     std::vector<const TImageSpec*> rows = drawRows ? rowsToFill(onlyNames) : std::vector<const TImageSpec*>();
-    if (!g_fillJoinedAtExit) {
-        // A program that ends with exit() while the fill draws destroys its statics in the
-        // reverse order they were made: one made now goes before what the drawing uses (the
-        // library, the cache, and what the toolkit keeps from a first drawing, made here if it
-        // was not yet). Made by a module, it also goes when the module is unloaded.
-        CImageLibrary::drawEveryKindOnce();
-        static const TFillJoinedAtExit joinedAtExit;
-        g_fillJoinedAtExit = true;
-    }
+    // Every start after the first finds the mark of a fill that went through every row: it
+    // neither looks for them nor prepares to draw any.
+    if (onlyNames.isEmpty() && !rows.empty() && CImageDiskCache::forThisProcess().isFilled(rows))
+        rows.clear();
+    joinFillAtExit(!rows.empty());
     std::lock_guard lock(g_imageMutex);
     if (!g_fillJoinedWithTheApplication) {
         qAddPostRoutine(joinFillWithTheApplication);
@@ -455,8 +511,7 @@ void CImageServer::fillCacheInBackground(const QStringList& onlyNames)
         return;
     }
     g_fill.started = true;
-    // Named here rather than by the thread itself, so that it carries the name from the start;
-    // the helpers it starts take the name over.
+    // Named here rather than by the thread itself, so that it carries the name from the start.
     ::pthread_setname_np(g_fill.thread, kFillThreadName);
 }
 
@@ -491,6 +546,8 @@ void CImageServer::setLongestWaitForAnotherDrawing(std::chrono::milliseconds wai
     g_longestWait = wait;
 }
 
+void CImageServer::setFillRestFactor(int factor) { g_fillRestFactor.store(factor); }
+
 void CImageServer::setBackgroundFillEnabled(bool enabled)
 {
     std::lock_guard lock(g_imageMutex);
@@ -517,7 +574,7 @@ void CImageServer::stopBackgroundFill()
 {
     std::lock_guard lock(g_imageMutex);
     if (g_fill.started)
-        g_fillStop.store(true);
+        stopFillLocked();
 }
 
 int CImageServer::backgroundFillDrawn() { return g_fillDrawn.load(); }

@@ -50,34 +50,40 @@ public:
     static QImage placeholder(const QString& fileName, QSize size = QSize());
     static QPixmap placeholderPixmap(const QString& fileName, QSize size = QSize());
 
-    // Draws the built-in pictures the disk cache lacks on one thread of the lowest priority,
-    // the biggest first, so that a window opened later maps them instead of drawing them on the
-    // GUI thread; the pictures drawn go to their files and leave this process's memory. Before
-    // them the thread removes the folders of other builds the cache no longer keeps
+    // Draws the built-in pictures the disk cache lacks on one thread, the biggest first, so that
+    // a window opened later maps them instead of drawing them on the GUI thread; the pictures
+    // drawn go to their files and leave this process's memory. The thread has the priority of
+    // the program's other threads (so that a stop never waits on a thread a busy machine hardly
+    // runs) and stays in the background by drawing on one core alone and resting after each
+    // picture as long as it took: it takes at most half of one core. Before them the thread
+    // removes the folders of other builds the cache no longer keeps
     // (CImageDiskCache::removeOtherBuilds), also when filling is switched off or every row was
-    // drawn already. Call it on the GUI thread while a reference is held; it does nothing while
-    // a fill runs, while a stopped one is still ending (that is not waited for) or when the cache
-    // folder cannot be used. The last release stops the fill (stopBackgroundFill).
+    // drawn already. A fill that went through every row leaves its mark in the folder
+    // (CImageDiskCache::markFilled): a later start that finds it neither looks for the rows nor
+    // prepares to draw any. Call it on the GUI thread while a reference is held; it does nothing
+    // while a fill runs, while a stopped one is still ending (that is not waited for) or when
+    // the cache folder cannot be used. The last release stops the fill (stopBackgroundFill).
     // A picture asked for while the fill draws its row waits for that row and maps it, for at
-    // most longestWaitForAnotherDrawing(): a fill starved by a busy machine, at its low
-    // priority, must not hold a window up, so past that the look-up draws the row itself. The
-    // fill leaves out a row that is being drawn elsewhere. Only the named pictures when names
-    // are given (tests).
+    // most longestWaitForAnotherDrawing(): a fill slowed by a busy machine must not hold a
+    // window up, so past that the look-up draws the row itself. The fill leaves out a row that
+    // is being drawn elsewhere. Only the named pictures when names are given (tests).
     static void fillCacheInBackground(const QStringList& onlyNames = {});
     static std::chrono::milliseconds longestWaitForAnotherDrawing();
     // Tests that count drawings on a slow build wait as long as it takes.
     static void setLongestWaitForAnotherDrawing(std::chrono::milliseconds wait);
+    // The fill rests after each row this many times as long as the row took (1); tests that stop
+    // it while it rests stretch the rest beyond what a busy core's delays could be taken for.
+    static void setFillRestFactor(int factor);
     // Switched off by kNoFillVariable set to "0" at the first call, or by this setter (tests
     // that count drawings).
     static constexpr const char* kNoFillVariable = "KR_IMAGE_BACKGROUND_FILL";
     static void setBackgroundFillEnabled(bool enabled);
-    // The name the fill's thread and its helpers carry in the system's list of threads.
+    // The name the fill's thread carries in the system's list of threads.
     static constexpr const char* kFillThreadName = "kr7310 pictures";
-    // Asks the fill to stop, without waiting for it: the drawing and its helper threads stop
-    // between two frames; a thread of the lowest priority on a busy machine may still take a
-    // while over its frame. The thread is joined before anything it uses goes: at the
-    // application's end, at the program's (also one that calls exit() while the fill draws) and
-    // when a module holding this code is unloaded (backgroundFillGone). Any thread.
+    // Asks the fill to stop, without waiting for it: the drawing stops between two frames, a
+    // rest between two pictures at once. The thread is joined before anything it uses goes: at
+    // the application's end, at the program's (also one that calls exit() while the fill
+    // draws) and when a module holding this code is unloaded (backgroundFillGone). Any thread.
     static void stopBackgroundFill();
     // Blocks until the running fill, if any, has gone through its rows (or stopped) and its
     // thread has ended (tests and benchmarks).

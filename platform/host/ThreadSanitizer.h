@@ -14,6 +14,8 @@
 #ifdef KR_THREAD_SANITIZER
 extern "C" void __tsan_acquire(void* address);
 extern "C" void __tsan_release(void* address);
+extern "C" void __tsan_ignore_thread_begin();
+extern "C" void __tsan_ignore_thread_end();
 #endif
 
 inline void markHandOver([[maybe_unused]] void* object)
@@ -29,3 +31,28 @@ inline void markTakeOver([[maybe_unused]] void* object)
     __tsan_acquire(object);
 #endif
 }
+
+// For the length of a scope, the calling thread's memory accesses are not checked: for memory
+// that other threads wrote and handed over in a way ThreadSanitizer cannot see, where the
+// hand-over has no address to mark (Qt's raster engine fills the long runs of a large shape on
+// its pooled threads and the drawing thread waits for them on Qt's own semaphore). Reading a
+// whole picture so would be reported as a race each time, and reporting one costs seconds. Keep
+// the scope to those reads: whatever else it holds goes unchecked too.
+class TUncheckedAccesses
+{
+public:
+    TUncheckedAccesses()
+    {
+#ifdef KR_THREAD_SANITIZER
+        __tsan_ignore_thread_begin();
+#endif
+    }
+    ~TUncheckedAccesses()
+    {
+#ifdef KR_THREAD_SANITIZER
+        __tsan_ignore_thread_end();
+#endif
+    }
+    TUncheckedAccesses(const TUncheckedAccesses&) = delete;
+    TUncheckedAccesses& operator=(const TUncheckedAccesses&) = delete;
+};

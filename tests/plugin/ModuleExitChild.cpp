@@ -4,7 +4,11 @@
 // first argument says what the host still holds when it ends ("editor": the editor object;
 // "nothing": everything released), the second how it ends ("exit": exit() with the
 // application still there; "return": the application deleted, then back from main). It must
-// end with status 0.
+// end with status 0. A fourth argument names a file into which it writes, as its end begins,
+// the time of the system's monotonic clock in nanoseconds and how many threads of the module's
+// background picture fill run then, so that the test can time the end. A fifth gives a number
+// of threads that spin at the normal priority on the core the host runs on from just before
+// its end (started on one core, the host then ends with that core busy).
 
 #include "platform/com/IClassFactory.h"
 #include "platform/com/IPropertyPage.h"
@@ -14,6 +18,8 @@
 #include "plugin/PluginExports.h"
 #include "plugin/PluginIds.h"
 #include "tests/plugin/ModuleObjects.h"
+#include "tests/plugin/PictureThreads.h"
+#include "tests/support/LoadedCore.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -23,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 // The font library keeps caches it never frees, filled when Qt first needs a font; they are not
 // the module's.
@@ -34,12 +41,29 @@ namespace {
 IMPInitialise* g_editor = nullptr;
 CMidiServices* g_services = nullptr;
 
+// The end begins now: the busy threads the fifth argument asks for start, and the time and the
+// picture threads go to the file the fourth argument names, if any.
+void noteTheEnd(int argc, char** argv)
+{
+    if (argc < 5)
+        return;
+    const int fill = pictureThreads();
+    if (argc > 5)
+        new TLoadedCore(std::atoi(argv[5])); // spins until the process is gone
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    if (FILE* file = std::fopen(argv[4], "w")) {
+        std::fprintf(file, "%lld %d\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, fill);
+        std::fclose(file);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s module editor|nothing exit|return\n", argv[0]);
+        std::fprintf(stderr, "usage: %s module editor|nothing exit|return [end-time-file [busy-threads]]\n", argv[0]);
         return 2;
     }
     const bool holdsEditor = std::strcmp(argv[2], "editor") == 0;
@@ -84,6 +108,7 @@ int main(int argc, char** argv)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The module is never unloaded.
+    noteTheEnd(argc, argv);
     if (callsExit)
         std::exit(0);
     delete app;

@@ -3,6 +3,7 @@
 
 #include "platform/com/IClassFactory.h"
 #include "platform/com/IPropertyPage.h"
+#include "platform/host/CImageDiskCache.h"
 #include "platform/host/CImageServer.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/MPInterfaces.h"
@@ -11,11 +12,13 @@
 #include "plugin/PluginExports.h"
 #include "plugin/PluginIds.h"
 #include "tests/plugin/ModuleObjects.h"
+#include "tests/plugin/PictureThreads.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/LoadedCore.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -27,16 +30,19 @@
 #include <dlfcn.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
 // Asks the module until it says it may be unloaded, without running the event loop (nothing the
-// module left for the loop runs before the unloading); whether it said so within a minute. A
-// stopped picture fill ends within a frame, which a thread of the lowest priority on a busy
-// machine may take a while over.
+// module left for the loop runs before the unloading); whether it said so within a minute (a
+// hang: a stopped picture fill ends within a frame of its drawing).
 bool mayUnload(DllCanUnloadNowFunction canUnloadNow)
 {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
@@ -236,18 +242,6 @@ TEST(ModuleLifetime, LoadsAndUnloadsTenTimesInOneProcess)
 
 namespace {
 
-// The threads of the process that draw pictures for the cache in the background.
-int pictureThreads()
-{
-    int count = 0;
-    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
-        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == CImageServer::kFillThreadName)
-            ++count;
-    }
-    return count;
-}
-
 // An environment variable set for the length of a scope.
 class TScopedVariable
 {
@@ -278,13 +272,19 @@ private:
 // A host unloads the module once it says it may: by then no thread of the module runs. The
 // thread that draws the picture cache in the background after an installation (a cold cache)
 // would otherwise be joined in the module's detach, while the loader holds its lock, and could
-// wait for that lock for ever (its first thread-local object registers with the loader).
+// wait for that lock for ever (its first thread-local object registers with the loader). The
+// module says so within two seconds of the editor's release also on a core that busy threads
+// share with it: the fill's thread is never one that such a core hardly runs.
 TEST(ModuleLifetime, NoThreadOfTheModuleOutlivesItsYesToUnloading)
 {
+    constexpr int kBusyThreads = 6;
+    constexpr double kLongestWaitMs = 2000;
     QTemporaryDir cold;
     ASSERT_TRUE(cold.isValid());
     const TScopedVariable folder("KR_IMAGE_CACHE_DIR", QFile::encodeName(cold.path()));
     const TScopedVariable fill("KR_IMAGE_BACKGROUND_FILL", "1");
+    // The fill's thread starts on this one core.
+    const TPinnedToOneCore pinned;
     void* module = dlopen(KR_PLUGIN_MODULE, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(module, nullptr) << dlerror();
     auto getClassObject = reinterpret_cast<DllGetClassObjectFunction>(dlsym(module, "DllGetClassObject"));
@@ -292,9 +292,18 @@ TEST(ModuleLifetime, NoThreadOfTheModuleOutlivesItsYesToUnloading)
     auto* editor = created<IUnknown>(getClassObject, CLSID_KR7310Editor, IID_IUnknown);
     ASSERT_NE(editor, nullptr);
     EXPECT_GT(pictureThreads(), 0) << "the pictures are drawn in the background";
-    editor->Release();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(mayUnload(canUnloadNow));
+    double waitMs = 0;
+    {
+        const TLoadedCore busy(kBusyThreads);
+        editor->Release();
+        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(mayUnload(canUnloadNow));
+        waitMs = double(clock.nsecsElapsed()) / 1e6;
+    }
+    std::printf("the module said it may be unloaded %.0f ms after the editor's release\n", waitMs);
+    EXPECT_LT(waitMs, kLongestWaitMs);
     EXPECT_EQ(pictureThreads(), 0);
     EXPECT_EQ(dlclose(module), 0);
 }
@@ -344,23 +353,109 @@ TEST_F(Module, WorkASessionCommandLeftGoesWithTheEditorBeforeTheModuleIsUnloaded
     services->Release();
 }
 
+namespace {
+
+// The system's monotonic clock in nanoseconds, as the exit child writes it.
+long long monotonicNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// How a host of the exit child ended: on its own core, on an empty picture cache with the
+// background fill on, with the given busy threads sharing that core from its end on.
+struct THostEnd
+{
+    int status = 0;
+    long long beganNs = 0; // as the host noted it
+    int fillThreads = 0;   // running as the end began
+    long long endedNs = 0; // when the test saw the process gone
+};
+
+// Runs the exit child so; fails the calling test (and returns nullopt) when it did not end with
+// status 0 or noted no end. The environment adds to the child's.
+std::optional<THostEnd> runHostEndingOnABusyCore(const char* held, const char* end, int busyThreads,
+                                                 std::vector<std::string> environment)
+{
+    QTemporaryDir dir;
+    QTemporaryDir cold;
+    if (!dir.isValid() || !cold.isValid()) {
+        ADD_FAILURE() << "no temporary folder";
+        return std::nullopt;
+    }
+    const QString endFile = dir.filePath(QStringLiteral("end"));
+    environment.push_back(std::string(WinRegistry::kFileVariable) + '=' + dir.filePath(QStringLiteral("registry.json")).toStdString());
+    environment.push_back(std::string(CImageDiskCache::kFolderVariable) + '=' + cold.path().toStdString());
+    environment.push_back(std::string(CImageServer::kNoFillVariable) + "=1");
+    THostEnd ended;
+    {
+        const TPinnedToOneCore pinned;
+        ended.status = runChildProgram(
+            {KR_MODULE_EXIT_CHILD, KR_PLUGIN_MODULE, held, end, endFile.toStdString(), std::to_string(busyThreads)}, environment);
+        ended.endedNs = monotonicNs();
+    }
+    if (!WIFEXITED(ended.status) || WEXITSTATUS(ended.status) != 0) {
+        ADD_FAILURE() << "status " << ended.status << ", signal " << (WIFSIGNALED(ended.status) ? WTERMSIG(ended.status) : 0);
+        return std::nullopt;
+    }
+    QFile file(endFile);
+    const QList<QByteArray> noted = file.open(QIODevice::ReadOnly) ? file.readAll().simplified().split(' ') : QList<QByteArray>();
+    if (noted.size() != 2) {
+        ADD_FAILURE() << "the host noted no end";
+        return std::nullopt;
+    }
+    ended.beganNs = noted[0].toLongLong();
+    ended.fillThreads = noted[1].toInt();
+    return ended;
+}
+
+} // namespace
+
 // A host may end while the module is still loaded: one that never unloads, or one that quits
 // within the two seconds that a synchronous call's marshaller holds the module after the call
 // (the question before a transfer from the console replaces edits made offline). The module's
 // clean-up at the process's end must not use what the end destroyed before it, with the editor
-// object still held or released, at exit() or on the way back from main.
+// object still held or released, at exit() or on the way back from main. Each host starts on
+// an empty picture cache, so that the pictures are still drawn in the background when it ends
+// on a busy core: nothing the drawing has in flight is left over at the end (a sanitizer build
+// checks for leaks as the process ends).
 TEST(ModuleLifetime, AHostThatEndsWithTheModuleLoadedEndsCleanly)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string registry =
-        std::string(WinRegistry::kFileVariable) + '=' + dir.filePath(QStringLiteral("registry.json")).toStdString();
+    constexpr int kBusyThreads = 2;
     for (const char* held : {"editor", "nothing"}) {
         for (const char* end : {"exit", "return"}) {
             SCOPED_TRACE(std::string(held) + " held, " + end);
-            const int status = runChildProgram({KR_MODULE_EXIT_CHILD, KR_PLUGIN_MODULE, held, end}, {registry});
-            ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-            EXPECT_EQ(WEXITSTATUS(status), 0);
+            const std::optional<THostEnd> ended = runHostEndingOnABusyCore(held, end, kBusyThreads, {});
+            // Released, the editor stops the fill, which may have ended before the host does.
+            if (ended && std::string_view(held) == "editor")
+                EXPECT_GT(ended->fillThreads, 0) << "the end came after the fill";
+        }
+    }
+}
+
+// The same ends on a core that busy threads at the normal priority share with the host (a
+// build or a DAW beside the editor), while the pictures of an empty cache are still drawn in
+// the background: each ends within two seconds, however little of the core a thread of a lower
+// priority would get. The host starts on one core of its own and has the busy threads start as
+// its end begins. The leak check a sanitizer runs at the end is left out of the time (the test
+// above makes it): the time is what the end waits for.
+TEST(ModuleLifetime, AHostThatEndsWhileThePicturesAreDrawnEndsPromptlyOnABusyCore)
+{
+    constexpr int kBusyThreads = 6;
+    constexpr double kLongestEndMs = 2000;
+    const std::string sanitizer = "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS").toStdString() + ":detect_leaks=0";
+    for (const char* held : {"editor", "nothing"}) {
+        for (const char* end : {"exit", "return"}) {
+            SCOPED_TRACE(std::string(held) + " held, " + end);
+            const std::optional<THostEnd> ended = runHostEndingOnABusyCore(held, end, kBusyThreads, {sanitizer});
+            if (!ended)
+                continue;
+            if (std::string_view(held) == "editor")
+                EXPECT_GT(ended->fillThreads, 0) << "the end came after the fill";
+            const double endMs = double(ended->endedNs - ended->beganNs) / 1e6;
+            std::printf("%s held, %s: ended %.0f ms after its end began\n", held, end, endMs);
+            EXPECT_LT(endMs, kLongestEndMs);
         }
     }
 }

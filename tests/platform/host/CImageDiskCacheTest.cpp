@@ -6,6 +6,8 @@
 #include "platform/host/CImageDiskCache.h"
 #include "platform/host/CImageLibrary.h"
 #include "platform/host/CImageServer.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/support/WarningCatcher.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,19 +16,23 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -177,6 +183,47 @@ TEST(ImageDiskCache, AnotherDrawingCodeOrAnotherLookDrawsAnew)
     expectPicture(CImageDiskCache(root.path(), "code 1"), longer, EOrigin::kMapped);
 }
 
+// Pictures are kept for what changes how they come out, not for the build or the program that
+// draws them: another program, built apart, drawing with the same code and fonts maps what this
+// one drew, and this one maps what it drew.
+TEST(ImageDiskCache, AnotherProgramThatDrawsAlikeSharesThePictures)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const CImageLibrary& library = CImageLibrary::builtIn();
+    const TImageSpec* first = library.firstAlike(library.find(QStringLiteral("CS_SoloOn.png")));
+    const TImageSpec* second = library.firstAlike(library.find(QStringLiteral("EQBack.png")));
+    ASSERT_TRUE(first && second);
+    const CImageDiskCache here(root.path(), CImageDiskCache::codeIdentity());
+    expectPicture(here, *first, EOrigin::kDrawnToFile);
+
+    const QString result = root.filePath(QStringLiteral("result.txt"));
+    const int status = runChildProgram({KR_PICTURE_CHILD, result.toStdString(), "CS_SoloOn.png", "EQBack.png"},
+                                       {std::string(CImageDiskCache::kFolderVariable) + '=' + root.path().toStdString()});
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    QFile file(result);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), "CS_SoloOn.png mapped\nEQBack.png drawn\n");
+    expectPicture(here, *second, EOrigin::kMapped);
+}
+
+// A fill's mark stands for the rows it went through, as they are drawn: another set of rows, a
+// row drawn otherwise or another drawing code's folder has none.
+TEST(ImageDiskCache, AFillsMarkHoldsForItsRowsAlone)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    constexpr TImageSpec kOtherKnob{"knob test.png", EImageKind::kKnobStrip, 24, 24, 9, "", 0x40C0FE};
+    const std::vector<const TImageSpec*> rows{&kMeterRow, &kKnobRow};
+    CImageDiskCache(root.path(), "code 1").markFilled(rows);
+    const CImageDiskCache later(root.path(), "code 1");
+    EXPECT_TRUE(later.isFilled(rows));
+    EXPECT_FALSE(later.isFilled(std::vector<const TImageSpec*>{&kMeterRow}));
+    EXPECT_FALSE(later.isFilled(std::vector<const TImageSpec*>{&kMeterRow, &kOtherKnob}));
+    EXPECT_FALSE(CImageDiskCache(root.path(), "code 2").isFilled(rows));
+    EXPECT_FALSE(CImageDiskCache(QString(), "code 1").isFilled(rows));
+}
+
 TEST(ImageDiskCache, WithoutAWritableFolderPicturesAreDrawnInMemory)
 {
     QTemporaryDir root;
@@ -191,13 +238,93 @@ TEST(ImageDiskCache, WithoutAWritableFolderPicturesAreDrawnInMemory)
     EXPECT_FALSE(CImageDiskCache(blocked, "code 1").writable());
     EXPECT_EQ(CImageDiskCache(blocked, "code 1").fill(kKnobRow), CImageDiskCache::EFill::kFailed);
     EXPECT_FALSE(CImageDiskCache(QString(), "code 1").writable());
-    expectPicture(CImageDiskCache(QString(), "code 1"), kKnobRow, EOrigin::kDrawnInMemory);
+    {
+        // Each cache says once why it keeps nothing on disk.
+        const WarningCatcher log;
+        const CImageDiskCache nowhere(QString(), "code 1");
+        expectPicture(nowhere, kKnobRow, EOrigin::kDrawnInMemory);
+        expectPicture(nowhere, kMeterRow, EOrigin::kDrawnInMemory);
+        expectPicture(CImageDiskCache(blocked, "code 1"), kMeterRow, EOrigin::kDrawnInMemory);
+        ASSERT_EQ(log.warnings.size(), 2) << log.warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(log.warnings[0].contains(QStringLiteral("no folder is known"))) << log.warnings[0].toStdString();
+        EXPECT_TRUE(log.warnings[1].contains(blocked + QStringLiteral(" is a link or no folder"))) << log.warnings[1].toStdString();
+    }
     EXPECT_EQ(CImageDiskCache(QString(), "code 1").picture(kMeterRow).format(), QImage::Format_RGB32);
 
     // A folder in place of a picture's file: the picture is drawn and still served.
     const CImageDiskCache cache(root.filePath(QStringLiteral("cache")), "code 1");
     ASSERT_TRUE(QDir().mkpath(cache.filePath(kMeterRow)));
     expectPicture(cache, kMeterRow, EOrigin::kDrawnToFile);
+}
+
+// Files this process writes may grow to the given size at most, for the length of the scope, as
+// on a disk that is full: a write past it fails (the system's signal for it is ignored).
+class TFullDisk
+{
+public:
+    explicit TFullDisk(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_limit);
+        rlimit full = m_limit;
+        full.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~TFullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    TFullDisk(const TFullDisk&) = delete;
+    TFullDisk& operator=(const TFullDisk&) = delete;
+
+private:
+    rlimit m_limit{};
+    void (*m_signal)(int) = nullptr;
+};
+
+// A folder that takes no file (a read-only disk, a folder the user made read-only) or a disk
+// that is full loses the cache for every picture: the log says so once, with the reason, and
+// the pictures are still served from memory.
+TEST(ImageDiskCache, AFolderOrADiskThatTakesNoFileIsSaidOnceInTheLog)
+{
+    struct Case
+    {
+        const char* what;
+        bool folderReadOnly; // else the disk is full
+        const char* why;
+    };
+    const Case kCases[] = {
+        {"a folder that takes no file", true, "takes no new file"},
+        {"a disk that is full", false, "a picture cannot be written into"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        if (c.folderReadOnly && ::geteuid() == 0) {
+            std::printf("not checked as root, who writes into any folder: %s\n", c.what);
+            continue;
+        }
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const CImageDiskCache cache(root.path(), "code 1");
+        ASSERT_TRUE(QDir().mkpath(cache.folder()));
+        if (c.folderReadOnly)
+            ASSERT_EQ(::chmod(QFile::encodeName(cache.folder()).constData(), 0500), 0);
+        const WarningCatcher log;
+        {
+            std::optional<TFullDisk> full;
+            if (!c.folderReadOnly)
+                full.emplace(1024);
+            expectPicture(cache, kMeterRow, EOrigin::kDrawnInMemory);
+            expectPicture(cache, kKnobRow, EOrigin::kDrawnInMemory);
+            EXPECT_EQ(cache.fill(kKnobRow), CImageDiskCache::EFill::kFailed);
+        }
+        EXPECT_EQ(cache.writable(), !c.folderReadOnly);
+        ASSERT_EQ(log.warnings.size(), 1) << log.warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(log.warnings.first().contains(QStringLiteral("not kept on disk"))) << log.warnings.first().toStdString();
+        EXPECT_TRUE(log.warnings.first().contains(QLatin1String(c.why))) << log.warnings.first().toStdString();
+        ::chmod(QFile::encodeName(cache.folder()).constData(), 0700);
+    }
 }
 
 // Only this build's folder and those of the two builds used last are kept; the clearing is
@@ -241,8 +368,9 @@ TEST(ImageDiskCache, OnlyThisBuildAndTheTwoBuildsUsedLastKeepTheirFolders)
 }
 
 // The clearing of other builds removes only the cache's own files: a link planted under a build
-// folder's name is never followed, and a build folder holding anything else (also a file named
-// like a picture that the cache did not write) keeps that.
+// folder's name is never followed, and a build folder holding anything else (a file named like
+// a picture that the cache did not write, or like a temporary one but not exactly as the cache
+// names them) keeps that.
 TEST(ImageDiskCache, ClearingOtherBuildsRemovesOnlyItsOwnFilesAndFollowsNoLink)
 {
     QTemporaryDir root;
@@ -256,12 +384,21 @@ TEST(ImageDiskCache, ClearingOtherBuildsRemovesOnlyItsOwnFilesAndFollowsNoLink)
     }
     const CImageDiskCache stale(root.path(), "code 1");
     ASSERT_FALSE(stale.picture(kMeterRow).isNull());
-    const QString note = stale.folder() + QStringLiteral("/note.txt");
-    const QString drawing = stale.folder() + QStringLiteral("/drawing.pic");
-    for (const QString& path : {note, drawing}) {
-        QFile file(path);
+    const QStringList someones = {QStringLiteral("note.txt"), QStringLiteral("drawing.pic"),
+                                  QStringLiteral("draft.pic.tmp-mine"), QStringLiteral("plan.pic.tmp-12-3.bak"),
+                                  QStringLiteral("Plan.pic.tmp-12-3"), QStringLiteral(".pic.tmp-12-3"),
+                                  QStringLiteral("plan.pic.tmp-12-"), QStringLiteral("plan.png.tmp-12-3")};
+    for (const QString& name : someones) {
+        QFile file(stale.folder() + QLatin1Char('/') + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("someone's");
+    }
+    // What a writer that stopped before its rename left.
+    const QString unrenamed = stale.filePath(kKnobRow) + QStringLiteral(".tmp-4711-0");
+    {
+        QFile file(unrenamed);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a picture");
     }
     const QString planted = root.filePath(QString(40, QLatin1Char('a')));
     ASSERT_TRUE(QFile::link(outside.path(), planted));
@@ -275,8 +412,9 @@ TEST(ImageDiskCache, ClearingOtherBuildsRemovesOnlyItsOwnFilesAndFollowsNoLink)
     EXPECT_TRUE(QFileInfo::exists(precious));
     EXPECT_TRUE(QFileInfo(planted).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(stale.filePath(kMeterRow)));
-    EXPECT_TRUE(QFileInfo::exists(note));
-    EXPECT_TRUE(QFileInfo::exists(drawing));
+    EXPECT_FALSE(QFileInfo::exists(unrenamed));
+    for (const QString& name : someones)
+        EXPECT_TRUE(QFileInfo::exists(stale.folder() + QLatin1Char('/') + name)) << name.toStdString();
 }
 
 // Folders are made for their user alone, the missing ones above the root too.
@@ -295,9 +433,10 @@ TEST(ImageDiskCache, FoldersAreMadeForTheirUserAlone)
     }
 }
 
-// A folder someone else owns or may write into is not used: whoever can write there could plant
-// pictures or cut a mapped one short. Pictures are then drawn in memory, as without a folder.
-TEST(ImageDiskCache, ARootOrBuildFolderOthersOwnOrMayWriteIsNotUsed)
+// A folder someone else owns is not used (whoever can write there could plant pictures or cut
+// a mapped one short), nor a link in place of this code's folder. Pictures are then drawn in
+// memory, as without a folder, and the log says so once, and why.
+TEST(ImageDiskCache, AFolderAnotherUserOwnsOrALinkIsNotUsedAndTheLogSaysWhy)
 {
     constexpr uid_t kSomeoneElse = 65534; // nobody
     const bool asRoot = ::geteuid() == 0;
@@ -306,27 +445,22 @@ TEST(ImageDiskCache, ARootOrBuildFolderOthersOwnOrMayWriteIsNotUsed)
         const char* what;
         bool needsRoot; // only root can give a folder to another user
         std::function<bool(const QString& root, const QString& folder)> prepare;
-    };
-    const auto chmodPath = [](const QString& path, mode_t mode) {
-        return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+        const char* why; // in the log line, after the folder's name
     };
     const auto chownPath = [](const QString& path) {
         return ::chown(QFile::encodeName(path).constData(), kSomeoneElse, gid_t(-1)) == 0;
     };
     const Case kCases[] = {
-        {"a root the group may write", false, [&](const QString& root, const QString&) { return chmodPath(root, 0770); }},
-        {"a root others may write", false, [&](const QString& root, const QString&) { return chmodPath(root, 0703); }},
-        {"a build folder the group may write", false,
-         [&](const QString&, const QString& folder) { return QDir().mkpath(folder) && chmodPath(folder, 0730); }},
-        {"a build folder others may write", false,
-         [&](const QString&, const QString& folder) { return QDir().mkpath(folder) && chmodPath(folder, 0702); }},
-        {"a link in place of the build folder", false,
+        {"a link in place of the code's folder", false,
          [&](const QString& root, const QString& folder) {
              return QDir().mkpath(root + QStringLiteral("/elsewhere")) && QFile::link(root + QStringLiteral("/elsewhere"), folder);
-         }},
-        {"a root another user owns", true, [&](const QString& root, const QString&) { return chownPath(root); }},
-        {"a build folder another user owns", true,
-         [&](const QString&, const QString& folder) { return QDir().mkpath(folder) && chownPath(folder); }},
+         },
+         "is a link or no folder"},
+        {"a root another user owns", true, [&](const QString& root, const QString&) { return chownPath(root); },
+         "belongs to another user"},
+        {"a code's folder another user owns", true,
+         [&](const QString&, const QString& folder) { return QDir().mkpath(folder) && chownPath(folder); },
+         "belongs to another user"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -338,15 +472,121 @@ TEST(ImageDiskCache, ARootOrBuildFolderOthersOwnOrMayWriteIsNotUsed)
         ASSERT_TRUE(top.isValid());
         const QString root = top.filePath(QStringLiteral("images"));
         ASSERT_TRUE(QDir().mkpath(root));
-        ASSERT_TRUE(chmodPath(root, 0700));
         const CImageDiskCache cache(root, "code 1");
         ASSERT_TRUE(c.prepare(root, cache.folder()));
+        const WarningCatcher log;
         expectPicture(cache, kMeterRow, EOrigin::kDrawnInMemory);
         EXPECT_FALSE(cache.writable());
         EXPECT_EQ(cache.fill(kKnobRow), CImageDiskCache::EFill::kFailed);
         EXPECT_FALSE(QFileInfo::exists(cache.filePath(kMeterRow)));
-        // QTemporaryDir removes what its user may remove.
-        chmodPath(root, 0700);
+        ASSERT_EQ(log.warnings.size(), 1) << log.warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(log.warnings.first().contains(QStringLiteral("drawn in memory"))) << log.warnings.first().toStdString();
+        EXPECT_TRUE(log.warnings.first().contains(QLatin1String(c.why))) << log.warnings.first().toStdString();
+    }
+}
+
+// A folder of the user's own that others may write into (as an older version made them under a
+// umask of 002) is made the user's alone through what was opened and checked, and the pictures
+// found in it, which others could have put there, are drawn anew; with the root open to others,
+// no other code's folder is kept either. The log says so once.
+TEST(ImageDiskCache, AFolderOfTheUsersOwnThatOthersMayWriteIsMadePrivateAndItsPicturesDrawnAnew)
+{
+    struct Case
+    {
+        const char* what;
+        bool root; // else this code's folder
+        mode_t mode;
+    };
+    const Case kCases[] = {
+        {"a root the group may write", true, 0775},
+        {"a root others may write", true, 0703},
+        {"a code's folder the group may write", false, 0770},
+        {"a code's folder others may write", false, 0702},
+    };
+    const auto modeOf = [](const QString& path) {
+        struct stat status{};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir top;
+        ASSERT_TRUE(top.isValid());
+        const QString root = top.filePath(QStringLiteral("images"));
+        // What was there before: this code's pictures with a fill's mark, one of them someone
+        // else's drawing under a sound header, and the folder of another code used a moment ago.
+        const std::vector<const TImageSpec*> rows{&kMeterRow, &kKnobRow};
+        {
+            const CImageDiskCache before(root, "code 1");
+            ASSERT_FALSE(before.picture(kMeterRow).isNull());
+            ASSERT_FALSE(before.picture(kKnobRow).isNull());
+            before.markFilled(rows);
+            ASSERT_TRUE(rewrite(before.filePath(kKnobRow), [](QByteArray& bytes) { bytes[bytes.size() - 1] = char(0x55); }));
+            ASSERT_FALSE(CImageDiskCache(root, "code 2").picture(kMeterRow).isNull());
+        }
+        const CImageDiskCache cache(root, "code 1", CImageDiskCache::ERoot::kDefault);
+        const QString open = c.root ? root : cache.folder();
+        ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), c.mode), 0);
+
+        const WarningCatcher log;
+        EXPECT_FALSE(cache.isFilled(rows)) << "a fill looks again";
+        expectPicture(cache, kKnobRow, EOrigin::kDrawnToFile);
+        expectPicture(cache, kMeterRow, EOrigin::kDrawnToFile);
+        EXPECT_EQ(modeOf(open), 0700u);
+        ASSERT_EQ(log.warnings.size(), 1) << log.warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(log.warnings.first().contains(open + QStringLiteral(" could be written by other users")))
+            << log.warnings.first().toStdString();
+        const QString other = CImageDiskCache(root, "code 2").folder();
+        cache.removeOtherBuilds();
+        EXPECT_EQ(QFileInfo::exists(other), !c.root) << "the other code's folder";
+
+        // From then on the folder is trusted again: a later process maps what this one drew.
+        const WarningCatcher later;
+        expectPicture(CImageDiskCache(root, "code 1"), kKnobRow, EOrigin::kMapped);
+        EXPECT_TRUE(later.warnings.isEmpty());
+    }
+}
+
+// A root that others may write into is made private only when it is the user's default cache
+// folder itself: one given by its variable or reached through a link may be a folder shared on
+// purpose (a show disk, a crew's group folder), and locking the others out of it is not the
+// editor's to do. It keeps its mode and its files, nothing is written there, and the log says
+// why once.
+TEST(ImageDiskCache, ARootSharedOnPurposeKeepsItsModeAndIsNotUsed)
+{
+    struct Case
+    {
+        const char* what;
+        CImageDiskCache::ERoot origin;
+        bool throughLink;
+    };
+    const Case kCases[] = {
+        {"a given root the group may write", CImageDiskCache::ERoot::kGiven, false},
+        {"a given root that is a link to a group-writable folder of the user's", CImageDiskCache::ERoot::kGiven, true},
+        {"a default root that is a link to a group-writable folder of the user's", CImageDiskCache::ERoot::kDefault, true},
+    };
+    constexpr mode_t kShared = 02775;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir top;
+        ASSERT_TRUE(top.isValid());
+        const QString shared = top.filePath(QStringLiteral("shared"));
+        ASSERT_TRUE(QDir().mkpath(shared));
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), kShared), 0);
+        const QString root = c.throughLink ? top.filePath(QStringLiteral("images")) : shared;
+        if (c.throughLink)
+            ASSERT_TRUE(QFile::link(shared, root));
+        const CImageDiskCache cache(root, "code 1", c.origin);
+
+        const WarningCatcher log;
+        expectPicture(cache, kMeterRow, EOrigin::kDrawnInMemory);
+        EXPECT_FALSE(cache.writable());
+        struct stat status{};
+        ASSERT_EQ(::stat(QFile::encodeName(shared).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, kShared);
+        EXPECT_TRUE(QDir(shared).isEmpty()) << "nothing is written into it";
+        ASSERT_EQ(log.warnings.size(), 1) << log.warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(log.warnings.first().contains(QStringLiteral("may be written by other users")))
+            << log.warnings.first().toStdString();
     }
 }
 
@@ -405,6 +645,49 @@ TEST(ImageDiskCache, AFifoUnderAPicturesNameIsNotWaitedFor)
     expectPicture(CImageDiskCache(root.path(), "code 1"), kKnobRow, EOrigin::kMapped);
 }
 
+// The background fill takes a file as it stands only when its header's key is the row's as it is
+// drawn now: a row whose colour changed keeps its name and its size, and a damaged file may keep
+// its size too. Either is drawn anew.
+TEST(ImageDiskCache, TheFillDrawsAnewAFileOfTheRightSizeThatHoldsAnotherDrawing)
+{
+    static constexpr TImageSpec kRecoloured{"knob test.png", EImageKind::kKnobStrip, 24, 24, 9, "", 0xFF4020};
+    struct Case
+    {
+        const char* what;
+        std::function<void(const CImageDiskCache&)> change; // after kKnobRow's file is written
+        CImageDiskCache::EFill expected;
+    };
+    const Case cases[] = {
+        {"the row's own file", [](const CImageDiskCache&) {}, CImageDiskCache::EFill::kPresent},
+        {"the row drawn in another colour",
+         [](const CImageDiskCache& cache) { ASSERT_EQ(cache.fill(kRecoloured), CImageDiskCache::EFill::kDrawn); },
+         CImageDiskCache::EFill::kDrawn},
+        {"a damaged header",
+         [](const CImageDiskCache& cache) {
+             QFile file(cache.filePath(kKnobRow));
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.seek(40));
+             ASSERT_EQ(file.write("damaged!"), 8);
+         },
+         CImageDiskCache::EFill::kDrawn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const CImageDiskCache cache(root.path(), "code 1");
+        ASSERT_EQ(cache.fill(kKnobRow), CImageDiskCache::EFill::kDrawn);
+        ASSERT_TRUE(cache.holds(kKnobRow));
+        ASSERT_NO_FATAL_FAILURE(c.change(cache));
+        EXPECT_EQ(QFileInfo(cache.filePath(kKnobRow)).size(),
+                  64 + 4 * CImageLibrary::pictureSize(kKnobRow).width() * CImageLibrary::pictureSize(kKnobRow).height());
+        EXPECT_EQ(cache.holds(kKnobRow), c.expected == CImageDiskCache::EFill::kPresent);
+        EXPECT_EQ(cache.fill(kKnobRow), c.expected);
+        EXPECT_TRUE(cache.holds(kKnobRow));
+        expectPicture(CImageDiskCache(root.path(), "code 1"), kKnobRow, EOrigin::kMapped);
+    }
+}
+
 // A link planted where a picture's file goes is never read through: the picture is drawn anew
 // and its file put in the link's place, the file it pointed at untouched.
 TEST(ImageDiskCache, ALinkInPlaceOfAPictureIsNotReadThrough)
@@ -432,16 +715,20 @@ TEST(ImageDiskCache, TheFirstWriterRemovesTemporaryFilesThatWereNeverRenamed)
     ASSERT_FALSE(earlier.picture(kMeterRow).isNull());
     const QString crashed = earlier.filePath(kKnobRow) + QStringLiteral(".tmp-4711-0");
     const QString writing = earlier.filePath(kKnobRow) + QStringLiteral(".tmp-4712-0");
-    for (const QString& path : {crashed, writing}) {
+    // Named like one but not exactly: not the cache's.
+    const QString someones = earlier.filePath(kKnobRow) + QStringLiteral(".tmp-4711-0.keep");
+    for (const QString& path : {crashed, writing, someones}) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("half a picture");
     }
     setAge(crashed, 1);
+    setAge(someones, 1);
 
     expectPicture(CImageDiskCache(root.path(), "code 1"), kKnobRow, EOrigin::kDrawnToFile);
     EXPECT_FALSE(QFileInfo::exists(crashed));
     EXPECT_TRUE(QFileInfo::exists(writing));
+    EXPECT_TRUE(QFileInfo::exists(someones));
     EXPECT_TRUE(QFileInfo::exists(earlier.filePath(kMeterRow)));
 }
 

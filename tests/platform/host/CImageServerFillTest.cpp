@@ -8,6 +8,7 @@
 #include "platform/host/CImageLibrary.h"
 #include "platform/host/CImageServer.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/LoadedCore.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,14 +20,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <thread>
 #include <string>
 #include <vector>
 
-#include <sched.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -57,37 +57,6 @@ QStringList biggestRowsWithoutFiles(int count)
     return names;
 }
 
-// Busy threads on the calling thread's core, which threads it starts meanwhile share with them.
-class TLoadedCore
-{
-public:
-    explicit TLoadedCore(int busyThreads)
-    {
-        ::sched_getaffinity(0, sizeof m_before, &m_before);
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(::sched_getcpu(), &one);
-        ::sched_setaffinity(0, sizeof one, &one);
-        for (int i = 0; i < busyThreads; ++i)
-            m_busy.emplace_back([this] {
-                while (!m_done.load(std::memory_order_relaxed)) {
-                }
-            });
-    }
-    ~TLoadedCore()
-    {
-        m_done.store(true);
-        for (std::thread& thread : m_busy)
-            thread.join();
-        ::sched_setaffinity(0, sizeof m_before, &m_before);
-    }
-
-private:
-    cpu_set_t m_before{};
-    std::atomic<bool> m_done{false};
-    std::vector<std::thread> m_busy;
-};
-
 class CImageServerFillTest : public ::testing::Test
 {
 protected:
@@ -102,7 +71,117 @@ protected:
     }
 };
 
+// What /proc says of a thread of this process: its processor time so far in milliseconds, and
+// its nice value; nullopt once the thread is gone.
+struct TThreadState
+{
+    double cpuMs = 0;
+    int nice = 0;
+};
+std::optional<TThreadState> threadState(const QString& task)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+    QFile schedstat(QStringLiteral("/proc/self/task/%1/schedstat").arg(task));
+    if (!stat.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray line = stat.readAll();
+    // The fields after the name, which is in parentheses and may hold spaces: state is the 3rd.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    // Nanoseconds on a core first.
+    const QList<QByteArray> times = schedstat.readAll().split(' ');
+    if (fields.size() < 17 || times.isEmpty())
+        return std::nullopt;
+    return TThreadState{double(times[0].toLongLong()) / 1e6, fields[16].toInt()};
+}
+
+// The task id of the background fill's thread, or empty while there is none.
+QString fillTask()
+{
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == CImageServer::kFillThreadName)
+            return task;
+    }
+    return {};
+}
+
 } // namespace
+
+// The fill stays in the background by resting, not by a lower priority: its thread has the
+// priority of the program's own threads (one of a lower priority is hardly ever run on a busy
+// machine, and whoever stops it would wait on it), and takes no more than about half of the
+// core it shares with nothing else. A busy core only lowers that share.
+TEST_F(CImageServerFillTest, TheFillRunsAtTheProgramsPriorityAndTakesAtMostHalfACore)
+{
+    const TPinnedToOneCore pinned;
+    CImageServer::Instance();
+    const QStringList names = biggestRowsWithoutFiles(24);
+    const auto ownNice = threadState(QString::number(::gettid()));
+    ASSERT_TRUE(ownNice);
+    QElapsedTimer clock;
+    clock.start();
+    CImageServer::fillCacheInBackground(names);
+    QString task;
+    while (task.isEmpty() && clock.elapsed() < 60000) {
+        task = fillTask();
+        if (task.isEmpty())
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_FALSE(task.isEmpty()) << "no fill started";
+    clock.restart();
+    double cpuMs = 0;
+    double wallMs = 0;
+    std::optional<int> nice;
+    while (const auto state = threadState(task)) {
+        cpuMs = state->cpuMs;
+        nice = state->nice;
+        wallMs = double(clock.nsecsElapsed()) / 1e6;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    CImageServer::waitForBackgroundFill();
+    CImageServer::release();
+    ASSERT_TRUE(nice);
+    EXPECT_EQ(*nice, ownNice->nice);
+    std::printf("the fill took %.0f ms of processor time in %.0f ms\n", cpuMs, wallMs);
+    ASSERT_GT(wallMs, 100.0) << "too short to tell";
+    EXPECT_LE(cpuMs / wallMs, 0.65);
+}
+
+// A stop that comes while the fill rests after a row ends it at once, not after the rest. The
+// rest is stretched to minutes (20,000 times a row of at least 4 ms), so a stop that waits it out
+// takes minutes, and one that wakes it ends within seconds also on a busy core.
+TEST_F(CImageServerFillTest, AStopWhileTheFillRestsEndsItAtOnce)
+{
+    constexpr int kRestFactor = 20000;
+    constexpr double kLongestEndMs = 2000;
+    struct TStretchedRest
+    {
+        TStretchedRest() { CImageServer::setFillRestFactor(kRestFactor); }
+        ~TStretchedRest() { CImageServer::setFillRestFactor(1); }
+    } stretched;
+    CImageServer::Instance();
+    const QStringList names = biggestRowsWithoutFiles(2);
+    const int fillDrawn = CImageServer::backgroundFillDrawn();
+    CImageServer::fillCacheInBackground(names);
+    QString task;
+    double rowMs = 0;
+    // Counted as drawn just before its rest begins.
+    while (CImageServer::backgroundFillDrawn() == fillDrawn) {
+        if (const QString found = fillTask(); !found.isEmpty())
+            task = found;
+        if (const auto state = task.isEmpty() ? std::nullopt : threadState(task))
+            rowMs = state->cpuMs;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    CImageServer::release();
+    CImageServer::waitForBackgroundFill();
+    const double endMs = double(clock.nsecsElapsed()) / 1e6;
+    std::printf("the first row took %.0f ms of processor time; the fill ended %.1f ms after the stop\n", rowMs, endMs);
+    ASSERT_GE(rowMs, 4.0) << "a row too short to rest for minutes";
+    EXPECT_LT(endMs, kLongestEndMs);
+}
 
 TEST_F(CImageServerFillTest, PicturesTheFillDrewAreMappedByALaterLookUp)
 {
@@ -209,20 +288,19 @@ TEST_F(CImageServerFillTest, TheLastReleaseStopsAFillStillRunning)
     CImageServer::release();
 }
 
-// The fill draws at the lowest priority: on a core that three busy threads share, it gets a
-// slice now and then and may sit a long while over one frame. The stop does not wait for that:
-// the drawing thread and its helpers each finish at most the frame they are in, and nothing of
-// the row is kept.
+// On a core that three busy threads share, the fill draws its frames slowly. A stop comes
+// between two of them: the drawing finishes at most the frame it is in, and nothing of the row
+// is kept.
 TEST_F(CImageServerFillTest, AStopWhileABigRowDrawsEndsItWithinAFrameOnABusyCore)
 {
-    // The longest strip drawn by helper threads beside the fill's: 51 frames of knobs.
+    // The longest strip that a window's drawing shares out to helper threads: 51 frames of
+    // knobs, which the fill draws alone.
     const QString name = QStringLiteral("SPQVoB_L.png");
     const TImageSpec* row = CImageLibrary::builtIn().find(name);
     ASSERT_NE(row, nullptr);
     const QString file = CImageDiskCache::forThisProcess().filePath(*row);
     QFile::remove(file);
-    // The fill's thread and the three helpers it starts for such a strip.
-    constexpr uint64_t kDrawingThreads = 4;
+    constexpr uint64_t kDrawingThreads = 1;
     double stopMs = 0;
     double endMs = 0;
     uint64_t framesBefore = 0;
@@ -270,18 +348,46 @@ TEST_F(CImageServerFillTest, AProgramThatExitsWhileTheFillDrawsEndsCleanly)
 }
 
 // The joiner that runs at exit() goes before every static made before it, and only those: the
-// first start of the fill makes all that any later drawing keeps, whatever the picture, so that
-// no exit() finds the fill's thread in a drawing whose statics have gone. The exit test above
-// meets only the first rows the fill draws; every picture of the manifest is drawn here.
+// first start of a fill that draws makes all that any later drawing keeps, whatever the picture,
+// so that no exit() finds the fill's thread in a drawing whose statics have gone. The exit test
+// above meets only the first rows the fill draws; every picture of the manifest is drawn here.
 TEST_F(CImageServerFillTest, NoDrawingAfterTheFirstStartMakesAStaticThatExitWouldDestroyFirst)
 {
     QTemporaryDir pictures;
     ASSERT_TRUE(pictures.isValid());
     const int status = runChildProgram({KR_DRAWING_EXIT_HANDLERS_CHILD},
-                                       {std::string(CImageDiskCache::kFolderVariable) + '=' + pictures.path().toStdString(),
-                                        std::string(CImageServer::kNoFillVariable) + "=0"});
+                                       {std::string(CImageDiskCache::kFolderVariable) + '=' + pictures.path().toStdString()});
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "a drawing registered an exit handler (the child names it)";
+}
+
+// A fill that went through every picture leaves its mark: every later start (another process)
+// neither looks for the pictures nor draws anything to prepare for drawing them, and so costs
+// the window it opens nothing. A picture missing since is drawn by whoever asks for it.
+TEST_F(CImageServerFillTest, AStartAfterACompleteFillDrawsNothing)
+{
+    QTemporaryDir pictures;
+    ASSERT_TRUE(pictures.isValid());
+    const std::string folder = std::string(CImageDiskCache::kFolderVariable) + '=' + pictures.path().toStdString();
+    const QString result = pictures.filePath(QStringLiteral("result.txt"));
+    const auto framesOfAStart = [&] {
+        QFile::remove(result);
+        const int status = runChildProgram({KR_PICTURE_CHILD, result.toStdString(), "--fill"}, {folder});
+        QFile file(result);
+        return status == 0 && file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toStdString() : std::string("failed");
+    };
+    // The first start draws every picture.
+    EXPECT_NE(framesOfAStart(), "frames 0");
+    EXPECT_EQ(framesOfAStart(), "frames 0");
+
+    // A picture removed since: a later fill does not look for it, a look-up draws it.
+    const CImageDiskCache cache(pictures.path(), CImageDiskCache::codeIdentity());
+    const TImageSpec* row = CImageLibrary::builtIn().firstAlike(CImageLibrary::builtIn().find(QStringLiteral("EQBack.png")));
+    ASSERT_TRUE(QFile::remove(cache.filePath(*row)));
+    EXPECT_EQ(framesOfAStart(), "frames 0");
+    CImageDiskCache::EOrigin origin = CImageDiskCache::EOrigin::kMapped;
+    EXPECT_FALSE(cache.picture(*row, &origin).isNull());
+    EXPECT_EQ(origin, CImageDiskCache::EOrigin::kDrawnToFile);
 }
 
 // Builds whose folders the cache no longer keeps go on the fill's thread, not on the thread

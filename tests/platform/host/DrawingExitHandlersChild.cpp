@@ -1,8 +1,9 @@
-// Started by CImageServerFillTest: after a first start of the background fill, draws every
-// picture of the manifest whole on a thread of its own, as the fill does, and ends with status 0
-// when none of those drawings registered an exit handler (the destructor of a static made on
-// its first use). A static made then would be destroyed at exit() before the fill's joiner, which
-// was registered at that first start, and a fill drawing at exit() would use it destroyed.
+// Started by CImageServerFillTest: after a first start of the background fill that draws (one
+// picture), draws every picture of the manifest whole on a thread of its own, as the fill does,
+// and ends with status 0 when none of those drawings registered an exit handler (the destructor
+// of a static made on its first use). A static made then would be destroyed at exit() before the
+// fill's joiner, which was registered at that first start, and a fill drawing at exit() would use
+// it destroyed.
 
 #include "platform/host/CImageLibrary.h"
 #include "platform/host/CImageServer.h"
@@ -44,7 +45,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     CImageServer::Instance();
-    CImageServer::fillCacheInBackground();
+    CImageServer::setBackgroundFillEnabled(true);
+    CImageServer::fillCacheInBackground({QStringLiteral("EQBack.png")});
     CImageServer::waitForBackgroundFill();
     g_watching.store(true);
     std::thread drawing([] {
