@@ -17,21 +17,31 @@
 
 namespace {
 
-// Shares out length among parts that need at least needs[i]: each its need and an even part of
-// what is left; when the needs do not fit, in proportion to them.
-std::vector<int> share(int length, const std::vector<int>& needs)
+// Shares out length among parts that would like wants[i] and need at least needs[i]: each what
+// it would like and an even part of what is left; when that does not fit, each what it needs and
+// what is left in proportion to what it would like beyond that, so that a window of a fixed size
+// keeps it beside a larger one; only when even the needs do not fit, in proportion to the wants.
+std::vector<int> share(int length, const std::vector<int>& wants, const std::vector<int>& needs)
 {
-    int64_t total = 0;
-    for (int need : needs)
-        total += need;
+    int64_t totalWants = 0;
+    int64_t totalNeeds = 0;
+    int64_t totalExtra = 0;
+    for (size_t i = 0; i < wants.size(); ++i) {
+        totalWants += wants[i];
+        totalNeeds += std::min(needs[i], wants[i]);
+        totalExtra += wants[i] - std::min(needs[i], wants[i]);
+    }
     std::vector<int> parts;
-    parts.reserve(needs.size());
-    const int count = int(needs.size());
-    for (int need : needs) {
-        if (total <= length)
-            parts.push_back(need + int((length - total) / count));
+    parts.reserve(wants.size());
+    const int count = int(wants.size());
+    for (size_t i = 0; i < wants.size(); ++i) {
+        const int need = std::min(needs[i], wants[i]);
+        if (totalWants <= length)
+            parts.push_back(wants[i] + int((length - totalWants) / count));
+        else if (totalNeeds <= length && totalExtra > 0)
+            parts.push_back(need + int((length - totalNeeds) * (wants[i] - need) / totalExtra));
         else
-            parts.push_back(int(int64_t(length) * need / total));
+            parts.push_back(int(int64_t(length) * wants[i] / totalWants));
     }
     return parts;
 }
@@ -42,19 +52,26 @@ std::vector<QRect> cellsOf(const QSize& visible, const std::vector<TileWindow>& 
 {
     const int count = int(windows.size());
     const int rows = (count + perRow - 1) / perRow;
+    std::vector<int> rowWants(size_t(rows), 0);
     std::vector<int> rowNeeds(size_t(rows), 0);
-    for (int i = 0; i < count; ++i)
-        rowNeeds[size_t(i / perRow)] = std::max(rowNeeds[size_t(i / perRow)], windows[size_t(i)].preferred.height());
-    const std::vector<int> heights = share(visible.height(), rowNeeds);
+    for (int i = 0; i < count; ++i) {
+        const size_t row = size_t(i / perRow);
+        rowWants[row] = std::max(rowWants[row], windows[size_t(i)].preferred.height());
+        rowNeeds[row] = std::max(rowNeeds[row], windows[size_t(i)].minimum.height());
+    }
+    const std::vector<int> heights = share(visible.height(), rowWants, rowNeeds);
     std::vector<QRect> cells;
     int y = 0;
     for (int row = 0; row < rows; ++row) {
         const int first = row * perRow;
         const int last = std::min(count, first + perRow);
+        std::vector<int> wants;
         std::vector<int> needs;
-        for (int i = first; i < last; ++i)
-            needs.push_back(windows[size_t(i)].preferred.width());
-        const std::vector<int> widths = share(visible.width(), needs);
+        for (int i = first; i < last; ++i) {
+            wants.push_back(windows[size_t(i)].preferred.width());
+            needs.push_back(windows[size_t(i)].minimum.width());
+        }
+        const std::vector<int> widths = share(visible.width(), wants, needs);
         int x = 0;
         for (int w : widths) {
             cells.emplace_back(x, y, w, heights[size_t(row)]);

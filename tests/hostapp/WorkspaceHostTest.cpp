@@ -334,7 +334,7 @@ TEST_F(WorkspaceHost, TileKeepsTheActiveWindowOnTopAndMinimisedWindowsInSight)
     {
         const char* what;
         std::vector<WindowsItem> windows; // the first is made the active one, the second maximised
-        bool roomy;                       // the active window gets at least half the workspace
+        bool roomy;                       // the active window gets at least two fifths of the workspace
     };
     const Case kCases[] = {
         {"six that must overlap",
@@ -387,7 +387,7 @@ TEST_F(WorkspaceHost, TileKeepsTheActiveWindowOnTopAndMinimisedWindowsInSight)
         }
         if (c.roomy) {
             const QSize viewport = area->viewport()->size();
-            EXPECT_GE(int64_t(active->width()) * active->height(), int64_t(viewport.width()) * viewport.height() / 2)
+            EXPECT_GE(int64_t(active->width()) * active->height(), int64_t(viewport.width()) * viewport.height() * 2 / 5)
                 << active->width() << "x" << active->height() << " in " << viewport.width() << "x" << viewport.height();
         }
     }

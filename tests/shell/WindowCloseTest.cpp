@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -279,10 +280,28 @@ TEST(WorkspaceTiling, FramesLieInsideTheVisibleWorkspaceAndLeaveEveryTitleBarWho
     EXPECT_TRUE(tileRects(QSize(800, 0), many(3, 100, 100), kTitle).empty());
 }
 
-// A window that could be small but would like much more keeps most of its share when the shared
-// layout reaches past the workspace by a title bar only: it is made shorter by that, not shrunk
+// A window that needs much of the workspace but would like more keeps most of its share when the
+// shared layout reaches past the workspace by a little: it is made smaller by that, not shrunk
 // to its least size.
 TEST(WorkspaceTiling, AFrameThatReachesPastALittleLosesOnlyWhatReachesPast)
+{
+    const QSize visible(996, 674);
+    const QSize counter(515, 105);
+    const std::vector<TileWindow> windows = {{counter, counter, counter},
+                                             {{600, 600}, {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, {700, 700}}};
+    const std::vector<QRect> rects = tileRects(visible, windows, 22);
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].size(), counter);
+    EXPECT_GE(rects[1].width(), 600);
+    EXPECT_GE(rects[1].height(), 600);
+    EXPECT_TRUE(QRect(QPoint(0, 0), visible).contains(rects[1])) << rects[1].x() << "," << rects[1].y();
+    EXPECT_FALSE(rects[1].intersects(QRect(rects[0].topLeft(), QSize(rects[0].width(), 22))));
+}
+
+// A window of a fixed size beside one that would like more than the rest of the row but can do
+// with less (the Timecode Counter beside the mixer layer): side by side, the fixed one whole and
+// the other given the rest, none over another, instead of one stacked over the other.
+TEST(WorkspaceTiling, AWindowOfAFixedSizeKeepsItBesideOneThatCanDoWithLess)
 {
     const QSize visible(996, 674);
     const QSize counter(515, 105);
@@ -291,10 +310,9 @@ TEST(WorkspaceTiling, AFrameThatReachesPastALittleLosesOnlyWhatReachesPast)
     const std::vector<QRect> rects = tileRects(visible, windows, 22);
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(rects[0].size(), counter);
-    EXPECT_GE(rects[1].width(), 500);
-    EXPECT_GE(rects[1].height(), 500);
+    EXPECT_FALSE(rects[0].intersects(rects[1])) << rects[1].x() << "," << rects[1].y();
+    EXPECT_GE(int64_t(rects[1].width()) * rects[1].height(), int64_t(480) * 600);
     EXPECT_TRUE(QRect(QPoint(0, 0), visible).contains(rects[1])) << rects[1].x() << "," << rects[1].y();
-    EXPECT_FALSE(rects[1].intersects(QRect(rects[0].topLeft(), QSize(rects[0].width(), 22))));
 }
 
 // A workspace with no room left at all (its host window shrunk to nothing): Tile leaves the
