@@ -231,6 +231,7 @@ protected:
     bool checkRecords(const std::vector<TContainerRecord>& records) override;
     int16_t putRecords(const std::vector<TContainerRecord>& records, int& parts) override;
     void clearLibrarySlotsNotIn(const std::vector<TContainerRecord>& records) override;
+    void forgetWhatWasSent() override;
     std::array<QByteArray, 3> cardBuffers() override;
     void setCardBuffers(const std::array<QByteArray, 3>& buffers) override;
 
@@ -356,6 +357,11 @@ private:
     void expireConfirmRound();
     // Offline, nothing is confirmed and nothing asked.
     void resetConfirmation();
+    // The answers still due to the open round hold the console's memory from before a file
+    // replaced the editor's: they are dropped as they come, and the round ends as it would.
+    bool isVoidRoundItem(char letter, int wireItem) const;
+    bool isVoidRoundTable(int table) const;
+    void dropVoidRoundItem(char letter, int wireItem);
     // GUI thread: once the edits have paused, lets the worker ask; while a round is open, ends it
     // when its answers have stopped coming.
     static void confirmTimerCallback(QObject* api);
@@ -452,6 +458,7 @@ private:
     // The order tables changed in a bracket that has not closed: no round asks before they leave.
     std::set<int> m_heldTables;
     bool m_roundRetried = false;  // the open round asks again what a lost one asked
+    bool m_roundVoid = false;     // the open round asked about a memory a file has replaced since
     bool m_editsCrossed = false;  // something is to be asked for
     bool m_confirmRested = false; // the edits have paused since
     int64_t m_lastSentEditMs = 0;

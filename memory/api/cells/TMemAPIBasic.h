@@ -637,6 +637,9 @@ protected:
     // Empties every library slot a console file can hold that none of the records fills, as a
     // receive of an empty slot does, without a word to the console.
     virtual void clearLibrarySlotsNotIn(const std::vector<TContainerRecord>& records);
+    // A file is about to replace the memory: what the editor sent the console before concerns a
+    // memory that is going. Under no lock.
+    virtual void forgetWhatWasSent() {}
     // The three plug-in effect card buffers of the session.
     virtual std::array<QByteArray, 3> cardBuffers();
     virtual void setCardBuffers(const std::array<QByteArray, 3>& buffers);

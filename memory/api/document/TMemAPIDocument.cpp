@@ -307,6 +307,7 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
 
     // Checked whole: from here on the session changes.
     beginApply();
+    forgetWhatWasSent();
     int16_t stored = 0;
     int parts = 0;
     if (kind == kDocumentProject || kind == kDocumentEditorFile) {

@@ -903,7 +903,7 @@ void TMemAPI::endAnsweredRound()
     // The console answers in order: an answer still missing when the last one comes was lost
     // on the wire. What it asked for is asked once more; a round that asked again and lost an
     // answer too gives it up, as a round lost whole does.
-    const bool retry = !m_roundRetried && (!m_roundRequests.empty() || !m_roundPendingItems.empty());
+    const bool retry = !m_roundVoid && !m_roundRetried && (!m_roundRequests.empty() || !m_roundPendingItems.empty());
     if (retry) {
         for (const auto& request : m_roundRequests) {
             const int element = std::get<0>(request);
@@ -929,6 +929,7 @@ void TMemAPI::endConfirmRound()
     m_roundRequests.clear();
     m_roundPendingItems.clear();
     m_roundRetried = false;
+    m_roundVoid = false;
     if (m_editsCrossed)
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
 }
@@ -968,6 +969,7 @@ void TMemAPI::resetConfirmation()
     m_roundRequests.clear();
     m_roundPendingItems.clear();
     m_roundRetried = false;
+    m_roundVoid = false;
     forgetAskedCells();
     m_askedTables.clear();
     m_tablesChangedSinceAsked.clear();
@@ -977,6 +979,40 @@ void TMemAPI::resetConfirmation()
     m_editsCrossed = false;
     m_confirmRested = false;
     m_confirmFence.reset();
+}
+
+void TMemAPI::forgetWhatWasSent()
+{
+    // The host opens a project without going offline first, as File > Open Session does: the
+    // edits, recalls and stores noted so far were made to the memory the file replaces, and a
+    // later console change must not fetch the console's copy of them over the file's. The open
+    // round's answers are on their way all the same: its requests stay, to know them by.
+    std::lock_guard lock(m_mutex);
+    const std::optional<ConfirmFence> fence = m_confirmFence;
+    std::set<std::tuple<int, int, int>> requests = std::move(m_roundRequests);
+    std::set<std::pair<char, int>> pending = std::move(m_roundPendingItems);
+    resetConfirmation();
+    if (!fence)
+        return;
+    m_confirmFence = fence;
+    m_roundRequests = std::move(requests);
+    m_roundPendingItems = std::move(pending);
+    m_roundVoid = true;
+}
+
+bool TMemAPI::isVoidRoundItem(char letter, int wireItem) const
+{
+    return m_roundVoid && m_roundPendingItems.contains({letter, wireItem});
+}
+
+bool TMemAPI::isVoidRoundTable(int table) const { return isVoidRoundItem(kOrderTableItem, table); }
+
+void TMemAPI::dropVoidRoundItem(char letter, int wireItem)
+{
+    m_roundPendingItems.erase({letter, wireItem});
+    noteRoundAnswered();
+    if (m_confirmFence && *m_confirmFence == ConfirmFence{true, letter, wireItem, 0})
+        endAnsweredRound();
 }
 
 bool TMemAPI::isConfirming()

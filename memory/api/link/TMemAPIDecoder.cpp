@@ -102,8 +102,12 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     // An answer a synchronisation waits for holds the console's state, as a current item does.
     const auto before = awaited ? watchedValues() : std::vector<std::pair<std::tuple<int, int, int>, int32_t>>{};
     std::set<std::tuple<int, int, int>> carried;
-    if (const CElement* target = elementAt(element)) {
-        const QScopedValueRollback answering(m_decodingAnswer, noteConsoleAnswer(element, param, channel));
+    // An answer to a round asked about a memory a file has replaced since holds the console's
+    // values from before the open: the file's stay. The answer may end the round.
+    const bool voidRound = m_roundVoid;
+    const bool answer = noteConsoleAnswer(element, param, channel);
+    if (const CElement* target = elementAt(element); target && !(answer && voidRound && !awaited)) {
+        const QScopedValueRollback answering(m_decodingAnswer, answer);
         const QScopedValueRollback state(m_decodingConsoleState, awaited);
         int next = 0;
         forEachAddressedCell(*target, param, channel, [&](int p, int c) {
@@ -116,8 +120,6 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
                 carried.emplace(element, p, c);
             return true;
         });
-    } else {
-        noteConsoleAnswer(element, param, channel);
     }
     if (awaited)
         noteConsoleValues(before, carried);
@@ -276,6 +278,10 @@ ModelStatus TMemAPI::runLibraryFunction(const NS_Sysex::LibraryFunction& functio
 void TMemAPI::receiveOrderTable(const NS_Sysex::OrderTable& table)
 {
     std::lock_guard lock(m_mutex);
+    if (isVoidRoundTable(table.table)) {
+        noteConsoleOrderTable(table.table);
+        return;
+    }
     const auto packed = static_cast<int>(table.packedData.size());
     std::vector<uint8_t> raw(static_cast<size_t>(NS_Sysex::unpackedLength(packed)));
     raw.resize(static_cast<size_t>(NS_Sysex::unpack7bit(table.packedData.data(), packed, raw.data())));
@@ -354,6 +360,12 @@ void TMemAPI::receiveBulkBlock(const NS_Sysex::BulkBlock& block)
 
 void TMemAPI::storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const uint8_t* data, uint32_t length)
 {
+    // Dropped without answering a transfer that waits for the item: the console answers its own
+    // request after this one.
+    if (isVoidRoundItem(char(type.letter), wireItem)) {
+        dropVoidRoundItem(char(type.letter), wireItem);
+        return;
+    }
     const bool current = !type.isLibraryItem(item);
     const uint16_t index = type.accessorIndex(item);
     int status = kTransferOk;

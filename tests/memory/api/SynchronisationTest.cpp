@@ -9,6 +9,7 @@
 
 #include "emulator/CConsoleEndpoint.h"
 #include "emulator/CConsoleTicker.h"
+#include "memory/api/document/SessionStream.h"
 #include "memory/api/link/CompIMPEventFilter.h"
 #include "memory/api/link/SyncParameterTable.h"
 #include "memory/api/link/TInputOutput.h"
@@ -2076,6 +2077,81 @@ TEST_F(Synchronisation, ClosingTheEditorDuringAWaitEndsTheTransferAtOnce)
                            });
     EXPECT_EQ(result, kTransferCancelled);
     EXPECT_EQ(clock.nowMs(), before);
+}
+
+// The host opens a project without going offline first, as File > Open Session does on its
+// way: what the editor sent before the open concerns a memory the project has replaced. A scene
+// recalled at the editor before it is not fetched from the console over the project's when the
+// console's surface moves afterwards, and answers asked for before it and still on the wire are
+// not taken over it either.
+class ProjectOpenedByTheHost : public Synchronisation
+{
+protected:
+    // Scene 5 stored, then input fader 4 at kProjectFader; the project saved as it stands, and
+    // then scene 5 recalled at the editor, which takes fader 4 away from the project's value.
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Synchronisation::SetUp());
+        ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionStore, kLibraryScene, 5, 0, 0), kStatusOk);
+        ASSERT_EQ(api->setValue(kInputFader, 0, 4, kProjectFader, TMemAPIBasic::allCellFlags(), 1), 0);
+        ASSERT_NO_FATAL_FAILURE(settle());
+        // A project names its ports, as the host's ports dialog set them: the open keeps the link.
+        for (const bool output : {false, true})
+            api->sessionOptions().setValue(output ? kSessionMidiOutputPort : kSessionMidiInputPort,
+                                           api->midiPort()->selectedPort(output).toString());
+        QDataStream out(&project, QIODevice::WriteOnly);
+        pinSessionStreamVersion(out);
+        ASSERT_EQ(api->writeDocument(out, TMemAPIBasic::kDocumentProject), S_OK);
+        ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0), kStatusOk);
+    }
+    // As the host's Open Project reads it: no File menu, so nothing is erased first.
+    void openProject()
+    {
+        QDataStream in(project);
+        pinSessionStreamVersion(in);
+        ASSERT_EQ(api->readDocument(in, TMemAPIBasic::kDocumentProject), S_OK);
+        ASSERT_EQ(api->getRawValue(kInputFader, 0, 4), kProjectFader);
+    }
+    int sceneRequests() const { return endpoint->emulator().bulkRequestCount(NS_Sysex::kBulkTypeScene); }
+
+    static constexpr int32_t kProjectFader = 111;
+    QByteArray project;
+};
+
+TEST_F(ProjectOpenedByTheHost, ARecallBeforeItIsNotFetchedOnALaterConsoleChange)
+{
+    settle();
+    ASSERT_NE(api->getRawValue(kInputFader, 0, 4), kProjectFader);
+    ASSERT_NO_FATAL_FAILURE(openProject());
+    const int scenes = sceneRequests();
+    reportAtConsole(kInputFader, 0, 7, 650);
+    settle();
+    EXPECT_EQ(sceneRequests(), scenes) << "the current scene was asked for";
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 4), kProjectFader);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 7), 650) << "the console's own report shows";
+}
+
+TEST_F(ProjectOpenedByTheHost, AnswersOfARoundOnTheWireAreNotTakenOverIt)
+{
+    // The console's move crosses the recall: the round asks for the current scene, whose answer
+    // takes seconds on a MIDI wire.
+    const int scenes = sceneRequests();
+    reportAtConsole(kInputFader, 0, 7, 650);
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_TRUE(waitFor([&] {
+        passTime(kStepMs);
+        return sceneRequests() > scenes;
+    }));
+    ASSERT_NO_FATAL_FAILURE(openProject());
+    settle();
+    console().setWireRate(0);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 4), kProjectFader);
+    // The round has ended: the console's later moves show, and ask for nothing.
+    const int after = sceneRequests();
+    reportAtConsole(kInputFader, 0, 8, 600);
+    settle();
+    EXPECT_EQ(sceneRequests(), after);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 4), kProjectFader);
 }
 
 TEST(SynchronisationWithoutPort, IsRefusedWithoutSendingAnything)
