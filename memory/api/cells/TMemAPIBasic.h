@@ -659,6 +659,9 @@ protected:
     // Under the API mutex: forgets the cells and actions recorded in these parts (an action keeps
     // its other parts) and their unsent session.
     void dropRecordedParts(int parts);
+    // Under the API mutex: whether any of these parts (ETransferPart bits) of an opened session
+    // has not been sent to the console yet.
+    bool sessionPartsUnsent(int parts) const { return (m_unsentSessionParts & parts) != 0; }
     // Takes the API mutex; for a worker scan (stop given) gives up, false, once stop is set.
     bool lockForScan(const std::atomic<bool>* stop);
     bool hasDispatcher();

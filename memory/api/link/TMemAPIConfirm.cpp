@@ -287,7 +287,7 @@ bool readOtherwise(const TMemAPI::NotedCell& noted, const Cell& cell, std::optio
 
 void TMemAPI::noteSentEdit(int element, int param, int channel)
 {
-    if (!isOnline() || isClosing())
+    if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
     const Cell cell{element, param, channel};
     noteRuleChanges(&cell);
@@ -300,7 +300,7 @@ void TMemAPI::noteSentEdit(int element, int param, int channel)
 
 void TMemAPI::noteRuleChanges(const std::tuple<int, int, int>* sent)
 {
-    if (!isOnline() || isClosing())
+    if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
     // A cell marked for sending goes out with the edit (a wide value's other half, a cell a rule
     // bent along with it): the console takes it as sent. The console reports any other cell its
@@ -328,7 +328,7 @@ void TMemAPI::noteSendingCell(int element, int param, int channel)
 
 void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
 {
-    if (!isOnline() || isClosing())
+    if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
     // The cells a change wrote carry notify marks the worker has not swept yet (the store holds
     // the mutex still); marks of reports and edits not yet swept come along, harmlessly.
@@ -350,6 +350,12 @@ void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
 void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
 {
     if (!isOnline() || isClosing())
+        return;
+    // An opened session the console has not been sent: each end works on its own memory, as
+    // offline, and the console's copy of what the function wrote is not fetched over the
+    // session's. A recall or store reads one part and writes the other.
+    const bool entry = function.code != NS_Sysex::kFunctionRecall && function.code != NS_Sysex::kFunctionStore;
+    if (sessionPartsUnsent(entry ? kPartLibraries : kPartCurrentMemory | kPartLibraries))
         return;
     switch (function.code) {
     case NS_Sysex::kFunctionRecall:
@@ -379,7 +385,8 @@ void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
 void TMemAPI::noteSentCurrentItem(int library, int channelKind, int index)
 {
     // The automix library's current take is the console's to record: it is not asked for.
-    if (!isOnline() || isClosing() || library == kLibraryAutomix || NS_Sysex::bulkTypeOfLibrary(library) == 0)
+    if (!isOnline() || isClosing() || library == kLibraryAutomix || NS_Sysex::bulkTypeOfLibrary(library) == 0
+        || sessionPartsUnsent(kPartCurrentMemory))
         return;
     m_sentItems.insert(currentItemOf(library, channelKind, index));
     m_lastSentEditMs = apiClock().nowMs();
@@ -395,6 +402,8 @@ void TMemAPI::noteSentOrderTable(int library, const std::vector<int>& renumbered
     const int table = orderTableOf(library);
     if (m_askedTables.contains(table))
         m_tablesChangedSinceAsked.insert(table);
+    if (sessionPartsUnsent(kPartLibraries))
+        return;
     // Held back, the table is crossed all the same by a console change decoded from here on,
     // which the console takes before it; but an answer asked for before it leaves would be
     // older than it: the rounds wait for it.

@@ -2154,6 +2154,29 @@ TEST_F(ProjectOpenedByTheHost, AnswersOfARoundOnTheWireAreNotTakenOverIt)
     EXPECT_EQ(api->getRawValue(kInputFader, 0, 4), kProjectFader);
 }
 
+// Until the opened session is sent, each end holds its own memory: a scene stored from the
+// editor holds the session's mix here and the console's mix there, and stays so. A move at the
+// console's surface shows as usual but fetches no slot over the session's.
+TEST_F(ProjectOpenedByTheHost, AStoreBeforeTheSessionIsSentIsNotFetchedOnAConsoleChange)
+{
+    settle();
+    ASSERT_NO_FATAL_FAILURE(openProject());
+    const int scenes = sceneRequests();
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionStore, kLibraryScene, 6, 0, 0), kStatusOk);
+    settle();
+    reportAtConsole(kInputFader, 0, 7, 650);
+    settle();
+    EXPECT_EQ(sceneRequests(), scenes) << "the stored slot was asked for";
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 7), 650) << "the console's own report shows";
+    // Once sent, the session's part is the console's too: a store crossed by a move is asked for.
+    ASSERT_EQ(transmit(true), kTransferOk);
+    const int sent = sceneRequests();
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionStore, kLibraryScene, 7, 0, 0), kStatusOk);
+    reportAtConsole(kInputFader, 0, 8, 600);
+    settle();
+    EXPECT_GT(sceneRequests(), sent);
+}
+
 TEST(SynchronisationWithoutPort, IsRefusedWithoutSendingAnything)
 {
     CAppServer::Instance();
