@@ -947,8 +947,10 @@ void TMemAPI::expireConfirmRound()
 {
     // What the lost round asked for is asked once more; a round that asked again and was lost
     // too gives it up (a console that no longer answers at all goes offline by its heartbeat).
-    // The edits before it are not known to be taken: they wait for the next round.
-    const bool retry = !m_roundRetried;
+    // The edits before it are not known to be taken: they wait for the next round. A round the
+    // host's project open made void asked for the memory the file replaced: nothing of it is
+    // asked again, and the rounds after it keep their one retry.
+    const bool retry = !m_roundRetried && !m_roundVoid;
     if (retry) {
         m_confirmCells.insert(m_roundCells.begin(), m_roundCells.end());
         m_confirmItems.insert(m_roundItems.begin(), m_roundItems.end());

@@ -2154,6 +2154,36 @@ TEST_F(ProjectOpenedByTheHost, AnswersOfARoundOnTheWireAreNotTakenOverIt)
     EXPECT_EQ(api->getRawValue(kInputFader, 0, 4), kProjectFader);
 }
 
+// A round the open made void whose answers are then lost ends at its timeout and asks nothing
+// again; the rounds after it keep their one retry: once the session is sent, a crossing whose
+// answers are lost is asked once more and the editor shows the console's value.
+TEST_F(ProjectOpenedByTheHost, AVoidRoundThatIsLostLeavesTheNextRoundItsRetry)
+{
+    const int scenes = sceneRequests();
+    reportAtConsole(kInputFader, 0, 7, 650);
+    console().setSilent(true);
+    const bool asked = waitFor([&] {
+        passTime(kStepMs);
+        return sceneRequests() > scenes && console().nextDueMicros() < 0 && services->waitForIdle(0ms);
+    });
+    const int roundAsked = sceneRequests();
+    ASSERT_NO_FATAL_FAILURE(openProject());
+    console().setSilent(false);
+    ASSERT_TRUE(asked);
+    settle();
+    EXPECT_EQ(sceneRequests(), roundAsked) << "the void round was asked again; before it " << scenes;
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 4), kProjectFader);
+    ASSERT_EQ(transmit(true), kTransferOk);
+    settle();
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_NO_FATAL_FAILURE(crossFader(3, 300, 700));
+    ASSERT_NO_FATAL_FAILURE(loseTheNextRoundsAnswers());
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 300) << "the answers were lost";
+    settle();
+    console().setWireRate(0);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 700) << "the lost round was not asked again";
+}
+
 // Until the opened session is sent, each end holds its own memory: a scene stored from the
 // editor holds the session's mix here and the console's mix there, and stays so. A move at the
 // console's surface shows as usual but fetches no slot over the session's.
