@@ -18,6 +18,8 @@
 // gone (end_ms), with the given number of busy threads per core of the cores the benchmark runs
 // on (taskset picks them) spinning beside it. A run whose fill ended before the quit is an error.
 
+#include "tests/support/LoadedCore.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDirIterator>
@@ -30,9 +32,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include <sched.h>
@@ -194,35 +194,17 @@ void BM_RunCommandToFirstPaintFilledCache(benchmark::State& state)
 BENCHMARK(BM_RunCommandToFirstPaintFilledCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(16);
 
 // Threads that spin at the normal priority, the given number per core this process may run on.
-class BusyCores
+int busyThreadsFor(int perCore)
 {
-public:
-    explicit BusyCores(int perCore)
-    {
-        cpu_set_t cores;
-        CPU_ZERO(&cores);
-        ::sched_getaffinity(0, sizeof cores, &cores);
-        for (int i = 0; i < perCore * CPU_COUNT(&cores); ++i)
-            m_busy.emplace_back([this] {
-                while (!m_done.load(std::memory_order_relaxed)) {
-                }
-            });
-    }
-    ~BusyCores()
-    {
-        m_done.store(true);
-        for (std::thread& thread : m_busy)
-            thread.join();
-    }
-
-private:
-    std::atomic<bool> m_done{false};
-    std::vector<std::thread> m_busy;
-};
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    ::sched_getaffinity(0, sizeof cores, &cores);
+    return perCore * CPU_COUNT(&cores);
+}
 
 void BM_RunCommandEndWhilePicturesAreDrawn(benchmark::State& state)
 {
-    const BusyCores busy(int(state.range(0)));
+    const TBusyThreads busy(busyThreadsFor(int(state.range(0))));
     double endMs = 0;
     double worstMs = 0;
     int runs = 0;

@@ -4,7 +4,8 @@
 // TPinnedToOneCore pins the calling thread to the core it runs on for the scope's length:
 // threads it starts meanwhile, and programs it starts (they inherit its cores), run on that core
 // alone. TLoadedCore does the same and has threads that spin at the normal priority share that
-// core for the scope's length. The calling thread's cores are given back at the end.
+// core for the scope's length. The calling thread's cores are given back at the end. TBusyThreads
+// are the spinning threads alone, on whatever cores the caller may run on.
 
 #include <atomic>
 #include <thread>
@@ -31,28 +32,38 @@ private:
     cpu_set_t m_before{};
 };
 
-class TLoadedCore
+// Threads that spin at the normal priority until they are destroyed, where they were started.
+class TBusyThreads
 {
 public:
-    explicit TLoadedCore(int busyThreads)
+    explicit TBusyThreads(int count)
     {
-        for (int i = 0; i < busyThreads; ++i)
+        for (int i = 0; i < count; ++i)
             m_busy.emplace_back([this] {
                 while (!m_done.load(std::memory_order_relaxed)) {
                 }
             });
     }
-    ~TLoadedCore()
+    ~TBusyThreads()
     {
         m_done.store(true);
         for (std::thread& thread : m_busy)
             thread.join();
     }
-    TLoadedCore(const TLoadedCore&) = delete;
-    TLoadedCore& operator=(const TLoadedCore&) = delete;
+    TBusyThreads(const TBusyThreads&) = delete;
+    TBusyThreads& operator=(const TBusyThreads&) = delete;
+
+private:
+    std::atomic<bool> m_done{false};
+    std::vector<std::thread> m_busy;
+};
+
+class TLoadedCore
+{
+public:
+    explicit TLoadedCore(int busyThreads) : m_busy(busyThreads) {}
 
 private:
     TPinnedToOneCore m_pinned; // first: the busy threads start on the one core
-    std::atomic<bool> m_done{false};
-    std::vector<std::thread> m_busy;
+    TBusyThreads m_busy;
 };
