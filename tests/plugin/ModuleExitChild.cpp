@@ -19,7 +19,7 @@
 #include "plugin/PluginIds.h"
 #include "tests/plugin/ModuleObjects.h"
 #include "tests/plugin/PictureThreads.h"
-#include "tests/support/LoadedCore.h"
+#include "tests/support/ProcessEnd.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -29,7 +29,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 // The font library keeps caches it never frees, filled when Qt first needs a font; they are not
 // the module's.
@@ -45,17 +44,8 @@ CMidiServices* g_services = nullptr;
 // picture threads go to the file the fourth argument names, if any.
 void noteTheEnd(int argc, char** argv)
 {
-    if (argc < 5)
-        return;
-    const int fill = pictureThreads();
-    if (argc > 5)
-        new TLoadedCore(std::atoi(argv[5])); // spins until the process is gone
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    if (FILE* file = std::fopen(argv[4], "w")) {
-        std::fprintf(file, "%lld %d\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, fill);
-        std::fclose(file);
-    }
+    if (argc >= 5)
+        noteEndBegins(argv[4], argc > 5 ? std::atoi(argv[5]) : 0, pictureThreads());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "tests/plugin/PictureThreads.h"
 #include "tests/support/ChildProgram.h"
 #include "tests/support/LoadedCore.h"
+#include "tests/support/ProcessEnd.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -30,7 +31,6 @@
 #include <dlfcn.h>
 
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -354,14 +354,6 @@ TEST_F(Module, WorkASessionCommandLeftGoesWithTheEditorBeforeTheModuleIsUnloaded
 }
 
 namespace {
-
-// The system's monotonic clock in nanoseconds, as the exit child writes it.
-long long monotonicNs()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 // How a host of the exit child ended: on its own core, on an empty picture cache with the
 // background fill on, with the given busy threads sharing that core from its end on.
