@@ -4,8 +4,11 @@
 
 #include "tests/support/LoadedCore.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <thread>
 
 // The system's monotonic clock in nanoseconds.
 inline long long monotonicNs()
@@ -16,9 +19,15 @@ inline long long monotonicNs()
 }
 
 // The end begins now: busyThreads threads spin at the normal priority on the caller's core until
-// the process is gone, and the time and the given count (what was in flight) go to the file.
+// the process is gone, and the time and the given count (what was in flight) go to the file. An
+// end that hangs is cut short with status 4 after a minute, long before the test run's bound.
 inline void noteEndBegins(const char* path, int busyThreads, int inFlight)
 {
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::minutes(1));
+        std::fputs("the end did not finish within a minute\n", stderr);
+        std::_Exit(4);
+    }).detach();
     if (busyThreads > 0)
         new TLoadedCore(busyThreads);
     const long long now = monotonicNs();
