@@ -9,11 +9,15 @@
 #include "memory/model/ParamNameRegistry.h"
 #include "shell/EditorRegistry.h"
 #include "shell/TEditorShell.h"
+#include "shell/WorkspaceTiling.h"
+#include "tests/support/EditorWindowSizes.h"
 #include "tests/support/ShellRig.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
@@ -101,6 +105,42 @@ void BM_BoundRequestAmongOpenWindows(benchmark::State& state)
     state.counters["windows"] = double(rig.shell->primaryWindows().size() + rig.shell->secondaryWindows().size());
 }
 BENCHMARK(BM_BoundRequestAmongOpenWindows)->Arg(4)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// Tile's layout of range(0) of the editor's windows in the workspace of a 1680 x 1050 screen:
+// more than fit side by side from seven on, so they overlap in rows. One frame is 16 ms.
+void BM_TileLaysOutTheEditorsWindows(benchmark::State& state)
+{
+    const std::vector<TileWindow> windows = editorWindowSizes(size_t(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tileRects(QSize(1680, 1000), windows, 22));
+}
+BENCHMARK(BM_TileLaysOutTheEditorsWindows)->Arg(5)->Arg(9)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
+
+// A window of the editor's sizes: it can do with its least size and would like its liked one.
+class SizedWindow : public QWidget
+{
+public:
+    explicit SizedWindow(const TileWindow& sizes) : m_liked(sizes.preferred) { setMinimumSize(sizes.minimum); }
+    QSize sizeHint() const override { return m_liked; }
+
+private:
+    QSize m_liked;
+};
+
+// The whole of Windows > Tile on range(0) frames of the editor's sizes in a workspace of a 1680 x
+// 1050 screen: the frames measured, laid out and moved.
+void BM_TileMovesTheWorkspacesFrames(benchmark::State& state)
+{
+    QMdiArea area;
+    area.resize(1680, 1000);
+    for (const TileWindow& sizes : editorWindowSizes(size_t(state.range(0))))
+        area.addSubWindow(new SizedWindow(sizes))->show();
+    area.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        tileWorkspace(area);
+}
+BENCHMARK(BM_TileMovesTheWorkspacesFrames)->Arg(9)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,9 +2,9 @@
 
 #include "effects/EffectPlacement.h"
 #include "memory/model/CElement.h"
-#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/PowerOnState.h"
+#include "memory/model/SoloRules.h"
 #include "memory/store/CStoreServices.h"
 #include "memory/wire/BulkPacking.h"
 #include "memory/wire/SysexCodec.h"
@@ -131,7 +131,7 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
         return true;
     std::vector<EditedCell> edited;
     std::vector<int32_t> received;
-    const int32_t soloKind = localSoloKind();
+    const int32_t soloKind = localSoloKind(m_memory);
     for (uint32_t p = params.first; p < params.end && int(edited.size()) < change.valueCount(); ++p) {
         for (uint32_t c = channels.first; c < channels.end && int(edited.size()) < change.valueCount(); ++c) {
             const int32_t value = change.value(int(edited.size()));
@@ -146,7 +146,7 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
     // A rule may rewrite a cell the message set (a cap, a mirror of a partner set in the same
     // message): the sender then has to learn the value the console holds. A cell that holds what
     // it was sent, taken as the sender's own memory stores it, goes unreported.
-    followSoloKind(soloKind);
+    followLocalSoloKind(m_memory, soloKind, kFlagsAll);
     std::vector<EditedCell> unchanged;
     for (size_t i = 0; i < edited.size(); ++i) {
         if (element->getValue(edited[i].channel, edited[i].param) == received[i])
@@ -160,6 +160,8 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
 bool CConsoleEmulator::handle(const NS_Sysex::ParameterRequest& request)
 {
     ++m_parameterRequests;
+    if (m_requestedCells.size() == kReceivedValuesKept)
+        m_requestedCells.pop_front();
     m_requestedCells.emplace_back(request.cell.elementIndex(), request.cell.parameter, request.cell.channel);
     const CElement* element = m_memory.element(static_cast<uint32_t>(request.cell.elementIndex()));
     if (!element)
@@ -459,9 +461,9 @@ ModelStatus CConsoleEmulator::setValueAtConsole(uint32_t element, uint32_t param
     CElement* target = m_memory.element(element);
     if (!target)
         return kStatusBadIndex;
-    const int32_t soloKind = localSoloKind();
+    const int32_t soloKind = localSoloKind(m_memory);
     const ModelStatus status = target->setValue(channel, param, value, kFlagsAll);
-    followSoloKind(soloKind);
+    followLocalSoloKind(m_memory, soloKind, kFlagsAll);
     // The edited cell first, then what the console's rules changed with it. A rule that refuses
     // the plain store may still write the cell itself (the solo in/out mode): then it is reported
     // with the others.
@@ -485,7 +487,8 @@ int CConsoleEmulator::parameterRequestCount() const
 std::vector<std::tuple<int, int, int>> CConsoleEmulator::parameterRequestsSince(int first) const
 {
     std::lock_guard lock(m_lock);
-    const size_t from = std::min(m_requestedCells.size(), size_t(std::max(first, 0)));
+    const int dropped = m_parameterRequests - int(m_requestedCells.size());
+    const size_t from = std::min(m_requestedCells.size(), size_t(std::max(first - dropped, 0)));
     return {m_requestedCells.begin() + std::ptrdiff_t(from), m_requestedCells.end()};
 }
 
@@ -542,32 +545,6 @@ void CConsoleEmulator::reportChangedCells(const std::vector<EditedCell>& edited)
         }
         std::memcpy(before, live, entry.bytes);
     }
-}
-
-int32_t CConsoleEmulator::localSoloKind() const
-{
-    return m_memory.element(kBackupSolo)->getValue(0, SoloStateParam::kSoloInOutLocal);
-}
-
-void CConsoleEmulator::followSoloKind(int32_t before)
-{
-    using namespace SoloStateParam;
-    using namespace SoloKindCode;
-    const int32_t local = localSoloKind();
-    if (local == before)
-        return;
-    CElement* state = m_memory.element(kBackupSolo);
-    const int32_t global = state->getValue(0, kSoloInOutGlobal);
-    int32_t follow = local;
-    if (local == kNone) {
-        // The input side let go: the output side it displaced comes back, with its solos.
-        if (global != kInput && global != kInputGroupMaster)
-            return;
-        follow = state->getValue(0, kSoloInOutGlobalBK) == kOutputGroupMaster ? kOutputGroupMaster : kOutputMaster;
-    }
-    // The console's rule stores the kind itself and refuses the write.
-    if (follow != global)
-        state->setValue(0, kSoloInOutGlobal, follow, kFlagsAll);
 }
 
 void CConsoleEmulator::takeSnapshot()

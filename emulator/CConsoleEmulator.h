@@ -194,6 +194,7 @@ public:
     int parameterRequestCount() const;
     // The addresses of the parameter requests taken from the `first`-th on (counted as
     // parameterRequestCount counts), as (element, parameter, channel); a row has 127 for the rest.
+    // Only the last kReceivedValuesKept are kept: the older ones of them are left out.
     std::vector<std::tuple<int, int, int>> parameterRequestsSince(int first) const;
     int ignoredCount() const;
 
@@ -242,11 +243,6 @@ private:
     void reportChangedCells(const std::vector<EditedCell>& edited);
     void takeSnapshot();
     void clearMarks();
-    // A console on its own is the whole cascade: when the kind soloed here changes (from the
-    // kind before the edit), the solo kind its channels follow (the global one) follows it, and
-    // goes back to the output side when the input side lets go.
-    void followSoloKind(int32_t before);
-    int32_t localSoloKind() const;
     void runTimers(int64_t now);
     void sendMeterData(const NS_Sysex::MeterRequest& request);
     void sendClockData();
@@ -296,7 +292,7 @@ private:
     std::deque<ReceivedTrigger> m_effectTriggers; // the last kReceivedValuesKept
     std::map<char, int> m_bulkRequests; // bulk requests taken, by type letter
     int m_parameterRequests = 0;
-    std::vector<std::tuple<int, int, int>> m_requestedCells; // every parameter request's address
+    std::deque<std::tuple<int, int, int>> m_requestedCells; // the last kReceivedValuesKept addresses
     std::map<int, std::vector<uint8_t>> m_orderTables;               // answers set by a test
     std::map<std::tuple<int, int, int, int>, Stream> m_meterStreams; // by group, point, first, count
     std::map<std::tuple<int, int, int>, std::pair<uint8_t, uint8_t>> m_meterLevels;

@@ -4,6 +4,7 @@
 #include "hostapp/CStandInHost.h"
 #include "emulator/CConsoleEmulator.h"
 #include "memory/api/link/TransferResult.h"
+#include "platform/host/MessageText.h"
 #include "platform/win/WinShellFolders.h"
 
 #include <QAction>
@@ -12,14 +13,21 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPointer>
 #include <QProgressDialog>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <atomic>
@@ -29,6 +37,72 @@
 namespace {
 
 constexpr int kProgressWidth = 360;
+
+// While the start-up receive writes the session, the user reaches nothing that would read, replace
+// or change it: the page takes no input (an edit would be overwritten by the rest of the receive
+// and then forgotten), every menu but the one kept is off, and no shortcut acts (the page's
+// Ctrl+S or Ctrl+O would save or open over the receive). The kept menu and the receive's Cancel
+// at the menu bar's right take the user's clicks at once. The page is not switched off as a
+// whole: that would take its windows' activation, and the receive's last redraw with it.
+class StartUpInputHold final : public QObject
+{
+public:
+    StartUpInputHold(QMainWindow& window, QMenu* kept) : m_bar(window.menuBar()), m_page(window.centralWidget())
+    {
+        for (QAction* menu : m_bar->actions()) {
+            if (menu->menu() != kept && menu->isEnabled()) {
+                menu->setEnabled(false);
+                m_menus << menu;
+            }
+        }
+        qApp->installEventFilter(this);
+    }
+    ~StartUpInputHold() override
+    {
+        qApp->removeEventFilter(this);
+        for (const QPointer<QAction>& menu : std::as_const(m_menus))
+            if (menu)
+                menu->setEnabled(true);
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Shortcut:
+            // A shortcut acts on the window whichever widget holds the focus; the menu bar's own
+            // (Alt and a menu's letter) opens only a menu that is on.
+            return target != m_bar;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu:
+        case QEvent::TabletPress:
+        case QEvent::TouchBegin:
+            return inPage(target);
+        default:
+            return false;
+        }
+    }
+
+private:
+    // Also the page's own windows outside the workspace, whose parent it is.
+    bool inPage(QObject* target) const
+    {
+        for (auto* w = qobject_cast<QWidget*>(target); w && m_page; w = w->parentWidget())
+            if (w == m_page)
+                return true;
+        return false;
+    }
+
+    QPointer<QMenuBar> m_bar;
+    QPointer<QWidget> m_page;
+    QList<QPointer<QAction>> m_menus;
+};
 
 } // namespace
 
@@ -45,8 +119,9 @@ CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTex
     resize(996, 716);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Project"));
-    file->addAction(QStringLiteral("&Open Project..."), this, &CHostWindow::openProject);
-    file->addAction(QStringLiteral("&Save Project..."), this, [this] { saveProject(); });
+    m_projectMenu = file;
+    m_sessionCommands << file->addAction(QStringLiteral("&Open Project..."), this, &CHostWindow::openProject);
+    m_sessionCommands << file->addAction(QStringLiteral("&Save Project..."), this, [this] { saveProject(); });
     file->addSeparator();
     // Through the window's close, so that the editor's page sees it coming and may keep the
     // window open, as the close button does.
@@ -55,11 +130,40 @@ CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTex
             QApplication::quit();
     });
     QMenu* editor = menuBar()->addMenu(QStringLiteral("&Editor"));
-    editor->addAction(QStringLiteral("Synchronize from Console..."), this, [this] { synchronizeWithProgress(false); });
-    editor->addAction(QStringLiteral("Synchronize to Console..."), this, [this] { synchronizeWithProgress(true); });
+    m_sessionCommands << editor->addAction(QStringLiteral("Synchronize from Console..."), this,
+                                           [this] { synchronizeWithProgress(false); });
+    m_sessionCommands << editor->addAction(QStringLiteral("Synchronize to Console..."), this,
+                                           [this] { synchronizeWithProgress(true); });
     editor->addSeparator();
     editor->addAction(logDock->toggleViewAction());
     addConsoleMenu();
+
+    // No taller than the menu bar's text, so that showing it moves nothing below the menu bar.
+    m_menuBarProgress = new QWidget(menuBar());
+    m_menuBarProgress->setObjectName(QStringLiteral("start-up progress"));
+    auto* row = new QHBoxLayout(m_menuBarProgress);
+    row->setContentsMargins(0, 0, 4, 0);
+    row->addWidget(new QLabel(QStringLiteral("Receiving the memory from the console..."), m_menuBarProgress));
+    m_menuBarProgressBar = new QProgressBar(m_menuBarProgress);
+    m_menuBarProgressBar->setFixedWidth(kProgressWidth / 3);
+    m_menuBarProgressBar->setMaximumHeight(fontMetrics().height());
+    m_menuBarProgressBar->setTextVisible(false);
+    row->addWidget(m_menuBarProgressBar);
+    auto* cancel = new QToolButton(m_menuBarProgress);
+    cancel->setObjectName(QStringLiteral("cancel start-up receive"));
+    cancel->setText(QStringLiteral("Cancel"));
+    cancel->setAutoRaise(true);
+    cancel->setMaximumHeight(fontMetrics().height() + 4);
+    connect(cancel, &QToolButton::clicked, this, [this] { m_startUpCancelAsked = m_receivingAtStart; });
+    row->addWidget(cancel);
+    m_menuBarProgress->hide();
+    menuBar()->setCornerWidget(m_menuBarProgress, Qt::TopRightCorner);
+}
+
+void CHostWindow::enableSessionCommands(bool on)
+{
+    for (QAction* action : m_sessionCommands)
+        action->setEnabled(on);
 }
 
 void CHostWindow::addConsoleMenu()
@@ -144,7 +248,7 @@ void CHostWindow::openProject()
         return;
     QString error;
     if (!loadProject(path, &error))
-        QMessageBox::warning(this, windowTitle(), error);
+        QMessageBox::critical(this, windowTitle(), wrappableMessage(error));
 }
 
 bool CHostWindow::openProjectFile(const QString& path)
@@ -158,7 +262,7 @@ bool CHostWindow::openProjectFile(const QString& path)
     log(error);
     QTextStream(stderr) << "open failed: " << error << "\n";
     announceOutcome(QStringLiteral("open failed: %1").arg(error));
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("The project could not be opened: %1.").arg(error));
+    QMessageBox::critical(this, windowTitle(), wrappableMessage(error));
     return false;
 }
 
@@ -169,7 +273,7 @@ bool CHostWindow::saveProject(bool ask)
         return false;
     QString error;
     if (FAILED(m_host.saveProject(path, &error))) {
-        QMessageBox::warning(this, windowTitle(), error);
+        QMessageBox::critical(this, windowTitle(), wrappableMessage(error));
         return false;
     }
     m_projectPath = path;
@@ -200,7 +304,7 @@ bool CHostWindow::maySetSessionAside(const QString& before)
         break;
     }
     question = m_projectOrigin == ProjectOrigin::kNone ? question.arg(before) : question.arg(before, name);
-    const auto answer = QMessageBox::question(this, windowTitle(), question,
+    const auto answer = QMessageBox::question(this, windowTitle(), wrappableMessage(question),
                                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                                               QMessageBox::Save);
     if (answer == QMessageBox::Discard)
@@ -236,8 +340,10 @@ void CHostWindow::startUp(const QString& openPath, std::function<void(const QStr
 
 void CHostWindow::receiveAtStart()
 {
+    const QScopedValueRollback receiving(m_receivingAtStart, true);
+    const QScopedValueRollback cancelAsked(m_startUpCancelAsked, false);
     // Nothing the user did is in the session yet: what came from the console, the console holds.
-    if (synchronizeWithProgress(false, false) == S_OK)
+    if (synchronize(false, false, true) == S_OK)
         m_host.markSessionUnchanged();
 }
 
@@ -248,6 +354,12 @@ void CHostWindow::closeEvent(QCloseEvent* event)
     // Agreed once, the close is not asked about again: the page's removal closes the window once
     // more after it has gone, and a session that Discard left changed must not be asked about on
     // an empty screen (whether that second close reaches here is up to the toolkit).
+    if (m_receivingAtStart) {
+        // The session holds part of the console's memory and nothing of the user's: nothing to
+        // ask about. The receive ends at its next step, and with it the start-up.
+        m_startUpCancelAsked = true;
+        m_closeAgreed = true;
+    }
     if (!m_closeAgreed && !mayClose()) {
         event->ignore();
         return;
@@ -263,6 +375,11 @@ void CHostWindow::showEvent(QShowEvent* event)
 }
 
 long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
+{
+    return synchronize(toConsole, reportSuccess, false);
+}
+
+long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar)
 {
     const QString title = toConsole ? QStringLiteral("Synchronize to Console") : QStringLiteral("Synchronize from Console");
     // The outcome as the log and the run command's waiters read it.
@@ -300,6 +417,13 @@ long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
     QObject reports;
     auto* progress = new CHostProgress([&](int done, int total, const QString& label) {
         QMetaObject::invokeMethod(&reports, [&, done, total, label] {
+            if (inMenuBar) {
+                m_menuBarProgress->show();
+                m_menuBarProgressBar->setMaximum(std::max(total, done));
+                m_menuBarProgressBar->setValue(done);
+                m_menuBarProgressBar->setToolTip(label);
+                return;
+            }
             if (!dialog)
                 showDialog();
             dialog->setMaximum(std::max(total, done));
@@ -307,6 +431,12 @@ long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
             if (!label.isEmpty())
                 dialog->setLabelText(label);
         });
+    });
+    enableSessionCommands(false);
+    auto hold = inMenuBar ? std::make_unique<StartUpInputHold>(*this, m_projectMenu) : nullptr;
+    const auto restore = qScopeGuard([this] {
+        m_menuBarProgress->hide();
+        enableSessionCommands(true);
     });
     std::atomic<bool> finished{false};
     long result = S_OK;
@@ -322,8 +452,15 @@ long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
             cancelled = true;
             m_host.cancelSynchronization();
         }
+        // Asked again until the transfer ends: one asked before the transfer began finds none.
+        if (inMenuBar && m_startUpCancelAsked) {
+            cancelled = true;
+            m_host.cancelSynchronization();
+        }
     }
     worker.join();
+    // The box that may follow takes its keys again.
+    hold.reset();
     // Reports still posted reach a dialog that is about to go.
     QCoreApplication::processEvents();
     if (dialog)

@@ -8,17 +8,29 @@
 // or opened (IPersistStream::IsDirty), and then the user whether to save the project first; a
 // close the user agreed to is not asked about again until the window is shown again.
 //
+// The start-up's receive from the console shows its progress at the right of the menu bar, not
+// in a dialog over the window: the user's first clicks on the Project menu, which come while it
+// runs, go where they were meant. Meanwhile nothing that would take, replace or change the session
+// half received is on: the page takes no input, every menu but Project is off with its shortcuts,
+// and in Project only Quit is on; Quit or the window's close cancels the
+// receive and ends the program without asking about the session, which then holds nothing the
+// user did, only part of what the console holds.
+//
 // The project dialogs start in the folder the user last saved a project into, else in the
 // user's documents folder; a project saved under a name without a suffix gets ".krproj".
 //
 // Threads: GUI thread; the synchronise command runs the editor's blocking call on a worker.
 
+#include <QList>
 #include <QMainWindow>
 
 #include <functional>
 
 class CStandInHost;
+class QAction;
+class QMenu;
 class QPlainTextEdit;
+class QProgressBar;
 
 class CHostWindow final : public QMainWindow
 {
@@ -74,6 +86,12 @@ private:
     void announceOutcome(const QString& outcome);
     // The start-up's synchronisation from the console.
     void receiveAtStart();
+    // Runs the synchronise command; its progress in a window-modal dialog, or at the right of the
+    // menu bar with inMenuBar (the start-up's receive), and its result as
+    // synchronizeWithProgress says.
+    long synchronize(bool toConsole, bool reportSuccess, bool inMenuBar);
+    // The host's commands that take or replace the session, on or off.
+    void enableSessionCommands(bool on);
 
     CStandInHost& m_host;
     QPlainTextEdit* m_log;
@@ -84,4 +102,13 @@ private:
     std::function<void(const QString&)> m_outcomeWatcher;
     // The user agreed to close the window (or nothing was left to ask) since it was last shown.
     bool m_closeAgreed = false;
+    // The start-up's receive is running; its progress at the right of the menu bar.
+    bool m_receivingAtStart = false;
+    // Its Cancel, the window's close or Quit came while it ran.
+    bool m_startUpCancelAsked = false;
+    QWidget* m_menuBarProgress;
+    QProgressBar* m_menuBarProgressBar;
+    QList<QAction*> m_sessionCommands;
+    // The one menu the start-up receive leaves on (Quit is in it).
+    QMenu* m_projectMenu = nullptr;
 };

@@ -107,7 +107,7 @@ QString CStandInHost::defaultModulePath()
 bool CStandInHost::start(QString* error)
 {
     if (m_editor) {
-        setError(error, QStringLiteral("already started"));
+        setError(error, QStringLiteral("The editor is already started in this host."));
         return false;
     }
     m_clock = std::make_unique<CSteadyConsoleClock>();
@@ -146,7 +146,8 @@ bool CStandInHost::loadModule(QString* error)
     m_module = dlopen(QFile::encodeName(m_options.modulePath).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!m_module) {
         setError(error,
-                 QStringLiteral("cannot load %1: %2").arg(m_options.modulePath, QString::fromLocal8Bit(dlerror())));
+                 QStringLiteral("Could not load the editor's module %1: %2.")
+                     .arg(m_options.modulePath, QString::fromLocal8Bit(dlerror())));
         return false;
     }
     if (m_options.registerModule) {
@@ -154,7 +155,9 @@ bool CStandInHost::loadModule(QString* error)
         const HRESULT registered = registerServer ? registerServer() : E_FAIL;
         if (FAILED(registered)) {
             setError(error,
-                     QStringLiteral("the plug-in could not register itself (0x%1)")
+                     QStringLiteral("The editor's module %1 could not register itself in the registry file %2 "
+                                    "(code 0x%3).")
+                         .arg(m_options.modulePath, WinRegistry::filePath())
                          .arg(quint32(registered), 8, 16, QLatin1Char('0')));
             return false;
         }
@@ -166,13 +169,15 @@ bool CStandInHost::createObjects(QString* error)
 {
     auto getClassObject = reinterpret_cast<DllGetClassObjectFunction>(dlsym(m_module, "DllGetClassObject"));
     if (!getClassObject) {
-        setError(error, QStringLiteral("the module exports no DllGetClassObject"));
+        setError(error, QStringLiteral("%1 is no editor module for this host: it has no class objects to give.")
+                            .arg(m_options.modulePath));
         return false;
     }
     // The host knows its plug-ins by their registry entries, not by their code.
     CLSID editorClass{};
     if (!findEditorClass(m_options.modulePath, editorClass)) {
-        setError(error, QStringLiteral("%1 is not registered as a plug-in").arg(m_options.modulePath));
+        setError(error, QStringLiteral("The editor's module %1 is not registered as a plug-in in the registry file %2.")
+                            .arg(m_options.modulePath, WinRegistry::filePath()));
         return false;
     }
     IClassFactory* factory = nullptr;
@@ -182,7 +187,7 @@ bool CStandInHost::createObjects(QString* error)
         factory->Release();
     }
     if (FAILED(result) || !m_editor) {
-        setError(error, QStringLiteral("the editor object could not be created"));
+        setError(error, QStringLiteral("The editor's module %1 could not make the editor.").arg(m_options.modulePath));
         return false;
     }
     m_editor->QueryInterface(IID_IMPInitialise, reinterpret_cast<void**>(&m_initialise));
@@ -202,7 +207,9 @@ bool CStandInHost::createObjects(QString* error)
         pages->Release();
     }
     if (!m_initialise || !m_filter || !m_page) {
-        setError(error, QStringLiteral("the editor object lacks an interface the host needs"));
+        setError(error, QStringLiteral("The editor of the module %1 lacks a part this host needs (its page, its "
+                                       "start or its MIDI filter).")
+                            .arg(m_options.modulePath));
         return false;
     }
     m_page->SetObjects(1, &m_editor);
@@ -217,7 +224,8 @@ bool CStandInHost::connectEditor(QString* error)
     const HRESULT result = m_initialise->MPConnect(m_services->controllingUnknown(), output, nullptr, 0, &flags);
     releaseInterface(output);
     if (FAILED(result)) {
-        setError(error, QStringLiteral("MPConnect failed (0x%1)").arg(quint32(result), 8, 16, QLatin1Char('0')));
+        setError(error, QStringLiteral("The editor could not be connected to the host's MIDI ports (code 0x%1).")
+                            .arg(quint32(result), 8, 16, QLatin1Char('0')));
         return false;
     }
     m_services->addEventFilter(m_filter, flags);
@@ -347,12 +355,12 @@ void CStandInHost::markSessionUnchanged()
 HRESULT CStandInHost::saveProject(const QString& path, QString* error)
 {
     if (namesFolder(path)) {
-        setError(error, QStringLiteral("cannot write %1: it names a folder, not a project file").arg(path));
+        setError(error, QStringLiteral("Could not save the project as %1: that is a folder, not a file.").arg(path));
         return E_FAIL;
     }
     IPersistStream* persist = nullptr;
     if (!m_editor || FAILED(m_editor->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist)))) {
-        setError(error, QStringLiteral("no editor"));
+        setError(error, QStringLiteral("Could not save the project %1: the editor is not loaded.").arg(path));
         return E_FAIL;
     }
     CLSID clsid{};
@@ -365,7 +373,9 @@ HRESULT CStandInHost::saveProject(const QString& path, QString* error)
     if (FAILED(saved)) {
         setError(
             error,
-            QStringLiteral("the editor could not save its state (0x%1)").arg(quint32(saved), 8, 16, QLatin1Char('0')));
+            QStringLiteral("Could not save the project %1: the editor could not write its session (code 0x%2).")
+                .arg(path)
+                .arg(quint32(saved), 8, 16, QLatin1Char('0')));
         return saved;
     }
     QSaveFile file(path);
@@ -373,7 +383,7 @@ HRESULT CStandInHost::saveProject(const QString& path, QString* error)
     contents += clsidText(clsid).toLatin1();
     contents.append(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit()) {
-        setError(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        setError(error, QStringLiteral("Could not save the project %1: %2.").arg(path, file.errorString()));
         return E_FAIL;
     }
     return S_OK;
@@ -383,17 +393,19 @@ HRESULT CStandInHost::openProject(const QString& path, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        setError(error, QStringLiteral("Could not open the project %1: %2.").arg(path, file.errorString()));
         return E_FAIL;
     }
     if (file.size() > kMaxProjectBytes) {
-        setError(error, QStringLiteral("%1 is not a project of this host").arg(path));
+        setError(error, QStringLiteral("Could not open %1: it is far larger than any project, so it is no project "
+                                       "of this host.")
+                            .arg(path));
         return E_FAIL;
     }
     const QByteArray contents = file.readAll();
     IPersistStream* persist = nullptr;
     if (!m_editor || FAILED(m_editor->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist)))) {
-        setError(error, QStringLiteral("no editor"));
+        setError(error, QStringLiteral("Could not open the project %1: the editor is not loaded.").arg(path));
         return E_FAIL;
     }
     CLSID clsid{};
@@ -401,17 +413,33 @@ HRESULT CStandInHost::openProject(const QString& path, QString* error)
     const QByteArray header = QByteArray(kProjectMagic, kMagicBytes) + clsidText(clsid).toLatin1();
     if (!contents.startsWith(header) || header.size() != kMagicBytes + kClassTextBytes) {
         persist->Release();
-        setError(error, QStringLiteral("%1 is not a project of this editor").arg(path));
+        if (contents.isEmpty())
+            setError(error, QStringLiteral("Could not open %1: the file is empty.").arg(path));
+        else if (header.startsWith(contents))
+            setError(error, QStringLiteral("Could not open %1: the file is cut short or damaged.").arg(path));
+        else
+            setError(error, QStringLiteral("Could not open %1: it is no project of this editor.").arg(path));
         return E_FAIL;
     }
     const QByteArray body = contents.mid(header.size());
     auto* stream = new CMemoryStream(std::vector<std::uint8_t>(body.begin(), body.end()));
     const HRESULT loaded = persist->Load(stream);
+    // The editor reads a length before its session: a file that ends before it does was cut
+    // short (a copy that stopped, a full disk).
+    const bool cutShort = stream->readPastEnd();
     stream->Release();
     persist->Release();
-    if (loaded != S_OK)
-        setError(error,
-                 QStringLiteral("the editor refused the project (0x%1)").arg(quint32(loaded), 8, 16, QLatin1Char('0')));
+    if (loaded == S_OK)
+        return loaded;
+    if (cutShort)
+        setError(error, QStringLiteral("Could not open %1: the file is cut short or damaged.").arg(path));
+    else if (loaded == E_OUTOFMEMORY)
+        setError(error, QStringLiteral("Could not open %1: there is not enough memory to read it.").arg(path));
+    else
+        setError(error, QStringLiteral("Could not open %1: the editor could not read the session in it; the file is "
+                                       "damaged or was written by another version (code 0x%2).")
+                            .arg(path)
+                            .arg(quint32(loaded), 8, 16, QLatin1Char('0')));
     return loaded;
 }
 

@@ -19,7 +19,8 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
     parser.setApplicationDescription(
         QStringLiteral("Stand-in host of the KR7310 editor plug-in: loads and registers the plug-in, connects it "
                        "to the console emulator (and the machine's MIDI ports), keeps its state in a project "
-                       "file and runs the host's synchronise command."));
+                       "file and runs the host's synchronise command. Each option is taken once: one given again "
+                       "with another value is refused, and a run synchronises in one direction."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show these options."));
     const QCommandLineOption headless(QStringLiteral("headless"),
                                       QStringLiteral("Run the steps below without a window, then exit."));
@@ -66,6 +67,17 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
         QTextStream(stdout) << parser.helpText().replace(QLatin1String("<executable_name>"),
                                                          QLatin1String("kr7310-host"));
         return 0;
+    }
+    // The parser keeps the last value of an option given twice: a run asked to receive and then
+    // to transmit would do the transmit alone and say nothing of the receive.
+    for (const QCommandLineOption* option : {&module, &registry, &open, &sync, &syncOption, &save, &screenshot, &meters}) {
+        QStringList values = parser.values(*option);
+        values.removeDuplicates();
+        if (values.size() > 1) {
+            err << "--" << option->names().constFirst() << " is given more than once, as " << values.join(QLatin1String(" and as "))
+                << ": give it once\n";
+            return 2;
+        }
     }
     out.headless = parser.isSet(headless);
     out.alsaPorts = !parser.isSet(noAlsa);

@@ -1,23 +1,21 @@
 // The stand-in host program: with --headless it runs its steps and exits, else it shows its
 // window with the editor connected and its page inside.
 
-#include "emulator/CConsoleEmulator.h"
+#include "hostapp/CHostLog.h"
 #include "hostapp/CHostWindow.h"
 #include "hostapp/CStandInHost.h"
 #include "hostapp/HostCommandLine.h"
-#include "hostapp/StartUpAfterFirstPaint.h"
-#include "platform/win/WinWindow.h"
+#include "hostapp/HostWindowRun.h"
+#include "platform/host/MessageText.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTextStream>
 #include <QTimer>
 
-#include <functional>
 #include <initializer_list>
 
 #include <time.h>
@@ -26,13 +24,6 @@ namespace {
 
 // The start-up synchronisation waits up to 5 s for each answer of the console.
 constexpr int kScreenshotGiveUpMs = 60000;
-
-// The first window of the editor's page in the host's window, if any.
-QMdiSubWindow* pageWindow(const CHostWindow& window)
-{
-    auto* workspace = qobject_cast<QMdiArea*>(window.page());
-    return workspace && !workspace->subWindowList().isEmpty() ? workspace->subWindowList().first() : nullptr;
-}
 
 // The processor time of all the program's threads so far: unlike the wall time, it hardly
 // depends on what else the machine runs.
@@ -47,7 +38,7 @@ long long processorMs()
 // test comes first.
 bool isPageWindow(const CHostWindow& window, QObject* watched)
 {
-    return qobject_cast<QMdiSubWindow*>(watched) && watched == pageWindow(window);
+    return qobject_cast<QMdiSubWindow*>(watched) && watched == firstPageWindow(window);
 }
 
 // Waits for the first paint of the page's first window and for the end of the start-up step (the
@@ -99,7 +90,7 @@ private:
     QString sourceFields() const
     {
         QStringList fields;
-        QMdiSubWindow* frame = pageWindow(m_window);
+        QMdiSubWindow* frame = firstPageWindow(m_window);
         for (int strip = 0; frame && strip < kStrips; ++strip) {
             auto* s = frame->findChild<QWidget*>(QStringLiteral("ChannelStrip%1").arg(strip));
             QWidget* field = s ? s->findChild<QWidget*>(QStringLiteral("sourcePopup")) : nullptr;
@@ -164,6 +155,9 @@ int main(int argc, char** argv)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // The lines meant for the user go to standard error in their own words from the start, and
+    // to the window's log once there is one.
+    CHostLog hostLog;
     HostCommandLine options;
     // Without a display the toolkit's default platform aborts before a word is printed: the
     // command line is read first, so help and its errors answer, and the runs that need no
@@ -197,33 +191,19 @@ int main(int argc, char** argv)
 
     CStandInHost host({options.modulePath, true, options.alsaPorts, 0});
     CHostWindow window(host);
+    hostLog.showIn(&window);
     QString error;
     if (!host.start(&error)) {
-        QMessageBox::critical(nullptr, window.windowTitle(), error);
+        QMessageBox::critical(nullptr, window.windowTitle(), wrappableMessage(error));
         return 1;
     }
-    window.log(QStringLiteral("module %1 loaded, registered and connected").arg(host.modulePath()));
-    for (const QString& port : host.portList())
-        window.log(QStringLiteral("port %1").arg(port));
-    host.emulator().setMeterSignal(options.movingMeters ? CConsoleEmulator::MeterSignal::kMoving
-                                                        : CConsoleEmulator::MeterSignal::kStill);
-    if (options.runTransport)
-        host.emulator().startTransport();
-    if (const HRESULT shown = host.activatePage(handleOf(&window)); shown != S_OK)
-        window.log(QStringLiteral("the editor's page did not show: 0x%1").arg(quint32(shown), 8, 16, QLatin1Char('0')));
     PagePictureWatch* picture = nullptr;
-    // Once the window is up, so that the progress and a failure are shown over it, and its page
-    // has painted. Made before the picture's watch, which then sees the first paint first.
-    new StartUpAfterFirstPaint(&window, [&window] { return static_cast<QWidget*>(pageWindow(window)); }, [&window, &options, &picture] {
-        window.startUp(options.openPath, [&picture](const QString& outcome) {
-            if (picture)
-                picture->startUpEnded(outcome);
-        });
+    // Made before the picture's watch, which then sees the first paint first.
+    preparePageAndStartUp(host, window, options, [&picture](const QString& outcome) {
+        if (picture)
+            picture->startUpEnded(outcome);
     });
     if (!options.screenshotPath.isEmpty())
         picture = new PagePictureWatch(window, options.screenshotPath, sinceStart);
-    window.show();
-    const int status = app.exec();
-    host.deactivatePage();
-    return status;
+    return runHostWindow(host, window);
 }

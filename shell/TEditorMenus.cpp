@@ -240,7 +240,8 @@ void TEditorMenus::effectMenuActivated()
 void TEditorMenus::syncMenuActivated()
 {
     if (m_resyncAction)
-        m_resyncAction->setEnabled(m_api.isOnline() && m_api.isConsolePresent() && !isSyncDialogOpen());
+        m_resyncAction->setEnabled(m_api.isOnline() && m_api.isConsolePresent() && !isSyncDialogOpen()
+                                   && !m_api.isBulkRunning());
     if (m_offlineAction)
         m_offlineAction->setChecked(!m_api.isOnline());
 }
@@ -263,6 +264,12 @@ void TEditorMenus::askUser2sync()
     QWidget* area = m_api.workspace();
     QWidget* parent = area ? area->parentWidget() : nullptr;
     const QString caption = m_shell.windowTitle() + QStringLiteral(" - Synchronization");
+    // A second transfer would wait inside the first one's wait, and the host's with it; one that
+    // another host command started is told apart from a cable fault.
+    if (m_api.isBulkRunning()) {
+        runMessageBox(m_api, QMessageBox::Warning, parent, caption, QString::fromLatin1(kSyncFailedBusy));
+        return;
+    }
     synchronization dialog(parent, nullptr, true, kSyncDialogFlags);
     dialog.setWindowTitle(caption);
     if (m_api.dialogRunner().exec(dialog) != QDialog::Accepted || dialog.direction_item->checkedId() < 0)

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -11,233 +12,538 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Shares out length among parts that would like wants[i] and need at least needs[i]: each what
-// it would like and an even part of what is left; when that does not fit, each what it needs and
-// what is left in proportion to what it would like beyond that, so that a window of a fixed size
-// keeps it beside a larger one; only when even the needs do not fit, in proportion to the wants.
+int clampTo(int value, int low, int high) { return std::max(low, std::min(value, std::max(low, high))); }
+
+int64_t areaOf(const QRect& r) { return r.isEmpty() ? 0 : int64_t(r.width()) * r.height(); }
+
+// A window's sizes as the layout uses them: never below its least size nor past its largest, and
+// never larger than it would like, which is all its content uses (a fixed picture gains nothing
+// from a frame around it that is larger).
+struct Box
+{
+    QSize least;
+    QSize liked;
+};
+
+std::vector<Box> boxesOf(const std::vector<TileWindow>& windows)
+{
+    std::vector<Box> boxes;
+    boxes.reserve(windows.size());
+    for (const TileWindow& w : windows) {
+        const QSize least = w.minimum.boundedTo(w.maximum);
+        boxes.push_back({least, w.preferred.expandedTo(least).boundedTo(w.maximum.expandedTo(least))});
+    }
+    return boxes;
+}
+
+QSize between(const Box& box, double acrossShare, double downShare)
+{
+    return {box.least.width() + int(std::floor((box.liked.width() - box.least.width()) * acrossShare)),
+            box.least.height() + int(std::floor((box.liked.height() - box.least.height()) * downShare))};
+}
+
+// Frames of these sizes, none over another, inside the workspace: each in turn, in the given
+// order, as high and then as far left as the frames already placed leave room for it (the lowest
+// edge of them, a skyline, is all that is kept). False where one finds no room.
+bool packSkyline(const QSize& visible, const std::vector<QSize>& sizes, const std::vector<size_t>& order,
+                 std::vector<QRect>& placed)
+{
+    struct Segment
+    {
+        int x;
+        int width;
+        int y;
+    };
+    std::vector<Segment> skyline{{0, visible.width(), 0}};
+    placed.assign(sizes.size(), QRect());
+    for (const size_t i : order) {
+        const int w = sizes[i].width();
+        const int h = sizes[i].height();
+        int bestX = -1;
+        int bestY = 0;
+        for (size_t s = 0; s < skyline.size(); ++s) {
+            const int x = skyline[s].x;
+            if (x + w > visible.width())
+                break;
+            int y = 0;
+            for (size_t t = s; t < skyline.size() && skyline[t].x < x + w; ++t)
+                y = std::max(y, skyline[t].y);
+            if (y + h <= visible.height() && (bestX < 0 || y < bestY)) {
+                bestX = x;
+                bestY = y;
+            }
+        }
+        if (bestX < 0)
+            return false;
+        placed[i] = QRect(bestX, bestY, w, h);
+        // The frame's bottom edge replaces the skyline beneath it.
+        std::vector<Segment> next;
+        next.reserve(skyline.size() + 2);
+        bool inserted = false;
+        for (const Segment& seg : skyline) {
+            const int end = seg.x + seg.width;
+            if (end <= bestX || seg.x >= bestX + w) {
+                if (!inserted && seg.x >= bestX + w) {
+                    next.push_back({bestX, w, bestY + h});
+                    inserted = true;
+                }
+                next.push_back(seg);
+                continue;
+            }
+            if (seg.x < bestX)
+                next.push_back({seg.x, bestX - seg.x, seg.y});
+            if (!inserted) {
+                next.push_back({bestX, w, bestY + h});
+                inserted = true;
+            }
+            if (end > bestX + w)
+                next.push_back({bestX + w, end - bestX - w, seg.y});
+        }
+        if (!inserted)
+            next.push_back({bestX, w, bestY + h});
+        skyline.clear();
+        for (const Segment& seg : next) {
+            if (!skyline.empty() && skyline.back().y == seg.y)
+                skyline.back().width += seg.width;
+            else
+                skyline.push_back(seg);
+        }
+    }
+    return true;
+}
+
+// Each frame made larger, right and then down, toward the size its window would like, into room
+// that no other frame takes.
+void growIntoFreeRoom(const QSize& visible, const std::vector<Box>& boxes, std::vector<QRect>& rects)
+{
+    for (size_t i = 0; i < rects.size(); ++i) {
+        QRect& r = rects[i];
+        int right = std::min(visible.width(), r.x() + boxes[i].liked.width());
+        for (size_t j = 0; j < rects.size(); ++j) {
+            const QRect& o = rects[j];
+            if (j != i && o.top() <= r.bottom() && o.bottom() >= r.top() && o.left() >= r.x() + r.width())
+                right = std::min(right, o.left());
+        }
+        r.setWidth(std::max(r.width(), right - r.x()));
+        int bottom = std::min(visible.height(), r.y() + boxes[i].liked.height());
+        for (size_t j = 0; j < rects.size(); ++j) {
+            const QRect& o = rects[j];
+            if (j != i && o.left() <= r.right() && o.right() >= r.left() && o.top() >= r.y() + r.height())
+                bottom = std::min(bottom, o.top());
+        }
+        r.setHeight(std::max(r.height(), bottom - r.y()));
+    }
+}
+
+// Past this many windows, fewer sizes are tried for them side by side, and the rows they overlap
+// in are counted once, at as few as there can be, rather than weighed at every count: the work
+// grows with the square of the windows and more.
+constexpr size_t kWeighedWindows = 40;
+
+// The windows side by side, none over another, each as large as the others leave room for up to
+// the size it would like: packed largest first at the largest sizes between their least sizes
+// and the sizes they would like that let every window in (the widths and the heights found apart,
+// each way first, since a window can often keep its height in a narrower column), then grown
+// into the room left; of the two, the one whose windows cover the most. None where even their
+// least sizes do not fit.
+std::optional<std::vector<QRect>> sideBySide(const QSize& visible, const std::vector<Box>& boxes)
+{
+    std::vector<std::vector<size_t>> orders(3);
+    for (std::vector<size_t>& order : orders) {
+        order.resize(boxes.size());
+        for (size_t i = 0; i < boxes.size(); ++i)
+            order[i] = i;
+    }
+    const auto by = [&boxes](auto key) {
+        return [&boxes, key](size_t a, size_t b) { return key(boxes[a].liked) > key(boxes[b].liked); };
+    };
+    std::stable_sort(orders[0].begin(), orders[0].end(), by([](const QSize& s) { return s.height(); }));
+    std::stable_sort(orders[1].begin(), orders[1].end(), by([](const QSize& s) { return s.width(); }));
+    std::stable_sort(orders[2].begin(), orders[2].end(),
+                     by([](const QSize& s) { return int64_t(s.width()) * s.height(); }));
+    const auto packAt = [&](double across, double down, std::vector<QRect>& placed) {
+        std::vector<QSize> sizes;
+        sizes.reserve(boxes.size());
+        for (const Box& box : boxes)
+            sizes.push_back(between(box, across, down));
+        return std::any_of(orders.begin(), orders.end(),
+                           [&](const std::vector<size_t>& order) { return packSkyline(visible, sizes, order, placed); });
+    };
+    std::vector<QRect> placed;
+    if (packAt(1.0, 1.0, placed))
+        return placed;
+    if (!packAt(0.0, 0.0, placed))
+        return std::nullopt;
+    // The largest share that lets every window in, for one way with the other's share set.
+    const int steps = boxes.size() > kWeighedWindows ? 5 : 8;
+    const auto largest = [&](const std::function<bool(double)>& fits) {
+        double low = 0.0;
+        double high = 1.0;
+        if (fits(high))
+            return high;
+        for (int step = 0; step < steps; ++step) {
+            const double middle = (low + high) / 2;
+            (fits(middle) ? low : high) = middle;
+        }
+        return low;
+    };
+    std::vector<QRect> best;
+    int64_t bestCovered = -1;
+    for (const bool acrossFirst : {true, false}) {
+        double across = 0.0;
+        double down = 0.0;
+        if (acrossFirst) {
+            across = largest([&](double share) { return packAt(share, 0.0, placed); });
+            down = largest([&](double share) { return packAt(across, share, placed); });
+        } else {
+            down = largest([&](double share) { return packAt(0.0, share, placed); });
+            across = largest([&](double share) { return packAt(share, down, placed); });
+        }
+        if (!packAt(across, down, placed))
+            continue;
+        growIntoFreeRoom(visible, boxes, placed);
+        int64_t covered = 0;
+        for (const QRect& r : placed)
+            covered += areaOf(r);
+        if (covered > bestCovered) {
+            best = placed;
+            bestCovered = covered;
+        }
+    }
+    return best;
+}
+
+// The windows, in their order, in consecutive rows whose least widths add up to no more than
+// capacity (a window wider than that alone in its row).
+std::vector<std::pair<size_t, size_t>> rowsWithin(const std::vector<Box>& boxes, int capacity)
+{
+    std::vector<std::pair<size_t, size_t>> rows;
+    int64_t used = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const int w = boxes[i].least.width();
+        if (rows.empty() || used + w > capacity) {
+            rows.emplace_back(i, i + 1);
+            used = w;
+        } else {
+            rows.back().second = i + 1;
+            used += w;
+        }
+    }
+    return rows;
+}
+
+// Shares out length among windows that would like wants[i] and need needs[i]: each what it would
+// like where all fit, else each what it needs and what is left in proportion to what it would
+// like beyond that; only what they need where even that does not fit.
 std::vector<int> share(int length, const std::vector<int>& wants, const std::vector<int>& needs)
 {
     int64_t totalWants = 0;
     int64_t totalNeeds = 0;
-    int64_t totalExtra = 0;
     for (size_t i = 0; i < wants.size(); ++i) {
         totalWants += wants[i];
-        totalNeeds += std::min(needs[i], wants[i]);
-        totalExtra += wants[i] - std::min(needs[i], wants[i]);
+        totalNeeds += needs[i];
     }
-    std::vector<int> parts;
-    parts.reserve(wants.size());
-    const int count = int(wants.size());
-    for (size_t i = 0; i < wants.size(); ++i) {
-        const int need = std::min(needs[i], wants[i]);
-        if (totalWants <= length)
-            parts.push_back(wants[i] + int((length - totalWants) / count));
-        else if (totalNeeds <= length && totalExtra > 0)
-            parts.push_back(need + int((length - totalNeeds) * (wants[i] - need) / totalExtra));
-        else
-            parts.push_back(int(int64_t(length) * wants[i] / totalWants));
+    std::vector<int> parts = needs;
+    if (totalWants <= length)
+        return wants;
+    if (totalNeeds < length && totalWants > totalNeeds) {
+        for (size_t i = 0; i < wants.size(); ++i)
+            parts[i] += int((length - totalNeeds) * (wants[i] - needs[i]) / (totalWants - totalNeeds));
     }
     return parts;
 }
 
-// The cells of the windows, in rows of `perRow`, each row as tall as its tallest window would
-// like and each window as wide as it would like, with what is left over shared evenly.
-std::vector<QRect> cellsOf(const QSize& visible, const std::vector<TileWindow>& windows, int perRow)
+// The rows stacked down the workspace, each later one over the ones before it and starting below
+// their title bars, so that every title bar shows whole. Each row shows a band of the workspace in
+// proportion to the height its windows would like, the last row (on top) all of itself; every
+// window reaches down toward the workspace's bottom as far as it would like, so that none of the
+// workspace is left empty while windows overlap. The rows lie inside the workspace where the
+// title bars above leave room; where they do not, the rows still step down by a title bar, their
+// title bars never below the workspace's bottom. Across, each row's windows lie side by side, the
+// room they leave put where they cover most of what the rows before leave empty.
+std::vector<QRect> layRows(const QSize& visible, const std::vector<Box>& boxes,
+                           const std::vector<std::pair<size_t, size_t>>& rows, int titleHeight)
 {
-    const int count = int(windows.size());
-    const int rows = (count + perRow - 1) / perRow;
-    std::vector<int> rowWants(size_t(rows), 0);
-    std::vector<int> rowNeeds(size_t(rows), 0);
-    for (int i = 0; i < count; ++i) {
-        const size_t row = size_t(i / perRow);
-        rowWants[row] = std::max(rowWants[row], windows[size_t(i)].preferred.height());
-        rowNeeds[row] = std::max(rowNeeds[row], windows[size_t(i)].minimum.height());
+    const int width = visible.width();
+    const int height = visible.height();
+    const size_t count = rows.size();
+    std::vector<int> lowest(count); // the lowest start that keeps the row's least heights inside
+    std::vector<int> liked(count);
+    for (size_t k = 0; k < count; ++k) {
+        int least = 0;
+        for (size_t i = rows[k].first; i < rows[k].second; ++i) {
+            least = std::max(least, boxes[i].least.height());
+            liked[k] = std::max(liked[k], std::min(height, boxes[i].liked.height()));
+        }
+        lowest[k] = std::min(height - least, height - titleHeight);
     }
-    const std::vector<int> heights = share(visible.height(), rowWants, rowNeeds);
-    std::vector<QRect> cells;
+    for (size_t k = count - 1; k-- > 0;)
+        lowest[k] = std::min(lowest[k], lowest[k + 1] - titleHeight);
+    int64_t totalLiked = 0;
+    for (const int l : liked)
+        totalLiked += l;
+    std::vector<double> ideal(count, 0.0);
+    for (size_t k = 1; k < count; ++k)
+        ideal[k] = ideal[k - 1] + double(height) * liked[k - 1] / double(std::max<int64_t>(1, totalLiked));
+    // The bands shrink together until the last row starts where its windows fit above the bottom.
+    const double last = ideal.back();
+    const double scale = last > 0 ? std::clamp(double(lowest.back()), 0.0, last) / last : 0.0;
+    std::vector<QRect> rects(boxes.size());
+    const QRect workspace(QPoint(0, 0), visible);
+    QRegion covered;
     int y = 0;
-    for (int row = 0; row < rows; ++row) {
-        const int first = row * perRow;
-        const int last = std::min(count, first + perRow);
+    for (size_t k = 0; k < count; ++k) {
+        const int earliest = k == 0 ? 0 : y + titleHeight;
+        y = std::max(earliest, std::min(int(std::lround(ideal[k] * scale)), lowest[k]));
+        y = std::max(0, std::min(y, height - titleHeight));
         std::vector<int> wants;
         std::vector<int> needs;
-        for (int i = first; i < last; ++i) {
-            wants.push_back(windows[size_t(i)].preferred.width());
-            needs.push_back(windows[size_t(i)].minimum.width());
+        for (size_t i = rows[k].first; i < rows[k].second; ++i) {
+            needs.push_back(boxes[i].least.width());
+            wants.push_back(std::max(boxes[i].least.width(), std::min(width, boxes[i].liked.width())));
         }
-        const std::vector<int> widths = share(visible.width(), wants, needs);
+        const std::vector<int> widths = share(width, wants, needs);
+        int used = 0;
+        for (const int w : widths)
+            used += w;
+        // The room the row leaves beside it goes where its windows cover the most of the workspace
+        // that the rows before leave empty: at its left, its right, between its windows, or in
+        // the step from the first row's left to the last row's right.
+        const int spare = std::max(0, width - used);
+        const size_t n = widths.size();
+        const auto gapBefore = [&](int way, size_t j) {
+            switch (way) {
+            case 0:
+                return j == 0 ? (count > 1 ? int(int64_t(spare) * int64_t(k) / int64_t(count - 1)) : 0) : 0;
+            case 1:
+                return 0;
+            case 2:
+                return j == 0 ? spare : 0;
+            default:
+                return n > 1 ? (j == 0 ? 0 : int(int64_t(spare) * int64_t(j) / int64_t(n - 1))
+                                                 - int(int64_t(spare) * int64_t(j - 1) / int64_t(n - 1)))
+                             : spare / 2;
+            }
+        };
+        int bestWay = 0;
+        int64_t bestNew = -1;
+        for (int way = 0; way < 4; ++way) {
+            int x = 0;
+            int64_t fresh = 0;
+            for (size_t i = rows[k].first; i < rows[k].second; ++i) {
+                x += gapBefore(way, i - rows[k].first);
+                const int w = widths[i - rows[k].first];
+                const QRect r(x, y, w, clampTo(height - y, boxes[i].least.height(), boxes[i].liked.height()));
+                fresh += areaOf(r.intersected(workspace));
+                for (const QRect& part : covered.intersected(r))
+                    fresh -= areaOf(part);
+                x += w;
+            }
+            if (fresh > bestNew) {
+                bestNew = fresh;
+                bestWay = way;
+            }
+        }
         int x = 0;
-        for (int w : widths) {
-            cells.emplace_back(x, y, w, heights[size_t(row)]);
+        for (size_t i = rows[k].first; i < rows[k].second; ++i) {
+            x += gapBefore(bestWay, i - rows[k].first);
+            const int w = widths[i - rows[k].first];
+            rects[i] = QRect(x, y, w, clampTo(height - y, boxes[i].least.height(), boxes[i].liked.height()));
+            covered += rects[i].intersected(workspace);
             x += w;
         }
-        y += heights[size_t(row)];
     }
-    return cells;
+    return rects;
 }
-
-// How much the windows reach past their cells: the area of what sticks out.
-int64_t overflowOf(const std::vector<QRect>& cells, const std::vector<TileWindow>& windows)
-{
-    int64_t overflow = 0;
-    for (size_t i = 0; i < windows.size(); ++i) {
-        const QSize& least = windows[i].minimum;
-        const int64_t wide = std::max(0, least.width() - cells[i].width());
-        const int64_t tall = std::max(0, least.height() - cells[i].height());
-        overflow += wide * least.height() + tall * least.width() - wide * tall;
-    }
-    return overflow;
-}
-
-int clampTo(int value, int low, int high) { return std::max(low, std::min(value, std::max(low, high))); }
 
 // The area of the frames that lies beyond the workspace.
 int64_t reachPast(const std::vector<QRect>& rects, const QSize& visible)
 {
     const QRect workspace(QPoint(0, 0), visible);
     int64_t past = 0;
-    for (const QRect& r : rects) {
-        const QRect inside = r.intersected(workspace);
-        past += int64_t(r.width()) * r.height() - int64_t(inside.width()) * inside.height();
-    }
+    for (const QRect& r : rects)
+        past += areaOf(r) - areaOf(r.intersected(workspace));
     return past;
 }
 
-int64_t areaOf(const QRect& r) { return r.isEmpty() ? 0 : int64_t(r.width()) * r.height(); }
-
-// Frames of these sizes, stacked in their order, each placed where it covers no part of the
-// title bar of any frame before it: inside the workspace where it can be, as high as it can be,
-// over as little of the frames before it as it can be, as far left as it can be. Its places are
-// the workspace's edges and those the frames before it make (beside one, at one's edge, below
-// one or below its title bar); below the title bars of all the frames before it, it covers none,
-// so some place is always found.
-std::vector<QRect> stackRects(const QSize& visible, const std::vector<QSize>& sizes, int titleHeight)
+// How well each window shows, stacked in its order: the sum of the logarithms of the areas that
+// the windows over it leave, so that a layout where one window hides almost wholly counts less
+// than one where all show a fair part.
+double shownScore(const std::vector<QRect>& rects)
 {
-    std::vector<QRect> placed;
-    std::vector<QRect> bars;
-    for (const QSize& size : sizes) {
-        const int w = size.width();
-        const int h = size.height();
-        std::vector<int> xs{0, visible.width() - w};
-        std::vector<int> ys{0};
-        for (const QRect& p : placed) {
-            xs.insert(xs.end(), {p.x(), p.x() + p.width(), p.x() - w});
-            ys.insert(ys.end(), {p.y() + titleHeight, p.y() + p.height()});
-        }
-        QRect best;
-        std::tuple<int, int, int64_t, int> bestScore{};
-        bool found = false;
-        for (const int x : xs) {
-            // A frame wider than the workspace starts at its left edge.
-            if (x < 0 || (x > visible.width() - w && x != 0))
-                continue;
-            for (const int y : ys) {
-                if (y < 0)
-                    continue;
-                const QRect r(x, y, w, h);
-                if (std::any_of(bars.begin(), bars.end(), [&r](const QRect& bar) { return bar.intersects(r); }))
-                    continue;
-                int64_t over = 0;
-                for (const QRect& p : placed)
-                    over += areaOf(p.intersected(r));
-                const std::tuple<int, int, int64_t, int> score{std::max(0, y + h - visible.height()), y, over, x};
-                if (!found || score < bestScore) {
-                    best = r;
-                    bestScore = score;
-                    found = true;
-                }
-            }
-        }
-        placed.push_back(best);
-        bars.emplace_back(best.topLeft(), QSize(best.width(), titleHeight));
+    QRegion over;
+    double score = 0;
+    for (size_t i = rects.size(); i-- > 0;) {
+        int64_t hidden = 0;
+        for (const QRect& part : over.intersected(rects[i]))
+            hidden += areaOf(part);
+        score += std::log(double(areaOf(rects[i]) - hidden) + 1.0);
+        over += rects[i];
     }
-    return placed;
+    return score;
 }
 
-// The frames stacked at these sizes, each that reaches past the workspace then made smaller by
-// what reaches past, its height first, never below its least size, and stacked again.
-std::vector<QRect> fitInside(const QSize& visible, const std::vector<TileWindow>& windows, std::vector<QSize> sizes,
-                             int titleHeight)
+// The windows parted into rows whose least widths add up to no more than capacity, widest first,
+// each into the first row with room for it (a window wider than that alone in its row), so that
+// the rows leave little room beside them; the last window, which lies on top of the others, in
+// the last row. The order the windows are stacked in, row by row, and the rows in that order.
+std::pair<std::vector<size_t>, std::vector<std::pair<size_t, size_t>>> rowsFilled(const std::vector<Box>& boxes,
+                                                                                   int capacity)
 {
-    std::vector<QRect> rects = stackRects(visible, sizes, titleHeight);
-    for (int pass = 0; pass < 2 && reachPast(rects, visible) > 0; ++pass) {
-        for (size_t i = 0; i < rects.size(); ++i) {
-            const QSize least = windows[i].minimum.boundedTo(windows[i].maximum);
-            const int below = rects[i].y() + rects[i].height() - visible.height();
-            const int beside = rects[i].x() + rects[i].width() - visible.width();
-            if (below > 0)
-                sizes[i].setHeight(std::max(least.height(), sizes[i].height() - below));
-            if (beside > 0)
-                sizes[i].setWidth(std::max(least.width(), sizes[i].width() - beside));
+    const size_t top = boxes.size() - 1;
+    std::vector<size_t> byWidth(top);
+    for (size_t i = 0; i < top; ++i)
+        byWidth[i] = i;
+    std::stable_sort(byWidth.begin(), byWidth.end(), [&boxes](size_t a, size_t b) {
+        return boxes[a].least.width() > boxes[b].least.width();
+    });
+    std::vector<std::vector<size_t>> rows;
+    std::vector<int64_t> used;
+    for (const size_t i : byWidth) {
+        const int w = boxes[i].least.width();
+        size_t k = 0;
+        while (k < rows.size() && used[k] + w > capacity)
+            ++k;
+        if (k == rows.size()) {
+            rows.emplace_back();
+            used.push_back(0);
         }
-        rects = stackRects(visible, sizes, titleHeight);
+        rows[k].push_back(i);
+        used[k] += w;
     }
-    return rects;
+    // The top window joins the row with the most room left that takes it, moved last.
+    std::optional<size_t> roomiest;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        if (used[k] + boxes[top].least.width() <= capacity && (!roomiest || used[k] < used[*roomiest]))
+            roomiest = k;
+    }
+    if (roomiest) {
+        std::vector<size_t> row = std::move(rows[*roomiest]);
+        rows.erase(rows.begin() + std::ptrdiff_t(*roomiest));
+        rows.push_back(std::move(row));
+    } else {
+        rows.emplace_back();
+    }
+    rows.back().push_back(top);
+    std::vector<size_t> order;
+    std::vector<std::pair<size_t, size_t>> spans;
+    for (const std::vector<size_t>& row : rows) {
+        spans.emplace_back(order.size(), order.size() + row.size());
+        order.insert(order.end(), row.begin(), row.end());
+    }
+    return {std::move(order), std::move(spans)};
+}
+
+// How much of the workspace no frame covers, in steps of a twentieth: fewer steps weigh a
+// layout with a large empty block beside its rows below one that fills it, before how well the
+// windows show.
+int emptySteps(const std::vector<QRect>& rects, const QSize& visible)
+{
+    QRegion empty(QRect(QPoint(0, 0), visible));
+    for (const QRect& r : rects)
+        empty -= r;
+    int64_t left = 0;
+    for (const QRect& part : empty)
+        left += areaOf(part);
+    return int(20 * left / std::max<int64_t>(1, int64_t(visible.width()) * visible.height()));
+}
+
+// The windows overlapping in rows: of the ways to part them into rows of about equal least
+// widths, in their order or widest first with the last window's row last, the one that leaves
+// least beyond the workspace, leaves least of it empty and shows the windows best. The order the
+// frames are to be stacked in goes to stacking.
+std::vector<QRect> overlapping(const QSize& visible, const std::vector<Box>& boxes, int titleHeight,
+                               std::vector<size_t>& stacking)
+{
+    const auto fewest = rowsWithin(boxes, visible.width());
+    std::vector<QRect> best = layRows(visible, boxes, fewest, titleHeight);
+    if (boxes.size() > kWeighedWindows)
+        return best;
+    using Score = std::tuple<int64_t, int, double>;
+    const auto scoreOf = [&](const std::vector<QRect>& rects) {
+        return Score{reachPast(rects, visible), emptySteps(rects, visible), -shownScore(rects)};
+    };
+    Score bestScore = scoreOf(best);
+    int widest = 1;
+    for (const Box& box : boxes)
+        widest = std::max(widest, std::min(visible.width(), box.least.width()));
+    // The narrowest rows that make no more than rowCount of them.
+    const auto narrowest = [&](size_t rowCount, const std::function<size_t(int)>& rowsAt) {
+        int low = widest;
+        int high = visible.width();
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (rowsAt(middle) <= rowCount)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return low;
+    };
+    size_t tried = fewest.size();
+    for (size_t rowCount = fewest.size() + 1; rowCount <= boxes.size(); ++rowCount) {
+        const auto rows = rowsWithin(boxes, narrowest(rowCount, [&](int c) { return rowsWithin(boxes, c).size(); }));
+        if (rows.size() <= tried)
+            continue;
+        tried = rows.size();
+        std::vector<QRect> rects = layRows(visible, boxes, rows, titleHeight);
+        const Score score = scoreOf(rects);
+        if (score < bestScore) {
+            best = std::move(rects);
+            bestScore = score;
+        }
+    }
+    std::optional<size_t> lastCount;
+    for (size_t rowCount = 1; rowCount <= boxes.size(); ++rowCount) {
+        const int capacity = narrowest(rowCount, [&](int c) { return rowsFilled(boxes, c).second.size(); });
+        auto [order, rows] = rowsFilled(boxes, capacity);
+        if (rows.size() == lastCount || rows.size() < 2)
+            continue;
+        lastCount = rows.size();
+        std::vector<Box> stacked;
+        stacked.reserve(boxes.size());
+        for (const size_t i : order)
+            stacked.push_back(boxes[i]);
+        const std::vector<QRect> laid = layRows(visible, stacked, rows, titleHeight);
+        const Score score = scoreOf(laid);
+        if (score < bestScore) {
+            best.assign(boxes.size(), QRect());
+            for (size_t k = 0; k < order.size(); ++k)
+                best[order[k]] = laid[k];
+            stacking = std::move(order);
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 } // namespace
 
-std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>& windows, int titleHeight)
+std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>& windows, int titleHeight,
+                             std::vector<size_t>* stacking)
 {
-    const int count = int(windows.size());
-    if (count == 0 || visible.isEmpty())
-        return {};
-    // The squarest grid first, as a plain tile makes it; another only when less sticks out.
-    const int square = int(std::ceil(std::sqrt(double(count))));
-    std::vector<QRect> best = cellsOf(visible, windows, square);
-    int64_t bestOverflow = overflowOf(best, windows);
-    for (int perRow = 1; perRow <= count && bestOverflow > 0; ++perRow) {
-        std::vector<QRect> cells = cellsOf(visible, windows, perRow);
-        if (const int64_t overflow = overflowOf(cells, windows); overflow < bestOverflow) {
-            best = std::move(cells);
-            bestOverflow = overflow;
-        }
+    std::vector<size_t> order(windows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::vector<QRect> rects;
+    if (!windows.empty() && !visible.isEmpty()) {
+        const std::vector<Box> boxes = boxesOf(windows);
+        if (std::optional<std::vector<QRect>> packed = sideBySide(visible, boxes))
+            rects = std::move(*packed);
+        else
+            rects = overlapping(visible, boxes, titleHeight, order);
     }
-    std::vector<QSize> shares;
-    std::vector<QSize> least;
-    for (size_t i = 0; i < windows.size(); ++i) {
-        const QRect& cell = best[i];
-        shares.emplace_back(clampTo(cell.width(), windows[i].minimum.width(), windows[i].maximum.width()),
-                            clampTo(cell.height(), windows[i].minimum.height(), windows[i].maximum.height()));
-        least.push_back(windows[i].minimum.boundedTo(windows[i].maximum));
-    }
-    // Every window fits its cell: side by side, none over another.
-    if (bestOverflow == 0) {
-        std::vector<QRect> rects;
-        for (size_t i = 0; i < windows.size(); ++i)
-            rects.emplace_back(best[i].topLeft(), shares[i]);
-        return rects;
-    }
-    // They must overlap. Each keeps its share of the workspace where that leaves every frame
-    // inside it; else a frame that reaches past is made smaller by what reaches past, and only
-    // where that is not enough do all the frames come down step by step toward their least sizes.
-    // Of layouts that still reach past, one with the last frame (the one on top) inside is taken.
-    const auto score = [&visible](const std::vector<QRect>& rects) {
-        return std::pair<bool, int64_t>{!QRect(QPoint(0, 0), visible).contains(rects.back()), reachPast(rects, visible)};
-    };
-    std::vector<QRect> chosen;
-    std::pair<bool, int64_t> chosenScore{};
-    for (const int step : {4, 3, 2, 1, 0}) {
-        std::vector<QSize> sizes;
-        for (size_t i = 0; i < windows.size(); ++i)
-            sizes.emplace_back(least[i].width() + (shares[i].width() - least[i].width()) * step / 4,
-                               least[i].height() + (shares[i].height() - least[i].height()) * step / 4);
-        std::vector<QRect> rects = fitInside(visible, windows, sizes, titleHeight);
-        const std::pair<bool, int64_t> s = score(rects);
-        if (chosen.empty() || s < chosenScore) {
-            chosen = std::move(rects);
-            chosenScore = s;
-        }
-        if (chosenScore.second == 0)
-            break;
-    }
-    return chosen;
+    if (stacking)
+        *stacking = std::move(order);
+    return rects;
 }
 
 void tileWorkspace(QMdiArea& area)
@@ -274,7 +580,8 @@ void tileWorkspace(QMdiArea& area)
     if (titleHeight <= 0)
         titleHeight = area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &area);
     // Stacked with the active window last, on top, where the keys it takes go; the others with
-    // the tallest first, so that below their title bars the most room is left for the next.
+    // the tallest first, so that below their title bars the most room is left for the next (or
+    // row by row, where the layout chosen stacks them so: see below).
     QMdiSubWindow* active = area.activeSubWindow();
     // No narrower than its whole title beside its icon and three buttons (each about as wide as
     // the bar is tall) needs, so that the user can tell the windows apart.
@@ -302,18 +609,24 @@ void tileWorkspace(QMdiArea& area)
         if (frame->y() > 0)
             visible.setHeight(std::min(visible.height(), frame->y()));
     }
-    std::vector<QRect> rects = tileRects(visible, windows, titleHeight);
+    std::vector<size_t> stacking;
+    std::vector<QRect> rects = tileRects(visible, windows, titleHeight, &stacking);
     // Windows that reach below the workspace bring its scroll bar, which must not cover the ends
     // of their title bars: laid out again beside it.
     const auto reachesBelow = [&](const QRect& r) { return r.bottom() >= visible.height(); };
     if (std::any_of(rects.begin(), rects.end(), reachesBelow)) {
         const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area.verticalScrollBar());
-        rects = tileRects(QSize(visible.width() - bar, visible.height()), windows, titleHeight);
+        rects = tileRects(QSize(visible.width() - bar, visible.height()), windows, titleHeight, &stacking);
     }
-    for (size_t i = 0; i < rects.size(); ++i) {
+    // No layout (no room beside the scroll bar): the windows stay as they are, in their order.
+    if (rects.empty())
+        return;
+    for (size_t i = 0; i < rects.size(); ++i)
         frames[i]->setGeometry(rects[i]);
+    // Raised in the order the layout stacks them, which keeps every title bar clear of the frames
+    // over it.
+    for (const size_t i : stacking)
         frames[i]->raise();
-    }
     for (QMdiSubWindow* frame : minimised)
         frame->raise();
 }

@@ -115,15 +115,15 @@ void setSmallFont(QWidget* widget)
     widget->setFont(font);
 }
 
-// A panel of the form: shape StyledPanel, Raised unless told, line width 0, its picture.
-QFrame* panel(QWidget* parent, const char* name, QRect geometry, const char* background,
-              QFrame::Shape shape = QFrame::StyledPanel, QFrame::Shadow shadow = QFrame::Raised)
+// A panel of the form, its picture: the form's panels have a line width of 0, so they draw no
+// outline. This toolkit's style would draw a styled panel's frame at any width, which showed as
+// an empty outlined box where an effect hides the groups inside it.
+QFrame* panel(QWidget* parent, const char* name, QRect geometry, const char* background)
 {
     // A group that would run past its parent's edge (the MIX box's dial box would, by 3 pixels)
-    // ends at that edge, so its outline shows whole.
+    // ends at that edge.
     auto* frame = place(new QFrame(parent), name, geometry.intersected(parent->rect()));
-    frame->setFrameShape(shape);
-    frame->setFrameShadow(shadow);
+    frame->setFrameShape(QFrame::NoFrame);
     frame->setLineWidth(0);
     frame->setMidLineWidth(0);
     if (background)
@@ -236,11 +236,11 @@ void genericEditor::buildForm()
     triggerGroup = panel(this, "triggerGroup", {556, 263, 152, 75}, "15070.png");
     smallMeter = panel(this, "smallMeter", {556, 27, 229, 127}, "15005_EE_02.png");
     GR = panel(this, "GR", {556, 154, 149, 127}, "15054_EE_104.png");
-    GR_51 = panel(this, "GR_51", {556, 154, 229, 127}, "15061_EE_110.png", QFrame::NoFrame, QFrame::Plain);
+    GR_51 = panel(this, "GR_51", {556, 154, 229, 127}, "15061_EE_110.png");
     rev51Group = panel(this, "rev51Group", {556, 164, 229, 111}, "15056_EE_106.png");
     largeMeter = panel(this, "largeMeter", {556, 27, 229, 127}, "15005_EE_08.png");
     radioInOutMeterGroup =
-        panel(this, "radioInOutMeterGroup", {556, 12, 92, 14}, "EE_InOutMeter.png", QFrame::StyledPanel, QFrame::Plain);
+        panel(this, "radioInOutMeterGroup", {556, 12, 92, 14}, "EE_InOutMeter.png");
     QNF8Group = panel(this, "QNF8Group", {644, 343, 139, 105}, "EE_QNF8.png");
     TrsdGroup = panel(this, "TrsdGroup", {644, 343, 139, 105}, "EE_Turnsonde.png");
     plyRecGroup = panel(this, "plyRecGroup", {556, 263, 152, 75}, "15052_EE_102.png");
@@ -257,7 +257,7 @@ void genericEditor::buildDialBank(QFrame* bank, int n)
     const QByteArray groupName = "dialGroup_" + QByteArray::number(n);
     QFrame* group = panel(bank, groupName.constData(),
                           QRect(QPoint(kGroupX + kGroupStepX * (k % 4), kGroupY + kGroupStepY * (k / 4)), kGroupSize),
-                          "15042_EE_31-2.png", QFrame::NoFrame, QFrame::Plain);
+                          "15042_EE_31-2.png");
     group->setLineWidth(1);
     group->setMinimumSize(kGroupSize);
 
@@ -447,7 +447,7 @@ void genericEditor::buildSpecialGroups()
     }
 
     // Equaliser and rotation add-on controls.
-    QNF8TypeGroup = panel(QNF8Group, "QNF8TypeGroup", {16, 56, 101, 41}, nullptr, QFrame::NoFrame);
+    QNF8TypeGroup = panel(QNF8Group, "QNF8TypeGroup", {16, 56, 101, 41}, nullptr);
     auto* typeIds = new QButtonGroup(QNF8TypeGroup);
     DriveButton = radio(QNF8TypeGroup, "DriveButton", {29, 3}, QSize(49, 14), 1,
                         {"EE_Drive_Off.png", "EE_Drive_Down.png", "EE_Drive_On.png"});
@@ -456,7 +456,7 @@ void genericEditor::buildSpecialGroups()
     typeIds->addButton(DriveButton);
     typeIds->addButton(CleanButton);
     FlatButton = toggle(QNF8Group, "FlatButton", {45, 10, 49, 14}, CToggleControl::Push, nullptr, true);
-    TrsdButtonGroup = panel(TrsdGroup, "TrsdButtonGroup", {16, 56, 101, 41}, nullptr, QFrame::NoFrame);
+    TrsdButtonGroup = panel(TrsdGroup, "TrsdButtonGroup", {16, 56, 101, 41}, nullptr);
     auto* rotationIds = new QButtonGroup(TrsdButtonGroup);
     CAVButton = radio(TrsdButtonGroup, "CAVButton", {29, 3}, QSize(49, 14), 0,
                       {"EE_CAV_Off.png", "EE_CAV_Down.png", "EE_CAV_On.png"});

@@ -1,5 +1,7 @@
 #include "memory/model/SoloRules.h"
 
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/CellAccessRecording.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/LinkRuleHelpers.h"
@@ -382,4 +384,30 @@ bool userLayerRule(CElement* const* elements, ChangeRef& change, uint32_t flags)
                 writeCell(elements, kUserAssignableLayer, layer, s, 0, flags);
     clearLayerMasterSolo(elements, layer, strip, flags, true);
     return true;
+}
+
+int32_t localSoloKind(const CMixerMemory& memory)
+{
+    // Not a read a rule decides from: an edit that leaves the kind alone reads it at no end.
+    const CellAccessRecording::Pause upkeep;
+    return memory.element(kBackupSolo)->getValue(0, kSoloInOutLocal);
+}
+
+void followLocalSoloKind(CMixerMemory& memory, int32_t localBefore, uint32_t flags)
+{
+    const int32_t local = localSoloKind(memory);
+    if (local == localBefore)
+        return;
+    CElement* state = memory.element(kBackupSolo);
+    const int32_t global = state->getValue(0, kSoloInOutGlobal);
+    int32_t follow = local;
+    if (local == kKindNone) {
+        if (global != kKindInput && global != kKindInputGroupMaster)
+            return;
+        follow = state->getValue(0, kSoloInOutGlobalBK) == kKindOutputGroupMaster ? kKindOutputGroupMaster
+                                                                                  : kKindOutputMaster;
+    }
+    // The kind's rule stores it itself and refuses the write.
+    if (follow != global)
+        state->setValue(0, kSoloInOutGlobal, follow, flags);
 }

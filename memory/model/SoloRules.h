@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class CMixerMemory;
+
 // kUserAssignableLayer: four layers (the channel) of sixteen strips (the parameter).
 inline constexpr uint32_t kUserLayerCount = 4;
 inline constexpr uint32_t kUserLayerStrips = 16;
@@ -26,3 +28,12 @@ void clearAllSolos(CElement* const* elements, uint32_t flags);
 // channel, strip the parameter of kUserAssignableLayer); with checkOthers, only when no other
 // strip of the four layers shows the same master.
 void clearLayerMasterSolo(CElement* const* elements, uint32_t layer, uint32_t strip, uint32_t flags, bool checkOthers);
+
+// A console on its own is its whole cascade: when the kind soloed on it (the local kind)
+// changes, the kind its channels follow (the global one) follows it, and goes back to the
+// output side, whose solos come back, when the input side lets go. The console does this after
+// every change it takes; the editor does the same after each of its own edits, so the console's
+// reports of the kinds hold what the editor already wrote, and the edits after it read at both
+// ends what the console's rules read. localBefore is the local kind before the change.
+int32_t localSoloKind(const CMixerMemory& memory);
+void followLocalSoloKind(CMixerMemory& memory, int32_t localBefore, uint32_t flags);

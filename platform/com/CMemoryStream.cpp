@@ -31,6 +31,8 @@ HRESULT CMemoryStream::Read(void* buffer, ULONG bytes, ULONG* bytesRead)
     m_position += count;
     if (bytesRead)
         *bytesRead = count;
+    if (count != bytes)
+        m_readPastEnd = true;
     return count == bytes ? S_OK : S_FALSE;
 }
 
@@ -101,4 +103,10 @@ std::uint64_t CMemoryStream::position() const
 {
     std::lock_guard lock(m_mutex);
     return m_position;
+}
+
+bool CMemoryStream::readPastEnd() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_readPastEnd;
 }

@@ -25,6 +25,8 @@ public:
 
     std::vector<std::uint8_t> contents() const;
     std::uint64_t position() const;
+    // Whether a read asked for more than was left: the reader met the end of what it was given.
+    bool readPastEnd() const;
 
 private:
     ~CMemoryStream() override = default;
@@ -33,4 +35,5 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::uint8_t> m_bytes;
     std::uint64_t m_position = 0;
+    bool m_readPastEnd = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/host/CImageLibrary.h"
 #include "platform/host/DrawingCodeDigest.h"
+#include "platform/host/HostLogCategory.h"
 #include "platform/host/ThreadSanitizer.h"
 
 #include <QCryptographicHash>
@@ -26,6 +27,8 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcHostPictures, kUserLogCategory)
 
 namespace {
 
@@ -394,7 +397,9 @@ bool CImageDiskCache::prepareFolder() const
 void CImageDiskCache::sayNotKept(const QString& why) const
 {
     if (!m_notKeptSaid.exchange(true))
-        qWarning("CImageDiskCache: the pictures are drawn in memory, not kept on disk: %s", qPrintable(why));
+        qCWarning(lcHostPictures, "The pictures of the editor's windows are drawn in memory this time, not kept on "
+                                  "disk: %s.",
+                  qPrintable(why));
 }
 
 QString CImageDiskCache::openFolders() const
@@ -438,9 +443,10 @@ QString CImageDiskCache::openFolders() const
                 [](int, const char* file) { return isPictureName(file) || isTemporaryName(file) || isFilledMarkName(file); },
                 std::numeric_limits<time_t>::max());
         m_keepOtherBuilds = !rootWasOpen;
-        qWarning("CImageDiskCache: %s could be written by other users; it is now its user's alone, and the pictures "
-                 "found in it are drawn anew",
-                 qPrintable(rootWasOpen ? m_root : m_folder));
+        qCWarning(lcHostPictures,
+                  "The picture folder %s could be written by other users: it is now yours alone, and the pictures "
+                  "found in it are drawn anew.",
+                  qPrintable(rootWasOpen ? m_root : m_folder));
     }
     // Marks this code's pictures as in use: another code's clean-up keeps the folders used last.
     ::futimens(folderFd, nullptr);

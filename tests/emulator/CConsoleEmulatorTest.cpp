@@ -19,7 +19,9 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -140,6 +142,29 @@ TEST_F(ConsoleEmulatorTest, KeepsTheLastReceivedValuesOnly)
     ASSERT_EQ(log.size(), CConsoleEmulator::kReceivedValuesKept);
     EXPECT_EQ(log.front().value, 5);
     EXPECT_EQ(log.back().value, (total - 1) % 1000);
+}
+
+// A stand-in host's session asks for cells for hours: the addresses a test reads back stay few.
+TEST_F(ConsoleEmulatorTest, KeepsTheAddressesOfTheLastParameterRequestsOnly)
+{
+    const char* const kRequests[] = {"F0 mk 30 md 7F 01 1C 00 05 F7", "F0 mk 30 md 7F 01 4F 7F 01 F7"};
+    for (const char* request : kRequests)
+        receive(request);
+    const std::vector<std::tuple<int, int, int>> both = console.parameterRequestsSince(0);
+    ASSERT_EQ(both.size(), 2u);
+    ASSERT_NE(both[0], both[1]);
+    const int total = int(CConsoleEmulator::kReceivedValuesKept) * 3 + 7;
+    for (int i = 2; i < total; ++i)
+        receive(kRequests[i % 2]);
+    out.take();
+    EXPECT_EQ(console.parameterRequestCount(), total);
+    const std::vector<std::tuple<int, int, int>> kept = console.parameterRequestsSince(0);
+    ASSERT_EQ(kept.size(), CConsoleEmulator::kReceivedValuesKept);
+    EXPECT_EQ(kept.front(), both[(total - kept.size()) % 2]);
+    EXPECT_EQ(kept.back(), both[(total - 1) % 2]);
+    // Counted as parameterRequestCount counts, however many were dropped before.
+    EXPECT_EQ(console.parameterRequestsSince(total - 2), (std::vector{both[(total - 2) % 2], both[(total - 1) % 2]}));
+    EXPECT_TRUE(console.parameterRequestsSince(total).empty());
 }
 
 TEST_F(ConsoleEmulatorTest, IgnoresWhatIsNotForIt)

@@ -74,12 +74,10 @@ TEST_F(HelpDocumentHost, TheUserGuideNamesEveryItemOfTheWindowsMenu)
     ASSERT_TRUE(host.start(nullptr));
     QMainWindow window;
     ASSERT_NE(showPage(host, window), nullptr);
-    QAction* windows = nullptr;
-    for (QAction* top : window.menuBar()->actions())
-        windows = top->text() == QStringLiteral("&Windows") ? top : windows;
-    ASSERT_TRUE(windows && windows->menu());
+    QMenu* windows = topMenu(window.menuBar(), QStringLiteral("&Windows"));
+    ASSERT_NE(windows, nullptr);
     int named = 0;
-    for (QAction* item : windows->menu()->actions()) {
+    for (QAction* item : windows->actions()) {
         if (item->isSeparator())
             continue;
         SCOPED_TRACE(item->text().toStdString());
@@ -143,12 +141,10 @@ TEST_F(HelpDocumentHost, TheUserGuideTellsHowAnAuxSendSwitchesOnAndWhatTheConsol
     CStandInHost host(options());
     ASSERT_TRUE(host.start(nullptr));
     CHostWindow window(host);
-    QAction* console = nullptr;
-    for (QAction* top : window.menuBar()->actions())
-        console = top->text() == QStringLiteral("&Console") ? top : console;
-    ASSERT_TRUE(console && console->menu());
+    QMenu* console = topMenu(window.menuBar(), QStringLiteral("&Console"));
+    ASSERT_NE(console, nullptr);
     EXPECT_TRUE(guide.contains(QLatin1String("Console menu")));
-    for (QAction* item : console->menu()->actions()) {
+    for (QAction* item : console->actions()) {
         if (item->isSeparator())
             continue;
         SCOPED_TRACE(item->text().toStdString());

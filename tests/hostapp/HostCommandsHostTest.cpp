@@ -9,19 +9,24 @@
 #include "tests/support/MenuItems.h"
 
 #include "emulator/CConsoleEmulator.h"
+#include "hostapp/CHostLog.h"
 #include "hostapp/CHostWindow.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "platform/host/CImageDiskCache.h"
 #include "tests/support/ConsoleItems.h"
 
 #include <QDir>
 #include <QAbstractButton>
 #include <QPlainTextEdit>
+#include <QMessageBox>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 
 namespace {
@@ -155,7 +160,7 @@ TEST_F(HostCommands, AProjectThatCannotBeOpenedAtTheStartIsShownInABoxAndOnStand
                QStringLiteral("--open"), path("missing.krproj"), QStringLiteral("--screenshot"), path("open.png")});
     ASSERT_TRUE(run.waitForFinished(60000));
     const QString err = QString::fromLocal8Bit(run.readAllStandardError());
-    EXPECT_TRUE(err.contains(QStringLiteral("cannot read %1").arg(path("missing.krproj")))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("Could not open the project %1").arg(path("missing.krproj")))) << err.toStdString();
     EXPECT_EQ(run.exitCode(), 0);
 
     // The window shows it in a box over itself.
@@ -166,6 +171,118 @@ TEST_F(HostCommands, AProjectThatCannotBeOpenedAtTheStartIsShownInABoxAndOnStand
     EXPECT_FALSE(window.openProjectFile(path("missing.krproj")));
     ASSERT_EQ(dialogs.boxes().size(), 1);
     EXPECT_TRUE(dialogs.boxes().front().contains(path("missing.krproj"))) << dialogs.boxes().front().toStdString();
+    takeDownPage(host);
+}
+
+// The host's own boxes for an open or a save that failed are whole sentences that name the file
+// and say what is wrong, under the critical icon; a project cut short is called so, in the window
+// and on the command line alike.
+TEST_F(HostCommands, AnOpenOrASaveThatFailedNamesTheFileAndWhatIsWrong)
+{
+    CStandInHost host(options());
+    CHostWindow window(host);
+    start(host, window);
+    const QString whole = path("whole.krproj");
+    ASSERT_EQ(host.saveProject(whole, nullptr), S_OK);
+    QFile wholeFile(whole);
+    ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = wholeFile.readAll();
+    ASSERT_GT(bytes.size(), 5000);
+    const auto write = [](const QString& at, const QByteArray& contents) {
+        QFile file(at);
+        return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+    };
+    ASSERT_TRUE(write(path("half.krproj"), bytes.left(5000)));
+    ASSERT_TRUE(write(path("head.krproj"), bytes.left(5)));
+    ASSERT_TRUE(write(path("empty.krproj"), QByteArray()));
+    ASSERT_TRUE(write(path("notes.krproj"), QByteArrayLiteral("a shopping list\n")));
+
+    struct Case
+    {
+        const char* what;
+        bool save;
+        const char* file;
+        const char* says;
+    };
+    const Case kCases[] = {
+        {"a project cut short", false, "half.krproj", "the file is cut short or damaged."},
+        {"a project cut within the host's mark", false, "head.krproj", "the file is cut short or damaged."},
+        {"an empty file", false, "empty.krproj", "the file is empty."},
+        {"a file that is no project", false, "notes.krproj", "it is no project of this editor."},
+        {"a file that is not there", false, "missing.krproj", "No such file"},
+        {"a save where a folder now stands", true, "whole.krproj", "that is a folder, not a file."},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ShownDialogs dialogs;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        dialogs.onBox = [&icon](QMessageBox& box) { icon = box.icon(); };
+        if (c.save) {
+            // The project opened is saved in place when the user quits, but a folder has taken
+            // its name meanwhile.
+            ASSERT_TRUE(window.openProjectFile(whole));
+            changeSession(host, 640);
+            ASSERT_TRUE(QFile::remove(whole) && QDir().mkpath(whole));
+            dialogs.buttons = {QStringLiteral("Save")};
+            EXPECT_FALSE(window.mayClose());
+            ASSERT_EQ(dialogs.boxes().size(), 2) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        } else {
+            EXPECT_FALSE(window.openProjectFile(path(c.file)));
+            ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        }
+        const QString box = dialogs.boxes().back();
+        EXPECT_TRUE(box.startsWith(QLatin1String("Could not "))) << box.toStdString();
+        EXPECT_TRUE(box.contains(path(c.file))) << box.toStdString();
+        EXPECT_TRUE(box.contains(QLatin1String(c.says))) << box.toStdString();
+        EXPECT_TRUE(box.endsWith(QLatin1Char('.'))) << box.toStdString();
+        EXPECT_EQ(icon, QMessageBox::Critical);
+    }
+    takeDownPage(host);
+
+    QProcess run;
+    run.start(QStringLiteral(KR_HOST_PROGRAM),
+              {QStringLiteral("--headless"), QStringLiteral("--no-alsa"), QStringLiteral("--registry"),
+               path("half-registry.json"), QStringLiteral("--open"), path("half.krproj")});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("Could not open %1: the file is cut short or damaged.").arg(path("half.krproj"))))
+        << err.toStdString();
+    EXPECT_EQ(run.exitCode(), 1);
+}
+
+// What the picture cache says to the user (its folder is not used, or was made private) shows in
+// the host's log in plain words, also when the drawing thread says it and when it was said
+// before the window was given; standard error has the same words.
+TEST_F(HostCommands, ThePictureCachesWordsForTheUserShowInTheHostLog)
+{
+    CHostLog hostLog;
+    // A root that is a file: no folder can be made under it.
+    const QString blocked = path("blocked");
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const auto sayFromADrawingThread = [](const QString& root) {
+        std::thread drawing([root] { EXPECT_FALSE(CImageDiskCache(root, "code 1").writable()); });
+        drawing.join();
+    };
+    sayFromADrawingThread(blocked + QStringLiteral("/early"));
+    CStandInHost host(options());
+    CHostWindow window(host);
+    hostLog.showIn(&window);
+    start(host, window);
+    sayFromADrawingThread(blocked + QStringLiteral("/late"));
+    auto* log = window.findChild<QPlainTextEdit*>();
+    ASSERT_NE(log, nullptr);
+    for (const char* root : {"/early", "/late"}) {
+        SCOPED_TRACE(root);
+        const QString line = QStringLiteral("The pictures of the editor's windows are drawn in memory this time, not kept "
+                                            "on disk: %1 cannot be made: ")
+                                 .arg(blocked + QLatin1String(root));
+        EXPECT_TRUE(processUntil([&] { return log->toPlainText().contains(line); })) << log->toPlainText().toStdString();
+        EXPECT_EQ(hostLog.lines().filter(line).size(), 1);
+    }
+    EXPECT_FALSE(log->toPlainText().contains(QLatin1String("CImageDiskCache"))) << log->toPlainText().toStdString();
     takeDownPage(host);
 }
 

@@ -179,13 +179,18 @@ TEST_F(OfflineEditsHost, ATransferFromTheConsoleAsksBeforeItReplacesEditsMadeOff
     auto& [offline, resync, fromConsole, toConsole] = commands;
     QWidget* first = onKey(area, 0);
     QWidget* second = onKey(area, 1);
-    ASSERT_TRUE(first && second);
+    QWidget* fourth = onKey(area, 3);
+    ASSERT_TRUE(first && second && fourth);
 
-    // Offline: input 1's ON key twice (one cell, back where it was) and input 2's once.
+    // Offline: input 1's ON key twice (back where it was: no edit) and the keys of inputs 2 and 4
+    // once each, two edits.
     offline->trigger();
     const int heard = host->emulator().receivedCount();
-    for (QWidget* key : {first, first, second})
+    // Apart as a user's clicks are, each seen on the screen before the next.
+    for (QWidget* key : {first, first, second, fourth}) {
         QTest::mouseClick(key, Qt::LeftButton);
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+    }
     offline->trigger();
     ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
     EXPECT_EQ(host->emulator().value(kInputChannelOn, 0, 1), 1) << "going online sent nothing";
@@ -409,7 +414,8 @@ TEST_F(OfflineEditsHost, AnOpenedSessionIsAskedAboutUntilATransferTakesItToTheCo
             << dialogs.shown.join(QLatin1Char('|')).toStdString();
     }
     constexpr const char* kWhole =
-        "The opened session, never sent to the console, will be replaced by the console's values. Go on?";
+        "The current memory and the libraries of the opened session, never sent to the console, will be replaced by "
+        "the console's values. Go on?";
     constexpr const char* kLibraries =
         "The libraries of the opened session, never sent to the console, will be replaced by the console's values. "
         "Go on?";
@@ -459,6 +465,43 @@ TEST_F(OfflineEditsHost, AnOpenedSessionIsAskedAboutUntilATransferTakesItToTheCo
     }
 }
 
+// A project is the whole session, its libraries too: one saved while they were empty empties a
+// scene stored since when it is opened, and a transfer from the console of every library then
+// names the libraries as well as the current memory, however empty the project's were.
+TEST_F(OfflineEditsHost, AProjectWithEveryLibraryEmptyIsNamedWholeWhenATransferWouldReplaceIt)
+{
+    auto& [offline, resync, fromConsole, toConsole] = commands;
+    QMenuBar* bar = window->menuBar();
+    QAction* saveProject = menuItem(bar, QStringLiteral("&Project"), QStringLiteral("&Save Project..."));
+    QAction* openProject = menuItem(bar, QStringLiteral("&Project"), QStringLiteral("&Open Project..."));
+    ASSERT_TRUE(saveProject && openProject);
+    {
+        ShownDialogs dialogs;
+        dialogs.fileNames = {path("empty.krproj")};
+        saveProject->trigger();
+        ASSERT_TRUE(QFile::exists(path("empty.krproj"))) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+    }
+    const SceneLibrary library = openSceneLibrary();
+    ASSERT_TRUE(library.list && library.store);
+    ASSERT_TRUE(storeScene(library, 3));
+    ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+    {
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Discard")};
+        dialogs.fileNames = {path("empty.krproj")};
+        openProject->trigger();
+        ASSERT_EQ(dialogs.files().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+    }
+    give({"Re-Synchronize... from the console, all libraries, declined", resync, "Console -> PC", true,
+          "The current memory and the libraries of the opened session (it held no library entries, so they are "
+          "empty), never sent to the console, will be replaced by the console's values. Go on?",
+          "No", Outcome::kNothing});
+    give({"Re-Synchronize... from the console, current memory, declined", resync, "Console -> PC", false,
+          "The current memory of the opened session, never sent to the console, will be replaced by the console's "
+          "values. Go on?",
+          "No", Outcome::kNothing});
+}
+
 // A host may put the editor's page away, asking nothing, and show its own window again without
 // it: its Synchronize from Console still has a user to ask, and asks with the question standing
 // alone. No keeps the opened session; Yes takes the console's memory, after which nothing is left
@@ -490,9 +533,11 @@ TEST_F(OfflineEditsHost, AHostThatPutThePageAwayStillAsksBeforeItsReceiveReplace
     // The page's removal closed the host window; this host shows it again without the page.
     window->show();
     ASSERT_TRUE(window->isVisible());
-    // The session holds no library entry: its current memory is all there is to replace.
-    constexpr const char* kCurrent = "The current memory of the opened session, never sent to the console, will be "
-                                     "replaced by the console's values. Go on?";
+    // The session holds no library entry: the question names its libraries all the same, which
+    // the open left empty, and says so.
+    constexpr const char* kCurrent = "The current memory and the libraries of the opened session (it held no library "
+                                     "entries, so they are empty), never sent to the console, will be replaced by the "
+                                     "console's values. Go on?";
     give({"declined", fromConsole, nullptr, true, kCurrent, "No", Outcome::kNothing});
     give({"agreed", fromConsole, nullptr, true, kCurrent, "Yes", Outcome::kReceived});
     give({"after which nothing is left to ask about", fromConsole, nullptr, true, nullptr, nullptr,

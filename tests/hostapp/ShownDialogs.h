@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
@@ -41,7 +42,8 @@ public:
     bool allLibraries = true;
     // Message box texts; file dialogs as "file: <folder>|<name shown>"; in the order shown.
     QStringList shown;
-    // The highest step a progress dialog showed while visible, and its labels.
+    // The highest step a progress dialog (or the start-up receive's progress in the menu bar)
+    // showed while visible, and the dialog's labels.
     int progressShown = 0;
     QStringList progressLabels;
     // Message box texts shown while a progress dialog was visible behind them.
@@ -77,6 +79,11 @@ private:
                 progressShown = std::max(progressShown, progress->value());
                 if (!progressLabels.contains(progress->labelText()))
                     progressLabels << progress->labelText();
+            }
+            // The start-up's receive shows its progress at the right of the host window's menu bar.
+            if (auto* corner = top->findChild<QWidget*>(QStringLiteral("start-up progress")); corner && corner->isVisible()) {
+                if (auto* bar = corner->findChild<QProgressBar*>())
+                    progressShown = std::max(progressShown, bar->value());
             }
         }
         QWidget* modal = QApplication::activeModalWidget();

@@ -16,6 +16,7 @@
 #include "platform/win/WinWindow.h"
 #include "tests/support/ConsoleItems.h"
 #include "tests/support/DamagingContainer.h"
+#include "tests/support/MenuItems.h"
 #include "tests/support/SyncCoverage.h"
 
 #include <QAbstractButton>
@@ -151,10 +152,7 @@ TEST_F(StandInHost, TheConsoleMenuRunsTheEmulatorsTransportAndMovesItsMeters)
     CStandInHost host(quiet());
     ASSERT_TRUE(host.start(nullptr));
     CHostWindow window(host);
-    QMenu* console = nullptr;
-    for (QAction* top : window.menuBar()->actions())
-        if (top->text() == QLatin1String("&Console"))
-            console = top->menu();
+    QMenu* console = topMenu(window.menuBar(), QStringLiteral("&Console"));
     ASSERT_NE(console, nullptr);
     const auto item = [console](const char* text) -> QAction* {
         for (QAction* action : console->actions())
@@ -209,6 +207,48 @@ TEST_F(StandInHost, TheCommandLineChoosesTheEmulatorsMetersAndTransport)
         EXPECT_EQ(line.movingMeters, c.moving);
         EXPECT_EQ(line.runTransport, c.transport);
     }
+}
+
+// An option given twice with two values would leave one of them undone without a word: the
+// command line refuses it, in one line, and takes an option repeated with the same value.
+TEST_F(StandInHost, AnOptionGivenTwiceWithAnotherValueIsRefused)
+{
+    struct Case
+    {
+        const char* what;
+        QStringList arguments;
+        std::optional<int> exit;
+    };
+    const Case kCases[] = {
+        {"a receive and a transmit",
+         {QStringLiteral("--sync"), QStringLiteral("receive"), QStringLiteral("--sync"), QStringLiteral("transmit")}, 2},
+        {"two projects to open", {QStringLiteral("--open"), path("a.krproj"), QStringLiteral("--open"), path("b.krproj")}, 2},
+        {"two meter signals", {QStringLiteral("--meters"), QStringLiteral("still"), QStringLiteral("--meters=moving")}, 2},
+        {"the same receive twice",
+         {QStringLiteral("--sync"), QStringLiteral("receive"), QStringLiteral("--sync"), QStringLiteral("receive")},
+         std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        HostCommandLine line;
+        EXPECT_EQ(HostCommandLine::parse(QStringList{QStringLiteral("kr7310-host"), QStringLiteral("--headless")} + c.arguments,
+                                         line),
+                  c.exit);
+    }
+
+    QProcess run;
+    run.start(QStringLiteral(KR_HOST_PROGRAM),
+              {QStringLiteral("--headless"), QStringLiteral("--no-alsa"), QStringLiteral("--registry"),
+               path("twice-registry.json"), QStringLiteral("--sync"), QStringLiteral("receive"), QStringLiteral("--sync"),
+               QStringLiteral("transmit")});
+    ASSERT_TRUE(run.waitForFinished(30000));
+    EXPECT_EQ(run.exitCode(), 2);
+    // The toolkit may say a word of its own first.
+    const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+    EXPECT_TRUE(err.endsWith(QStringLiteral("\n--sync is given more than once, as receive and as transmit: give it once\n"))
+                || err == QStringLiteral("--sync is given more than once, as receive and as transmit: give it once\n"))
+        << err.toStdString();
+    EXPECT_TRUE(run.readAllStandardOutput().isEmpty()) << "nothing was run";
 }
 
 TEST_F(StandInHost, AProjectSavedAndReopenedRestoresTheEditorsSession)
@@ -474,6 +514,7 @@ TEST_F(StandInHost, TheCommandLineListsItsOptionsAndRunsWithoutAWindow)
     const QString options = QString::fromUtf8(help.readAllStandardOutput());
     for (const char* option : {"--headless", "--module", "--registry", "--open", "--save", "--sync", "--no-alsa"})
         EXPECT_TRUE(options.contains(QLatin1String(option))) << option;
+    EXPECT_TRUE(options.simplified().contains(QStringLiteral("Each option is taken once"))) << options.toStdString();
 
     const QStringList common{QStringLiteral("--headless"), QStringLiteral("--no-alsa"), QStringLiteral("--registry"),
                              path("cli-registry.json")};

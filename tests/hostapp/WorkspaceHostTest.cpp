@@ -21,7 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,6 +68,23 @@ void openFromWindowsMenu(QMainWindow& window, const char* item, const char* subI
                               : windowsItem(window, item);
     ASSERT_NE(action, nullptr) << item;
     action->trigger();
+}
+
+// Closes every window of the workspace, then opens these from the Windows menu one at a time, as
+// a user's clicks come, with the master section docked or not.
+void openOnly(QMainWindow& window, QMdiArea* area, const std::vector<WindowsItem>& items, bool master)
+{
+    windowsItem(window, "Close All")->trigger();
+    ASSERT_TRUE(processUntil([&] { return area->subWindowList().isEmpty(); }));
+    if (master != (sceneDisplay(window) != nullptr)) {
+        openFromWindowsMenu(window, "Master");
+        ASSERT_TRUE(processUntil([&] { return (sceneDisplay(window) != nullptr) == master; }));
+    }
+    for (const auto& [item, subItem] : items) {
+        openFromWindowsMenu(window, item, subItem);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(processUntil([&] { return area->subWindowList().size() == qsizetype(items.size()); }));
 }
 
 // Every window of the workspace lies inside the part of it the user sees.
@@ -286,17 +306,9 @@ TEST_F(WorkspaceHost, AfterTileEveryWindowShowsItsWholeTitleBarToTakeHoldOf)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        windowsItem(window, "Close All")->trigger();
-        ASSERT_TRUE(processUntil([&] { return area->subWindowList().isEmpty(); }));
-        if (c.master != (sceneDisplay(window) != nullptr)) {
-            openFromWindowsMenu(window, "Master");
-            ASSERT_TRUE(processUntil([&] { return (sceneDisplay(window) != nullptr) == c.master; }));
-        }
-        for (int i = 0; i < c.windows; ++i) {
-            openFromWindowsMenu(window, kWindows[size_t(i)].first, kWindows[size_t(i)].second);
-            QCoreApplication::processEvents();
-        }
-        ASSERT_TRUE(processUntil([&] { return area->subWindowList().size() == c.windows; }));
+        openOnly(window, area, std::vector<WindowsItem>(kWindows.begin(), kWindows.begin() + c.windows), c.master);
+        if (::testing::Test::HasFatalFailure())
+            return;
         tile();
         expectEveryTitleBarWhole();
         EXPECT_FALSE(saveGalleryImage(QStringLiteral("hostapp/workspace-tiled-%1").arg(c.windows + (c.master ? 100 : 0)),
@@ -392,5 +404,160 @@ TEST_F(WorkspaceHost, TileKeepsTheActiveWindowOnTopAndMinimisedWindowsInSight)
         }
     }
     EXPECT_FALSE(saveGalleryImage(QStringLiteral("hostapp/workspace-tiled-active"), window.grab().toImage()).isEmpty());
+    takeDownPage(host);
+}
+
+namespace {
+
+// The area where two frames lie over each other, summed over every pair.
+int64_t overlapArea(const QList<QMdiSubWindow*>& frames)
+{
+    int64_t area = 0;
+    for (qsizetype i = 0; i < frames.size(); ++i)
+        for (qsizetype j = i + 1; j < frames.size(); ++j) {
+            const QRect both = frames[i]->geometry().intersected(frames[j]->geometry());
+            area += both.isEmpty() ? 0 : int64_t(both.width()) * both.height();
+        }
+    return area;
+}
+
+// The widest stretch of [0, length) that none of the spans [first, second) reaches.
+int widestGap(std::vector<std::pair<int, int>> spans, int length)
+{
+    std::sort(spans.begin(), spans.end());
+    int widest = 0;
+    int reached = 0;
+    for (const auto& [from, to] : spans) {
+        widest = std::max(widest, std::min(from, length) - reached);
+        reached = std::max(reached, to);
+    }
+    return std::max(widest, length - reached);
+}
+
+// The widest band of the visible workspace, across or down, that no frame reaches into.
+int emptyBand(QMdiArea* area)
+{
+    std::vector<std::pair<int, int>> across;
+    std::vector<std::pair<int, int>> down;
+    for (QMdiSubWindow* frame : area->subWindowList()) {
+        const QRect r = frame->geometry();
+        down.emplace_back(r.top(), r.bottom() + 1);
+        across.emplace_back(r.left(), r.right() + 1);
+    }
+    const QSize visible = area->viewport()->size();
+    return std::max(widestGap(down, visible.height()), widestGap(across, visible.width()));
+}
+
+// The share of the visible workspace that no frame covers.
+double emptyShare(QMdiArea* area)
+{
+    const QSize visible = area->viewport()->size();
+    QRegion empty(QRect(QPoint(0, 0), visible));
+    for (QMdiSubWindow* frame : area->subWindowList())
+        empty -= frame->geometry();
+    int64_t left = 0;
+    for (const QRect& r : empty)
+        left += int64_t(r.width()) * r.height();
+    return double(left) / double(std::max<int64_t>(1, int64_t(visible.width()) * visible.height()));
+}
+
+} // namespace
+
+// Tile with the windows of the user's trial, five, seven and nine of them, with and without the
+// master section docked, in a host window of the stand-in host's size and of a 1680 x 1050
+// screen: where they fit side by side at their least sizes none lies over another; where they
+// do not, they spread over the whole visible workspace, leaving no band of it empty, and every
+// title bar shows whole. No frame grows past the size its window would like (a fixed picture
+// beside a blank field), nor shrinks below its least size.
+TEST_F(WorkspaceHost, TileOfTheTrialsWindowsUsesTheWholeWorkspace)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    QMainWindow window;
+    QMdiArea* area = showStandInSizedPage(host, window);
+    ASSERT_NE(area, nullptr);
+    // In the order the trial opened them; the layer is open from the start.
+    const std::vector<WindowsItem> kWindows = {{"Layer", "Main View"},
+                                               {"Library", "Scene"},
+                                               {"Meter", nullptr},
+                                               {"Timecode Counter", nullptr},
+                                               {"Patch Editor", nullptr},
+                                               {"Selected Channel", "Main View"},
+                                               {"Surround Editor", nullptr},
+                                               {"Layer", "Additional View"},
+                                               {"Selected Channel", "Additional View"}};
+    struct Case
+    {
+        const char* what;
+        QSize host;
+        int windows;
+        bool master;
+        bool fit;    // at their least sizes, side by side
+        bool inside; // the title bars above the last, tall window leave room for it in the workspace
+    };
+    const QSize standIn(996, 716);
+    const QSize screen(1680, 1050);
+    const Case kCases[] = {
+        {"five, stand-in size", standIn, 5, false, false, true},
+        {"five and the master, stand-in size", standIn, 5, true, false, true},
+        {"seven, stand-in size", standIn, 7, false, false, true},
+        {"seven and the master, stand-in size", standIn, 7, true, false, true},
+        {"nine, stand-in size", standIn, 9, false, false, false},
+        {"nine and the master, stand-in size", standIn, 9, true, false, false},
+        {"five, 1680 x 1050", screen, 5, false, true, true},
+        {"five and the master, 1680 x 1050", screen, 5, true, true, true},
+        {"seven, 1680 x 1050", screen, 7, false, false, true},
+        {"seven and the master, 1680 x 1050", screen, 7, true, false, true},
+        {"nine, 1680 x 1050", screen, 9, false, false, true},
+        {"nine and the master, 1680 x 1050", screen, 9, true, false, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        window.resize(c.host);
+        openOnly(window, area, std::vector<WindowsItem>(kWindows.begin(), kWindows.begin() + c.windows), c.master);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+
+        const QList<QMdiSubWindow*> frames = area->subWindowList(QMdiArea::CreationOrder);
+        const int64_t overlap = overlapArea(frames);
+        const int band = emptyBand(area);
+        const double empty = emptyShare(area);
+        std::printf("%s: overlap %lld px, empty band %d px, empty %.1f %%\n", c.what, static_cast<long long>(overlap),
+                    band, 100 * empty);
+        if (c.fit)
+            EXPECT_EQ(overlap, 0);
+        else if (overlap > 0) {
+            EXPECT_EQ(band, 0);
+            // Nor a large block of it beside the rows.
+            EXPECT_LE(empty, 0.11);
+        }
+        for (QMdiSubWindow* frame : frames) {
+            SCOPED_TRACE(frame->windowTitle().toStdString());
+            const QSize least = frame->minimumSizeHint().expandedTo(frame->minimumSize());
+            const QSize liked = frame->sizeHint().expandedTo(least);
+            EXPECT_LE(frame->width(), liked.width());
+            EXPECT_LE(frame->height(), liked.height());
+            EXPECT_GE(frame->width(), least.width());
+            EXPECT_GE(frame->height(), least.height());
+            const QRegion shown = shownTitleBar(area, frame);
+            EXPECT_EQ(shown.boundingRect().width(), frame->width());
+            EXPECT_EQ(shown.rectCount(), 1);
+            std::printf("  %s: %d,%d %dx%d (least %dx%d, liked %dx%d)\n", qPrintable(frame->windowTitle()), frame->x(),
+                        frame->y(), frame->width(), frame->height(), least.width(), least.height(), liked.width(),
+                        liked.height());
+        }
+        EXPECT_EQ(area->verticalScrollBar()->isVisible(), !c.inside);
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(saveGalleryImage(QStringLiteral("hostapp/workspace-trial-%1-%2%3")
+                                          .arg(c.host.width())
+                                          .arg(c.windows)
+                                          .arg(c.master ? QStringLiteral("-master") : QString()),
+                                      window.grab().toImage())
+                         .isEmpty());
+    }
     takeDownPage(host);
 }

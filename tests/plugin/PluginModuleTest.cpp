@@ -355,51 +355,18 @@ TEST_F(Module, WorkASessionCommandLeftGoesWithTheEditorBeforeTheModuleIsUnloaded
 
 namespace {
 
-// How a host of the exit child ended: on its own core, on an empty picture cache with the
-// background fill on, with the given busy threads sharing that core from its end on.
-struct THostEnd
+// Runs the exit child on a core of its own, with the given busy threads sharing that core from its
+// end on; fails the calling test (and answers nullopt) when it did not end with status 0 or noted
+// no end. The environment adds to the child's.
+std::optional<TChildEnd> runHostEndingOnABusyCore(const char* held, const char* end, int busyThreads,
+                                                  std::vector<std::string> environment)
 {
-    int status = 0;
-    long long beganNs = 0; // as the host noted it
-    int fillThreads = 0;   // running as the end began
-    long long endedNs = 0; // when the test saw the process gone
-};
-
-// Runs the exit child so; fails the calling test (and returns nullopt) when it did not end with
-// status 0 or noted no end. The environment adds to the child's.
-std::optional<THostEnd> runHostEndingOnABusyCore(const char* held, const char* end, int busyThreads,
-                                                 std::vector<std::string> environment)
-{
-    QTemporaryDir dir;
-    QTemporaryDir cold;
-    if (!dir.isValid() || !cold.isValid()) {
-        ADD_FAILURE() << "no temporary folder";
-        return std::nullopt;
-    }
-    const QString endFile = dir.filePath(QStringLiteral("end"));
-    environment.push_back(std::string(WinRegistry::kFileVariable) + '=' + dir.filePath(QStringLiteral("registry.json")).toStdString());
-    environment.push_back(std::string(CImageDiskCache::kFolderVariable) + '=' + cold.path().toStdString());
-    environment.push_back(std::string(CImageServer::kNoFillVariable) + "=1");
-    THostEnd ended;
-    {
-        const TPinnedToOneCore pinned;
-        ended.status = runChildProgram(
-            {KR_MODULE_EXIT_CHILD, KR_PLUGIN_MODULE, held, end, endFile.toStdString(), std::to_string(busyThreads)}, environment);
-        ended.endedNs = monotonicNs();
-    }
-    if (!WIFEXITED(ended.status) || WEXITSTATUS(ended.status) != 0) {
-        ADD_FAILURE() << "status " << ended.status << ", signal " << (WIFSIGNALED(ended.status) ? WTERMSIG(ended.status) : 0);
-        return std::nullopt;
-    }
-    QFile file(endFile);
-    const QList<QByteArray> noted = file.open(QIODevice::ReadOnly) ? file.readAll().simplified().split(' ') : QList<QByteArray>();
-    if (noted.size() != 2) {
-        ADD_FAILURE() << "the host noted no end";
-        return std::nullopt;
-    }
-    ended.beganNs = noted[0].toLongLong();
-    ended.fillThreads = noted[1].toInt();
-    return ended;
+    return runChildTimingItsEnd(
+        [&](const std::string& endFile) {
+            return std::vector<std::string>{KR_MODULE_EXIT_CHILD, KR_PLUGIN_MODULE, held, end, endFile,
+                                            std::to_string(busyThreads)};
+        },
+        std::move(environment));
 }
 
 } // namespace
@@ -418,10 +385,10 @@ TEST(ModuleLifetime, AHostThatEndsWithTheModuleLoadedEndsCleanly)
     for (const char* held : {"editor", "nothing"}) {
         for (const char* end : {"exit", "return"}) {
             SCOPED_TRACE(std::string(held) + " held, " + end);
-            const std::optional<THostEnd> ended = runHostEndingOnABusyCore(held, end, kBusyThreads, {});
+            const std::optional<TChildEnd> ended = runHostEndingOnABusyCore(held, end, kBusyThreads, {});
             // Released, the editor stops the fill, which may have ended before the host does.
             if (ended && std::string_view(held) == "editor")
-                EXPECT_GT(ended->fillThreads, 0) << "the end came after the fill";
+                EXPECT_GT(ended->inFlight, 0) << "the end came after the fill";
         }
     }
 }
@@ -440,12 +407,12 @@ TEST(ModuleLifetime, AHostThatEndsWhileThePicturesAreDrawnEndsPromptlyOnABusyCor
     for (const char* held : {"editor", "nothing"}) {
         for (const char* end : {"exit", "return"}) {
             SCOPED_TRACE(std::string(held) + " held, " + end);
-            const std::optional<THostEnd> ended = runHostEndingOnABusyCore(held, end, kBusyThreads, {sanitizer});
+            const std::optional<TChildEnd> ended = runHostEndingOnABusyCore(held, end, kBusyThreads, {sanitizer});
             if (!ended)
                 continue;
             if (std::string_view(held) == "editor")
-                EXPECT_GT(ended->fillThreads, 0) << "the end came after the fill";
-            const double endMs = double(ended->endedNs - ended->beganNs) / 1e6;
+                EXPECT_GT(ended->inFlight, 0) << "the end came after the fill";
+            const double endMs = ended->endMs();
             std::printf("%s held, %s: ended %.0f ms after its end began\n", held, end, endMs);
             EXPECT_LT(endMs, kLongestEndMs);
         }

@@ -119,7 +119,10 @@ protected:
     }
 
     // The chooser answered as a user would: a direction, All Libs, OK or Cancel.
-    void answerSyncDialog(const char* direction, bool allLibs, bool ok, CGallerySheet* sheet = nullptr)
+    // With otherTransferStarts, another transfer (a library entry's, another host command's)
+    // begins while the chooser is open.
+    void answerSyncDialog(const char* direction, bool allLibs, bool ok, CGallerySheet* sheet = nullptr,
+                          bool otherTransferStarts = false)
     {
         dialogs.setNextAnswer([=, this](QDialog& dialog) {
             auto* chooser = qobject_cast<synchronization*>(&dialog);
@@ -137,6 +140,7 @@ protected:
             menus->askUser2sync();
             menus->syncMenuActivated();
             EXPECT_FALSE(resyncAction()->isEnabled());
+            api->otherTransferRunning = otherTransferStarts;
             return int(ok ? QDialog::Accepted : QDialog::Rejected);
         });
     }
@@ -179,31 +183,36 @@ TEST_F(ShellDialogs, ReSynchronizeAsksOnceAndRunsTheChosenTransferOrSaysWhyItFai
         bool allLibs;
         bool ok;
         int result;
-        bool otherRunning;
+        bool otherRunning;    // begins while the chooser is open
+        bool runningBefore;   // runs already: no chooser, nothing nested in it
         int transfers;
         bool transmit;
         QString message;
     };
     const Case cases[] = {
-        {"console to PC with every library", "Console -> PC", true, true, kTransferOk, false, 1, false, {}},
-        {"PC to console without the libraries", "PC -> Console", false, true, kTransferOk, false, 1, true, {}},
-        {"cancelled by the user says nothing", "PC -> Console", true, true, kTransferCancelled, false, 1, true, {}},
-        {"a timeout asks to check the cables", "Console -> PC", true, true, kTransferTimedOut, false, 1, false, cables},
-        {"too much automix data for the console", "PC -> Console", true, true, kTransferNoAutomixRoom, false, 1, true,
-         automix},
-        {"another transfer runs", "Console -> PC", true, true, kTransferOk, true, 0, false, busy},
-        {"the chooser cancelled", "PC -> Console", true, false, kTransferOk, false, 0, false, {}},
+        {"console to PC with every library", "Console -> PC", true, true, kTransferOk, false, false, 1, false, {}},
+        {"PC to console without the libraries", "PC -> Console", false, true, kTransferOk, false, false, 1, true, {}},
+        {"cancelled by the user says nothing", "PC -> Console", true, true, kTransferCancelled, false, false, 1, true,
+         {}},
+        {"a timeout asks to check the cables", "Console -> PC", true, true, kTransferTimedOut, false, false, 1, false,
+         cables},
+        {"too much automix data for the console", "PC -> Console", true, true, kTransferNoAutomixRoom, false, false, 1,
+         true, automix},
+        {"another transfer runs", "Console -> PC", true, true, kTransferOk, true, false, 0, false, busy},
+        {"another transfer ran before", "Console -> PC", true, true, kTransferOk, false, true, 0, false, busy},
+        {"the chooser cancelled", "PC -> Console", true, false, kTransferOk, false, false, 0, false, {}},
     };
     CGallerySheet sheet(QStringLiteral("shell/synchronize"), 4);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         api->transfers.clear();
         api->transferResult = c.result;
-        api->otherTransferRunning = c.otherRunning;
+        api->otherTransferRunning = c.runningBefore;
         api->failedStep = c.result == kTransferTimedOut ? QStringLiteral("Scene Memory Library, item 256") : QString();
         const size_t runsBefore = dialogs.runs().size();
-        answerSyncDialog(c.direction, c.allLibs, c.ok, sheet.count() < 2 ? &sheet : nullptr);
-        if (c.ok && !c.otherRunning)
+        if (!c.runningBefore)
+            answerSyncDialog(c.direction, c.allLibs, c.ok, sheet.count() < 2 ? &sheet : nullptr, c.otherRunning);
+        if (c.ok && !c.otherRunning && !c.runningBefore)
             dialogs.setNextAnswer([](QDialog& progress) { return CAnsweringDialogs::runUntilHidden(progress); });
         if (!c.message.isEmpty()) {
             dialogs.setNextAnswer([&](QDialog& box) {
@@ -220,7 +229,8 @@ TEST_F(ShellDialogs, ReSynchronizeAsksOnceAndRunsTheChosenTransferOrSaysWhyItFai
         }
         const std::vector<CAnsweringDialogs::Run>& runs = dialogs.runs();
         ASSERT_GT(runs.size(), runsBefore);
-        EXPECT_EQ(runs[runsBefore].className, QStringLiteral("synchronization"));
+        EXPECT_EQ(runs[runsBefore].className,
+                  c.runningBefore ? QStringLiteral("QMessageBox") : QStringLiteral("synchronization"));
         EXPECT_EQ(runs[runsBefore].title, QStringLiteral("Session.prj - Halvex - Synchronization"));
         const CAnsweringDialogs::Run& last = runs.back();
         if (c.message.isEmpty()) {

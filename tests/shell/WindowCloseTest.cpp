@@ -3,6 +3,7 @@
 #include "shell/WindowUtilities.h"
 #include "shell/WorkspaceTiling.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/EditorWindowSizes.h"
 #include "tests/support/Gallery.h"
 
 #include <QMdiArea>
@@ -86,11 +87,13 @@ TEST_F(WindowClosing, AnOpenPopupMenuIsClosedBeforeTilingAndTheWindowsStayWhileI
 
     shell->doTile();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    // Tiled: side by side, filling the workspace.
+    // Tiled: side by side, each as tall as its window would like and no taller, as wide or as
+    // wide as its title needs.
     const QRect first = editorFrame(patch)->geometry();
     const QRect second = editorFrame(meter)->geometry();
     EXPECT_FALSE(first.intersects(second));
-    EXPECT_EQ(first.height(), area->viewport()->height());
+    EXPECT_EQ(first.height(), editorFrame(patch)->sizeHint().height());
+    EXPECT_GE(first.width(), editorFrame(patch)->sizeHint().width());
 
     shell->doCascade();
     EXPECT_NE(editorFrame(patch)->pos(), editorFrame(meter)->pos());
@@ -187,18 +190,30 @@ TEST(WorkspaceTiling, FramesLieInsideTheVisibleWorkspaceAndLeaveEveryTitleBarWho
         return std::vector<TileWindow>(count, window(minW, minH, minW, minH));
     };
     // Each frame's title bar: whole in the workspace where the frame is not wider than it, and
-    // under none of the frames stacked over it.
+    // under none of the frames stacked over it, in the order Tile stacks them, which keeps the
+    // last window on top.
+    std::vector<size_t> stacking;
+    const auto tile = [&](const std::vector<TileWindow>& windows) {
+        return tileRects(visible, windows, kTitle, &stacking);
+    };
     const auto expectTitleBarsWhole = [&](const std::vector<TileWindow>& windows, const std::vector<QRect>& rects) {
         ASSERT_EQ(rects.size(), windows.size());
-        for (size_t i = 0; i < rects.size(); ++i) {
+        ASSERT_EQ(stacking.size(), windows.size());
+        std::vector<size_t> sorted = stacking;
+        std::sort(sorted.begin(), sorted.end());
+        for (size_t i = 0; i < sorted.size(); ++i)
+            ASSERT_EQ(sorted[i], i);
+        EXPECT_EQ(stacking.back(), windows.size() - 1);
+        for (size_t k = 0; k < rects.size(); ++k) {
+            const size_t i = stacking[k];
             SCOPED_TRACE(i);
             EXPECT_GE(rects[i].width(), windows[i].minimum.width());
             EXPECT_GE(rects[i].height(), windows[i].minimum.height());
             const QRect bar(rects[i].topLeft(), QSize(rects[i].width(), kTitle));
             EXPECT_TRUE(workspace.contains(bar.intersected(QRect(0, 0, visible.width(), QWIDGETSIZE_MAX))))
                 << bar.x() << "," << bar.y() << " " << bar.width() << "x" << bar.height();
-            for (size_t j = i + 1; j < rects.size(); ++j)
-                EXPECT_FALSE(rects[j].intersects(bar)) << "covered by " << j;
+            for (size_t l = k + 1; l < rects.size(); ++l)
+                EXPECT_FALSE(rects[stacking[l]].intersects(bar)) << "covered by " << stacking[l];
         }
     };
     struct Case
@@ -242,7 +257,7 @@ TEST(WorkspaceTiling, FramesLieInsideTheVisibleWorkspaceAndLeaveEveryTitleBarWho
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        const std::vector<QRect> rects = tileRects(visible, c.windows, kTitle);
+        const std::vector<QRect> rects = tile(c.windows);
         expectTitleBarsWhole(c.windows, rects);
         for (size_t i = 0; i < rects.size(); ++i) {
             SCOPED_TRACE(i);
@@ -271,7 +286,7 @@ TEST(WorkspaceTiling, FramesLieInsideTheVisibleWorkspaceAndLeaveEveryTitleBarWho
             const QSize least(next(120, 1100), next(80, 700));
             w = {least, unlimited, least + QSize(next(0, 300), next(0, 200))};
         }
-        expectTitleBarsWhole(windows, tileRects(visible, windows, kTitle));
+        expectTitleBarsWhole(windows, tile(windows));
         if (::testing::Test::HasFailure())
             break;
     }
@@ -341,4 +356,42 @@ TEST(WorkspaceTiling, AWorkspaceWithNoRoomLeavesTheWindowsWhereTheyAre)
     tileWorkspace(*area);
     for (size_t i = 0; i < frames.size(); ++i)
         EXPECT_EQ(frames[i]->geometry(), places[i]) << i;
+}
+
+// Far more windows than the workspace holds even overlapped (thirty and sixty of the editor's, in
+// the stand-in host's workspace and in that of a 1680 x 1050 screen): every title bar still lies
+// in the workspace, none below its bottom, and no frame grows past the size its window would like.
+TEST(WorkspaceTiling, ManyWindowsKeepEveryTitleBarInTheWorkspace)
+{
+    constexpr int kTitle = 22;
+    struct Case
+    {
+        const char* what;
+        QSize visible;
+        size_t count;
+    };
+    const Case kCases[] = {
+        {"thirty, stand-in host", {996, 697}, 30},
+        {"sixty, stand-in host", {996, 697}, 60},
+        {"thirty, 1680 x 1050", {1680, 1000}, 30},
+        {"sixty, 1680 x 1050", {1680, 1000}, 60},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<TileWindow> windows = editorWindowSizes(c.count);
+        const std::vector<QRect> rects = tileRects(c.visible, windows, kTitle);
+        ASSERT_EQ(rects.size(), c.count);
+        int outside = 0;
+        for (size_t i = 0; i < c.count; ++i) {
+            SCOPED_TRACE(i);
+            if (rects[i].y() < 0 || rects[i].y() + kTitle > c.visible.height())
+                ++outside;
+            EXPECT_TRUE(rects[i].left() >= 0 && rects[i].right() < c.visible.width()) << rects[i].x();
+            EXPECT_LE(rects[i].width(), windows[i].preferred.width());
+            EXPECT_LE(rects[i].height(), windows[i].preferred.height());
+            EXPECT_GE(rects[i].width(), windows[i].minimum.width());
+            EXPECT_GE(rects[i].height(), windows[i].minimum.height());
+        }
+        EXPECT_EQ(outside, 0) << "title bars outside the workspace";
+    }
 }

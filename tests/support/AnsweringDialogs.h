@@ -115,12 +115,14 @@ public:
         return nullptr;
     }
 
+    // As the user reads them: the zero-width break chances that let a long file name wrap are
+    // left out, so a path compares whole wherever the build folder lies.
     static QStringList labelsOf(QDialog& dialog)
     {
         QStringList texts;
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
             if (!label->text().isEmpty())
-                texts.append(label->text());
+                texts.append(QString(label->text()).remove(QChar(0x200B)));
         }
         return texts;
     }

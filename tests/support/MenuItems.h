@@ -7,13 +7,21 @@
 #include <QMenuBar>
 #include <QString>
 
+// A top-level menu ("&Windows").
+inline QMenu* topMenu(const QMenuBar* bar, const QString& menu)
+{
+    for (QAction* top : bar->actions()) {
+        if (top->text() == menu && top->menu())
+            return top->menu();
+    }
+    return nullptr;
+}
+
 // An item of a top-level menu ("&Windows", "Surround Editor").
 inline QAction* menuItem(const QMenuBar* bar, const QString& menu, const QString& item)
 {
-    for (QAction* top : bar->actions()) {
-        if (top->text() != menu || !top->menu())
-            continue;
-        for (QAction* action : top->menu()->actions()) {
+    if (QMenu* top = topMenu(bar, menu)) {
+        for (QAction* action : top->actions()) {
             if (action->text() == item)
                 return action;
         }

@@ -664,6 +664,18 @@ int CLibraryList::documentKindOf(const QByteArray& content) const
     return m_diskData && m_diskData->libraryKindOfFile(content) >= 0 ? 0 : -1;
 }
 
+// The editor's other files opened here by mistake: what they are, and where they open.
+QString CLibraryList::foreignFileText(const QByteArray& content) const
+{
+    switch (TMemAPIBasic::sessionFileKindOf(content)) {
+    case TMemAPIBasic::kDocumentEditorFile:
+        return QStringLiteral("the file is a session of this editor; open it with File > Open Session");
+    case TMemAPIBasic::kDocumentConsoleFile:
+        return QStringLiteral("the file is a console file of this editor; open it with File > Open Session");
+    default: return TDocuSaveLoad::foreignFileText(content);
+    }
+}
+
 HRESULT CLibraryList::readDocument(QDataStream& stream, int)
 {
     if (!m_diskData || !stream.device())

@@ -205,6 +205,7 @@ public:
     HRESULT writeDocument(QDataStream& stream, int kind) override;
     HRESULT readDocument(QDataStream& stream, int kind) override;
     int documentKindOf(const QByteArray& content) const override;
+    QString foreignFileText(const QByteArray& content) const override;
     void setFileName(const QString& name) override;
     QString applicationName() const override;
 

@@ -334,6 +334,9 @@ void Library::languageChange()
     m_fileName->setText(QString());
     m_internalPanel->setLibTitleString(QStringLiteral("INTERNAL DATA"));
     m_unitLabel->setText(QStringLiteral("?"));
+    // It looks like a field, but only shows the unit: say where the unit is chosen.
+    m_unitLabel->setToolTip(QStringLiteral("The effect unit that Store and Recall act on. Choose it with the EFFECT 1-4 "
+                                           "keys in the Effect Editor."));
 }
 
 COnOffButton* Library::button(const char* objectName) const

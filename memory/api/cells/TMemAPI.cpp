@@ -12,6 +12,7 @@
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "memory/model/PowerOnState.h"
+#include "memory/model/SoloRules.h"
 #include "memory/store/CLibraryBase.h"
 #include "memory/store/IAutomixLibrary.h"
 #include "memory/store/IChannelClipboard.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <new>
+#include <tuple>
 
 namespace {
 
@@ -223,6 +225,7 @@ int TMemAPI::setValue(int element, int param, int channel, int value, uint32_t f
         // The cells the store and its rules read and changed: a change of one read at the console
         // before the edit arrives there may make the console's rules write otherwise.
         m_editAccess.clear();
+        const int32_t soloKind = localSoloKind(*m_memory);
         {
             const CellAccessRecording recording(*m_memory, m_editAccess);
             if (element == kEffect && setEffectParam(element, param, channel, value, working | transmitFlag()))
@@ -231,6 +234,10 @@ int TMemAPI::setValue(int element, int param, int channel, int value, uint32_t f
                 result = 0;
             else
                 result = statusCode(target->setValue(uint32_t(channel), uint32_t(param), value, working));
+            // What the console does on its own once it has taken the edit, done here too: its
+            // reports of the solo kinds then hold what the editor wrote, and later edits read here
+            // what they read there.
+            followLocalSoloKind(*m_memory, soloKind, working);
         }
         m_editAccess.sort();
 
@@ -238,10 +245,27 @@ int TMemAPI::setValue(int element, int param, int channel, int value, uint32_t f
         // can consume the notify mark in between and leave a lone transmit mark behind. Cells a
         // link rule wrote are sent only when the rule marked them.
         const int after = valueOf(element, param, channel);
-        if (sendMode == 1 && after != before && transmitAllowed(element, param)) {
-            target->mark(uint32_t(channel), uint32_t(param), working | transmitFlag());
-            noteSentEdit(element, param, channel);
-            noteOfflineEdit(element, param, channel);
+        // A rule may leave the edited cell as it was and still write others: it refused the
+        // change after writing them, turned it back to the value held, or moved it to another
+        // cell. The console runs that rule only when the edit reaches it, with the value asked
+        // for (the cell's own is no change there); an effect edit marks what it wrote itself.
+        const std::tuple edited{element, param, channel};
+        const bool ruleWroteAlone = after == before && element != kEffect
+            && std::any_of(m_editAccess.changes.begin(), m_editAccess.changes.end(),
+                           [&](const std::tuple<int, int, int>& changed) { return changed != edited; });
+        if (sendMode == 1 && (after != before || ruleWroteAlone) && transmitAllowed(element, param)) {
+            if (after != before)
+                target->mark(uint32_t(channel), uint32_t(param), working | transmitFlag());
+            // In a batch, or while deferred, every mark leaves in the worker's sweep, element by
+            // element; otherwise this edit's scan sends its element's marks right below.
+            const bool scannedNow = batchCount() == 0 && deferralCount() == 0 && hasDispatcher() && !isClosing();
+            noteSentEdit(element, param, channel, ruleWroteAlone, scannedNow);
+            noteOfflineEdit(element, param, channel, before);
+            if (ruleWroteAlone) {
+                noteSendingCell(element, param, channel);
+                sendParameterChange(element, param, channel,
+                                    target->valueAsStored(uint32_t(channel), uint32_t(param), value));
+            }
         }
 
         if (batchCount() > 0)
@@ -348,7 +372,7 @@ int TMemAPI::pairChannels(int element, int channelA, int channelB, bool on)
                                                      allFlagsButTransmit()));
         }
         m_editAccess.sort();
-        noteRuleChanges(nullptr);
+        noteRuleChanges(nullptr, false, false);
     }
     sendPairFunction(element, channelA, channelB, on);
     wakeDispatcher();

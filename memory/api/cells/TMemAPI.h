@@ -147,6 +147,18 @@ public:
     // Whether a console change crossed the editor's edits and the console's answers are still
     // to be asked for or still on their way. Any thread.
     bool isConfirming();
+    // What the records behind the confirmation hold now, for tests and benchmarks: the cells
+    // noted, the reads kept with them, the cells of the rounds (in doubt, asked, answered late),
+    // and the bytes all the records take (containers' own bookkeeping counted as the standard
+    // library lays it out, the allocator's left out).
+    struct ConfirmationRecords
+    {
+        size_t notedCells = 0;
+        size_t reads = 0;
+        size_t roundCells = 0;
+        size_t bytes = 0;
+    };
+    ConfirmationRecords confirmationRecords();
 
     // The bulk type table, built on first use and kept; resetBuffers forgets every partly
     // received item. The map and the receive buffers are used under the API mutex.
@@ -214,15 +226,17 @@ public:
 
     // A cell the editor wrote while online and the console is not known to hold as the editor
     // does: whether the editor sent it or only its rules wrote it last, the cells the edits that
-    // wrote it read with the values they read (element, parameter, channel, value; sorted), or
-    // any when they were not recorded, and the values its rules wrote there that the console has
-    // not reported back, oldest first.
-    using CellRead = std::tuple<int, int, int, int32_t>;
+    // wrote it read with the values they read, or any when they were not recorded, and the values
+    // its rules wrote there that the console has not reported back, oldest first. The reads are
+    // kept in key order (cellKey), one a cell, in four bytes each with no room to spare
+    // (TMemAPIConfirm.cpp): a long session notes most of the memory's cells, each with the fifty
+    // or so cells its rules read.
+    using CellRead = std::tuple<int, int, int, int32_t>; // element, parameter, channel, value
     struct NotedCell
     {
         bool sent = false;
         bool readsAny = false;
-        std::vector<CellRead> reads;
+        std::vector<uint32_t> reads;
         std::vector<int32_t> ruleValues;
     };
 
@@ -265,8 +279,6 @@ private:
     bool effectControl(int element, int param, int unit, EffectControl& out);
     // One numeric field of an effect control, or fallback when the parameter maps to none.
     int effectField(int param, int unit, uint32_t mask, int fallback);
-    // A value the console sends for an effect cell, held where the editor can show it.
-    int32_t receivedEffectValue(int param, int unit, int32_t value);
     bool transmitAllowed(int element, int param) const;
     int libraryPreset(int library, int item, int element, int param, int channel);
     void collectFlaggedCells(int element, const std::atomic<bool>* stop, std::vector<uint32_t>& cells);
@@ -290,10 +302,13 @@ private:
     // report that changed a cell, a library function); a report of a cell that holds what the
     // editor holds; a parameter change with the address as received, which may answer the
     // round's last request.
-    void noteSentEdit(int element, int param, int channel);
+    // sentFirst: the edit left before every cell its rules marked; othersFollow: the marks of
+    // other elements than the edited one leave after it (the edit's scan sends its own element's
+    // marks in their order, the worker the others later).
+    void noteSentEdit(int element, int param, int channel, bool sentFirst, bool othersFollow);
     // A cell going out as a parameter change, whatever edit wrote it.
     void noteSendingCell(int element, int param, int channel);
-    void noteRuleChanges(const std::tuple<int, int, int>* sent);
+    void noteRuleChanges(const std::tuple<int, int, int>* sent, bool sentFirst, bool othersFollow);
     void noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt = nullptr);
     void noteConsoleHolds(int element, int param, int channel);
     // A value the console reported: true when it is what the editor's rules wrote to the cell
@@ -342,10 +357,27 @@ private:
     // Cells `settled` holds as the console does: no edit that wrote them is in doubt.
     void crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, std::optional<int32_t>>> changed,
                         const std::set<std::tuple<int, int, int>>& settled = {});
-    // The index of which noted cells each cell was read for, rebuilt from the noted cells.
+    // The cells the noted cells were read from, marked again from the noted cells.
     void indexReads();
+    // A cell's place among all cells of the memory, element by element, and back.
+    uint32_t cellKey(const std::tuple<int, int, int>& cell);
+    std::tuple<int, int, int> cellOfKey(uint32_t key);
+    // The reads of the edit just recorded (m_editAccess) as NotedCell keeps them.
+    std::vector<uint64_t> takeEditReads();
+    // The cell written (by its key) read these cells.
+    void markRead(uint32_t written, const std::vector<uint64_t>& reads);
+    void listReader(uint32_t written, const std::vector<uint64_t>& reads);
+    // A noted cell's entries in m_readersNear stand for reads no longer kept: it is forgotten,
+    // or its reads are about to be.
+    void forgetNoted(const std::tuple<int, int, int>& cell);
+    void forgetReader(const NotedCell& noted);
+    void relistReadersIfStale();
+    bool isMarkedRead(uint32_t key) const;
+    void forgetReads();
     // The value the editor's memory holds in a cell.
     int32_t heldValue(const std::tuple<int, int, int>& cell);
+    // Whether what is being decoded is a report, not an answer, of a cell in doubt.
+    bool reportOfCellInDoubt(const std::tuple<int, int, int>& cell) const;
     bool anythingUnconfirmed() const;
     // Change worker, once it has swept: asks the console for the cells a console change crossed,
     // when every marked cell has gone out and no round is open.
@@ -403,9 +435,18 @@ private:
     // bulk request (letter, wire item).
     std::map<std::tuple<int, int, int>, NotedCell> m_unconfirmed;
     std::map<std::tuple<int, int, int>, NotedCell> m_fenced; // the same, edited before the open round
-    // For each cell read, the noted cells it was read for, and the noted cells that may have read
-    // any; entries of cells noted no longer are skipped, and dropped when a round ends.
-    std::map<std::tuple<int, int, int>, std::set<std::tuple<int, int, int>>> m_readFor;
+    // Which noted cells read a cell: one bit a cell (by cellKey), set for each cell a noted cell
+    // was read from, until a round ends; and for each run of kReadersNear cells, the keys of the
+    // noted cells that read any of them, sorted. Entries of cells noted no longer, or no longer
+    // reading there, are skipped, and dropped when a round ends or once they may be a quarter
+    // of the rest. A long session at the editor alone notes hundreds of thousands of reads: a
+    // list for each cell read would take more room than the reads. And the noted cells that
+    // may have read any.
+    std::vector<uint64_t> m_readCells;
+    std::vector<std::vector<uint16_t>> m_readersNear;
+    size_t m_readerEntries = 0;      // in m_readersNear
+    size_t m_readerEntriesStale = 0; // of them, at most, that no longer stand for reads kept
+    std::vector<uint32_t> m_cellKeyBase; // the first key of each element's cells, and the end
     std::set<std::tuple<int, int, int>> m_readingAny;
     // The cells the edit in progress read and changed, while setValue or pairChannels records
     // them; each once, in order, once the recording has ended.
@@ -460,6 +501,7 @@ private:
     bool m_roundRetried = false;  // the open round asks again what a lost one asked
     bool m_roundVoid = false;     // the open round asked about a memory a file has replaced since
     bool m_editsCrossed = false;  // something is to be asked for
+    bool m_dischargeDue = false;  // the noted edits are many: a round that asks little ends them
     bool m_confirmRested = false; // the edits have paused since
     int64_t m_lastSentEditMs = 0;
     int64_t m_roundAnsweredMs = 0; // when the open round went out or an answer last came

@@ -44,6 +44,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <map>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -525,6 +526,10 @@ public:
     HRESULT readDocument(QDataStream& stream, int kind) override;
     // 0 for a Qt 3.3 data stream that starts with a string, 1 for a container file.
     int documentKindOf(const QByteArray& content) const override;
+    // documentKindOf for any reader of files: the session's two kinds, else -1.
+    static int sessionFileKindOf(const QByteArray& content);
+    // A library file opened as a session says where it opens.
+    QString foreignFileText(const QByteArray& content) const override;
     void InitDocument() { setModified(false); }
     // Offers to save the session (and the Library window's file), erases it and names it
     // "Untitled n"; false when the user cancelled or the save failed.
@@ -651,11 +656,13 @@ protected:
     static int statusCode(ModelStatus status) { return int16_t(status); }
     void setInternalLayerValue(int layer) { m_internalLayer.store(layer, std::memory_order_release); }
     void markModifiedUnlessConsoleState(int element);
-    // Under the API mutex: a cell the user changed; kept while the editor is offline.
-    void noteOfflineEdit(int element, int param, int channel);
+    // Under the API mutex: a cell the user changed from before; kept while the editor is offline,
+    // with the value it had before its first change.
+    void noteOfflineEdit(int element, int param, int channel, int before);
     // A session read from a file replaced these parts of the memory (ETransferPart bits): what
-    // was edited in them before is gone, and the console holds none of them yet.
-    void noteSessionOpened(int parts);
+    // was edited in them before is gone, and the console holds none of them yet. librariesEmpty:
+    // the libraries were replaced by none (a whole session that held no library entry).
+    void noteSessionOpened(int parts, bool librariesEmpty = false);
     // Under the API mutex: forgets the cells and actions recorded in these parts (an action keeps
     // its other parts) and their unsent session.
     void dropRecordedParts(int parts);
@@ -677,6 +684,9 @@ private:
     friend class MemAPITask;
     friend class TParamChangeResponeHandler;
 
+    // While a transfer with the console runs, the session command named (its menu text) says so
+    // in a box and is not carried out; whether it was refused.
+    bool refusedWhileTransferring(const QString& command);
     // Under the API mutex: the waiter becomes the current one; withdrawing forgets it if it is.
     void setResponseWaiter(TParamChangeResponeHandler* waiter);
     void withdrawResponseWaiter(TParamChangeResponeHandler* waiter);
@@ -732,9 +742,13 @@ private:
     std::atomic<bool> m_consolePresent{false};
     // Guarded by the API mutex: the cells edited offline, the actions made offline by the parts
     // they changed (index: ETransferPart bits), and the parts of an opened session not yet sent.
-    std::set<std::tuple<int, int, int>> m_offlineEdits;
+    // Each cell changed offline, and its value before the first change: one changed and changed
+    // back (a key switched off and on again) is no edit.
+    std::map<std::tuple<int, int, int>, int> m_offlineEdits;
     std::array<int, 4> m_offlineActions{};
     int m_unsentSessionParts = 0;
+    // The opened session's unsent libraries are empty ones.
+    bool m_unsentLibrariesEmpty = false;
     TSessionOptions m_options{[this] { setModified(true); }};
     TEditorUIState m_uiState{*this};
     // The session commands' window work, run once their own events are through (GUI thread).

@@ -78,17 +78,6 @@ int TMemAPI::effectField(int param, int unit, uint32_t mask, int fallback)
     return field;
 }
 
-int32_t TMemAPI::receivedEffectValue(int param, int unit, int32_t value)
-{
-    // The add-on reverbs' room size runs 0-31 in their slider, graph and reverb-time text; a
-    // larger size from the console is held at the top, where all three show it.
-    const CElement* effect = elementAt(kEffect);
-    if (!effect || param != int(EffectParam::kEffectParam1) + kAddOnReverbRoomSizeParam
-        || !isAddOnReverb(effect->getValue(uint32_t(unit), kEffectType)))
-        return value;
-    return std::clamp(value, 0, effectField(param, unit, EffectMask::kMax, value));
-}
-
 bool TMemAPI::getEffectParam(EffectParamInfo& out, int element, int param, int unit, uint32_t mask)
 {
     std::lock_guard lock(m_mutex);

@@ -10,6 +10,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QWidget>
@@ -83,6 +84,17 @@ void TDocuSaveLoad::setFlag(uint8_t flag, bool on)
 }
 
 int TDocuSaveLoad::documentKindOf(const QByteArray&) const { return -1; }
+
+QString TDocuSaveLoad::foreignFileText(const QByteArray& content) const
+{
+    // A host's project: the host's 8-byte mark, then the class id of the editor whose session it
+    // holds, as the host writes it.
+    static const QRegularExpression classId(QStringLiteral("^\\{[0-9A-Fa-f]{8}(-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12}\\}$"));
+    if (classId.match(QString::fromLatin1(content.mid(8, 38))).hasMatch())
+        return QStringLiteral("the file is a project of the host program; open it with the host's Project > Open "
+                              "Project");
+    return QStringLiteral("the file is no %1 document").arg(documentTypeName());
+}
 
 void TDocuSaveLoad::addFileType(const QString& suffix, const QString& name)
 {
@@ -417,7 +429,7 @@ HRESULT TDocuSaveLoad::load(QWidget* parent, int captionKind)
                          ? QStringLiteral("the file is too large")
                          : QStringLiteral("the file is empty or could not be read whole"));
     } else if (kind < 0) {
-        setReadError(QStringLiteral("the file is no %1 document").arg(documentTypeName()));
+        setReadError(foreignFileText(content));
     } else {
         QBuffer buffer;
         buffer.setData(content);

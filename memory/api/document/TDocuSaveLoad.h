@@ -58,6 +58,10 @@ public:
     // The file type of a file from its content; -1 when the content names none, and then the
     // name's suffix decides. The mix-in knows no content.
     virtual int documentKindOf(const QByteArray& content) const;
+    // Why a file whose content and name name no kind of this document is refused, the words after
+    // "Could not read '<file>': ". Where the content is known as another document, saying what
+    // it is and where it opens saves the user a hunt.
+    virtual QString foreignFileText(const QByteArray& content) const;
 
     void addFileType(const QString& suffix, const QString& name);
     // Ignored for an index past the end.

@@ -2,6 +2,7 @@
 // writer and reader, the erase and the untitled start of a session, and the File menu's slots.
 
 #include "memory/api/gui/GuiThread.h"
+#include "memory/api/gui/IDialogRunner.h"
 #include "memory/api/document/ISessionWindows.h"
 #include "memory/api/document/SessionStream.h"
 #include "memory/api/cells/TMemAPI.h"
@@ -155,16 +156,37 @@ int16_t TMemAPIBasic::putRecords(const std::vector<TContainerRecord>&, int& part
 
 void TMemAPIBasic::clearLibrarySlotsNotIn(const std::vector<TContainerRecord>&) {}
 
-int TMemAPIBasic::documentKindOf(const QByteArray& content) const
+int TMemAPIBasic::documentKindOf(const QByteArray& content) const { return sessionFileKindOf(content); }
+
+namespace {
+
+// The file record a container starts with; its byte 10 is the container's kind: 0 a console
+// file, another a library file.
+const QByteArray& containerStart()
+{
+    static const QByteArray start = QByteArray::fromHex("0100000000000008");
+    return start;
+}
+constexpr qsizetype kContainerKindByte = 10;
+
+} // namespace
+
+int TMemAPIBasic::sessionFileKindOf(const QByteArray& content)
 {
     // A string variant of a Qt 3.3 stream, or a container's file record of kind 0.
     static const QByteArray streamStart = QByteArray::fromHex("00000003");
-    static const QByteArray containerStart = QByteArray::fromHex("0100000000000008");
     if (content.startsWith(streamStart))
         return kDocumentEditorFile;
-    if (content.startsWith(containerStart) && content.size() > 10 && content[10] == 0)
+    if (content.startsWith(containerStart()) && content.size() > kContainerKindByte && content[kContainerKindByte] == 0)
         return kDocumentConsoleFile;
     return -1;
+}
+
+QString TMemAPIBasic::foreignFileText(const QByteArray& content) const
+{
+    if (content.startsWith(containerStart()) && content.size() > kContainerKindByte)
+        return QStringLiteral("the file is a library file of this editor; open it in the Library window");
+    return TDocuSaveLoad::foreignFileText(content);
 }
 
 // ---- writing
@@ -351,8 +373,11 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
         }
     }
     // The file's values replaced whatever was edited offline where they went, and the console
-    // holds none of them. A console file may hold only some of the memory, or none of it.
-    noteSessionOpened(parts);
+    // holds none of them. A console file may hold only some of the memory, or none of it; a
+    // whole session replaces the libraries too, also when it held no entry of them: the open
+    // leaves them empty where the console's are not.
+    const bool wholeSession = kind == kDocumentProject || kind == kDocumentEditorFile;
+    noteSessionOpened(wholeSession ? parts | kPartLibraries : parts, wholeSession && !(parts & kPartLibraries));
     // A store that refused an item despite the check: the session holds less than the file.
     if (stored != 0) {
         setReadError(QStringLiteral("the console memories in the file were not all taken (status %1)").arg(stored));
@@ -443,8 +468,25 @@ void refreshScrollBars(QMdiArea* area)
 
 } // namespace
 
+bool TMemAPIBasic::refusedWhileTransferring(const QString& command)
+{
+    // The transfer writes the memory until it ends: a session saved now would hold part of it,
+    // and one opened or begun now would be overwritten by the rest.
+    if (!isBulkRunning())
+        return false;
+    QWidget* area = workspace();
+    askMessageBox(dialogRunner(), area ? area->window() : nullptr, QMessageBox::Information, command,
+                  QStringLiteral("The editor is exchanging its memory with the console. Wait until the transfer "
+                                 "has ended, then choose %1 again.")
+                      .arg(command),
+                  QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
+    return true;
+}
+
 void TMemAPIBasic::doNewSession()
 {
+    if (refusedWhileTransferring(QStringLiteral("New Session")))
+        return;
     const WindowCommandBlock block(*this);
     ISessionWindows* windows = sessionWindows();
     if (windows && !windows->checkAutomixPlayback())
@@ -466,6 +508,8 @@ void TMemAPIBasic::doNewSession()
 
 void TMemAPIBasic::openSession()
 {
+    if (refusedWhileTransferring(QStringLiteral("Open Session")))
+        return;
     const WindowCommandBlock block(*this);
     ISessionWindows* windows = sessionWindows();
     if (windows && !windows->checkAutomixPlayback())
@@ -483,6 +527,8 @@ void TMemAPIBasic::openSession()
 
 void TMemAPIBasic::saveSession()
 {
+    if (refusedWhileTransferring(QStringLiteral("Save Session")))
+        return;
     const WindowCommandBlock block(*this);
     ISessionWindows* windows = sessionWindows();
     if (windows && !windows->checkAutomixPlayback())
@@ -493,6 +539,8 @@ void TMemAPIBasic::saveSession()
 
 void TMemAPIBasic::saveSessionAs()
 {
+    if (refusedWhileTransferring(QStringLiteral("Save Session As")))
+        return;
     const WindowCommandBlock block(*this);
     ISessionWindows* windows = sessionWindows();
     if (windows && !windows->checkAutomixPlayback())

@@ -1,5 +1,7 @@
 #include "memory/api/gui/IDialogRunner.h"
 
+#include "platform/host/MessageText.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -38,7 +40,7 @@ QMessageBox::StandardButton askMessageBox(IDialogRunner& runner, QWidget* parent
                                           QMessageBox::StandardButton defaultButton,
                                           QMessageBox::StandardButton escapeButton)
 {
-    QMessageBox box(icon, caption, text, buttons, parent);
+    QMessageBox box(icon, caption, wrappableMessage(text), buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     if (escapeButton != QMessageBox::NoButton)

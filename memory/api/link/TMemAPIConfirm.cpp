@@ -36,6 +36,7 @@
 #include "memory/api/link/TransferResult.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/store/CSceneMemory.h"
 #include "memory/wire/SysexCodec.h"
@@ -45,7 +46,7 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
+#include <bit>
 #include <limits>
 #include <map>
 #include <optional>
@@ -60,12 +61,14 @@ namespace {
 constexpr int kCellRequestBytes = 10 + 14;
 constexpr int kRowRequestBytes = 10 + 10;
 constexpr int kValueBytes = 4;
-// Requests of one round at most (an element's own are never split): the console's answers to
-// them, a few kilobytes at most, leave its wire to its surface's reports between rounds.
-constexpr size_t kRoundRequests = 128;
 // How long the editor's edits rest before a round is asked for: the edits of a gesture go out
 // first, and their requests are coalesced. The round ends only on its last answer.
 constexpr int64_t kConfirmPauseMs = 150;
+// The cells noted with nothing crossed that make the next rest ask one cell: the round's answer
+// ends every noted edit before it. Edits the console has long taken, left noted, would each be
+// put in doubt by a later change at the console of a cell they read, and each such edit costs a
+// request then (a hundred for fifty changes at the console after two thousand edits here).
+constexpr size_t kDischargeCells = 256;
 
 struct Request
 {
@@ -196,46 +199,128 @@ int movedScene(int slot, int from, int to)
 using Cell = std::tuple<int, int, int>;
 
 // The values a cell's rules wrote that are kept to place its reports by: a report of an older one
-// is taken as any report is.
-constexpr size_t kRuleValuesKept = 64;
+// is taken as any report is. Edits faster than the console's wire leave its reports behind: a
+// cell most edits write (the solo kind while solo keys are pressed) had a hundred writes on their
+// way after 400 edits, and with fewer kept a report matched a later write of the same value and
+// the next report matched none. Reports take the values away as they come.
+constexpr size_t kRuleValuesKept = 1024;
 
 // The value kept for a cell the edits of a noted cell read with more than one value: it differs
 // from any value the console may hold, which is all that is asked of it. One entry a cell keeps a
 // note as small as the cells read, however many edits wrote it.
 constexpr int32_t kReadSeveralValues = std::numeric_limits<int32_t>::min();
 
-// The reads of both, sorted, one entry a cell.
-std::vector<TMemAPI::CellRead> mergedReads(const std::vector<TMemAPI::CellRead>& a,
-                                           const std::vector<TMemAPI::CellRead>& b)
+// The key of an address the memory has no cell at: no edit read it.
+constexpr uint32_t kNoCellKey = std::numeric_limits<uint32_t>::max();
+
+// How many cells, by key, share one list of the noted cells that read any of them: most edits
+// read a few short runs of neighbouring cells (a channel's pair, group and link settings), and
+// a console change of a cell goes through the list of its run.
+constexpr uint32_t kReadersNear = 8;
+// The entries of those lists that may stand for reads no longer kept, beyond a quarter of the rest.
+constexpr size_t kReaderEntriesSpare = 4096;
+
+// A read while it is worked on: the cell's key above the value's 32 bits.
+uint64_t packedRead(uint32_t key, int32_t value) { return uint64_t(key) << 32 | uint32_t(value); }
+uint32_t readKey(uint64_t read) { return uint32_t(read >> 32); }
+int32_t readValue(uint64_t read) { return int32_t(uint32_t(read)); }
+
+// A read as NotedCell keeps it: one word, the cell's key (15 bits: the memory has some 29,000
+// cells) above 17 bits of the value, in key order after a word that counts them; a value the
+// 17 bits cannot hold (a time, a 24-bit level) is marked, and kept whole after the words, in
+// the order of its read.
+constexpr int kValueBits = 17;
+constexpr uint32_t kValueMask = (1u << kValueBits) - 1;
+constexpr uint32_t kSeveralField = 1u << (kValueBits - 1); // the lowest 17-bit value
+constexpr uint32_t kWideField = kSeveralField + 1;
+constexpr int32_t kLowestField = -int32_t(kSeveralField) + 2;
+constexpr int32_t kHighestField = int32_t(kSeveralField) - 1;
+
+uint32_t fieldOf(uint32_t word) { return word & kValueMask; }
+
+std::vector<uint32_t> keptReads(const std::vector<uint64_t>& reads)
 {
-    std::vector<TMemAPI::CellRead> both;
-    both.reserve(a.size() + b.size());
-    std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both));
-    std::vector<TMemAPI::CellRead> merged;
-    merged.reserve(both.size());
-    for (const TMemAPI::CellRead& read : both) {
-        const auto sameCell = [&](const TMemAPI::CellRead& other) {
-            return std::get<0>(other) == std::get<0>(read) && std::get<1>(other) == std::get<1>(read)
-                && std::get<2>(other) == std::get<2>(read);
-        };
-        if (merged.empty() || !sameCell(merged.back()))
-            merged.push_back(read);
-        else if (std::get<3>(merged.back()) != std::get<3>(read))
-            std::get<3>(merged.back()) = kReadSeveralValues;
+    if (reads.empty())
+        return {};
+    std::vector<uint32_t> kept;
+    kept.reserve(reads.size() + 1);
+    kept.push_back(uint32_t(reads.size()));
+    std::vector<int32_t> wide;
+    for (const uint64_t read : reads) {
+        const int32_t value = readValue(read);
+        uint32_t field = uint32_t(value) & kValueMask;
+        if (value == kReadSeveralValues) {
+            field = kSeveralField;
+        } else if (value < kLowestField || value > kHighestField) {
+            field = kWideField;
+            wide.push_back(value);
+        }
+        kept.push_back(readKey(read) << kValueBits | field);
     }
-    return merged;
+    for (const int32_t value : wide)
+        kept.push_back(uint32_t(value));
+    return {kept.begin(), kept.end()};
+}
+
+// The value of the read in the word at `word`; `wide` the wide values before it so far.
+int32_t valueIn(const std::vector<uint32_t>& kept, size_t word, size_t wide)
+{
+    const uint32_t field = fieldOf(kept[word]);
+    if (field == kSeveralField)
+        return kReadSeveralValues;
+    if (field == kWideField)
+        return int32_t(kept[1 + kept[0] + wide]);
+    return int32_t(field << (32 - kValueBits)) >> (32 - kValueBits);
+}
+
+// Calls each(key, value) for the reads kept, in key order.
+template <typename Each>
+void forEachRead(const std::vector<uint32_t>& kept, Each each)
+{
+    size_t wide = 0;
+    for (size_t word = 1; word <= (kept.empty() ? 0 : kept[0]); ++word) {
+        each(kept[word] >> kValueBits, valueIn(kept, word, wide));
+        wide += fieldOf(kept[word]) == kWideField ? 1 : 0;
+    }
+}
+
+std::vector<uint64_t> workedReads(const std::vector<uint32_t>& kept)
+{
+    std::vector<uint64_t> reads;
+    reads.reserve(kept.empty() ? 0 : kept[0]);
+    forEachRead(kept, [&](uint32_t key, int32_t value) { reads.push_back(packedRead(key, value)); });
+    return reads;
+}
+
+// The reads of both, sorted, one entry a cell.
+std::vector<uint64_t> mergedReads(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b)
+{
+    std::vector<uint64_t> both(a.size() + b.size());
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), both.begin());
+    size_t kept = 0;
+    for (const uint64_t read : both) {
+        if (kept == 0 || readKey(both[kept - 1]) != readKey(read))
+            both[kept++] = read;
+        else if (both[kept - 1] != read)
+            both[kept - 1] = packedRead(readKey(read), kReadSeveralValues);
+    }
+    return {both.begin(), both.begin() + std::ptrdiff_t(kept)};
 }
 
 // A later write of a noted cell, by the edit whose reads are given (none: not recorded). A cell
 // the editor sends is the console's as sent unless a rule there refuses it, which decides from
 // the reads of that edit alone. A cell a rule writes may keep what an earlier edit's rule wrote
-// there when the rule at the console writes nothing: the reads of both count.
-void noteWrite(TMemAPI::NotedCell& noted, bool sent, const std::vector<TMemAPI::CellRead>* reads, int32_t value)
+// there when the rule at the console writes nothing: the reads of both count. A rule's write
+// the console may report (ruleWrote) is kept by its value, also when the cell is sent as well:
+// the console's rule writes it and reports it before the cell's own message arrives there.
+void noteWrite(TMemAPI::NotedCell& noted, bool sent, const std::vector<uint64_t>* reads, int32_t value,
+               bool ruleWrote)
 {
     if (sent) {
         noted.readsAny = false;
         noted.reads.clear();
-    } else {
+    }
+    if (ruleWrote) {
         if (noted.ruleValues.size() == kRuleValuesKept)
             noted.ruleValues.erase(noted.ruleValues.begin());
         noted.ruleValues.push_back(value);
@@ -245,7 +330,9 @@ void noteWrite(TMemAPI::NotedCell& noted, bool sent, const std::vector<TMemAPI::
         noted.readsAny = true;
         return;
     }
-    noted.reads = mergedReads(noted.reads, *reads);
+    std::vector<uint32_t> merged = keptReads(mergedReads(workedReads(noted.reads), *reads));
+    if (merged != noted.reads)
+        noted.reads = std::move(merged);
 }
 
 // A noted cell written again since it was fenced: the later writes laid over the earlier. The
@@ -260,61 +347,84 @@ TMemAPI::NotedCell laidOver(const TMemAPI::NotedCell& earlier, const TMemAPI::No
     if (later.sent)
         return both;
     both.readsAny = earlier.readsAny || later.readsAny;
-    both.reads = mergedReads(earlier.reads, later.reads);
+    both.reads = keptReads(mergedReads(workedReads(earlier.reads), workedReads(later.reads)));
     return both;
 }
 
-Cell cellOf(const TMemAPI::CellRead& read) { return {std::get<0>(read), std::get<1>(read), std::get<2>(read)}; }
+// The read of a cell (by its key) a noted cell keeps, or none.
+std::optional<int32_t> valueRead(const TMemAPI::NotedCell& noted, uint32_t key)
+{
+    const std::vector<uint32_t>& kept = noted.reads;
+    if (kept.empty())
+        return std::nullopt;
+    const auto first = kept.begin() + 1;
+    const auto found = std::lower_bound(first, first + kept[0], key << kValueBits);
+    if (found == first + kept[0] || *found >> kValueBits != key)
+        return std::nullopt;
+    const size_t wide = fieldOf(*found) != kWideField
+        ? 0
+        : size_t(std::count_if(first, found, [](uint32_t word) { return fieldOf(word) == kWideField; }));
+    return valueIn(kept, size_t(found - kept.begin()), wide);
+}
 
-// Whether the edits that wrote a noted cell read the cell with another value than the one given
-// (none: with any value).
-bool readOtherwise(const TMemAPI::NotedCell& noted, const Cell& cell, std::optional<int32_t> value)
+// Whether the edits that wrote a noted cell read the cell (by its key) with another value than
+// the one given (none: with any value).
+bool readOtherwise(const TMemAPI::NotedCell& noted, uint32_t key, std::optional<int32_t> value)
 {
     if (noted.readsAny)
         return true;
-    const auto [element, param, channel] = cell;
-    const auto first =
-        std::lower_bound(noted.reads.begin(), noted.reads.end(),
-                         TMemAPI::CellRead{element, param, channel, std::numeric_limits<int32_t>::min()});
-    for (auto read = first; read != noted.reads.end() && cellOf(*read) == cell; ++read) {
-        if (!value || std::get<3>(*read) != *value)
-            return true;
-    }
-    return false;
+    const std::optional<int32_t> read = valueRead(noted, key);
+    return read && (!value || *read != *value);
 }
 
 } // namespace
 
-void TMemAPI::noteSentEdit(int element, int param, int channel)
+void TMemAPI::noteSentEdit(int element, int param, int channel, bool sentFirst, bool othersFollow)
 {
     if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
     const Cell cell{element, param, channel};
-    noteRuleChanges(&cell);
-    const std::vector<CellRead>& reads = m_editAccess.reads;
-    noteWrite(m_unconfirmed[cell], true, &reads, 0);
-    for (const CellRead& read : reads)
-        m_readFor[cellOf(read)].insert(cell);
+    noteRuleChanges(&cell, sentFirst, othersFollow);
+    const std::vector<uint64_t> reads = takeEditReads();
+    NotedCell& noted = m_unconfirmed[cell];
+    forgetReader(noted);
+    noteWrite(noted, true, &reads, 0, false);
+    markRead(cellKey(cell), reads);
     m_lastSentEditMs = apiClock().nowMs();
+    if (!m_dischargeDue && m_unconfirmed.size() >= kDischargeCells) {
+        m_dischargeDue = true;
+        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+    }
 }
 
-void TMemAPI::noteRuleChanges(const std::tuple<int, int, int>* sent)
+void TMemAPI::noteRuleChanges(const std::tuple<int, int, int>* sent, bool sentFirst, bool othersFollow)
 {
     if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
     // A cell marked for sending goes out with the edit (a wide value's other half, a cell a rule
     // bent along with it): the console takes it as sent. The console reports any other cell its
-    // rules change, with the value it holds once the edit is done.
-    const std::vector<CellRead>& reads = m_editAccess.reads;
+    // rules change, with the value it holds once the edit is done. A marked cell that leaves
+    // after the edit is one of those too: the console's rule writes it first and reports it.
+    // One that leaves ahead is never reported, nor is what an effect edit writes (the console
+    // has no effect editors: the unit's parameters and their tempo copy come as sent): a value
+    // kept for it would take a later change at the console back to it for a report from behind.
+    // Only the edit's own element is sent in a known order from a batch or a deferred edit: the
+    // worker's sweep may be past the edited element already.
+    const std::vector<uint64_t> reads = takeEditReads();
     for (const Cell& changed : m_editAccess.changes) {
         if (sent && changed == *sent)
             continue;
         const auto [e, p, c] = changed;
         CElement* target = m_memory->element(uint32_t(e));
         const bool goesOut = target->testFlags(uint32_t(c), uint32_t(p), transmitFlag(), false);
-        noteWrite(m_unconfirmed[changed], goesOut, &reads, target->getValue(uint32_t(c), uint32_t(p)));
-        for (const CellRead& read : reads)
-            m_readFor[cellOf(read)].insert(changed);
+        const bool leavesAfter = sent
+            && (sentFirst || (othersFollow && e != std::get<0>(*sent)) || (e == std::get<0>(*sent) && changed > *sent));
+        const bool reported = !goesOut || (leavesAfter && std::get<0>(*sent) != kEffect);
+        NotedCell& noted = m_unconfirmed[changed];
+        if (goesOut)
+            forgetReader(noted);
+        noteWrite(noted, goesOut, &reads, target->getValue(uint32_t(c), uint32_t(p)), reported);
+        markRead(cellKey(changed), reads);
     }
 }
 
@@ -339,7 +449,7 @@ void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
         for (uint32_t bit = target->nextFlaggedCell(notifyFlag(), 0); bit != CElement::kNoFlaggedCell;
              bit = target->nextFlaggedCell(notifyFlag(), bit + 1)) {
             const std::tuple cell{int(e), int(bit % params), int(bit / params)};
-            noteWrite(m_unconfirmed[cell], false, nullptr, target->getValue(bit / params, bit % params));
+            noteWrite(m_unconfirmed[cell], false, nullptr, target->getValue(bit / params, bit % params), true);
             m_readingAny.insert(cell);
             if (inDoubt)
                 inDoubt->insert(cell);
@@ -426,7 +536,7 @@ void TMemAPI::releaseOrderTable(int library)
         return;
     // The round the table held back asks once the edits have paused after it.
     m_lastSentEditMs = apiClock().nowMs();
-    if (m_editsCrossed && !m_confirmFence) {
+    if ((m_editsCrossed || m_dischargeDue) && !m_confirmFence) {
         m_confirmRested = false;
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
     }
@@ -461,11 +571,12 @@ void TMemAPI::noteConsoleChange(int element, int param, int channel)
         const auto found = cells.find(cell);
         return found == cells.end() ? std::optional<bool>{} : std::optional<bool>{found->second.sent};
     };
+    const bool wasInDoubt = reportOfCellInDoubt(cell);
     const std::optional<bool> unconfirmed = sent(m_unconfirmed);
     const std::optional<bool> fenced = sent(m_fenced);
     if (unconfirmed.value_or(fenced.value_or(false)))
         m_confirmCells.insert(cell);
-    crossReadersOf(cell, heldValue(cell));
+    crossReadersOf(cell, wasInDoubt ? std::nullopt : std::optional<int32_t>(heldValue(cell)));
     noteConsoleChange();
 }
 
@@ -488,7 +599,7 @@ void TMemAPI::crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, st
     if (changed.empty())
         return;
     std::set<Cell> crossed;
-    const auto inDoubt = [&](const Cell& written, const Cell& read, std::optional<int32_t> held) {
+    const auto inDoubt = [&](const Cell& written, uint32_t read, std::optional<int32_t> held) {
         if (crossed.contains(written) || settled.contains(written))
             return;
         if (m_confirmCells.contains(written) || m_roundCells.contains(written)) {
@@ -498,26 +609,163 @@ void TMemAPI::crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, st
         for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
             const auto found = cells->find(written);
             if (found != cells->end() && readOtherwise(found->second, read, held)) {
-                m_confirmCells.insert(written);
                 crossed.insert(written);
+                // A write the console has answered holds there what it holds here: only the
+                // edits that read another value before it may have met the console's value.
+                if (!found->second.sent && found->second.ruleValues.empty()) {
+                    changed.emplace_back(written, heldValue(written));
+                    return;
+                }
+                m_confirmCells.insert(written);
                 changed.emplace_back(written, std::nullopt);
                 return;
             }
         }
     };
-    const Cell first = changed.front().first;
+    const uint32_t first = cellKey(changed.front().first);
     for (const Cell& written : m_readingAny)
         inDoubt(written, first, std::nullopt);
     m_readingAny.clear(); // in doubt now, every one
     while (!changed.empty()) {
-        const Cell read = changed.back().first;
+        const uint32_t read = cellKey(changed.back().first);
         const std::optional<int32_t> held = changed.back().second;
         changed.pop_back();
-        if (const auto readers = m_readFor.find(read); readers != m_readFor.end()) {
-            for (const Cell& written : readers->second)
-                inDoubt(written, read, held);
+        if (!isMarkedRead(read))
+            continue;
+        for (const uint16_t reader : m_readersNear[read / kReadersNear]) {
+            const Cell written = cellOfKey(reader);
+            for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
+                const auto found = cells->find(written);
+                if (found != cells->end() && valueRead(found->second, read)) {
+                    inDoubt(written, read, held);
+                    break;
+                }
+            }
         }
     }
+}
+
+uint32_t TMemAPI::cellKey(const std::tuple<int, int, int>& cell)
+{
+    if (m_cellKeyBase.empty()) {
+        uint32_t next = 0;
+        for (int e = 0; e < elementCount(); ++e) {
+            m_cellKeyBase.push_back(next);
+            if (const CElement* target = elementAt(e))
+                next += target->paramCount() * target->channelCount();
+        }
+        m_cellKeyBase.push_back(next);
+        // A read keeps the key in 15 bits, and m_readersNear a noted cell's key in 16: the memory
+        // has some 29,000 cells.
+        m_readCells.resize(next / 64 + 1);
+        m_readersNear.resize(next / kReadersNear + 1);
+    }
+    const auto [element, param, channel] = cell;
+    const CElement* target = elementAt(element);
+    if (!target || param < 0 || channel < 0 || uint32_t(param) >= target->paramCount()
+        || uint32_t(channel) >= target->channelCount())
+        return kNoCellKey;
+    return m_cellKeyBase[size_t(element)] + uint32_t(channel) * target->paramCount() + uint32_t(param);
+}
+
+std::tuple<int, int, int> TMemAPI::cellOfKey(uint32_t key)
+{
+    const auto next = std::upper_bound(m_cellKeyBase.begin(), m_cellKeyBase.end(), key);
+    const int element = int(next - m_cellKeyBase.begin()) - 1;
+    const uint32_t bit = key - m_cellKeyBase[size_t(element)];
+    const uint32_t params = elementAt(element)->paramCount();
+    return {element, int(bit % params), int(bit / params)};
+}
+
+std::vector<uint64_t> TMemAPI::takeEditReads()
+{
+    // Recorded in (element, parameter, channel, value) order, which is not the keys' order.
+    std::vector<uint64_t> reads;
+    reads.reserve(m_editAccess.reads.size());
+    // A read of an address the memory has no cell at matches no change.
+    for (const auto& [element, param, channel, value] : m_editAccess.reads) {
+        if (const uint32_t key = cellKey({element, param, channel}); key != kNoCellKey)
+            reads.push_back(packedRead(key, value));
+    }
+    std::sort(reads.begin(), reads.end());
+    return reads;
+}
+
+void TMemAPI::markRead(uint32_t written, const std::vector<uint64_t>& reads)
+{
+    for (const uint64_t read : reads)
+        m_readCells[readKey(read) / 64] |= uint64_t(1) << (readKey(read) % 64);
+    listReader(written, reads);
+    relistReadersIfStale();
+}
+
+void TMemAPI::forgetNoted(const std::tuple<int, int, int>& cell)
+{
+    for (auto* cells : {&m_unconfirmed, &m_fenced}) {
+        if (const auto found = cells->find(cell); found != cells->end()) {
+            forgetReader(found->second);
+            cells->erase(found);
+        }
+    }
+    relistReadersIfStale();
+}
+
+void TMemAPI::forgetReader(const NotedCell& noted)
+{
+    uint32_t lastNear = kNoCellKey;
+    forEachRead(noted.reads, [&](uint32_t key, int32_t) {
+        if (key / kReadersNear != lastNear)
+            ++m_readerEntriesStale;
+        lastNear = key / kReadersNear;
+    });
+}
+
+void TMemAPI::relistReadersIfStale()
+{
+    // Counted stale is at least as many as are: once they may be a quarter of the rest, the
+    // lists are made again from the noted cells, to their size.
+    const size_t listed = m_readerEntries - std::min(m_readerEntries, m_readerEntriesStale);
+    if (m_readerEntriesStale <= listed / 4 + kReaderEntriesSpare)
+        return;
+    for (std::vector<uint16_t>& readers : m_readersNear)
+        readers = std::vector<uint16_t>();
+    m_readerEntries = 0;
+    m_readerEntriesStale = 0;
+    for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
+        for (const auto& [cell, noted] : *cells)
+            listReader(cellKey(cell), workedReads(noted.reads));
+    }
+    for (std::vector<uint16_t>& readers : m_readersNear)
+        readers.shrink_to_fit();
+}
+
+void TMemAPI::listReader(uint32_t written, const std::vector<uint64_t>& reads)
+{
+    uint32_t lastNear = kNoCellKey;
+    for (const uint64_t read : reads) {
+        if (readKey(read) / kReadersNear == lastNear)
+            continue;
+        lastNear = readKey(read) / kReadersNear;
+        std::vector<uint16_t>& readers = m_readersNear[lastNear];
+        const auto place = std::lower_bound(readers.begin(), readers.end(), uint16_t(written));
+        if (place == readers.end() || *place != uint16_t(written)) {
+            readers.insert(place, uint16_t(written));
+            ++m_readerEntries;
+        }
+    }
+}
+
+bool TMemAPI::isMarkedRead(uint32_t key) const
+{
+    return key != kNoCellKey && key / 64 < m_readCells.size() && (m_readCells[key / 64] >> (key % 64) & 1) != 0;
+}
+
+bool TMemAPI::reportOfCellInDoubt(const std::tuple<int, int, int>& cell) const
+{
+    // The console's value of a cell in doubt is not known here until its answer: a report of a
+    // change there may follow edits of the editor's that ran at the console on that unknown value,
+    // whatever value they read here.
+    return !m_decodingAnswer && (m_confirmCells.contains(cell) || m_roundCells.contains(cell));
 }
 
 int32_t TMemAPI::heldValue(const std::tuple<int, int, int>& cell)
@@ -534,8 +782,10 @@ std::vector<std::pair<std::tuple<int, int, int>, int32_t>> TMemAPI::watchedValue
         for (const auto& [cell, noted] : *cells)
             watch(cell);
     }
-    for (const auto& [cell, readers] : m_readFor)
-        watch(cell);
+    for (uint32_t word = 0; word < m_readCells.size(); ++word) {
+        for (uint64_t bits = m_readCells[word]; bits != 0; bits &= bits - 1)
+            watch(cellOfKey(word * 64 + uint32_t(std::countr_zero(bits))));
+    }
     return values;
 }
 
@@ -554,10 +804,8 @@ void TMemAPI::noteConsoleValues(const std::vector<std::pair<std::tuple<int, int,
     for (const auto& [cell, value] : before) {
         const int32_t held = heldValue(cell);
         if (held == value) {
-            if (carried.contains(cell)) {
-                m_unconfirmed.erase(cell);
-                m_fenced.erase(cell);
-            }
+            if (carried.contains(cell))
+                forgetNoted(cell);
             continue;
         }
         changed.emplace_back(cell, held);
@@ -574,8 +822,7 @@ void TMemAPI::noteConsoleHolds(int element, int param, int channel)
 {
     // The console reports every cell its rules change: a report of the value the editor's rules
     // wrote last to a cell is that write's, and whatever changes the cell there later is reported
-    // too: the cell is no longer in doubt, and the report crossed nothing, as the console went
-    // through the values the editor did. Any other report of the value the editor holds tells of
+    // too: the cell is no longer in doubt. Any other report of the value the editor holds tells of
     // a change at the console all the same: an edit that read another value there may have
     // worked out otherwise at the console. A cell the editor sent last stays noted: the console
     // takes a sent value without a word, so a report older than the edit looks the same.
@@ -583,13 +830,21 @@ void TMemAPI::noteConsoleHolds(int element, int param, int channel)
     const int32_t held = heldValue(cell);
     // A cell in doubt: whatever read another value there since may have worked out otherwise at
     // the console. Any other cell an answer brings (a row asks for cells in doubt and the rest of
-    // the row) the console holds as the editor does, as it did for the edits before.
+    // the row) the console holds as the editor does, as it did for the edits before. A report of
+    // an asked cell is no answer: the console's surface may have made it before the request
+    // arrived, ahead of the editor's edits there, and the editor's own later edit of the cell
+    // to the same value hides it from the value alone.
+    if (reportOfCellInDoubt(cell)) {
+        crossReadersOf(cell, std::nullopt);
+        noteConsoleChange();
+        return;
+    }
     if (m_confirmCells.contains(cell) || m_roundCells.contains(cell)) {
         crossReadersOf(cell, held);
         noteConsoleChange();
         return;
     }
-    if (m_decodingAnswer || m_askedCells.contains(cell))
+    if (m_decodingAnswer)
         return;
     const auto later = m_unconfirmed.find(cell);
     const auto earlier = m_fenced.find(cell);
@@ -597,10 +852,14 @@ void TMemAPI::noteConsoleHolds(int element, int param, int channel)
     const bool answersLatestRule = latest != m_fenced.end() && !latest->second.sent
         && !latest->second.ruleValues.empty() && latest->second.ruleValues.back() == held;
     if (answersLatestRule) {
+        // The cell's own writes are answered; what its edits read still counts. The same value
+        // may have come at the console from its surface, before an earlier edit there that read
+        // the cell, and the editor's write only followed it: a console change of a cell those
+        // writes read then puts the cell in doubt, and the edits that read it since.
         if (later != m_unconfirmed.end())
-            m_unconfirmed.erase(later);
+            later->second.ruleValues.clear();
         if (earlier != m_fenced.end())
-            m_fenced.erase(earlier);
+            earlier->second.ruleValues.clear();
         return;
     }
     crossReadersOf(cell, held);
@@ -661,16 +920,24 @@ bool TMemAPI::reportFromBehind(int element, int param, int channel, int32_t valu
 
 void TMemAPI::indexReads()
 {
-    m_readFor.clear();
-    m_readingAny.clear();
+    forgetReads();
     for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
         for (const auto& [written, noted] : *cells) {
             if (noted.readsAny)
                 m_readingAny.insert(written);
-            for (const CellRead& read : noted.reads)
-                m_readFor[cellOf(read)].insert(written);
+            markRead(cellKey(written), workedReads(noted.reads));
         }
     }
+}
+
+void TMemAPI::forgetReads()
+{
+    std::fill(m_readCells.begin(), m_readCells.end(), 0);
+    for (std::vector<uint16_t>& readers : m_readersNear)
+        readers = std::vector<uint16_t>();
+    m_readerEntries = 0;
+    m_readerEntriesStale = 0;
+    m_readingAny.clear();
 }
 
 void TMemAPI::noteConsoleChange()
@@ -726,7 +993,7 @@ void TMemAPI::confirmEdits()
     }
     // A timer left running by a round that has ended finds nothing to ask: nothing rests for a
     // crossing that comes later.
-    if (!m_editsCrossed)
+    if (!m_editsCrossed && !m_dischargeDue)
         return;
     const int64_t rested = now - m_lastSentEditMs;
     if (rested < kConfirmPauseMs) {
@@ -939,7 +1206,7 @@ void TMemAPI::endConfirmRound()
     m_roundPendingItems.clear();
     m_roundRetried = false;
     m_roundVoid = false;
-    if (m_editsCrossed)
+    if (m_editsCrossed || m_dischargeDue)
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
 }
 
@@ -985,9 +1252,9 @@ void TMemAPI::resetConfirmation()
     m_askedTables.clear();
     m_tablesChangedSinceAsked.clear();
     m_heldTables.clear();
-    m_readFor.clear();
-    m_readingAny.clear();
+    forgetReads();
     m_editsCrossed = false;
+    m_dischargeDue = false;
     m_confirmRested = false;
     m_confirmFence.reset();
 }
@@ -1029,13 +1296,13 @@ void TMemAPI::dropVoidRoundItem(char letter, int wireItem)
 bool TMemAPI::isConfirming()
 {
     std::lock_guard lock(m_mutex);
-    return m_editsCrossed || m_confirmFence.has_value();
+    return m_editsCrossed || m_dischargeDue || m_confirmFence.has_value();
 }
 
 void TMemAPI::sendConfirmRound()
 {
-    if (!m_editsCrossed || !m_confirmRested || m_confirmFence || !m_heldTables.empty() || !isOnline() || isClosing()
-        || isBulkRunning())
+    if (!(m_editsCrossed || m_dischargeDue) || !m_confirmRested || m_confirmFence || !m_heldTables.empty()
+        || !isOnline() || isClosing() || isBulkRunning())
         return;
     // The requests follow every edit: a cell still marked for sending has not gone out yet.
     for (uint32_t e = m_memory->nextDispatchMark(0); e < uint32_t(elementCount());
@@ -1043,6 +1310,11 @@ void TMemAPI::sendConfirmRound()
         if (m_memory->element(e)->hasFlags(transmitFlag()))
             return;
     }
+    // With nothing in doubt, the round asks the running sampling rate: a cell no edit writes,
+    // whose answer only ends the round.
+    if (m_dischargeDue && m_confirmCells.empty() && m_confirmItems.empty())
+        m_confirmCells.emplace(kBackupCurrentFs, CurrentFsParam::kCurrentFs, 0);
+    m_dischargeDue = false;
     // A scene recall's upkeep writes cells outside the scene from the memory before it, which
     // the crossing may have left different at the two ends: they are asked for with the scene.
     const std::pair currentScene{NS_Sysex::kBulkTypeScene,
@@ -1056,11 +1328,13 @@ void TMemAPI::sendConfirmRound()
                     m_confirmCells.emplace(int(element), int(p), int(c));
         }
     }
-    // Element by element, until the round holds kRoundRequests: the elements left wait, still
-    // in doubt, for the round's last answer.
+    // Every cell in doubt, element by element. The round's last answer ends the records of the
+    // edits before it: a cell left for a later round, which one of them read, could no longer put
+    // them in doubt when its answer showed the console had held another value there (after 26,000
+    // edits at both ends a bus EQ cell an output group's link wrote stayed apart for good).
     std::vector<Request> requests;
     auto first = m_confirmCells.begin();
-    while (first != m_confirmCells.end() && requests.size() < kRoundRequests) {
+    while (first != m_confirmCells.end()) {
         const int element = std::get<0>(*first);
         std::vector<std::pair<int, int>> cells;
         auto next = first;
@@ -1142,4 +1416,43 @@ void TMemAPI::sendConfirmRound()
     }
     const Request& last = requests.back();
     m_confirmFence = ConfirmFence{false, last.element, last.param, last.channel};
+}
+
+namespace {
+
+// A node of a standard tree holds its value beside three links and a colour.
+constexpr size_t kTreeNodeBytes = 32;
+
+template <typename Set>
+size_t treeBytes(const Set& set)
+{
+    return set.size() * (kTreeNodeBytes + sizeof(typename Set::value_type));
+}
+
+} // namespace
+
+TMemAPI::ConfirmationRecords TMemAPI::confirmationRecords()
+{
+    std::lock_guard lock(m_mutex);
+    ConfirmationRecords records;
+    for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
+        records.notedCells += cells->size();
+        records.bytes += treeBytes(*cells);
+        for (const auto& [cell, noted] : *cells) {
+            records.reads += noted.reads.empty() ? 0 : noted.reads[0];
+            records.bytes += noted.reads.capacity() * sizeof(uint32_t) + noted.ruleValues.capacity() * sizeof(int32_t);
+        }
+    }
+    records.bytes += m_readCells.capacity() * sizeof(uint64_t) + m_cellKeyBase.capacity() * sizeof(uint32_t);
+    for (const std::vector<uint16_t>& readers : m_readersNear)
+        records.bytes += sizeof readers + readers.capacity() * sizeof(uint16_t);
+    for (const auto* cells : {&m_readingAny, &m_confirmCells, &m_roundCells, &m_askedCells, &m_editedSinceAsked,
+                              &m_roundRequests}) {
+        records.roundCells += cells->size();
+        records.bytes += treeBytes(*cells);
+    }
+    for (const auto* items : {&m_confirmItems, &m_sentItems, &m_fencedItems, &m_sentEntries, &m_roundItems,
+                              &m_roundPendingItems})
+        records.bytes += treeBytes(*items);
+    return records;
 }

@@ -139,8 +139,6 @@ void TMemAPI::storeFromConsole(int element, int param, int channel, int32_t valu
     }
     if (element == kHlvxWindow && (!sessionOptions().has(kOptionWindowControl) || windowCommandsBlocked()))
         return;
-    if (element == kEffect)
-        value = receivedEffectValue(param, channel, value);
     if (reportFromBehind(element, param, channel, value))
         return;
     // The console reports the cells its own rules changed; the editor's rules stay out of it,

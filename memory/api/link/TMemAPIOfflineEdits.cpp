@@ -18,22 +18,23 @@ constexpr int carriedParts(bool allLibraries)
                         : TMemAPIBasic::kPartCurrentMemory;
 }
 
-// The opened session's parts the transfer would replace, as the question names them.
-QString sessionSubject(int parts)
+// The opened session's parts the transfer would replace, each named, as the question says them.
+QString sessionSubject(int parts, bool librariesEmpty)
 {
+    const QString empty = librariesEmpty ? QStringLiteral(" (it held no library entries, so they are empty)") : QString();
     switch (parts) {
     case TMemAPIBasic::kPartCurrentMemory: return QStringLiteral("The current memory of the opened session");
-    case TMemAPIBasic::kPartLibraries: return QStringLiteral("The libraries of the opened session");
-    default: return QStringLiteral("The opened session");
+    case TMemAPIBasic::kPartLibraries: return QStringLiteral("The libraries of the opened session") + empty;
+    default: return QStringLiteral("The current memory and the libraries of the opened session") + empty;
     }
 }
 
 } // namespace
 
-void TMemAPIBasic::noteOfflineEdit(int element, int param, int channel)
+void TMemAPIBasic::noteOfflineEdit(int element, int param, int channel, int before)
 {
     if (!isOnline())
-        m_offlineEdits.emplace(element, param, channel);
+        m_offlineEdits.try_emplace({element, param, channel}, before);
 }
 
 void TMemAPIBasic::noteOfflineAction(int parts)
@@ -42,21 +43,31 @@ void TMemAPIBasic::noteOfflineAction(int parts)
     parts &= kPartCurrentMemory | kPartLibraries;
     if (!isOnline() && parts != 0)
         ++m_offlineActions[size_t(parts)];
+    // The opened session's libraries are empty no more.
+    if (parts & kPartLibraries)
+        m_unsentLibrariesEmpty = false;
 }
 
-void TMemAPIBasic::noteSessionOpened(int parts)
+void TMemAPIBasic::noteSessionOpened(int parts, bool librariesEmpty)
 {
     parts &= kPartCurrentMemory | kPartLibraries;
     std::lock_guard lock(m_mutex);
     dropRecordedParts(parts);
     m_unsentSessionParts |= parts;
+    if (parts & kPartLibraries)
+        m_unsentLibrariesEmpty = librariesEmpty;
 }
 
 int TMemAPIBasic::offlineEditCount(bool allLibraries)
 {
     const int carried = carriedParts(allLibraries);
     std::lock_guard lock(m_mutex);
-    int count = int(m_offlineEdits.size());
+    int count = 0;
+    for (const auto& [cell, before] : m_offlineEdits) {
+        const auto& [element, param, channel] = cell;
+        if (getValue(element, param, channel) != before)
+            ++count;
+    }
     for (size_t parts = 1; parts < m_offlineActions.size(); ++parts) {
         if ((int(parts) & carried) != 0)
             count += m_offlineActions[parts];
@@ -70,6 +81,7 @@ void TMemAPIBasic::forgetOfflineEdits()
     m_offlineEdits.clear();
     m_offlineActions.fill(0);
     m_unsentSessionParts = 0;
+    m_unsentLibrariesEmpty = false;
 }
 
 void TMemAPIBasic::forgetTransferred(bool allLibraries)
@@ -89,6 +101,8 @@ void TMemAPIBasic::dropRecordedParts(int parts)
     kept[0] = 0;
     m_offlineActions = kept;
     m_unsentSessionParts &= ~parts;
+    if (parts & kPartLibraries)
+        m_unsentLibrariesEmpty = false;
 }
 
 bool TMemAPIBasic::hasUnsentWork(bool allLibraries)
@@ -103,16 +117,18 @@ bool TMemAPIBasic::mayReplaceUnsentWork(QWidget* parent, bool allLibraries)
 {
     const int edits = offlineEditCount(allLibraries);
     int session = 0;
+    bool librariesEmpty = false;
     {
         std::lock_guard lock(m_mutex);
         session = m_unsentSessionParts & carriedParts(allLibraries);
+        librariesEmpty = m_unsentLibrariesEmpty;
     }
     if (edits == 0 && session == 0)
         return true;
     QString replaced = edits == 1 ? QStringLiteral("1 edit made offline")
                                   : QStringLiteral("%1 edits made offline").arg(edits);
     if (session != 0) {
-        const QString unsent = sessionSubject(session) + QStringLiteral(", never sent to the console,");
+        const QString unsent = sessionSubject(session, librariesEmpty) + QStringLiteral(", never sent to the console,");
         replaced = edits == 0 ? unsent : unsent + QStringLiteral(" and ") + replaced;
     }
     const QString text = replaced + QStringLiteral(" will be replaced by the console's values. Go on?");

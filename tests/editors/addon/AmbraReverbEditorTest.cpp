@@ -158,20 +158,24 @@ TEST_F(AmbraReverbEditorTest, ARoomSizeChangedAtTheConsoleRewritesTheReverbTimes
     EXPECT_EQ(time->value(), 17);
 }
 
-TEST_F(AmbraReverbEditorTest, ARoomSizeBeyondTheScaleFromTheConsoleIsHeldAtItsTop)
+TEST_F(AmbraReverbEditorTest, ARoomSizeBeyondTheScaleFromTheConsoleIsHeldAsTheConsoleHoldsIt)
 {
-    // Room: its sizes run 0-31 in the slider, the graph and the reverb time's text alike.
+    // Room: its sizes run 0-31 in the slider and the graph. A larger size from the console is
+    // the console's value: the editor holds it too, or the two ends part, and only the slider
+    // stops at its top.
     CAmbraReverbEditor* editor = openWith(59, {{1, 17}, {6, 19}});
     ASSERT_NE(editor, nullptr);
     CTextSlider* size = editor->slider(6);
     EXPECT_EQ(size->maxValue(), 31);
     ASSERT_EQ(console().setValueAtConsole(kEffect, uint32_t(reverbParam(6)), kUnit, 40), 0);
-    EXPECT_TRUE(shows([&] { return api->getRawValue(kEffect, reverbParam(6), kUnit) == 31; }))
+    ASSERT_EQ(console().value(kEffect, uint32_t(reverbParam(6)), kUnit), 40);
+    EXPECT_TRUE(shows([&] { return api->getRawValue(kEffect, reverbParam(6), kUnit) == 40; }))
         << api->getRawValue(kEffect, reverbParam(6), kUnit);
     EXPECT_EQ(api->getMax(kEffect, reverbParam(6), kUnit), 31);
     EXPECT_TRUE(shows([&] { return size->value() == 31; })) << size->value();
-    // 2.0 s at the reference size 19, stretched by 1.035 for each of the 12 sizes above it.
-    EXPECT_TRUE(shows([&] { return editor->slider(1)->valueText() == QStringLiteral("3.02s"); }))
+    // The reverb time's text reads the size the console holds: 2.0 s at the reference size 19,
+    // stretched by 1.035 for each of the 21 sizes above it.
+    EXPECT_TRUE(shows([&] { return editor->slider(1)->valueText() == QStringLiteral("4.12s"); }))
         << qPrintable(editor->slider(1)->valueText());
     // Sizes within the scale are kept as the console sends them.
     ASSERT_TRUE(atConsole(reverbParam(6), 0));

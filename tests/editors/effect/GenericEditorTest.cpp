@@ -240,6 +240,31 @@ TEST_F(GenericEditorTest, SpecialGroupsAndMetersFollowTheTypeAndUnit)
     }
 }
 
+// A panel whose groups an effect hides draws nothing of its own: no empty outlined box is left
+// where the groups were (Reverb Hall leaves its right dial bank empty).
+TEST_F(GenericEditorTest, APanelWhoseGroupsAreHiddenDrawsNoOutline)
+{
+    loadEffect(0, kReverbHall);
+    genericEditor* window = openForUnit(0);
+    ASSERT_NE(window, nullptr);
+    const QImage shown = window->grab().toImage();
+    int empty = 0;
+    for (QFrame* frame : window->findChildren<QFrame*>()) {
+        const bool holdsNothingShown = std::ranges::none_of(frame->findChildren<QWidget*>(), &QWidget::isVisible);
+        if (frame->metaObject() != &QFrame::staticMetaObject || !frame->isVisible() || frame->autoFillBackground()
+            || !holdsNothingShown)
+            continue;
+        SCOPED_TRACE(frame->objectName().toStdString());
+        ++empty;
+        frame->hide();
+        EXPECT_TRUE(window->grab().toImage() == shown) << "the empty panel drew something";
+        frame->show();
+    }
+    EXPECT_GT(empty, 0) << "Reverb Hall leaves a panel empty";
+    window->close();
+    deliverDeletes();
+}
+
 TEST_F(GenericEditorTest, TheLegendNamesTheMeteredChannels)
 {
     struct Case

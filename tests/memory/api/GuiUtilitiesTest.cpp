@@ -1,5 +1,6 @@
 #include "memory/api/gui/DisabledOverlay.h"
 #include "memory/api/gui/GuiThread.h"
+#include "memory/api/gui/IDialogRunner.h"
 #include "memory/api/gui/PixmapUtilities.h"
 #include "platform/host/CImageServer.h"
 
@@ -7,12 +8,16 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -150,6 +155,49 @@ TEST(Pixmaps, ScaledOncePerCacheKey)
     EXPECT_EQ(out.size(), QSize(20, 5)); // the cached picture, not a new scale
     scaledPixmap(out, source, source, QStringLiteral("unused"));
     EXPECT_EQ(out.cacheKey(), source.cacheKey());
+}
+
+// A file name of 253 characters in a message box: the box keeps a readable width and wraps the
+// name, every character of it still there.
+TEST(MessageBoxes, ALongFileNameWrapsInsteadOfWideningTheBox)
+{
+    class Measuring final : public IDialogRunner
+    {
+    public:
+        int exec(QDialog& dialog) override
+        {
+            auto& box = static_cast<QMessageBox&>(dialog);
+            // The box takes its size as it is shown.
+            box.show();
+            width = box.width();
+            // Every piece of the text between two places it may wrap at fits the text's width.
+            if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                const QFontMetrics metrics(label->font());
+                for (const QString& piece : label->text().split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]"))))
+                    widestPiece = std::max(widestPiece, metrics.horizontalAdvance(piece));
+                labelWidth = label->contentsRect().width();
+            }
+            box.hide();
+            text = box.text();
+            return QMessageBox::Ok;
+        }
+        int width = 0;
+        int widestPiece = 0;
+        int labelWidth = 0;
+        QString text;
+    } runner;
+    const QString name = QStringLiteral("/tmp/") + QString(249, QLatin1Char('n')) + QStringLiteral(".QZE");
+    const QString message = QStringLiteral("Could not open '%1' for writing: File name too long").arg(name);
+    askMessageBox(runner, nullptr, QMessageBox::Critical, QStringLiteral("KR7310"), message, QMessageBox::Ok,
+                  QMessageBox::Ok, QMessageBox::NoButton);
+    EXPECT_LE(runner.width, 800);
+    EXPECT_GT(runner.labelWidth, 0);
+    EXPECT_LE(runner.widestPiece, runner.labelWidth) << "a piece of the name is cut at the box's edge";
+    EXPECT_EQ(QString(runner.text).remove(QChar(0x200B)), message);
+    // A short text is shown as it is.
+    askMessageBox(runner, nullptr, QMessageBox::Critical, QStringLiteral("KR7310"), QStringLiteral("Could not open 'a.QZE'"),
+                  QMessageBox::Ok, QMessageBox::Ok, QMessageBox::NoButton);
+    EXPECT_EQ(runner.text, QStringLiteral("Could not open 'a.QZE'"));
 }
 
 } // namespace

@@ -494,7 +494,8 @@ TEST_F(SessionDocument, AReceiveAsksOnlyAboutThePartsAnOpenedConsoleFileBrought)
     const Case kCases[] = {
         {"the whole memory", whole,
          "The current memory of the opened session, never sent to the console, and 1 edit made offline",
-         "The opened session, never sent to the console, and 1 edit made offline"},
+         "The current memory and the libraries of the opened session, never sent to the console, and 1 edit made "
+         "offline"},
         {"the libraries alone", fileOf([&](const TContainerRecord& r) { return !current(r); }),
          "2 edits made offline",
          "The libraries of the opened session, never sent to the console, and 2 edits made offline"},
@@ -523,6 +524,68 @@ TEST_F(SessionDocument, AReceiveAsksOnlyAboutThePartsAnOpenedConsoleFileBrought)
             EXPECT_TRUE(labels.contains(QString::fromLatin1(question) + QLatin1String(kGoOn)))
                 << labels.join(QLatin1Char('|')).toStdString();
         }
+    }
+}
+
+// A whole session that held no library entry emptied the editor's libraries when it was
+// opened: a receive of every library says so, until an entry is stored in them.
+TEST_F(SessionDocument, AnOpenedSessionWithNoLibraryEntrySaysItsLibrariesAreEmptyUntilOneIsStored)
+{
+    api.setRecordContainer(&TKptRecordContainer::instance());
+    const QByteArray session = written(TMemAPIBasic::kDocumentEditorFile);
+    ASSERT_EQ(read(session, TMemAPIBasic::kDocumentEditorFile), S_OK);
+    const auto asked = [this] {
+        EXPECT_FALSE(api.mayReplaceUnsentWork(nullptr, true));
+        return f.dialogs.runs().empty() ? QStringList() : f.dialogs.runs().back().labels;
+    };
+    EXPECT_TRUE(asked().contains(QStringLiteral("The current memory and the libraries of the opened session (it held "
+                                                "no library entries, so they are empty), never sent to the console, "
+                                                "will be replaced by the console's values. Go on?")))
+        << asked().join(QLatin1Char('|')).toStdString();
+    api.setOnline(false);
+    api.noteOfflineAction(TMemAPIBasic::kPartLibraries);
+    api.setOnline(true);
+    EXPECT_TRUE(asked().contains(QStringLiteral("The current memory and the libraries of the opened session, never "
+                                                "sent to the console, and 1 edit made offline will be replaced by the "
+                                                "console's values. Go on?")))
+        << asked().join(QLatin1Char('|')).toStdString();
+}
+
+// A project is the whole session: the library slots it leaves empty are emptied when it is
+// opened, even when it holds no library entry at all, and the console holds that no more than
+// the project's current memory. A receive of every library asks about both.
+TEST_F(SessionDocument, AProjectWithEveryLibraryEmptyNamesTheLibrariesItEmptiedWhenAReceiveWouldReplaceThem)
+{
+    api.setRecordContainer(&TKptRecordContainer::instance());
+    recallOwnScene();
+    api.forgetOfflineEdits();
+    ASSERT_FALSE(api.libraryHasData(1, 3));
+    const QByteArray project = written(TMemAPIBasic::kDocumentProject);
+    populate();
+    ASSERT_TRUE(api.libraryHasData(1, 3));
+    ASSERT_EQ(read(project, TMemAPIBasic::kDocumentProject), S_OK);
+    EXPECT_FALSE(api.libraryHasData(1, 3)) << "the project emptied the slot";
+    constexpr const char* kGoOn = ", never sent to the console, will be replaced by the console's values. Go on?";
+    struct Case
+    {
+        const char* what;
+        bool allLibraries;
+        const char* asked;
+    };
+    const Case kCases[] = {
+        {"a receive of the current memory", false, "The current memory of the opened session"},
+        {"a receive of every library", true,
+         "The current memory and the libraries of the opened session (it held no library entries, so they are "
+         "empty)"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(api.hasUnsentWork(c.allLibraries));
+        EXPECT_FALSE(api.mayReplaceUnsentWork(nullptr, c.allLibraries)) << "the question's default keeps them";
+        ASSERT_FALSE(f.dialogs.runs().empty());
+        const QStringList labels = f.dialogs.runs().back().labels;
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(c.asked) + QLatin1String(kGoOn)))
+            << labels.join(QLatin1Char('|')).toStdString();
     }
 }
 

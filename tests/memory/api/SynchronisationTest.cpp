@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <future>
 #include <map>
@@ -170,6 +171,21 @@ int stressEditsPerEnd()
 {
     const QByteArray edits = qgetenv("KR_SYNC_STRESS_EDITS");
     return edits.isEmpty() ? 2000 : edits.toInt();
+}
+
+// The soak's length: blocks of edits per end and seed, many more from the environment
+// (KR_SYNC_SOAK_BLOCKS=24 KR_SYNC_STRESS_SEEDS=731,732,733 KR_SYNC_SOAK_HANDS=both).
+int soakBlocks(int unlessAsked)
+{
+    const QByteArray blocks = qgetenv("KR_SYNC_SOAK_BLOCKS");
+    return blocks.isEmpty() ? unlessAsked : blocks.toInt();
+}
+
+// Which hands a soak runs, from the environment ("editor", "console" or "both"; all unless asked).
+bool soakRunsHands(const char* hands)
+{
+    const QByteArray asked = qgetenv("KR_SYNC_SOAK_HANDS");
+    return asked.isEmpty() || asked == hands;
 }
 
 std::vector<uint32_t> stressSeeds(std::vector<uint32_t> unlessAsked = {681, 682, 683})
@@ -1113,12 +1129,11 @@ TEST_F(Synchronisation, EditsAtOneEndAloneAskTheConsoleForNothing)
 
 // One end editing alone over every cell a parameter change carries, element by element so that
 // pairs, groups, solos, links and names run their rules at both ends: the console's reports only
-// answer the editor's edits, and nothing crossed. Then the other end edits alone: a change at the
-// console can only have crossed an edit of its own cell or one whose rules read it, however long
-// the editor edited before. Asking for more would hold the console's wire for seconds. The
-// console's solo keeps its global kind in step with the local one, which the editor's rules do
-// not (its reports change what the editor's solo rules read): each such step of the console's
-// may put in doubt the few solo cells those rules wrote, and nothing else does.
+// answer the editor's edits, and nothing crossed. The editor asks about at most one in a hundred
+// of its edits: the rests that end the records of many edits. Then the other end edits alone: a
+// change at the console can only have crossed an edit of its own cell or one whose rules read it,
+// however long the editor edited before. Asking for more would hold the console's wire for
+// seconds.
 TEST_F(Synchronisation, EditingAtOneEndAloneAsksOnlyForWhatTheOtherEndCrossed)
 {
     struct Phase
@@ -1135,9 +1150,7 @@ TEST_F(Synchronisation, EditingAtOneEndAloneAsksOnlyForWhatTheOtherEndCrossed)
     };
     constexpr int kAloneEdits = 2000;
     constexpr int kLaterEdits = 50;
-    // The solo cells one step of the console's global solo kind may put in doubt, and the
-    // requests fifty edits at the console may cost: neither grows with the edits before.
-    constexpr int kRequestsPerSoloStep = 3;
+    // The requests fifty edits at the console may cost: they do not grow with the edits before.
     constexpr int kLaterRequests = 10;
     const Case kCases[] = {
         {"the console's surface alone, then the editor alone, hands faster than the console's wire",
@@ -1151,13 +1164,6 @@ TEST_F(Synchronisation, EditingAtOneEndAloneAsksOnlyForWhatTheOtherEndCrossed)
          {false, kLaterEdits, kHandPaceMs}},
     };
     const std::vector<SyncCell> cells = transmittedCells();
-    const auto globalSoloKind = [&] {
-        int32_t kind = 0;
-        console().withMemory([&](CMixerMemory& memory) {
-            kind = memory.element(kBackupSolo)->getValue(0, SoloStateParam::kSoloInOutGlobal);
-        });
-        return kind;
-    };
     uint32_t seed = 701;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -1172,30 +1178,138 @@ TEST_F(Synchronisation, EditingAtOneEndAloneAsksOnlyForWhatTheOtherEndCrossed)
                 console().withMemory(
                     [&](CMixerMemory& memory) { edits = randomEditsByElement(memory, cells, seed++, phase.edits); });
             }
-            // Each step the console's global solo kind takes while the editor edits alone, as
-            // seen before every edit.
-            int soloSteps = 0;
-            int32_t soloKind = globalSoloKind();
-            std::vector<Midway> watch;
-            for (size_t i = 0; phase.atEditor && i < edits.size(); ++i) {
-                watch.push_back({i, true, [&] {
-                                     const int32_t now = globalSoloKind();
-                                     soloSteps += now != soloKind ? 1 : 0;
-                                     soloKind = now;
-                                 }});
-            }
             const int before = console().parameterRequestCount();
             editInTimeAtBothEnds(phase.atEditor ? edits : std::vector<Edit>{},
-                                 phase.atEditor ? std::vector<Edit>{} : edits, watch, phase.paceMs);
-            if (phase.atEditor && globalSoloKind() != soloKind)
-                ++soloSteps;
+                                 phase.atEditor ? std::vector<Edit>{} : edits, {}, phase.paceMs);
             const int requests = console().parameterRequestCount() - before;
             RecordProperty("parameter_requests_run_" + std::to_string(++m_runs), requests);
-            RecordProperty("solo_kind_steps_run_" + std::to_string(m_runs), soloSteps);
-            EXPECT_LE(requests, phase.atEditor ? kRequestsPerSoloStep * soloSteps : kLaterRequests)
-                << soloSteps << " steps of the console's solo kind; asked: " << requestedSince(before);
+            EXPECT_LE(requests, phase.atEditor ? phase.edits / 100 : kLaterRequests)
+                << "asked: " << requestedSince(before);
             const std::vector<std::string> differ = carriedDifferences();
             EXPECT_TRUE(differ.empty()) << differ.size() << " cells differ: " << ::testing::PrintToString(differ);
+        }
+    }
+}
+
+// The editor alone edits for a long session. What a later console change must be judged by is
+// each cell written, with the cells its edits read and the values they read there: the records
+// keep that in four bytes a read and a small room a cell written, however many edits wrote it
+// and however often, and never more than a few megabytes. Seen every hundred edits of a block:
+// they come without a rest, and no round ends a record before the block does.
+TEST_F(Synchronisation, TheRecordsBehindTheConfirmationStayAsSmallAsWhatTheyHoldHoweverLongTheEditorEdits)
+{
+    constexpr int kBlocks = 3;
+    constexpr size_t kSeenEvery = 100;
+    constexpr size_t kBytesPerRead = 4;
+    // A cell written: its place among the records, the few values its rules wrote that the
+    // console has not reported back yet, and its place in the lists of who read where.
+    constexpr size_t kBytesPerNotedCell = 256;
+    // A cell of a round: a round asks for a few rows at the most, and ends.
+    constexpr size_t kBytesPerRoundCell = 64;
+    // The rest: the mark of each cell read, and the lists of who read where.
+    constexpr size_t kFixedBytes = 128 * 1024;
+    constexpr size_t kMostBytes = 8 * 1024 * 1024;
+    // A read keeps its cell's place in the memory in 15 bits.
+    uint32_t memoryCells = 0;
+    for (uint32_t e = 0; e < api->memory()->elementCount(); ++e) {
+        if (const CElement* element = api->memory()->element(e))
+            memoryCells += element->paramCount() * element->channelCount();
+    }
+    ASSERT_LE(memoryCells, 1u << 15);
+    const std::vector<SyncCell> cells = transmittedCells();
+    TMemAPI::ConfirmationRecords most;
+    // False once the records took more room than they hold.
+    const auto look = [&] {
+        const TMemAPI::ConfirmationRecords records = api->confirmationRecords();
+        const size_t room = kBytesPerRead * records.reads + kBytesPerNotedCell * records.notedCells
+            + kBytesPerRoundCell * records.roundCells + kFixedBytes;
+        EXPECT_LE(records.bytes, room) << records.notedCells << " cells noted with " << records.reads << " reads";
+        EXPECT_LE(records.bytes, kMostBytes);
+        if (records.bytes > most.bytes)
+            most = records;
+        return records.bytes <= room;
+    };
+    for (int block = 1; block <= kBlocks; ++block) {
+        SCOPED_TRACE(testing::Message() << "block " << block << " of " << stressEditsPerEnd() << " edits");
+        std::vector<Edit> edits;
+        {
+            std::lock_guard lock(*api);
+            edits = randomEditsByElement(*api->memory(), cells, 720 + uint32_t(block), stressEditsPerEnd());
+        }
+        std::vector<Midway> watch;
+        bool within = true;
+        for (size_t i = kSeenEvery; i < edits.size(); i += kSeenEvery)
+            watch.push_back({i, true, [&] { within = within && look(); }});
+        editInTimeAtBothEnds(edits, {}, watch);
+        within = within && look();
+        ASSERT_TRUE(within);
+    }
+    RecordProperty("most_record_bytes", int(most.bytes));
+    RecordProperty("noted_cells_then", int(most.notedCells));
+    RecordProperty("reads_then", int(most.reads));
+    EXPECT_GT(most.reads, 5'000u) << "the edits were noted, with what their rules read";
+}
+
+// A long session, block after block of edits over every cell a parameter change carries: at the
+// editor alone, at the console's surface alone, and at both at once. After each block both ends
+// rest and hold the same value in every carried cell: an edit, a report or a rule's write that one
+// end takes and the other does not stays apart for the rest of the session, however rare. The
+// requests each block cost are recorded; alone, the editor asks only the one cell of the rest that
+// ends the records of many edits.
+TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBoth)
+{
+    struct Hands
+    {
+        const char* what;
+        const char* name;
+        bool atEditor;
+        bool atConsole;
+    };
+    const Hands kHands[] = {
+        {"the editor alone", "editor", true, false},
+        {"the console's surface alone", "console", false, true},
+        {"both ends at once", "both", true, true},
+    };
+    const int blocks = soakBlocks(2);
+    const int editsPerBlock = stressEditsPerEnd();
+    const std::vector<SyncCell> cells = transmittedCells();
+    for (const Hands& hands : kHands) {
+        if (!soakRunsHands(hands.name))
+            continue;
+        for (const uint32_t seed : stressSeeds({731})) {
+            SCOPED_TRACE(testing::Message() << hands.what << ", seed " << seed);
+            bool apart = false;
+            for (int block = 1; block <= blocks; ++block) {
+                SCOPED_TRACE(testing::Message() << "block " << block);
+                const uint32_t blockSeed = seed * 1000 + uint32_t(block);
+                std::vector<Edit> atEditor;
+                std::vector<Edit> atConsole;
+                if (hands.atConsole) {
+                    console().withMemory([&](CMixerMemory& memory) {
+                        atConsole = randomEditsByElement(memory, cells, blockSeed, editsPerBlock);
+                    });
+                }
+                if (hands.atEditor) {
+                    std::lock_guard lock(*api);
+                    atEditor = randomEditsByElement(*api->memory(), cells, blockSeed + 500, editsPerBlock);
+                }
+                const int before = console().parameterRequestCount();
+                editInTimeAtBothEnds(atEditor, atConsole, {});
+                const int requests = console().parameterRequestCount() - before;
+                const std::vector<std::string> differ = carriedDifferences();
+                RecordProperty("soak_requests_run_" + std::to_string(++m_runs), requests);
+                RecordProperty("soak_cells_apart_run_" + std::to_string(m_runs), int(differ.size()));
+                std::printf("soak: %s, seed %u, block %d: %zu cells apart, %d requests\n", hands.what, seed, block,
+                            differ.size(), requests);
+                EXPECT_TRUE(differ.empty()) << differ.size() << " cells differ: " << ::testing::PrintToString(differ);
+                // The editor alone asks only about what its own edits cannot tell: at most 1 %.
+                EXPECT_LE(requests, hands.atConsole ? editsPerBlock / 2 : editsPerBlock / 100)
+                    << requestedSince(before);
+                apart = apart || !differ.empty();
+            }
+            // The next run starts from equal memories whatever this one left.
+            if (apart)
+                ASSERT_EQ(receive(true), kTransferOk);
         }
     }
 }
@@ -1288,6 +1402,316 @@ TEST_F(Synchronisation, AnEditARuleAtTheConsoleRefusedAfterACrossingSettingIsTak
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
 }
 
+// A rule may leave the edited cell as it held and still write others: with the monitor buses in
+// solo, pressing off one of several buses on makes it the solo bus (it stays on, the others go
+// off); with the speaker oscillator rotating, assigning it a bus stops the rotation and keeps the
+// bus. The editor's rules wrote those cells; the console's run only when the edit reaches it.
+TEST_F(Synchronisation, AnEditARuleTurnsBackToTheHeldValueStillReachesTheConsole)
+{
+    using namespace SurrMonitorParam;
+    using namespace MonitorBusParam;
+    struct Case
+    {
+        const char* what;
+        std::vector<std::tuple<uint32_t, uint32_t, uint32_t, int32_t>> before;
+        std::tuple<uint32_t, uint32_t, uint32_t, int32_t> edit;
+        std::vector<std::tuple<uint32_t, uint32_t, uint32_t, int32_t>> expected;
+    };
+    const Case kCases[] = {
+        {"monitor bus 3 pressed off among six buses on in solo",
+         {{kSceneSurroundMode, 0, 0, SurroundMode::k51}, {kSetupSurrMonitor, kMonitorBusSolo, 0, 1}},
+         {kSetupSurrMoniBus, kMonitorBusOnBK, 2, 0},
+         {{kSetupSurrMoniBus, kMonitorBusOnBK, 2, 1},
+          {kSetupSurrMoniBus, kMonitorBusOnBK, 0, 0},
+          {kSetupSurrMoniBus, kMonitorBusOnBK, 5, 0}}},
+        {"bus 4 assigned to the rotating speaker oscillator",
+         {{kSetupSurrMonitor, kSpeakerOscRotOn, 0, 1}},
+         {kSetupSurrMoniBus, kSpeakerOscBus, 3, 1},
+         {{kSetupSurrMonitor, kSpeakerOscRotOn, 0, 0}, {kSetupSurrMonitor, kSpeakerOscOn, 0, 0}}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [element, param, channel, value] : c.before) {
+            if (api->getRawValue(int(element), int(param), int(channel)) != value)
+                ASSERT_EQ(api->setValue(int(element), int(param), int(channel), value, TMemAPIBasic::allCellFlags(), 1),
+                          0);
+        }
+        settle();
+        ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+        const auto& [element, param, channel, value] = c.edit;
+        const int32_t held = api->getRawValue(int(element), int(param), int(channel));
+        ASSERT_NE(held, value);
+        api->setValue(int(element), int(param), int(channel), value, TMemAPIBasic::allCellFlags(), 1);
+        ASSERT_EQ(api->getRawValue(int(element), int(param), int(channel)), held) << "the rule kept the held value";
+        const int requests = console().parameterRequestCount();
+        settle();
+        for (const auto& [e, p, ch, v] : c.expected) {
+            SCOPED_TRACE(cellName(e, p, ch));
+            EXPECT_EQ(api->getRawValue(int(e), int(p), int(ch)), v);
+            EXPECT_EQ(console().value(e, p, ch), v);
+        }
+        EXPECT_EQ(console().parameterRequestCount(), requests) << requestedSince(requests);
+        const std::vector<std::string> differ = carriedDifferences();
+        EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+    }
+}
+
+// The console's surface unpairs buses 5 and 6 from bus 6 as the editor sends an edit of bus 6 to
+// the stereo bus, which its rule, the pair still on here, copies to bus 5; then the editor unpairs
+// them from bus 5. The console took the edit unpaired. Its reports reach the editor after its
+// own unpairing: bus 6's pair flag with the value the editor's rule wrote last, bus 5's with the
+// value the editor sent. Each looks like an answer to the editor's unpairing, yet the first
+// crossed the edit of bus 6, and what the editor's rule copied to bus 5 is asked for. So it is
+// when a round asks for every bus's pair flag meanwhile: the reports that were on their way
+// before its requests are no answers.
+TEST_F(Synchronisation, ARuleWriteTheConsolesSurfaceMadeFirstStillCrossesTheEditsThatReadIt)
+{
+    using namespace BusToStereoParam;
+    constexpr int kBus1 = 0;
+    constexpr int kBus3 = 2;
+    constexpr int kBus5 = 4;
+    constexpr int kBus6 = 5;
+    struct Case
+    {
+        const char* what;
+        bool roundAsksThePairFlags;
+    };
+    const Case kCases[] = {
+        {"no round open", false},
+        {"a round asking for every bus's pair flag", true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        for (const int bus : {kBus5, kBus6}) {
+            if (api->getRawValue(kBusToStereo, kBusToStereoOn, bus) != 0)
+                ASSERT_EQ(api->setValue(kBusToStereo, kBusToStereoOn, bus, 0, TMemAPIBasic::allCellFlags(), 1), 0);
+        }
+        for (const auto& [bus, on] : {std::pair{kBus1, 0}, std::pair{kBus3, 0}, std::pair{kBus5, 1}}) {
+            if (api->getRawValue(kBusPair, PairParam::kPair, bus) != on)
+                ASSERT_EQ(api->setValue(kBusPair, PairParam::kPair, bus, on, TMemAPIBasic::allCellFlags(), 1), 0);
+        }
+        settle();
+        ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+        ASSERT_EQ(console().value(kBusPair, PairParam::kPair, kBus6), 1);
+
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        if (c.roundAsksThePairFlags) {
+            // Both ends pair buses 1-2 and 3-4 at once: the editor asks for those pair flags.
+            for (const int bus : {kBus1, kBus3}) {
+                ASSERT_EQ(console().setValueAtConsole(kBusPair, PairParam::kPair, uint32_t(bus), 1), kStatusOk);
+                ASSERT_EQ(api->setValue(kBusPair, PairParam::kPair, bus, 1, TMemAPIBasic::allCellFlags(), 1), 0);
+            }
+            ASSERT_TRUE(deliverUntil([&] { return console().nextDueMicros() < 0 && api->isConfirming(); }));
+        }
+        ASSERT_EQ(console().setValueAtConsole(kBusPair, PairParam::kPair, kBus6, 0), kStatusOk);
+        ASSERT_EQ(api->setValue(kBusToStereo, kBusToStereoOn, kBus6, 1, TMemAPIBasic::allCellFlags(), 1), 0);
+        ASSERT_EQ(api->getRawValue(kBusToStereo, kBusToStereoOn, kBus5), 1) << "the editor's rule copies it";
+        ASSERT_TRUE(consoleHolds(kBusToStereo, kBusToStereoOn, kBus6, 1));
+        ASSERT_EQ(api->setValue(kBusPair, PairParam::kPair, kBus5, 0, TMemAPIBasic::allCellFlags(), 1), 0);
+        if (c.roundAsksThePairFlags)
+            ASSERT_TRUE(untilTheEditorAsks());
+        settle();
+        console().setWireRate(0);
+
+        EXPECT_EQ(console().value(kBusToStereo, kBusToStereoOn, kBus5), 0) << "the console took the edit unpaired";
+        EXPECT_EQ(api->getRawValue(kBusToStereo, kBusToStereoOn, kBus5), 0);
+        const std::vector<std::string> differ = carriedDifferences();
+        EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+    }
+}
+
+// Switching the exclusive solo clears every solo; its rule writes the solo state and marks those
+// cells to go out as well. The console's same rule writes them there and reports them before
+// their own messages arrive, so the reports reach the editor after its next edit, a group
+// master's solo, has written the state again: reports from behind, not changes at the console.
+// Soloing an output group master while nothing is soloed also moves the kind the console's
+// channels follow, which the console does on its own and the editor does with it.
+TEST_F(Synchronisation, TheReportsOfASoloStateARuleWroteAndSentAreNoConsoleChangeAfterALaterEdit)
+{
+    using namespace SoloStateParam;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_EQ(api->setValue(kSetupGroupSoloMasterOn, 0, 0, 1, flags, 1), 0);
+    settle();
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+    ASSERT_EQ(api->getRawValue(kBackupSolo, kSoloLocal, 0), 1);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const int requests = console().parameterRequestCount();
+        const int exclusive = api->getRawValue(kSetupSolo, SoloParam::kSoloSel, 0);
+        ASSERT_EQ(api->setValue(kSetupSolo, SoloParam::kSoloSel, 0, 1 - exclusive, flags, 1), 0);
+        ASSERT_EQ(api->getRawValue(kBackupSolo, kSoloLocal, 0), 0) << "every solo cleared";
+        ASSERT_EQ(api->setValue(kSetupGroupSoloMasterOn, 0, 1, 1, flags, 1), 0);
+        ASSERT_EQ(api->getRawValue(kBackupSolo, kSoloLocal, 0), 1);
+        settle();
+        EXPECT_EQ(console().parameterRequestCount(), requests) << requestedSince(requests);
+        for (const uint32_t param : {kSoloLocal, kSoloInOutLocal, kSoloInOutGlobal, kSoloInOutGlobalBK}) {
+            SCOPED_TRACE(cellName(kBackupSolo, param, 0));
+            EXPECT_EQ(api->getRawValue(kBackupSolo, int(param), 0), console().value(kBackupSolo, param, 0));
+        }
+        const std::vector<std::string> differ = carriedDifferences();
+        EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+    }
+}
+
+// What an effect edit writes beside the edited cell goes out as sent, and the console, which
+// has no effect editors, writes none of it: the other half of a unit's wide delay time, the
+// unit's tempo copy. No report of them ever comes; a later change at the console's surface back
+// to a value the editor wrote there is a change, not a report from behind.
+TEST_F(Synchronisation, WhatAnEffectEditWritesBesideItIsNeverReportedAndALaterConsoleChangeToItsValueIsTaken)
+{
+    constexpr uint32_t kUnit = 1;
+    constexpr int32_t kMonoDelay = 7;
+    constexpr uint32_t kHigh = EffectParam::kEffectParam1;
+    struct Case
+    {
+        const char* what;
+        std::tuple<uint32_t, uint32_t, uint32_t> aside;
+    };
+    const Case kCases[] = {
+        {"the wide delay time's low half", {kEffect, kHigh + 1, kUnit}},
+        {"the unit's tempo copy", {kBackupEffect, 12, kUnit}},
+    };
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        if (api->getRawValue(kEffect, EffectParam::kEffectType, kUnit) != kMonoDelay)
+            ASSERT_NO_FATAL_FAILURE(reportAtConsole(kEffect, EffectParam::kEffectType, kUnit, kMonoDelay));
+        const auto& [element, param, channel] = c.aside;
+        // Delay times in tenths of a millisecond: 10000 is (0, 10000) in the two halves, 20001
+        // is (1, 3617).
+        std::vector<int32_t> written;
+        for (const int32_t time : {10000, 20001, 30000, 5000}) {
+            ASSERT_EQ(api->setValue(kEffect, kHigh, kUnit, time, flags, 1), 0);
+            written.push_back(api->getRawValue(int(element), int(param), int(channel)));
+            settle();
+        }
+        ASSERT_EQ(console().value(element, param, channel), written.back());
+        const auto earlier = std::find_if(written.begin(), written.end() - 1,
+                                          [&](int32_t value) { return value != written.back(); });
+        ASSERT_NE(earlier, written.end() - 1);
+        ASSERT_EQ(console().setValueAtConsole(element, param, channel, *earlier), kStatusOk);
+        settle();
+        EXPECT_EQ(api->getRawValue(int(element), int(param), int(channel)), *earlier);
+        EXPECT_EQ(console().value(element, param, channel), *earlier);
+        const std::vector<std::string> differ = carriedDifferences();
+        EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+    }
+}
+
+// The console moves the kind its channels follow whenever the kind soloed changes; the editor
+// moves it with its own edit, so the channels' ON keys show it at once and the console's report
+// of it is no change.
+TEST_F(Synchronisation, TheSoloKindTheChannelsFollowMovesWithTheEditorsEditAsAtTheConsole)
+{
+    using namespace SoloStateParam;
+    using namespace SoloKindCode;
+    struct Step
+    {
+        const char* what;
+        uint32_t element;
+        uint32_t channel;
+        int32_t value;
+        int32_t local;
+        int32_t followed;
+    };
+    const Step kSteps[] = {
+        {"an output group master soloed", kSetupGroupSoloMasterOn, 0, 1, kOutputGroupMaster, kOutputGroupMaster},
+        {"a bus soloed", kSetupSoloMasterOn, 0, 1, kOutputMaster, kOutputMaster},
+        {"an input soloed", kSetupSoloChOn, 3, 1, kInput, kInput},
+        {"the input released: the bus's solo comes back", kSetupSoloChOn, 3, 0, kOutputMaster, kOutputMaster},
+    };
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.what);
+        const int requests = console().parameterRequestCount();
+        ASSERT_EQ(api->setValue(int(step.element), SoloOnParam::kOn, int(step.channel), step.value, flags, 1), 0);
+        EXPECT_EQ(api->getRawValue(kBackupSolo, kSoloInOutLocal, 0), step.local);
+        EXPECT_EQ(api->getRawValue(kBackupSolo, kSoloInOutGlobal, 0), step.followed) << "before the console's report";
+        settle();
+        EXPECT_EQ(console().value(kBackupSolo, kSoloInOutGlobal, 0), step.followed);
+        EXPECT_EQ(api->getRawValue(kBackupSolo, kSoloInOutGlobal, 0), step.followed);
+        EXPECT_EQ(console().parameterRequestCount(), requests) << requestedSince(requests);
+        const std::vector<std::string> differ = carriedDifferences();
+        EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+    }
+}
+
+// Solo keys pressed and faders moved at the editor at the pace of the stress runs. Whenever the
+// kind soloed changes, the console moves the kind its channels follow on its own, and the editor
+// with it: the faders' rules read that kind, and the console's reports of it cross none of the
+// edits that follow before they arrive. Most edits write the kind soloed: its reports fall a
+// hundred writes behind and are each still known as a write's.
+TEST_F(Synchronisation, SoloKeysPressedAtTheEditorKeepTheSoloKindsEqualAskingNextToNothing)
+{
+    std::vector<SyncCell> soloCells;
+    for (const SyncCell& cell : transmittedCells()) {
+        if (cell.element == kSetupSoloChOn || cell.element == kSetupSoloMasterOn || cell.element == kSetupGroupSoloChOn
+            || cell.element == kSetupGroupSoloMasterOn || cell.element == kBusFader || cell.element == kAUXFader
+            || cell.element == kStereoFader)
+            soloCells.push_back(cell);
+    }
+    ASSERT_FALSE(soloCells.empty());
+    for (const uint32_t seed : {11u, 12u, 13u}) {
+        SCOPED_TRACE(seed);
+        std::vector<Edit> edits;
+        {
+            std::lock_guard lock(*api);
+            edits = randomEditsByElement(*api->memory(), soloCells, seed, 400);
+        }
+        const int requests = console().parameterRequestCount();
+        editInTimeAtBothEnds(edits, {}, {});
+        // At most the round of a rest that ends the records of many edits.
+        EXPECT_LE(console().parameterRequestCount() - requests, int(edits.size()) / 100) << requestedSince(requests);
+        const std::vector<std::string> differ = carriedDifferences();
+        EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+        for (uint32_t param = 0; param < 5; ++param)
+            EXPECT_EQ(api->getRawValue(kBackupSolo, int(param), 0), console().value(kBackupSolo, param, 0)) << param;
+    }
+}
+
+// The console's surface turns AUX 3's front-surround pairing on as the editor pairs AUX 3 and 4:
+// the console refuses the pair without a word, and its report of the setting puts the editor's
+// pair flags in doubt. The editor then turns AUX 4's insert on, which its rule, paired here,
+// copies to AUX 3; the console takes it unpaired. Before the editor asks, the console's surface
+// turns the setting off and pairs the two AUX itself: its report holds the pair flag the editor
+// holds, yet the value the console held before it, when the insert arrived, was another.
+TEST_F(Synchronisation, AReportOfACellInDoubtCrossesTheEditsThatReadItWhateverTheyRead)
+{
+    using namespace PairParam;
+    using namespace InsertParam;
+    constexpr int kAux3 = 2;
+    constexpr int kAux4 = 3;
+    const auto atEditor = [&](int element, int param, int channel, int value) {
+        if (api->getRawValue(element, param, channel) != value)
+            ASSERT_EQ(api->setValue(element, param, channel, value, TMemAPIBasic::allCellFlags(), 1), 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(atEditor(kSceneSurroundMode, 0, 0, SurroundMode::k51));
+    ASSERT_NO_FATAL_FAILURE(atEditor(kAUXPair, kPair, kAux3, 0));
+    ASSERT_NO_FATAL_FAILURE(atEditor(kAUXPair, kPairFS, kAux3, 0));
+    for (const int aux : {kAux3, kAux4})
+        ASSERT_NO_FATAL_FAILURE(atEditor(kAUXInsert, kInsertOn, aux, 0));
+    settle();
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console().setValueAtConsole(kAUXPair, kPairFS, kAux3, 1), kStatusOk);
+    ASSERT_EQ(api->setValue(kAUXPair, kPair, kAux3, 1, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(deliverUntil([&] { return api->getRawValue(kAUXPair, kPairFS, kAux3) == 1; }));
+    ASSERT_EQ(console().value(kAUXPair, kPair, kAux3), 0) << "the console refused the pair";
+    ASSERT_EQ(api->setValue(kAUXInsert, kInsertOn, kAux4, 1, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_EQ(api->getRawValue(kAUXInsert, kInsertOn, kAux3), 1) << "the editor's rule copies it";
+    ASSERT_TRUE(consoleHolds(kAUXInsert, kInsertOn, kAux4, 1));
+    ASSERT_EQ(console().setValueAtConsole(kAUXPair, kPairFS, kAux3, 0), kStatusOk);
+    ASSERT_EQ(console().setValueAtConsole(kAUXPair, kPair, kAux3, 1), kStatusOk);
+    settle();
+    console().setWireRate(0);
+
+    EXPECT_EQ(console().value(kAUXInsert, kInsertOn, kAux3), 0) << "the console took the insert unpaired";
+    EXPECT_EQ(api->getRawValue(kAUXInsert, kInsertOn, kAux3), 0);
+    const std::vector<std::string> differ = carriedDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+}
+
 // A recall writes cells no recalled item carries through the rules its changes run: a change of
 // the surround mode turns every monitor bus on. The console's surface changes the mode and turns
 // a bus off as the editor's recall of a scene on the editor's mode is on its way: the mode changes
@@ -1349,10 +1773,13 @@ TEST_F(Synchronisation, ARecallMadeOfflineThatSavedASecondCopyWaitsForATransferO
     settle();
 
     api->setOnline(false);
+    // The fader the recall sets back counts no more; the one moved after it does.
     ASSERT_EQ(api->setValue(kInputFader, 0, 2, 500, TMemAPIBasic::allCellFlags(), 1), 0);
     ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 6, 0, 0), kStatusOk);
+    const int recalled = api->getValue(kInputFader, 0, 3);
+    ASSERT_EQ(api->setValue(kInputFader, 0, 3, recalled == 600 ? 610 : 600, TMemAPIBasic::allCellFlags(), 1), 0);
     api->setOnline(true);
-    ASSERT_EQ(api->offlineEditCount(), 2) << "the fader and the recall";
+    ASSERT_EQ(api->offlineEditCount(), 2) << "the fader moved after the recall, and the recall";
 
     ASSERT_EQ(receive(false), kTransferOk);
     EXPECT_EQ(api->offlineEditCount(false), 0);
@@ -2223,3 +2650,4 @@ TEST(SynchronisationWithoutPort, IsRefusedWithoutSendingAnything)
 }
 
 } // namespace
+

@@ -318,6 +318,7 @@ TEST_F(DocumentDialogs, RefusedFileLeavesDocumentNameAndFlagsAsTheyWere)
     writeFile(path("cut.QZE"), "Ecut sho");
     writeFile(path("empty.QZE"), "");
     writeFile(path("foreign.txt"), "hello.");
+    writeFile(path("show.krproj"), "KRHPROJ1{5D0C7A8E-2F41-4A57-9C1B-7E3F10A2B6D4}session");
     struct Case
     {
         const char* what;
@@ -328,6 +329,8 @@ TEST_F(DocumentDialogs, RefusedFileLeavesDocumentNameAndFlagsAsTheyWere)
         {"cut short", path("cut.QZE"), "cut short"},
         {"empty", path("empty.QZE"), "the file is empty or could not be read whole"},
         {"foreign", path("foreign.txt"), "the file is no KR7310 document"},
+        {"a host's project", path("show.krproj"),
+         "the file is a project of the host program; open it with the host's Project > Open Project"},
         {"missing", path("missing.QZE"), nullptr},
     };
     doc.setFileName(path("mine.QZE"));

@@ -64,8 +64,11 @@ TEST_F(ChannelStripConsoleTest, AFaderMovedAtTheConsoleMovesTheStripsFader)
     QCoreApplication::processEvents();
     const int bottom = fader->handlePosition();
     console().setValueAtConsole(kInputFader, 0, channel, 1023);
-    // Values run upwards: the handle climbs to the top.
-    EXPECT_TRUE(shows([&] { return fader->handlePosition() < bottom; }));
+    // Values run upwards: the handle climbs to the top. The handle may still be on its way to 1
+    // when the bottom is read, so the value is waited for too, not the first step up alone.
+    EXPECT_TRUE(shows([&] {
+        return api->getValue(kInputFader, 0, channel) == 1023 && fader->handlePosition() < bottom;
+    }));
     EXPECT_EQ(api->getValue(kInputFader, 0, channel), 1023);
 }
 

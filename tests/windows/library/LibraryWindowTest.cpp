@@ -34,6 +34,8 @@
 #include "windows/library/LibraryKinds.h"
 
 #include <QAbstractButton>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QApplication>
 #include <QDataStream>
 #include <QDragEnterEvent>
@@ -983,6 +985,20 @@ TEST_F(LibraryWindowTest, TheWindowsTabsGoToTheGallery)
     }
 }
 
+// The effect unit box looks like a field but only shows the unit: resting the pointer on it says
+// where the unit is chosen.
+TEST_F(LibraryWindowTest, TheEffectUnitBoxSaysWhereTheUnitIsChosen)
+{
+    showTab(7);
+    auto* unit = library->findChild<QLabel*>(QStringLiteral("textLabel_ch"));
+    ASSERT_TRUE(unit && unit->isVisible());
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), unit->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(unit, &hover);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(QLatin1String("EFFECT 1-4 keys in the Effect Editor"))) << QToolTip::text().toStdString();
+    QToolTip::hideText();
+}
+
 TEST_F(LibraryWindowTest, RecallOfAFourUnitEffectOverAOneUnitEffectAsksBeforeSacrificingUnits)
 {
     joinCompressorEditors(*shell);
@@ -1080,18 +1096,70 @@ TEST_F(LibraryWindowTest, OnlineAutomixStoreNeedsOneRowAndUndoFollowsThePaneChan
     EXPECT_EQ(internal->rowState(3), kRowHasData);
 }
 
-TEST_F(LibraryWindowTest, AFileOfNoKnownKindIsReportedAsNoDocumentOfTheModel)
+// A file that is no library file is refused as what it is: the editor's own session and console
+// files and a host's project say where they open, anything else is no document of the model.
+TEST_F(LibraryWindowTest, AFileOfAnotherKindIsRefusedAsWhatItIsAndWhereItOpens)
 {
-    QFile notes(path("notes.txt"));
-    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
-    notes.write("not a library file");
-    notes.close();
-    documents.fileAnswers.push_back({path("notes.txt"), {}});
-    file->openFile();
-    ASSERT_EQ(documents.shown.back().kind, QStringLiteral("error"));
-    EXPECT_EQ(documents.shown.back().caption, QStringLiteral("KR7310 - Scene"));
-    EXPECT_EQ(documents.shown.back().text,
-              QStringLiteral("Could not read '%1': the file is no KR7310 document").arg(path("notes.txt")));
+    const auto documentOf = [this](int kind) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        pinSessionStreamVersion(out);
+        EXPECT_EQ(api->writeDocument(out, kind), S_OK);
+        return bytes;
+    };
+    const QByteArray session = documentOf(TMemAPIBasic::kDocumentEditorFile);
+    struct Case
+    {
+        const char* what;
+        const char* name;
+        QByteArray content;
+        const char* says;
+    };
+    const Case kCases[] = {
+        {"a text", "notes.txt", QByteArrayLiteral("not a library file"), "the file is no KR7310 document"},
+        {"a session", "show.QZE", session, "the file is a session of this editor; open it with File > Open Session"},
+        {"a console file", "show.K7X", documentOf(TMemAPIBasic::kDocumentConsoleFile),
+         "the file is a console file of this editor; open it with File > Open Session"},
+        {"a host's project", "show.krproj",
+         QByteArrayLiteral("KRHPROJ1{5D0C7A8E-2F41-4A57-9C1B-7E3F10A2B6D4}") + session,
+         "the file is a project of the host program; open it with the host's Project > Open Project"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        QFile written(path(c.name));
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        ASSERT_EQ(written.write(c.content), c.content.size());
+        written.close();
+        documents.fileAnswers.push_back({path(c.name), {}});
+        file->openFile();
+        ASSERT_EQ(documents.shown.back().kind, QStringLiteral("error"));
+        EXPECT_EQ(documents.shown.back().caption, QStringLiteral("KR7310 - Scene"));
+        EXPECT_EQ(documents.shown.back().text,
+                  QStringLiteral("Could not read '%1': %2").arg(path(c.name), QLatin1String(c.says)));
+    }
+
+    // The other way round: a library file or a host's project opened with File > Open Session.
+    documents.fileAnswers.push_back({path("scenes.K9M"), {}});
+    ASSERT_EQ(file->saveFile(), S_OK);
+    api->setDocumentDialogs(&documents);
+    const struct
+    {
+        const char* name;
+        const char* says;
+    } kSessionCases[] = {
+        {"scenes.K9M", "the file is a library file of this editor; open it in the Library window"},
+        {"show.krproj", "the file is a project of the host program; open it with the host's Project > Open Project"},
+    };
+    for (const auto& c : kSessionCases) {
+        SCOPED_TRACE(c.name);
+        documents.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerNo);
+        documents.fileAnswers.push_back({path(c.name), {}});
+        EXPECT_TRUE(FAILED(api->load(nullptr, 0)));
+        ASSERT_EQ(documents.shown.back().kind, QStringLiteral("error"));
+        EXPECT_EQ(documents.shown.back().text,
+                  QStringLiteral("Could not read '%1': %2").arg(path(c.name), QLatin1String(c.says)));
+    }
+    api->setDocumentDialogs(nullptr);
 }
 
 TEST_F(LibraryWindowTest, ASessionSavedOnTheGateTabReopensTheWindowOnTheGateTab)

@@ -1,0 +1,111 @@
+// The records behind the confirmation of edits made at both ends over a long session at the
+// editor alone: 20,000 to a million edits over every cell a parameter change carries, element by
+// element, against the console emulator in real time at an unlimited wire rate, as the stress
+// tests edit. Each stretch of edits goes out and the console's reports come back before the next
+// starts.
+// "records_MB" is the most the confirmation held once a stretch had rested, "peak_rss_MB" the
+// process's peak resident memory (a program of its own, so that nothing else counts in it),
+// "us_per_edit" the editor's wall time per edit on the editing thread and "cpu_us_per_edit" the
+// whole process's CPU time per edit (the editor's worker and MIDI threads and the emulator).
+
+#include "ConsoleBenchLink.h"
+#include "QtBenchMain.h"
+#include "ResidentMemory.h"
+
+#include "memory/api/cells/MemAPITask.h"
+#include "memory/api/cells/TMemAPI.h"
+#include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/ElementTables.h"
+#include "platform/host/CMidiServices.h"
+#include "tests/memory/api/SyncTestSupport.h"
+
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <map>
+#include <random>
+#include <thread>
+
+namespace {
+
+constexpr int kStretchEdits = 1000;
+
+// Until the editor's worker has sent every edit and the console's reports have been taken.
+void rest(TMemAPI& api, CMidiServices& services, CConsoleEmulator& console)
+{
+    int quiet = 0;
+    int lastReceived = -1;
+    while (quiet < 20) {
+        QCoreApplication::processEvents();
+        const int received = console.receivedCount();
+        const bool idle = services.waitForIdle(std::chrono::milliseconds(0)) && api.changeDispatcher()
+            && api.changeDispatcher()->isIdle() && console.nextDueMicros() < 0;
+        quiet = idle && received == lastReceived ? quiet + 1 : 0;
+        lastReceived = received;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// state.range(0): the edits at the editor alone.
+void BM_EditsAtTheEditorAlone(benchmark::State& state)
+{
+    Link bench(0);
+    TMemAPI& api = *bench.api;
+    std::map<int, std::vector<SyncCell>> byElement;
+    for (const SyncCell& cell : synchronisedCells(api)) {
+        if (api.memory()->element(uint32_t(cell.element))->enabledFlags() & kFlagTransmit)
+            byElement[cell.element].push_back(cell);
+    }
+    std::vector<const std::vector<SyncCell>*> elements;
+    for (const auto& [element, cells] : byElement)
+        elements.push_back(&cells);
+    std::mt19937 random(711);
+    const int total = int(state.range(0));
+    double editingSeconds = 0;
+    const double cpu = processCpuSeconds();
+    // The most the records held once a stretch had rested. A rest here lasts only until the
+    // reports are in, shorter than the pause after which the editor ends its records with one
+    // request: they grow as in one session without a pause, the most they can hold.
+    TMemAPI::ConfirmationRecords records;
+    for (auto _ : state) {
+        for (int made = 0; made < total; made += kStretchEdits) {
+            QElapsedTimer editing;
+            editing.start();
+            for (int i = 0; i < kStretchEdits; ++i) {
+                const std::vector<SyncCell>& cells = *elements[random() % elements.size()];
+                const SyncCell& cell = cells[random() % cells.size()];
+                const CElement* element = api.memory()->element(uint32_t(cell.element));
+                const int32_t low = element->minValueFor(uint32_t(cell.param), uint32_t(cell.channel));
+                const int32_t high = element->maxValueFor(uint32_t(cell.param), uint32_t(cell.channel));
+                const int32_t value = high > low ? low + int32_t(random() % uint32_t(int64_t(high) - low + 1)) : low;
+                api.setValue(cell.element, cell.param, cell.channel, value, TMemAPIBasic::allCellFlags(), 1);
+            }
+            editingSeconds += double(editing.nsecsElapsed()) / 1e9;
+            rest(api, *bench.link.services, bench.link.console());
+            const TMemAPI::ConfirmationRecords now = api.confirmationRecords();
+            if (now.bytes > records.bytes)
+                records = now;
+        }
+    }
+    state.counters["edits"] = total;
+    state.counters["noted_cells"] = double(records.notedCells);
+    state.counters["reads"] = double(records.reads);
+    state.counters["records_MB"] = double(records.bytes) / (1024.0 * 1024.0);
+    state.counters["peak_rss_MB"] = peakResidentMegabytes();
+    state.counters["us_per_edit"] = editingSeconds * 1e6 / total;
+    state.counters["cpu_us_per_edit"] = (processCpuSeconds() - cpu) * 1e6 / total;
+    state.counters["parameter_requests"] = bench.link.console().parameterRequestCount();
+}
+BENCHMARK(BM_EditsAtTheEditorAlone)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }

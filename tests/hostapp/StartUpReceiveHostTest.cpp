@@ -1,0 +1,305 @@
+// The stand-in host's start-up receive as its user meets it: the first clicks on the menu bar,
+// which come while the editor receives the console's memory just after the first paint, open the
+// menus they were meant for, and Quit or the window's close then cancels the receive and ends the
+// start-up at once, asking nothing about the session half received.
+
+#include "tests/hostapp/HostPageFixture.h"
+#include "tests/support/Gallery.h"
+#include "tests/support/MenuItems.h"
+
+#include "hostapp/CHostProgress.h"
+#include "memory/api/link/TransferResult.h"
+#include "emulator/CConsoleEmulator.h"
+#include "memory/model/ElementIndex.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// The console's wire at its real rate: the whole memory then takes minutes, so the receive is
+// surely running when the user clicks, and an end that waited for it would take that long.
+constexpr int kMidiBytesPerSecond = 3125;
+// Far longer than a cancel takes, far shorter than the receive: a bound that only catches an end
+// that waits for the receive.
+constexpr qint64 kLongestEndMs = 15000;
+
+class StartUpReceiveHost : public HostPageTest
+{
+protected:
+    static CStandInHost::Options slowWire()
+    {
+        CStandInHost::Options o = options();
+        o.emulatorWireRate = kMidiBytesPerSecond;
+        return o;
+    }
+
+    // Whether the start-up receive shows its progress (a report has come): at the right of the
+    // menu bar, or in a dialog.
+    static bool receiving(CHostWindow& window)
+    {
+        if (auto* corner = window.menuBar()->cornerWidget(Qt::TopRightCorner); corner && corner->isVisible())
+            return true;
+        auto* dialog = window.findChild<QProgressDialog*>();
+        return dialog && dialog->isVisible();
+    }
+
+    // Runs the start-up with the page painted; once the receive is running, what the user does
+    // runs from the event loop, as the user's clicks come. The start-up's outcome.
+    QString startUpWhileTheUserActs(CStandInHost& host, CHostWindow& window, const std::function<void()>& user)
+    {
+        EXPECT_EQ(host.activatePage(handleOf(&window)), S_OK);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTimer watch;
+        bool acted = false;
+        QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+            if (acted || !receiving(window))
+                return;
+            acted = true;
+            user();
+        });
+        watch.start(5);
+        QString outcome;
+        window.startUp(QString(), [&outcome](const QString& o) { outcome = o; });
+        EXPECT_TRUE(acted) << "the receive showed no progress";
+        processUntil([&] { return !outcome.isNull(); });
+        return outcome;
+    }
+};
+
+// Whether the start-up's outcome ("synchronize from console: <code> ...") is a cancel.
+bool wasCancelled(const QString& outcome)
+{
+    return outcome.contains(CHostProgress::codeText(HRESULT(kTransferCancelled))) ||
+           outcome.contains(CHostProgress::codeText(E_ABORT));
+}
+
+// A left click at a point of a widget, as the window system delivers it to the widget's window.
+void clickAt(QWidget* widget, const QPoint& at)
+{
+    QWidget* top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, at));
+}
+
+} // namespace
+
+// The user clicks Project in the menu bar while the start-up receives, then Quit in it: the menu
+// opens (with the commands that would take the session half received switched off), and Quit
+// ends the start-up well before the receive would have, with no question asked.
+TEST_F(StartUpReceiveHost, AMenuClickDuringTheStartUpReceiveOpensTheMenuAndQuitEndsItPromptly)
+{
+    CStandInHost host(slowWire());
+    ASSERT_TRUE(host.start(nullptr));
+    CHostWindow window(host);
+    ShownDialogs dialogs;
+    QMenu* project = topMenu(window.menuBar(), QStringLiteral("&Project"));
+    ASSERT_NE(project, nullptr);
+    QAction* quit = menuItem(window.menuBar(), QStringLiteral("&Project"), QStringLiteral("&Quit"));
+    QAction* save = menuItem(window.menuBar(), QStringLiteral("&Project"), QStringLiteral("&Save Project..."));
+    ASSERT_TRUE(quit && save);
+
+    bool menuOpened = false;
+    bool saveOffed = false;
+    QElapsedTimer sinceQuit;
+    const QString outcome = startUpWhileTheUserActs(host, window, [&] {
+        EXPECT_FALSE(saveGalleryImage(QStringLiteral("hostapp/start-up-receive"), window.grab().toImage()).isEmpty());
+        clickAt(window.menuBar(), window.menuBar()->actionGeometry(project->menuAction()).center());
+        menuOpened = QApplication::activePopupWidget() == project && project->isVisible();
+        if (!menuOpened) {
+            // The click was lost: the receive is ended here so that the test does not wait for it.
+            host.cancelSynchronization();
+            return;
+        }
+        saveOffed = !save->isEnabled();
+        sinceQuit.start();
+        clickAt(project, project->actionGeometry(quit).center());
+    });
+    const qint64 endMs = sinceQuit.isValid() ? sinceQuit.elapsed() : -1;
+    EXPECT_TRUE(menuOpened) << "the click on Project was lost";
+    EXPECT_TRUE(saveOffed) << "Save Project offered a session half received";
+    ASSERT_TRUE(sinceQuit.isValid());
+    EXPECT_LT(endMs, kLongestEndMs) << "the start-up waited for the receive";
+    EXPECT_TRUE(wasCancelled(outcome)) << outcome.toStdString();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(dialogs.boxes().isEmpty()) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
+    std::printf("Quit during the start-up receive: the start-up ended %lld ms after the click\n",
+                static_cast<long long>(endMs));
+    takeDownPage(host);
+}
+
+// The window's close (its close button) during the start-up receive ends it as Quit does.
+TEST_F(StartUpReceiveHost, TheWindowsCloseDuringTheStartUpReceiveEndsItPromptly)
+{
+    CStandInHost host(slowWire());
+    ASSERT_TRUE(host.start(nullptr));
+    CHostWindow window(host);
+    ShownDialogs dialogs;
+    QElapsedTimer sinceClose;
+    bool closed = false;
+    const QString outcome = startUpWhileTheUserActs(host, window, [&] {
+        sinceClose.start();
+        closed = window.close();
+        if (!closed)
+            host.cancelSynchronization();
+    });
+    const qint64 endMs = sinceClose.elapsed();
+    EXPECT_TRUE(closed);
+    EXPECT_LT(endMs, kLongestEndMs) << "the start-up waited for the receive";
+    EXPECT_TRUE(wasCancelled(outcome)) << outcome.toStdString();
+    EXPECT_TRUE(dialogs.boxes().isEmpty()) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
+    takeDownPage(host);
+}
+
+namespace {
+
+// The ON key of a strip of the page's mixer layer window.
+QWidget* onKeyOf(QWidget* page, int strip)
+{
+    auto* area = qobject_cast<QMdiArea*>(page);
+    const QList<QWidget*> layers = area ? windowsOf(area, "MainMixerLayerWindow") : QList<QWidget*>();
+    QWidget* s = layers.isEmpty() ? nullptr : layers.first()->findChild<QWidget*>(QStringLiteral("ChannelStrip%1").arg(strip));
+    return s ? s->findChild<QWidget*>(QStringLiteral("on")) : nullptr;
+}
+
+// The files the test has written beside the registry.
+QStringList writtenFiles(const QTemporaryDir& dir)
+{
+    QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    files.removeAll(QStringLiteral("registry.json"));
+    return files;
+}
+
+QStringList fileDialogs(const ShownDialogs& dialogs)
+{
+    QStringList found;
+    for (const QString& s : dialogs.shown)
+        if (s.startsWith(QLatin1String("file: ")) || s == QLatin1String("chooser"))
+            found << s;
+    return found;
+}
+
+} // namespace
+
+// While the start-up receive writes the session, what the user does to the page takes nothing
+// half received and changes nothing the rest of the receive would overwrite: Ctrl+S saves no
+// session, Ctrl+O opens none, Ctrl+N begins none, a click on a strip's ON key changes no value,
+// and the page's menus do not open. Once the receive has ended (its Cancel), each works again.
+TEST_F(StartUpReceiveHost, ThePageTakesNoInputWhileTheStartUpReceiveWritesTheSession)
+{
+    CStandInHost host(slowWire());
+    ASSERT_TRUE(host.start(nullptr));
+    CHostWindow window(host);
+    ShownDialogs dialogs;
+    dialogs.fileNames = {path("during"), path("during-open"), path("after")};
+    int onBefore = -1;
+    QStringList pageMenusOn;
+    QStringList projectOff;
+    const QString outcome = startUpWhileTheUserActs(host, window, [&] {
+        QWidget* key = onKeyOf(window.page(), 0);
+        ASSERT_NE(key, nullptr);
+        onBefore = host.emulator().value(kInputChannelOn, 0, 0);
+        for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_N})
+            QTest::keyClick(&window, keys.key(), keys.keyboardModifiers());
+        clickAt(key, key->rect().center());
+        for (QAction* menu : window.menuBar()->actions()) {
+            if (menu->text() != QLatin1String("&Project") && menu->isEnabled())
+                pageMenusOn << menu->text();
+        }
+        if (QAction* quit = menuItem(window.menuBar(), QStringLiteral("&Project"), QStringLiteral("&Quit"));
+            !quit || !quit->isEnabled())
+            projectOff << QStringLiteral("Quit");
+        // The receive is ended with its own Cancel at the menu bar's right.
+        auto* cancel = window.menuBar()->findChild<QAbstractButton*>(QStringLiteral("cancel start-up receive"));
+        ASSERT_NE(cancel, nullptr);
+        clickAt(cancel, cancel->rect().center());
+    });
+    EXPECT_TRUE(wasCancelled(outcome)) << outcome.toStdString();
+    EXPECT_TRUE(pageMenusOn.isEmpty()) << pageMenusOn.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(projectOff.isEmpty());
+    ASSERT_TRUE(host.services()->waitForIdle(std::chrono::seconds(5)));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fileDialogs(dialogs).isEmpty()) << fileDialogs(dialogs).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(writtenFiles(dir).isEmpty()) << writtenFiles(dir).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialogs.boxes().isEmpty()) << "the keys reached the page: " << dialogs.boxes().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(host.emulator().value(kInputChannelOn, 0, 0), onBefore) << "the click reached the ON key";
+
+    // After it, the same keys and click act.
+    QWidget* key = onKeyOf(window.page(), 0);
+    ASSERT_NE(key, nullptr);
+    clickAt(key, key->rect().center());
+    ASSERT_TRUE(host.services()->waitForIdle(std::chrono::seconds(5)));
+    EXPECT_NE(host.emulator().value(kInputChannelOn, 0, 0), onBefore) << "the ON key stayed off after the receive";
+    dialogs.fileNames = {path("after")};
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(processUntil([&] { return !writtenFiles(dir).isEmpty(); })) << "Ctrl+S saved nothing after the receive";
+    for (QAction* menu : window.menuBar()->actions())
+        EXPECT_TRUE(menu->isEnabled()) << menu->text().toStdString();
+    takeDownPage(host);
+}
+
+// A host that leaves its page open during a transfer (or a command that reaches the editor some
+// other way) finds the session commands and Re-Synchronize... refused with a word while the
+// transfer writes the memory: nothing is saved half received, opened or begun under it, and no
+// second transfer starts inside the first.
+TEST_F(StartUpReceiveHost, TheSessionCommandsAreRefusedWhileATransferRuns)
+{
+    CStandInHost host(slowWire());
+    ASSERT_TRUE(host.start(nullptr));
+    CHostWindow window(host);
+    ShownDialogs dialogs;
+    dialogs.fileNames = {path("one"), path("two"), path("three")};
+    dialogs.directions = {QStringLiteral("Console -> PC")};
+    QStringList missing;
+    bool resyncOffered = true;
+    const QString outcome = startUpWhileTheUserActs(host, window, [&] {
+        const std::pair<const char*, const char*> kCommands[] = {
+            {"&File", "&Save Session"},
+            {"&File", "Save Session As..."},
+            {"&File", "&Open Session..."},
+            {"&File", "&New Session"},
+        };
+        for (const auto& [menu, item] : kCommands) {
+            QAction* action = menuItem(window.menuBar(), QString::fromLatin1(menu), QString::fromLatin1(item));
+            if (!action) {
+                missing << QString::fromLatin1(item);
+                continue;
+            }
+            action->trigger();
+        }
+        // The menu opened now offers no Re-Synchronize...; one it offered just before the
+        // transfer began, chosen now, says another transfer runs.
+        QAction* resync = menuItem(window.menuBar(), QStringLiteral("&Synchronization"), QStringLiteral("Re-Synchronize..."));
+        if (!resync) {
+            missing << QStringLiteral("Re-Synchronize...");
+        } else {
+            emit qobject_cast<QMenu*>(resync->parent())->aboutToShow();
+            resyncOffered = resync->isEnabled();
+            resync->setEnabled(true);
+            resync->trigger();
+        }
+        host.cancelSynchronization();
+    });
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(resyncOffered) << "Re-Synchronize... was offered during a transfer";
+    EXPECT_TRUE(wasCancelled(outcome)) << outcome.toStdString();
+    EXPECT_TRUE(fileDialogs(dialogs).isEmpty()) << fileDialogs(dialogs).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(writtenFiles(dir).isEmpty()) << writtenFiles(dir).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dialogs.boxes().size(), 5) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
+    for (const QString& box : dialogs.boxes())
+        EXPECT_TRUE(box.contains(QLatin1String("Wait until")) || box.contains(QLatin1String("wait until")))
+            << box.toStdString();
+    takeDownPage(host);
+}
