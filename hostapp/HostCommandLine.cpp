@@ -2,6 +2,7 @@
 
 #include "hostapp/CHostProgress.h"
 #include "hostapp/CStandInHost.h"
+#include "platform/host/CImageServer.h"
 #include "platform/win/WinRegistry.h"
 
 #include <QCommandLineParser>
@@ -172,6 +173,11 @@ int runHeadless(const HostCommandLine& options)
     hostOptions.alsaPorts = options.alsaPorts;
     // Nobody could answer a question: the command line is the user's whole answer.
     hostOptions.unattended = true;
+    // Nothing is shown, so the pictures of the windows are not drawn ahead. Drawing them would
+    // also start the toolkit's pool of drawing threads, whose end the program's end would then
+    // race on a busy machine. A value the user gives is kept.
+    if (!qEnvironmentVariableIsSet(CImageServer::kNoFillVariable))
+        qputenv(CImageServer::kNoFillVariable, "0");
     CStandInHost host(hostOptions);
     QString error;
     out << "module: " << host.modulePath() << "\n";

@@ -2,6 +2,7 @@
 // editor connected to the console emulator and its page showing the mixer layer window.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QColor>
 #include <QFileInfo>
 #include <QImage>
@@ -122,12 +123,17 @@ TEST(RunCommand, CIsCheckRefusesAPictureTakenBeforeTheConsolesMemoryArrived)
 // Without a display, the run command still runs the host's steps without a window: its
 // synchronisation says how far it got at most once a percent or when its step changes, ends in
 // the words the host window shows with the code, and a project saved under a name without a
-// suffix gets the project suffix, as the save dialog gives it.
+// suffix gets the project suffix, as the save dialog gives it. It shows nothing, so it draws no
+// picture ahead (a drawing starts the toolkit's drawing threads, whose end raced the program's
+// end under the leak check on a busy machine).
 TEST(RunCommand, AHeadlessRunNeedsNoDisplayAndTellsItsProgressAndResultInWords)
 {
     QTemporaryDir dir;
     QProcess run;
-    run.setProcessEnvironment(withoutDisplay(runEnvironment(dir)));
+    QProcessEnvironment environment = withoutDisplay(runEnvironment(dir));
+    // The run's own choice, not a setting of the shell the tests run in.
+    environment.remove(QStringLiteral("KR_IMAGE_BACKGROUND_FILL"));
+    run.setProcessEnvironment(environment);
     run.start(QStringLiteral("bash"), {QStringLiteral(KR_RUN_SCRIPT), QStringLiteral("--headless"), QStringLiteral("--no-alsa"),
                                        QStringLiteral("--sync"), QStringLiteral("receive"), QStringLiteral("--save"),
                                        dir.filePath(QStringLiteral("show"))});
@@ -167,6 +173,13 @@ TEST(RunCommand, AHeadlessRunNeedsNoDisplayAndTellsItsProgressAndResultInWords)
     EXPECT_TRUE(out.contains(QStringLiteral("saved %1.krproj").arg(dir.filePath(QStringLiteral("show")))));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("show.krproj"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("show"))));
+
+    QStringList drawn;
+    for (QDirIterator it(dir.filePath(QStringLiteral("images")), {QStringLiteral("*.pic")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        drawn << it.next();
+    EXPECT_TRUE(drawn.isEmpty()) << drawn.size() << " pictures drawn, the first " << drawn.value(0).toStdString();
 }
 
 TEST(RunCommand, WithoutADisplayItSaysHowToRunUnderXvfb)
