@@ -15,16 +15,10 @@
 #include "memory/api/link/TransferResult.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexMessage.h"
-#include "emulator/CConsoleTicker.h"
 #include "platform/host/CAppServer.h"
-#include "tests/memory/api/EmulatorLinkSupport.h"
 
 #include <QElapsedTimer>
 
-#include <atomic>
-#include <chrono>
-#include <ctime>
-#include <future>
 #include <memory>
 
 namespace {

@@ -333,32 +333,36 @@ std::vector<QRect> layRows(const QSize& visible, const std::vector<Box>& boxes,
                              : spare / 2;
             }
         };
-        int bestWay = 0;
-        int64_t bestNew = -1;
-        for (int way = 0; way < 4; ++way) {
+        // The row's frames with the spare room placed one way.
+        const auto placed = [&](int way) {
+            std::vector<QRect> row;
             int x = 0;
-            int64_t fresh = 0;
             for (size_t i = rows[k].first; i < rows[k].second; ++i) {
                 x += gapBefore(way, i - rows[k].first);
                 const int w = widths[i - rows[k].first];
-                const QRect r(x, y, w, clampTo(height - y, boxes[i].least.height(), boxes[i].liked.height()));
+                row.emplace_back(x, y, w, clampTo(height - y, boxes[i].least.height(), boxes[i].liked.height()));
+                x += w;
+            }
+            return row;
+        };
+        std::vector<QRect> best;
+        int64_t bestNew = -1;
+        for (int way = 0; way < 4; ++way) {
+            std::vector<QRect> row = placed(way);
+            int64_t fresh = 0;
+            for (const QRect& r : row) {
                 fresh += areaOf(r.intersected(workspace));
                 for (const QRect& part : covered.intersected(r))
                     fresh -= areaOf(part);
-                x += w;
             }
             if (fresh > bestNew) {
                 bestNew = fresh;
-                bestWay = way;
+                best = std::move(row);
             }
         }
-        int x = 0;
-        for (size_t i = rows[k].first; i < rows[k].second; ++i) {
-            x += gapBefore(bestWay, i - rows[k].first);
-            const int w = widths[i - rows[k].first];
-            rects[i] = QRect(x, y, w, clampTo(height - y, boxes[i].least.height(), boxes[i].liked.height()));
-            covered += rects[i].intersected(workspace);
-            x += w;
+        for (size_t j = 0; j < best.size(); ++j) {
+            rects[rows[k].first + j] = best[j];
+            covered += best[j].intersected(workspace);
         }
     }
     return rects;

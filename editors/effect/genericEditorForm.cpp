@@ -115,17 +115,15 @@ void setSmallFont(QWidget* widget)
     widget->setFont(font);
 }
 
-// A panel of the form, its picture: the form's panels have a line width of 0, so they draw no
-// outline. This toolkit's style would draw a styled panel's frame at any width, which showed as
-// an empty outlined box where an effect hides the groups inside it.
+// A panel of the form, its picture, without a frame: this toolkit's style draws a styled panel's
+// frame even at a line width of 0, which showed as an empty outlined box where an effect hides
+// the groups inside it.
 QFrame* panel(QWidget* parent, const char* name, QRect geometry, const char* background)
 {
     // A group that would run past its parent's edge (the MIX box's dial box would, by 3 pixels)
     // ends at that edge.
     auto* frame = place(new QFrame(parent), name, geometry.intersected(parent->rect()));
     frame->setFrameShape(QFrame::NoFrame);
-    frame->setLineWidth(0);
-    frame->setMidLineWidth(0);
     if (background)
         setPaletteBackgroundPixmap(frame, picture(background));
     return frame;
@@ -258,7 +256,6 @@ void genericEditor::buildDialBank(QFrame* bank, int n)
     QFrame* group = panel(bank, groupName.constData(),
                           QRect(QPoint(kGroupX + kGroupStepX * (k % 4), kGroupY + kGroupStepY * (k / 4)), kGroupSize),
                           "15042_EE_31-2.png");
-    group->setLineWidth(1);
     group->setMinimumSize(kGroupSize);
 
     const QByteArray dialName = QByteArray(kDialNames[k]) + (n > kGroupsPerBank ? "_2" : "");

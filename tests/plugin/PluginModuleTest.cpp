@@ -3,8 +3,6 @@
 
 #include "platform/com/IClassFactory.h"
 #include "platform/com/IPropertyPage.h"
-#include "platform/host/CImageDiskCache.h"
-#include "platform/host/CImageServer.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/MPInterfaces.h"
 #include "platform/win/WinRegistry.h"
@@ -13,7 +11,6 @@
 #include "plugin/PluginIds.h"
 #include "tests/plugin/ModuleObjects.h"
 #include "tests/plugin/PictureThreads.h"
-#include "tests/support/ChildProgram.h"
 #include "tests/support/LoadedCore.h"
 #include "tests/support/ProcessEnd.h"
 

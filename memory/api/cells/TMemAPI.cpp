@@ -372,7 +372,7 @@ int TMemAPI::pairChannels(int element, int channelA, int channelB, bool on)
                                                      allFlagsButTransmit()));
         }
         m_editAccess.sort();
-        noteRuleChanges(nullptr, false, false);
+        noteRuleChanges(takeEditReads(), nullptr, false, false);
     }
     sendPairFunction(element, channelA, channelB, on);
     wakeDispatcher();

@@ -308,7 +308,9 @@ private:
     void noteSentEdit(int element, int param, int channel, bool sentFirst, bool othersFollow);
     // A cell going out as a parameter change, whatever edit wrote it.
     void noteSendingCell(int element, int param, int channel);
-    void noteRuleChanges(const std::tuple<int, int, int>* sent, bool sentFirst, bool othersFollow);
+    // reads: the edit's reads (takeEditReads), noted for every cell its rules changed.
+    void noteRuleChanges(const std::vector<uint64_t>& reads, const std::tuple<int, int, int>* sent, bool sentFirst,
+                         bool othersFollow);
     void noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt = nullptr);
     void noteConsoleHolds(int element, int param, int channel);
     // A value the console reported: true when it is what the editor's rules wrote to the cell

@@ -384,8 +384,8 @@ void TMemAPI::noteSentEdit(int element, int param, int channel, bool sentFirst, 
     if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
     const Cell cell{element, param, channel};
-    noteRuleChanges(&cell, sentFirst, othersFollow);
     const std::vector<uint64_t> reads = takeEditReads();
+    noteRuleChanges(reads, &cell, sentFirst, othersFollow);
     NotedCell& noted = m_unconfirmed[cell];
     forgetReader(noted);
     noteWrite(noted, true, &reads, 0, false);
@@ -397,7 +397,8 @@ void TMemAPI::noteSentEdit(int element, int param, int channel, bool sentFirst, 
     }
 }
 
-void TMemAPI::noteRuleChanges(const std::tuple<int, int, int>* sent, bool sentFirst, bool othersFollow)
+void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tuple<int, int, int>* sent, bool sentFirst,
+                             bool othersFollow)
 {
     if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
@@ -410,7 +411,6 @@ void TMemAPI::noteRuleChanges(const std::tuple<int, int, int>* sent, bool sentFi
     // kept for it would take a later change at the console back to it for a report from behind.
     // Only the edit's own element is sent in a known order from a batch or a deferred edit: the
     // worker's sweep may be past the edited element already.
-    const std::vector<uint64_t> reads = takeEditReads();
     for (const Cell& changed : m_editAccess.changes) {
         if (sent && changed == *sent)
             continue;
