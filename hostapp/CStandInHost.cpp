@@ -85,6 +85,62 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
+// The project file as the editor's save writes it: the host's header, then what the editor
+// writes, all put on disk at once when the editor commits. Nothing replaces the old file before.
+class CProjectFileStream final : public CComObjectRoot, public IStream
+{
+public:
+    CProjectFileStream(const QString& path, QByteArray header)
+        : CComObjectRoot(nullptr),
+          m_path(path),
+          m_contents(std::move(header))
+    {}
+    HRESULT QueryInterface(REFIID iid, void** object) override { return delegatingQueryInterface(iid, object); }
+    ULONG AddRef() override { return delegatingAddRef(); }
+    ULONG Release() override { return delegatingRelease(); }
+    HRESULT Read(void*, ULONG, ULONG*) override { return E_NOTIMPL; }
+    HRESULT Write(const void* buffer, ULONG bytes, ULONG* written) override
+    {
+        if (written)
+            *written = 0;
+        if (!buffer && bytes)
+            return E_POINTER;
+        m_contents.append(static_cast<const char*>(buffer), qsizetype(bytes));
+        if (written)
+            *written = bytes;
+        return S_OK;
+    }
+    HRESULT Seek(LARGE_INTEGER, DWORD, ULARGE_INTEGER*) override { return E_NOTIMPL; }
+    HRESULT SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
+    HRESULT CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override { return E_NOTIMPL; }
+    HRESULT Commit(DWORD) override
+    {
+        QSaveFile file(m_path);
+        if (file.open(QIODevice::WriteOnly) && file.write(m_contents) == m_contents.size() && file.commit()) {
+            m_committed = true;
+            return S_OK;
+        }
+        m_error = file.errorString();
+        return STG_E_MEDIUMFULL;
+    }
+
+    bool committed() const { return m_committed; }
+    // Why the commit failed, in the file system's words.
+    QString errorText() const { return m_error; }
+
+private:
+    ~CProjectFileStream() override = default;
+    IUnknown* findInterface(REFIID iid) override
+    {
+        return iid == IID_IStream || iid == IID_ISequentialStream ? static_cast<IStream*>(this) : nullptr;
+    }
+
+    QString m_path;
+    QByteArray m_contents;
+    bool m_committed = false;
+    QString m_error;
+};
+
 } // namespace
 
 CStandInHost::CStandInHost(Options options) : m_options(std::move(options))
@@ -365,26 +421,24 @@ HRESULT CStandInHost::saveProject(const QString& path, QString* error)
     }
     CLSID clsid{};
     persist->GetClassID(&clsid);
-    auto* stream = new CMemoryStream;
+    // The editor commits the stream once it has written its session, and only a commit that put
+    // the file on disk lets it count the session as saved.
+    auto* stream = new CProjectFileStream(path, QByteArray(kProjectMagic, kMagicBytes) + clsidText(clsid).toLatin1());
     const HRESULT saved = persist->Save(stream, TRUE);
     persist->Release();
-    const std::vector<std::uint8_t> bytes = stream->contents();
+    const bool committed = stream->committed();
+    const QString fileError = stream->errorText();
     stream->Release();
-    if (FAILED(saved)) {
-        setError(
-            error,
-            QStringLiteral("Could not save the project %1: the editor could not write its session (code 0x%2).")
-                .arg(path)
-                .arg(quint32(saved), 8, 16, QLatin1Char('0')));
-        return saved;
-    }
-    QSaveFile file(path);
-    QByteArray contents(kProjectMagic, kMagicBytes);
-    contents += clsidText(clsid).toLatin1();
-    contents.append(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit()) {
-        setError(error, QStringLiteral("Could not save the project %1: %2.").arg(path, file.errorString()));
+    if (!fileError.isEmpty()) {
+        setError(error, QStringLiteral("Could not save the project %1: %2.").arg(path, fileError));
         return E_FAIL;
+    }
+    if (FAILED(saved) || !committed) {
+        setError(error,
+                 QStringLiteral("Could not save the project %1: the editor could not write its session (code 0x%2).")
+                     .arg(path)
+                     .arg(quint32(FAILED(saved) ? saved : E_FAIL), 8, 16, QLatin1Char('0')));
+        return FAILED(saved) ? saved : E_FAIL;
     }
     return S_OK;
 }

@@ -17,6 +17,7 @@
 #include <QtEndian>
 
 #include <new>
+#include <optional>
 
 // ---- services
 
@@ -193,6 +194,11 @@ HRESULT CompIPersistStream::Save(IStream* stream, BOOL clearDirty)
     ISessionDocument* document = m_editor ? m_editor->sessionDocument() : nullptr;
     if (!api || !stream || !document)
         return E_FAIL;
+    // The session counts as saved only once the host has its bytes where it keeps them, and
+    // only if nothing changed it while they were taken and written.
+    std::optional<TMemAPI::SavingScope> saving;
+    if (clearDirty)
+        saving.emplace(*api);
     QByteArray payload;
     {
         QBuffer buffer(&payload);
@@ -220,8 +226,13 @@ HRESULT CompIPersistStream::Save(IStream* stream, BOOL clearDirty)
         result = E_FAIL;
     if (FAILED(result))
         return result;
-    if (clearDirty)
-        api->setModified(false);
+    if (saving) {
+        // A stream that keeps nothing beyond memory has nothing to commit.
+        const HRESULT committed = stream->Commit(STGC_DEFAULT);
+        if (FAILED(committed) && committed != E_NOTIMPL)
+            return committed;
+        saving->finish(true);
+    }
     return result;
 }
 

@@ -22,6 +22,8 @@ public:
     HRESULT Write(const void* buffer, ULONG bytes, ULONG* bytesWritten) override;
     HRESULT Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* newPosition) override;
     HRESULT SetSize(ULARGE_INTEGER size) override;
+    HRESULT CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override { return E_NOTIMPL; }
+    HRESULT Commit(DWORD) override { return S_OK; }
 
     std::vector<std::uint8_t> contents() const;
     std::uint64_t position() const;

@@ -20,12 +20,19 @@ struct ISequentialStream : IUnknown
     virtual HRESULT Write(const void* buffer, ULONG bytes, ULONG* bytesWritten) = 0;
 };
 
-// The leading operations of the Windows IStream, in its slot order; the rest (CopyTo, Commit,
-// locking, Stat, Clone) is never called by the editor or the host.
+inline constexpr DWORD STGC_DEFAULT = 0;
+
+// The leading operations of the Windows IStream, in its slot order; the rest (Revert, locking,
+// Stat, Clone) is never called by the editor or the host.
 struct IStream : ISequentialStream
 {
     virtual HRESULT Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* newPosition) = 0;
     virtual HRESULT SetSize(ULARGE_INTEGER size) = 0;
+    virtual HRESULT CopyTo(IStream* target, ULARGE_INTEGER bytes, ULARGE_INTEGER* bytesRead,
+                           ULARGE_INTEGER* bytesWritten) = 0;
+    // Makes what was written permanent where the stream keeps it (a host's file on disk); a
+    // stream in memory has nothing to do.
+    virtual HRESULT Commit(DWORD flags) = 0;
 };
 
 struct IPersist : IUnknown

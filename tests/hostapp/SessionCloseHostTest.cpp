@@ -17,13 +17,19 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -348,4 +354,219 @@ TEST_F(SessionCloseHost, ALibraryFileDeclinedAtQuitStaysWhenTheSessionQuestionIs
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.boxes().size(), 2) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(contentsOf(saved), beforeQuit);
+}
+
+namespace {
+
+// What stands where a save goes once the user chose it: the folder as it was, gone (a stick
+// pulled out), a file in its place, or a folder nobody may write.
+enum class Place { kWritable, kFolderGone, kFileInItsPlace, kUnwritable };
+
+// A folder made unwritable for the length of a case: immutable where the test runs as root, whom
+// permissions do not stop, else read-only. Restored on every way out.
+class UnwritableFolder
+{
+public:
+    explicit UnwritableFolder(QString folder) : m_folder(std::move(folder))
+    {
+        if (geteuid() == 0) {
+            m_immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_folder}) == 0;
+            m_done = m_immutable;
+        } else {
+            m_done = QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner);
+        }
+    }
+    ~UnwritableFolder()
+    {
+        if (m_immutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_folder});
+        else if (m_done)
+            QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+    bool done() const { return m_done; }
+
+private:
+    QString m_folder;
+    bool m_immutable = false;
+    bool m_done = false;
+};
+
+} // namespace
+
+// A save that fails never counts as saved: whichever way the session or a library file is saved,
+// a save whose file could not be written leaves it changed, and Quit asks about it again; a save
+// that was written leaves nothing to ask about. Each way saves into a folder of its own once, so
+// that it knows the file's name, then the folder is taken away, replaced by a file or made
+// unwritable, and the way saves again.
+TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithSceneLibrary());
+    QAction* saveProject = menuItem(window->menuBar(), QStringLiteral("&Project"), QStringLiteral("&Save Project..."));
+    QAction* saveSession = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("&Save Session"));
+    QAction* saveSessionAs = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("Save Session As..."));
+    ASSERT_TRUE(saveProject && saveSession && saveSessionAs);
+
+    enum class Way { kHeadlessSave, kSaveProject, kQuitsSave, kSaveSession, kLibrarySave, kLibraryQuitsYes };
+    struct Case
+    {
+        const char* what;
+        Way way;
+        // Whether the way reaches the folder with a file dialog, which cannot go into a folder
+        // that is not there.
+        bool chosenInADialog;
+    };
+    const Case kWays[] = {
+        {"the host's save, as a headless --save", Way::kHeadlessSave, false},
+        {"Project > Save Project...", Way::kSaveProject, true},
+        {"Save in the question of Project > Quit", Way::kQuitsSave, false},
+        {"File > Save Session", Way::kSaveSession, false},
+        {"the library file's SAVE", Way::kLibrarySave, false},
+        {"Yes in the library file's question of Project > Quit", Way::kLibraryQuitsYes, false},
+    };
+    const std::pair<const char*, Place> kPlaces[] = {
+        {"written", Place::kWritable},
+        {"the folder is gone", Place::kFolderGone},
+        {"a file stands where the folder was", Place::kFileInItsPlace},
+        {"the folder may not be written", Place::kUnwritable},
+    };
+    const bool libraryWay[] = {false, false, false, false, true, true};
+    int caseNumber = 0;
+    int faderValue = 100;
+    for (const Case& way : kWays) {
+        for (const auto& [placeText, place] : kPlaces) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(way.what), QLatin1String(placeText)).toStdString());
+            if (way.chosenInADialog && (place == Place::kFolderGone || place == Place::kFileInItsPlace))
+                continue;
+            const bool library = libraryWay[int(way.way)];
+            const QString folder = path("case") + QString::number(++caseNumber);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString project = folder + QStringLiteral("/show.krproj");
+            // The name the way saves under, from a first save into the folder.
+            QString saved = project;
+            if (way.way == Way::kQuitsSave) {
+                ShownDialogs dialogs;
+                dialogs.fileNames = {project};
+                saveProject->trigger();
+                ASSERT_TRUE(QFile::exists(project)) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+            } else if (way.way == Way::kSaveSession) {
+                ShownDialogs dialogs;
+                dialogs.fileNames = {folder + QStringLiteral("/show")};
+                saveSessionAs->trigger();
+                const QStringList files = QDir(folder).entryList(QDir::Files);
+                ASSERT_EQ(files.size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+                saved = folder + QLatin1Char('/') + files.constFirst();
+            } else if (library) {
+                storeIntoFileRow(*window, this->library, 1);
+                ShownDialogs dialogs;
+                dialogs.fileNames = {folder + QStringLiteral("/scenes")};
+                clickFileKey(this->library, "cOnOffButton24"); // SAVE AS...
+                ASSERT_TRUE(processUntil([&] { return !QDir(folder).entryList(QDir::Files).isEmpty(); }));
+                saved = folder + QLatin1Char('/') + QDir(folder).entryList(QDir::Files).constFirst();
+            }
+            const QByteArray before = contentsOf(saved);
+
+            // The work changed, then the place it goes to.
+            if (library)
+                storeIntoFileRow(*window, this->library, 2);
+            changeTheSessionAtTheConsole(*host, faderValue += 10);
+            std::optional<UnwritableFolder> locked;
+            switch (place) {
+            case Place::kWritable: break;
+            case Place::kFolderGone: ASSERT_TRUE(QDir(folder).removeRecursively()); break;
+            case Place::kFileInItsPlace: {
+                ASSERT_TRUE(QDir(folder).removeRecursively());
+                QFile stand(folder);
+                ASSERT_TRUE(stand.open(QIODevice::WriteOnly));
+                stand.write("not a folder");
+                break;
+            }
+            case Place::kUnwritable:
+                locked.emplace(folder);
+                if (!locked->done())
+                    GTEST_SKIP() << "neither an immutable nor a read-only folder can be made here";
+                break;
+            }
+            const bool fails = place != Place::kWritable;
+
+            // The way saves again.
+            QStringList boxes;
+            {
+                ShownDialogs dialogs;
+                switch (way.way) {
+                case Way::kHeadlessSave: {
+                    QString error;
+                    EXPECT_EQ(SUCCEEDED(host->saveProject(project, &error)), !fails) << error.toStdString();
+                    // Said where the headless run says it.
+                    dialogs.shown << error;
+                    break;
+                }
+                case Way::kSaveProject:
+                    dialogs.fileNames = {project};
+                    dialogs.buttons = {QStringLiteral("OK")};
+                    saveProject->trigger();
+                    break;
+                case Way::kQuitsSave:
+                    dialogs.buttons = {QStringLiteral("Save"), QStringLiteral("OK")};
+                    quit->trigger();
+                    EXPECT_EQ(window->isVisible(), fails) << "a failed save keeps the program running";
+                    if (!window->isVisible())
+                        window->show();
+                    break;
+                case Way::kSaveSession: saveSession->trigger(); break;
+                case Way::kLibrarySave: clickFileKey(this->library, "cOnOffButton23"); break; // SAVE
+                case Way::kLibraryQuitsYes:
+                    // Yes for the file, the failure's box if any, and Cancel for the session.
+                    dialogs.buttons = {QStringLiteral("Yes")};
+                    if (fails)
+                        dialogs.buttons.push_back(QStringLiteral("OK"));
+                    dialogs.buttons.push_back(QStringLiteral("Cancel"));
+                    quit->trigger();
+                    EXPECT_TRUE(window->isVisible());
+                    break;
+                }
+                QCoreApplication::processEvents();
+                boxes = dialogs.shown;
+            }
+            if (fails) {
+                if (place == Place::kUnwritable)
+                    EXPECT_EQ(contentsOf(saved), before) << "the file as it was";
+                else
+                    EXPECT_FALSE(QFileInfo(saved).isFile());
+                EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const QString& text) {
+                    return text.startsWith(QLatin1String("Could not"));
+                })) << boxes.join(QLatin1Char('|')).toStdString();
+            } else {
+                EXPECT_NE(contentsOf(saved), before) << boxes.join(QLatin1Char('|')).toStdString();
+            }
+            if (!library)
+                EXPECT_EQ(host->isEditorModified(), fails);
+
+            // Quit asks about what the failed save left changed, and about nothing that was saved.
+            if (!library && !fails)
+                changeTheSessionAtTheConsole(*host, faderValue += 10);
+            ShownDialogs asked;
+            asked.buttons = {QStringLiteral("Cancel")};
+            quit->trigger();
+            ASSERT_TRUE(window->isVisible());
+            ASSERT_FALSE(asked.boxes().isEmpty())
+                << asked.shown.join(QLatin1Char('|')).toStdString() << host->isEditorModified();
+            const bool fileAsked = asked.boxes().constFirst().startsWith(QStringLiteral("Save changes"));
+            EXPECT_EQ(fileAsked, library && fails) << asked.boxes().join(QLatin1Char('|')).toStdString();
+            if (!library)
+                EXPECT_TRUE(asked.boxes().constFirst().contains(QStringLiteral("session has changed")))
+                    << asked.boxes().join(QLatin1Char('|')).toStdString();
+
+            // What is left changed is let go, so that the next case starts from a saved session.
+            locked.reset();
+            if (library) {
+                ShownDialogs letGo;
+                letGo.buttons = {QStringLiteral("No")};
+                clickFileKey(this->library, "cOnOffButton22"); // CLOSE
+                QCoreApplication::processEvents();
+            }
+            ASSERT_EQ(host->saveProject(path("between.krproj")), S_OK);
+        }
+    }
 }

@@ -14,7 +14,9 @@
 
 #include <QtEndian>
 
+#include <functional>
 #include <ostream>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -70,17 +72,24 @@ void recallCurrentScene(TMemAPI& api)
     ASSERT_EQ(api.readDocument(in, TMemAPIBasic::kDocumentConsoleFile), S_OK);
 }
 
-// A host stream that fails its nth write.
+// A host stream that fails its nth write, or with failingWrite 3 its commit; meanwhile runs
+// duringWrite at each write and commit, as a change reaching the session then.
 class FailingStream final : public CComObjectRoot, public IStream
 {
 public:
-    explicit FailingStream(int failingWrite) : CComObjectRoot(nullptr), m_failing(failingWrite) {}
+    explicit FailingStream(int failingWrite, std::function<void()> duringWrite = {})
+        : CComObjectRoot(nullptr),
+          m_failing(failingWrite),
+          m_during(std::move(duringWrite))
+    {}
     HRESULT QueryInterface(REFIID iid, void** object) override { return delegatingQueryInterface(iid, object); }
     ULONG AddRef() override { return delegatingAddRef(); }
     ULONG Release() override { return delegatingRelease(); }
     HRESULT Read(void*, ULONG, ULONG*) override { return E_NOTIMPL; }
     HRESULT Write(const void*, ULONG bytes, ULONG* written) override
     {
+        if (m_during)
+            m_during();
         if (++m_writes == m_failing) {
             if (written)
                 *written = 0;
@@ -92,12 +101,23 @@ public:
     }
     HRESULT Seek(LARGE_INTEGER, DWORD, ULARGE_INTEGER*) override { return E_NOTIMPL; }
     HRESULT SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
+    HRESULT CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override { return E_NOTIMPL; }
+    HRESULT Commit(DWORD) override
+    {
+        if (m_during)
+            m_during();
+        commits++;
+        return ++m_writes == m_failing ? STG_E_MEDIUMFULL : S_OK;
+    }
+
+    int commits = 0;
 
 private:
     ~FailingStream() override = default;
     IUnknown* findInterface(REFIID iid) override { return iid == IID_IStream ? static_cast<IStream*>(this) : nullptr; }
     int m_failing;
     int m_writes = 0;
+    std::function<void()> m_during;
 };
 
 class ProjectStream : public ::testing::Test
@@ -188,6 +208,50 @@ TEST_F(ProjectStream, AFailedWriteIsReportedAndTheDocumentStaysModified)
         stream->Release();
         EXPECT_EQ(persist->IsDirty(), S_OK);
     }
+}
+
+// A save that clears the mark commits the host's stream, and the session counts as saved only
+// once that commit succeeded and nothing changed the session while it was written.
+TEST_F(ProjectStream, TheSessionCountsAsSavedOnlyOnceTheHostCommittedAnUnchangedSession)
+{
+    struct Case
+    {
+        const char* what;
+        int failing;
+        bool changeMeanwhile;
+        HRESULT result;
+        bool dirtyAfter;
+    };
+    const Case kCases[] = {
+        {"committed", 0, false, S_OK, false},
+        {"the commit failed", 3, false, STG_E_MEDIUMFULL, true},
+        {"committed, a console change during the write", 0, true, S_OK, true},
+        {"the commit failed, a console change during the write", 3, true, STG_E_MEDIUMFULL, true},
+    };
+    int value = 100;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        editor.api()->setValue(kInputFader, 0, 5, value += 10, TMemAPIBasic::allCellFlags(), 0);
+        ASSERT_EQ(persist->IsDirty(), S_OK);
+        bool changed = false;
+        auto* stream = new FailingStream(c.failing, [&] {
+            if (c.changeMeanwhile && !changed) {
+                changed = true;
+                std::thread([&] {
+                    editor.api()->setValueFromConsole(kInputFader, 0, ~6, value + 1, TMemAPIBasic::allCellFlags());
+                }).join();
+            }
+        });
+        EXPECT_EQ(persist->Save(stream, TRUE), c.result);
+        EXPECT_EQ(stream->commits, 1);
+        stream->Release();
+        EXPECT_EQ(persist->IsDirty(), c.dirtyAfter ? S_OK : E_FAIL);
+    }
+    // A save that keeps the mark commits nothing.
+    auto* stream = new FailingStream(0);
+    EXPECT_EQ(persist->Save(stream, FALSE), S_OK);
+    EXPECT_EQ(stream->commits, 0);
+    stream->Release();
 }
 
 TEST_F(ProjectStream, SavingStoresThePortChoiceWithoutMarkingTheSessionModified)

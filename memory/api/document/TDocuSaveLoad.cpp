@@ -74,13 +74,45 @@ void TDocuSaveLoad::setHasFileName(bool on) { setFlag(kHasFileName, on); }
 void TDocuSaveLoad::setFlag(uint8_t flag, bool on)
 {
     // Every console write marks the document: a flag already set is left unwritten, so the
-    // writes of a burst do not take its cache line from the threads that read it.
+    // writes of a burst do not take its cache line from the threads that read it. While a save
+    // runs, the first change is noted as overtaking it.
     if (on) {
-        if ((m_flags.load(std::memory_order_acquire) & flag) != flag)
-            m_flags.fetch_or(flag, std::memory_order_acq_rel);
+        uint8_t wanted = flag;
+        if (flag == kModified && (m_flags.load(std::memory_order_acquire) & kSaving) != 0)
+            wanted |= kChangedWhileSaving;
+        if ((m_flags.load(std::memory_order_acquire) & wanted) != wanted)
+            m_flags.fetch_or(wanted, std::memory_order_acq_rel);
     } else {
         m_flags.fetch_and(uint8_t(~flag), std::memory_order_acq_rel);
     }
+}
+
+TDocuSaveLoad::SavingScope::SavingScope(TDocuSaveLoad& document) : m_document(document)
+{
+    m_document.m_flags.fetch_and(uint8_t(~kChangedWhileSaving), std::memory_order_acq_rel);
+    m_document.m_flags.fetch_or(kSaving, std::memory_order_acq_rel);
+}
+
+TDocuSaveLoad::SavingScope::~SavingScope()
+{
+    if (m_open)
+        finish(false);
+}
+
+bool TDocuSaveLoad::SavingScope::finish(bool written)
+{
+    m_open = false;
+    std::atomic<uint8_t>& flags = m_document.m_flags;
+    uint8_t now = flags.load(std::memory_order_acquire);
+    uint8_t next = 0;
+    do {
+        next = uint8_t(now & ~(kSaving | kChangedWhileSaving));
+        if (!written || (now & kChangedWhileSaving) != 0)
+            next |= kModified;
+        else
+            next &= uint8_t(~kModified);
+    } while (!flags.compare_exchange_weak(now, next, std::memory_order_acq_rel, std::memory_order_acquire));
+    return (next & kModified) == 0;
 }
 
 int TDocuSaveLoad::documentKindOf(const QByteArray&) const { return -1; }
@@ -216,7 +248,9 @@ void TDocuSaveLoad::storeFileName(const QString& name)
         std::lock_guard lock(m_lock);
         m_fileName = name;
     }
-    m_flags.store(kHasFileName, std::memory_order_release);
+    // A save that is running keeps its own marks: a change that overtook it is not forgotten.
+    m_flags.fetch_and(kSaving | kChangedWhileSaving, std::memory_order_acq_rel);
+    m_flags.fetch_or(kHasFileName, std::memory_order_acq_rel);
 }
 
 void TDocuSaveLoad::storeSelectedFilter(const QString& filter)
@@ -331,15 +365,16 @@ HRESULT TDocuSaveLoad::save(QWidget* parent, int captionKind)
         }
     }
     const int kind = applySuffix(name, filter);
+    SavingScope saving(*this);
     const HRESULT result = writeFile(parent, captionKind, name, kind);
     if (SUCCEEDED(result)) {
         storeSelectedFilter(filter);
         setFileName(name);
         rememberSavedFolder(name);
     } else {
-        setModified(true);
         setHasFileName(false);
     }
+    saving.finish(SUCCEEDED(result));
     return result;
 }
 

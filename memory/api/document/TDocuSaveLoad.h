@@ -98,6 +98,26 @@ public:
     void setModified(bool on);
     void setHasFileName(bool on);
 
+    // A save as it runs: opened before the document is written, it notes every change that
+    // reaches the document from then on (from any thread); finish says whether the bytes are on
+    // disk. Only a written document whose content nothing changed since counts as unmodified; a
+    // failed save, or one that an edit overtook, leaves it modified. A scope left unfinished
+    // counts as failed. One at a time, on any thread.
+    class SavingScope
+    {
+    public:
+        explicit SavingScope(TDocuSaveLoad& document);
+        ~SavingScope();
+        SavingScope(const SavingScope&) = delete;
+        SavingScope& operator=(const SavingScope&) = delete;
+        // Whether the document counts as unmodified now.
+        bool finish(bool written);
+
+    private:
+        TDocuSaveLoad& m_document;
+        bool m_open = true;
+    };
+
     // The dialogs; null gives back the toolkit's. Not owned.
     void setDocumentDialogs(IDocumentDialogs* dialogs);
     IDocumentDialogs& documentDialogs() const;
@@ -120,6 +140,9 @@ protected:
 private:
     static constexpr uint8_t kModified = 1;
     static constexpr uint8_t kHasFileName = 2;
+    // A save is running (SavingScope), and a change reached the document since it began.
+    static constexpr uint8_t kSaving = 4;
+    static constexpr uint8_t kChangedWhileSaving = 8;
     void setFlag(uint8_t flag, bool on);
     bool flag(uint8_t flag) const { return (m_flags.load(std::memory_order_acquire) & flag) != 0; }
     int typeOfSuffix(const QString& name) const;

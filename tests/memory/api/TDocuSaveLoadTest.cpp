@@ -9,6 +9,9 @@
 
 #include <unistd.h>
 
+#include <functional>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +33,8 @@ public:
     int lastKind = -1;
     int erased = 0;
     bool failWriting = false;
+    // Runs while the document is being written, as a console change may arrive then.
+    std::function<void()> whileWriting;
 
     QString documentTypeName() const override { return QStringLiteral("KR7310"); }
     QString applicationName() const override { return QStringLiteral("KR7310"); }
@@ -38,6 +43,8 @@ public:
     {
         lastKind = kind;
         const QByteArray bytes = (kind == 0 ? "E" : "C") + text.toUtf8();
+        if (whileWriting)
+            whileWriting();
         if (failWriting) {
             // Half the document reaches the file, then the writer gives up.
             stream.writeRawData(bytes.constData(), int(bytes.size() / 2));
@@ -267,6 +274,48 @@ TEST_F(DocumentDialogs, FailedSaveKeepsTheOldFileWholeAndSaysSo)
     // No temporary file is left behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("show.QZE")});
     EXPECT_EQ(QDir(path("locked")).entryList(QDir::Files), QStringList{QStringLiteral("show.QZE")});
+}
+
+// The document counts as saved only when what was written is all there is: a change that reaches
+// it while it is written, from the GUI thread or from the console's thread, keeps it modified
+// after a save that succeeded, whatever the kind of file.
+TEST_F(DocumentDialogs, AChangeThatArrivesWhileTheDocumentIsWrittenKeepsItModified)
+{
+    struct Case
+    {
+        const char* what;
+        const char* file;
+        std::function<void(TextDocument&)> change;
+        bool modifiedAfter;
+    };
+    const Case cases[] = {
+        {"editor file, nothing changed", "quiet.QZE", nullptr, false},
+        {"console file, nothing changed", "quiet.K7X", nullptr, false},
+        {"editor file, a change on the same thread", "edited.QZE", [](TextDocument& d) { d.setModified(true); }, true},
+        {"console file, a change on the same thread", "edited.K7X", [](TextDocument& d) { d.setModified(true); }, true},
+        {"editor file, a change from another thread", "console.QZE",
+         [](TextDocument& d) { std::thread([&d] { d.setModified(true); }).join(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool console = QByteArray(c.file).endsWith("K7X");
+        dialogs.fileAnswers.push_back(
+            {path(QString::fromLatin1(c.file)),
+             console ? QStringLiteral("Console File( *.K7X)") : QStringLiteral("Editor File( *.QZE)")});
+        doc.setModified(true);
+        doc.whileWriting = c.change ? [&] { c.change(doc); } : std::function<void()>();
+        EXPECT_EQ(doc.saveAs(nullptr, 0), S_OK);
+        doc.whileWriting = nullptr;
+        EXPECT_EQ(doc.lastKind, console ? 1 : 0);
+        EXPECT_EQ(doc.isModified(), c.modifiedAfter);
+        EXPECT_TRUE(doc.hasFileName());
+        EXPECT_FALSE(contentOf(path(QString::fromLatin1(c.file))).isEmpty());
+        // The question comes for what the file does not hold.
+        if (c.modifiedAfter) {
+            dialogs.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerCancel);
+            EXPECT_EQ(doc.askSaveChanges(nullptr, 0, false), E_ABORT);
+        }
+    }
 }
 
 TEST_F(DocumentDialogs, CancelledSaveAsLeavesANamedDocumentNamed)
