@@ -110,3 +110,13 @@ QString CHostProgress::resultText(HRESULT result) const
     const QString step = lastLabel();
     return result == S_OK || step.isEmpty() ? code : QStringLiteral("%1 (stopped at %2)").arg(code, step);
 }
+
+QString CHostProgress::outcomeLine(HRESULT result, bool toConsole) const
+{
+    QString line = outcomeText(result, toConsole).simplified();
+    if (result != S_OK && !isCancel(result))
+        return line;
+    if (const QString step = lastLabel(); isCancel(result) && !step.isEmpty())
+        line += QStringLiteral(" Stopped at %1.").arg(step);
+    return line + QStringLiteral(" [code %1]").arg(codeText(result));
+}

@@ -40,6 +40,9 @@ public:
     // How the transfer ended, in the words the host window shows: what the memories hold now, a
     // cancel, or the failure (with its code).
     QString outcomeText(HRESULT result, bool toConsole) const;
+    // The outcome on one line, as the headless run prints it and the host log keeps it: the
+    // words, where a cancel or a failure stopped, and the code.
+    QString outcomeLine(HRESULT result, bool toConsole) const;
     // Whether the result is a cancel, by the user or by the host.
     static bool isCancel(HRESULT result);
     // The code as support reads it: "0x000005b4".

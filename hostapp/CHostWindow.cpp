@@ -104,6 +104,19 @@ private:
     QList<QPointer<QAction>> m_menus;
 };
 
+// After a cancelled transfer: what each end holds now, and the command that makes them equal.
+QString apartText(bool toConsole, bool atStartUp)
+{
+    if (toConsole)
+        return QStringLiteral("The synchronisation was cancelled. The console holds only part of the editor's memory: "
+                              "the editor and the console now differ.\n\n"
+                              "To bring them together, choose Editor > Synchronize to Console.");
+    return QStringLiteral("%1 The editor holds only part of the console's memory: the editor and the console now "
+                          "differ.\n\nTo bring them together, choose Editor > Synchronize from Console.")
+        .arg(atStartUp ? QStringLiteral("The receive from the console at the start was cancelled.")
+                       : QStringLiteral("The synchronisation was cancelled."));
+}
+
 } // namespace
 
 CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTextEdit(this))
@@ -343,8 +356,7 @@ void CHostWindow::receiveAtStart()
     const QScopedValueRollback receiving(m_receivingAtStart, true);
     const QScopedValueRollback cancelAsked(m_startUpCancelAsked, false);
     // Nothing the user did is in the session yet: what came from the console, the console holds.
-    if (synchronize(false, false, true) == S_OK)
-        m_host.markSessionUnchanged();
+    synchronize(false, false, true);
 }
 
 bool CHostWindow::mayClose() { return maySetSessionAside(QStringLiteral("closing")); }
@@ -383,15 +395,16 @@ long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar
 {
     const QString title = toConsole ? QStringLiteral("Synchronize to Console") : QStringLiteral("Synchronize from Console");
     // The outcome as the log and the run command's waiters read it.
-    const auto tellOutcome = [&](const QString& what) {
-        const QString outcome = QStringLiteral("synchronize %1: %2").arg(toConsole ? "to console" : "from console", what);
-        log(outcome);
-        announceOutcome(outcome);
+    const QString direction = toConsole ? QStringLiteral("to console") : QStringLiteral("from console");
+    // The outcome as the run command's waiters read it; the log says it in words.
+    const auto tellOutcome = [&](const QString& what, const QString& words) {
+        log(QStringLiteral("synchronize %1: %2").arg(direction, words));
+        announceOutcome(QStringLiteral("synchronize %1: %2").arg(direction, what));
     };
     if (m_host.isEditorOffline()) {
         // Nothing would reach the console: the transfer would wait for its first answer until it
         // timed out, after asking about the offline edits a receive would replace.
-        tellOutcome(QStringLiteral("the editor is offline"));
+        tellOutcome(QStringLiteral("the editor is offline"), QStringLiteral("nothing started, the editor is offline."));
         QMessageBox::information(this, title,
                                  QStringLiteral("The editor works offline (Synchronization > Offline Edit), so it "
                                                 "cannot reach the console. Switch Offline Edit off to synchronise."));
@@ -432,6 +445,7 @@ long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar
                 dialog->setLabelText(label);
         });
     });
+    const bool changedBefore = m_host.isEditorModified();
     enableSessionCommands(false);
     auto hold = inMenuBar ? std::make_unique<StartUpInputHold>(*this, m_projectMenu) : nullptr;
     const auto restore = qScopeGuard([this] {
@@ -467,11 +481,25 @@ long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar
         dialog->close();
     cancelled = cancelled || CHostProgress::isCancel(result);
     const QString outcome = progress->outcomeText(cancelled ? HRESULT(kTransferCancelled) : result, toConsole);
-    tellOutcome(progress->resultText(result));
+    tellOutcome(progress->resultText(result), progress->outcomeLine(result, toConsole));
+    // A cancel before the first step (the user declined the editor's question) moved nothing.
+    const bool moved = progress->lastTotal() > 0 || !progress->lastLabel().isEmpty();
     progress->Release();
+    // The host asks before closing only about what the user could lose. A transmit changes
+    // nothing in the session (what comes back is the console's echo of it), and a receive with no
+    // project open brings what the console holds, as the start-up's does; a receive over a
+    // project changes the session against that project.
+    if (toConsole || m_projectOrigin == ProjectOrigin::kNone) {
+        if (!changedBefore || (!toConsole && result == S_OK))
+            m_host.markSessionUnchanged();
+    }
     if (result != S_OK && !cancelled) {
         // As for a project that cannot be opened: the user learns where and why it stopped.
         QMessageBox::warning(this, title, outcome);
+    } else if (cancelled && result != S_OK && moved && !m_closeAgreed) {
+        // Part of the memory went over: the user must know the two ends differ now, and how to
+        // bring them together. Not when the window closes: the program ends.
+        QMessageBox::warning(this, title, apartText(toConsole, inMenuBar));
     } else if (reportSuccess) {
         QMessageBox::information(this, title, outcome);
     }

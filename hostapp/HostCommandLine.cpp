@@ -150,9 +150,7 @@ HeadlessSyncLines headlessSyncLines(const CHostProgress& progress, HRESULT code,
 {
     const bool toConsole = sync == QLatin1String("transmit");
     // In the words the window shows, with the code; a failure names the step it stopped at.
-    QString outcome = progress.outcomeText(code, toConsole).simplified();
-    if (code == S_OK || CHostProgress::isCancel(code))
-        outcome += QStringLiteral(" [code %1]").arg(CHostProgress::codeText(code));
+    const QString outcome = progress.outcomeLine(code, toConsole);
     HeadlessSyncLines lines;
     lines.out = QStringLiteral("synchronize %1: %2").arg(sync, outcome);
     // The words a user reads, on one line where errors go, as for a failed open or save. A

@@ -318,6 +318,20 @@ TEST_F(HostCommands, SynchronizeFromAndToTheConsoleShowProgressAndTheirResult)
         }
         ASSERT_EQ(dialogs.boxes().size(), 1);
         EXPECT_TRUE(dialogs.boxes().front().contains(QLatin1String(c.result))) << dialogs.boxes().front().toStdString();
+        // The host log says it in the same words, on one line.
+        auto* log = window.findChild<QPlainTextEdit*>();
+        ASSERT_NE(log, nullptr);
+        const QString line = log->toPlainText().split(QLatin1Char('\n')).constLast();
+        EXPECT_TRUE(line.contains(QString::fromLatin1(c.result).simplified())) << line.toStdString();
+        // No project holds the session, and what each end holds is the same: nothing to lose.
+        ASSERT_TRUE(host.services()->waitForIdle(std::chrono::seconds(5)));
+        QCoreApplication::processEvents();
+        if (!c.failing) {
+            ShownDialogs asked;
+            asked.buttons = {QStringLiteral("Cancel")};
+            EXPECT_TRUE(window.mayClose());
+            EXPECT_TRUE(asked.boxes().isEmpty()) << asked.boxes().join(QLatin1Char('|')).toStdString();
+        }
     }
     host.emulator().setBulkItem('S', 256, {});
     takeDownPage(host);
@@ -502,7 +516,8 @@ TEST_F(HostCommands, AStartWhoseProjectCannotBeOpenedReceivesTheConsolesMemoryOn
     EXPECT_GT(dialogs.progressShown, 0);
     EXPECT_GT(host.emulator().bulkRequestCount('S'), requests);
     EXPECT_TRUE(processUntil([&] {
-        return log->toPlainText().contains(QStringLiteral("synchronize from console: 0x00000000"));
+        return log->toPlainText().contains(
+            QStringLiteral("synchronize from console: The editor now holds the console's memory. [code 0x00000000]"));
     })) << log->toPlainText().toStdString();
     EXPECT_FALSE(host.isEditorModified());
     takeDownPage(host);

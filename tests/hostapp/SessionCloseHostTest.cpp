@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -568,5 +569,70 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
             }
             ASSERT_EQ(host->saveProject(path("between.krproj")), S_OK);
         }
+    }
+}
+
+// A synchronisation leaves the session changed only where the user could lose something: a
+// transmit, completed or cancelled, changes nothing in it; a receive with no project open brings
+// what the console holds, as the start-up's does. Changes nobody saved stay asked about, and so
+// does a receive over a saved project, which changes the session against it.
+TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSomething)
+{
+    ASSERT_NE(startHostWindow(), nullptr);
+    QAction* saveProject = menuItem(window->menuBar(), QStringLiteral("&Project"), QStringLiteral("&Save Project..."));
+    ASSERT_NE(saveProject, nullptr);
+    struct Case
+    {
+        const char* what;
+        bool projectSaved;
+        bool changedBefore;
+        bool toConsole;
+        bool cancel;
+        bool asks;
+    };
+    // The saved project comes last: nothing in the window takes it back. A completed transmit
+    // (tens of seconds here) is asked nothing about in
+    // HostCommands.SynchronizeFromAndToTheConsoleShowProgressAndTheirResult.
+    const Case kCases[] = {
+        {"a receive, no project, nothing changed", false, false, false, false, false},
+        {"a receive, no project, a change at the console before", false, true, false, false, false},
+        {"a receive cancelled, no project, nothing changed", false, false, false, true, false},
+        {"a transmit cancelled, nothing changed", false, false, true, true, false},
+        {"a transmit cancelled after a change no project holds", false, true, true, true, true},
+        {"a receive over a saved project", true, false, false, false, true},
+    };
+    int value = 200;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        if (c.projectSaved) {
+            ShownDialogs dialogs;
+            dialogs.fileNames = {path("held")};
+            saveProject->trigger();
+            ASSERT_TRUE(QFile::exists(path("held.krproj"))) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        }
+        host->markSessionUnchanged();
+        if (c.changedBefore)
+            changeTheSessionAtTheConsole(*host, value += 10);
+        ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+        long result = S_OK;
+        {
+            // A cancel as soon as the transfer shows its progress.
+            QTimer canceller;
+            QObject::connect(&canceller, &QTimer::timeout, [&] {
+                auto* progress = window->findChild<QProgressDialog*>();
+                if (c.cancel && progress && progress->isVisible())
+                    host->cancelSynchronization();
+            });
+            canceller.start(1);
+            ShownDialogs dialogs;
+            result = window->synchronizeWithProgress(c.toConsole, false);
+        }
+        ASSERT_EQ(result != S_OK, c.cancel) << std::hex << result;
+        ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+        QCoreApplication::processEvents();
+        ShownDialogs asked;
+        asked.buttons = {QStringLiteral("Cancel")};
+        EXPECT_EQ(window->mayClose(), !c.asks);
+        EXPECT_EQ(asked.boxes().size(), c.asks ? 1 : 0) << asked.boxes().join(QLatin1Char('|')).toStdString();
     }
 }

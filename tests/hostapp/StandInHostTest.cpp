@@ -662,16 +662,26 @@ TEST_F(StandInHost, AHeadlessSynchronisationTellsTheSameEndOnBothOutputs)
         QString err; // empty: nothing on standard error
     };
     const Case kCases[] = {
-        {"a receive that went through", S_OK, "receive",
-         QStringLiteral("synchronize receive: The editor now holds the console's memory. [code 0x00000000]"), {}},
-        {"a transmit that went through", S_OK, "transmit",
-         QStringLiteral("synchronize transmit: The console now holds the editor's memory. [code 0x00000000]"), {}},
+        {"a receive that went through",
+         S_OK,
+         "receive",
+         QStringLiteral("synchronize receive: The editor now holds the console's memory. [code 0x00000000]"),
+         {}},
+        {"a transmit that went through",
+         S_OK,
+         "transmit",
+         QStringLiteral("synchronize transmit: The console now holds the editor's memory. [code 0x00000000]"),
+         {}},
         {"a transfer cancelled by the editor", HRESULT(kTransferCancelled), "receive",
-         QStringLiteral("synchronize receive: The synchronisation was cancelled. [code 0x000004c7]"),
-         QStringLiteral("synchronize receive: The synchronisation was cancelled. [code 0x000004c7]")},
+         QStringLiteral("synchronize receive: The synchronisation was cancelled. Stopped at Scene Memory, item 3. "
+                        "[code 0x000004c7]"),
+         QStringLiteral("synchronize receive: The synchronisation was cancelled. Stopped at Scene Memory, item 3. "
+                        "[code 0x000004c7]")},
         {"a transfer aborted", E_ABORT, "transmit",
-         QStringLiteral("synchronize transmit: The synchronisation was cancelled. [code 0x80004004]"),
-         QStringLiteral("synchronize transmit: The synchronisation was cancelled. [code 0x80004004]")},
+         QStringLiteral("synchronize transmit: The synchronisation was cancelled. Stopped at Scene Memory, item 3. "
+                        "[code 0x80004004]"),
+         QStringLiteral("synchronize transmit: The synchronisation was cancelled. Stopped at Scene Memory, item 3. "
+                        "[code 0x80004004]")},
         {"a console that did not answer", HRESULT(kTransferTimedOut), "receive",
          QStringLiteral("synchronize receive: Synchronization failed. Please ensure that your cables are connected. "
                         "The console did not answer in time. Stopped at Scene Memory, item 3. [code 0x000005b4]"),

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
@@ -233,10 +234,16 @@ TEST_F(StartUpReceiveHost, ThePageTakesNoInputWhileTheStartUpReceiveWritesTheSes
     QCoreApplication::processEvents();
     EXPECT_TRUE(fileDialogs(dialogs).isEmpty()) << fileDialogs(dialogs).join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(writtenFiles(dir).isEmpty()) << writtenFiles(dir).join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(dialogs.boxes().isEmpty()) << "the keys reached the page: " << dialogs.boxes().join(QLatin1Char('|')).toStdString();
+    // The one box is the cancel's own (ACancelledStartUpReceiveSaysOnScreenThatTheEndsDiffer...).
+    ASSERT_EQ(dialogs.boxes().size(), 1) << "the keys reached the page: "
+                                         << dialogs.boxes().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialogs.boxes().constFirst().contains(QLatin1String("now differ")))
+        << dialogs.boxes().constFirst().toStdString();
     EXPECT_EQ(host.emulator().value(kInputChannelOn, 0, 0), onBefore) << "the click reached the ON key";
 
-    // After it, the same keys and click act.
+    // After it (and the box it left, once closed), the same keys and click act.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QWidget* key = onKeyOf(window.page(), 0);
     ASSERT_NE(key, nullptr);
     clickAt(key, key->rect().center());
@@ -297,9 +304,53 @@ TEST_F(StartUpReceiveHost, TheSessionCommandsAreRefusedWhileATransferRuns)
     EXPECT_TRUE(wasCancelled(outcome)) << outcome.toStdString();
     EXPECT_TRUE(fileDialogs(dialogs).isEmpty()) << fileDialogs(dialogs).join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(writtenFiles(dir).isEmpty()) << writtenFiles(dir).join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(dialogs.boxes().size(), 5) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
-    for (const QString& box : dialogs.boxes())
+    // Each refusal, then the cancel's word that the two ends differ.
+    QStringList boxes = dialogs.boxes();
+    ASSERT_EQ(boxes.size(), 6) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.takeLast().contains(QLatin1String("now differ")));
+    for (const QString& box : boxes)
         EXPECT_TRUE(box.contains(QLatin1String("Wait until")) || box.contains(QLatin1String("wait until")))
             << box.toStdString();
+    takeDownPage(host);
+}
+
+// Cancel at the menu bar's right while the start-up receives leaves the editor holding part of
+// the console's memory: a box says that the editor and the console now differ and which command
+// brings them together, the host log says how the receive ended in words, and nothing the user
+// did is asked about when the program ends.
+TEST_F(StartUpReceiveHost, ACancelledStartUpReceiveSaysOnScreenThatTheEndsDifferAndHowToBringThemTogether)
+{
+    CStandInHost host(slowWire());
+    ASSERT_TRUE(host.start(nullptr));
+    CHostWindow window(host);
+    ShownDialogs dialogs;
+    const QString outcome = startUpWhileTheUserActs(host, window, [&] {
+        auto* cancel = window.menuBar()->findChild<QAbstractButton*>(QStringLiteral("cancel start-up receive"));
+        ASSERT_NE(cancel, nullptr);
+        clickAt(cancel, cancel->rect().center());
+    });
+    EXPECT_TRUE(wasCancelled(outcome)) << outcome.toStdString();
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
+    const QString box = dialogs.boxes().constFirst();
+    for (const char* words : {"cancelled", "only part of the console's memory", "the editor and the console now differ",
+                              "Editor > Synchronize from Console"})
+        EXPECT_TRUE(box.contains(QLatin1String(words))) << words << " not in: " << box.toStdString();
+
+    auto* log = window.findChild<QPlainTextEdit*>();
+    ASSERT_NE(log, nullptr);
+    const QString logged = log->toPlainText();
+    EXPECT_TRUE(
+        logged.contains(QStringLiteral("synchronize from console: The synchronisation was cancelled. Stopped at ")))
+        << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral("[code %1]").arg(CHostProgress::codeText(HRESULT(kTransferCancelled)))))
+        << logged.toStdString();
+
+    ASSERT_TRUE(host.services()->waitForIdle(std::chrono::seconds(5)));
+    QCoreApplication::processEvents();
+    ShownDialogs asked;
+    asked.buttons = {QStringLiteral("Cancel")};
+    EXPECT_TRUE(window.mayClose()) << "nothing the user did is in the session";
+    EXPECT_TRUE(asked.boxes().isEmpty()) << asked.boxes().join(QLatin1Char('|')).toStdString();
     takeDownPage(host);
 }
