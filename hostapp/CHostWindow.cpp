@@ -104,19 +104,6 @@ private:
     QList<QPointer<QAction>> m_menus;
 };
 
-// After a cancelled transfer: what each end holds now, and the command that makes them equal.
-QString apartText(bool toConsole, bool atStartUp)
-{
-    if (toConsole)
-        return QStringLiteral("The synchronisation was cancelled. The console holds only part of the editor's memory: "
-                              "the editor and the console now differ.\n\n"
-                              "To bring them together, choose Editor > Synchronize to Console.");
-    return QStringLiteral("%1 The editor holds only part of the console's memory: the editor and the console now "
-                          "differ.\n\nTo bring them together, choose Editor > Synchronize from Console.")
-        .arg(atStartUp ? QStringLiteral("The receive from the console at the start was cancelled.")
-                       : QStringLiteral("The synchronisation was cancelled."));
-}
-
 } // namespace
 
 CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTextEdit(this))
@@ -391,10 +378,27 @@ long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
     return synchronize(toConsole, reportSuccess, false);
 }
 
+namespace {
+
+// After a cancelled transfer: what each end holds now, and the command that makes them equal.
+QString apartText(bool toConsole, bool atStartUp)
+{
+    if (toConsole)
+        return QStringLiteral("The synchronisation was cancelled. The console holds only part of the editor's memory: "
+                              "the editor and the console now differ.\n\n"
+                              "To bring them together, choose Editor > Synchronize to Console.");
+    return QStringLiteral("%1 The editor holds only part of the console's memory: the editor and the console now "
+                          "differ.\n\nTo bring them together, choose Editor > Synchronize from Console.")
+        .arg(atStartUp ? QStringLiteral("The receive from the console at the start was cancelled.")
+                       : QStringLiteral("The synchronisation was cancelled."));
+}
+
+} // namespace
+
 long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar)
 {
-    const QString title = toConsole ? QStringLiteral("Synchronize to Console") : QStringLiteral("Synchronize from Console");
-    // The outcome as the log and the run command's waiters read it.
+    const QString title =
+        toConsole ? QStringLiteral("Synchronize to Console") : QStringLiteral("Synchronize from Console");
     const QString direction = toConsole ? QStringLiteral("to console") : QStringLiteral("from console");
     // The outcome as the run command's waiters read it; the log says it in words.
     const auto tellOutcome = [&](const QString& what, const QString& words) {
@@ -473,8 +477,9 @@ long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar
         }
     }
     worker.join();
-    // The box that may follow takes its keys again.
+    // The box that may follow takes its keys again, and stands alone: the progress is over.
     hold.reset();
+    m_menuBarProgress->hide();
     // Reports still posted reach a dialog that is about to go.
     QCoreApplication::processEvents();
     if (dialog)

@@ -20,6 +20,7 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QTest>
@@ -324,6 +325,12 @@ TEST_F(StartUpReceiveHost, ACancelledStartUpReceiveSaysOnScreenThatTheEndsDiffer
     ASSERT_TRUE(host.start(nullptr));
     CHostWindow window(host);
     ShownDialogs dialogs;
+    // Whether the receive's progress still stood in the menu bar when the box came up.
+    bool progressBesideTheBox = false;
+    dialogs.onBox = [&](QMessageBox&) {
+        QWidget* corner = window.menuBar()->cornerWidget(Qt::TopRightCorner);
+        progressBesideTheBox = progressBesideTheBox || (corner && corner->isVisible());
+    };
     const QString outcome = startUpWhileTheUserActs(host, window, [&] {
         auto* cancel = window.menuBar()->findChild<QAbstractButton*>(QStringLiteral("cancel start-up receive"));
         ASSERT_NE(cancel, nullptr);
@@ -331,6 +338,7 @@ TEST_F(StartUpReceiveHost, ACancelledStartUpReceiveSaysOnScreenThatTheEndsDiffer
     });
     EXPECT_TRUE(wasCancelled(outcome)) << outcome.toStdString();
     EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(progressBesideTheBox) << "the box said the receive was over while its progress still showed";
     ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
     const QString box = dialogs.boxes().constFirst();
     for (const char* words : {"cancelled", "only part of the console's memory", "the editor and the console now differ",

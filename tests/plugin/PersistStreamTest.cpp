@@ -252,6 +252,13 @@ TEST_F(ProjectStream, TheSessionCountsAsSavedOnlyOnceTheHostCommittedAnUnchanged
     EXPECT_EQ(persist->Save(stream, FALSE), S_OK);
     EXPECT_EQ(stream->commits, 0);
     stream->Release();
+    // A failed save of a session nobody changed invents no change.
+    save(persist, TRUE);
+    ASSERT_EQ(persist->IsDirty(), E_FAIL);
+    stream = new FailingStream(3);
+    EXPECT_EQ(persist->Save(stream, TRUE), STG_E_MEDIUMFULL);
+    stream->Release();
+    EXPECT_EQ(persist->IsDirty(), E_FAIL);
 }
 
 TEST_F(ProjectStream, SavingStoresThePortChoiceWithoutMarkingTheSessionModified)

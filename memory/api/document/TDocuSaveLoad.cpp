@@ -107,9 +107,9 @@ bool TDocuSaveLoad::SavingScope::finish(bool written)
     uint8_t next = 0;
     do {
         next = uint8_t(now & ~(kSaving | kChangedWhileSaving));
-        if (!written || (now & kChangedWhileSaving) != 0)
+        if ((now & kChangedWhileSaving) != 0)
             next |= kModified;
-        else
+        else if (written)
             next &= uint8_t(~kModified);
     } while (!flags.compare_exchange_weak(now, next, std::memory_order_acq_rel, std::memory_order_acquire));
     return (next & kModified) == 0;
@@ -372,6 +372,7 @@ HRESULT TDocuSaveLoad::save(QWidget* parent, int captionKind)
         setFileName(name);
         rememberSavedFolder(name);
     } else {
+        setModified(true);
         setHasFileName(false);
     }
     saving.finish(SUCCEEDED(result));

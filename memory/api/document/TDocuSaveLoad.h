@@ -100,9 +100,9 @@ public:
 
     // A save as it runs: opened before the document is written, it notes every change that
     // reaches the document from then on (from any thread); finish says whether the bytes are on
-    // disk. Only a written document whose content nothing changed since counts as unmodified; a
-    // failed save, or one that an edit overtook, leaves it modified. A scope left unfinished
-    // counts as failed. One at a time, on any thread.
+    // disk. Only a written document that nothing changed since counts as unmodified; a failed
+    // save leaves the mark as it was, and one that a change overtook leaves it set. A scope left
+    // unfinished counts as failed. One at a time.
     class SavingScope
     {
     public:
