@@ -432,7 +432,15 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
         {"a file stands where the folder was", Place::kFileInItsPlace},
         {"the folder may not be written", Place::kUnwritable},
     };
-    const bool libraryWay[] = {false, false, false, false, true, true};
+    // Whether a folder can be made unwritable here at all; where not, those rows are left out.
+    bool canLock = false;
+    {
+        const QString probe = path("probe");
+        ASSERT_TRUE(QDir().mkpath(probe));
+        UnwritableFolder locked(probe);
+        QFile file(probe + QStringLiteral("/file"));
+        canLock = locked.done() && !file.open(QIODevice::WriteOnly);
+    }
     int caseNumber = 0;
     int faderValue = 100;
     for (const Case& way : kWays) {
@@ -440,7 +448,9 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
             SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(way.what), QLatin1String(placeText)).toStdString());
             if (way.chosenInADialog && (place == Place::kFolderGone || place == Place::kFileInItsPlace))
                 continue;
-            const bool library = libraryWay[int(way.way)];
+            if (place == Place::kUnwritable && !canLock)
+                continue;
+            const bool library = way.way == Way::kLibrarySave || way.way == Way::kLibraryQuitsYes;
             const QString folder = path("case") + QString::number(++caseNumber);
             ASSERT_TRUE(QDir().mkpath(folder));
             const QString project = folder + QStringLiteral("/show.krproj");
@@ -485,8 +495,7 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
             }
             case Place::kUnwritable:
                 locked.emplace(folder);
-                if (!locked->done())
-                    GTEST_SKIP() << "neither an immutable nor a read-only folder can be made here";
+                ASSERT_TRUE(locked->done());
                 break;
             }
             const bool fails = place != Place::kWritable;
@@ -570,6 +579,9 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
             ASSERT_EQ(host->saveProject(path("between.krproj")), S_OK);
         }
     }
+    if (!canLock)
+        GTEST_SKIP() << "the rows of an unwritable folder were left out: neither an immutable (chattr +i) nor a "
+                        "read-only folder can be made here";
 }
 
 // A synchronisation leaves the session changed only where the user could lose something: a
