@@ -226,13 +226,13 @@ HRESULT CompIPersistStream::Save(IStream* stream, BOOL clearDirty)
         result = E_FAIL;
     if (FAILED(result))
         return result;
-    if (saving) {
-        // A stream that keeps nothing beyond memory has nothing to commit.
-        const HRESULT committed = stream->Commit(STGC_DEFAULT);
-        if (FAILED(committed) && committed != E_NOTIMPL)
-            return committed;
+    // Every save asks the host to keep its bytes; one that fails says so. A stream that keeps
+    // nothing beyond memory has nothing to commit.
+    const HRESULT committed = stream->Commit(STGC_DEFAULT);
+    if (FAILED(committed) && committed != E_NOTIMPL)
+        return committed;
+    if (saving)
         saving->finish(true);
-    }
     return result;
 }
 

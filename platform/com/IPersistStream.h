@@ -31,7 +31,8 @@ struct IStream : ISequentialStream
     virtual HRESULT CopyTo(IStream* target, ULARGE_INTEGER bytes, ULARGE_INTEGER* bytesRead,
                            ULARGE_INTEGER* bytesWritten) = 0;
     // Makes what was written permanent where the stream keeps it (a host's file on disk); a
-    // stream in memory has nothing to do.
+    // stream in memory has nothing to do. A stream that answers E_NOTIMPL is taken as one in
+    // memory: its host must keep only what it had when the save returned.
     virtual HRESULT Commit(DWORD flags) = 0;
 };
 

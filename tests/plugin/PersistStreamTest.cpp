@@ -12,8 +12,13 @@
 #include "plugin/PluginIds.h"
 #include "tests/support/SessionTestSupport.h"
 
+#include <QFile>
 #include <QtEndian>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <functional>
 #include <ostream>
 #include <thread>
@@ -247,11 +252,16 @@ TEST_F(ProjectStream, TheSessionCountsAsSavedOnlyOnceTheHostCommittedAnUnchanged
         stream->Release();
         EXPECT_EQ(persist->IsDirty(), c.dirtyAfter ? S_OK : E_FAIL);
     }
-    // A save that keeps the mark commits nothing.
+    // A save that keeps the mark commits all the same, and says when the commit failed.
     auto* stream = new FailingStream(0);
     EXPECT_EQ(persist->Save(stream, FALSE), S_OK);
-    EXPECT_EQ(stream->commits, 0);
+    EXPECT_EQ(stream->commits, 1);
     stream->Release();
+    stream = new FailingStream(3);
+    EXPECT_EQ(persist->Save(stream, FALSE), STG_E_MEDIUMFULL);
+    EXPECT_EQ(stream->commits, 1);
+    stream->Release();
+    EXPECT_EQ(persist->IsDirty(), S_OK);
     // A failed save of a session nobody changed invents no change.
     save(persist, TRUE);
     ASSERT_EQ(persist->IsDirty(), E_FAIL);
@@ -259,6 +269,45 @@ TEST_F(ProjectStream, TheSessionCountsAsSavedOnlyOnceTheHostCommittedAnUnchanged
     EXPECT_EQ(persist->Save(stream, TRUE), STG_E_MEDIUMFULL);
     stream->Release();
     EXPECT_EQ(persist->IsDirty(), E_FAIL);
+}
+
+// Whether the thread waits in the kernel (for a mutex here), from its state in /proc.
+bool waitsInTheKernel(pid_t task)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    // The state follows the name, which is in parentheses and may hold spaces.
+    const qsizetype state = line.lastIndexOf(')') + 2;
+    return state > 1 && state < line.size() && line[state] == 'S';
+}
+
+// A console value that has to wait while a save reads the session goes into what is saved or
+// leaves the session changed: it must not be counted as saved when it came in after the read.
+TEST_F(ProjectStream, AConsoleValueThatWaitsForASaveLeavesTheSessionChanged)
+{
+    TMemAPI& api = *editor.api();
+    save(persist, TRUE);
+    ASSERT_EQ(persist->IsDirty(), E_FAIL);
+    std::atomic<pid_t> task{0};
+    std::thread console;
+    {
+        // The save reads the session under this hold; the console's value waits for it.
+        std::lock_guard hold(api);
+        console = std::thread([&] {
+            task.store(pid_t(::syscall(SYS_gettid)));
+            api.setValueFromConsole(kInputFader, 0, ~6, 777, TMemAPIBasic::allCellFlags());
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (!(task.load() != 0 && waitsInTheKernel(task.load())) && waited.elapsed() < 10000)
+            std::this_thread::yield();
+        EXPECT_LT(waited.elapsed(), 10000) << "the console's thread never waited for the hold";
+        save(persist, TRUE);
+    }
+    console.join();
+    EXPECT_EQ(persist->IsDirty(), S_OK) << "the value came after the save read the session";
 }
 
 TEST_F(ProjectStream, SavingStoresThePortChoiceWithoutMarkingTheSessionModified)

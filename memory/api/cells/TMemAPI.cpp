@@ -293,7 +293,6 @@ int TMemAPI::setValueFromConsole(int element, int param, int channel, int value,
     if (raw)
         channel = ~channel;
     channel = magnitude(channel);
-    markModifiedUnlessConsoleState(element);
 
     int result = 0;
     bool mappedEffect = false;
@@ -318,6 +317,9 @@ int TMemAPI::setValueFromConsole(int element, int param, int channel, int value,
         } else {
             result = statusCode(target->setValue(uint32_t(channel), uint32_t(param), value, flags));
         }
+        // Marked once stored and under the same hold: a save reads under it, so it either holds
+        // the value or runs while the mark goes on and leaves the session changed.
+        markModifiedUnlessConsoleState(element);
 
         // The same window key pressed twice on the console acts twice.
         const bool changed = result == 0 || (result == statusCode(kStatusUnchanged) && element == kHlvxWindow);
