@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 class FakeDocumentDialogs final : public IDocumentDialogs
 {
@@ -26,31 +27,38 @@ public:
     // Each file answer: the path and the filter the user picks (a null filter keeps the one shown).
     std::deque<std::pair<QString, QString>> fileAnswers;
     std::vector<Shown> shown;
+    // Runs while each dialog is up, with its kind: what may happen then (a console change).
+    std::function<void(const QString& kind)> whileShown;
 
     EAnswer askSaveChanges(QWidget*, const QString& caption, const QString& question, bool mustDecide) override
     {
         shown.push_back({QStringLiteral("save changes"), caption, question, mustDecide});
+        runWhileShown(QStringLiteral("save changes"));
         return take(saveChangesAnswers, kAnswerCancel);
     }
     bool confirmOverwrite(QWidget*, const QString& caption, const QString& question) override
     {
         shown.push_back({QStringLiteral("overwrite"), caption, question});
+        runWhileShown(QStringLiteral("overwrite"));
         return take(overwriteAnswers, false);
     }
     void showError(QWidget*, const QString& caption, const QString& message) override
     {
         shown.push_back({QStringLiteral("error"), caption, message});
+        runWhileShown(QStringLiteral("error"));
     }
     QString saveFileName(QWidget*, const QString& caption, const QString& proposed, const QString&,
                          QString& selectedFilter) override
     {
         shown.push_back({QStringLiteral("save file"), caption, proposed});
+        runWhileShown(QStringLiteral("save file"));
         return fileAnswer(selectedFilter);
     }
     QString openFileName(QWidget*, const QString& caption, const QString& directory, const QString&,
                          QString& selectedFilter) override
     {
         shown.push_back({QStringLiteral("open file"), caption, directory});
+        runWhileShown(QStringLiteral("open file"));
         return fileAnswer(selectedFilter);
     }
 
@@ -71,6 +79,11 @@ public:
     }
 
 private:
+    void runWhileShown(const QString& kind)
+    {
+        if (whileShown)
+            whileShown(kind);
+    }
     template <typename T>
     static T take(std::deque<T>& answers, T fallback)
     {

@@ -71,26 +71,32 @@ bool TDocuSaveLoad::hasFileName() const { return flag(kHasFileName); }
 void TDocuSaveLoad::setModified(bool on) { setFlag(kModified, on); }
 void TDocuSaveLoad::setHasFileName(bool on) { setFlag(kHasFileName, on); }
 
-void TDocuSaveLoad::setFlag(uint8_t flag, bool on)
+void TDocuSaveLoad::setFlag(uint32_t flag, bool on)
 {
     // Every console write marks the document: a flag already set is left unwritten, so the
     // writes of a burst do not take its cache line from the threads that read it. While a save
     // runs, the first change is noted as overtaking it.
     if (on) {
-        uint8_t wanted = flag;
+        uint32_t wanted = flag;
         if (flag == kModified && (m_flags.load(std::memory_order_acquire) & kSaving) != 0)
             wanted |= kChangedWhileSaving;
         if ((m_flags.load(std::memory_order_acquire) & wanted) != wanted)
             m_flags.fetch_or(wanted, std::memory_order_acq_rel);
     } else {
-        m_flags.fetch_and(uint8_t(~flag), std::memory_order_acq_rel);
+        m_flags.fetch_and(~flag, std::memory_order_acq_rel);
     }
 }
 
 TDocuSaveLoad::SavingScope::SavingScope(TDocuSaveLoad& document) : m_document(document)
 {
-    m_document.m_flags.fetch_and(uint8_t(~kChangedWhileSaving), std::memory_order_acq_rel);
-    m_document.m_flags.fetch_or(kSaving, std::memory_order_acq_rel);
+    // The first save starts the watch afresh; a nested one must not forget what overtook the
+    // save that runs around it.
+    std::atomic<uint32_t>& flags = m_document.m_flags;
+    uint32_t now = flags.load(std::memory_order_acquire);
+    uint32_t next = 0;
+    do {
+        next = (now & kSaving) == 0 ? (now & ~kChangedWhileSaving) + kSavingOne : now + kSavingOne;
+    } while (!flags.compare_exchange_weak(now, next, std::memory_order_acq_rel, std::memory_order_acquire));
 }
 
 TDocuSaveLoad::SavingScope::~SavingScope()
@@ -102,15 +108,17 @@ TDocuSaveLoad::SavingScope::~SavingScope()
 bool TDocuSaveLoad::SavingScope::finish(bool written)
 {
     m_open = false;
-    std::atomic<uint8_t>& flags = m_document.m_flags;
-    uint8_t now = flags.load(std::memory_order_acquire);
-    uint8_t next = 0;
+    std::atomic<uint32_t>& flags = m_document.m_flags;
+    uint32_t now = flags.load(std::memory_order_acquire);
+    uint32_t next = 0;
     do {
-        next = uint8_t(now & ~(kSaving | kChangedWhileSaving));
+        next = now - kSavingOne;
+        if ((next & kSaving) == 0)
+            next &= ~kChangedWhileSaving;
         if ((now & kChangedWhileSaving) != 0)
             next |= kModified;
         else if (written)
-            next &= uint8_t(~kModified);
+            next &= ~kModified;
     } while (!flags.compare_exchange_weak(now, next, std::memory_order_acq_rel, std::memory_order_acquire));
     return (next & kModified) == 0;
 }
@@ -416,19 +424,26 @@ HRESULT TDocuSaveLoad::saveAs(QWidget* parent, int captionKind)
 
 HRESULT TDocuSaveLoad::load(QWidget* parent, int captionKind)
 {
-    const uint8_t flagsBefore = m_flags.load(std::memory_order_acquire);
+    const bool namedBefore = hasFileName();
     const QString nameBefore = fileName();
     const bool modifiedBefore = isModified();
     const HRESULT asked = askSaveChanges(parent, captionKind, false);
     if (asked != S_OK)
         return asked;
-    // A document whose changes were declined stays marked modified when nothing replaces it.
-    const auto keepDeclined = [&] { setModified(modifiedBefore && !hasFileName()); };
+    // A document whose changes were declined stays marked modified when nothing replaces it. The
+    // mark is only ever set here: a change that came meanwhile (the console's, while a dialog was
+    // open) keeps it.
+    const auto keepDeclined = [&] {
+        if (modifiedBefore && !hasFileName())
+            setModified(true);
+    };
     // A file that cannot be read leaves the document, its name and its flags as they were before
     // the load began (unless the user saved it under a new name on the way).
     const auto restoreFlags = [&] {
-        if (fileName() == nameBefore)
-            m_flags.store(flagsBefore, std::memory_order_release);
+        if (fileName() != nameBefore)
+            return;
+        keepDeclined();
+        setHasFileName(namedBefore);
     };
 
     QString filter = selectedFilter();

@@ -102,7 +102,8 @@ public:
     // reaches the document from then on (from any thread); finish says whether the bytes are on
     // disk. Only a written document that nothing changed since counts as unmodified; a failed
     // save leaves the mark as it was, and one that a change overtook leaves it set. A scope left
-    // unfinished counts as failed. One at a time.
+    // unfinished counts as failed. Scopes may nest (a project save during a session save): the
+    // change is noted until the last of them ends.
     class SavingScope
     {
     public:
@@ -138,17 +139,19 @@ protected:
     void setReadError(const QString& reason);
 
 private:
-    static constexpr uint8_t kModified = 1;
-    static constexpr uint8_t kHasFileName = 2;
-    // A save is running (SavingScope), and a change reached the document since it began.
-    static constexpr uint8_t kSaving = 4;
-    static constexpr uint8_t kChangedWhileSaving = 8;
-    void setFlag(uint8_t flag, bool on);
-    bool flag(uint8_t flag) const { return (m_flags.load(std::memory_order_acquire) & flag) != 0; }
+    static constexpr uint32_t kModified = 1;
+    static constexpr uint32_t kHasFileName = 2;
+    // A change reached the document since the first running save began.
+    static constexpr uint32_t kChangedWhileSaving = 8;
+    // The count of running saves (SavingScope) above the flags.
+    static constexpr uint32_t kSavingOne = 0x100;
+    static constexpr uint32_t kSaving = ~uint32_t(0xFF);
+    void setFlag(uint32_t flag, bool on);
+    bool flag(uint32_t flag) const { return (m_flags.load(std::memory_order_acquire) & flag) != 0; }
     int typeOfSuffix(const QString& name) const;
     HRESULT writeFile(QWidget* parent, int captionKind, const QString& name, int kind);
 
-    std::atomic<uint8_t> m_flags{0};
+    std::atomic<uint32_t> m_flags{0};
     std::atomic<IDocumentDialogs*> m_dialogs{nullptr};
     mutable std::mutex m_lock;
     QString m_fileName;       // guarded by m_lock

@@ -403,6 +403,82 @@ TEST_F(DocumentDialogs, RefusedFileLeavesDocumentNameAndFlagsAsTheyWere)
     }
 }
 
+// The console may change the session while a dialog of an open is up: an open that is cancelled
+// or cannot read its file keeps that change marked, whatever the mark was before.
+TEST_F(DocumentDialogs, AChangeWhileAnOpenAsksStaysMarkedWhenNothingIsOpened)
+{
+    writeFile(path("cut.QZE"), "Ecut sho");
+    struct Case
+    {
+        const char* what;
+        bool modifiedBefore;
+        QString file; // empty: the open is cancelled
+        bool namedAfter;
+    };
+    const Case cases[] = {
+        {"unchanged, the open cancelled", false, QString(), true},
+        {"unchanged, a file cut short", false, path("cut.QZE"), true},
+        {"unchanged, a file that is not there", false, path("missing.QZE"), true},
+        {"changed and No, the open cancelled", true, QString(), false},
+        {"changed and No, a file cut short", true, path("cut.QZE"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextDocument session;
+        session.setDocumentDialogs(&dialogs);
+        session.setFileName(path("mine.QZE"));
+        session.setModified(c.modifiedBefore);
+        if (c.modifiedBefore)
+            dialogs.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerNo);
+        dialogs.fileAnswers.push_back({c.file, QString()});
+        dialogs.whileShown = [&](const QString& kind) {
+            if (kind == QLatin1String("open file"))
+                std::thread([&] { session.setModified(true); }).join();
+        };
+        EXPECT_TRUE(FAILED(session.load(nullptr, 0)));
+        dialogs.whileShown = nullptr;
+        EXPECT_TRUE(session.isModified());
+        EXPECT_EQ(session.hasFileName(), c.namedAfter);
+        EXPECT_EQ(session.fileName(), path("mine.QZE"));
+        EXPECT_EQ(session.erased, 0);
+    }
+}
+
+// Two saves may run at once (the host's project while the session's file is written): a change
+// during either keeps the document modified after both.
+TEST_F(DocumentDialogs, AChangeDuringEitherOfTwoSavesKeepsTheDocumentModified)
+{
+    struct Case
+    {
+        const char* what;
+        int changeAt; // -1: none; 0: before the second save, 1: during it, 2: after it
+    };
+    const Case cases[] = {
+        {"no change", -1},
+        {"a change before the second save began", 0},
+        {"a change during the second save", 1},
+        {"a change after the second save ended", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.setModified(true);
+        const auto step = [&](int at) {
+            if (at == c.changeAt)
+                std::thread([&] { doc.setModified(true); }).join();
+        };
+        TDocuSaveLoad::SavingScope first(doc);
+        step(0);
+        {
+            TDocuSaveLoad::SavingScope second(doc);
+            step(1);
+            EXPECT_EQ(second.finish(true), c.changeAt < 0 || c.changeAt == 2);
+        }
+        step(2);
+        EXPECT_EQ(first.finish(true), c.changeAt < 0);
+        EXPECT_EQ(doc.isModified(), c.changeAt >= 0);
+    }
+}
+
 TEST_F(DocumentDialogs, CaptionsCarryTheCaptionKind)
 {
     EXPECT_EQ(doc.dialogCaption(nullptr, 0), QStringLiteral("KR7310"));
