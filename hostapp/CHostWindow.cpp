@@ -450,6 +450,8 @@ long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar
         });
     });
     const bool changedBefore = m_host.isEditorModified();
+    // A receive with no project open brings what the console holds, as the start-up's does.
+    const bool followsConsole = !toConsole && m_projectOrigin == ProjectOrigin::kNone;
     enableSessionCommands(false);
     auto hold = inMenuBar ? std::make_unique<StartUpInputHold>(*this, m_projectMenu) : nullptr;
     const auto restore = qScopeGuard([this] {
@@ -459,7 +461,8 @@ long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar
     std::atomic<bool> finished{false};
     long result = S_OK;
     std::thread worker([&] {
-        result = m_host.synchronize(toConsole, SyncOption::kAll, progress);
+        result = m_host.synchronize(toConsole, SyncOption::kAll | (followsConsole ? SyncOption::kFollowsConsole : 0),
+                                    progress);
         finished.store(true);
     });
     bool cancelled = false;
@@ -491,13 +494,12 @@ long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar
     const bool moved = progress->lastTotal() > 0 || !progress->lastLabel().isEmpty();
     progress->Release();
     // The host asks before closing only about what the user could lose. A transmit changes
-    // nothing in the session (what comes back is the console's echo of it), and a receive with no
-    // project open brings what the console holds, as the start-up's does; a receive over a
-    // project changes the session against that project.
-    if (toConsole || m_projectOrigin == ProjectOrigin::kNone) {
-        if (!changedBefore || (!toConsole && result == S_OK))
-            m_host.markSessionUnchanged();
-    }
+    // nothing in the session (what comes back is the console's echo of it); a completed receive
+    // with no project open left the mark to the editor, which keeps it for a session in a file of
+    // its own; an unfinished one leaves it as it was; a receive over a project changes the
+    // session against that project.
+    if ((toConsole || (followsConsole && result != S_OK)) && !changedBefore)
+        m_host.markSessionUnchanged();
     if (result != S_OK && !cancelled) {
         // As for a project that cannot be opened: the user learns where and why it stopped.
         QMessageBox::warning(this, title, outcome);

@@ -46,8 +46,12 @@ HRESULT CompIMPServices::synchronize(bool toConsole, IMPClientProgressHandler* p
         if (agreed != S_OK)
             return HRESULT(kTransferCancelled);
     }
-    return toConsole ? api->transmitAll(allLibraries, progress, nullptr)
-                     : api->receiveAll(allLibraries, progress, nullptr);
+    if (toConsole)
+        return api->transmitAll(allLibraries, progress, nullptr);
+    const HRESULT result = api->receiveAll(allLibraries, progress, nullptr);
+    if (result == S_OK && (option & SyncOption::kFollowsConsole) != 0 && !api->hasFileName())
+        api->setModified(false);
+    return result;
 }
 
 HRESULT CompIMPServices::confirmReceive(bool allLibraries)

@@ -149,11 +149,15 @@ struct IMPInitialise : IUnknown
 // IMPServices::synchronize's option word. Its lowest bit is the option the host's user chose
 // from getSyncOptions' list. A host that runs with nobody at it (a command line) adds
 // kUnattended: its call is the user's whole answer, so the editor asks nothing before the
-// transfer; without it the editor may ask, with or without its page shown.
+// transfer; without it the editor may ask, with or without its page shown. A host that keeps no
+// project of the session adds kFollowsConsole to a receive: once complete, the session is what
+// the console holds and counts as unchanged, unless the editor keeps it in a file of its own
+// (it then differs from that file).
 namespace SyncOption {
 inline constexpr int kAll = 0;
 inline constexpr int kCurrent = 1;
 inline constexpr int kUnattended = 0x100;
+inline constexpr int kFollowsConsole = 0x200;
 } // namespace SyncOption
 
 struct IMPServices : IUnknown

@@ -14,8 +14,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -106,6 +108,22 @@ protected:
 
     QWidget* library = nullptr;
     QAction* quit = nullptr;
+};
+
+// Calls cancel as a progress dialog is shown, before the report that shows it returns.
+class ProgressCanceller final : public QObject
+{
+public:
+    explicit ProgressCanceller(std::function<void()> cancel) : m_cancel(std::move(cancel)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QProgressDialog*>(watched))
+            m_cancel();
+        return false;
+    }
+
+private:
+    std::function<void()> m_cancel;
 };
 
 QByteArray contentsOf(const QString& path)
@@ -592,26 +610,30 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
 {
     ASSERT_NE(startHostWindow(), nullptr);
     QAction* saveProject = menuItem(window->menuBar(), QStringLiteral("&Project"), QStringLiteral("&Save Project..."));
-    ASSERT_NE(saveProject, nullptr);
+    QAction* saveSessionAs = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("Save Session As..."));
+    ASSERT_TRUE(saveProject && saveSessionAs);
     struct Case
     {
         const char* what;
         bool projectSaved;
+        bool sessionSaved;
         bool changedBefore;
         bool toConsole;
         bool cancel;
         bool asks;
     };
-    // The saved project comes last: nothing in the window takes it back. A completed transmit
-    // (tens of seconds here) is asked nothing about in
+    // The session's own file and the saved project come last: nothing in the window takes them
+    // back. A completed transmit (tens of seconds here) is asked nothing about in
     // HostCommands.SynchronizeFromAndToTheConsoleShowProgressAndTheirResult.
     const Case kCases[] = {
-        {"a receive, no project, nothing changed", false, false, false, false, false},
-        {"a receive, no project, a change at the console before", false, true, false, false, false},
-        {"a receive cancelled, no project, nothing changed", false, false, false, true, false},
-        {"a transmit cancelled, nothing changed", false, false, true, true, false},
-        {"a transmit cancelled after a change no project holds", false, true, true, true, true},
-        {"a receive over a saved project", true, false, false, false, true},
+        {"a receive, no project, nothing changed", false, false, false, false, false, false},
+        {"a receive, no project, a change at the console before", false, false, true, false, false, false},
+        {"a receive cancelled, no project, nothing changed", false, false, false, false, true, false},
+        {"a receive cancelled after a change no project holds", false, false, true, false, true, true},
+        {"a transmit cancelled, nothing changed", false, false, false, true, true, false},
+        {"a transmit cancelled after a change no project holds", false, false, true, true, true, true},
+        {"a receive after a change to a session saved in its own file", false, true, true, false, false, true},
+        {"a receive over a saved project", true, false, false, false, false, true},
     };
     int value = 200;
     for (const Case& c : kCases) {
@@ -622,20 +644,23 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
             saveProject->trigger();
             ASSERT_TRUE(QFile::exists(path("held.krproj"))) << dialogs.shown.join(QLatin1Char('|')).toStdString();
         }
+        if (c.sessionSaved) {
+            ShownDialogs dialogs;
+            dialogs.fileNames = {path("own")};
+            saveSessionAs->trigger();
+            ASSERT_EQ(QDir(dir.path()).entryList({QStringLiteral("own.*")}, QDir::Files).size(), 1)
+                << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        }
         host->markSessionUnchanged();
         if (c.changedBefore)
             changeTheSessionAtTheConsole(*host, value += 10);
         ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
         long result = S_OK;
         {
-            // A cancel as soon as the transfer shows its progress.
-            QTimer canceller;
-            QObject::connect(&canceller, &QTimer::timeout, [&] {
-                auto* progress = window->findChild<QProgressDialog*>();
-                if (c.cancel && progress && progress->isVisible())
-                    host->cancelSynchronization();
-            });
-            canceller.start(1);
+            // A cancel from the first report of the transfer, which shows its progress.
+            ProgressCanceller canceller([&] { host->cancelSynchronization(); });
+            if (c.cancel)
+                qApp->installEventFilter(&canceller);
             ShownDialogs dialogs;
             result = window->synchronizeWithProgress(c.toConsole, false);
         }
