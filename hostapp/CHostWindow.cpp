@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -23,6 +24,7 @@
 #include <QProgressDialog>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTextStream>
 #include <QThread>
@@ -40,10 +42,12 @@ constexpr int kProgressWidth = 360;
 
 // While the start-up receive writes the session, the user reaches nothing that would read, replace
 // or change it: the page takes no input (an edit would be overwritten by the rest of the receive
-// and then forgotten), every menu but the one kept is off, and no shortcut acts (the page's
-// Ctrl+S or Ctrl+O would save or open over the receive). The kept menu and the receive's Cancel
-// at the menu bar's right take the user's clicks at once. The page is not switched off as a
-// whole: that would take its windows' activation, and the receive's last redraw with it.
+// and then forgotten), every menu but the one kept is off, and neither the page's shortcuts nor
+// those of the menus switched off act (the page's Ctrl+S or Ctrl+O would save or open over the
+// receive). The kept menu, the receive's Cancel at the menu bar's right and a box asked during
+// the receive (its Alt+Y and Alt+N too) take the user's clicks and keys at once. The page is not
+// switched off as a whole: that would take its windows' activation, and the receive's last
+// redraw with it.
 class StartUpInputHold final : public QObject
 {
 public:
@@ -70,9 +74,10 @@ protected:
     {
         switch (event->type()) {
         case QEvent::Shortcut:
-            // A shortcut acts on the window whichever widget holds the focus; the menu bar's own
-            // (Alt and a menu's letter) opens only a menu that is on.
-            return target != m_bar;
+            // A shortcut acts on the window whichever widget holds the focus, so it is taken by
+            // whom it is aimed at; the menu bar's own (Alt and a menu's letter) opens only a menu
+            // that is on.
+            return heldShortcut(target);
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -90,6 +95,34 @@ protected:
     }
 
 private:
+    // A shortcut of the page (a widget's, a QShortcut's or an action's in it) or of an item of a
+    // menu switched off here, at any depth of its submenus.
+    bool heldShortcut(QObject* target) const
+    {
+        if (auto* action = qobject_cast<QAction*>(target)) {
+            const QList<QObject*> shownIn = action->associatedObjects();
+            return inPage(action->parent()) || std::any_of(shownIn.begin(), shownIn.end(), [this](QObject* o) {
+                       return inPage(o) || inHeldMenu(qobject_cast<QMenu*>(o));
+                   });
+        }
+        if (auto* shortcut = qobject_cast<QShortcut*>(target))
+            return inPage(shortcut->parent());
+        return inPage(target);
+    }
+
+    bool inHeldMenu(const QMenu* menu, int depth = 0) const
+    {
+        // Menus nest only a few deep; the bound guards against a menu shown inside itself.
+        if (!menu || depth > 8)
+            return false;
+        const QAction* opens = menu->menuAction();
+        if (std::any_of(m_menus.begin(), m_menus.end(), [opens](const QPointer<QAction>& m) { return m == opens; }))
+            return true;
+        const QList<QObject*> shownIn = opens->associatedObjects();
+        return std::any_of(shownIn.begin(), shownIn.end(),
+                           [&](QObject* o) { return inHeldMenu(qobject_cast<QMenu*>(o), depth + 1); });
+    }
+
     // Also the page's own windows outside the workspace, whose parent it is.
     bool inPage(QObject* target) const
     {

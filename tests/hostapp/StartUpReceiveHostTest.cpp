@@ -26,8 +26,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -360,5 +363,50 @@ TEST_F(StartUpReceiveHost, ACancelledStartUpReceiveSaysOnScreenThatTheEndsDiffer
     asked.buttons = {QStringLiteral("Cancel")};
     EXPECT_TRUE(window.mayClose()) << "nothing the user did is in the session";
     EXPECT_TRUE(asked.boxes().isEmpty()) << asked.boxes().join(QLatin1Char('|')).toStdString();
+    takeDownPage(host);
+}
+
+// A question asked while the start-up receive runs (as after a project the start-up could not
+// open) answers to its keys, Alt+Y and Alt+N typed at its window, while the page and the menus
+// switched off take none.
+TEST_F(StartUpReceiveHost, AQuestionAskedDuringTheStartUpReceiveAnswersToItsKeys)
+{
+    CStandInHost host(slowWire());
+    ASSERT_TRUE(host.start(nullptr));
+    CHostWindow window(host);
+    struct Case
+    {
+        const char* what;
+        Qt::Key key;
+        QMessageBox::StandardButton answer;
+    };
+    const Case kCases[] = {{"Alt+Y", Qt::Key_Y, QMessageBox::Yes}, {"Alt+N", Qt::Key_N, QMessageBox::No}};
+    std::vector<QMessageBox::StandardButton> answers;
+    // Answers the box the cancel brings up, once the question's own keys were tried.
+    std::optional<ShownDialogs> afterCancel;
+    const QString outcome = startUpWhileTheUserActs(host, window, [&] {
+        for (const Case& c : kCases) {
+            QMessageBox box(QMessageBox::Question, window.windowTitle(),
+                            QStringLiteral("1 edit made offline will be replaced by the console's values. Go on?"),
+                            QMessageBox::Yes | QMessageBox::No, &window);
+            box.open();
+            box.activateWindow();
+            const bool active = QTest::qWaitForWindowActive(&box);
+            if (active)
+                QTest::keyClick(box.windowHandle(), c.key, Qt::AltModifier);
+            // Bounded: a key that is lost leaves the box open.
+            processUntil([&] { return !box.isVisible(); });
+            answers.push_back(!active || box.isVisible() ? QMessageBox::NoButton : box.standardButton(box.clickedButton()));
+            box.close();
+        }
+        afterCancel.emplace();
+        host.cancelSynchronization();
+    });
+    EXPECT_TRUE(wasCancelled(outcome)) << outcome.toStdString();
+    ASSERT_EQ(answers.size(), std::size(kCases));
+    for (size_t i = 0; i < answers.size(); ++i) {
+        SCOPED_TRACE(kCases[i].what);
+        EXPECT_EQ(answers[i], kCases[i].answer) << "the box did not take its key";
+    }
     takeDownPage(host);
 }
