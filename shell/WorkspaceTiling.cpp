@@ -1,5 +1,6 @@
 #include "shell/WorkspaceTiling.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMdiArea>
@@ -31,7 +32,14 @@ struct Box
 {
     QSize least;
     QSize liked;
+    int scrollBar;
 };
+
+// The width the window would like at that height: with its scroll bar where it is cut below.
+int likedWidth(const Box& box, int height)
+{
+    return box.liked.width() + (height < box.liked.height() ? box.scrollBar : 0);
+}
 
 std::vector<Box> boxesOf(const std::vector<TileWindow>& windows)
 {
@@ -39,7 +47,8 @@ std::vector<Box> boxesOf(const std::vector<TileWindow>& windows)
     boxes.reserve(windows.size());
     for (const TileWindow& w : windows) {
         const QSize least = w.minimum.boundedTo(w.maximum);
-        boxes.push_back({least, w.preferred.expandedTo(least).boundedTo(w.maximum.expandedTo(least))});
+        boxes.push_back(
+            {least, w.preferred.expandedTo(least).boundedTo(w.maximum.expandedTo(least)), std::max(0, w.scrollBar)});
     }
     return boxes;
 }
@@ -126,7 +135,7 @@ void growIntoFreeRoom(const QSize& visible, const std::vector<Box>& boxes, std::
 {
     for (size_t i = 0; i < rects.size(); ++i) {
         QRect& r = rects[i];
-        int right = std::min(visible.width(), r.x() + boxes[i].liked.width());
+        int right = std::min(visible.width(), r.x() + likedWidth(boxes[i], r.height()));
         for (size_t j = 0; j < rects.size(); ++j) {
             const QRect& o = rects[j];
             if (j != i && o.top() <= r.bottom() && o.bottom() >= r.top() && o.left() >= r.x() + r.width())
@@ -140,8 +149,65 @@ void growIntoFreeRoom(const QSize& visible, const std::vector<Box>& boxes, std::
                 bottom = std::min(bottom, o.top());
         }
         r.setHeight(std::max(r.height(), bottom - r.y()));
+        // Grown to its whole height, it needs no scroll bar beside.
+        r.setWidth(std::max(std::min(r.width(), likedWidth(boxes[i], r.height())), boxes[i].least.width()));
     }
 }
+
+// The largest length in [low, high] that fits, to a pixel, where low fits.
+int largestFitting(int low, int high, const std::function<bool(int)>& fitsAt)
+{
+    if (low >= high || fitsAt(high))
+        return std::max(low, high);
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (fitsAt(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+// The shares of sideBySide are even: a window that can do with little (the layer, whose strips
+// scroll) gives up as much of what it would like as one that cannot, and the room that is left
+// stays empty. Here each window in turn, the one short of the least first (a fixed picture takes
+// its whole size, and the rest goes to those that show more with more room), is given as much
+// more as lets every window in still, up to the size it would like: across first, even where it
+// then starts again from its least height (a layer shows all its strips rather than tall ones
+// cut at the side), then down.
+void giveWhatIsLeft(const std::vector<Box>& boxes, std::vector<QSize>& sizes,
+                    const std::function<bool(const std::vector<QSize>&)>& fits)
+{
+    std::vector<size_t> order(boxes.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const auto shortOf = [&](size_t i) {
+        return int64_t(boxes[i].liked.width()) * boxes[i].liked.height()
+            - int64_t(sizes[i].width()) * sizes[i].height();
+    };
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return shortOf(a) < shortOf(b); });
+    for (const size_t i : order) {
+        const auto fitsAs = [&](const QSize& size) {
+            std::vector<QSize> tried = sizes;
+            tried[i] = size;
+            return fits(tried);
+        };
+        const int low = boxes[i].least.height();
+        if (fitsAs({sizes[i].width(), low})) {
+            const int width = largestFitting(sizes[i].width(), likedWidth(boxes[i], low), [&](int w) {
+                return fitsAs({w, low});
+            });
+            if (width > sizes[i].width())
+                sizes[i] = {width, low};
+        }
+        sizes[i].setHeight(largestFitting(sizes[i].height(), boxes[i].liked.height(), [&](int h) {
+            return fitsAs({sizes[i].width(), h});
+        }));
+        sizes[i].setWidth(
+            std::max(std::min(sizes[i].width(), likedWidth(boxes[i], sizes[i].height())), boxes[i].least.width()));
+    }
+}
+
+// How much of the workspace may be left empty to give the windows the widths they would like.
+constexpr std::pair<int, int> kWidthForEmpty{7, 100};
 
 // Past this many windows, fewer sizes are tried for them side by side, and the rows they overlap
 // in are counted once, at as few as there can be, rather than weighed at every count: the work
@@ -169,13 +235,26 @@ std::optional<std::vector<QRect>> sideBySide(const QSize& visible, const std::ve
     std::stable_sort(orders[1].begin(), orders[1].end(), by([](const QSize& s) { return s.width(); }));
     std::stable_sort(orders[2].begin(), orders[2].end(),
                      by([](const QSize& s) { return int64_t(s.width()) * s.height(); }));
-    const auto packAt = [&](double across, double down, std::vector<QRect>& placed) {
+    // Also the tallest first as given: a window that would like much but is given little goes
+    // where it fits, not first.
+    const auto packSizes = [&](const std::vector<QSize>& sizes, std::vector<QRect>& placed) {
+        if (std::any_of(orders.begin(), orders.end(),
+                        [&](const std::vector<size_t>& order) { return packSkyline(visible, sizes, order, placed); }))
+            return true;
+        std::vector<size_t> tallest = orders[0];
+        std::stable_sort(tallest.begin(), tallest.end(),
+                         [&sizes](size_t a, size_t b) { return sizes[a].height() > sizes[b].height(); });
+        return packSkyline(visible, sizes, tallest, placed);
+    };
+    const auto sizesAt = [&](double across, double down) {
         std::vector<QSize> sizes;
         sizes.reserve(boxes.size());
         for (const Box& box : boxes)
             sizes.push_back(between(box, across, down));
-        return std::any_of(orders.begin(), orders.end(),
-                           [&](const std::vector<size_t>& order) { return packSkyline(visible, sizes, order, placed); });
+        return sizes;
+    };
+    const auto packAt = [&](double across, double down, std::vector<QRect>& placed) {
+        return packSizes(sizesAt(across, down), placed);
     };
     std::vector<QRect> placed;
     if (packAt(1.0, 1.0, placed))
@@ -195,8 +274,29 @@ std::optional<std::vector<QRect>> sideBySide(const QSize& visible, const std::ve
         }
         return low;
     };
-    std::vector<QRect> best;
-    int64_t bestCovered = -1;
+    // Of the layouts tried, the one whose windows lack the least of the widths they would like
+    // (the layer's strips, the Library's lists: a strip cut at the side is out of reach, where a
+    // window cut below still shows the top of each), a few pixels not counted, unless it leaves
+    // more than kWidthForEmpty of the workspace empty beyond the layout that covers the most;
+    // between those alike, the one that covers the most.
+    struct Candidate
+    {
+        std::vector<QRect> rects;
+        int64_t widthShort;
+        int64_t covered;
+    };
+    std::vector<Candidate> candidates;
+    const auto weigh = [&](std::vector<QRect> rects) {
+        growIntoFreeRoom(visible, boxes, rects);
+        Candidate c{std::move(rects), 0, 0};
+        for (size_t i = 0; i < c.rects.size(); ++i) {
+            c.covered += areaOf(c.rects[i]);
+            const int lacking = likedWidth(boxes[i], c.rects[i].height()) - c.rects[i].width();
+            if (lacking > boxes[i].liked.width() / 50)
+                c.widthShort += lacking;
+        }
+        candidates.push_back(std::move(c));
+    };
     for (const bool acrossFirst : {true, false}) {
         double across = 0.0;
         double down = 0.0;
@@ -207,18 +307,30 @@ std::optional<std::vector<QRect>> sideBySide(const QSize& visible, const std::ve
             down = largest([&](double share) { return packAt(0.0, share, placed); });
             across = largest([&](double share) { return packAt(share, down, placed); });
         }
-        if (!packAt(across, down, placed))
+        std::vector<QSize> sizes = sizesAt(across, down);
+        if (!packSizes(sizes, placed))
             continue;
-        growIntoFreeRoom(visible, boxes, placed);
-        int64_t covered = 0;
-        for (const QRect& r : placed)
-            covered += areaOf(r);
-        if (covered > bestCovered) {
-            best = placed;
-            bestCovered = covered;
-        }
+        weigh(placed);
+        if (boxes.size() > kWeighedWindows)
+            continue;
+        giveWhatIsLeft(boxes, sizes, [&](const std::vector<QSize>& tried) { return packSizes(tried, placed); });
+        if (packSizes(sizes, placed))
+            weigh(placed);
     }
-    return best;
+    if (candidates.empty())
+        return std::vector<QRect>{};
+    int64_t mostCovered = 0;
+    for (const Candidate& c : candidates)
+        mostCovered = std::max(mostCovered, c.covered);
+    const int64_t given = int64_t(visible.width()) * visible.height() * kWidthForEmpty.first / kWidthForEmpty.second;
+    const Candidate* best = nullptr;
+    for (const Candidate& c : candidates) {
+        if (c.covered + given < mostCovered)
+            continue;
+        if (!best || std::pair(c.widthShort, -c.covered) < std::pair(best->widthShort, -best->covered))
+            best = &c;
+    }
+    return best->rects;
 }
 
 // The windows, in their order, in consecutive rows whose least widths add up to no more than
@@ -607,12 +719,29 @@ void tileWorkspace(QMdiArea& area)
     for (QMdiSubWindow* frame : frames) {
         const QSize least = leastOf(frame);
         windows.push_back({least, frame->maximumSize(), frame->sizeHint().expandedTo(least).boundedTo(frame->maximumSize())});
+        if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(frame->widget());
+            scrolled && scrolled->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            windows.back().scrollBar = scrolled->verticalScrollBar()->sizeHint().width();
     }
-    // The icons of minimised windows line the bottom of the workspace: the others stay above them.
+    // The icons of minimised windows go back to the bottom of the workspace, in rows from its left
+    // upward, as the toolkit lines them up when the workspace is resized; the others stay above
+    // them. An icon the user dragged up is no edge of the workspace: windows tiled to it left its
+    // band empty, and those below it lay over each other.
+    int bottom = visible.height();
+    int x = 0;
+    int rowHeight = 0;
     for (QMdiSubWindow* frame : minimised) {
-        if (frame->y() > 0)
-            visible.setHeight(std::min(visible.height(), frame->y()));
+        const QSize icon = frame->size();
+        if (x > 0 && x + icon.width() > visible.width()) {
+            bottom -= rowHeight;
+            x = 0;
+            rowHeight = 0;
+        }
+        frame->move(x, std::max(0, bottom - icon.height()));
+        x += icon.width();
+        rowHeight = std::max(rowHeight, icon.height());
     }
+    visible.setHeight(std::max(0, bottom - rowHeight));
     std::vector<size_t> stacking;
     std::vector<QRect> rects = tileRects(visible, windows, titleHeight, &stacking);
     // Windows that reach below the workspace bring its scroll bar, which must not cover the ends

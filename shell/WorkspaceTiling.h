@@ -28,6 +28,9 @@ struct TileWindow
     QSize maximum;
     // The size the window would like; what it is given in a crowded row is in proportion to it.
     QSize preferred;
+    // What a window that scrolls needs across beside that, for the scroll bar down its side,
+    // when it is given less than the height it would like.
+    int scrollBar = 0;
 };
 
 // The frames' places, in the windows' order, in a visible workspace of that size, for frames
@@ -42,6 +45,6 @@ std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>
 // Tiles the visible, not minimised windows of the workspace, a maximised one too, and stacks them
 // with the active window last, on top (it stays the active one), the others with the tallest
 // first, or row by row where they overlap in rows that take them in another order; the icons of
-// minimised windows stay on top. Windows that must reach below the workspace leave room for its
+// minimised windows go back to the bottom of the workspace, on top. Windows that must reach below the workspace leave room for its
 // scroll bar. A workspace with no room at all is left as it is.
 void tileWorkspace(QMdiArea& area);

@@ -13,6 +13,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QRegion>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -467,8 +468,9 @@ double emptyShare(QMdiArea* area)
 // master section docked, in a host window of the stand-in host's size and of a 1680 x 1050
 // screen: where they fit side by side at their least sizes none lies over another; where they
 // do not, they spread over the whole visible workspace, leaving no band of it empty, and every
-// title bar shows whole. No frame grows past the size its window would like (a fixed picture
-// beside a blank field), nor shrinks below its least size.
+// title bar shows whole. The trial's six (the master section among them) at 1680 x 1050 fit side
+// by side with the layer given the width of all its strips. No frame grows past the size its
+// window would like (a fixed picture beside a blank field), nor shrinks below its least size.
 TEST_F(WorkspaceHost, TileOfTheTrialsWindowsUsesTheWholeWorkspace)
 {
     CStandInHost host(options());
@@ -494,22 +496,23 @@ TEST_F(WorkspaceHost, TileOfTheTrialsWindowsUsesTheWholeWorkspace)
         bool master;
         bool fit;    // at their least sizes, side by side
         bool inside; // the title bars above the last, tall window leave room for it in the workspace
+        bool strips; // the layer shows all its strips, with no scroll bar across
     };
     const QSize standIn(996, 716);
     const QSize screen(1680, 1050);
     const Case kCases[] = {
-        {"five, stand-in size", standIn, 5, false, false, true},
-        {"five and the master, stand-in size", standIn, 5, true, false, true},
-        {"seven, stand-in size", standIn, 7, false, false, true},
-        {"seven and the master, stand-in size", standIn, 7, true, false, true},
-        {"nine, stand-in size", standIn, 9, false, false, false},
-        {"nine and the master, stand-in size", standIn, 9, true, false, false},
-        {"five, 1680 x 1050", screen, 5, false, true, true},
-        {"five and the master, 1680 x 1050", screen, 5, true, true, true},
-        {"seven, 1680 x 1050", screen, 7, false, false, true},
-        {"seven and the master, 1680 x 1050", screen, 7, true, false, true},
-        {"nine, 1680 x 1050", screen, 9, false, false, true},
-        {"nine and the master, 1680 x 1050", screen, 9, true, false, true},
+        {"five, stand-in size", standIn, 5, false, false, true, false},
+        {"five and the master, stand-in size", standIn, 5, true, false, true, false},
+        {"seven, stand-in size", standIn, 7, false, false, true, false},
+        {"seven and the master, stand-in size", standIn, 7, true, false, true, false},
+        {"nine, stand-in size", standIn, 9, false, false, false, false},
+        {"nine and the master, stand-in size", standIn, 9, true, false, false, false},
+        {"five, 1680 x 1050", screen, 5, false, true, true, false},
+        {"five and the master, 1680 x 1050", screen, 5, true, true, true, true},
+        {"seven, 1680 x 1050", screen, 7, false, false, true, false},
+        {"seven and the master, 1680 x 1050", screen, 7, true, false, true, false},
+        {"nine, 1680 x 1050", screen, 9, false, false, true, false},
+        {"nine and the master, 1680 x 1050", screen, 9, true, false, true, false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -539,7 +542,11 @@ TEST_F(WorkspaceHost, TileOfTheTrialsWindowsUsesTheWholeWorkspace)
             SCOPED_TRACE(frame->windowTitle().toStdString());
             const QSize least = frame->minimumSizeHint().expandedTo(frame->minimumSize());
             const QSize liked = frame->sizeHint().expandedTo(least);
-            EXPECT_LE(frame->width(), liked.width());
+            // A window that scrolls, cut below, has the room for its scroll bar beside.
+            auto* scrolled = qobject_cast<QAbstractScrollArea*>(frame->widget());
+            const int bar =
+                scrolled && frame->height() < liked.height() ? scrolled->verticalScrollBar()->sizeHint().width() : 0;
+            EXPECT_LE(frame->width(), liked.width() + bar);
             EXPECT_LE(frame->height(), liked.height());
             EXPECT_GE(frame->width(), least.width());
             EXPECT_GE(frame->height(), least.height());
@@ -549,6 +556,14 @@ TEST_F(WorkspaceHost, TileOfTheTrialsWindowsUsesTheWholeWorkspace)
             std::printf("  %s: %d,%d %dx%d (least %dx%d, liked %dx%d)\n", qPrintable(frame->windowTitle()), frame->x(),
                         frame->y(), frame->width(), frame->height(), least.width(), least.height(), liked.width(),
                         liked.height());
+        }
+        if (c.strips) {
+            const QList<QWidget*> layers = windowsOf(area, "MainMixerLayerWindow");
+            ASSERT_EQ(layers.size(), 1);
+            auto* layer = qobject_cast<QScrollArea*>(layers.front());
+            ASSERT_NE(layer, nullptr);
+            EXPECT_FALSE(layer->horizontalScrollBar()->isVisible())
+                << "the layer shows " << layer->viewport()->width() << " of " << layer->widget()->width() << " px";
         }
         EXPECT_EQ(area->verticalScrollBar()->isVisible(), !c.inside);
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible());

@@ -7,6 +7,7 @@
 #include "tests/support/Gallery.h"
 #include "windows/channel/ChannelStrip.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace {
@@ -124,7 +125,8 @@ TEST_F(MixerLayerWindowTest, RendersItsLayerIntoTheGallery)
     ASSERT_TRUE(runUntil([&] { return group->strips().last()->currentChannel() == 15; }));
     // The strips size the row to their stacked rows, and the window to the row.
     EXPECT_EQ(group->size(), QSize(16 * 37, 620));
-    EXPECT_EQ(window->maximumSize(), QSize(16 * 37 + 4, 624));
+    // Across, room for the scroll bar beside the strips when the window is cut below.
+    EXPECT_EQ(window->maximumSize(), QSize(16 * 37 + 4 + window->verticalScrollBar()->sizeHint().width(), 624));
     CGallerySheet sheet(QStringLiteral("shell/MainMixerLayerWindow"), 1);
     sheet.add(QStringLiteral("layer 1-16"), window.get());
     // EQ, Delay and both AUX rows collapsed; the AUX text goes with the AUX rows.

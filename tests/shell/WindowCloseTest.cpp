@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QRegion>
 
 #include <algorithm>
 #include <cstdint>
@@ -356,6 +357,52 @@ TEST(WorkspaceTiling, AWorkspaceWithNoRoomLeavesTheWindowsWhereTheyAre)
     tileWorkspace(*area);
     for (size_t i = 0; i < frames.size(); ++i)
         EXPECT_EQ(frames[i]->geometry(), places[i]) << i;
+}
+
+// Eight windows that must overlap in a workspace of 1000 x 700 and a ninth minimised, its icon
+// dragged up by the user to y = 40: Tile puts the icon back at the bottom, and lays the eight out
+// above it with every title bar whole, none under a frame or the icon stacked over it.
+TEST(WorkspaceTiling, AnIconDraggedUpGoesBackToTheBottomAndHidesNoTitleBar)
+{
+    QWidget host;
+    host.resize(1000, 700);
+    auto* area = new QMdiArea(&host);
+    area->setGeometry(0, 0, 1000, 700);
+    std::vector<QMdiSubWindow*> frames;
+    for (int i = 0; i < 9; ++i) {
+        auto* content = new QWidget;
+        content->setMinimumSize(300, 200);
+        frames.push_back(area->addSubWindow(content));
+        frames.back()->setWindowTitle(QStringLiteral("Window %1").arg(i + 1));
+    }
+    host.show();
+    for (QMdiSubWindow* frame : frames)
+        frame->show();
+    QMdiSubWindow* icon = frames.back();
+    icon->showMinimized();
+    QCoreApplication::processEvents();
+    icon->move(icon->x(), 40);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(icon->y(), 40);
+    tileWorkspace(*area);
+    QCoreApplication::processEvents();
+    const QSize visible = area->viewport()->size();
+    EXPECT_EQ(icon->geometry().bottom(), visible.height() - 1) << "the icon stayed at " << icon->y();
+    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    for (QMdiSubWindow* frame : frames) {
+        if (frame == icon)
+            continue;
+        SCOPED_TRACE(frame->windowTitle().toStdString());
+        const int bar = frame->widget()->geometry().top();
+        ASSERT_GT(bar, 0);
+        QRegion shown =
+            QRegion(QRect(frame->pos(), QSize(frame->width(), bar))).intersected(QRect(QPoint(0, 0), visible));
+        for (qsizetype above = stacked.indexOf(frame) + 1; above < stacked.size(); ++above)
+            shown -= stacked[above]->geometry();
+        EXPECT_EQ(shown.rectCount(), 1) << frame->x() << "," << frame->y();
+        EXPECT_EQ(shown.boundingRect().size(), QSize(frame->width(), bar)) << frame->x() << "," << frame->y();
+        EXPECT_LE(frame->geometry().bottom(), icon->y() - 1) << "over the icon's band";
+    }
 }
 
 // Far more windows than the workspace holds even overlapped (thirty and sixty of the editor's, in

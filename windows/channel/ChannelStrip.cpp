@@ -27,6 +27,7 @@
 #include <QAbstractScrollArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 using namespace ChannelStripData;
 
@@ -650,7 +651,9 @@ void ChannelStrip::updateLayers()
         if (m_groupWidget) {
             const int w = kStripsPerLayer * wholeStrip->width();
             m_groupWidget->setFixedSize(w, y);
-            window->setMaximumSize(w + kWindowFrame, y + kWindowFrame);
+            // Cut below, the window keeps every strip in sight beside its scroll bar.
+            window->setMaximumSize(w + kWindowFrame + window->verticalScrollBar()->sizeHint().width(),
+                                   y + kWindowFrame);
             window->resize(w + kWindowFrame, y + kWindowFrame);
             if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
                 frame->adjustSize();
