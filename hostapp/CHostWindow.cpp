@@ -281,7 +281,7 @@ void CHostWindow::openProject()
         return;
     QString error;
     if (!loadProject(path, &error))
-        QMessageBox::critical(this, windowTitle(), wrappableMessage(error));
+        showWrappedMessage(this, QMessageBox::Critical, windowTitle(), error);
 }
 
 bool CHostWindow::openProjectFile(const QString& path)
@@ -295,7 +295,7 @@ bool CHostWindow::openProjectFile(const QString& path)
     log(error);
     QTextStream(stderr) << "open failed: " << error << "\n";
     announceOutcome(QStringLiteral("open failed: %1").arg(error));
-    QMessageBox::critical(this, windowTitle(), wrappableMessage(error));
+    showWrappedMessage(this, QMessageBox::Critical, windowTitle(), error);
     return false;
 }
 
@@ -306,7 +306,7 @@ bool CHostWindow::saveProject(bool ask)
         return false;
     QString error;
     if (FAILED(m_host.saveProject(path, &error))) {
-        QMessageBox::critical(this, windowTitle(), wrappableMessage(error));
+        showWrappedMessage(this, QMessageBox::Critical, windowTitle(), error);
         return false;
     }
     m_projectPath = path;
@@ -337,9 +337,9 @@ bool CHostWindow::maySetSessionAside(const QString& before)
         break;
     }
     question = m_projectOrigin == ProjectOrigin::kNone ? question.arg(before) : question.arg(before, name);
-    const auto answer = QMessageBox::question(this, windowTitle(), wrappableMessage(question),
-                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                              QMessageBox::Save);
+    const auto answer =
+        showWrappedMessage(this, QMessageBox::Question, windowTitle(), question,
+                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Discard)
         return true;
     return answer == QMessageBox::Save && saveProject(false);

@@ -194,7 +194,7 @@ int main(int argc, char** argv)
     hostLog.showIn(&window);
     QString error;
     if (!host.start(&error)) {
-        QMessageBox::critical(nullptr, window.windowTitle(), wrappableMessage(error));
+        showWrappedMessage(nullptr, QMessageBox::Critical, window.windowTitle(), error);
         return 1;
     }
     PagePictureWatch* picture = nullptr;

@@ -2,6 +2,7 @@
 // Texts for message boxes. A box is as wide as its longest unbroken run of characters: a file
 // name of 250 characters made one as wide as the screen, with the name cut at its edge.
 
+#include <QMessageBox>
 #include <QString>
 
 // The text with a break opportunity (a zero-width space) after every kMessageRunChars
@@ -27,3 +28,18 @@ inline QString wrappableMessage(const QString& text)
     }
     return out;
 }
+
+// The characters of text that the part [from, from + length) of its wrappable form shows: the
+// breaks put in are left out, so that a path copied from a box names the file.
+QString unwrappedPart(const QString& text, qsizetype from, qsizetype length);
+
+// Gives the box the text to wrap, and keeps what the user copies of it (Ctrl+C in the box, or the
+// Copy of the text's own menu) to the text as it is: the selected part, or all of it where none
+// is selected.
+void setWrappedMessage(QMessageBox& box, const QString& text);
+
+// A box of that kind, shown modal to parent with the text wrapped; the button chosen.
+QMessageBox::StandardButton showWrappedMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                               const QString& text,
+                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

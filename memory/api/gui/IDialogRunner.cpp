@@ -40,7 +40,8 @@ QMessageBox::StandardButton askMessageBox(IDialogRunner& runner, QWidget* parent
                                           QMessageBox::StandardButton defaultButton,
                                           QMessageBox::StandardButton escapeButton)
 {
-    QMessageBox box(icon, caption, wrappableMessage(text), buttons, parent);
+    QMessageBox box(icon, caption, QString(), buttons, parent);
+    setWrappedMessage(box, text);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     if (escapeButton != QMessageBox::NoButton)

@@ -4,15 +4,18 @@
 #include "memory/api/gui/PixmapUtilities.h"
 #include "platform/host/CImageServer.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -198,6 +201,53 @@ TEST(MessageBoxes, ALongFileNameWrapsInsteadOfWideningTheBox)
     askMessageBox(runner, nullptr, QMessageBox::Critical, QStringLiteral("KR7310"), QStringLiteral("Could not open 'a.QZE'"),
                   QMessageBox::Ok, QMessageBox::Ok, QMessageBox::NoButton);
     EXPECT_EQ(runner.text, QStringLiteral("Could not open 'a.QZE'"));
+}
+
+// The user copies a box's text that names a long file, with Ctrl+C: all of it, or the name
+// selected in it. What lands on the clipboard is the text as it is, the name whole, with nothing
+// of the breaks the box wraps it at: pasted into a shell or a file dialog, it names the file.
+TEST(MessageBoxes, TheTextCopiedFromABoxIsTheTextWithoutItsBreaks)
+{
+    class Copying final : public IDialogRunner
+    {
+    public:
+        int exec(QDialog& dialog) override
+        {
+            auto& box = static_cast<QMessageBox&>(dialog);
+            box.show();
+            box.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+            all = QGuiApplication::clipboard()->text();
+            // The name alone, selected in the box's text as a drag of the mouse would.
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            const QString shown = label ? label->text() : QString();
+            const qsizetype from = shown.indexOf(QLatin1Char('\'')) + 1;
+            const qsizetype to = shown.lastIndexOf(QLatin1Char('\''));
+            if (label && from > 0 && to > from) {
+                label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByMouse);
+                label->setSelection(int(from), int(to - from));
+                label->setFocus();
+                QGuiApplication::clipboard()->clear();
+                QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+                part = QGuiApplication::clipboard()->text();
+            }
+            shownBroken = shown.contains(QChar(0x200B));
+            box.hide();
+            return QMessageBox::Ok;
+        }
+        QString all;
+        QString part;
+        bool shownBroken = false;
+    } runner;
+    const QString name = QStringLiteral("/tmp/") + QString(249, QLatin1Char('n')) + QStringLiteral(".QZE");
+    const QString message = QStringLiteral("Could not open '%1' for writing: File name too long").arg(name);
+    askMessageBox(runner, nullptr, QMessageBox::Critical, QStringLiteral("KR7310"), message, QMessageBox::Ok,
+                  QMessageBox::Ok, QMessageBox::NoButton);
+    EXPECT_TRUE(runner.shownBroken) << "the box shows the name unbroken";
+    EXPECT_EQ(runner.all, message);
+    EXPECT_EQ(runner.part, name);
 }
 
 } // namespace
