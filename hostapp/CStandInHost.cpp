@@ -142,6 +142,24 @@ private:
     QString m_error;
 };
 
+// Why a file that is no project is refused: the editor's own files, opened here by mistake, by
+// what they are and where they open, as the editor tells them apart by their first bytes.
+QString notAProjectText(const QByteArray& contents)
+{
+    static const QByteArray sessionStart = QByteArray::fromHex("00000003");
+    static const QByteArray containerStart = QByteArray::fromHex("0100000000000008");
+    constexpr qsizetype kContainerKindByte = 10;
+    if (contents.startsWith(sessionStart))
+        return QStringLiteral("the file is a session of the editor; open it with the editor's File > Open Session.");
+    if (contents.startsWith(containerStart) && contents.size() > kContainerKindByte)
+        return contents[kContainerKindByte] == 0
+            ? QStringLiteral("the file is a console file of the editor; open it with the editor's File > Open "
+                             "Session.")
+            : QStringLiteral("the file is a library file of the editor; open it in the editor's Library "
+                             "window.");
+    return QStringLiteral("it is not a project of this editor.");
+}
+
 } // namespace
 
 CStandInHost::CStandInHost(Options options) : m_options(std::move(options))
@@ -226,8 +244,9 @@ bool CStandInHost::createObjects(QString* error)
 {
     auto getClassObject = reinterpret_cast<DllGetClassObjectFunction>(dlsym(m_module, "DllGetClassObject"));
     if (!getClassObject) {
-        setError(error, QStringLiteral("%1 is no editor module for this host: it has no class objects to give.")
-                            .arg(m_options.modulePath));
+        setError(error,
+                 QStringLiteral("%1 is not an editor module for this host: it has no class objects to give.")
+                     .arg(m_options.modulePath));
         return false;
     }
     // The host knows its plug-ins by their registry entries, not by their code.
@@ -452,9 +471,10 @@ HRESULT CStandInHost::openProject(const QString& path, QString* error)
         return E_FAIL;
     }
     if (file.size() > kMaxProjectBytes) {
-        setError(error, QStringLiteral("Could not open %1: it is far larger than any project, so it is no project "
-                                       "of this host.")
-                            .arg(path));
+        setError(error,
+                 QStringLiteral("Could not open %1: it is far larger than any project, so it is not a "
+                                "project of this host.")
+                     .arg(path));
         return E_FAIL;
     }
     const QByteArray contents = file.readAll();
@@ -473,7 +493,7 @@ HRESULT CStandInHost::openProject(const QString& path, QString* error)
         else if (header.startsWith(contents))
             setError(error, QStringLiteral("Could not open %1: the file is cut short or damaged.").arg(path));
         else
-            setError(error, QStringLiteral("Could not open %1: it is no project of this editor.").arg(path));
+            setError(error, QStringLiteral("Could not open %1: %2").arg(path, notAProjectText(contents)));
         return E_FAIL;
     }
     const QByteArray body = contents.mid(header.size());

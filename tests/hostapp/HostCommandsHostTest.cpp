@@ -18,10 +18,11 @@
 #include "platform/host/CImageDiskCache.h"
 #include "tests/support/ConsoleItems.h"
 
-#include <QDir>
 #include <QAbstractButton>
-#include <QPlainTextEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -196,6 +197,17 @@ TEST_F(HostCommands, AnOpenOrASaveThatFailedNamesTheFileAndWhatIsWrong)
     ASSERT_TRUE(write(path("head.krproj"), bytes.left(5)));
     ASSERT_TRUE(write(path("empty.krproj"), QByteArray()));
     ASSERT_TRUE(write(path("notes.krproj"), QByteArrayLiteral("a shopping list\n")));
+    // The editor's own session, saved from its File menu, opened as a project by mistake.
+    {
+        ShownDialogs dialogs;
+        dialogs.fileNames = {path("show.QZE")};
+        QAction* saveAs = menuItem(window.menuBar(), QStringLiteral("&File"), QStringLiteral("Save Session As..."));
+        ASSERT_NE(saveAs, nullptr);
+        saveAs->trigger();
+        ASSERT_TRUE(processUntil([&] { return QFileInfo(path("show.QZE")).size() > 0; }));
+    }
+    constexpr const char* kSessionSays = "the file is a session of the editor; open it with the editor's File > Open "
+                                         "Session.";
 
     struct Case
     {
@@ -208,7 +220,8 @@ TEST_F(HostCommands, AnOpenOrASaveThatFailedNamesTheFileAndWhatIsWrong)
         {"a project cut short", false, "half.krproj", "the file is cut short or damaged."},
         {"a project cut within the host's mark", false, "head.krproj", "the file is cut short or damaged."},
         {"an empty file", false, "empty.krproj", "the file is empty."},
-        {"a file that is no project", false, "notes.krproj", "it is no project of this editor."},
+        {"a file that is no project", false, "notes.krproj", "it is not a project of this editor."},
+        {"a session of the editor", false, "show.QZE", kSessionSays},
         {"a file that is not there", false, "missing.krproj", "No such file"},
         {"a save where a folder now stands", true, "whole.krproj", "that is a folder, not a file."},
     };
@@ -247,6 +260,17 @@ TEST_F(HostCommands, AnOpenOrASaveThatFailedNamesTheFileAndWhatIsWrong)
     const QString err = QString::fromLocal8Bit(run.readAllStandardError());
     EXPECT_TRUE(err.contains(QStringLiteral("Could not open %1: the file is cut short or damaged.").arg(path("half.krproj"))))
         << err.toStdString();
+    EXPECT_EQ(run.exitCode(), 1);
+
+    // The same session given to --open.
+    run.start(QStringLiteral(KR_HOST_PROGRAM),
+              {QStringLiteral("--headless"), QStringLiteral("--no-alsa"), QStringLiteral("--registry"),
+               path("session-registry.json"), QStringLiteral("--open"), path("show.QZE")});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QString said = QString::fromLocal8Bit(run.readAllStandardError());
+    EXPECT_TRUE(
+        said.contains(QStringLiteral("Could not open %1: %2").arg(path("show.QZE"), QLatin1String(kSessionSays))))
+        << said.toStdString();
     EXPECT_EQ(run.exitCode(), 1);
 }
 

@@ -694,7 +694,7 @@ HRESULT CLibraryList::readDocument(QDataStream& stream, int)
                 : QStringLiteral("the file is not %1").arg(libraryFileKindText(m_kind)));
         return E_FAIL;
     }
-    default: setReadError(QStringLiteral("the file is damaged or no library file")); return E_FAIL;
+    default: setReadError(QStringLiteral("the file is damaged or not a library file")); return E_FAIL;
     }
     beginApply();
     m_diskData->clear();

@@ -40,6 +40,14 @@ constexpr std::array<const char*, 14> kCaptionSuffixes = {
     " - Automix",
 };
 
+// The editor's messages are whole sentences, whatever the reason put into them ends with.
+QString sentence(const QString& text)
+{
+    return text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('?')) || text.endsWith(QLatin1Char('!'))
+        ? text
+        : text + QLatin1Char('.');
+}
+
 QString fileErrorText(const QFileDevice& file)
 {
     return QCoreApplication::translate("QFile", file.errorString().toUtf8().constData());
@@ -133,7 +141,7 @@ QString TDocuSaveLoad::foreignFileText(const QByteArray& content) const
     if (classId.match(QString::fromLatin1(content.mid(8, 38))).hasMatch())
         return QStringLiteral("the file is a project of the host program; open it with the host's Project > Open "
                               "Project");
-    return QStringLiteral("the file is no %1 document").arg(documentTypeName());
+    return QStringLiteral("the file is not a %1 document").arg(documentTypeName());
 }
 
 void TDocuSaveLoad::addFileType(const QString& suffix, const QString& name)
@@ -393,7 +401,7 @@ HRESULT TDocuSaveLoad::writeFile(QWidget* parent, int captionKind, const QString
     if (!file.open(QIODevice::WriteOnly)) {
         documentDialogs().showError(
             parent, dialogCaption(parent, captionKind),
-            QStringLiteral("Could not open '%1' for writing: %2").arg(name, fileErrorText(file)));
+            sentence(QStringLiteral("Could not open '%1' for writing: %2").arg(name, fileErrorText(file))));
         return E_FAIL;
     }
     QDataStream stream(&file);
@@ -408,7 +416,7 @@ HRESULT TDocuSaveLoad::writeFile(QWidget* parent, int captionKind, const QString
                                                                 : QStringLiteral("the document could not be written");
     file.cancelWriting();
     documentDialogs().showError(parent, dialogCaption(parent, captionKind),
-                                QStringLiteral("Could not write '%1': %2").arg(name, reason));
+                                sentence(QStringLiteral("Could not write '%1': %2").arg(name, reason)));
     return E_FAIL;
 }
 
@@ -460,7 +468,8 @@ HRESULT TDocuSaveLoad::load(QWidget* parent, int captionKind)
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
         documentDialogs().showError(
-            parent, caption, QStringLiteral("Could not open '%1' for reading: %2").arg(name, fileErrorText(file)));
+            parent, caption,
+            sentence(QStringLiteral("Could not open '%1' for reading: %2").arg(name, fileErrorText(file))));
         restoreFlags();
         return E_ABORT;
     }
@@ -496,10 +505,11 @@ HRESULT TDocuSaveLoad::load(QWidget* parent, int captionKind)
         QString reason;
         {
             std::lock_guard lock(m_lock);
-            reason = m_readError.isEmpty() ? QStringLiteral("the file is damaged or no document of this editor")
+            reason = m_readError.isEmpty() ? QStringLiteral("the file is damaged or not a document of this editor")
                                            : m_readError;
         }
-        documentDialogs().showError(parent, caption, QStringLiteral("Could not read '%1': %2").arg(name, reason));
+        documentDialogs().showError(parent, caption,
+                                    sentence(QStringLiteral("Could not read '%1': %2").arg(name, reason)));
         return result;
     }
     storeSelectedFilter(filterOf(kind));

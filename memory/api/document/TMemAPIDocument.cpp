@@ -283,7 +283,7 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
         } else if (!image.container.isEmpty()
                    && (!codec || !codec->decode(image.container, rootKind, image.records) || rootKind != 0)) {
             whole = false;
-            error = QStringLiteral("the file is no whole console file");
+            error = QStringLiteral("the file is not a whole console file");
         }
     } else if (kind == kDocumentBinaryPart) {
         whole = parseBinaryPart(stream, codec, image, error);
@@ -295,7 +295,7 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
         } else if (header.typeId() != QMetaType::QString
                    || !headerVersionAccepted(kProgramVersion, header.toString())) {
             whole = false;
-            error = QStringLiteral("the file is no session of this editor, or of a version it cannot read");
+            error = QStringLiteral("the file is not a session of this editor, or of a version it cannot read");
         } else {
             whole = readStoredVariant(stream, image.reserved[0]) && readStoredVariant(stream, image.reserved[1])
                 && TSessionOptions::parse(stream, image.options);

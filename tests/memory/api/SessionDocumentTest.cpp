@@ -375,7 +375,7 @@ TEST_F(SessionDocument, AFileWithOneDamagedItemIsRefusedWholeAndTheSessionStays)
         ASSERT_FALSE(dialogs.shown.empty());
         EXPECT_EQ(dialogs.shown.back().kind, QStringLiteral("error"));
         EXPECT_TRUE(
-            dialogs.shown.back().text.endsWith(QStringLiteral(": the console memories in the file are damaged")))
+            dialogs.shown.back().text.endsWith(QStringLiteral(": the console memories in the file are damaged.")))
             << dialogs.shown.back().text.toStdString();
         EXPECT_EQ(written(TMemAPIBasic::kDocumentConsoleFile), before);
         EXPECT_EQ(api.selectedChannel(), 7);
@@ -432,7 +432,7 @@ TEST_F(SessionDocument, AFileWhoseAutomixMemoriesDoNotFitTogetherIsRefusedWhole)
     EXPECT_TRUE(FAILED(api.load(nullptr, 0)));
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.back().kind, QStringLiteral("error"));
-    EXPECT_TRUE(dialogs.shown.back().text.endsWith(QStringLiteral(": the console memories in the file are damaged")))
+    EXPECT_TRUE(dialogs.shown.back().text.endsWith(QStringLiteral(": the console memories in the file are damaged.")))
         << dialogs.shown.back().text.toStdString();
     EXPECT_EQ(written(TMemAPIBasic::kDocumentConsoleFile), before);
 }

@@ -377,7 +377,7 @@ TEST_F(DocumentDialogs, RefusedFileLeavesDocumentNameAndFlagsAsTheyWere)
     const Case cases[] = {
         {"cut short", path("cut.QZE"), "cut short"},
         {"empty", path("empty.QZE"), "the file is empty or could not be read whole"},
-        {"foreign", path("foreign.txt"), "the file is no KR7310 document"},
+        {"foreign", path("foreign.txt"), "the file is not a KR7310 document"},
         {"a host's project", path("show.krproj"),
          "the file is a project of the host program; open it with the host's Project > Open Project"},
         {"missing", path("missing.QZE"), nullptr},
@@ -396,7 +396,7 @@ TEST_F(DocumentDialogs, RefusedFileLeavesDocumentNameAndFlagsAsTheyWere)
         EXPECT_TRUE(doc.hasFileName());
         if (c.reason)
             EXPECT_EQ(dialogs.lastText("error"),
-                      QStringLiteral("Could not read '%1': %2").arg(c.file, QLatin1String(c.reason)));
+                      QStringLiteral("Could not read '%1': %2.").arg(c.file, QLatin1String(c.reason)));
         else
             EXPECT_TRUE(
                 dialogs.lastText("error").startsWith(QStringLiteral("Could not open '%1' for reading: ").arg(c.file)));

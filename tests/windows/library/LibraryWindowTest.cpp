@@ -472,7 +472,7 @@ TEST_F(LibraryWindowTest, ADamagedOrForeignFileLeavesThePageAsItWas)
         EXPECT_TRUE(file->isModified());
         EXPECT_EQ(library->fileNameLabel()->text(), QStringLiteral(" scenes.K9M"));
     }
-    EXPECT_TRUE(documents.shown.back().text.endsWith(QStringLiteral("a channel library, not a scene library")));
+    EXPECT_TRUE(documents.shown.back().text.endsWith(QStringLiteral("a channel library, not a scene library.")));
 }
 
 // A library file of another kind, under its own name, opened on a tab: the message says what it
@@ -518,7 +518,7 @@ TEST_F(LibraryWindowTest, ALibraryFileOfAnotherKindIsNamedForWhatItIs)
         file->openFile();
         ASSERT_EQ(documents.shown.back().kind, QStringLiteral("error"));
         EXPECT_EQ(documents.shown.back().text.toStdString(),
-                  QStringLiteral("Could not read '%1': the file is %2")
+                  QStringLiteral("Could not read '%1': the file is %2.")
                       .arg(path(c.name), QLatin1String(c.text))
                       .toStdString());
         EXPECT_EQ(title(file, 1), QStringLiteral("T1"));
@@ -1116,7 +1116,7 @@ TEST_F(LibraryWindowTest, AFileOfAnotherKindIsRefusedAsWhatItIsAndWhereItOpens)
         const char* says;
     };
     const Case kCases[] = {
-        {"a text", "notes.txt", QByteArrayLiteral("not a library file"), "the file is no KR7310 document"},
+        {"a text", "notes.txt", QByteArrayLiteral("not a library file"), "the file is not a KR7310 document"},
         {"a session", "show.QZE", session, "the file is a session of this editor; open it with File > Open Session"},
         {"a console file", "show.K7X", documentOf(TMemAPIBasic::kDocumentConsoleFile),
          "the file is a console file of this editor; open it with File > Open Session"},
@@ -1135,7 +1135,7 @@ TEST_F(LibraryWindowTest, AFileOfAnotherKindIsRefusedAsWhatItIsAndWhereItOpens)
         ASSERT_EQ(documents.shown.back().kind, QStringLiteral("error"));
         EXPECT_EQ(documents.shown.back().caption, QStringLiteral("KR7310 - Scene"));
         EXPECT_EQ(documents.shown.back().text,
-                  QStringLiteral("Could not read '%1': %2").arg(path(c.name), QLatin1String(c.says)));
+                  QStringLiteral("Could not read '%1': %2.").arg(path(c.name), QLatin1String(c.says)));
     }
 
     // The other way round: a library file or a host's project opened with File > Open Session.
@@ -1157,7 +1157,7 @@ TEST_F(LibraryWindowTest, AFileOfAnotherKindIsRefusedAsWhatItIsAndWhereItOpens)
         EXPECT_TRUE(FAILED(api->load(nullptr, 0)));
         ASSERT_EQ(documents.shown.back().kind, QStringLiteral("error"));
         EXPECT_EQ(documents.shown.back().text,
-                  QStringLiteral("Could not read '%1': %2").arg(path(c.name), QLatin1String(c.says)));
+                  QStringLiteral("Could not read '%1': %2.").arg(path(c.name), QLatin1String(c.says)));
     }
     api->setDocumentDialogs(nullptr);
 }
