@@ -1,6 +1,8 @@
 #include "windows/library/CLibTitleEdit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QToolTip>
 
 CLibTitleEdit::CLibTitleEdit(QWidget* parent, const char* name) : CNameEditor(parent, name)
 {
@@ -12,7 +14,19 @@ CLibTitleEdit::CLibTitleEdit(QWidget* parent, const char* name) : CNameEditor(pa
     colours.setColor(QPalette::Text, Qt::black);
     setPalette(colours);
     setAutoFillBackground(true);
+    // A character the console cannot show, or one past the sixteenth, is not taken: the user
+    // hears and reads why instead of seeing the key do nothing.
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        QApplication::beep();
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), refusedText(), this);
+    });
     hide();
+}
+
+QString CLibTitleEdit::refusedText()
+{
+    return QStringLiteral("A title takes up to 16 characters the console can show: letters, digits, spaces and "
+                          "the signs of ASCII but { } | and ~.");
 }
 
 void CLibTitleEdit::keyPressEvent(QKeyEvent* event)

@@ -13,6 +13,9 @@ public:
 
     explicit CLibTitleEdit(QWidget* parent = nullptr, const char* name = nullptr);
 
+    // What the editor says beside itself when it refuses a character.
+    static QString refusedText();
+
 signals:
     // On Tab: true when Shift alone is held.
     void tabPressed(bool backwards);

@@ -14,9 +14,11 @@
 #include "windows/library/LibraryKinds.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <functional>
 #include <utility>
@@ -556,3 +558,47 @@ TEST_F(LibraryListTest, EveryKindIsDrawnInTheGallery)
 }
 
 } // namespace
+
+// A title typed with a character the console cannot show, and one past sixteen characters: the
+// characters are not taken, and the editor says why beside itself instead of staying silent.
+TEST(LibraryTitleEditor, ARefusedCharacterSaysWhyBesideTheEditor)
+{
+    QWidget list;
+    list.resize(300, 200);
+    auto* editor = new CLibTitleEdit(&list);
+    editor->resize(200, 20);
+    list.show();
+    editor->show();
+    editor->activateWindow();
+    editor->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    QToolTip::hideText();
+    QTest::keyClicks(editor, QStringLiteral("Intro"));
+    EXPECT_EQ(editor->text(), QStringLiteral("Intro"));
+    EXPECT_FALSE(QToolTip::isVisible()) << "a sign for characters taken";
+    struct Case
+    {
+        const char* what;
+        QString typed;
+        QString kept;
+    };
+    const Case kCases[] = {
+        {"a letter the console lacks", QString(QChar(0xE4)), QStringLiteral("Intro")},
+        {"a seventeenth character", QStringLiteral("1234567890123"), QStringLiteral("Intro12345678901")},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        QToolTip::hideText();
+        // Each character as the keyboard gives it: the key with its text.
+        for (const QChar ch : c.typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(editor, &press);
+            QApplication::sendEvent(editor, &release);
+        }
+        EXPECT_EQ(editor->text(), c.kept);
+        EXPECT_TRUE(QToolTip::isVisible()) << "the character vanished without a sign";
+        EXPECT_EQ(QToolTip::text(), CLibTitleEdit::refusedText());
+    }
+    QToolTip::hideText();
+}
