@@ -1,8 +1,8 @@
 #include "memory/api/document/TDocuSaveLoad.h"
 
-#include "memory/api/gui/GuiThread.h"
 #include "memory/api/document/IDocumentDialogs.h"
 #include "memory/api/document/SessionStream.h"
+#include "memory/api/gui/GuiThread.h"
 #include "platform/win/WinShellFolders.h"
 
 #include <QApplication>
@@ -10,8 +10,8 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QWidget>
 
@@ -137,7 +137,8 @@ QString TDocuSaveLoad::foreignFileText(const QByteArray& content) const
 {
     // A host's project: the host's 8-byte mark, then the class id of the editor whose session it
     // holds, as the host writes it.
-    static const QRegularExpression classId(QStringLiteral("^\\{[0-9A-Fa-f]{8}(-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12}\\}$"));
+    static const QRegularExpression classId(
+        QStringLiteral("^\\{[0-9A-Fa-f]{8}(-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12}\\}$"));
     if (classId.match(QString::fromLatin1(content.mid(8, 38))).hasMatch())
         return QStringLiteral("the file is a project of the host program; open it with the host's Project > Open "
                               "Project");
@@ -401,7 +402,7 @@ HRESULT TDocuSaveLoad::writeFile(QWidget* parent, int captionKind, const QString
     if (!file.open(QIODevice::WriteOnly)) {
         documentDialogs().showError(
             parent, dialogCaption(parent, captionKind),
-            sentence(QStringLiteral("Could not open '%1' for writing: %2").arg(name, fileErrorText(file))));
+            QStringLiteral("Could not open '%1' for writing: %2").arg(name, fileErrorText(file)));
         return E_FAIL;
     }
     QDataStream stream(&file);
@@ -468,8 +469,7 @@ HRESULT TDocuSaveLoad::load(QWidget* parent, int captionKind)
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
         documentDialogs().showError(
-            parent, caption,
-            sentence(QStringLiteral("Could not open '%1' for reading: %2").arg(name, fileErrorText(file))));
+            parent, caption, QStringLiteral("Could not open '%1' for reading: %2").arg(name, fileErrorText(file)));
         restoreFlags();
         return E_ABORT;
     }

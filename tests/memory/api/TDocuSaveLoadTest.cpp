@@ -3,8 +3,9 @@
 
 #include <QDataStream>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -256,7 +257,12 @@ TEST_F(DocumentDialogs, FailedSaveKeepsTheOldFileWholeAndSaysSo)
             doc.setFileName(c.file);
             doc.setModified(true);
             EXPECT_EQ(doc.save(nullptr, 0), E_FAIL);
-            EXPECT_TRUE(dialogs.lastText("error").startsWith(QLatin1String(c.message)));
+            // The text as it stands, the file's own error text last, no stop added.
+            QSaveFile probe(c.file);
+            EXPECT_FALSE(probe.open(QIODevice::WriteOnly));
+            EXPECT_EQ(
+                dialogs.lastText("error").toStdString(),
+                QStringLiteral("Could not open '%1' for writing: %2").arg(c.file, probe.errorString()).toStdString());
             continue;
         }
         doc.setFileName(c.file);
@@ -397,9 +403,14 @@ TEST_F(DocumentDialogs, RefusedFileLeavesDocumentNameAndFlagsAsTheyWere)
         if (c.reason)
             EXPECT_EQ(dialogs.lastText("error"),
                       QStringLiteral("Could not read '%1': %2.").arg(c.file, QLatin1String(c.reason)));
-        else
-            EXPECT_TRUE(
-                dialogs.lastText("error").startsWith(QStringLiteral("Could not open '%1' for reading: ").arg(c.file)));
+        else {
+            // The text as it stands, the file's own error text last, no stop added.
+            QFile probe(c.file);
+            EXPECT_FALSE(probe.open(QIODevice::ReadOnly));
+            EXPECT_EQ(
+                dialogs.lastText("error").toStdString(),
+                QStringLiteral("Could not open '%1' for reading: %2").arg(c.file, probe.errorString()).toStdString());
+        }
     }
 }
 
