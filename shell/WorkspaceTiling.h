@@ -45,6 +45,6 @@ std::vector<QRect> tileRects(const QSize& visible, const std::vector<TileWindow>
 // Tiles the visible, not minimised windows of the workspace, a maximised one too, and stacks them
 // with the active window last, on top (it stays the active one), the others with the tallest
 // first, or row by row where they overlap in rows that take them in another order; the icons of
-// minimised windows go back to the bottom of the workspace, on top. Windows that must reach below the workspace leave room for its
-// scroll bar. A workspace with no room at all is left as it is.
+// minimised windows go back to the bottom of the workspace, on top. Windows that must reach below
+// the workspace leave room for its scroll bar. A workspace with no room at all is left as it is.
 void tileWorkspace(QMdiArea& area);

@@ -396,7 +396,8 @@ TEST_F(StartUpReceiveHost, AQuestionAskedDuringTheStartUpReceiveAnswersToItsKeys
                 QTest::keyClick(box.windowHandle(), c.key, Qt::AltModifier);
             // Bounded: a key that is lost leaves the box open.
             processUntil([&] { return !box.isVisible(); });
-            answers.push_back(!active || box.isVisible() ? QMessageBox::NoButton : box.standardButton(box.clickedButton()));
+            answers.push_back(!active || box.isVisible() ? QMessageBox::NoButton
+                                                         : box.standardButton(box.clickedButton()));
             box.close();
         }
         afterCancel.emplace();
