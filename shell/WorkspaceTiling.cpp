@@ -726,7 +726,8 @@ void tileWorkspace(QMdiArea& area)
     // The icons of minimised windows go back to the bottom of the workspace, in rows from its left
     // upward, as the toolkit lines them up when the workspace is resized; the others stay above
     // them. An icon the user dragged up is no edge of the workspace: windows tiled to it left its
-    // band empty, and those below it lay over each other.
+    // band empty, and those below it lay over each other. They move only once a layout is found.
+    std::vector<QPoint> iconPlaces;
     int bottom = visible.height();
     int x = 0;
     int rowHeight = 0;
@@ -737,7 +738,7 @@ void tileWorkspace(QMdiArea& area)
             x = 0;
             rowHeight = 0;
         }
-        frame->move(x, std::max(0, bottom - icon.height()));
+        iconPlaces.emplace_back(x, std::max(0, bottom - icon.height()));
         x += icon.width();
         rowHeight = std::max(rowHeight, icon.height());
     }
@@ -754,6 +755,8 @@ void tileWorkspace(QMdiArea& area)
     // No layout (no room beside the scroll bar): the windows stay as they are, in their order.
     if (rects.empty())
         return;
+    for (size_t i = 0; i < minimised.size(); ++i)
+        minimised[i]->move(iconPlaces[i]);
     for (size_t i = 0; i < rects.size(); ++i)
         frames[i]->setGeometry(rects[i]);
     // Raised in the order the layout stacks them, which keeps every title bar clear of the frames

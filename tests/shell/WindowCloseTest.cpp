@@ -331,8 +331,9 @@ TEST(WorkspaceTiling, AWindowOfAFixedSizeKeepsItBesideOneThatCanDoWithLess)
     EXPECT_TRUE(QRect(QPoint(0, 0), visible).contains(rects[1])) << rects[1].x() << "," << rects[1].y();
 }
 
-// A workspace with no room left at all (its host window shrunk to nothing): Tile leaves the
-// windows where they are instead of piling them up at its corner.
+// A workspace with no room left at all (its host window shrunk to nothing, or to a band lower than
+// an icon): Tile leaves the windows where they are instead of piling them up at its corner, and
+// the icon of a minimised one where the user put it.
 TEST(WorkspaceTiling, AWorkspaceWithNoRoomLeavesTheWindowsWhereTheyAre)
 {
     QWidget host;
@@ -351,12 +352,26 @@ TEST(WorkspaceTiling, AWorkspaceWithNoRoomLeavesTheWindowsWhereTheyAre)
         frames[i]->show();
         frames[i]->setGeometry(places[i]);
     }
-    area->setGeometry(0, 0, 0, 0);
+    QMdiSubWindow* icon = area->addSubWindow(new QWidget);
+    icon->show();
+    icon->showMinimized();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(area->viewport()->size().isEmpty());
-    tileWorkspace(*area);
-    for (size_t i = 0; i < frames.size(); ++i)
-        EXPECT_EQ(frames[i]->geometry(), places[i]) << i;
+    const struct
+    {
+        const char* what;
+        QSize size;
+    } kCases[] = {{"nothing", {0, 0}}, {"a band lower than an icon", {500, icon->height() / 2}}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        area->setGeometry(QRect(QPoint(0, 0), c.size));
+        QCoreApplication::processEvents();
+        icon->move(40, 3);
+        const QRect iconPlace = icon->geometry();
+        tileWorkspace(*area);
+        for (size_t i = 0; i < frames.size(); ++i)
+            EXPECT_EQ(frames[i]->geometry(), places[i]) << i;
+        EXPECT_EQ(icon->geometry(), iconPlace) << "the icon went to " << icon->x() << "," << icon->y();
+    }
 }
 
 // Eight windows that must overlap in a workspace of 1000 x 700 and a ninth minimised, its icon
