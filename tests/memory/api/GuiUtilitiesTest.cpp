@@ -4,6 +4,7 @@
 #include "memory/api/gui/PixmapUtilities.h"
 #include "platform/host/CImageServer.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -218,7 +220,9 @@ TEST(MessageBoxes, TheTextCopiedFromABoxIsTheTextWithoutItsBreaks)
             box.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
             QGuiApplication::clipboard()->clear();
-            QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+            // Through the window, as a typed key goes: to the focused default button first.
+            EXPECT_EQ(QApplication::focusWidget(), box.defaultButton());
+            QTest::keyClick(box.windowHandle(), Qt::Key_C, Qt::ControlModifier);
             all = QGuiApplication::clipboard()->text();
             // The name alone, selected in the box's text as a drag of the mouse would.
             auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -230,7 +234,7 @@ TEST(MessageBoxes, TheTextCopiedFromABoxIsTheTextWithoutItsBreaks)
                 label->setSelection(int(from), int(to - from));
                 label->setFocus();
                 QGuiApplication::clipboard()->clear();
-                QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+                QTest::keyClick(box.windowHandle(), Qt::Key_C, Qt::ControlModifier);
                 part = QGuiApplication::clipboard()->text();
             }
             shownBroken = shown.contains(QChar(0x200B));
