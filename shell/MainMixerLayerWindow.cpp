@@ -8,6 +8,8 @@
 
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QVariant>
 
 template <>
@@ -128,6 +130,20 @@ QSize MainMixerLayerWindow::sizeHint() const
         return QScrollArea::sizeHint();
     const int frame = 2 * frameWidth();
     return content->sizeHint() + QSize(frame, frame);
+}
+
+void MainMixerLayerWindow::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    // Cut below, the window keeps every strip in sight beside its scroll bar; whole, it has no
+    // room to spare beside them, where a wider window would show a blank band.
+    const ChannelGroup* group = channelGroup();
+    if (!group || group->maximumWidth() == QWIDGETSIZE_MAX || maximumHeight() == QWIDGETSIZE_MAX)
+        return;
+    const int bar = height() < maximumHeight() ? verticalScrollBar()->sizeHint().width() : 0;
+    const int most = group->maximumWidth() + ChannelStrip::kLayerWindowFrame + bar;
+    if (maximumWidth() != most)
+        setMaximumWidth(most);
 }
 
 void MainMixerLayerWindow::setSlaveWindow(bool slave)

@@ -78,6 +78,9 @@ public slots:
 signals:
     void layerChanged(int layer);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void takeLayer(int layer);
 

@@ -125,8 +125,31 @@ TEST_F(MixerLayerWindowTest, RendersItsLayerIntoTheGallery)
     ASSERT_TRUE(runUntil([&] { return group->strips().last()->currentChannel() == 15; }));
     // The strips size the row to their stacked rows, and the window to the row.
     EXPECT_EQ(group->size(), QSize(16 * 37, 620));
-    // Across, room for the scroll bar beside the strips when the window is cut below.
-    EXPECT_EQ(window->maximumSize(), QSize(16 * 37 + 4 + window->verticalScrollBar()->sizeHint().width(), 624));
+    EXPECT_EQ(window->maximumSize(), QSize(16 * 37 + 4, 624));
+    // Cut below, the window may take the room of its scroll bar beside the strips; whole, it is
+    // no wider than they are, even when asked, so no blank band shows beside them.
+    const int bar = window->verticalScrollBar()->sizeHint().width();
+    window->show();
+    const struct
+    {
+        const char* what;
+        QSize asked;
+        int mostAcross;
+        QSize given;
+    } kSizes[] = {
+        {"cut below", {16 * 37 + 4, 300}, 16 * 37 + 4 + bar, {16 * 37 + 4, 300}},
+        {"cut below, widened", {16 * 37 + 4 + bar, 300}, 16 * 37 + 4 + bar, {16 * 37 + 4 + bar, 300}},
+        {"whole again", {16 * 37 + 4 + bar, 624}, 16 * 37 + 4, {16 * 37 + 4, 624}},
+        {"whole, asked wider", {16 * 37 + 60, 624}, 16 * 37 + 4, {16 * 37 + 4, 624}},
+    };
+    for (const auto& c : kSizes) {
+        SCOPED_TRACE(c.what);
+        window->resize(c.asked);
+        EXPECT_TRUE(runUntil([&] { return window->size() == c.given; }))
+            << window->width() << " x " << window->height();
+        EXPECT_EQ(window->maximumWidth(), c.mostAcross);
+    }
+    window->hide();
     CGallerySheet sheet(QStringLiteral("shell/MainMixerLayerWindow"), 1);
     sheet.add(QStringLiteral("layer 1-16"), window.get());
     // EQ, Delay and both AUX rows collapsed; the AUX text goes with the AUX rows.

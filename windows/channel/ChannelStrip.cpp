@@ -27,7 +27,6 @@
 #include <QAbstractScrollArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QScrollBar>
 
 using namespace ChannelStripData;
 
@@ -62,8 +61,7 @@ constexpr int kLastRemoteLayer = kFirstRemoteLayer + 1;
 // The row image list of the AUX rows and the sections "AuxTxt" stands for.
 constexpr int kAuxSectionsTypeZero = 3;
 constexpr int kAuxSectionsOther = 2;
-// The layer window's frame around the row of strips.
-constexpr int kWindowFrame = 4;
+constexpr int kWindowFrame = ChannelStrip::kLayerWindowFrame;
 
 QString twoHex(int value) { return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper(); }
 
@@ -651,9 +649,9 @@ void ChannelStrip::updateLayers()
         if (m_groupWidget) {
             const int w = kStripsPerLayer * wholeStrip->width();
             m_groupWidget->setFixedSize(w, y);
-            // Cut below, the window keeps every strip in sight beside its scroll bar.
-            window->setMaximumSize(w + kWindowFrame + window->verticalScrollBar()->sizeHint().width(),
-                                   y + kWindowFrame);
+            // Whole, the window is no larger than its strips; the layer window widens it by its
+            // scroll bar while it is cut below.
+            window->setMaximumSize(w + kWindowFrame, y + kWindowFrame);
             window->resize(w + kWindowFrame, y + kWindowFrame);
             if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
                 frame->adjustSize();

@@ -61,6 +61,8 @@ public:
     static constexpr int kForcedLayer = -1;
     // The object name of the layer container, whose size the strips set.
     static constexpr const char* kGroupObjectName = "ChGroup Unique Name";
+    // The layer window's frame around that container, across and down.
+    static constexpr int kLayerWindowFrame = 4;
 
     ChannelStrip(QWidget* parent, const char* name, Qt::WindowFlags flags = {});
     ~ChannelStrip() override;
