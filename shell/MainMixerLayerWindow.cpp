@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QVariant>
 
+#include <algorithm>
+
 template <>
 inline constexpr EEditorWindowRole kEditorWindowRole<MainMixerLayerWindow> = EEditorWindowRole::kMixerLayer;
 
@@ -140,10 +142,18 @@ void MainMixerLayerWindow::resizeEvent(QResizeEvent* event)
     const ChannelGroup* group = channelGroup();
     if (!group || group->maximumWidth() == QWIDGETSIZE_MAX || maximumHeight() == QWIDGETSIZE_MAX)
         return;
-    const int bar = height() < maximumHeight() ? verticalScrollBar()->sizeHint().width() : 0;
+    const int bar = height() < sizeHint().height() ? verticalScrollBar()->sizeHint().width() : 0;
     const int most = group->maximumWidth() + ChannelStrip::kLayerWindowFrame + bar;
-    if (maximumWidth() != most)
-        setMaximumWidth(most);
+    if (maximumWidth() == most)
+        return;
+    setMaximumWidth(most);
+    // The room its frame gave beyond the old maximum, taken now: the scroll bars are then laid out
+    // once, for the final width.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && frame->widget() == this) {
+        const int room = std::min(frame->contentsRect().width(), most);
+        if (room > width())
+            resize(room, height());
+    }
 }
 
 void MainMixerLayerWindow::setSlaveWindow(bool slave)

@@ -129,6 +129,7 @@ TEST_F(MixerLayerWindowTest, RendersItsLayerIntoTheGallery)
     // Cut below, the window may take the room of its scroll bar beside the strips; whole, it is
     // no wider than they are, even when asked, so no blank band shows beside them.
     const int bar = window->verticalScrollBar()->sizeHint().width();
+    const int tall = window->sizeHint().height();
     window->show();
     const struct
     {
@@ -141,6 +142,8 @@ TEST_F(MixerLayerWindowTest, RendersItsLayerIntoTheGallery)
         {"cut below, widened", {16 * 37 + 4 + bar, 300}, 16 * 37 + 4 + bar, {16 * 37 + 4 + bar, 300}},
         {"whole again", {16 * 37 + 4 + bar, 624}, 16 * 37 + 4, {16 * 37 + 4, 624}},
         {"whole, asked wider", {16 * 37 + 60, 624}, 16 * 37 + 4, {16 * 37 + 4, 624}},
+        {"cut below again", {16 * 37 + 4, 300}, 16 * 37 + 4 + bar, {16 * 37 + 4, 300}},
+        {"as tall as it would like", {16 * 37 + 4 + bar, tall}, 16 * 37 + 4, {16 * 37 + 4, tall}},
     };
     for (const auto& c : kSizes) {
         SCOPED_TRACE(c.what);
