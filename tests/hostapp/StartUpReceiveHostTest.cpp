@@ -26,10 +26,9 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
