@@ -387,6 +387,9 @@ private:
     // The round's last answer came: what was edited before it is taken.
     void endAnsweredRound();
     void endConfirmRound();
+    // Something the editor sent is noted: a round ends it once both ends have rested.
+    void noteSentToConsole();
+    bool keepsRecords() const;
     // No answer of the open round for the link's request timeout: it is taken as lost.
     void expireConfirmRound();
     // Offline, nothing is confirmed and nothing asked.
@@ -486,6 +489,7 @@ private:
     // The entries the editor cleared, titled, protected or patch-linked: none of them holds
     // current data, so only a library function of the console can cross them.
     std::set<std::pair<char, int>> m_sentEntries;
+    std::set<std::pair<char, int>> m_fencedEntries;
     // What the open round asked for, asked again once if its answers are lost; the cells are in
     // doubt until its last answer is stored.
     std::set<std::tuple<int, int, int>> m_roundCells;
@@ -504,14 +508,21 @@ private:
     bool m_roundVoid = false;     // the open round asked about a memory a file has replaced since
     bool m_editsCrossed = false;  // something is to be asked for
     bool m_dischargeDue = false;  // the noted edits are many: a round that asks little ends them
+    bool m_dischargeAtRest = false; // something is noted: once both ends rest, a round ends it
     bool m_confirmRested = false; // the edits have paused since
     int64_t m_lastSentEditMs = 0;
+    int64_t m_lastConsoleChangeMs = 0;
     int64_t m_roundAnsweredMs = 0; // when the open round went out or an answer last came
     // The open round's requests not answered yet: the parameter requests by the address they
     // went out with, the items and order tables as m_roundItems holds them. Only these answers
     // keep the round alive.
     std::set<std::tuple<int, int, int>> m_roundRequests;
     std::set<std::pair<char, int>> m_roundPendingItems;
+    // Requests of rounds that expired, whose answers may still come: the console answers in
+    // order, so such an answer comes ahead of any later round's own. Forgotten once a later
+    // round's own last answer has come.
+    std::multiset<std::tuple<int, int, int>> m_lateRequests;
+    std::multiset<std::pair<char, int>> m_lateItems;
     // Bytes the console has sent (counted as they come, on the MIDI thread), and how many of
     // them had come when the open round went out or was last answered: what came since may
     // have been ahead of the answers on the console's wire.

@@ -69,6 +69,10 @@ constexpr int64_t kConfirmPauseMs = 150;
 // put in doubt by a later change at the console of a cell they read, and each such edit costs a
 // request then (a hundred for fifty changes at the console after two thousand edits here).
 constexpr size_t kDischargeCells = 256;
+// How long both ends rest, nothing sent and no console change heard, before whatever is still
+// noted is ended by a round that asks one cell. Left noted, a change at the console's surface
+// minutes later, a scene recall above all, would put it all in doubt and ask for it.
+constexpr int64_t kDischargeRestMs = 1000;
 
 struct Request
 {
@@ -197,6 +201,9 @@ int movedScene(int slot, int from, int to)
 }
 
 using Cell = std::tuple<int, int, int>;
+
+// The console's lock to its word clock, beside the sampling rate: no edit writes either.
+constexpr int kCurrentFsLockStatus = CurrentFsParam::kCurrentFs + 1;
 
 // The values a cell's rules wrote that are kept to place its reports by: a report of an older one
 // is taken as any report is. Edits faster than the console's wire leave its reports behind: a
@@ -390,11 +397,25 @@ void TMemAPI::noteSentEdit(int element, int param, int channel, bool sentFirst, 
     forgetReader(noted);
     noteWrite(noted, true, &reads, 0, false);
     markRead(cellKey(cell), reads);
-    m_lastSentEditMs = apiClock().nowMs();
+    noteSentToConsole();
     if (!m_dischargeDue && m_unconfirmed.size() >= kDischargeCells) {
         m_dischargeDue = true;
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
     }
+}
+
+void TMemAPI::noteSentToConsole()
+{
+    m_lastSentEditMs = apiClock().nowMs();
+    if (m_dischargeAtRest)
+        return;
+    m_dischargeAtRest = true;
+    TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+}
+
+bool TMemAPI::keepsRecords() const
+{
+    return !m_unconfirmed.empty() || !m_sentItems.empty() || !m_sentEntries.empty();
 }
 
 void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tuple<int, int, int>* sent, bool sentFirst,
@@ -489,7 +510,7 @@ void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
         break;
     default: return;
     }
-    m_lastSentEditMs = apiClock().nowMs();
+    noteSentToConsole();
 }
 
 void TMemAPI::noteSentCurrentItem(int library, int channelKind, int index)
@@ -499,7 +520,7 @@ void TMemAPI::noteSentCurrentItem(int library, int channelKind, int index)
         || sessionPartsUnsent(kPartCurrentMemory))
         return;
     m_sentItems.insert(currentItemOf(library, channelKind, index));
-    m_lastSentEditMs = apiClock().nowMs();
+    noteSentToConsole();
 }
 
 void TMemAPI::noteSentOrderTable(int library, const std::vector<int>& renumbered, bool heldBack)
@@ -526,7 +547,7 @@ void TMemAPI::noteSentOrderTable(int library, const std::vector<int>& renumbered
             addSlotItems(library, slot, items);
         m_sentItems.insert(items.begin(), items.end());
     }
-    m_lastSentEditMs = apiClock().nowMs();
+    noteSentToConsole();
 }
 
 void TMemAPI::releaseOrderTable(int library)
@@ -545,7 +566,7 @@ void TMemAPI::releaseOrderTable(int library)
 bool TMemAPI::anythingUnconfirmed() const
 {
     return !m_unconfirmed.empty() || !m_fenced.empty() || !m_sentItems.empty() || !m_fencedItems.empty()
-        || !m_confirmCells.empty() || !m_confirmItems.empty() || m_editsCrossed || m_confirmFence;
+        || !m_sentEntries.empty() || !m_fencedEntries.empty() || !m_confirmCells.empty() || !m_confirmItems.empty() || m_editsCrossed || m_confirmFence;
 }
 
 void TMemAPI::crossSentItems()
@@ -942,6 +963,7 @@ void TMemAPI::forgetReads()
 
 void TMemAPI::noteConsoleChange()
 {
+    m_lastConsoleChangeMs = apiClock().nowMs();
     if (m_editsCrossed || (m_confirmCells.empty() && m_confirmItems.empty()))
         return;
     m_editsCrossed = true;
@@ -992,9 +1014,20 @@ void TMemAPI::confirmEdits()
         expireConfirmRound();
     }
     // A timer left running by a round that has ended finds nothing to ask: nothing rests for a
-    // crossing that comes later.
-    if (!m_editsCrossed && !m_dischargeDue)
-        return;
+    // crossing that comes later. What is noted waits for both ends to rest.
+    if (!m_editsCrossed && !m_dischargeDue) {
+        if (!m_dischargeAtRest)
+            return;
+        const int64_t restedBoth = now - std::max(m_lastSentEditMs, m_lastConsoleChangeMs);
+        if (restedBoth < kDischargeRestMs) {
+            m_confirmTimer->start(kDischargeRestMs - restedBoth);
+            return;
+        }
+        m_dischargeAtRest = false;
+        if (!keepsRecords())
+            return;
+        m_dischargeDue = true;
+    }
     const int64_t rested = now - m_lastSentEditMs;
     if (rested < kConfirmPauseMs) {
         m_confirmTimer->start(kConfirmPauseMs - rested);
@@ -1018,7 +1051,9 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
     // as it changed them here.
     noteConsoleValues(before, {});
     m_confirmItems.insert(m_sentEntries.begin(), m_sentEntries.end());
+    m_confirmItems.insert(m_fencedEntries.begin(), m_fencedEntries.end());
     m_sentEntries.clear();
+    m_fencedEntries.clear();
     if (!unconfirmed || function.library == kLibraryAutomix) {
         noteConsoleChange();
         return;
@@ -1076,6 +1111,11 @@ bool TMemAPI::noteConsoleAnswer(int element, int param, int channel)
 {
     if (!m_confirmFence)
         return false;
+    // The answer of an expired round's request, late: it comes ahead of this round's own.
+    if (const auto late = m_lateRequests.find({element, param, channel}); late != m_lateRequests.end()) {
+        m_lateRequests.erase(late);
+        return false;
+    }
     // A report of a cell the round asked for alone cannot be told from its answer: either
     // counts once.
     const bool answer = m_roundRequests.erase({element, param, channel}) != 0;
@@ -1160,6 +1200,10 @@ void TMemAPI::noteConsoleItem(char letter, int wireItem)
         crossSentItems();
         noteConsoleChange();
     }
+    if (const auto late = m_lateItems.find({letter, wireItem}); late != m_lateItems.end()) {
+        m_lateItems.erase(late);
+        return;
+    }
     noteConsoleBlock(letter, wireItem);
     m_roundPendingItems.erase({letter, wireItem});
     if (m_confirmFence && *m_confirmFence == ConfirmFence{true, letter, wireItem, 0})
@@ -1168,6 +1212,10 @@ void TMemAPI::noteConsoleItem(char letter, int wireItem)
 
 void TMemAPI::noteConsoleOrderTable(int table)
 {
+    if (const auto late = m_lateItems.find({kOrderTableItem, table}); late != m_lateItems.end()) {
+        m_lateItems.erase(late);
+        return;
+    }
     noteConsoleBlock(kOrderTableItem, table);
     m_roundPendingItems.erase({kOrderTableItem, table});
     if (m_confirmFence && *m_confirmFence == ConfirmFence{true, kOrderTableItem, table, 0})
@@ -1180,6 +1228,9 @@ void TMemAPI::endAnsweredRound()
     // on the wire. What it asked for is asked once more; a round that asked again and lost an
     // answer too gives it up, as a round lost whole does.
     const bool retry = !m_roundVoid && !m_roundRetried && (!m_roundRequests.empty() || !m_roundPendingItems.empty());
+    // Every answer to a request sent before this round's last has come, or never will.
+    m_lateRequests.clear();
+    m_lateItems.clear();
     if (retry) {
         for (const auto& request : m_roundRequests) {
             const int element = std::get<0>(request);
@@ -1201,12 +1252,13 @@ void TMemAPI::endConfirmRound()
     m_fenced.clear();
     indexReads();
     m_fencedItems.clear();
+    m_fencedEntries.clear();
     m_roundItems.clear();
     m_roundRequests.clear();
     m_roundPendingItems.clear();
     m_roundRetried = false;
     m_roundVoid = false;
-    if (m_editsCrossed || m_dischargeDue)
+    if (m_editsCrossed || m_dischargeDue || m_dischargeAtRest)
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
 }
 
@@ -1227,6 +1279,10 @@ void TMemAPI::expireConfirmRound()
         m_unconfirmed[cell] = later == m_unconfirmed.end() ? noted : laidOver(noted, later->second);
     }
     m_sentItems.insert(m_fencedItems.begin(), m_fencedItems.end());
+    m_sentEntries.insert(m_fencedEntries.begin(), m_fencedEntries.end());
+    m_lateRequests.insert(m_roundRequests.begin(), m_roundRequests.end());
+    m_lateItems.insert(m_roundPendingItems.begin(), m_roundPendingItems.end());
+    m_dischargeAtRest = m_dischargeAtRest || keepsRecords();
     endConfirmRound();
     forgetAskedCells();
     m_roundRetried = retry;
@@ -1242,10 +1298,13 @@ void TMemAPI::resetConfirmation()
     m_sentItems.clear();
     m_fencedItems.clear();
     m_sentEntries.clear();
+    m_fencedEntries.clear();
     m_roundCells.clear();
     m_roundItems.clear();
     m_roundRequests.clear();
     m_roundPendingItems.clear();
+    m_lateRequests.clear();
+    m_lateItems.clear();
     m_roundRetried = false;
     m_roundVoid = false;
     forgetAskedCells();
@@ -1255,6 +1314,7 @@ void TMemAPI::resetConfirmation()
     forgetReads();
     m_editsCrossed = false;
     m_dischargeDue = false;
+    m_dischargeAtRest = false;
     m_confirmRested = false;
     m_confirmFence.reset();
 }
@@ -1269,7 +1329,11 @@ void TMemAPI::forgetWhatWasSent()
     const std::optional<ConfirmFence> fence = m_confirmFence;
     std::set<std::tuple<int, int, int>> requests = std::move(m_roundRequests);
     std::set<std::pair<char, int>> pending = std::move(m_roundPendingItems);
+    std::multiset<std::tuple<int, int, int>> lateRequests = std::move(m_lateRequests);
+    std::multiset<std::pair<char, int>> lateItems = std::move(m_lateItems);
     resetConfirmation();
+    m_lateRequests = std::move(lateRequests);
+    m_lateItems = std::move(lateItems);
     if (!fence)
         return;
     m_confirmFence = fence;
@@ -1296,7 +1360,7 @@ void TMemAPI::dropVoidRoundItem(char letter, int wireItem)
 bool TMemAPI::isConfirming()
 {
     std::lock_guard lock(m_mutex);
-    return m_editsCrossed || m_dischargeDue || m_confirmFence.has_value();
+    return m_editsCrossed || m_dischargeDue || m_dischargeAtRest || m_confirmFence.has_value();
 }
 
 void TMemAPI::sendConfirmRound()
@@ -1362,6 +1426,9 @@ void TMemAPI::sendConfirmRound()
     m_unconfirmed.clear();
     m_fencedItems.insert(m_sentItems.begin(), m_sentItems.end());
     m_sentItems.clear();
+    m_fencedEntries.insert(m_sentEntries.begin(), m_sentEntries.end());
+    m_sentEntries.clear();
+    m_dischargeAtRest = false;
     const std::set<std::pair<char, int>> items = std::move(m_confirmItems);
     m_confirmItems.clear();
     m_roundCells = std::move(asked);
@@ -1386,6 +1453,22 @@ void TMemAPI::sendConfirmRound()
         types.at(letter).reset();
         sendMessage(NS_Sysex::buildBulkRequest(message.data(), device, NS_Sysex::BulkRequest{letter, wireItem}),
                     message.data());
+    }
+    // After a round that expired, its answers may still come and must not end this one: it ends
+    // on a row no edit writes, of those this round does not ask already the one with the fewest
+    // answers still due.
+    if (!m_lateRequests.empty() || !m_lateItems.empty()) {
+        const Request rows[] = {{kBackupCurrentFs, NS_Sysex::kAllParameters, 0},
+                                {kBackupCurrentFs, CurrentFsParam::kCurrentFs, NS_Sysex::kAllChannels},
+                                {kBackupCurrentFs, kCurrentFsLockStatus, NS_Sysex::kAllChannels}};
+        const auto due = [&](const Request& r) {
+            const bool asked = std::any_of(requests.begin(), requests.end(), [&](const Request& other) {
+                return std::tie(other.element, other.param, other.channel) == std::tie(r.element, r.param, r.channel);
+            });
+            return asked ? std::numeric_limits<size_t>::max() : m_lateRequests.count({r.element, r.param, r.channel});
+        };
+        requests.push_back(*std::min_element(std::begin(rows), std::end(rows),
+                                             [&](const Request& a, const Request& b) { return due(a) < due(b); }));
     }
     if (requests.empty()) {
         if (!items.empty())
@@ -1451,7 +1534,7 @@ TMemAPI::ConfirmationRecords TMemAPI::confirmationRecords()
         records.roundCells += cells->size();
         records.bytes += treeBytes(*cells);
     }
-    for (const auto* items : {&m_confirmItems, &m_sentItems, &m_fencedItems, &m_sentEntries, &m_roundItems,
+    for (const auto* items : {&m_confirmItems, &m_sentItems, &m_fencedItems, &m_sentEntries, &m_fencedEntries, &m_roundItems,
                               &m_roundPendingItems})
         records.bytes += treeBytes(*items);
     return records;

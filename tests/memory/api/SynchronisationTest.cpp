@@ -450,6 +450,15 @@ protected:
             names += cellName(uint32_t(element), uint32_t(param), uint32_t(channel)) + "; ";
         return names;
     }
+    // The parameter requests since `before` but the cell the editor asks once both ends rest,
+    // whose answer ends its records.
+    int askedBesideTheRest(int before)
+    {
+        int asked = 0;
+        for (const auto& [element, param, channel] : console().parameterRequestsSince(before))
+            asked += element == int(kBackupCurrentFs) ? 0 : 1;
+        return asked;
+    }
     // Edits at the console's surface while the editor does not listen: the editor hears of
     // none of them.
     void editAtConsole(uint32_t seed, int count)
@@ -644,6 +653,14 @@ protected:
         EXPECT_TRUE(slotDifferences.empty()) << ::testing::PrintToString(slotDifferences);
         if (!differ.empty() || !slotDifferences.empty())
             ASSERT_EQ(receive(true), kTransferOk);
+    }
+    // Bulk requests the console took, of every type.
+    int allBulkRequests()
+    {
+        int count = 0;
+        for (char type = 0x20; type < 0x7f; ++type)
+            count += console().bulkRequestCount(type);
+        return count;
     }
     // Every library slot and the scene order table, named, where the two ends differ.
     std::vector<std::string> libraryDifferences()
@@ -1100,9 +1117,10 @@ TEST_F(Synchronisation, BothEndsConvergeAfterThousandsOfEditsAtOnceWithLibraryFu
     }
 }
 
-// One end editing faders, pans and ON keys alone: nothing crosses, so the editor asks the
-// console for nothing, and both ends agree.
-TEST_F(Synchronisation, EditsAtOneEndAloneAskTheConsoleForNothing)
+// One end editing faders, pans and ON keys alone: nothing crosses, so the editor asks the console
+// for nothing but the one cell whose answer, once both ends rest, ends the records of the edits;
+// the console's edits ask nothing. Both ends agree.
+TEST_F(Synchronisation, EditsAtOneEndAloneAskNothingButTheOneCellOfTheRest)
 {
     std::vector<SyncCell> hot;
     for (const SyncCell& cell : transmittedCells()) {
@@ -1121,7 +1139,7 @@ TEST_F(Synchronisation, EditsAtOneEndAloneAskTheConsoleForNothing)
         const int requests = console().parameterRequestCount();
         editInTimeAtBothEnds(atEditor ? edits : std::vector<Edit>{}, atEditor ? std::vector<Edit>{} : edits, {},
                              kHandPaceMs);
-        EXPECT_EQ(console().parameterRequestCount(), requests);
+        EXPECT_EQ(console().parameterRequestCount(), requests + (atEditor ? 1 : 0)) << requestedSince(requests);
         const std::vector<std::string> differ = carriedDifferences();
         EXPECT_TRUE(differ.empty()) << differ.size() << " cells differ: " << ::testing::PrintToString(differ);
     }
@@ -1188,6 +1206,69 @@ TEST_F(Synchronisation, EditingAtOneEndAloneAsksOnlyForWhatTheOtherEndCrossed)
             const std::vector<std::string> differ = carriedDifferences();
             EXPECT_TRUE(differ.empty()) << differ.size() << " cells differ: " << ::testing::PrintToString(differ);
         }
+    }
+}
+
+// Whatever the editor did, once both ends have rested nothing of it is in doubt any more: a change
+// at the console's surface a minute later, a fader moved or a scene recalled, asks the console at
+// most for the one cell that ended the records at the rest, and for no item.
+TEST_F(Synchronisation, AfterARestNothingTheEditorDidIsAskedAboutOnALaterConsoleChange)
+{
+    struct Case
+    {
+        const char* what;
+        int edits;
+        bool recallAtEditor;
+        bool recallAtConsole;
+    };
+    const Case kCases[] = {
+        {"one edit, then a scene recall at the console", 1, false, true},
+        {"one edit, then a fader at the console", 1, false, false},
+        {"a hundred edits, then a scene recall at the console", 100, false, true},
+        {"a hundred edits, then a fader at the console", 100, false, false},
+        {"a scene recall in the editor, then a fader at the console", 0, true, false},
+        {"a scene recall in the editor, then a scene recall at the console", 0, true, true},
+    };
+    constexpr int64_t kRestMs = 60'000;
+    const std::vector<SyncCell> cells = transmittedCells();
+    storeEqualEntriesAtTheConsole();
+    settle();
+    uint32_t seed = 761;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Edit> edits;
+        {
+            std::lock_guard lock(*api);
+            edits = randomEditsByElement(*api->memory(), cells, seed++, c.edits);
+        }
+        if (c.recallAtEditor) {
+            console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+            ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0), kStatusOk);
+            settle();
+        }
+        editInTimeAtBothEnds(edits, {}, {}, kHandPaceMs);
+        for (int64_t rested = 0; rested < kRestMs; rested += 1000)
+            passTime(1000);
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        const int requests = console().parameterRequestCount();
+        const int items = allBulkRequests();
+        if (c.recallAtConsole) {
+            ASSERT_EQ(console().libraryFunctionAtConsole(
+                          consoleLibraryFunction(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0)),
+                      kStatusOk);
+        } else {
+            ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 3, console().value(kInputFader, 0, 3) == 500 ? 600 : 500),
+                      kStatusOk);
+        }
+        settle();
+        console().setWireRate(0);
+        const int asked = console().parameterRequestCount() - requests;
+        RecordProperty("parameter_requests_run_" + std::to_string(++m_runs), asked);
+        std::printf("after a rest: %s: %d parameter requests, %d bulk requests\n", c.what, asked,
+                    allBulkRequests() - items);
+        EXPECT_LE(asked, 1) << requestedSince(requests);
+        EXPECT_EQ(allBulkRequests(), items);
+        expectBothEndsEqual();
     }
 }
 
@@ -1450,7 +1531,7 @@ TEST_F(Synchronisation, AnEditARuleTurnsBackToTheHeldValueStillReachesTheConsole
             EXPECT_EQ(api->getRawValue(int(e), int(p), int(ch)), v);
             EXPECT_EQ(console().value(e, p, ch), v);
         }
-        EXPECT_EQ(console().parameterRequestCount(), requests) << requestedSince(requests);
+        EXPECT_EQ(askedBesideTheRest(requests), 0) << requestedSince(requests);
         const std::vector<std::string> differ = carriedDifferences();
         EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
     }
@@ -1543,7 +1624,7 @@ TEST_F(Synchronisation, TheReportsOfASoloStateARuleWroteAndSentAreNoConsoleChang
         ASSERT_EQ(api->setValue(kSetupGroupSoloMasterOn, 0, 1, 1, flags, 1), 0);
         ASSERT_EQ(api->getRawValue(kBackupSolo, kSoloLocal, 0), 1);
         settle();
-        EXPECT_EQ(console().parameterRequestCount(), requests) << requestedSince(requests);
+        EXPECT_EQ(askedBesideTheRest(requests), 0) << requestedSince(requests);
         for (const uint32_t param : {kSoloLocal, kSoloInOutLocal, kSoloInOutGlobal, kSoloInOutGlobalBK}) {
             SCOPED_TRACE(cellName(kBackupSolo, param, 0));
             EXPECT_EQ(api->getRawValue(kBackupSolo, int(param), 0), console().value(kBackupSolo, param, 0));
@@ -1630,7 +1711,7 @@ TEST_F(Synchronisation, TheSoloKindTheChannelsFollowMovesWithTheEditorsEditAsAtT
         settle();
         EXPECT_EQ(console().value(kBackupSolo, kSoloInOutGlobal, 0), step.followed);
         EXPECT_EQ(api->getRawValue(kBackupSolo, kSoloInOutGlobal, 0), step.followed);
-        EXPECT_EQ(console().parameterRequestCount(), requests) << requestedSince(requests);
+        EXPECT_EQ(askedBesideTheRest(requests), 0) << requestedSince(requests);
         const std::vector<std::string> differ = carriedDifferences();
         EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
     }
@@ -1927,6 +2008,39 @@ TEST_F(Synchronisation, ARoundWhoseAnswersAreLostIsAskedAgainAfterTheRequestTime
     ASSERT_NO_FATAL_FAILURE(crossFader(4, 250, 650));
     settle();
     EXPECT_EQ(api->getRawValue(kInputFader, 0, 4), 650);
+    const std::vector<std::string> differ = carriedDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+    console().setWireRate(0);
+}
+
+// A round whose answer is held up on the console's wire past the request timeout is asked once
+// more; meanwhile the editor edits a fader the console's surface moved first. The late answer
+// arrives ahead of the retry's own and must not end the retry, which waits for the edit: the
+// console's report of its fader comes after it and still crosses the edit.
+TEST_F(Synchronisation, ALateAnswerOfAnExpiredRoundEndsNoLaterRound)
+{
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(api->setValue(kInputFader, 0, 2, 500, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, 2, 500));
+    settle();
+    // The edit before the rest is noted; its round goes out and the console's wire stands still.
+    ASSERT_EQ(api->setValue(kInputFader, 0, 2, 520, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, 2, 520));
+    const int before = console().parameterRequestCount();
+    ASSERT_TRUE(untilTheEditorAsks());
+    ASSERT_TRUE(console().nextDueMicros() >= 0) << "the answer waits on the console's wire";
+    // The request timeout passes for the editor alone: the round is asked once more, after an
+    // edit the console's surface crossed.
+    for (int64_t ms = 0; ms <= kRequestTimeoutMs; ms += kStepMs) {
+        clock.advance(kStepMs);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_NO_FATAL_FAILURE(crossFader(5, 300, 700));
+    ASSERT_TRUE(untilTheEditorAsks()) << requestedSince(before);
+    ASSERT_EQ(api->getRawValue(kInputFader, 0, 5), 700);
+    settle();
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 5), console().value(kInputFader, 0, 5)) << requestedSince(before);
+    EXPECT_EQ(console().value(kInputFader, 0, 5), 700);
     const std::vector<std::string> differ = carriedDifferences();
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
     console().setWireRate(0);
