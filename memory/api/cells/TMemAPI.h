@@ -257,6 +257,9 @@ private:
     // answer; see syncParameterTable. Each entry counts as done in the transfer's progress
     // unless counted is false.
     int runParameterTable(std::span<const TSyncTableEntry> table, bool send, bool counted = true);
+    // Asks each entry once more until two answers in a row agree: a parameter change carries no
+    // checksum, and a value damaged on the wire would be taken as the console's.
+    int askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table);
 
     // The control of the unit's effect type that a kEffect parameter stands for.
     struct EffectControl

@@ -16,6 +16,7 @@
 #include "memory/wire/SysexMessage.h"
 #include "platform/com/ComBase.h"
 
+#include <algorithm>
 #include <new>
 #include <span>
 #include <vector>
@@ -116,14 +117,53 @@ int TMemAPI::syncParameterTable(bool transmit, bool prologue, bool countOnly)
         prologue ? std::span<const TSyncTableEntry>(kPrologueTable) : std::span<const TSyncTableEntry>(kEpilogueTable);
     if (countOnly)
         return int(table.size());
-    if (!transmit || prologue)
+    if (prologue)
         return runParameterTable(table, false);
+    if (!transmit) {
+        const int asked = runParameterTable(table, false);
+        return asked != 0 ? asked : askParameterTableUntilAgreed(table);
+    }
     // The console's rules may rewrite what the epilogue sends (an input solo let go brings back
     // the output solos it had displaced), and their reports cross the later sends, which the
     // console then takes silently as what the editor holds. The table is asked for again: the
-    // answers come after every send, so the editor ends with the console's values.
+    // answers come after every send, so the editor ends with the console's values. The solo
+    // state the console's rules leave there the editor learns from those answers alone: one
+    // damaged on the wire would leave it apart, so each is asked until two agree.
     const int sent = runParameterTable(table, true);
-    return sent != 0 ? sent : runParameterTable(table, false, false);
+    return sent != 0 ? sent : askParameterTableUntilAgreed(table);
+}
+
+int TMemAPI::askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table)
+{
+    // Two answers damaged alike in a row are beyond a faulty wire's reach; a wire that damages
+    // every answer fails the transfer.
+    constexpr int kAnswersAsked = 4;
+    const auto valuesOf = [&](const TSyncTableEntry& entry) {
+        std::vector<int32_t> values;
+        const int params = entry.param < 0 ? parameterCount(entry.element) : 1;
+        const int channels = entry.channel < 0 ? channelCount(entry.element) : 1;
+        const int firstParam = std::max<int>(entry.param, 0);
+        const int firstChannel = std::max<int>(entry.channel, 0);
+        for (int p = firstParam; p < firstParam + params; ++p) {
+            for (int c = firstChannel; c < firstChannel + channels; ++c)
+                values.push_back(getRawValue(entry.element, p, c));
+        }
+        return values;
+    };
+    for (size_t i = 0; i < table.size(); ++i) {
+        std::vector<int32_t> last = valuesOf(table[i]);
+        bool agreed = false;
+        for (int asked = 0; asked < kAnswersAsked && !agreed; ++asked) {
+            if (const int code = runParameterTable(table.subspan(i, 1), false, false); code != 0)
+                return code;
+            std::vector<int32_t> now = valuesOf(table[i]);
+            agreed = now == last;
+            last = std::move(now);
+        }
+        if (!agreed)
+            return kTransferRefused;
+    }
+    return 0;
 }
 
 int TMemAPI::requestSceneUndoState()

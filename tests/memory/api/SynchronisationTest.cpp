@@ -927,6 +927,63 @@ TEST_F(Synchronisation, ATransmitLeavesBothEndsWithOneSoloStateWhateverTheConsol
     EXPECT_EQ(api->getValue(kSetupSoloChOn, kOn, int(kInput47)), 0);
 }
 
+// The console held an input solo and a bus put aside by it; the editor, offline meanwhile, soloed
+// AUX 1 and an input of its own. The console's rules rewrite the solo state as the transmit's
+// setup memory and epilogue arrive, and the editor learns the outcome only from the console's
+// messages after them, which carry no checksum: one of them lost or damaged on the wire still
+// leaves both ends equal, or the transmit says it failed.
+TEST_F(Synchronisation, ATransmitWhoseSoloReportIsLostOrDamagedEndsWithBothEndsEqual)
+{
+    using namespace SoloOnParam;
+    struct Case
+    {
+        const char* what;
+        int after; // the console's messages of the epilogue let through first
+        bool drop;
+    };
+    const Case kCases[] = {
+        {"the first report after the setup memory dropped", 0, true},
+        {"the first report after the setup memory damaged", 0, false},
+        {"the second report damaged", 1, false},
+        {"the answer of the channels' solo keys damaged", 2, false},
+        {"the answer of the channels' solo safes damaged", 3, false},
+        {"the answer of the masters' solo keys damaged", 4, false},
+        {"the answer of the group masters' backups damaged", 8, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        api->setOnline(false);
+        ASSERT_EQ(console().setValueAtConsole(kSetupSoloMasterOn, kOn, 3, 1), kStatusOk);
+        ASSERT_EQ(console().setValueAtConsole(kSetupSoloChOn, kOn, 46, 1), kStatusOk);
+        ASSERT_EQ(api->setValue(kSetupSoloMasterOn, kOn, int(kAuxMasterChannel), 1, TMemAPIBasic::allCellFlags(), 1), 0);
+        ASSERT_EQ(api->setValue(kSetupSoloChOn, kOn, 21, 1, TMemAPIBasic::allCellFlags(), 1), 0);
+        ASSERT_TRUE(waitFor([&] { return services->waitForIdle(0ms); }));
+        api->setOnline(true);
+        std::atomic<bool> armed{false};
+        progress.onUpdate = [&](int, int, const QString& label) {
+            if (label != "Configuring console: Epilogue" || armed.exchange(true))
+                return;
+            // Faults that leave a message whole pass the first ones by.
+            console().corruptNext(c.after, 1 << 20, 1);
+            if (c.drop)
+                console().dropNext(1);
+            else
+                console().corruptNext(1, -2, 1);
+        };
+        const int result = transmit();
+        progress.onUpdate = nullptr;
+        settle();
+        EXPECT_TRUE(armed);
+        const std::vector<std::string> differ = carriedDifferences();
+        if (result == kTransferOk)
+            EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+        EXPECT_TRUE(result == kTransferOk || !differ.empty()) << result;
+        // The next case starts from equal memories.
+        if (result != kTransferOk || !differ.empty())
+            ASSERT_EQ(transmit(), kTransferOk);
+    }
+}
+
 // The editor asks the console about its edits once they rest; an edit of an asked cell made
 // while the round's answers are still on the wire is newer than every value of the cell the round
 // brings, which must not undo it: the answer, and a report the console's surface made before the
