@@ -23,7 +23,9 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <random>
 #include <thread>
@@ -31,6 +33,13 @@
 namespace {
 
 constexpr int kStretchEdits = 1000;
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 // Until the editor's worker has sent every edit and the console's reports have been taken.
 void rest(TMemAPI& api, CMidiServices& services, CConsoleEmulator& console)
@@ -105,6 +114,66 @@ BENCHMARK(BM_EditsAtTheEditorAlone)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();
+
+// Single edits once the records hold some 25,000 noted cells (every cell a parameter change
+// carries, edited once, then edits without a rest): state.range(0) edits, each timed alone.
+// "slowest_ms" is the slowest edit's wall time, "slowest_cpu_ms" the most CPU time one edit took on
+// the editing thread (a busy machine's other work left out), "over_2ms" the edits whose wall time
+// passed 2 ms, "noted_cells" what the records held at the start.
+void BM_OneEditAmongManyNotedCells(benchmark::State& state)
+{
+    Link bench(0);
+    TMemAPI& api = *bench.api;
+    std::vector<SyncCell> cells;
+    for (const SyncCell& cell : synchronisedCells(api)) {
+        if (api.memory()->element(uint32_t(cell.element))->enabledFlags() & kFlagTransmit)
+            cells.push_back(cell);
+    }
+    std::mt19937 random(713);
+    const auto edit = [&](const SyncCell& cell) {
+        const CElement* element = api.memory()->element(uint32_t(cell.element));
+        const int32_t low = element->minValueFor(uint32_t(cell.param), uint32_t(cell.channel));
+        const int32_t high = element->maxValueFor(uint32_t(cell.param), uint32_t(cell.channel));
+        const int32_t value = high > low ? low + int32_t(random() % uint32_t(int64_t(high) - low + 1)) : low;
+        api.setValue(cell.element, cell.param, cell.channel, value, TMemAPIBasic::allCellFlags(), 1);
+    };
+    for (size_t i = 0; i < cells.size(); ++i) {
+        edit(cells[i]);
+        if (i % kStretchEdits == kStretchEdits - 1)
+            rest(api, *bench.link.services, bench.link.console());
+    }
+    rest(api, *bench.link.services, bench.link.console());
+    const TMemAPI::ConfirmationRecords before = api.confirmationRecords();
+    const int total = int(state.range(0));
+    double slowest = 0;
+    double slowestCpu = 0;
+    int over = 0;
+    const double cpu = processCpuSeconds();
+    double editingSeconds = 0;
+    for (auto _ : state) {
+        for (int made = 0; made < total; ++made) {
+            const SyncCell& cell = cells[random() % cells.size()];
+            QElapsedTimer one;
+            const double cpuBefore = threadCpuMs();
+            one.start();
+            edit(cell);
+            const double ms = double(one.nsecsElapsed()) / 1e6;
+            slowestCpu = std::max(slowestCpu, threadCpuMs() - cpuBefore);
+            editingSeconds += ms / 1e3;
+            slowest = std::max(slowest, ms);
+            over += ms > 2.0 ? 1 : 0;
+            if (made % kStretchEdits == kStretchEdits - 1)
+                rest(api, *bench.link.services, bench.link.console());
+        }
+    }
+    state.counters["noted_cells"] = double(before.notedCells);
+    state.counters["slowest_ms"] = slowest;
+    state.counters["slowest_cpu_ms"] = slowestCpu;
+    state.counters["over_2ms"] = over;
+    state.counters["us_per_edit"] = editingSeconds * 1e6 / total;
+    state.counters["cpu_us_per_edit"] = (processCpuSeconds() - cpu) * 1e6 / total;
+}
+BENCHMARK(BM_OneEditAmongManyNotedCells)->Arg(100000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

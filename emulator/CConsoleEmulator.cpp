@@ -617,7 +617,7 @@ void CConsoleEmulator::runTimers(int64_t now)
     m_wire.advance(now);
 }
 
-int64_t CConsoleEmulator::nextDueMicros() const
+int64_t CConsoleEmulator::nextDueMicros(bool heartbeat) const
 {
     std::lock_guard lock(m_lock);
     int64_t next = m_wire.nextDueMicros();
@@ -625,7 +625,7 @@ int64_t CConsoleEmulator::nextDueMicros() const
         if (next < 0 || at < next)
             next = at;
     };
-    if (m_heartbeatPeriod > 0)
+    if (heartbeat && m_heartbeatPeriod > 0)
         earlier(m_nextHeartbeat);
     for (const auto& [key, stream] : m_meterStreams)
         earlier(std::min(stream.next, stream.until));

@@ -71,8 +71,8 @@ public:
     // Sends the heartbeat when it is due and delivers the output whose time has come.
     void poll();
     // Time of the next timed work (heartbeat or output), for a driver that sleeps till then; -1
-    // when nothing waits.
-    int64_t nextDueMicros() const;
+    // when nothing waits. Without the heartbeat: only what the console has to say.
+    int64_t nextDueMicros(bool heartbeat = true) const;
     int64_t nowMicros() const { return m_clock.nowMicros(); }
     // Called, under the emulator's mutex, whenever timed work may have come sooner (a message
     // taken, an edit at the surface, a new heartbeat period): a sleeping driver then looks

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -392,6 +393,8 @@ private:
     void endConfirmRound();
     // Something the editor sent is noted: a round ends it once both ends have rested.
     void noteSentToConsole();
+    // A recall the editor sent: it is the latest write of the cells it wrote.
+    void noteRecallWrites();
     bool keepsRecords() const;
     // No answer of the open round for the link's request timeout: it is taken as lost.
     void expireConfirmRound();
@@ -454,6 +457,11 @@ private:
     std::vector<std::vector<uint16_t>> m_readersNear;
     size_t m_readerEntries = 0;      // in m_readersNear
     size_t m_readerEntriesStale = 0; // of them, at most, that no longer stand for reads kept
+    // The sweep that drops stale entries, a few lists at each edit: the list it is in (none:
+    // no sweep), the entry it has reached there, and the stale count when it began.
+    size_t m_relistNear = SIZE_MAX;
+    size_t m_relistAt = 0;
+    size_t m_staleBeforeRelist = 0;
     std::vector<uint32_t> m_cellKeyBase; // the first key of each element's cells, and the end
     std::set<std::tuple<int, int, int>> m_readingAny;
     // The cells the edit in progress read and changed, while setValue or pairChannels records

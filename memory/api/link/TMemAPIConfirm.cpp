@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
@@ -226,6 +227,8 @@ constexpr uint32_t kNoCellKey = std::numeric_limits<uint32_t>::max();
 constexpr uint32_t kReadersNear = 8;
 // The entries of those lists that may stand for reads no longer kept, beyond a quarter of the rest.
 constexpr size_t kReaderEntriesSpare = 4096;
+// The entries (and lists) a sweep of the stale ones looks at in one edit: some microseconds.
+constexpr size_t kRelistEntriesAtOnce = 512;
 
 // A read while it is worked on: the cell's key above the value's 32 bits.
 uint64_t packedRead(uint32_t key, int32_t value) { return uint64_t(key) << 32 | uint32_t(value); }
@@ -492,6 +495,7 @@ void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
     case NS_Sysex::kFunctionRecall:
         for (const auto& item : itemsRecalledBy(function, libraryOf(kLibraryScene)))
             m_sentItems.insert(item);
+        noteRecallWrites();
         break;
     case NS_Sysex::kFunctionStore:
         for (const auto& slot : slotsStoredBy(function))
@@ -511,6 +515,29 @@ void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
     default: return;
     }
     noteSentToConsole();
+}
+
+void TMemAPI::noteRecallWrites()
+{
+    // The recall, here already, wrote over what the editor's rules wrote before it; the console
+    // runs it after those edits and reports none of its own writes. The reports of the earlier
+    // writes still on their way are older than the recall: its value is the cell's latest write.
+    // Taken as changes, they put the recall in doubt (a scene recalled among edits faster than
+    // the console's wire asked 69 cells and the scene).
+    const auto recalled = [&](const Cell& cell, NotedCell& noted) {
+        const int32_t held = heldValue(cell);
+        if (noted.sent || noted.ruleValues.empty() || noted.ruleValues.back() == held)
+            return;
+        if (noted.ruleValues.size() == kRuleValuesKept)
+            noted.ruleValues.erase(noted.ruleValues.begin());
+        noted.ruleValues.push_back(held);
+    };
+    for (auto& [cell, noted] : m_unconfirmed)
+        recalled(cell, noted);
+    for (auto& [cell, noted] : m_fenced) {
+        if (!m_unconfirmed.contains(cell))
+            recalled(cell, noted);
+    }
 }
 
 void TMemAPI::noteSentCurrentItem(int library, int channelKind, int index)
@@ -743,21 +770,57 @@ void TMemAPI::forgetReader(const NotedCell& noted)
 
 void TMemAPI::relistReadersIfStale()
 {
-    // Counted stale is at least as many as are: once they may be a quarter of the rest, the
-    // lists are made again from the noted cells, to their size.
-    const size_t listed = m_readerEntries - std::min(m_readerEntries, m_readerEntriesStale);
-    if (m_readerEntriesStale <= listed / 4 + kReaderEntriesSpare)
-        return;
-    for (std::vector<uint16_t>& readers : m_readersNear)
-        readers = std::vector<uint16_t>();
-    m_readerEntries = 0;
-    m_readerEntriesStale = 0;
-    for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
-        for (const auto& [cell, noted] : *cells)
-            listReader(cellKey(cell), workedReads(noted.reads));
+    // Counted stale is at least as many as are: once they may be a quarter of the rest, a sweep
+    // drops from the lists the noted cells that no longer read near them, and fits each list to
+    // its size. It looks at a bounded number of entries at each edit, so that no edit holds the
+    // mutex, which the MIDI thread waits on, for long: made again at once, 100,000 entries took
+    // 29 ms. Entries that went stale during the sweep may stand in lists it had passed.
+    if (m_relistNear == SIZE_MAX) {
+        const size_t listed = m_readerEntries - std::min(m_readerEntries, m_readerEntriesStale);
+        if (m_readerEntriesStale <= listed / 4 + kReaderEntriesSpare)
+            return;
+        m_relistNear = 0;
+        m_relistAt = 0;
+        m_staleBeforeRelist = m_readerEntriesStale;
     }
-    for (std::vector<uint16_t>& readers : m_readersNear)
+    const auto readsNear = [&](uint16_t reader, uint32_t near) {
+        const Cell written = cellOfKey(reader);
+        for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
+            const auto found = cells->find(written);
+            if (found == cells->end() || found->second.reads.empty())
+                continue;
+            const std::vector<uint32_t>& kept = found->second.reads;
+            const auto first = kept.begin() + 1;
+            const auto last = first + kept[0];
+            const auto read = std::lower_bound(first, last, (near * kReadersNear) << kValueBits);
+            if (read != last && (*read >> kValueBits) / kReadersNear == near)
+                return true;
+        }
+        return false;
+    };
+    size_t looked = 0;
+    while (m_relistNear < m_readersNear.size() && looked < kRelistEntriesAtOnce) {
+        std::vector<uint16_t>& readers = m_readersNear[m_relistNear];
+        size_t kept = m_relistAt;
+        size_t at = m_relistAt;
+        for (; at < readers.size() && looked < kRelistEntriesAtOnce; ++at, ++looked) {
+            if (readsNear(readers[at], uint32_t(m_relistNear)))
+                readers[kept++] = readers[at];
+        }
+        m_readerEntries -= at - kept;
+        readers.erase(readers.begin() + std::ptrdiff_t(kept), readers.begin() + std::ptrdiff_t(at));
+        m_relistAt = kept;
+        if (m_relistAt < readers.size())
+            break;
         readers.shrink_to_fit();
+        ++m_relistNear;
+        m_relistAt = 0;
+        ++looked;
+    }
+    if (m_relistNear < m_readersNear.size())
+        return;
+    m_relistNear = SIZE_MAX;
+    m_readerEntriesStale -= std::min(m_readerEntriesStale, m_staleBeforeRelist);
 }
 
 void TMemAPI::listReader(uint32_t written, const std::vector<uint64_t>& reads)
@@ -958,6 +1021,7 @@ void TMemAPI::forgetReads()
         readers = std::vector<uint16_t>();
     m_readerEntries = 0;
     m_readerEntriesStale = 0;
+    m_relistNear = SIZE_MAX;
     m_readingAny.clear();
 }
 

@@ -342,7 +342,8 @@ protected:
         int behind = 0;
         for (;;) {
             const int received = console().receivedCount();
-            const int64_t due = console().nextDueMicros();
+            // The console's heartbeat, when it beats, is always due: it is no traffic of the edits.
+            const int64_t due = console().nextDueMicros(false);
             const bool idle = services->waitForIdle(0ms) && api->changeDispatcher()->isIdle() && due < 0
                 && !api->isConfirming();
             quiet = idle && received == lastReceived ? quiet + 1 : 0;
@@ -641,6 +642,45 @@ protected:
             editorMidway(5 * n / 6, NS_Sysex::kFunctionRecall, kLibraryChannel, 3, 0, 11),
             editorMidway(11 * n / 12, NS_Sysex::kFunctionStore, kLibraryChannel, 10, 0, 12),
         };
+    }
+    // The console present, as in a session: its heartbeat beats, and the editor has heard it.
+    void beatAndWaitForTheConsole()
+    {
+        console().setHeartbeatPeriod(CConsoleEmulator::kDefaultHeartbeatMicros);
+        for (int step = 0; step < 300 && !api->isConsolePresent(); ++step)
+            passTime(kStepMs);
+        ASSERT_TRUE(api->isConsolePresent());
+    }
+    // Over n edits, the library operations of the hands at each end: at the console's surface a
+    // channel and a scene stored, a scene and a channel recalled; at the editor a scene and a
+    // channel recalled, a channel stored, a channel copied and pasted, and the last edit undone.
+    // The channels and slots move with the seed.
+    std::vector<Midway> itemOperationsMidway(size_t n, bool atEditor, bool atConsole, uint32_t seed)
+    {
+        std::vector<Midway> midway;
+        const int channel = int(seed % 8);
+        if (atConsole) {
+            midway.push_back(consoleMidway(n / 10, consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryChannel,
+                                                                          8, 0, channel)));
+            midway.push_back(consoleMidway(n / 5, consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene,
+                                                                         9 + int(seed % 3), 0, 0)));
+            midway.push_back(
+                consoleMidway(2 * n / 5, consoleLibraryFunction(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0)));
+            midway.push_back(consoleMidway(
+                3 * n / 5, consoleLibraryFunction(NS_Sysex::kFunctionRecall, kLibraryChannel, 3, 0, channel + 8)));
+        }
+        if (atEditor) {
+            midway.push_back(editorMidway(n / 4, NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0));
+            midway.push_back(editorMidway(n / 3, NS_Sysex::kFunctionRecall, kLibraryChannel, 3, 0, channel + 16));
+            midway.push_back(editorMidway(n / 2, NS_Sysex::kFunctionStore, kLibraryChannel, 10, 0, channel + 24));
+            midway.push_back({2 * n / 3, false, [this, channel] {
+                                  EXPECT_EQ(api->copyChannel(channel + 1), 0);
+                                  EXPECT_EQ(api->pasteChannel(channel + 32), 0);
+                              }});
+            midway.push_back({4 * n / 5, false, [this] { api->doUndo(); }});
+        }
+        std::sort(midway.begin(), midway.end(), [](const Midway& a, const Midway& b) { return a.at < b.at; });
+        return midway;
     }
     // Every carried cell and every library slot equal at both ends; the next run starts from
     // equal memories whatever this one left.
@@ -1133,6 +1173,7 @@ TEST_F(Synchronisation, BothEndsConvergeAfterThousandsOfEditsAtOnceWithLibraryFu
         {"disjoint elements, even ones at the editor, odd ones at the console", Split::kDisjoint},
         {"24 hot cells at both ends: the faders, pans and ON keys of inputs 1-8", Split::kHotCells},
     };
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
 
     const int editsPerEnd = stressEditsPerEnd();
     const size_t n = size_t(editsPerEnd);
@@ -1266,6 +1307,26 @@ TEST_F(Synchronisation, EditingAtOneEndAloneAsksOnlyForWhatTheOtherEndCrossed)
     }
 }
 
+// A scene recalled in the editor's Library window among its edits, which come faster than the
+// console's wire: the console's reports of what the editor's rules wrote before the recall are
+// still on their way when the recall writes over those cells here. The console runs the recall
+// after those edits, so the reports are older than it and cross nothing: the editor alone asks
+// only the cell of the rest, and both ends hold the same.
+TEST_F(Synchronisation, ASceneRecalledAmongTheEditorsEditsIsNotCrossedByTheReportsOfEditsBeforeIt)
+{
+    ASSERT_NO_FATAL_FAILURE(storeEqualEntriesAtTheConsole());
+    settle();
+    std::vector<Edit> edits;
+    {
+        std::lock_guard lock(*api);
+        edits = randomEditsByElement(*api->memory(), transmittedCells(), 731501, 2000);
+    }
+    const int before = console().parameterRequestCount();
+    editInTimeAtBothEnds(edits, {}, {editorMidway(edits.size() / 4, NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0)});
+    EXPECT_EQ(askedBesideTheRest(before), 0) << requestedSince(before);
+    expectBothEndsEqual();
+}
+
 // Whatever the editor did, once both ends have rested nothing of it is in doubt any more: a change
 // at the console's surface a minute later, a fader moved or a scene recalled, asks the console at
 // most for the one cell that ended the records at the rest, and for no item.
@@ -1389,11 +1450,14 @@ TEST_F(Synchronisation, TheRecordsBehindTheConfirmationStayAsSmallAsWhatTheyHold
 }
 
 // A long session, block after block of edits over every cell a parameter change carries: at the
-// editor alone, at the console's surface alone, and at both at once. After each block both ends
-// rest and hold the same value in every carried cell: an edit, a report or a rule's write that one
-// end takes and the other does not stays apart for the rest of the session, however rare. The
-// requests each block cost are recorded; alone, the editor asks only the one cell of the rest that
-// ends the records of many edits.
+// editor alone, at the console's surface alone, and at both at once, with the console present (its
+// heartbeat beating) and the library operations of each end's hands among the edits: scenes and
+// channels stored and recalled at the console's surface; scenes and channels recalled, a channel
+// stored, a channel copied and pasted and the last edit undone at the editor. After each block
+// both ends rest and hold the same value in every carried cell and every library slot: an edit, a
+// report or a rule's write that one end takes and the other does not stays apart for the rest of
+// the session, however rare. The requests each block cost are recorded; alone, the editor asks
+// only the one cell of the rest that ends the records of many edits.
 TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBoth)
 {
     struct Hands
@@ -1411,6 +1475,9 @@ TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBot
     const int blocks = soakBlocks(2);
     const int editsPerBlock = stressEditsPerEnd();
     const std::vector<SyncCell> cells = transmittedCells();
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    ASSERT_NO_FATAL_FAILURE(storeEqualEntriesAtTheConsole());
+    settle();
     for (const Hands& hands : kHands) {
         if (!soakRunsHands(hands.name))
             continue;
@@ -1431,19 +1498,24 @@ TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBot
                     std::lock_guard lock(*api);
                     atEditor = randomEditsByElement(*api->memory(), cells, blockSeed + 500, editsPerBlock);
                 }
+                const std::vector<Midway> midway =
+                    itemOperationsMidway(size_t(editsPerBlock), hands.atEditor, hands.atConsole, blockSeed);
                 const int before = console().parameterRequestCount();
-                editInTimeAtBothEnds(atEditor, atConsole, {});
+                editInTimeAtBothEnds(atEditor, atConsole, midway);
+                EXPECT_TRUE(api->isConsolePresent());
                 const int requests = console().parameterRequestCount() - before;
                 const std::vector<std::string> differ = carriedDifferences();
+                const std::vector<std::string> slotsApart = libraryDifferences();
                 RecordProperty("soak_requests_run_" + std::to_string(++m_runs), requests);
                 RecordProperty("soak_cells_apart_run_" + std::to_string(m_runs), int(differ.size()));
-                std::printf("soak: %s, seed %u, block %d: %zu cells apart, %d requests\n", hands.what, seed, block,
-                            differ.size(), requests);
+                std::printf("soak: %s, seed %u, block %d: %zu cells and %zu slots apart, %d requests\n", hands.what,
+                            seed, block, differ.size(), slotsApart.size(), requests);
                 EXPECT_TRUE(differ.empty()) << differ.size() << " cells differ: " << ::testing::PrintToString(differ);
+                EXPECT_TRUE(slotsApart.empty()) << ::testing::PrintToString(slotsApart);
                 // The editor alone asks only about what its own edits cannot tell: at most 1 %.
                 EXPECT_LE(requests, hands.atConsole ? editsPerBlock / 2 : editsPerBlock / 100)
                     << requestedSince(before);
-                apart = apart || !differ.empty();
+                apart = apart || !differ.empty() || !slotsApart.empty();
             }
             // The next run starts from equal memories whatever this one left.
             if (apart)
