@@ -593,7 +593,8 @@ void TMemAPI::releaseOrderTable(int library)
 bool TMemAPI::anythingUnconfirmed() const
 {
     return !m_unconfirmed.empty() || !m_fenced.empty() || !m_sentItems.empty() || !m_fencedItems.empty()
-        || !m_sentEntries.empty() || !m_fencedEntries.empty() || !m_confirmCells.empty() || !m_confirmItems.empty() || m_editsCrossed || m_confirmFence;
+        || !m_sentEntries.empty() || !m_fencedEntries.empty() || !m_confirmCells.empty() || !m_confirmItems.empty()
+        || m_editsCrossed || m_confirmFence;
 }
 
 void TMemAPI::crossSentItems()
@@ -1173,13 +1174,13 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
 
 bool TMemAPI::noteConsoleAnswer(int element, int param, int channel)
 {
-    if (!m_confirmFence)
-        return false;
-    // The answer of an expired round's request, late: it comes ahead of this round's own.
+    // The answer of an expired round's request, late: it comes ahead of any later round's own.
     if (const auto late = m_lateRequests.find({element, param, channel}); late != m_lateRequests.end()) {
         m_lateRequests.erase(late);
         return false;
     }
+    if (!m_confirmFence)
+        return false;
     // A report of a cell the round asked for alone cannot be told from its answer: either
     // counts once.
     const bool answer = m_roundRequests.erase({element, param, channel}) != 0;
@@ -1598,8 +1599,8 @@ TMemAPI::ConfirmationRecords TMemAPI::confirmationRecords()
         records.roundCells += cells->size();
         records.bytes += treeBytes(*cells);
     }
-    for (const auto* items : {&m_confirmItems, &m_sentItems, &m_fencedItems, &m_sentEntries, &m_fencedEntries, &m_roundItems,
-                              &m_roundPendingItems})
+    for (const auto* items : {&m_confirmItems, &m_sentItems, &m_fencedItems, &m_sentEntries, &m_fencedEntries,
+                              &m_roundItems, &m_roundPendingItems})
         records.bytes += treeBytes(*items);
     return records;
 }

@@ -16,7 +16,6 @@
 #include "memory/wire/SysexMessage.h"
 #include "platform/com/ComBase.h"
 
-#include <algorithm>
 #include <new>
 #include <span>
 #include <vector>
@@ -28,6 +27,20 @@ constexpr int kWireAll = 0x7F;
 uint32_t wholeChunks(uint32_t bytes)
 {
     return (bytes + kAutomixBlockBytes - 1) / kAutomixBlockBytes * kAutomixBlockBytes;
+}
+
+// The values of an entry's cells, parameter by parameter, as its message carries them.
+void entryValues(TMemAPI& api, const TSyncTableEntry& entry, std::vector<int32_t>& values)
+{
+    values.clear();
+    const int params = entry.param < 0 ? api.parameterCount(entry.element) : 1;
+    const int channels = entry.channel < 0 ? api.channelCount(entry.element) : 1;
+    const int firstParam = entry.param < 0 ? 0 : entry.param;
+    const int firstChannel = entry.channel < 0 ? 0 : entry.channel;
+    for (int p = firstParam; p < firstParam + params; ++p) {
+        for (int c = firstChannel; c < firstChannel + channels; ++c)
+            values.push_back(api.getValue(entry.element, p, c));
+    }
 }
 
 } // namespace
@@ -138,27 +151,17 @@ int TMemAPI::askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table
     // Two answers damaged alike in a row are beyond a faulty wire's reach; a wire that damages
     // every answer fails the transfer.
     constexpr int kAnswersAsked = 4;
-    const auto valuesOf = [&](const TSyncTableEntry& entry) {
-        std::vector<int32_t> values;
-        const int params = entry.param < 0 ? parameterCount(entry.element) : 1;
-        const int channels = entry.channel < 0 ? channelCount(entry.element) : 1;
-        const int firstParam = std::max<int>(entry.param, 0);
-        const int firstChannel = std::max<int>(entry.channel, 0);
-        for (int p = firstParam; p < firstParam + params; ++p) {
-            for (int c = firstChannel; c < firstChannel + channels; ++c)
-                values.push_back(getRawValue(entry.element, p, c));
-        }
-        return values;
-    };
+    std::vector<int32_t> now;
     for (size_t i = 0; i < table.size(); ++i) {
-        std::vector<int32_t> last = valuesOf(table[i]);
+        std::vector<int32_t> last;
+        entryValues(*this, table[i], last);
         bool agreed = false;
         for (int asked = 0; asked < kAnswersAsked && !agreed; ++asked) {
             if (const int code = runParameterTable(table.subspan(i, 1), false, false); code != 0)
                 return code;
-            std::vector<int32_t> now = valuesOf(table[i]);
+            entryValues(*this, table[i], now);
             agreed = now == last;
-            last = std::move(now);
+            last.swap(now);
         }
         if (!agreed)
             return kTransferRefused;
@@ -225,13 +228,7 @@ int TMemAPI::runParameterTable(std::span<const TSyncTableEntry> table, bool send
             continue;
         }
 
-        values.clear();
-        const int firstParam = entry.param < 0 ? 0 : entry.param;
-        const int firstChannel = entry.channel < 0 ? 0 : entry.channel;
-        for (int p = firstParam; p < firstParam + params; ++p) {
-            for (int c = firstChannel; c < firstChannel + channels; ++c)
-                values.push_back(getValue(entry.element, p, c));
-        }
+        entryValues(*this, entry, values);
         message.resize(size_t(NS_Sysex::parameterMessageCapacity(int(values.size()))));
         const int length =
             NS_Sysex::buildParameterValues(message.data(), device, cell, values.data(), int(values.size()));

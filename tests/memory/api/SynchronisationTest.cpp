@@ -995,8 +995,9 @@ TEST_F(Synchronisation, ATransmitWhoseSoloReportIsLostOrDamagedEndsWithBothEndsE
         api->setOnline(false);
         ASSERT_EQ(console().setValueAtConsole(kSetupSoloMasterOn, kOn, 3, 1), kStatusOk);
         ASSERT_EQ(console().setValueAtConsole(kSetupSoloChOn, kOn, 46, 1), kStatusOk);
-        ASSERT_EQ(api->setValue(kSetupSoloMasterOn, kOn, int(kAuxMasterChannel), 1, TMemAPIBasic::allCellFlags(), 1), 0);
-        ASSERT_EQ(api->setValue(kSetupSoloChOn, kOn, 21, 1, TMemAPIBasic::allCellFlags(), 1), 0);
+        const uint32_t flags = TMemAPIBasic::allCellFlags();
+        ASSERT_EQ(api->setValue(kSetupSoloMasterOn, kOn, int(kAuxMasterChannel), 1, flags, 1), 0);
+        ASSERT_EQ(api->setValue(kSetupSoloChOn, kOn, 21, 1, flags, 1), 0);
         ASSERT_TRUE(waitFor([&] { return services->waitForIdle(0ms); }));
         api->setOnline(true);
         std::atomic<bool> armed{false};
@@ -1322,7 +1323,8 @@ TEST_F(Synchronisation, ASceneRecalledAmongTheEditorsEditsIsNotCrossedByTheRepor
         edits = randomEditsByElement(*api->memory(), transmittedCells(), 731501, 2000);
     }
     const int before = console().parameterRequestCount();
-    editInTimeAtBothEnds(edits, {}, {editorMidway(edits.size() / 4, NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0)});
+    editInTimeAtBothEnds(edits, {},
+                         {editorMidway(edits.size() / 4, NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0)});
     EXPECT_EQ(askedBesideTheRest(before), 0) << requestedSince(before);
     expectBothEndsEqual();
 }
@@ -1375,8 +1377,8 @@ TEST_F(Synchronisation, AfterARestNothingTheEditorDidIsAskedAboutOnALaterConsole
                           consoleLibraryFunction(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0)),
                       kStatusOk);
         } else {
-            ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 3, console().value(kInputFader, 0, 3) == 500 ? 600 : 500),
-                      kStatusOk);
+            const int32_t fader = console().value(kInputFader, 0, 3) == 500 ? 600 : 500;
+            ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 3, fader), kStatusOk);
         }
         settle();
         console().setWireRate(0);
