@@ -33,6 +33,7 @@
 #include <set>
 #include <span>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 class CElement;
@@ -240,6 +241,43 @@ public:
         std::vector<uint32_t> reads;
         std::vector<int32_t> ruleValues;
     };
+    // The noted cells by cell, and by cellKey for the walks over the reader lists, which run
+    // under the API mutex for each console change: a look-up there is a load, not a tree walk.
+    class NotedCells
+    {
+    public:
+        using Map = std::map<std::tuple<int, int, int>, NotedCell>;
+        explicit NotedCells(TMemAPI& api) : m_api(api) {}
+        NotedCell& operator[](const std::tuple<int, int, int>& cell);
+        const NotedCell* atKey(uint32_t key) const
+        {
+            const auto found = m_byKey.find(key);
+            return found == m_byKey.end() ? nullptr : found->second;
+        }
+        Map::iterator find(const std::tuple<int, int, int>& cell) { return m_cells.find(cell); }
+        Map::const_iterator find(const std::tuple<int, int, int>& cell) const { return m_cells.find(cell); }
+        bool contains(const std::tuple<int, int, int>& cell) const { return m_cells.contains(cell); }
+        Map::iterator begin() { return m_cells.begin(); }
+        Map::iterator end() { return m_cells.end(); }
+        Map::const_iterator begin() const { return m_cells.begin(); }
+        Map::const_iterator end() const { return m_cells.end(); }
+        bool empty() const { return m_cells.empty(); }
+        size_t size() const { return m_cells.size(); }
+        void erase(Map::iterator at);
+        void clear();
+        const Map& cells() const { return m_cells; }
+        // The hashed index: its buckets, and a node of a key, its cell and the link.
+        // An empty one allocates nothing.
+        size_t indexBytes() const
+        {
+            return m_byKey.bucket_count() > 1 ? m_byKey.bucket_count() * sizeof(void*) + m_byKey.size() * 32 : 0;
+        }
+
+    private:
+        TMemAPI& m_api;
+        Map m_cells;
+        std::unordered_map<uint32_t, NotedCell*> m_byKey; // in proportion to the cells: a session may note few
+    };
 
 protected:
     bool collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records) override;
@@ -444,8 +482,8 @@ private:
     // wire item); whether a console change crossed them; and the open round's last request: a
     // parameter request (element, parameter or kAllParameters, channel or kAllChannels) or a
     // bulk request (letter, wire item).
-    std::map<std::tuple<int, int, int>, NotedCell> m_unconfirmed;
-    std::map<std::tuple<int, int, int>, NotedCell> m_fenced; // the same, edited before the open round
+    NotedCells m_unconfirmed{*this};
+    NotedCells m_fenced{*this}; // the same, edited before the open round
     // Which noted cells read a cell: one bit a cell (by cellKey), set for each cell a noted cell
     // was read from, until a round ends; and for each run of kReadersNear cells, the keys of the
     // noted cells that read any of them, sorted. Entries of cells noted no longer, or no longer

@@ -616,7 +616,7 @@ void TMemAPI::noteConsoleChange(int element, int param, int channel)
     // at the console may be one a rule works from (a pair, group or link setting, a fader a solo
     // waits on, a monitor bus a solo counts).
     const Cell cell{element, param, channel};
-    const auto sent = [&](const std::map<Cell, NotedCell>& cells) {
+    const auto sent = [&](const NotedCells& cells) {
         const auto found = cells.find(cell);
         return found == cells.end() ? std::optional<bool>{} : std::optional<bool>{found->second.sent};
     };
@@ -647,33 +647,42 @@ void TMemAPI::crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, st
     // answer judges those since.
     if (changed.empty())
         return;
-    std::set<Cell> crossed;
-    const auto inDoubt = [&](const Cell& written, uint32_t read, std::optional<int32_t> held) {
-        if (crossed.contains(written) || settled.contains(written))
-            return;
-        if (m_confirmCells.contains(written) || m_roundCells.contains(written)) {
-            crossed.insert(written);
-            return;
-        }
-        for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
-            const auto found = cells->find(written);
-            if (found != cells->end() && readOtherwise(found->second, read, held)) {
-                crossed.insert(written);
-                // A write the console has answered holds there what it holds here: only the
-                // edits that read another value before it may have met the console's value.
-                if (!found->second.sent && found->second.ruleValues.empty()) {
-                    changed.emplace_back(written, heldValue(written));
-                    return;
-                }
-                m_confirmCells.insert(written);
-                changed.emplace_back(written, std::nullopt);
-                return;
-            }
-        }
-    };
+    // The noted cells crossed in this walk, and those settled, by key: a reader met again in
+    // another list costs a bit, not a look at its reads. Most readers read the cell with the
+    // value it holds: they are passed over before any cell is made of their key.
     const uint32_t first = cellKey(changed.front().first);
-    for (const Cell& written : m_readingAny)
-        inDoubt(written, first, std::nullopt);
+    std::vector<uint64_t> passed(m_cellKeyBase.back() / 64 + 1);
+    const auto isPassed = [&](uint32_t key) { return (passed[key / 64] >> (key % 64)) & 1; };
+    const auto pass = [&](uint32_t key) { passed[key / 64] |= uint64_t(1) << (key % 64); };
+    for (const Cell& cell : settled) {
+        if (const uint32_t key = cellKey(cell); key != kNoCellKey)
+            pass(key);
+    }
+    const auto inDoubt = [&](uint32_t key, uint32_t read, std::optional<int32_t> held) {
+        const NotedCell* later = m_unconfirmed.atKey(key);
+        const NotedCell* earlier = m_fenced.atKey(key);
+        const NotedCell* otherwise = later && readOtherwise(*later, read, held) ? later
+            : earlier && readOtherwise(*earlier, read, held)                   ? earlier
+                                                                                : nullptr;
+        if (!otherwise)
+            return;
+        pass(key);
+        const Cell written = cellOfKey(key);
+        if (m_confirmCells.contains(written) || m_roundCells.contains(written))
+            return;
+        // A write the console has answered holds there what it holds here: only the edits that
+        // read another value before it may have met the console's value.
+        if (!otherwise->sent && otherwise->ruleValues.empty()) {
+            changed.emplace_back(written, heldValue(written));
+            return;
+        }
+        m_confirmCells.insert(written);
+        changed.emplace_back(written, std::nullopt);
+    };
+    for (const Cell& written : m_readingAny) {
+        if (const uint32_t key = cellKey(written); key != kNoCellKey && !isPassed(key))
+            inDoubt(key, first, std::nullopt);
+    }
     m_readingAny.clear(); // in doubt now, every one
     while (!changed.empty()) {
         const uint32_t read = cellKey(changed.back().first);
@@ -682,16 +691,39 @@ void TMemAPI::crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, st
         if (!isMarkedRead(read))
             continue;
         for (const uint16_t reader : m_readersNear[read / kReadersNear]) {
-            const Cell written = cellOfKey(reader);
-            for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
-                const auto found = cells->find(written);
-                if (found != cells->end() && valueRead(found->second, read)) {
-                    inDoubt(written, read, held);
-                    break;
-                }
-            }
+            if (isPassed(reader))
+                continue;
+            const NotedCell* later = m_unconfirmed.atKey(reader);
+            const NotedCell* earlier = m_fenced.atKey(reader);
+            if ((later && valueRead(*later, read)) || (earlier && valueRead(*earlier, read)))
+                inDoubt(reader, read, held);
         }
     }
+}
+
+TMemAPI::NotedCell& TMemAPI::NotedCells::operator[](const std::tuple<int, int, int>& cell)
+{
+    const auto [at, added] = m_cells.try_emplace(cell);
+    if (added) {
+        if (const uint32_t key = m_api.cellKey(cell); key != kNoCellKey)
+            m_byKey[key] = &at->second;
+    }
+    return at->second;
+}
+
+void TMemAPI::NotedCells::erase(Map::iterator at)
+{
+    m_byKey.erase(m_api.cellKey(at->first));
+    m_cells.erase(at);
+    if (m_cells.empty())
+        m_byKey = decltype(m_byKey)();
+}
+
+void TMemAPI::NotedCells::clear()
+{
+    m_cells.clear();
+    // Its buckets go with it: the next round may note a few cells.
+    m_byKey = decltype(m_byKey)();
 }
 
 uint32_t TMemAPI::cellKey(const std::tuple<int, int, int>& cell)
@@ -1585,7 +1617,7 @@ TMemAPI::ConfirmationRecords TMemAPI::confirmationRecords()
     ConfirmationRecords records;
     for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
         records.notedCells += cells->size();
-        records.bytes += treeBytes(*cells);
+        records.bytes += treeBytes(cells->cells()) + cells->indexBytes();
         for (const auto& [cell, noted] : *cells) {
             records.reads += noted.reads.empty() ? 0 : noted.reads[0];
             records.bytes += noted.reads.capacity() * sizeof(uint32_t) + noted.ruleValues.capacity() * sizeof(int32_t);
