@@ -658,12 +658,8 @@ void TMemAPI::crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, st
         if (const uint32_t key = cellKey(cell); key != kNoCellKey)
             pass(key);
     }
-    const auto inDoubt = [&](uint32_t key, uint32_t read, std::optional<int32_t> held) {
-        const NotedCell* later = m_unconfirmed.atKey(key);
-        const NotedCell* earlier = m_fenced.atKey(key);
-        const NotedCell* otherwise = later && readOtherwise(*later, read, held) ? later
-            : earlier && readOtherwise(*earlier, read, held)                   ? earlier
-                                                                                : nullptr;
+    // otherwise: the record of the reader that read the cell with another value than held.
+    const auto inDoubt = [&](uint32_t key, const NotedCell* otherwise) {
         if (!otherwise)
             return;
         pass(key);
@@ -680,8 +676,13 @@ void TMemAPI::crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, st
         changed.emplace_back(written, std::nullopt);
     };
     for (const Cell& written : m_readingAny) {
-        if (const uint32_t key = cellKey(written); key != kNoCellKey && !isPassed(key))
-            inDoubt(key, first, std::nullopt);
+        if (const uint32_t key = cellKey(written); key != kNoCellKey && !isPassed(key)) {
+            const NotedCell* later = m_unconfirmed.atKey(key);
+            const NotedCell* earlier = m_fenced.atKey(key);
+            inDoubt(key, later && readOtherwise(*later, first, std::nullopt)       ? later
+                        : earlier && readOtherwise(*earlier, first, std::nullopt) ? earlier
+                                                                                   : nullptr);
+        }
     }
     m_readingAny.clear(); // in doubt now, every one
     while (!changed.empty()) {
@@ -695,8 +696,15 @@ void TMemAPI::crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, st
                 continue;
             const NotedCell* later = m_unconfirmed.atKey(reader);
             const NotedCell* earlier = m_fenced.atKey(reader);
-            if ((later && valueRead(*later, read)) || (earlier && valueRead(*earlier, read)))
-                inDoubt(reader, read, held);
+            const std::optional<int32_t> laterRead = later ? valueRead(*later, read) : std::nullopt;
+            const std::optional<int32_t> earlierRead = earlier ? valueRead(*earlier, read) : std::nullopt;
+            if (!laterRead && !earlierRead)
+                continue;
+            // As readOtherwise, with the reads just found.
+            const auto readOther = [&](const NotedCell* noted, std::optional<int32_t> value) {
+                return noted && (noted->readsAny || (value && (!held || *value != *held)));
+            };
+            inDoubt(reader, readOther(later, laterRead) ? later : readOther(earlier, earlierRead) ? earlier : nullptr);
         }
     }
 }
