@@ -377,14 +377,17 @@ std::optional<int32_t> valueRead(const TMemAPI::NotedCell& noted, uint32_t key)
     return valueIn(kept, size_t(found - kept.begin()), wide);
 }
 
-// Whether the edits that wrote a noted cell read the cell (by its key) with another value than
-// the one given (none: with any value).
+// Whether the edits that wrote a noted cell read a cell with another value than the one given
+// (none: with any value), given what they read there (valueRead).
+bool readOtherwise(const TMemAPI::NotedCell& noted, std::optional<int32_t> read, std::optional<int32_t> value)
+{
+    return noted.readsAny || (read && (!value || *read != *value));
+}
+
+// The same for the cell of the key.
 bool readOtherwise(const TMemAPI::NotedCell& noted, uint32_t key, std::optional<int32_t> value)
 {
-    if (noted.readsAny)
-        return true;
-    const std::optional<int32_t> read = valueRead(noted, key);
-    return read && (!value || *read != *value);
+    return noted.readsAny || readOtherwise(noted, valueRead(noted, key), value);
 }
 
 } // namespace
@@ -700,11 +703,9 @@ void TMemAPI::crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, st
             const std::optional<int32_t> earlierRead = earlier ? valueRead(*earlier, read) : std::nullopt;
             if (!laterRead && !earlierRead)
                 continue;
-            // As readOtherwise, with the reads just found.
-            const auto readOther = [&](const NotedCell* noted, std::optional<int32_t> value) {
-                return noted && (noted->readsAny || (value && (!held || *value != *held)));
-            };
-            inDoubt(reader, readOther(later, laterRead) ? later : readOther(earlier, earlierRead) ? earlier : nullptr);
+            inDoubt(reader, later && readOtherwise(*later, laterRead, held)         ? later
+                            : earlier && readOtherwise(*earlier, earlierRead, held) ? earlier
+                                                                                      : nullptr);
         }
     }
 }
