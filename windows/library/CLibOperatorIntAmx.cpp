@@ -118,6 +118,8 @@ LibResult CLibOperatorIntAmx::recall(int, LibEntry n, uint32_t)
     ModelStatus status;
     {
         std::lock_guard lock(*server());
+        if (TMemAPI* memory = memoryApi(); memory && !inBracket())
+            memory->noteRecallAhead();
         status = automix->recall(n);
         if (status == kStatusOk && !inBracket())
             sendLibraryFunction(NS_Sysex::kFunctionRecall, packLibTarget(0, 0), n);

@@ -326,6 +326,8 @@ LibResult CLibOperatorIntGen::recall(int target, LibEntry n, uint32_t flags)
     ModelStatus status;
     {
         std::lock_guard lock(*server());
+        if (TMemAPI* memory = memoryApi(); memory && !inBracket())
+            memory->noteRecallAhead();
         status = lib->recall(uint32_t(libTargetKind(target)), uint32_t(libTargetIndex(target)), n, flags);
         if (status == kStatusOk && !inBracket())
             sendLibraryFunction(NS_Sysex::kFunctionRecall, target, n);

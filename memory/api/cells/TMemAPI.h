@@ -134,6 +134,10 @@ public:
     void decodeParameterMessage(const NS_Sysex::LibraryFunction& function);
 
     int sendLibraryFunction(int library, int kind, int targetIndex, int item, int code) override;
+    // Just before the editor's library runs a recall that is then sent, in the same hold of the
+    // mutex: the values of the cells its rules wrote, so that the recall's note knows which of
+    // them it wrote over.
+    void noteRecallAhead();
     int sendCurrentData(int library) override;
     // The editor's own data written into a target's current item, which leaves as a transfer
     // once the API mutex is released: noted as sent in the hold that wrote it, so a console change
@@ -431,8 +435,9 @@ private:
     void endConfirmRound();
     // Something the editor sent is noted: a round ends it once both ends have rested.
     void noteSentToConsole();
-    // A recall the editor sent: it is the latest write of the cells it wrote.
-    void noteRecallWrites();
+    // A recall the editor sent: it is the latest write of the cells it wrote; before holds the
+    // values noteRecallAhead took.
+    void noteRecallWrites(const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before);
     bool keepsRecords() const;
     // No answer of the open round for the link's request timeout: it is taken as lost.
     void expireConfirmRound();
@@ -530,6 +535,7 @@ private:
         std::vector<std::tuple<int, int, int>> changes;
     } m_editAccess;
     std::set<std::tuple<int, int, int>> m_confirmCells; // in doubt: to be asked for
+    std::vector<std::pair<std::tuple<int, int, int>, int32_t>> m_beforeRecall; // see noteRecallAhead
     std::set<std::pair<char, int>> m_confirmItems;
     // The items the editor's own recalls loaded and its stores wrote since the last round was
     // asked for, and before the open round.

@@ -486,6 +486,7 @@ void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
 
 void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
 {
+    const auto beforeRecall = std::exchange(m_beforeRecall, {});
     if (!isOnline() || isClosing())
         return;
     // An opened session the console has not been sent: each end works on its own memory, as
@@ -498,7 +499,7 @@ void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
     case NS_Sysex::kFunctionRecall:
         for (const auto& item : itemsRecalledBy(function, libraryOf(kLibraryScene)))
             m_sentItems.insert(item);
-        noteRecallWrites();
+        noteRecallWrites(beforeRecall);
         break;
     case NS_Sysex::kFunctionStore:
         for (const auto& slot : slotsStoredBy(function))
@@ -520,26 +521,41 @@ void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
     noteSentToConsole();
 }
 
-void TMemAPI::noteRecallWrites()
+void TMemAPI::noteRecallAhead()
+{
+    m_beforeRecall.clear();
+    for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
+        for (const auto& [cell, noted] : *cells) {
+            if (!noted.sent && !noted.ruleValues.empty() && (cells == &m_unconfirmed || !m_unconfirmed.contains(cell)))
+                m_beforeRecall.emplace_back(cell, heldValue(cell));
+        }
+    }
+}
+
+void TMemAPI::noteRecallWrites(const std::vector<std::pair<Cell, int32_t>>& before)
 {
     // The recall, here already, wrote over what the editor's rules wrote before it; the console
     // runs it after those edits and reports none of its own writes. The reports of the earlier
     // writes still on their way are older than the recall: its value is the cell's latest write.
     // Taken as changes, they put the recall in doubt (a scene recalled among edits faster than
-    // the console's wire asked 69 cells and the scene).
-    const auto recalled = [&](const Cell& cell, NotedCell& noted) {
+    // the console's wire asked 69 cells and the scene). Only the cells it changed: a console
+    // change the editor holds in a cell the recall left is no write of the editor's, and taking
+    // it as one would drop the report of the rule write that follows it.
+    for (const auto& [cell, value] : before) {
         const int32_t held = heldValue(cell);
+        if (held == value)
+            continue;
+        auto found = m_unconfirmed.find(cell);
+        if (found == m_unconfirmed.end())
+            found = m_fenced.find(cell);
+        if (found == m_fenced.end())
+            continue;
+        NotedCell& noted = found->second;
         if (noted.sent || noted.ruleValues.empty() || noted.ruleValues.back() == held)
-            return;
+            continue;
         if (noted.ruleValues.size() == kRuleValuesKept)
             noted.ruleValues.erase(noted.ruleValues.begin());
         noted.ruleValues.push_back(held);
-    };
-    for (auto& [cell, noted] : m_unconfirmed)
-        recalled(cell, noted);
-    for (auto& [cell, noted] : m_fenced) {
-        if (!m_unconfirmed.contains(cell))
-            recalled(cell, noted);
     }
 }
 

@@ -567,6 +567,7 @@ protected:
             const uint32_t flags = TMemAPIBasic::allCellFlags();
             switch (code) {
             case NS_Sysex::kFunctionRecall:
+                api->noteRecallAhead();
                 status = lib->recall(uint32_t(kind), uint32_t(target), uint32_t(item), flags);
                 break;
             case NS_Sysex::kFunctionStore:
@@ -1326,6 +1327,39 @@ TEST_F(Synchronisation, ASceneRecalledAmongTheEditorsEditsIsNotCrossedByTheRepor
     editInTimeAtBothEnds(edits, {},
                          {editorMidway(edits.size() / 4, NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0)});
     EXPECT_EQ(askedBesideTheRest(before), 0) << requestedSince(before);
+    expectBothEndsEqual();
+}
+
+// Channels 1 and 2 paired: the editor moves channel 2's fader, then channel 1's, whose pair rule
+// copies it back to channel 2, as the console's surface moves channel 2's fader to the editor's
+// first value before either edit reaches it; there the second edit's rule then writes channel 2
+// and reports it. The surface's report reaches the editor first and shows; then the editor
+// recalls a channel entry, which writes nowhere near the pair. The rule's report that follows is
+// the console's newest value of channel 2, not one from behind the recall.
+TEST_F(Synchronisation, ARecallAtTheEditorLeavesAReportOfACellItDidNotWriteToShow)
+{
+    constexpr int kFirst = 0;
+    constexpr int kSecond = 1;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_NO_FATAL_FAILURE(storeEqualEntriesAtTheConsole());
+    ASSERT_EQ(api->setValue(kInputPair, int(PairParam::kPair), kFirst, 1, flags, 1), 0);
+    ASSERT_EQ(api->setValue(kInputFader, 0, kFirst, 100, flags, 1), 0);
+    settle();
+    ASSERT_EQ(api->getRawValue(kInputFader, 0, kSecond), 100);
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, kSecond, 700), kStatusOk);
+    ASSERT_EQ(api->setValue(kInputFader, 0, kSecond, 700, flags, 1), 0);
+    ASSERT_EQ(api->setValue(kInputFader, 0, kFirst, 300, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kInputFader, 0, kSecond), 300) << "the editor's pair rule ran";
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, uint32_t(kSecond), 300));
+    ASSERT_TRUE(deliverUntil([&] { return api->getRawValue(kInputFader, 0, kSecond) == 700; }, 500));
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryChannel, 3, 0, 11), kStatusOk);
+    settle();
+    console().setWireRate(0);
+    EXPECT_EQ(console().value(kInputFader, 0, kSecond), 300);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kSecond), 300);
     expectBothEndsEqual();
 }
 
