@@ -301,8 +301,9 @@ private:
     // unless counted is false.
     int runParameterTable(std::span<const TSyncTableEntry> table, bool send, bool counted = true);
     // Asks each entry once more until two answers in a row agree: a parameter change carries no
-    // checksum, and a value damaged on the wire would be taken as the console's.
-    int askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table);
+    // checksum, and a value damaged on the wire would be taken as the console's. heldIsAnswer:
+    // what the editor holds is the first answer (the table was just asked for).
+    int askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table, bool heldIsAnswer);
 
     // The control of the unit's effect type that a kEffect parameter stands for.
     struct EffectControl

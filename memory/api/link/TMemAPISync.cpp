@@ -134,7 +134,7 @@ int TMemAPI::syncParameterTable(bool transmit, bool prologue, bool countOnly)
         return runParameterTable(table, false);
     if (!transmit) {
         const int asked = runParameterTable(table, false);
-        return asked != 0 ? asked : askParameterTableUntilAgreed(table);
+        return asked != 0 ? asked : askParameterTableUntilAgreed(table, true);
     }
     // The console's rules may rewrite what the epilogue sends (an input solo let go brings back
     // the output solos it had displaced), and their reports cross the later sends, which the
@@ -143,24 +143,28 @@ int TMemAPI::syncParameterTable(bool transmit, bool prologue, bool countOnly)
     // state the console's rules leave there the editor learns from those answers alone: one
     // damaged on the wire would leave it apart, so each is asked until two agree.
     const int sent = runParameterTable(table, true);
-    return sent != 0 ? sent : askParameterTableUntilAgreed(table);
+    return sent != 0 ? sent : askParameterTableUntilAgreed(table, false);
 }
 
-int TMemAPI::askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table)
+int TMemAPI::askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table, bool heldIsAnswer)
 {
     // Two answers damaged alike in a row are beyond a faulty wire's reach; a wire that damages
-    // every answer fails the transfer.
+    // every answer fails the transfer. Only answers count: after a send, one answer that brings
+    // what the editor sent may be a damaged one.
     constexpr int kAnswersAsked = 4;
     std::vector<int32_t> now;
     for (size_t i = 0; i < table.size(); ++i) {
         std::vector<int32_t> last;
-        entryValues(*this, table[i], last);
+        bool answered = heldIsAnswer;
+        if (answered)
+            entryValues(*this, table[i], last);
         bool agreed = false;
         for (int asked = 0; asked < kAnswersAsked && !agreed; ++asked) {
             if (const int code = runParameterTable(table.subspan(i, 1), false, false); code != 0)
                 return code;
             entryValues(*this, table[i], now);
-            agreed = now == last;
+            agreed = answered && now == last;
+            answered = true;
             last.swap(now);
         }
         if (!agreed)

@@ -972,7 +972,7 @@ TEST_F(Synchronisation, ATransmitLeavesBothEndsWithOneSoloStateWhateverTheConsol
 // AUX 1 and an input of its own. The console's rules rewrite the solo state as the transmit's
 // setup memory and epilogue arrive, and the editor learns the outcome only from the console's
 // messages after them, which carry no checksum: one of them lost or damaged on the wire still
-// leaves both ends equal, or the transmit says it failed.
+// leaves both ends equal, and the transmit succeeds.
 TEST_F(Synchronisation, ATransmitWhoseSoloReportIsLostOrDamagedEndsWithBothEndsEqual)
 {
     using namespace SoloOnParam;
@@ -1016,10 +1016,10 @@ TEST_F(Synchronisation, ATransmitWhoseSoloReportIsLostOrDamagedEndsWithBothEndsE
         progress.onUpdate = nullptr;
         settle();
         EXPECT_TRUE(armed);
+        // One fault a row: two agreeing answers always come after it.
+        EXPECT_EQ(result, kTransferOk);
         const std::vector<std::string> differ = carriedDifferences();
-        if (result == kTransferOk)
-            EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
-        EXPECT_TRUE(result == kTransferOk || !differ.empty()) << result;
+        EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
         // The next case starts from equal memories.
         if (result != kTransferOk || !differ.empty())
             ASSERT_EQ(transmit(), kTransferOk);
