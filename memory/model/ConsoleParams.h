@@ -327,6 +327,7 @@ enum : uint32_t {
 namespace CurrentFsParam {
 enum : uint32_t {
     kCurrentFs = 0,
+    kLockStatus = 1, // the console's lock to its word clock
 };
 inline constexpr int32_t k44k1 = 0;
 inline constexpr int32_t k48k = 1;

@@ -203,9 +203,6 @@ int movedScene(int slot, int from, int to)
 
 using Cell = std::tuple<int, int, int>;
 
-// The console's lock to its word clock, beside the sampling rate: no edit writes either.
-constexpr int kCurrentFsLockStatus = CurrentFsParam::kCurrentFs + 1;
-
 // The values a cell's rules wrote that are kept to place its reports by: a report of an older one
 // is taken as any report is. Edits faster than the console's wire leave its reports behind: a
 // cell most edits write (the solo kind while solo keys are pressed) had a hundred writes on their
@@ -1582,7 +1579,7 @@ void TMemAPI::sendConfirmRound()
     if (!m_lateRequests.empty() || !m_lateItems.empty()) {
         const Request rows[] = {{kBackupCurrentFs, NS_Sysex::kAllParameters, 0},
                                 {kBackupCurrentFs, CurrentFsParam::kCurrentFs, NS_Sysex::kAllChannels},
-                                {kBackupCurrentFs, kCurrentFsLockStatus, NS_Sysex::kAllChannels}};
+                                {kBackupCurrentFs, CurrentFsParam::kLockStatus, NS_Sysex::kAllChannels}};
         const auto due = [&](const Request& r) {
             const bool asked = std::any_of(requests.begin(), requests.end(), [&](const Request& other) {
                 return std::tie(other.element, other.param, other.channel) == std::tie(r.element, r.param, r.channel);
