@@ -23,6 +23,7 @@
 #include "memory/wire/SysexMessage.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -574,11 +575,19 @@ private:
     // keep the round alive.
     std::set<std::tuple<int, int, int>> m_roundRequests;
     std::set<std::pair<char, int>> m_roundPendingItems;
-    // Requests of rounds that expired, whose answers may still come: the console answers in
-    // order, so such an answer comes ahead of any later round's own. Forgotten once a later
-    // round's own last answer has come.
+    // Requests of the last two rounds that expired, whose answers may still come: the console
+    // answers in order, so such an answer comes ahead of any later round's own. Forgotten once a
+    // later round's own last answer has come. What each of those two expiries added is kept to
+    // drop it two expiries later: a console that answers nothing for a while would otherwise
+    // leave every row a round can end on waiting for answers that never come.
     std::multiset<std::tuple<int, int, int>> m_lateRequests;
     std::multiset<std::pair<char, int>> m_lateItems;
+    struct LateRound
+    {
+        std::multiset<std::tuple<int, int, int>> requests;
+        std::multiset<std::pair<char, int>> items;
+    };
+    std::array<LateRound, 2> m_lateRounds; // the expiry before last, the last
     // Bytes the console has sent (counted as they come, on the MIDI thread), and how many of
     // them had come when the open round went out or was last answered: what came since may
     // have been ahead of the answers on the console's wire.

@@ -1083,6 +1083,11 @@ void TMemAPI::forgetReads()
 void TMemAPI::noteConsoleChange()
 {
     m_lastConsoleChangeMs = apiClock().nowMs();
+    // The console talks: what a given-up round left is asked for again once both ends rest.
+    if (!m_dischargeAtRest && !m_confirmFence && keepsRecords()) {
+        m_dischargeAtRest = true;
+        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+    }
     if (m_editsCrossed || (m_confirmCells.empty() && m_confirmItems.empty()))
         return;
     m_editsCrossed = true;
@@ -1350,6 +1355,7 @@ void TMemAPI::endAnsweredRound()
     // Every answer to a request sent before this round's last has come, or never will.
     m_lateRequests.clear();
     m_lateItems.clear();
+    m_lateRounds = {};
     if (retry) {
         for (const auto& request : m_roundRequests) {
             const int element = std::get<0>(request);
@@ -1399,9 +1405,24 @@ void TMemAPI::expireConfirmRound()
     }
     m_sentItems.insert(m_fencedItems.begin(), m_fencedItems.end());
     m_sentEntries.insert(m_fencedEntries.begin(), m_fencedEntries.end());
+    // The answers of the expiry before last that have not come by now are taken as lost.
+    const auto dropOnce = [](auto& late, const auto& dropped) {
+        for (const auto& entry : dropped) {
+            if (const auto found = late.find(entry); found != late.end())
+                late.erase(found);
+        }
+    };
+    dropOnce(m_lateRequests, m_lateRounds[0].requests);
+    dropOnce(m_lateItems, m_lateRounds[0].items);
+    m_lateRounds[0] = std::move(m_lateRounds[1]);
+    m_lateRounds[1] = LateRound{{m_roundRequests.begin(), m_roundRequests.end()},
+                                {m_roundPendingItems.begin(), m_roundPendingItems.end()}};
     m_lateRequests.insert(m_roundRequests.begin(), m_roundRequests.end());
     m_lateItems.insert(m_roundPendingItems.begin(), m_roundPendingItems.end());
-    m_dischargeAtRest = m_dischargeAtRest || keepsRecords();
+    // A round given up waits for news: asked again at every rest, a console that answers no
+    // request would be asked every few seconds for ever.
+    if (retry)
+        m_dischargeAtRest = m_dischargeAtRest || keepsRecords();
     endConfirmRound();
     forgetAskedCells();
     m_roundRetried = retry;
@@ -1424,6 +1445,7 @@ void TMemAPI::resetConfirmation()
     m_roundPendingItems.clear();
     m_lateRequests.clear();
     m_lateItems.clear();
+    m_lateRounds = {};
     m_roundRetried = false;
     m_roundVoid = false;
     forgetAskedCells();
@@ -1450,9 +1472,11 @@ void TMemAPI::forgetWhatWasSent()
     std::set<std::pair<char, int>> pending = std::move(m_roundPendingItems);
     std::multiset<std::tuple<int, int, int>> lateRequests = std::move(m_lateRequests);
     std::multiset<std::pair<char, int>> lateItems = std::move(m_lateItems);
+    std::array<LateRound, 2> lateRounds = std::move(m_lateRounds);
     resetConfirmation();
     m_lateRequests = std::move(lateRequests);
     m_lateItems = std::move(lateItems);
+    m_lateRounds = std::move(lateRounds);
     if (!fence)
         return;
     m_confirmFence = fence;
@@ -1575,7 +1599,8 @@ void TMemAPI::sendConfirmRound()
     }
     // After a round that expired, its answers may still come and must not end this one: it ends
     // on a row no edit writes, of those this round does not ask already the one with the fewest
-    // answers still due.
+    // answers still due. Only the last two expired rounds' are kept, and each asked one of the
+    // rows at most: one of the three is always free of them.
     if (!m_lateRequests.empty() || !m_lateItems.empty()) {
         const Request rows[] = {{kBackupCurrentFs, NS_Sysex::kAllParameters, 0},
                                 {kBackupCurrentFs, CurrentFsParam::kCurrentFs, NS_Sysex::kAllChannels},

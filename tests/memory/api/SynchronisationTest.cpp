@@ -2211,6 +2211,41 @@ TEST_F(Synchronisation, ALateAnswerOfAnExpiredRoundEndsNoLaterRound)
     console().setWireRate(0);
 }
 
+// A console that answers no request for a while: after each of three edits the rest's round is
+// asked, asked again and given up, and then the editor asks nothing more while nothing is sent or
+// heard. Once the
+// console answers again, a crossing is still found, and the round that asks for it ends and
+// ends every record with it.
+TEST_F(Synchronisation, RoundsGivenUpToASilentConsoleAskNoMoreAndLeaveTheNextRoundItsEnd)
+{
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(api->setValue(kInputFader, 0, 2, 500, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, 2, 500));
+    console().setSilent(true);
+    const int before = console().parameterRequestCount();
+    // Each edit's rest asks a round, which is lost, asked again and given up.
+    for (int32_t edit = 0; edit < 3; ++edit) {
+        ASSERT_EQ(api->setValue(kInputFader, 0, 2, 510 + edit, TMemAPIBasic::allCellFlags(), 1), 0);
+        for (int64_t ms = 0; ms < 3 * kRequestTimeoutMs; ms += 100)
+            passTime(100);
+    }
+    const int askedLate = console().parameterRequestCount();
+    EXPECT_GE(askedLate - before, 6) << requestedSince(before);
+    for (int64_t ms = 0; ms < 4 * kRequestTimeoutMs; ms += 100)
+        passTime(100);
+    EXPECT_EQ(console().parameterRequestCount(), askedLate) << requestedSince(before);
+    console().setSilent(false);
+    ASSERT_NO_FATAL_FAILURE(crossFader(5, 300, 700));
+    settle();
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 5), 700);
+    EXPECT_EQ(console().value(kInputFader, 0, 5), 700);
+    EXPECT_EQ(api->confirmationRecords().notedCells, 0U);
+    EXPECT_FALSE(api->isConfirming());
+    const std::vector<std::string> differ = carriedDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+    console().setWireRate(0);
+}
+
 // The console goes on talking while a round's answers are lost: its surface moves a fader the
 // round did not ask about once a second, or the meters it streams keep its wire nearly full.
 // What it says answers nothing the editor asked, so it does not keep the round alive: the round
