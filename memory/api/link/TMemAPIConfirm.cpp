@@ -1193,6 +1193,16 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
             m_confirmItems.insert(item);
         if (function.library != kLibraryScene)
             noteMarkedCells(&m_confirmCells);
+        // An editor's scene recall on its way may reach the console after this one and leave the
+        // scene this one loaded, saving the live scene into its second copy there; here it came
+        // first, and this one left another scene.
+        if (function.library == kLibraryScene) {
+            if (const int scene = NS_Sysex::libraryItemFromWire(kLibraryScene, function.wireItem);
+                scene > 1 && scene < int(kSceneSlotCount))
+                m_confirmItems.emplace(NS_Sysex::kBulkTypeScene,
+                                       NS_Sysex::bulkWireItem(NS_Sysex::kBulkTypeScene,
+                                                              scene + int(kSceneSecondCopyOffset)));
+        }
         break;
     case NS_Sysex::kFunctionStore:
         // The console stored its current data, the editor its own: the slot is asked for. A

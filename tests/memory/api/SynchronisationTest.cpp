@@ -2008,6 +2008,31 @@ TEST_F(Synchronisation, TheSecondCopyACrossingRecallSavesIsAskedFor)
     EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
 }
 
+// With the scene copies kept and the automix running, the console's surface recalls one scene and
+// moves a fader as the editor's recall of another is on its way. At the console the editor's
+// recall leaves the surface's scene and saves the moved fader into its second copy; at the editor
+// the surface's recall arrives last and leaves the editor's own scene. That second copy is written
+// at the console only, and is asked for with the crossing.
+TEST_F(Synchronisation, TheSecondCopyOfTheSceneACrossingRecallLeftAtTheConsoleIsAskedFor)
+{
+    ASSERT_NO_FATAL_FAILURE(keepSecondCopiesUnderAutomix());
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0), kStatusOk);
+    settle();
+    ASSERT_TRUE(libraryDifferences().empty()) << ::testing::PrintToString(libraryDifferences());
+    // The surface's recall and move wait on the wire until after the editor's recall.
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console().libraryFunctionAtConsole(
+                  consoleLibraryFunction(NS_Sysex::kFunctionRecall, kLibraryScene, 6, 0, 0)),
+              kStatusOk);
+    console().setValueAtConsole(kInputFader, 0, 3, 650);
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0), kStatusOk);
+    settle();
+    console().setWireRate(0);
+    const std::vector<std::string> differ = libraryDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+    EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+}
+
 // With the scene copies kept and the automix running, a recall made offline saves the edited
 // scene into the second copy of the scene it leaves: a library slot, which a transfer of the
 // current memory alone does not carry. The recall stays recorded through such a transfer, and
