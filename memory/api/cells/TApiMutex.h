@@ -50,6 +50,8 @@ public:
     }
     // The threads blocked in lock() now.
     int waiting() const { return m_waiting.load(std::memory_order_acquire); }
+    // The most giveWay() waits (tests: long, so that only a hang fails them).
+    void setGiveWayAtMost(std::chrono::microseconds most) { m_giveWayAtMost = most; }
 
     // How long lock() tries before it sleeps for the mutex.
     static constexpr std::chrono::microseconds kSpinAtMost{1000};
@@ -60,7 +62,8 @@ public:
 
     // Until the threads that wait for the mutex have had it, or `most` has passed: not while the
     // calling thread holds it, which they wait for.
-    void giveWay(std::chrono::microseconds most = kGiveWayAtMost)
+    void giveWay() { giveWay(m_giveWayAtMost); }
+    void giveWay(std::chrono::microseconds most)
     {
         if (m_waiting.load(std::memory_order_acquire) == 0
             || m_owner.load(std::memory_order_relaxed) == std::this_thread::get_id())
@@ -86,4 +89,5 @@ private:
     // The thread that holds it, and how deep; changed only by that thread, while it holds it.
     std::atomic<std::thread::id> m_owner{};
     int m_depth = 0;
+    std::atomic<std::chrono::microseconds> m_giveWayAtMost{kGiveWayAtMost};
 };

@@ -450,8 +450,9 @@ private:
     // Walks on the walk left, if any, about `budget` entries' work: true once none is left.
     bool walkOnLeft(size_t budget);
     void noteReaderWalkEnded();
-    // After a row of answers, whose crossings were held (m_crossesHeld) for one walk.
-    void walkHeldCrosses();
+    // After a row of answers, whose crossings were held (m_crossesHeld) for one walk: about
+    // `budget` entries' work of it.
+    void walkHeldCrosses(size_t budget);
     // The cells the noted cells were read from, marked again from the noted cells.
     void indexReads();
     // A cell's place among all cells of the memory, element by element, and back.

@@ -756,12 +756,12 @@ void TMemAPI::crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, st
     m_walkIsLeft.store(true, std::memory_order_release);
 }
 
-void TMemAPI::walkHeldCrosses()
+void TMemAPI::walkHeldCrosses(size_t budget)
 {
     // An answer's cells were all asked for: nothing taken from a row looks at what its crossings
     // put in doubt, which a cell of the row, put in doubt, would only widen (its readers, all of
     // them, are in doubt with it). Its walk is the MIDI thread's after the row, as a report's.
-    walkOnLeft(m_walkAtOnce);
+    walkOnLeft(budget);
 }
 
 void TMemAPI::setReaderWalkAtOnce(size_t work)

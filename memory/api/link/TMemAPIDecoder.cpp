@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -38,6 +39,10 @@ bool isChannelSelection(int element, int param)
 {
     return element == kBackupKeySelect && param >= kKeySelectSelCh && param <= kKeySelectSelRmt4;
 }
+
+// The calling thread takes a message through receive(), which walks on after it what the
+// message's walk over the records left.
+thread_local bool t_walkGoesOnAfter = false;
 
 // The cells an item image carried, whether it changed them or not.
 struct CarriedCells final : ICellAccessRecorder
@@ -58,7 +63,10 @@ int TMemAPI::receive(int length, const uint8_t* message)
     m_consoleBytes.fetch_add(length, std::memory_order_relaxed);
     std::vector<uint8_t> scratch;
     const std::span<const uint8_t> bytes = NS_Sysex::withoutRealTimeBytes(message, length, scratch);
-    receiveMessage(int(bytes.size()), bytes.data());
+    {
+        const QScopedValueRollback walkingAfter(t_walkGoesOnAfter, true);
+        receiveMessage(int(bytes.size()), bytes.data());
+    }
     walkLeftReaders();
     return length;
 }
@@ -113,7 +121,8 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     const bool answer = noteConsoleAnswer(element, param, channel);
     // A single report may leave a long walk over the records to the next holds of the mutex:
     // nothing else in it looks at what the walk decides.
-    const QScopedValueRollback mayWait(m_walkMayWait, change.valueCount() == 1 && !answer && !awaited);
+    const QScopedValueRollback mayWait(m_walkMayWait,
+                                       t_walkGoesOnAfter && change.valueCount() == 1 && !answer && !awaited);
     if (const CElement* target = elementAt(element); target && !(answer && voidRound && !awaited)) {
         const QScopedValueRollback answering(m_decodingAnswer, answer);
         const QScopedValueRollback state(m_decodingConsoleState, awaited);
@@ -135,7 +144,7 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
         });
         if (holding) {
             holding.reset();
-            walkHeldCrosses();
+            walkHeldCrosses(t_walkGoesOnAfter ? m_walkAtOnce : SIZE_MAX);
         }
     }
     if (awaited)

@@ -595,6 +595,8 @@ TEST_F(DecoderScenes, TheConsolesSceneLinksAndOrderReachTheSceneMemoryAndGoBackA
 // taken after it has the last word in the cell both wrote.
 TEST_F(Decoder, AReportWaitsForAnEditThatWasWaitingForTheApi)
 {
+    // However long a busy machine takes to run the woken edit.
+    api.apiMutex().setGiveWayAtMost(std::chrono::seconds(30));
     api.lock(); // the report before, still being taken
     std::thread editor([&] { api.setValue(kInputFader, 0, 5, 300, api.allCellFlags(), 1); });
     while (api.apiMutex().waiting() == 0)
