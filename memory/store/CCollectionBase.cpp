@@ -407,9 +407,11 @@ ModelStatus CCollectionBase::unpack(uint32_t item, uint32_t flags, bool apply, c
                 if (entry.element == kAUXPair)
                     prepareRawRecall(flags, m_workBuffer);
                 const RawBlock block = rawBlock(entry.element);
+                // A block the live memory holds already is left alone; whoever records the
+                // unpack still learns, cell by cell, that the image carried it.
                 if (block.end > block.begin && block.end <= m_itemSize
                     && std::memcmp(source + block.begin, live + block.begin, block.end - block.begin) == 0)
-                    return false;
+                    return CellAccessRecording::active();
             }
             return true;
         },

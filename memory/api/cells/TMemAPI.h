@@ -369,16 +369,19 @@ private:
     void noteConsoleChange();
     void noteConsoleChange(int element, int param, int channel);
     // A library function the console ran, with the watched values from before the editor
-    // repeated it.
+    // repeated it and the cells the repeat wrote, whether it changed them or not.
     void noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& function,
-                                    const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before);
+                                    const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before,
+                                    const std::set<std::tuple<int, int, int>>& written);
     // The values of the cells noted edits wrote or read; after the console wrote many cells at
     // once (a current item, or a library function the editor repeated), those that changed. A
     // current item holds the console's state: of the cells it carried, those it left as they
-    // were the console holds as the editor does.
+    // were the console holds as the editor does. A cell the console wrote (`written`) changed
+    // there even where it holds here what the editor's own later edit wrote.
     std::vector<std::pair<std::tuple<int, int, int>, int32_t>> watchedValues();
     void noteConsoleValues(const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before,
-                           const std::set<std::tuple<int, int, int>>& carried);
+                           const std::set<std::tuple<int, int, int>>& carried,
+                           const std::set<std::tuple<int, int, int>>& written = {});
     // A bulk item taken, which may answer the round's last request; a block of an item, which
     // tells that the round's answers are still coming when the round asked for the item.
     void noteConsoleItem(char letter, int wireItem);

@@ -929,7 +929,8 @@ std::vector<std::pair<std::tuple<int, int, int>, int32_t>> TMemAPI::watchedValue
 }
 
 void TMemAPI::noteConsoleValues(const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before,
-                                const std::set<std::tuple<int, int, int>>& carried)
+                                const std::set<std::tuple<int, int, int>>& carried,
+                                const std::set<std::tuple<int, int, int>>& written)
 {
     // What an item or a library function of the console wrote here it wrote at the console, and
     // a cell it changed is a console change like any other: a cell the editor sent may have been
@@ -938,11 +939,14 @@ void TMemAPI::noteConsoleValues(const std::vector<std::pair<std::tuple<int, int,
     // item holds the console's state: a cell it carried holds the console's value here now,
     // whatever the edits that wrote it read, and one it left as it was the console held so too,
     // so whatever the editor's edits wrote there the console took. What edits still on their
-    // way write there the console reports as its rules write it.
+    // way write there the console reports as its rules write it. A recall the console ran before
+    // the editor's own recall of the same values changed nothing here, where it came after; at
+    // the console it came before the editor's edits meanwhile, and those that read another
+    // value there may have worked out otherwise.
     std::vector<std::pair<Cell, std::optional<int32_t>>> changed;
     for (const auto& [cell, value] : before) {
         const int32_t held = heldValue(cell);
-        if (held == value) {
+        if (held == value && !written.contains(cell)) {
             if (carried.contains(cell))
                 forgetNoted(cell);
             continue;
@@ -1163,7 +1167,8 @@ void TMemAPI::confirmEdits()
 }
 
 void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& function,
-                                         const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before)
+                                         const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before,
+                                         const std::set<std::tuple<int, int, int>>& written)
 {
     // Any library function at the console may have met the editor's recalls and stores. What
     // else it puts in doubt depends on what it does, and only while the editor's own edits, or
@@ -1173,7 +1178,7 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
     crossSentItems();
     // The cells it changed at the console, before the editor's edits on their way arrived there,
     // as it changed them here.
-    noteConsoleValues(before, {});
+    noteConsoleValues(before, {}, written);
     m_confirmItems.insert(m_sentEntries.begin(), m_sentEntries.end());
     m_confirmItems.insert(m_fencedEntries.begin(), m_fencedEntries.end());
     m_sentEntries.clear();

@@ -167,16 +167,22 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::LibraryFunction& function)
 {
     std::lock_guard lock(m_mutex);
     bool handled = false;
-    // The cells the function changes here, as it changed them at the console.
+    // The cells the function changes here, as it changed them at the console; and those a
+    // recall's image writes, changed or not.
     const auto before = watchedValues();
-    const ModelStatus status = runLibraryFunction(function, handled);
+    CarriedCells written;
+    ModelStatus status = kStatusOk;
+    {
+        const CellAccessRecording recording(*m_memory, written);
+        status = runLibraryFunction(function, handled);
+    }
     if (!handled)
         return;
     if (status == kStatusOk)
         setModified(true);
     // The console ran it: one the editor could not repeat (an entry protected here by a function
     // of its own on its way) is a console change all the same.
-    noteConsoleLibraryFunction(function, before);
+    noteConsoleLibraryFunction(function, before, written.cells);
     // The cells a library operation changed carry their marks: the worker notifies them.
     wakeDispatcher();
 }

@@ -1363,6 +1363,44 @@ TEST_F(Synchronisation, ARecallAtTheEditorLeavesAReportOfACellItDidNotWriteToSho
     expectBothEndsEqual();
 }
 
+// Channels 1 and 2 paired, and scene 5 holding them apart. The console's surface recalls scene 5
+// as the editor sends a fade time of channel 2, which its pair rule copies to channel 1; there
+// the recall came first, and the console keeps channel 1's fade time. The editor then recalls
+// scene 5 itself before the console's recall reaches it: repeated here, that recall leaves the
+// pair as the editor's own recall set it, yet at the console it changed the pair under the edit.
+// The edit that read the pair on is in doubt all the same, and the copy is asked for.
+TEST_F(Synchronisation, AConsoleRecallOfAValueTheEditorsOwnLaterRecallSetStillCrossesEditsBeforeIt)
+{
+    constexpr int kFirst = 0;
+    constexpr int kSecond = 1;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    if (api->getRawValue(kInputPair, int(PairParam::kPair), kFirst) != 0)
+        ASSERT_EQ(api->setValue(kInputPair, int(PairParam::kPair), kFirst, 0, flags, 1), 0);
+    settle();
+    ASSERT_EQ(console().libraryFunctionAtConsole(consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, 5, 0, 0)),
+              kStatusOk);
+    settle();
+    ASSERT_EQ(api->setValue(kInputPair, int(PairParam::kPair), kFirst, 1, flags, 1), 0);
+    ASSERT_EQ(api->setValue(kGlobalInputFadeTime, 0, kFirst, 100, flags, 1), 0);
+    settle();
+    ASSERT_EQ(api->getRawValue(kGlobalInputFadeTime, 0, kSecond), 100) << "the editor's pair rule ran";
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console().libraryFunctionAtConsole(consoleLibraryFunction(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0)),
+              kStatusOk);
+    ASSERT_EQ(console().value(kInputPair, PairParam::kPair, kFirst), 0) << "the console's recall parted the pair";
+    ASSERT_EQ(api->setValue(kGlobalInputFadeTime, 0, kSecond, 240, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kGlobalInputFadeTime, 0, kFirst), 240) << "the editor's pair rule ran";
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0), kStatusOk);
+    ASSERT_EQ(api->getRawValue(kInputPair, int(PairParam::kPair), kFirst), 0) << "the editor's recall parted the pair";
+    settle();
+    console().setWireRate(0);
+    EXPECT_EQ(console().value(kGlobalInputFadeTime, 0, kFirst), 100) << "the console copied nothing";
+    EXPECT_EQ(api->getRawValue(kGlobalInputFadeTime, 0, kFirst), 100);
+    expectBothEndsEqual();
+}
+
 // Whatever the editor did, once both ends have rested nothing of it is in doubt any more: a change
 // at the console's surface a minute later, a fader moved or a scene recalled, asks the console at
 // most for the one cell that ended the records at the rest, and for no item.
