@@ -41,16 +41,19 @@ double threadCpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// Until the editor's worker has sent every edit and the console's reports have been taken.
-void rest(TMemAPI& api, CMidiServices& services, CConsoleEmulator& console)
+// Until the editor's worker has sent every edit, the console has taken them and its reports have
+// been taken.
+void rest(Link& bench)
 {
+    TMemAPI& api = *bench.api;
+    CConsoleEmulator& console = bench.link.console();
     int quiet = 0;
     int lastReceived = -1;
     while (quiet < 20) {
         QCoreApplication::processEvents();
         const int received = console.receivedCount();
-        const bool idle = services.waitForIdle(std::chrono::milliseconds(0)) && api.changeDispatcher()
-            && api.changeDispatcher()->isIdle() && console.nextDueMicros() < 0;
+        const bool idle = bench.link.services->waitForIdle(std::chrono::milliseconds(0)) && api.changeDispatcher()
+            && api.changeDispatcher()->isIdle() && console.nextDueMicros() < 0 && bench.consoleTookAll();
         quiet = idle && received == lastReceived ? quiet + 1 : 0;
         lastReceived = received;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -92,7 +95,7 @@ void BM_EditsAtTheEditorAlone(benchmark::State& state)
                 api.setValue(cell.element, cell.param, cell.channel, value, TMemAPIBasic::allCellFlags(), 1);
             }
             editingSeconds += double(editing.nsecsElapsed()) / 1e9;
-            rest(api, *bench.link.services, bench.link.console());
+            rest(bench);
             const TMemAPI::ConfirmationRecords now = api.confirmationRecords();
             if (now.bytes > records.bytes)
                 records = now;
@@ -119,10 +122,12 @@ BENCHMARK(BM_EditsAtTheEditorAlone)
 // carries, edited once, then edits without a rest): state.range(0) edits, each timed alone.
 // "slowest_ms" is the slowest edit's wall time, "slowest_cpu_ms" the most CPU time one edit took on
 // the editing thread (a busy machine's other work left out), "over_2ms" the edits whose wall time
-// passed 2 ms, "noted_cells" what the records held at the start.
+// passed 2 ms, "noted_cells" what the records held at the start. The console takes the editor's
+// messages on a thread of its own, as the real one does: on the editing thread, the emulator's own
+// rules and reports took up to 11 ms of an edit.
 void BM_OneEditAmongManyNotedCells(benchmark::State& state)
 {
-    Link bench(0);
+    Link bench(0, true);
     TMemAPI& api = *bench.api;
     std::vector<SyncCell> cells;
     for (const SyncCell& cell : synchronisedCells(api)) {
@@ -140,9 +145,9 @@ void BM_OneEditAmongManyNotedCells(benchmark::State& state)
     for (size_t i = 0; i < cells.size(); ++i) {
         edit(cells[i]);
         if (i % kStretchEdits == kStretchEdits - 1)
-            rest(api, *bench.link.services, bench.link.console());
+            rest(bench);
     }
-    rest(api, *bench.link.services, bench.link.console());
+    rest(bench);
     const TMemAPI::ConfirmationRecords before = api.confirmationRecords();
     const int total = int(state.range(0));
     double slowest = 0;
@@ -163,7 +168,7 @@ void BM_OneEditAmongManyNotedCells(benchmark::State& state)
             slowest = std::max(slowest, ms);
             over += ms > 2.0 ? 1 : 0;
             if (made % kStretchEdits == kStretchEdits - 1)
-                rest(api, *bench.link.services, bench.link.console());
+                rest(bench);
         }
     }
     state.counters["noted_cells"] = double(before.notedCells);

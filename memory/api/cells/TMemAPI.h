@@ -166,6 +166,9 @@ public:
         size_t bytes = 0;
     };
     ConfirmationRecords confirmationRecords();
+    // How much of a walk over the records a console report began one hold of the API mutex
+    // takes before the MIDI thread lets the others in (tests: a little, to let edits in between).
+    void setReaderWalkAtOnce(size_t work);
 
     // The bulk type table, built on first use and kept; resetBuffers forgets every partly
     // received item. The map and the receive buffers are used under the API mutex.
@@ -256,6 +259,8 @@ public:
         NotedCell& operator[](const std::tuple<int, int, int>& cell);
         const NotedCell* atKey(uint32_t key) const
         {
+            if (!m_flat.empty())
+                return key < m_flat.size() ? m_flat[key] : nullptr;
             const auto found = m_byKey.find(key);
             return found == m_byKey.end() ? nullptr : found->second;
         }
@@ -270,18 +275,30 @@ public:
         size_t size() const { return m_cells.size(); }
         void erase(Map::iterator at);
         void clear();
+        // The records and their index change hands: the nodes stay where they are.
+        void swap(NotedCells& other)
+        {
+            m_cells.swap(other.m_cells);
+            m_byKey.swap(other.m_byKey);
+            m_flat.swap(other.m_flat);
+        }
         const Map& cells() const { return m_cells; }
-        // The hashed index: its buckets, and a node of a key, its cell and the link.
-        // An empty one allocates nothing.
+        // The hashed index: its buckets, and a node of a key, its cell and the link; or the
+        // index by key. An empty one allocates nothing.
         size_t indexBytes() const
         {
-            return m_byKey.bucket_count() > 1 ? m_byKey.bucket_count() * sizeof(void*) + m_byKey.size() * 32 : 0;
+            return (m_byKey.bucket_count() > 1 ? m_byKey.bucket_count() * sizeof(void*) + m_byKey.size() * 32 : 0)
+                + m_flat.capacity() * sizeof(NotedCell*);
         }
 
     private:
         TMemAPI& m_api;
         Map m_cells;
-        std::unordered_map<uint32_t, NotedCell*> m_byKey; // in proportion to the cells: a session may note few
+        // In proportion to the cells while a session notes few; once it notes thousands, a slot
+        // for every cell of the memory instead: a look-up there is one load, where a walk over
+        // the reader lists makes thousands.
+        std::unordered_map<uint32_t, NotedCell*> m_byKey;
+        std::vector<NotedCell*> m_flat;
     };
 
 protected:
@@ -410,6 +427,35 @@ private:
     // Cells `settled` holds as the console does: no edit that wrote them is in doubt.
     void crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, std::optional<int32_t>>> changed,
                         const std::set<std::tuple<int, int, int>>& settled = {});
+    // A walk over the reader lists: the cells (by key) whose readers are still to be judged, with
+    // the value the console holds there (none: any), and the noted cells it passed, a bit a key.
+    struct ReaderWalk
+    {
+        struct Step
+        {
+            uint32_t key;
+            std::optional<int32_t> held;
+            std::optional<uint32_t> resumeAt = {}; // the reader its list was left at, halfway
+        };
+        std::vector<Step> left;
+        std::vector<uint64_t> passed;
+        bool isPassed(uint32_t key) const { return (passed[key / 64] >> (key % 64)) & 1; }
+        void pass(uint32_t key) { passed[key / 64] |= uint64_t(1) << (key % 64); }
+    };
+    // The noted cell of the key in doubt, given the record that read another value (none: not).
+    void readerInDoubt(ReaderWalk& walk, uint32_t key, const NotedCell* otherwise);
+    // Walks on, about `budget` entries' work at the most (TMemAPIConfirm.cpp): true once done.
+    bool walkReaders(ReaderWalk& walk, size_t budget);
+    // Anything that looks at the records ends first the walk a report left; the MIDI thread
+    // walks it on after the report, a part at each hold of the mutex.
+    void finishReaderWalk();
+    void walkLeftReaders();
+    // Walks on the walk left, if any, about `budget` entries' work: true once none is left.
+    bool walkOnLeft(size_t budget);
+    void noteReaderWalkEnded();
+    // After a row of answers, whose crossings were held (m_crossesHeld) for one walk: about
+    // `budget` entries' work of it.
+    void walkHeldCrosses(size_t budget);
     // The cells the noted cells were read from, marked again from the noted cells.
     void indexReads();
     // A cell's place among all cells of the memory, element by element, and back.
@@ -417,13 +463,13 @@ private:
     std::tuple<int, int, int> cellOfKey(uint32_t key);
     // The reads of the edit just recorded (m_editAccess) as NotedCell keeps them.
     std::vector<uint64_t> takeEditReads();
-    // The cell written (by its key) read these cells.
-    void markRead(uint32_t written, const std::vector<uint64_t>& reads);
-    void listReader(uint32_t written, const std::vector<uint64_t>& reads);
+    // The cells written (by their keys) read these cells.
+    void markRead(std::vector<uint32_t> written, const std::vector<uint64_t>& reads);
+    void listReaders(const std::vector<uint32_t>& written, const std::vector<uint64_t>& reads);
     // A noted cell's entries in m_readersNear stand for reads no longer kept: it is forgotten,
     // or its reads are about to be.
     void forgetNoted(const std::tuple<int, int, int>& cell);
-    void forgetReader(const NotedCell& noted);
+    void forgetReader(uint32_t written, const NotedCell& noted, const std::vector<uint64_t>* readsNext);
     void relistReadersIfStale();
     bool isMarkedRead(uint32_t key) const;
     void forgetReads();
@@ -496,13 +542,14 @@ private:
     NotedCells m_fenced{*this}; // the same, edited before the open round
     // Which noted cells read a cell: one bit a cell (by cellKey), set for each cell a noted cell
     // was read from, until a round ends; and for each run of kReadersNear cells, the keys of the
-    // noted cells that read any of them, sorted. Entries of cells noted no longer, or no longer
+    // noted cells that read any of them, sorted, each with a bit for each cell of the run it read
+    // (TMemAPIConfirm.cpp). Entries of cells noted no longer, or no longer
     // reading there, are skipped, and dropped when a round ends or once they may be a quarter
     // of the rest. A long session at the editor alone notes hundreds of thousands of reads: a
     // list for each cell read would take more room than the reads. And the noted cells that
     // may have read any.
     std::vector<uint64_t> m_readCells;
-    std::vector<std::vector<uint16_t>> m_readersNear;
+    std::vector<std::vector<uint32_t>> m_readersNear;
     size_t m_readerEntries = 0;      // in m_readersNear
     size_t m_readerEntriesStale = 0; // of them, at most, that no longer stand for reads kept
     // The sweep that drops stale entries, a few lists at each edit: the list it is in (none:
@@ -512,6 +559,21 @@ private:
     size_t m_staleBeforeRelist = 0;
     std::vector<uint32_t> m_cellKeyBase; // the first key of each element's cells, and the end
     std::set<std::tuple<int, int, int>> m_readingAny;
+    // While one console message is taken, cell by cell: the cells (by key) whose readers a walk
+    // has judged, with the value they were judged by (none: any). The records do not grow while
+    // it lasts, and what a walk puts in doubt stays so: the same walk again would change
+    // nothing. A row of answers walked the same cascade once for each of its cells.
+    std::unordered_map<uint32_t, std::optional<int32_t>>* m_walkedInMessage = nullptr;
+    // The walk a single report began and left, under the API mutex; whether there is one, for the
+    // MIDI thread without it; and whether the report being taken may leave one.
+    std::optional<ReaderWalk> m_walkLeft;
+    std::atomic<bool> m_walkIsLeft{false};
+    bool m_walkMayWait = false;
+    bool m_crossesHeld = false;
+    // The work one hold of the mutex gives a walk a report began (walkReaders): some tenths of a
+    // millisecond. A report crossing the records of a long session without rests walked hundreds
+    // of thousands of entries, for milliseconds, while an edit waited.
+    size_t m_walkAtOnce = 100'000;
     // The cells the edit in progress read and changed, while setValue or pairChannels records
     // them; each once, in order, once the recording has ended.
     struct EditAccess final : ICellAccessRecorder

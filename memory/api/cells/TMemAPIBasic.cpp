@@ -264,6 +264,9 @@ void TMemAPIBasic::notifyCells(const UInt32* keys, size_t count)
 
 bool TMemAPIBasic::lockForScan(const std::atomic<bool>* stop)
 {
+    // A sweep takes the mutex once for each element it scans, and would take it again ahead
+    // of the edit its last hold kept waiting.
+    m_mutex.giveWay();
     if (!stop) {
         m_mutex.lock();
         return true;

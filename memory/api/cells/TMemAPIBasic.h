@@ -21,6 +21,7 @@
 #include "memory/api/binding/IObserverRegistry.h"
 #include "memory/api/document/IRecordContainer.h"
 #include "memory/api/cells/TApiClock.h"
+#include "memory/api/cells/TApiMutex.h"
 #include "memory/api/cells/TDeferredCalls.h"
 #include "memory/api/link/TBulkDescriptor.h"
 #include "memory/api/document/TDocuSaveLoad.h"
@@ -126,7 +127,7 @@ public:
     // How often lock() took the mutex not already held by its thread: what a reader costs the
     // other threads (benchmarks). Any thread.
     uint64_t lockAcquisitions() const { return m_lockAcquisitions.load(std::memory_order_relaxed); }
-    std::recursive_mutex& apiMutex() { return m_mutex; }
+    TApiMutex& apiMutex() { return m_mutex; }
 
     // Teardown: no dispatch, scan, worker creation or refresh post happens afterwards. Safe to
     // call twice; must not be called with the API mutex held (it joins the change worker).
@@ -675,8 +676,7 @@ protected:
 
     static void dispatchChangeCallback(QObject* api, int element, int param, int channel);
 
-    // The API mutex. A standard recursive mutex: ThreadSanitizer sees its hand-overs.
-    std::recursive_mutex m_mutex;
+    TApiMutex m_mutex;
     int m_lockDepth = 0; // lock()'s nesting; changed only while holding m_mutex
     std::atomic<uint64_t> m_lockAcquisitions{0};
 

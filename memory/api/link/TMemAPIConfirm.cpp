@@ -222,8 +222,23 @@ constexpr uint32_t kNoCellKey = std::numeric_limits<uint32_t>::max();
 // read a few short runs of neighbouring cells (a channel's pair, group and link settings), and
 // a console change of a cell goes through the list of its run.
 constexpr uint32_t kReadersNear = 8;
+// An entry of those lists: the noted cell's key above one bit for each cell of the run that its
+// edits read, so that a walk passes over those that read only the run's other cells without a
+// look at their reads. The bits may stand for reads no longer kept, never miss one kept.
+constexpr int kNearBits = 8;
+static_assert(kReadersNear <= kNearBits);
+uint32_t readerEntry(uint32_t reader, uint32_t near) { return reader << kNearBits | near; }
+uint32_t readerOf(uint32_t entry) { return entry >> kNearBits; }
+uint32_t nearBit(uint32_t key) { return 1u << (key % kReadersNear); }
 // The entries of those lists that may stand for reads no longer kept, beyond a quarter of the rest.
 constexpr size_t kReaderEntriesSpare = 4096;
+// The work of a walk, in list entries looked at (some nanoseconds each), a reader's reads looked
+// up and a reader put in doubt counting as many as they cost.
+constexpr size_t kReaderLookWork = 40;
+constexpr size_t kReaderDoubtWork = 400;
+// The noted cells from which a record is indexed by a slot for every cell of the memory: some
+// 230 KB, what a few thousand noted cells take anyway.
+constexpr size_t kFlatIndexFrom = 2048;
 // The entries (and lists) a sweep of the stale ones looks at in one edit: some microseconds.
 constexpr size_t kRelistEntriesAtOnce = 512;
 
@@ -314,14 +329,35 @@ std::vector<uint64_t> mergedReads(const std::vector<uint64_t>& a, const std::vec
     return {both.begin(), both.begin() + std::ptrdiff_t(kept)};
 }
 
-// A later write of a noted cell, by the edit whose reads are given (none: not recorded). A cell
-// the editor sends is the console's as sent unless a rule there refuses it, which decides from
+// Whether the reads kept hold every read given with its value already (or with several): a
+// control moved again and again writes the same cells from the same reads.
+bool keepsReads(const std::vector<uint32_t>& kept, const std::vector<uint64_t>& reads)
+{
+    if (kept.empty())
+        return reads.empty();
+    size_t word = 1;
+    size_t wide = 0;
+    const size_t words = kept[0];
+    for (const uint64_t read : reads) {
+        for (; word <= words && kept[word] >> kValueBits < readKey(read); ++word)
+            wide += fieldOf(kept[word]) == kWideField ? 1 : 0;
+        if (word > words || kept[word] >> kValueBits != readKey(read))
+            return false;
+        if (fieldOf(kept[word]) != kSeveralField && valueIn(kept, word, wide) != readValue(read))
+            return false;
+    }
+    return true;
+}
+
+// A later write of a noted cell, by the edit whose reads are given (none: not recorded), with
+// those reads as a record keeps them (keptReads of mergedReads, one a cell). A cell the editor
+// sends is the console's as sent unless a rule there refuses it, which decides from
 // the reads of that edit alone. A cell a rule writes may keep what an earlier edit's rule wrote
 // there when the rule at the console writes nothing: the reads of both count. A rule's write
 // the console may report (ruleWrote) is kept by its value, also when the cell is sent as well:
 // the console's rule writes it and reports it before the cell's own message arrives there.
-void noteWrite(TMemAPI::NotedCell& noted, bool sent, const std::vector<uint64_t>* reads, int32_t value,
-               bool ruleWrote)
+void noteWrite(TMemAPI::NotedCell& noted, bool sent, const std::vector<uint64_t>* reads,
+               const std::vector<uint32_t>* kept, int32_t value, bool ruleWrote)
 {
     if (sent) {
         noted.readsAny = false;
@@ -337,9 +373,14 @@ void noteWrite(TMemAPI::NotedCell& noted, bool sent, const std::vector<uint64_t>
         noted.readsAny = true;
         return;
     }
-    std::vector<uint32_t> merged = keptReads(mergedReads(workedReads(noted.reads), *reads));
-    if (merged != noted.reads)
-        noted.reads = std::move(merged);
+    // An edit's rules may write a hundred cells, each of which keeps the edit's reads.
+    if (noted.reads.empty()) {
+        noted.reads = *kept;
+        return;
+    }
+    if (keepsReads(noted.reads, *reads))
+        return;
+    noted.reads = keptReads(mergedReads(workedReads(noted.reads), *reads));
 }
 
 // A noted cell written again since it was fenced: the later writes laid over the earlier. The
@@ -397,9 +438,11 @@ void TMemAPI::noteSentEdit(int element, int param, int channel, bool sentFirst, 
     const std::vector<uint64_t> reads = takeEditReads();
     noteRuleChanges(reads, &cell, sentFirst, othersFollow);
     NotedCell& noted = m_unconfirmed[cell];
-    forgetReader(noted);
-    noteWrite(noted, true, &reads, 0, false);
-    markRead(cellKey(cell), reads);
+    forgetReader(cellKey(cell), noted, &reads);
+    const std::vector<uint32_t> kept = keptReads(mergedReads({}, reads));
+    noteWrite(noted, true, &reads, &kept, 0, false);
+    markRead({cellKey(cell)}, reads);
+    relistReadersIfStale();
     noteSentToConsole();
     if (!m_dischargeDue && m_unconfirmed.size() >= kDischargeCells) {
         m_dischargeDue = true;
@@ -435,6 +478,9 @@ void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tup
     // kept for it would take a later change at the console back to it for a report from behind.
     // Only the edit's own element is sent in a known order from a batch or a deferred edit: the
     // worker's sweep may be past the edited element already.
+    std::vector<uint32_t> written;
+    written.reserve(m_editAccess.changes.size());
+    const std::vector<uint32_t> kept = keptReads(mergedReads({}, reads));
     for (const Cell& changed : m_editAccess.changes) {
         if (sent && changed == *sent)
             continue;
@@ -446,10 +492,13 @@ void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tup
         const bool reported = !goesOut || (leavesAfter && std::get<0>(*sent) != kEffect);
         NotedCell& noted = m_unconfirmed[changed];
         if (goesOut)
-            forgetReader(noted);
-        noteWrite(noted, goesOut, &reads, target->getValue(uint32_t(c), uint32_t(p)), reported);
-        markRead(cellKey(changed), reads);
+            forgetReader(cellKey(changed), noted, &reads);
+        noteWrite(noted, goesOut, &reads, &kept, target->getValue(uint32_t(c), uint32_t(p)), reported);
+        written.push_back(cellKey(changed));
     }
+    markRead(std::move(written), reads);
+    if (!sent)
+        relistReadersIfStale();
 }
 
 void TMemAPI::noteSendingCell(int element, int param, int channel)
@@ -462,6 +511,7 @@ void TMemAPI::noteSendingCell(int element, int param, int channel)
 
 void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
 {
+    finishReaderWalk();
     if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
     // The cells a change wrote carry notify marks the worker has not swept yet (the store holds
@@ -473,7 +523,7 @@ void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
         for (uint32_t bit = target->nextFlaggedCell(notifyFlag(), 0); bit != CElement::kNoFlaggedCell;
              bit = target->nextFlaggedCell(notifyFlag(), bit + 1)) {
             const std::tuple cell{int(e), int(bit % params), int(bit / params)};
-            noteWrite(m_unconfirmed[cell], false, nullptr, target->getValue(bit / params, bit % params), true);
+            noteWrite(m_unconfirmed[cell], false, nullptr, nullptr, target->getValue(bit / params, bit % params), true);
             m_readingAny.insert(cell);
             if (inDoubt)
                 inDoubt->insert(cell);
@@ -483,6 +533,7 @@ void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
 
 void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
 {
+    finishReaderWalk();
     const auto beforeRecall = std::exchange(m_beforeRecall, {});
     if (!isOnline() || isClosing())
         return;
@@ -520,6 +571,7 @@ void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
 
 void TMemAPI::noteRecallAhead()
 {
+    finishReaderWalk();
     m_beforeRecall.clear();
     for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
         for (const auto& [cell, noted] : *cells) {
@@ -531,6 +583,7 @@ void TMemAPI::noteRecallAhead()
 
 void TMemAPI::noteRecallWrites(const std::vector<std::pair<Cell, int32_t>>& before)
 {
+    finishReaderWalk();
     // The recall, here already, wrote over what the editor's rules wrote before it; the console
     // runs it after those edits and reports none of its own writes. The reports of the earlier
     // writes still on their way are older than the recall: its value is the cell's latest write.
@@ -558,6 +611,7 @@ void TMemAPI::noteRecallWrites(const std::vector<std::pair<Cell, int32_t>>& befo
 
 void TMemAPI::noteSentCurrentItem(int library, int channelKind, int index)
 {
+    finishReaderWalk();
     // The automix library's current take is the console's to record: it is not asked for.
     if (!isOnline() || isClosing() || library == kLibraryAutomix || NS_Sysex::bulkTypeOfLibrary(library) == 0
         || sessionPartsUnsent(kPartCurrentMemory))
@@ -568,6 +622,7 @@ void TMemAPI::noteSentCurrentItem(int library, int channelKind, int index)
 
 void TMemAPI::noteSentOrderTable(int library, const std::vector<int>& renumbered, bool heldBack)
 {
+    finishReaderWalk();
     if (!isOnline() || isClosing() || (library != kLibraryScene && library != kLibraryAutomix))
         return;
     // The console takes a move or a store of its own and then the editor's whole table, the
@@ -595,6 +650,7 @@ void TMemAPI::noteSentOrderTable(int library, const std::vector<int>& renumbered
 
 void TMemAPI::releaseOrderTable(int library)
 {
+    finishReaderWalk();
     const int table = orderTableOf(library);
     if (m_heldTables.erase(table) == 0)
         return;
@@ -661,84 +717,199 @@ void TMemAPI::crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, st
     // edit wrote, with any value: the console may have held another there when it ran it. A cell
     // already in doubt passes nothing on: its readers so far were put in doubt with it, and its
     // answer judges those since.
+    if (!m_crossesHeld)
+        finishReaderWalk();
     if (changed.empty())
         return;
     // The noted cells crossed in this walk, and those settled, by key: a reader met again in
     // another list costs a bit, not a look at its reads. Most readers read the cell with the
-    // value it holds: they are passed over before any cell is made of their key.
+    // value it holds: they are passed over before any cell is made of their key. The crossings
+    // of a row of answers make one walk, once the row is taken.
     const uint32_t first = cellKey(changed.front().first);
-    std::vector<uint64_t> passed(m_cellKeyBase.back() / 64 + 1);
-    const auto isPassed = [&](uint32_t key) { return (passed[key / 64] >> (key % 64)) & 1; };
-    const auto pass = [&](uint32_t key) { passed[key / 64] |= uint64_t(1) << (key % 64); };
+    ReaderWalk walk;
+    if (m_walkLeft)
+        walk = std::move(*m_walkLeft);
+    else
+        walk.passed.assign(m_cellKeyBase.back() / 64 + 1, 0);
+    m_walkLeft.reset();
     for (const Cell& cell : settled) {
         if (const uint32_t key = cellKey(cell); key != kNoCellKey)
-            pass(key);
+            walk.pass(key);
     }
-    // otherwise: the record of the reader that read the cell with another value than held.
-    const auto inDoubt = [&](uint32_t key, const NotedCell* otherwise) {
-        if (!otherwise)
-            return;
-        pass(key);
-        const Cell written = cellOfKey(key);
-        if (m_confirmCells.contains(written) || m_roundCells.contains(written))
-            return;
-        // A write the console has answered holds there what it holds here: only the edits that
-        // read another value before it may have met the console's value.
-        if (!otherwise->sent && otherwise->ruleValues.empty()) {
-            changed.emplace_back(written, heldValue(written));
-            return;
-        }
-        m_confirmCells.insert(written);
-        changed.emplace_back(written, std::nullopt);
-    };
+    walk.left.reserve(changed.size());
+    for (const auto& [cell, value] : changed)
+        walk.left.push_back({cellKey(cell), value});
     for (const Cell& written : m_readingAny) {
-        if (const uint32_t key = cellKey(written); key != kNoCellKey && !isPassed(key)) {
+        if (const uint32_t key = cellKey(written); key != kNoCellKey && !walk.isPassed(key)) {
             const NotedCell* later = m_unconfirmed.atKey(key);
             const NotedCell* earlier = m_fenced.atKey(key);
-            inDoubt(key, later && readOtherwise(*later, first, std::nullopt)       ? later
-                        : earlier && readOtherwise(*earlier, first, std::nullopt) ? earlier
-                                                                                   : nullptr);
+            readerInDoubt(walk, key,
+                          later && readOtherwise(*later, first, std::nullopt)       ? later
+                          : earlier && readOtherwise(*earlier, first, std::nullopt) ? earlier
+                                                                                     : nullptr);
         }
     }
     m_readingAny.clear(); // in doubt now, every one
-    while (!changed.empty()) {
-        const uint32_t read = cellKey(changed.back().first);
-        const std::optional<int32_t> held = changed.back().second;
-        changed.pop_back();
+    if (!m_crossesHeld && walkReaders(walk, m_walkMayWait ? m_walkAtOnce : SIZE_MAX))
+        return;
+    m_walkLeft = std::move(walk);
+    m_walkIsLeft.store(true, std::memory_order_release);
+}
+
+void TMemAPI::walkHeldCrosses(size_t budget)
+{
+    // An answer's cells were all asked for: nothing taken from a row looks at what its crossings
+    // put in doubt, which a cell of the row, put in doubt, would only widen (its readers, all of
+    // them, are in doubt with it). Its walk is the MIDI thread's after the row, as a report's.
+    walkOnLeft(budget);
+}
+
+void TMemAPI::setReaderWalkAtOnce(size_t work)
+{
+    std::lock_guard lock(m_mutex);
+    m_walkAtOnce = std::max<size_t>(work, 1);
+}
+
+void TMemAPI::readerInDoubt(ReaderWalk& walk, uint32_t key, const NotedCell* otherwise)
+{
+    // otherwise: the record of the reader that read the cell with another value than held.
+    if (!otherwise)
+        return;
+    walk.pass(key);
+    const Cell written = cellOfKey(key);
+    if (m_confirmCells.contains(written) || m_roundCells.contains(written))
+        return;
+    // A write the console has answered holds there what it holds here: only the edits that
+    // read another value before it may have met the console's value.
+    if (!otherwise->sent && otherwise->ruleValues.empty()) {
+        walk.left.push_back({key, heldValue(written)});
+        return;
+    }
+    m_confirmCells.insert(written);
+    walk.left.push_back({key, std::nullopt});
+}
+
+bool TMemAPI::walkReaders(ReaderWalk& walk, size_t budget)
+{
+    size_t work = 0;
+    while (!walk.left.empty()) {
+        if (work >= budget)
+            return false;
+        const auto [read, held, from] = walk.left.back();
+        walk.left.pop_back();
         if (!isMarkedRead(read))
             continue;
-        for (const uint16_t reader : m_readersNear[read / kReadersNear]) {
-            if (isPassed(reader))
+        // Judged by any value, a reader was judged by every value.
+        if (m_walkedInMessage && !from) {
+            const auto [walked, added] = m_walkedInMessage->try_emplace(read, held);
+            if (!added && (!walked->second || walked->second == held))
                 continue;
+            walked->second = held;
+        }
+        // A list left halfway goes on from the reader it had reached, by key: entries made or
+        // dropped since do not move it.
+        const std::vector<uint32_t>& readers = m_readersNear[read / kReadersNear];
+        for (auto at = from ? std::lower_bound(readers.begin(), readers.end(), readerEntry(*from, 0)) : readers.begin();
+             at != readers.end(); ++at) {
+            if (work >= budget) {
+                walk.left.push_back({read, held, readerOf(*at)});
+                return false;
+            }
+            ++work;
+            const uint32_t entry = *at;
+            if (!(entry & nearBit(read)))
+                continue;
+            const uint32_t reader = readerOf(entry);
+            if (walk.isPassed(reader))
+                continue;
+            work += kReaderLookWork;
             const NotedCell* later = m_unconfirmed.atKey(reader);
             const NotedCell* earlier = m_fenced.atKey(reader);
             const std::optional<int32_t> laterRead = later ? valueRead(*later, read) : std::nullopt;
             const std::optional<int32_t> earlierRead = earlier ? valueRead(*earlier, read) : std::nullopt;
             if (!laterRead && !earlierRead)
                 continue;
-            inDoubt(reader, later && readOtherwise(*later, laterRead, held)         ? later
-                            : earlier && readOtherwise(*earlier, earlierRead, held) ? earlier
-                                                                                      : nullptr);
+            work += kReaderDoubtWork;
+            readerInDoubt(walk, reader,
+                          later && readOtherwise(*later, laterRead, held)         ? later
+                          : earlier && readOtherwise(*earlier, earlierRead, held) ? earlier
+                                                                                    : nullptr);
         }
     }
+    return true;
+}
+
+void TMemAPI::finishReaderWalk() { walkOnLeft(SIZE_MAX); }
+
+bool TMemAPI::walkOnLeft(size_t budget)
+{
+    if (!m_walkLeft)
+        return true;
+    if (!walkReaders(*m_walkLeft, budget))
+        return false;
+    m_walkLeft.reset();
+    m_walkIsLeft.store(false, std::memory_order_release);
+    noteReaderWalkEnded();
+    return true;
+}
+
+void TMemAPI::walkLeftReaders()
+{
+    // A long walk a report began goes on in short holds of the mutex, each after the threads
+    // that wait for it: an edit waits for a part of it at the most.
+    while (m_walkIsLeft.load(std::memory_order_acquire)) {
+        m_mutex.giveWay();
+        std::lock_guard lock(m_mutex);
+        if (walkOnLeft(m_walkAtOnce))
+            return;
+    }
+}
+
+void TMemAPI::noteReaderWalkEnded()
+{
+    // What the report that began it would have done with the cells it put in doubt.
+    if (!m_editsCrossed && (!m_confirmCells.empty() || !m_confirmItems.empty())) {
+        m_editsCrossed = true;
+        if (!m_confirmFence)
+            TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+    }
+    // A round held back for the walk goes out now.
+    if (m_confirmRested)
+        wakeDispatcher();
 }
 
 TMemAPI::NotedCell& TMemAPI::NotedCells::operator[](const std::tuple<int, int, int>& cell)
 {
     const auto [at, added] = m_cells.try_emplace(cell);
-    if (added) {
-        if (const uint32_t key = m_api.cellKey(cell); key != kNoCellKey)
-            m_byKey[key] = &at->second;
+    if (!added)
+        return at->second;
+    const uint32_t key = m_api.cellKey(cell);
+    if (key == kNoCellKey)
+        return at->second;
+    if (!m_flat.empty()) {
+        m_flat[key] = &at->second;
+        return at->second;
+    }
+    m_byKey[key] = &at->second;
+    if (m_byKey.size() >= kFlatIndexFrom) {
+        m_flat.assign(m_api.m_cellKeyBase.back(), nullptr);
+        for (const auto& [indexed, noted] : m_byKey)
+            m_flat[indexed] = noted;
+        m_byKey = decltype(m_byKey)();
     }
     return at->second;
 }
 
 void TMemAPI::NotedCells::erase(Map::iterator at)
 {
-    m_byKey.erase(m_api.cellKey(at->first));
+    const uint32_t key = m_api.cellKey(at->first);
+    if (!m_flat.empty() && key != kNoCellKey)
+        m_flat[key] = nullptr;
+    else
+        m_byKey.erase(key);
     m_cells.erase(at);
     if (m_cells.empty())
-        m_byKey = decltype(m_byKey)();
+        clear();
 }
 
 void TMemAPI::NotedCells::clear()
@@ -746,6 +917,7 @@ void TMemAPI::NotedCells::clear()
     m_cells.clear();
     // Its buckets go with it: the next round may note a few cells.
     m_byKey = decltype(m_byKey)();
+    m_flat = decltype(m_flat)();
 }
 
 uint32_t TMemAPI::cellKey(const std::tuple<int, int, int>& cell)
@@ -758,7 +930,7 @@ uint32_t TMemAPI::cellKey(const std::tuple<int, int, int>& cell)
                 next += target->paramCount() * target->channelCount();
         }
         m_cellKeyBase.push_back(next);
-        // A read keeps the key in 15 bits, and m_readersNear a noted cell's key in 16: the memory
+        // A read keeps the key in 15 bits, and m_readersNear a noted cell's key in 24: the memory
         // has some 29,000 cells.
         m_readCells.resize(next / 64 + 1);
         m_readersNear.resize(next / kReadersNear + 1);
@@ -794,32 +966,66 @@ std::vector<uint64_t> TMemAPI::takeEditReads()
     return reads;
 }
 
-void TMemAPI::markRead(uint32_t written, const std::vector<uint64_t>& reads)
+void TMemAPI::markRead(std::vector<uint32_t> written, const std::vector<uint64_t>& reads)
 {
     for (const uint64_t read : reads)
         m_readCells[readKey(read) / 64] |= uint64_t(1) << (readKey(read) % 64);
-    listReader(written, reads);
-    relistReadersIfStale();
+    std::sort(written.begin(), written.end());
+    written.erase(std::unique(written.begin(), written.end()), written.end());
+    if (!written.empty() && written.back() == kNoCellKey)
+        written.pop_back();
+    listReaders(written, reads);
 }
 
 void TMemAPI::forgetNoted(const std::tuple<int, int, int>& cell)
 {
     for (auto* cells : {&m_unconfirmed, &m_fenced}) {
         if (const auto found = cells->find(cell); found != cells->end()) {
-            forgetReader(found->second);
+            forgetReader(cellKey(cell), found->second, nullptr);
             cells->erase(found);
         }
     }
-    relistReadersIfStale();
 }
 
-void TMemAPI::forgetReader(const NotedCell& noted)
+void TMemAPI::forgetReader(uint32_t written, const NotedCell& noted, const std::vector<uint64_t>* readsNext)
 {
+    // A walk a report left may not have judged the reads about to go: the cell is in doubt as
+    // if they had read another value (an edit between two parts of a walk costs a request or two).
+    if (m_walkLeft && written != kNoCellKey && (noted.readsAny || !noted.reads.empty())
+        && !m_walkLeft->isPassed(written)) {
+        m_walkLeft->pass(written);
+        const Cell cell = cellOfKey(written);
+        if (!m_confirmCells.contains(cell) && !m_roundCells.contains(cell)) {
+            m_confirmCells.insert(cell);
+            m_walkLeft->left.push_back({written, std::nullopt});
+        }
+    }
+    // Where no other record of the cell reads, its entries read nothing now: a walk passes over
+    // them at the cost of a bit, not of a look at the reads. The sweep drops them. Those of the
+    // runs the reads that follow (readsNext) read again keep their bits: most edits of a cell
+    // read where the last one did.
+    const NotedCell* later = m_unconfirmed.atKey(written);
+    const NotedCell* earlier = m_fenced.atKey(written);
+    const bool alone = written != kNoCellKey && (!later || later == &noted) && (!earlier || earlier == &noted);
     uint32_t lastNear = kNoCellKey;
+    auto next = readsNext ? readsNext->begin() : std::vector<uint64_t>::const_iterator();
     forEachRead(noted.reads, [&](uint32_t key, int32_t) {
-        if (key / kReadersNear != lastNear)
-            ++m_readerEntriesStale;
+        if (key / kReadersNear == lastNear)
+            return;
         lastNear = key / kReadersNear;
+        ++m_readerEntriesStale;
+        if (!alone)
+            return;
+        if (readsNext) {
+            while (next != readsNext->end() && readKey(*next) / kReadersNear < lastNear)
+                ++next;
+            if (next != readsNext->end() && readKey(*next) / kReadersNear == lastNear)
+                return;
+        }
+        std::vector<uint32_t>& readers = m_readersNear[lastNear];
+        const auto entry = std::lower_bound(readers.begin(), readers.end(), readerEntry(written, 0));
+        if (entry != readers.end() && readerOf(*entry) == written)
+            *entry = readerEntry(written, 0);
     });
 }
 
@@ -838,29 +1044,30 @@ void TMemAPI::relistReadersIfStale()
         m_relistAt = 0;
         m_staleBeforeRelist = m_readerEntriesStale;
     }
-    const auto readsNear = [&](uint16_t reader, uint32_t near) {
-        const Cell written = cellOfKey(reader);
+    // The bits of the run's cells the noted cell's reads still keep.
+    const auto readsNear = [&](uint32_t reader, uint32_t near) {
+        uint32_t bits = 0;
         for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
-            const auto found = cells->find(written);
-            if (found == cells->end() || found->second.reads.empty())
+            const NotedCell* noted = cells->atKey(reader);
+            if (!noted || noted->reads.empty())
                 continue;
-            const std::vector<uint32_t>& kept = found->second.reads;
+            const std::vector<uint32_t>& kept = noted->reads;
             const auto first = kept.begin() + 1;
             const auto last = first + kept[0];
-            const auto read = std::lower_bound(first, last, (near * kReadersNear) << kValueBits);
-            if (read != last && (*read >> kValueBits) / kReadersNear == near)
-                return true;
+            for (auto read = std::lower_bound(first, last, (near * kReadersNear) << kValueBits);
+                 read != last && (*read >> kValueBits) / kReadersNear == near; ++read)
+                bits |= nearBit(*read >> kValueBits);
         }
-        return false;
+        return bits;
     };
     size_t looked = 0;
     while (m_relistNear < m_readersNear.size() && looked < kRelistEntriesAtOnce) {
-        std::vector<uint16_t>& readers = m_readersNear[m_relistNear];
+        std::vector<uint32_t>& readers = m_readersNear[m_relistNear];
         size_t kept = m_relistAt;
         size_t at = m_relistAt;
         for (; at < readers.size() && looked < kRelistEntriesAtOnce; ++at, ++looked) {
-            if (readsNear(readers[at], uint32_t(m_relistNear)))
-                readers[kept++] = readers[at];
+            if (const uint32_t bits = readsNear(readerOf(readers[at]), uint32_t(m_relistNear)))
+                readers[kept++] = readerEntry(readerOf(readers[at]), bits);
         }
         m_readerEntries -= at - kept;
         readers.erase(readers.begin() + std::ptrdiff_t(kept), readers.begin() + std::ptrdiff_t(at));
@@ -878,18 +1085,44 @@ void TMemAPI::relistReadersIfStale()
     m_readerEntriesStale -= std::min(m_readerEntriesStale, m_staleBeforeRelist);
 }
 
-void TMemAPI::listReader(uint32_t written, const std::vector<uint64_t>& reads)
+void TMemAPI::listReaders(const std::vector<uint32_t>& written, const std::vector<uint64_t>& reads)
 {
-    uint32_t lastNear = kNoCellKey;
-    for (const uint64_t read : reads) {
-        if (readKey(read) / kReadersNear == lastNear)
+    // An edit's rules may write a hundred cells, all with the edit's reads: each list takes them
+    // in one pass from its end, not one insert (and a move of the rest) each.
+    if (written.empty())
+        return;
+    for (auto run = reads.begin(); run != reads.end();) {
+        const uint32_t near = readKey(*run) / kReadersNear;
+        uint32_t bits = 0;
+        for (; run != reads.end() && readKey(*run) / kReadersNear == near; ++run)
+            bits |= nearBit(readKey(*run));
+        std::vector<uint32_t>& readers = m_readersNear[near];
+        size_t added = 0;
+        auto listed = readers.begin();
+        for (const uint32_t key : written) {
+            listed = written.size() == 1 ? std::lower_bound(listed, readers.end(), readerEntry(key, 0))
+                                         : std::find_if(listed, readers.end(),
+                                                        [key](uint32_t entry) { return readerOf(entry) >= key; });
+            if (listed != readers.end() && readerOf(*listed) == key)
+                *listed |= bits;
+            else
+                ++added;
+        }
+        if (added == 0)
             continue;
-        lastNear = readKey(read) / kReadersNear;
-        std::vector<uint16_t>& readers = m_readersNear[lastNear];
-        const auto place = std::lower_bound(readers.begin(), readers.end(), uint16_t(written));
-        if (place == readers.end() || *place != uint16_t(written)) {
-            readers.insert(place, uint16_t(written));
-            ++m_readerEntries;
+        m_readerEntries += added;
+        size_t from = readers.size();
+        // A quarter to spare, not as much again: thousands of lists grow an entry at a time.
+        if (const size_t need = readers.size() + added; need > readers.capacity())
+            readers.reserve(need + need / 4);
+        readers.resize(readers.size() + added);
+        size_t to = readers.size();
+        for (auto key = written.rbegin(); key != written.rend(); ++key) {
+            while (from > 0 && readerOf(readers[from - 1]) > *key)
+                readers[--to] = readers[--from];
+            if (from > 0 && readerOf(readers[from - 1]) == *key)
+                continue; // listed already, its bits set above
+            readers[--to] = readerEntry(*key, bits);
         }
     }
 }
@@ -932,6 +1165,7 @@ void TMemAPI::noteConsoleValues(const std::vector<std::pair<std::tuple<int, int,
                                 const std::set<std::tuple<int, int, int>>& carried,
                                 const std::set<std::tuple<int, int, int>>& written)
 {
+    finishReaderWalk();
     // What an item or a library function of the console wrote here it wrote at the console, and
     // a cell it changed is a console change like any other: a cell the editor sent may have been
     // taken after it or before, and an edit that read another value may have worked out
@@ -957,6 +1191,7 @@ void TMemAPI::noteConsoleValues(const std::vector<std::pair<std::tuple<int, int,
         if (later != m_unconfirmed.end() ? later->second.sent : earlier != m_fenced.end() && earlier->second.sent)
             m_confirmCells.insert(cell);
     }
+    relistReadersIfStale();
     crossReadersOf(std::move(changed), carried);
     noteConsoleChange();
 }
@@ -1063,21 +1298,23 @@ bool TMemAPI::reportFromBehind(int element, int param, int channel, int32_t valu
 
 void TMemAPI::indexReads()
 {
+    finishReaderWalk();
     forgetReads();
     for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
         for (const auto& [written, noted] : *cells) {
             if (noted.readsAny)
                 m_readingAny.insert(written);
-            markRead(cellKey(written), workedReads(noted.reads));
+            markRead({cellKey(written)}, workedReads(noted.reads));
         }
     }
 }
 
 void TMemAPI::forgetReads()
 {
+    finishReaderWalk();
     std::fill(m_readCells.begin(), m_readCells.end(), 0);
-    for (std::vector<uint16_t>& readers : m_readersNear)
-        readers = std::vector<uint16_t>();
+    for (std::vector<uint32_t>& readers : m_readersNear)
+        readers = std::vector<uint32_t>();
     m_readerEntries = 0;
     m_readerEntriesStale = 0;
     m_relistNear = SIZE_MAX;
@@ -1170,6 +1407,7 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
                                          const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before,
                                          const std::set<std::tuple<int, int, int>>& written)
 {
+    finishReaderWalk();
     // Any library function at the console may have met the editor's recalls and stores. What
     // else it puts in doubt depends on what it does, and only while the editor's own edits, or
     // items already in doubt, are unconfirmed: the console ran it on memories the editor's copy
@@ -1248,6 +1486,7 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
 
 bool TMemAPI::noteConsoleAnswer(int element, int param, int channel)
 {
+    finishReaderWalk();
     // The answer of an expired round's request, late: it comes ahead of any later round's own.
     if (const auto late = m_lateRequests.find({element, param, channel}); late != m_lateRequests.end()) {
         m_lateRequests.erase(late);
@@ -1300,11 +1539,20 @@ void TMemAPI::forgetAskedCells()
     // that cell's readers.
     m_askedCells.clear();
     m_editedSinceAsked.clear();
+    // A walk left for later judges by what was in doubt when its report came: the round's cells
+    // pass nothing on.
+    if (m_walkLeft) {
+        for (const Cell& cell : m_roundCells) {
+            if (const uint32_t key = cellKey(cell); key != kNoCellKey)
+                m_walkLeft->pass(key);
+        }
+    }
     m_roundCells.clear();
 }
 
 bool TMemAPI::tableAnswerOutdated(int table)
 {
+    finishReaderWalk();
     if (m_askedTables.erase(table) == 0 || m_tablesChangedSinceAsked.erase(table) == 0)
         return false;
     // The answer left the console before the editor's newer table reached it: taken, it would
@@ -1325,6 +1573,7 @@ bool TMemAPI::tableAnswerOutdated(int table)
 
 void TMemAPI::noteConsoleBlock(char letter, int wireItem)
 {
+    finishReaderWalk();
     // Every block of an item the round asked for: a large item takes seconds on the wire.
     if (m_confirmFence && m_roundPendingItems.contains({letter, wireItem}))
         noteRoundAnswered();
@@ -1332,6 +1581,7 @@ void TMemAPI::noteConsoleBlock(char letter, int wireItem)
 
 void TMemAPI::noteConsoleItem(char letter, int wireItem)
 {
+    finishReaderWalk();
     // A current item may have met the editor's recalls and stores (the cells it wrote are
     // console changes, noteConsoleValues). A library slot writes no current cell.
     const bool slot = NS_Sysex::isLibraryBulkType(letter) && NS_Sysex::bulkItemFromWire(letter, wireItem) < 256;
@@ -1351,6 +1601,7 @@ void TMemAPI::noteConsoleItem(char letter, int wireItem)
 
 void TMemAPI::noteConsoleOrderTable(int table)
 {
+    finishReaderWalk();
     if (const auto late = m_lateItems.find({kOrderTableItem, table}); late != m_lateItems.end()) {
         m_lateItems.erase(late);
         return;
@@ -1363,6 +1614,7 @@ void TMemAPI::noteConsoleOrderTable(int table)
 
 void TMemAPI::endAnsweredRound()
 {
+    finishReaderWalk();
     // The console answers in order: an answer still missing when the last one comes was lost
     // on the wire. What it asked for is asked once more; a round that asked again and lost an
     // answer too gives it up, as a round lost whole does.
@@ -1388,6 +1640,7 @@ void TMemAPI::endAnsweredRound()
 
 void TMemAPI::endConfirmRound()
 {
+    finishReaderWalk();
     m_confirmFence.reset();
     m_fenced.clear();
     indexReads();
@@ -1404,6 +1657,7 @@ void TMemAPI::endConfirmRound()
 
 void TMemAPI::expireConfirmRound()
 {
+    finishReaderWalk();
     // What the lost round asked for is asked once more; a round that asked again and was lost
     // too gives it up (a console that no longer answers at all goes offline by its heartbeat).
     // The edits before it are not known to be taken: they wait for the next round. A round the
@@ -1446,6 +1700,8 @@ void TMemAPI::expireConfirmRound()
 
 void TMemAPI::resetConfirmation()
 {
+    m_walkLeft.reset();
+    m_walkIsLeft.store(false, std::memory_order_release);
     m_unconfirmed.clear();
     m_fenced.clear();
     m_confirmCells.clear();
@@ -1482,6 +1738,7 @@ void TMemAPI::forgetWhatWasSent()
     // later console change must not fetch the console's copy of them over the file's. The open
     // round's answers are on their way all the same: its requests stay, to know them by.
     std::lock_guard lock(m_mutex);
+    finishReaderWalk();
     const std::optional<ConfirmFence> fence = m_confirmFence;
     std::set<std::tuple<int, int, int>> requests = std::move(m_roundRequests);
     std::set<std::pair<char, int>> pending = std::move(m_roundPendingItems);
@@ -1518,13 +1775,13 @@ void TMemAPI::dropVoidRoundItem(char letter, int wireItem)
 bool TMemAPI::isConfirming()
 {
     std::lock_guard lock(m_mutex);
-    return m_editsCrossed || m_dischargeDue || m_dischargeAtRest || m_confirmFence.has_value();
+    return m_editsCrossed || m_dischargeDue || m_dischargeAtRest || m_confirmFence.has_value() || m_walkLeft.has_value();
 }
 
 void TMemAPI::sendConfirmRound()
 {
     if (!(m_editsCrossed || m_dischargeDue) || !m_confirmRested || m_confirmFence || !m_heldTables.empty()
-        || !isOnline() || isClosing() || isBulkRunning())
+        || !isOnline() || isClosing() || isBulkRunning() || m_walkLeft)
         return;
     // The requests follow every edit: a cell still marked for sending has not gone out yet.
     for (uint32_t e = m_memory->nextDispatchMark(0); e < uint32_t(elementCount());
@@ -1577,9 +1834,15 @@ void TMemAPI::sendConfirmRound()
     }
     // The edits made so far are taken once the round's last answer comes; until then a change
     // that crosses one of them still puts it in doubt.
-    for (auto& [cell, noted] : m_unconfirmed) {
-        const auto earlier = m_fenced.find(cell);
-        m_fenced[cell] = earlier == m_fenced.end() ? std::move(noted) : laidOver(earlier->second, noted);
+    // Most rounds fence what a round before them left nothing of: the records change hands whole
+    // (a long session without rests notes some 22,000 cells, which took 20 ms one by one).
+    if (m_fenced.empty()) {
+        m_fenced.swap(m_unconfirmed);
+    } else {
+        for (auto& [cell, noted] : m_unconfirmed) {
+            const auto earlier = m_fenced.find(cell);
+            m_fenced[cell] = earlier == m_fenced.end() ? std::move(noted) : laidOver(earlier->second, noted);
+        }
     }
     m_unconfirmed.clear();
     m_fencedItems.insert(m_sentItems.begin(), m_sentItems.end());
@@ -1676,6 +1939,7 @@ size_t treeBytes(const Set& set)
 TMemAPI::ConfirmationRecords TMemAPI::confirmationRecords()
 {
     std::lock_guard lock(m_mutex);
+    finishReaderWalk();
     ConfirmationRecords records;
     for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
         records.notedCells += cells->size();
@@ -1686,8 +1950,8 @@ TMemAPI::ConfirmationRecords TMemAPI::confirmationRecords()
         }
     }
     records.bytes += m_readCells.capacity() * sizeof(uint64_t) + m_cellKeyBase.capacity() * sizeof(uint32_t);
-    for (const std::vector<uint16_t>& readers : m_readersNear)
-        records.bytes += sizeof readers + readers.capacity() * sizeof(uint16_t);
+    for (const std::vector<uint32_t>& readers : m_readersNear)
+        records.bytes += sizeof readers + readers.capacity() * sizeof(uint32_t);
     for (const auto* cells : {&m_readingAny, &m_confirmCells, &m_roundCells, &m_askedCells, &m_editedSinceAsked,
                               &m_roundRequests}) {
         records.roundCells += cells->size();

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -38,6 +39,10 @@ bool isChannelSelection(int element, int param)
 {
     return element == kBackupKeySelect && param >= kKeySelectSelCh && param <= kKeySelectSelRmt4;
 }
+
+// The calling thread takes a message through receive(), which walks on after it what the
+// message's walk over the records left.
+thread_local bool t_walkGoesOnAfter = false;
 
 // The cells an item image carried, whether it changed them or not.
 struct CarriedCells final : ICellAccessRecorder
@@ -58,7 +63,11 @@ int TMemAPI::receive(int length, const uint8_t* message)
     m_consoleBytes.fetch_add(length, std::memory_order_relaxed);
     std::vector<uint8_t> scratch;
     const std::span<const uint8_t> bytes = NS_Sysex::withoutRealTimeBytes(message, length, scratch);
-    receiveMessage(int(bytes.size()), bytes.data());
+    {
+        const QScopedValueRollback walkingAfter(t_walkGoesOnAfter, true);
+        receiveMessage(int(bytes.size()), bytes.data());
+    }
+    walkLeftReaders();
     return length;
 }
 
@@ -72,6 +81,10 @@ void TMemAPI::receiveMessage(int length, const uint8_t* message)
     }
     if (!isOnline())
         return;
+    // A report waits for an edit already waiting: the editor's own edits come first on the screen
+    // it is used from, and the console's reports have the time of the wire.
+    if (!std::holds_alternative<MeterData>(parsed) && !std::holds_alternative<ClockData>(parsed))
+        m_mutex.giveWay();
     if (const auto* change = std::get_if<ParameterChange>(&parsed)) {
         decodeParameterMessage(*change);
     } else if (const auto* function = std::get_if<LibraryFunction>(&parsed)) {
@@ -106,9 +119,18 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     // values from before the open: the file's stay. The answer may end the round.
     const bool voidRound = m_roundVoid;
     const bool answer = noteConsoleAnswer(element, param, channel);
+    // A single report may leave a long walk over the records to the next holds of the mutex:
+    // nothing else in it looks at what the walk decides.
+    const QScopedValueRollback mayWait(m_walkMayWait,
+                                       t_walkGoesOnAfter && change.valueCount() == 1 && !answer && !awaited);
     if (const CElement* target = elementAt(element); target && !(answer && voidRound && !awaited)) {
         const QScopedValueRollback answering(m_decodingAnswer, answer);
         const QScopedValueRollback state(m_decodingConsoleState, awaited);
+        std::unordered_map<uint32_t, std::optional<int32_t>> walked;
+        const QScopedValueRollback walking(m_walkedInMessage, &walked);
+        std::optional<QScopedValueRollback<bool>> holding;
+        if (answer && !awaited)
+            holding.emplace(m_crossesHeld, true);
         int next = 0;
         forEachAddressedCell(*target, param, channel, [&](int p, int c) {
             if (next == change.valueCount())
@@ -120,6 +142,10 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
                 carried.emplace(element, p, c);
             return true;
         });
+        if (holding) {
+            holding.reset();
+            walkHeldCrosses(t_walkGoesOnAfter ? m_walkAtOnce : SIZE_MAX);
+        }
     }
     if (awaited)
         noteConsoleValues(before, carried);

@@ -247,7 +247,7 @@ public:
     explicit THubLock(TMeterObserverProxy& hub) : m_api(hub.m_api.apiMutex()), m_hub(hub.m_mutex) {}
 
 private:
-    std::lock_guard<std::recursive_mutex> m_api;
+    std::lock_guard<TApiMutex> m_api;
     std::lock_guard<std::recursive_mutex> m_hub;
 };
 

@@ -13,19 +13,25 @@
 #include "platform/host/CMidiServices.h"
 #include "platform/host/GuidConversion.h"
 
+#include <functional>
 #include <memory>
 
 class EmulatorLink
 {
 public:
+    using Device = std::function<std::shared_ptr<TMidiEndpoint>(std::shared_ptr<CConsoleEndpoint>)>;
+
     // The emulator starts without a heartbeat. reader, when given, stands between the port
-    // object and the memory API.
-    bool connect(TMemAPI& api, IConsoleClock& consoleClock, TMIDIReaderRefConInterface* reader = nullptr)
+    // object and the memory API. device, when given, makes what the host's ports talk to from
+    // the emulator's endpoint (one that passes the bytes on to it).
+    bool connect(TMemAPI& api, IConsoleClock& consoleClock, TMIDIReaderRefConInterface* reader = nullptr,
+                 const Device& device = {})
     {
         services = new CMidiServices;
         endpoint = std::make_shared<CConsoleEndpoint>(consoleClock);
         endpoint->emulator().setHeartbeatPeriod(0);
-        const CMidiServices::PortPair pair = services->addPortPair("KR7310 Console", endpoint);
+        attached = device ? device(endpoint) : endpoint;
+        const CMidiServices::PortPair pair = services->addPortPair("KR7310 Console", attached);
         editor.host = static_cast<IMPPortEnumerator*>(services);
         editor.api = &api;
         auto* port = new TInputOutput(&editor, services);
@@ -65,6 +71,7 @@ public:
 
     CMidiServices* services = nullptr;
     std::shared_ptr<CConsoleEndpoint> endpoint;
+    std::shared_ptr<TMidiEndpoint> attached;
     FakeEditorObject editor;
     CompIMPEventFilter* filter = nullptr;
 };

@@ -112,7 +112,7 @@ TEST_F(Dispatch, StopWhileTheCallerHoldsTheApiMutex)
 // Reaches the API mutex, which only the API's own classes see.
 struct ApiMutex : TMemAPIBasic
 {
-    static std::recursive_mutex& of(TMemAPIBasic& api) { return api.*(&ApiMutex::m_mutex); }
+    static TApiMutex& of(TMemAPIBasic& api) { return api.*(&ApiMutex::m_mutex); }
 };
 
 // Counts like CountingRegistry and, for every notification made on the worker, asks from
@@ -127,7 +127,7 @@ public:
         if (!isGuiThread()) {
             ++workerNotifications;
             std::thread([this] {
-                std::recursive_mutex& mutex = ApiMutex::of(m_api);
+                TApiMutex& mutex = ApiMutex::of(m_api);
                 for (int attempt = 0; attempt < 100 && !mutexWasFree; ++attempt) {
                     if (mutex.try_lock()) {
                         mutex.unlock();

@@ -1466,14 +1466,18 @@ TEST_F(Synchronisation, AfterARestNothingTheEditorDidIsAskedAboutOnALaterConsole
 
 // The editor alone edits for a long session. What a later console change must be judged by is
 // each cell written, with the cells its edits read and the values they read there: the records
-// keep that in four bytes a read and a small room a cell written, however many edits wrote it
-// and however often, and never more than a few megabytes. Seen every hundred edits of a block:
-// they come without a rest, and no round ends a record before the block does.
+// keep that in four bytes a read, its share of the list of who read the run of cells it was read
+// from, and a small room a cell written, however many edits wrote it and however often, and never
+// more than a few megabytes. Seen every hundred edits of a block: they come without a rest, and no
+// round ends a record before the block does.
 TEST_F(Synchronisation, TheRecordsBehindTheConfirmationStayAsSmallAsWhatTheyHoldHoweverLongTheEditorEdits)
 {
     constexpr int kBlocks = 3;
     constexpr size_t kSeenEvery = 100;
-    constexpr size_t kBytesPerRead = 4;
+    // The read, and its part of an entry of the list of its run: the reader's key and a bit for
+    // each cell of the run, four bytes for the reads of a run, which a long session reads a
+    // few cells of.
+    constexpr size_t kBytesPerRead = 4 + 2;
     // A cell written: its place among the records, the few values its rules wrote that the
     // console has not reported back yet, and its place in the lists of who read where.
     constexpr size_t kBytesPerNotedCell = 256;
@@ -2583,19 +2587,24 @@ protected:
 TEST_F(SynchronisationInRealTime, BothEndsConvergeOnTheProgramsOwnThreadsAndTimers)
 {
     // At MIDI speed the console's wire falls behind its surface's reports and the answers at
-    // this pace, and rests only seconds after the hands: the case is kept to a quarter.
+    // this pace, and rests only seconds after the hands: the case is kept to a quarter. A walk
+    // over the records that a report begins goes on in parts, between which the editor edits:
+    // taken a few entries at a time, every walk has edits in between.
     struct Case
     {
         const char* what;
         int wireRate;
         std::chrono::microseconds pace;
         int editsPerEnd;
+        size_t walkAtOnce;
     };
     const Case kCases[] = {
         {"the console's wire at MIDI speed, an edit every 5 ms at each end", CConsoleWire::kDinMidiBytesPerSecond,
-         std::chrono::microseconds(5000), stressEditsPerEnd() / 4},
+         std::chrono::microseconds(5000), stressEditsPerEnd() / 4, 100'000},
         {"an unlimited wire, an edit every 0.5 ms at each end", 0, std::chrono::microseconds(500),
-         stressEditsPerEnd()},
+         stressEditsPerEnd(), 100'000},
+        {"the same, each walk over the records a few entries at a time", 0, std::chrono::microseconds(500),
+         stressEditsPerEnd(), 8},
     };
     ASSERT_NO_FATAL_FAILURE(storeEqualEntriesAtTheConsole());
     settleInRealTime();
@@ -2605,6 +2614,7 @@ TEST_F(SynchronisationInRealTime, BothEndsConvergeOnTheProgramsOwnThreadsAndTime
         const int editsPerEnd = c.editsPerEnd;
         const size_t n = size_t(editsPerEnd);
         const std::vector<Midway> midway = libraryFunctionsMidway(n);
+        api->setReaderWalkAtOnce(c.walkAtOnce);
         for (const uint32_t seed : stressSeeds({684})) {
             SCOPED_TRACE(testing::Message() << c.what << ", seed " << seed);
             std::vector<Edit> atConsoleEdits;

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using NS_Sysex::LibraryFunction;
@@ -584,6 +586,27 @@ TEST_F(DecoderScenes, TheConsolesSceneLinksAndOrderReachTheSceneMemoryAndGoBackA
     link.wire->take();
     api.sendCurrentData(kLibraryScene);
     EXPECT_EQ(link.wire->take(), std::vector<Bytes>{message});
+}
+
+// The console's reports come in bursts, each taken under the API mutex the editor's edits need
+// too. The MIDI thread took it again for the next report the moment it let go, ahead of the edit
+// that had been waiting and was only being woken: in a burst, one edit waited for dozens of
+// reports. A report now waits for the edit already waiting: the edit goes first, and the report
+// taken after it has the last word in the cell both wrote.
+TEST_F(Decoder, AReportWaitsForAnEditThatWasWaitingForTheApi)
+{
+    // However long a busy machine takes to run the woken edit.
+    api.apiMutex().setGiveWayAtMost(std::chrono::seconds(30));
+    api.lock(); // the report before, still being taken
+    std::thread editor([&] { api.setValue(kInputFader, 0, 5, 300, api.allCellFlags(), 1); });
+    while (api.apiMutex().waiting() == 0)
+        std::this_thread::yield();
+    // As long as a report that crossed long records: the edit has stopped trying and sleeps.
+    std::this_thread::sleep_for(2 * TApiMutex::kSpinAtMost);
+    api.unlock();
+    link.receive(parameterChange(kInputFader, 0, 5, {200}));
+    editor.join();
+    EXPECT_EQ(value(kInputFader, 0, 5), 200) << "the report was taken ahead of the edit that waited";
 }
 
 } // namespace
