@@ -199,7 +199,9 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::LibraryFunction& function)
     CarriedCells written;
     ModelStatus status = kStatusOk;
     {
-        const CellAccessRecording recording(*m_memory, written);
+        // Nothing watched, nothing to learn: a scene's image is thousands of cells.
+        const std::optional<CellAccessRecording> recording =
+            before.empty() ? std::nullopt : std::optional<CellAccessRecording>(std::in_place, *m_memory, written);
         status = runLibraryFunction(function, handled);
     }
     if (!handled)
