@@ -436,10 +436,10 @@ void TMemAPI::noteSentEdit(int element, int param, int channel, bool sentFirst, 
         return;
     const Cell cell{element, param, channel};
     const std::vector<uint64_t> reads = takeEditReads();
-    noteRuleChanges(reads, &cell, sentFirst, othersFollow);
+    const std::vector<uint32_t> kept = keptReads(mergedReads({}, reads));
+    noteRuleChanges(reads, &cell, sentFirst, othersFollow, &kept);
     NotedCell& noted = m_unconfirmed[cell];
     forgetReader(cellKey(cell), noted, &reads);
-    const std::vector<uint32_t> kept = keptReads(mergedReads({}, reads));
     noteWrite(noted, true, &reads, &kept, 0, false);
     markRead({cellKey(cell)}, reads);
     relistReadersIfStale();
@@ -465,7 +465,7 @@ bool TMemAPI::keepsRecords() const
 }
 
 void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tuple<int, int, int>* sent, bool sentFirst,
-                             bool othersFollow)
+                             bool othersFollow, const std::vector<uint32_t>* kept)
 {
     if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
@@ -480,7 +480,11 @@ void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tup
     // worker's sweep may be past the edited element already.
     std::vector<uint32_t> written;
     written.reserve(m_editAccess.changes.size());
-    const std::vector<uint32_t> kept = keptReads(mergedReads({}, reads));
+    std::vector<uint32_t> packedHere;
+    if (!kept) {
+        packedHere = keptReads(mergedReads({}, reads));
+        kept = &packedHere;
+    }
     for (const Cell& changed : m_editAccess.changes) {
         if (sent && changed == *sent)
             continue;
@@ -493,7 +497,7 @@ void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tup
         NotedCell& noted = m_unconfirmed[changed];
         if (goesOut)
             forgetReader(cellKey(changed), noted, &reads);
-        noteWrite(noted, goesOut, &reads, &kept, target->getValue(uint32_t(c), uint32_t(p)), reported);
+        noteWrite(noted, goesOut, &reads, kept, target->getValue(uint32_t(c), uint32_t(p)), reported);
         written.push_back(cellKey(changed));
     }
     markRead(std::move(written), reads);
