@@ -239,7 +239,7 @@ public:
     // wrote it read with the values they read, or any when they were not recorded, and the values
     // its rules wrote there that the console has not reported back, oldest first. The reads are
     // kept in key order (cellKey), one a cell, in four bytes each with no room to spare
-    // (TMemAPIConfirm.cpp): a long session notes most of the memory's cells, each with the fifty
+    // (EditReads.h): a long session notes most of the memory's cells, each with the fifty
     // or so cells its rules read.
     using CellRead = std::tuple<int, int, int, int32_t>; // element, parameter, channel, value
     struct NotedCell

@@ -33,6 +33,7 @@
 
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/link/AddressedCells.h"
+#include "memory/api/link/EditReads.h"
 #include "memory/api/link/TransferResult.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
@@ -203,17 +204,21 @@ int movedScene(int slot, int from, int to)
 
 using Cell = std::tuple<int, int, int>;
 
+using EditReads::forEachKeyFrom;
+using EditReads::forEachRead;
+using EditReads::keepsReads;
+using EditReads::keptReads;
+using EditReads::mergedReads;
+using EditReads::packedRead;
+using EditReads::readKey;
+using EditReads::workedReads;
+
 // The values a cell's rules wrote that are kept to place its reports by: a report of an older one
 // is taken as any report is. Edits faster than the console's wire leave its reports behind: a
 // cell most edits write (the solo kind while solo keys are pressed) had a hundred writes on their
 // way after 400 edits, and with fewer kept a report matched a later write of the same value and
 // the next report matched none. Reports take the values away as they come.
 constexpr size_t kRuleValuesKept = 1024;
-
-// The value kept for a cell the edits of a noted cell read with more than one value: it differs
-// from any value the console may hold, which is all that is asked of it. One entry a cell keeps a
-// note as small as the cells read, however many edits wrote it.
-constexpr int32_t kReadSeveralValues = std::numeric_limits<int32_t>::min();
 
 // The key of an address the memory has no cell at: no edit read it.
 constexpr uint32_t kNoCellKey = std::numeric_limits<uint32_t>::max();
@@ -241,113 +246,6 @@ constexpr size_t kReaderDoubtWork = 400;
 constexpr size_t kFlatIndexFrom = 2048;
 // The entries (and lists) a sweep of the stale ones looks at in one edit: some microseconds.
 constexpr size_t kRelistEntriesAtOnce = 512;
-
-// A read while it is worked on: the cell's key above the value's 32 bits.
-uint64_t packedRead(uint32_t key, int32_t value) { return uint64_t(key) << 32 | uint32_t(value); }
-uint32_t readKey(uint64_t read) { return uint32_t(read >> 32); }
-int32_t readValue(uint64_t read) { return int32_t(uint32_t(read)); }
-
-// A read as NotedCell keeps it: one word, the cell's key (15 bits: the memory has some 29,000
-// cells) above 17 bits of the value, in key order after a word that counts them; a value the
-// 17 bits cannot hold (a time, a 24-bit level) is marked, and kept whole after the words, in
-// the order of its read.
-constexpr int kValueBits = 17;
-constexpr uint32_t kValueMask = (1u << kValueBits) - 1;
-constexpr uint32_t kSeveralField = 1u << (kValueBits - 1); // the lowest 17-bit value
-constexpr uint32_t kWideField = kSeveralField + 1;
-constexpr int32_t kLowestField = -int32_t(kSeveralField) + 2;
-constexpr int32_t kHighestField = int32_t(kSeveralField) - 1;
-
-uint32_t fieldOf(uint32_t word) { return word & kValueMask; }
-
-std::vector<uint32_t> keptReads(const std::vector<uint64_t>& reads)
-{
-    if (reads.empty())
-        return {};
-    std::vector<uint32_t> kept;
-    kept.reserve(reads.size() + 1);
-    kept.push_back(uint32_t(reads.size()));
-    std::vector<int32_t> wide;
-    for (const uint64_t read : reads) {
-        const int32_t value = readValue(read);
-        uint32_t field = uint32_t(value) & kValueMask;
-        if (value == kReadSeveralValues) {
-            field = kSeveralField;
-        } else if (value < kLowestField || value > kHighestField) {
-            field = kWideField;
-            wide.push_back(value);
-        }
-        kept.push_back(readKey(read) << kValueBits | field);
-    }
-    for (const int32_t value : wide)
-        kept.push_back(uint32_t(value));
-    return {kept.begin(), kept.end()};
-}
-
-// The value of the read in the word at `word`; `wide` the wide values before it so far.
-int32_t valueIn(const std::vector<uint32_t>& kept, size_t word, size_t wide)
-{
-    const uint32_t field = fieldOf(kept[word]);
-    if (field == kSeveralField)
-        return kReadSeveralValues;
-    if (field == kWideField)
-        return int32_t(kept[1 + kept[0] + wide]);
-    return int32_t(field << (32 - kValueBits)) >> (32 - kValueBits);
-}
-
-// Calls each(key, value) for the reads kept, in key order.
-template <typename Each>
-void forEachRead(const std::vector<uint32_t>& kept, Each each)
-{
-    size_t wide = 0;
-    for (size_t word = 1; word <= (kept.empty() ? 0 : kept[0]); ++word) {
-        each(kept[word] >> kValueBits, valueIn(kept, word, wide));
-        wide += fieldOf(kept[word]) == kWideField ? 1 : 0;
-    }
-}
-
-std::vector<uint64_t> workedReads(const std::vector<uint32_t>& kept)
-{
-    std::vector<uint64_t> reads;
-    reads.reserve(kept.empty() ? 0 : kept[0]);
-    forEachRead(kept, [&](uint32_t key, int32_t value) { reads.push_back(packedRead(key, value)); });
-    return reads;
-}
-
-// The reads of both, sorted, one entry a cell.
-std::vector<uint64_t> mergedReads(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b)
-{
-    std::vector<uint64_t> both(a.size() + b.size());
-    std::merge(a.begin(), a.end(), b.begin(), b.end(), both.begin());
-    size_t kept = 0;
-    for (const uint64_t read : both) {
-        if (kept == 0 || readKey(both[kept - 1]) != readKey(read))
-            both[kept++] = read;
-        else if (both[kept - 1] != read)
-            both[kept - 1] = packedRead(readKey(read), kReadSeveralValues);
-    }
-    return {both.begin(), both.begin() + std::ptrdiff_t(kept)};
-}
-
-// Whether the reads kept hold every read given with its value already (or with several): a
-// control moved again and again writes the same cells from the same reads.
-bool keepsReads(const std::vector<uint32_t>& kept, const std::vector<uint64_t>& reads)
-{
-    if (kept.empty())
-        return reads.empty();
-    size_t word = 1;
-    size_t wide = 0;
-    const size_t words = kept[0];
-    for (const uint64_t read : reads) {
-        for (; word <= words && kept[word] >> kValueBits < readKey(read); ++word)
-            wide += fieldOf(kept[word]) == kWideField ? 1 : 0;
-        if (word > words || kept[word] >> kValueBits != readKey(read))
-            return false;
-        if (fieldOf(kept[word]) != kSeveralField && valueIn(kept, word, wide) != readValue(read))
-            return false;
-    }
-    return true;
-}
 
 // A later write of a noted cell, by the edit whose reads are given (none: not recorded), with
 // those reads as a record keeps them (keptReads of mergedReads, one a cell). A cell the editor
@@ -402,17 +300,7 @@ TMemAPI::NotedCell laidOver(const TMemAPI::NotedCell& earlier, const TMemAPI::No
 // The read of a cell (by its key) a noted cell keeps, or none.
 std::optional<int32_t> valueRead(const TMemAPI::NotedCell& noted, uint32_t key)
 {
-    const std::vector<uint32_t>& kept = noted.reads;
-    if (kept.empty())
-        return std::nullopt;
-    const auto first = kept.begin() + 1;
-    const auto found = std::lower_bound(first, first + kept[0], key << kValueBits);
-    if (found == first + kept[0] || *found >> kValueBits != key)
-        return std::nullopt;
-    const size_t wide = fieldOf(*found) != kWideField
-        ? 0
-        : size_t(std::count_if(first, found, [](uint32_t word) { return fieldOf(word) == kWideField; }));
-    return valueIn(kept, size_t(found - kept.begin()), wide);
+    return EditReads::valueRead(noted.reads, key);
 }
 
 // Whether the edits that wrote a noted cell read a cell with another value than the one given
@@ -1052,15 +940,14 @@ void TMemAPI::relistReadersIfStale()
     const auto readsNear = [&](uint32_t reader, uint32_t near) {
         uint32_t bits = 0;
         for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
-            const NotedCell* noted = cells->atKey(reader);
-            if (!noted || noted->reads.empty())
-                continue;
-            const std::vector<uint32_t>& kept = noted->reads;
-            const auto first = kept.begin() + 1;
-            const auto last = first + kept[0];
-            for (auto read = std::lower_bound(first, last, (near * kReadersNear) << kValueBits);
-                 read != last && (*read >> kValueBits) / kReadersNear == near; ++read)
-                bits |= nearBit(*read >> kValueBits);
+            if (const NotedCell* noted = cells->atKey(reader)) {
+                forEachKeyFrom(noted->reads, near * kReadersNear, [&](uint32_t key) {
+                    if (key / kReadersNear != near)
+                        return false;
+                    bits |= nearBit(key);
+                    return true;
+                });
+            }
         }
         return bits;
     };
