@@ -18,6 +18,7 @@
 #include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/api/link/SyncParameterTable.h"
 #include "memory/api/link/TBulkDescriptor.h"
+#include "memory/api/link/TReaderIndex.h"
 #include "memory/model/CellAccessRecording.h"
 #include "memory/store/CStoreServices.h"
 #include "memory/wire/SysexMessage.h"
@@ -48,7 +49,7 @@ struct EffectParamInfo;
 // The plug-in effect cards whose data the console sends in bulk.
 inline constexpr int kPluginCardCount = 2;
 
-class TMemAPI : public TMemAPIBasic
+class TMemAPI : public TMemAPIBasic, private IReaderIndexOwner
 {
     Q_OBJECT
 
@@ -234,72 +235,8 @@ public:
     // automix memory the console reported; else 0.
     int checkAutomixCapacity();
 
-    // A cell the editor wrote while online and the console is not known to hold as the editor
-    // does: whether the editor sent it or only its rules wrote it last, the cells the edits that
-    // wrote it read with the values they read, or any when they were not recorded, and the values
-    // its rules wrote there that the console has not reported back, oldest first. The reads are
-    // kept in key order (cellKey), one a cell, in four bytes each with no room to spare
-    // (EditReads.h): a long session notes most of the memory's cells, each with the fifty
-    // or so cells its rules read.
+    // The cells an edit read, with the values it read there.
     using CellRead = std::tuple<int, int, int, int32_t>; // element, parameter, channel, value
-    struct NotedCell
-    {
-        bool sent = false;
-        bool readsAny = false;
-        std::vector<uint32_t> reads;
-        std::vector<int32_t> ruleValues;
-    };
-    // The noted cells by cell, and by cellKey for the walks over the reader lists, which run
-    // under the API mutex for each console change: a look-up there is a load, not a tree walk.
-    class NotedCells
-    {
-    public:
-        using Map = std::map<std::tuple<int, int, int>, NotedCell>;
-        explicit NotedCells(TMemAPI& api) : m_api(api) {}
-        NotedCell& operator[](const std::tuple<int, int, int>& cell);
-        const NotedCell* atKey(uint32_t key) const
-        {
-            if (!m_flat.empty())
-                return key < m_flat.size() ? m_flat[key] : nullptr;
-            const auto found = m_byKey.find(key);
-            return found == m_byKey.end() ? nullptr : found->second;
-        }
-        Map::iterator find(const std::tuple<int, int, int>& cell) { return m_cells.find(cell); }
-        Map::const_iterator find(const std::tuple<int, int, int>& cell) const { return m_cells.find(cell); }
-        bool contains(const std::tuple<int, int, int>& cell) const { return m_cells.contains(cell); }
-        Map::iterator begin() { return m_cells.begin(); }
-        Map::iterator end() { return m_cells.end(); }
-        Map::const_iterator begin() const { return m_cells.begin(); }
-        Map::const_iterator end() const { return m_cells.end(); }
-        bool empty() const { return m_cells.empty(); }
-        size_t size() const { return m_cells.size(); }
-        void erase(Map::iterator at);
-        void clear();
-        // The records and their index change hands: the nodes stay where they are.
-        void swap(NotedCells& other)
-        {
-            m_cells.swap(other.m_cells);
-            m_byKey.swap(other.m_byKey);
-            m_flat.swap(other.m_flat);
-        }
-        const Map& cells() const { return m_cells; }
-        // The hashed index: its buckets, and a node of a key, its cell and the link; or the
-        // index by key. An empty one allocates nothing.
-        size_t indexBytes() const
-        {
-            return (m_byKey.bucket_count() > 1 ? m_byKey.bucket_count() * sizeof(void*) + m_byKey.size() * 32 : 0)
-                + m_flat.capacity() * sizeof(NotedCell*);
-        }
-
-    private:
-        TMemAPI& m_api;
-        Map m_cells;
-        // In proportion to the cells while a session notes few; once it notes thousands, a slot
-        // for every cell of the memory instead: a look-up there is one load, where a walk over
-        // the reader lists makes thousands.
-        std::unordered_map<uint32_t, NotedCell*> m_byKey;
-        std::vector<NotedCell*> m_flat;
-    };
 
 protected:
     bool collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records) override;
@@ -428,54 +365,20 @@ private:
     // Cells `settled` holds as the console does: no edit that wrote them is in doubt.
     void crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, std::optional<int32_t>>> changed,
                         const std::set<std::tuple<int, int, int>>& settled = {});
-    // A walk over the reader lists: the cells (by key) whose readers are still to be judged, with
-    // the value the console holds there (none: any), and the noted cells it passed, a bit a key.
-    struct ReaderWalk
-    {
-        struct Step
-        {
-            uint32_t key;
-            std::optional<int32_t> held;
-            std::optional<uint32_t> resumeAt = {}; // the reader its list was left at, halfway
-        };
-        std::vector<Step> left;
-        std::vector<uint64_t> passed;
-        bool isPassed(uint32_t key) const { return (passed[key / 64] >> (key % 64)) & 1; }
-        void pass(uint32_t key) { passed[key / 64] |= uint64_t(1) << (key % 64); }
-    };
-    // The noted cell of the key in doubt, given the record that read another value (none: not).
-    void readerInDoubt(ReaderWalk& walk, uint32_t key, const NotedCell* otherwise);
-    // Walks on, about `budget` entries' work at the most (TMemAPIConfirm.cpp): true once done.
-    bool walkReaders(ReaderWalk& walk, size_t budget);
-    // Anything that looks at the records ends first the walk a report left; the MIDI thread
-    // walks it on after the report, a part at each hold of the mutex.
-    void finishReaderWalk();
-    void walkLeftReaders();
-    // Walks on the walk left, if any, about `budget` entries' work: true once none is left.
-    bool walkOnLeft(size_t budget);
-    void noteReaderWalkEnded();
     // After a row of answers, whose crossings were held (m_crossesHeld) for one walk: about
     // `budget` entries' work of it.
     void walkHeldCrosses(size_t budget);
-    // The cells the noted cells were read from, marked again from the noted cells.
-    void indexReads();
-    // A cell's place among all cells of the memory, element by element, and back.
-    uint32_t cellKey(const std::tuple<int, int, int>& cell);
-    std::tuple<int, int, int> cellOfKey(uint32_t key);
-    // The reads of the edit just recorded (m_editAccess) as NotedCell keeps them.
+    // The MIDI thread walks on the walk a report left, a part at each hold of the mutex.
+    void walkLeftReaders();
+    // The reads of the edit just recorded (m_editAccess), worked (EditReads).
     std::vector<uint64_t> takeEditReads();
-    // The cells written (by their keys) read these cells.
-    void markRead(std::vector<uint32_t> written, const std::vector<uint64_t>& reads);
-    void listReaders(const std::vector<uint32_t>& written, const std::vector<uint64_t>& reads);
-    // A noted cell's entries in m_readersNear stand for reads no longer kept: it is forgotten,
-    // or its reads are about to be.
-    void forgetNoted(const std::tuple<int, int, int>& cell);
-    void forgetReader(uint32_t written, const NotedCell& noted, const std::vector<uint64_t>* readsNext);
-    void relistReadersIfStale();
-    bool isMarkedRead(uint32_t key) const;
-    void forgetReads();
+    // IReaderIndexOwner
+    std::vector<std::pair<uint32_t, uint32_t>> elementShapes() override;
+    bool isInDoubt(const std::tuple<int, int, int>& cell) override;
+    void putInDoubt(const std::tuple<int, int, int>& cell) override;
+    void readerWalkEnded() override;
     // The value the editor's memory holds in a cell.
-    int32_t heldValue(const std::tuple<int, int, int>& cell);
+    int32_t heldValue(const std::tuple<int, int, int>& cell) override;
     // Whether what is being decoded is a report, not an answer, of a cell in doubt.
     bool reportOfCellInDoubt(const std::tuple<int, int, int>& cell) const;
     bool anythingUnconfirmed() const;
@@ -534,44 +437,14 @@ private:
     mutable std::recursive_mutex m_externStoreMutex; // after the API mutex
     std::deque<TQueuedSubset> m_externStoreQueue;    // guarded by the extern-store mutex
     std::unique_ptr<IApiTimer> m_externStoreTimer;   // GUI thread, under the extern-store mutex
-    // Guarded by the API mutex: the cells edited since the last round was asked for (element,
-    // parameter, channel) as NotedCell; the current items a console recall crossed (type letter,
-    // wire item); whether a console change crossed them; and the open round's last request: a
-    // parameter request (element, parameter or kAllParameters, channel or kAllChannels) or a
-    // bulk request (letter, wire item).
-    NotedCells m_unconfirmed{*this};
-    NotedCells m_fenced{*this}; // the same, edited before the open round
-    // Which noted cells read a cell: one bit a cell (by cellKey), set for each cell a noted cell
-    // was read from, until a round ends; and for each run of kReadersNear cells, the keys of the
-    // noted cells that read any of them, sorted, each with a bit for each cell of the run it read
-    // (TMemAPIConfirm.cpp). Entries of cells noted no longer, or no longer
-    // reading there, are skipped, and dropped when a round ends or once they may be a quarter
-    // of the rest. A long session at the editor alone notes hundreds of thousands of reads: a
-    // list for each cell read would take more room than the reads. And the noted cells that
-    // may have read any.
-    std::vector<uint64_t> m_readCells;
-    std::vector<std::vector<uint32_t>> m_readersNear;
-    size_t m_readerEntries = 0;      // in m_readersNear
-    size_t m_readerEntriesStale = 0; // of them, at most, that no longer stand for reads kept
-    // The sweep that drops stale entries, a few lists at each edit: the list it is in (none:
-    // no sweep), the entry it has reached there, and the stale count when it began.
-    size_t m_relistNear = SIZE_MAX;
-    size_t m_relistAt = 0;
-    size_t m_staleBeforeRelist = 0;
-    std::vector<uint32_t> m_cellKeyBase; // the first key of each element's cells, and the end
-    std::set<std::tuple<int, int, int>> m_readingAny;
-    // While one console message is taken, cell by cell: the cells (by key) whose readers a walk
-    // has judged, with the value they were judged by (none: any). The records do not grow while
-    // it lasts, and what a walk puts in doubt stays so: the same walk again would change
-    // nothing. A row of answers walked the same cascade once for each of its cells.
-    std::unordered_map<uint32_t, std::optional<int32_t>>* m_walkedInMessage = nullptr;
-    // The walk a single report began and left, under the API mutex; whether there is one, for the
-    // MIDI thread without it; and whether the report being taken may leave one.
-    std::optional<ReaderWalk> m_walkLeft;
-    std::atomic<bool> m_walkIsLeft{false};
+    // Guarded by the API mutex: the cells the editor wrote since the open round and before it,
+    // who read what, and the walk a console change makes over them.
+    TReaderIndex m_readers{*this};
+    // Whether the report being taken may leave a walk for later holds of the mutex, and whether
+    // the crossings of a row of answers are held for one walk after the row.
     bool m_walkMayWait = false;
     bool m_crossesHeld = false;
-    // The work one hold of the mutex gives a walk a report began (walkReaders): some tenths of a
+    // The work one hold of the mutex gives a walk a report began (TReaderIndex::walkOn): some tenths of a
     // millisecond. A report crossing the records of a long session without rests walked hundreds
     // of thousands of entries, for milliseconds, while an edit waited.
     size_t m_walkAtOnce = 100'000;

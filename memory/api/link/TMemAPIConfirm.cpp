@@ -204,117 +204,8 @@ int movedScene(int slot, int from, int to)
 
 using Cell = std::tuple<int, int, int>;
 
-using EditReads::forEachKeyFrom;
-using EditReads::forEachRead;
-using EditReads::keepsReads;
 using EditReads::keptReads;
 using EditReads::mergedReads;
-using EditReads::packedRead;
-using EditReads::readKey;
-using EditReads::workedReads;
-
-// The values a cell's rules wrote that are kept to place its reports by: a report of an older one
-// is taken as any report is. Edits faster than the console's wire leave its reports behind: a
-// cell most edits write (the solo kind while solo keys are pressed) had a hundred writes on their
-// way after 400 edits, and with fewer kept a report matched a later write of the same value and
-// the next report matched none. Reports take the values away as they come.
-constexpr size_t kRuleValuesKept = 1024;
-
-// The key of an address the memory has no cell at: no edit read it.
-constexpr uint32_t kNoCellKey = std::numeric_limits<uint32_t>::max();
-
-// How many cells, by key, share one list of the noted cells that read any of them: most edits
-// read a few short runs of neighbouring cells (a channel's pair, group and link settings), and
-// a console change of a cell goes through the list of its run.
-constexpr uint32_t kReadersNear = 8;
-// An entry of those lists: the noted cell's key above one bit for each cell of the run that its
-// edits read, so that a walk passes over those that read only the run's other cells without a
-// look at their reads. The bits may stand for reads no longer kept, never miss one kept.
-constexpr int kNearBits = 8;
-static_assert(kReadersNear <= kNearBits);
-uint32_t readerEntry(uint32_t reader, uint32_t near) { return reader << kNearBits | near; }
-uint32_t readerOf(uint32_t entry) { return entry >> kNearBits; }
-uint32_t nearBit(uint32_t key) { return 1u << (key % kReadersNear); }
-// The entries of those lists that may stand for reads no longer kept, beyond a quarter of the rest.
-constexpr size_t kReaderEntriesSpare = 4096;
-// The work of a walk, in list entries looked at (some nanoseconds each), a reader's reads looked
-// up and a reader put in doubt counting as many as they cost.
-constexpr size_t kReaderLookWork = 40;
-constexpr size_t kReaderDoubtWork = 400;
-// The noted cells from which a record is indexed by a slot for every cell of the memory: some
-// 230 KB, what a few thousand noted cells take anyway.
-constexpr size_t kFlatIndexFrom = 2048;
-// The entries (and lists) a sweep of the stale ones looks at in one edit: some microseconds.
-constexpr size_t kRelistEntriesAtOnce = 512;
-
-// A later write of a noted cell, by the edit whose reads are given (none: not recorded), with
-// those reads as a record keeps them (keptReads of mergedReads, one a cell). A cell the editor
-// sends is the console's as sent unless a rule there refuses it, which decides from
-// the reads of that edit alone. A cell a rule writes may keep what an earlier edit's rule wrote
-// there when the rule at the console writes nothing: the reads of both count. A rule's write
-// the console may report (ruleWrote) is kept by its value, also when the cell is sent as well:
-// the console's rule writes it and reports it before the cell's own message arrives there.
-void noteWrite(TMemAPI::NotedCell& noted, bool sent, const std::vector<uint64_t>* reads,
-               const std::vector<uint32_t>* kept, int32_t value, bool ruleWrote)
-{
-    if (sent) {
-        noted.readsAny = false;
-        noted.reads.clear();
-    }
-    if (ruleWrote) {
-        if (noted.ruleValues.size() == kRuleValuesKept)
-            noted.ruleValues.erase(noted.ruleValues.begin());
-        noted.ruleValues.push_back(value);
-    }
-    noted.sent = sent;
-    if (!reads) {
-        noted.readsAny = true;
-        return;
-    }
-    // An edit's rules may write a hundred cells, each of which keeps the edit's reads.
-    if (noted.reads.empty()) {
-        noted.reads = *kept;
-        return;
-    }
-    if (keepsReads(noted.reads, *reads))
-        return;
-    noted.reads = keptReads(mergedReads(workedReads(noted.reads), *reads));
-}
-
-// A noted cell written again since it was fenced: the later writes laid over the earlier. The
-// reports of the earlier rule writes may still be on their way.
-TMemAPI::NotedCell laidOver(const TMemAPI::NotedCell& earlier, const TMemAPI::NotedCell& later)
-{
-    TMemAPI::NotedCell both = later;
-    both.ruleValues = earlier.ruleValues;
-    both.ruleValues.insert(both.ruleValues.end(), later.ruleValues.begin(), later.ruleValues.end());
-    if (both.ruleValues.size() > kRuleValuesKept)
-        both.ruleValues.erase(both.ruleValues.begin(), both.ruleValues.end() - std::ptrdiff_t(kRuleValuesKept));
-    if (later.sent)
-        return both;
-    both.readsAny = earlier.readsAny || later.readsAny;
-    both.reads = keptReads(mergedReads(workedReads(earlier.reads), workedReads(later.reads)));
-    return both;
-}
-
-// The read of a cell (by its key) a noted cell keeps, or none.
-std::optional<int32_t> valueRead(const TMemAPI::NotedCell& noted, uint32_t key)
-{
-    return EditReads::valueRead(noted.reads, key);
-}
-
-// Whether the edits that wrote a noted cell read a cell with another value than the one given
-// (none: with any value), given what they read there (valueRead).
-bool readOtherwise(const TMemAPI::NotedCell& noted, std::optional<int32_t> read, std::optional<int32_t> value)
-{
-    return noted.readsAny || (read && (!value || *read != *value));
-}
-
-// The same for the cell of the key.
-bool readOtherwise(const TMemAPI::NotedCell& noted, uint32_t key, std::optional<int32_t> value)
-{
-    return noted.readsAny || readOtherwise(noted, valueRead(noted, key), value);
-}
 
 } // namespace
 
@@ -326,13 +217,11 @@ void TMemAPI::noteSentEdit(int element, int param, int channel, bool sentFirst, 
     const std::vector<uint64_t> reads = takeEditReads();
     const std::vector<uint32_t> kept = keptReads(mergedReads({}, reads));
     noteRuleChanges(reads, &cell, sentFirst, othersFollow, &kept);
-    NotedCell& noted = m_unconfirmed[cell];
-    forgetReader(cellKey(cell), noted, &reads);
-    noteWrite(noted, true, &reads, &kept, 0, false);
-    markRead({cellKey(cell)}, reads);
-    relistReadersIfStale();
+    m_readers.noteWrite(cell, true, &reads, &kept, 0, false);
+    m_readers.list({m_readers.cellKey(cell)}, reads);
+    m_readers.sweep();
     noteSentToConsole();
-    if (!m_dischargeDue && m_unconfirmed.size() >= kDischargeCells) {
+    if (!m_dischargeDue && m_readers.later().size() >= kDischargeCells) {
         m_dischargeDue = true;
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
     }
@@ -349,7 +238,7 @@ void TMemAPI::noteSentToConsole()
 
 bool TMemAPI::keepsRecords() const
 {
-    return !m_unconfirmed.empty() || !m_sentItems.empty() || !m_sentEntries.empty();
+    return !m_readers.later().empty() || !m_sentItems.empty() || !m_sentEntries.empty();
 }
 
 void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tuple<int, int, int>* sent, bool sentFirst,
@@ -382,15 +271,12 @@ void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tup
         const bool leavesAfter = sent
             && (sentFirst || (othersFollow && e != std::get<0>(*sent)) || (e == std::get<0>(*sent) && changed > *sent));
         const bool reported = !goesOut || (leavesAfter && std::get<0>(*sent) != kEffect);
-        NotedCell& noted = m_unconfirmed[changed];
-        if (goesOut)
-            forgetReader(cellKey(changed), noted, &reads);
-        noteWrite(noted, goesOut, &reads, kept, target->getValue(uint32_t(c), uint32_t(p)), reported);
-        written.push_back(cellKey(changed));
+        m_readers.noteWrite(changed, goesOut, &reads, kept, target->getValue(uint32_t(c), uint32_t(p)), reported);
+        written.push_back(m_readers.cellKey(changed));
     }
-    markRead(std::move(written), reads);
+    m_readers.list(std::move(written), reads);
     if (!sent)
-        relistReadersIfStale();
+        m_readers.sweep();
 }
 
 void TMemAPI::noteSendingCell(int element, int param, int channel)
@@ -403,7 +289,7 @@ void TMemAPI::noteSendingCell(int element, int param, int channel)
 
 void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
 {
-    finishReaderWalk();
+    m_readers.finish();
     if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
     // The cells a change wrote carry notify marks the worker has not swept yet (the store holds
@@ -415,8 +301,8 @@ void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
         for (uint32_t bit = target->nextFlaggedCell(notifyFlag(), 0); bit != CElement::kNoFlaggedCell;
              bit = target->nextFlaggedCell(notifyFlag(), bit + 1)) {
             const std::tuple cell{int(e), int(bit % params), int(bit / params)};
-            noteWrite(m_unconfirmed[cell], false, nullptr, nullptr, target->getValue(bit / params, bit % params), true);
-            m_readingAny.insert(cell);
+            m_readers.noteWrite(cell, false, nullptr, nullptr, target->getValue(bit / params, bit % params), true);
+            m_readers.noteReadingAny(cell);
             if (inDoubt)
                 inDoubt->insert(cell);
         }
@@ -425,7 +311,7 @@ void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
 
 void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
 {
-    finishReaderWalk();
+    m_readers.finish();
     const auto beforeRecall = std::exchange(m_beforeRecall, {});
     if (!isOnline() || isClosing())
         return;
@@ -463,11 +349,12 @@ void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
 
 void TMemAPI::noteRecallAhead()
 {
-    finishReaderWalk();
+    m_readers.finish();
     m_beforeRecall.clear();
-    for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
+    const NotedCells& later = m_readers.later();
+    for (const NotedCells* cells : {&later, &m_readers.earlier()}) {
         for (const auto& [cell, noted] : *cells) {
-            if (!noted.sent && !noted.ruleValues.empty() && (cells == &m_unconfirmed || !m_unconfirmed.contains(cell)))
+            if (!noted.sent && !noted.ruleValues.empty() && (cells == &later || !later.contains(cell)))
                 m_beforeRecall.emplace_back(cell, heldValue(cell));
         }
     }
@@ -475,7 +362,7 @@ void TMemAPI::noteRecallAhead()
 
 void TMemAPI::noteRecallWrites(const std::vector<std::pair<Cell, int32_t>>& before)
 {
-    finishReaderWalk();
+    m_readers.finish();
     // The recall, here already, wrote over what the editor's rules wrote before it; the console
     // runs it after those edits and reports none of its own writes. The reports of the earlier
     // writes still on their way are older than the recall: its value is the cell's latest write.
@@ -487,23 +374,19 @@ void TMemAPI::noteRecallWrites(const std::vector<std::pair<Cell, int32_t>>& befo
         const int32_t held = heldValue(cell);
         if (held == value)
             continue;
-        auto found = m_unconfirmed.find(cell);
-        if (found == m_unconfirmed.end())
-            found = m_fenced.find(cell);
-        if (found == m_fenced.end())
+        const NotedCell* noted = m_readers.latest(cell);
+        if (!noted || noted->sent || noted->ruleValues.empty() || noted->ruleValues.back() == held)
             continue;
-        NotedCell& noted = found->second;
-        if (noted.sent || noted.ruleValues.empty() || noted.ruleValues.back() == held)
-            continue;
-        if (noted.ruleValues.size() == kRuleValuesKept)
-            noted.ruleValues.erase(noted.ruleValues.begin());
-        noted.ruleValues.push_back(held);
+        std::vector<int32_t>& values = *m_readers.ruleValues(m_readers.later().contains(cell), cell);
+        if (values.size() == NotedCell::kRuleValuesKept)
+            values.erase(values.begin());
+        values.push_back(held);
     }
 }
 
 void TMemAPI::noteSentCurrentItem(int library, int channelKind, int index)
 {
-    finishReaderWalk();
+    m_readers.finish();
     // The automix library's current take is the console's to record: it is not asked for.
     if (!isOnline() || isClosing() || library == kLibraryAutomix || NS_Sysex::bulkTypeOfLibrary(library) == 0
         || sessionPartsUnsent(kPartCurrentMemory))
@@ -514,7 +397,7 @@ void TMemAPI::noteSentCurrentItem(int library, int channelKind, int index)
 
 void TMemAPI::noteSentOrderTable(int library, const std::vector<int>& renumbered, bool heldBack)
 {
-    finishReaderWalk();
+    m_readers.finish();
     if (!isOnline() || isClosing() || (library != kLibraryScene && library != kLibraryAutomix))
         return;
     // The console takes a move or a store of its own and then the editor's whole table, the
@@ -542,7 +425,7 @@ void TMemAPI::noteSentOrderTable(int library, const std::vector<int>& renumbered
 
 void TMemAPI::releaseOrderTable(int library)
 {
-    finishReaderWalk();
+    m_readers.finish();
     const int table = orderTableOf(library);
     if (m_heldTables.erase(table) == 0)
         return;
@@ -556,7 +439,7 @@ void TMemAPI::releaseOrderTable(int library)
 
 bool TMemAPI::anythingUnconfirmed() const
 {
-    return !m_unconfirmed.empty() || !m_fenced.empty() || !m_sentItems.empty() || !m_fencedItems.empty()
+    return !m_readers.later().empty() || !m_readers.earlier().empty() || !m_sentItems.empty() || !m_fencedItems.empty()
         || !m_sentEntries.empty() || !m_fencedEntries.empty() || !m_confirmCells.empty() || !m_confirmItems.empty()
         || m_editsCrossed || m_confirmFence;
 }
@@ -585,8 +468,8 @@ void TMemAPI::noteConsoleChange(int element, int param, int channel)
         return found == cells.end() ? std::optional<bool>{} : std::optional<bool>{found->second.sent};
     };
     const bool wasInDoubt = reportOfCellInDoubt(cell);
-    const std::optional<bool> unconfirmed = sent(m_unconfirmed);
-    const std::optional<bool> fenced = sent(m_fenced);
+    const std::optional<bool> unconfirmed = sent(m_readers.later());
+    const std::optional<bool> fenced = sent(m_readers.earlier());
     if (unconfirmed.value_or(fenced.value_or(false)))
         m_confirmCells.insert(cell);
     crossReadersOf(cell, wasInDoubt ? std::nullopt : std::optional<int32_t>(heldValue(cell)));
@@ -601,51 +484,10 @@ void TMemAPI::crossReadersOf(const std::tuple<int, int, int>& cell, std::optiona
 void TMemAPI::crossReadersOf(std::vector<std::pair<std::tuple<int, int, int>, std::optional<int32_t>>> changed,
                              const std::set<std::tuple<int, int, int>>& settled)
 {
-    // The editor's rules worked from the value the editor held when it edited; the console's
-    // from the value it held when the edit arrived, which may have been this one. An edit that
-    // read the cell with this value, or did not read it, ran the same at both ends as far as the
-    // cell goes: the cells it wrote are in doubt only when it read another value there. An edit
-    // whose reads were not recorded may have read any. So may an edit that read a cell such an
-    // edit wrote, with any value: the console may have held another there when it ran it. A cell
-    // already in doubt passes nothing on: its readers so far were put in doubt with it, and its
-    // answer judges those since.
-    if (!m_crossesHeld)
-        finishReaderWalk();
-    if (changed.empty())
-        return;
-    // The noted cells crossed in this walk, and those settled, by key: a reader met again in
-    // another list costs a bit, not a look at its reads. Most readers read the cell with the
-    // value it holds: they are passed over before any cell is made of their key. The crossings
-    // of a row of answers make one walk, once the row is taken.
-    const uint32_t first = cellKey(changed.front().first);
-    ReaderWalk walk;
-    if (m_walkLeft)
-        walk = std::move(*m_walkLeft);
-    else
-        walk.passed.assign(m_cellKeyBase.back() / 64 + 1, 0);
-    m_walkLeft.reset();
-    for (const Cell& cell : settled) {
-        if (const uint32_t key = cellKey(cell); key != kNoCellKey)
-            walk.pass(key);
-    }
-    walk.left.reserve(changed.size());
-    for (const auto& [cell, value] : changed)
-        walk.left.push_back({cellKey(cell), value});
-    for (const Cell& written : m_readingAny) {
-        if (const uint32_t key = cellKey(written); key != kNoCellKey && !walk.isPassed(key)) {
-            const NotedCell* later = m_unconfirmed.atKey(key);
-            const NotedCell* earlier = m_fenced.atKey(key);
-            readerInDoubt(walk, key,
-                          later && readOtherwise(*later, first, std::nullopt)       ? later
-                          : earlier && readOtherwise(*earlier, first, std::nullopt) ? earlier
-                                                                                     : nullptr);
-        }
-    }
-    m_readingAny.clear(); // in doubt now, every one
-    if (!m_crossesHeld && walkReaders(walk, m_walkMayWait ? m_walkAtOnce : SIZE_MAX))
-        return;
-    m_walkLeft = std::move(walk);
-    m_walkIsLeft.store(true, std::memory_order_release);
+    // What the console's change puts in doubt: the index walks the edits that read the cells.
+    // A single report may leave a long walk to the next holds of the mutex; a row of answers
+    // makes one walk of its crossings once the row is taken.
+    m_readers.cross(changed, settled, m_walkMayWait ? m_walkAtOnce : SIZE_MAX, m_crossesHeld);
 }
 
 void TMemAPI::walkHeldCrosses(size_t budget)
@@ -653,7 +495,7 @@ void TMemAPI::walkHeldCrosses(size_t budget)
     // An answer's cells were all asked for: nothing taken from a row looks at what its crossings
     // put in doubt, which a cell of the row, put in doubt, would only widen (its readers, all of
     // them, are in doubt with it). Its walk is the MIDI thread's after the row, as a report's.
-    walkOnLeft(budget);
+    m_readers.walkOn(budget);
 }
 
 void TMemAPI::setReaderWalkAtOnce(size_t work)
@@ -662,102 +504,37 @@ void TMemAPI::setReaderWalkAtOnce(size_t work)
     m_walkAtOnce = std::max<size_t>(work, 1);
 }
 
-void TMemAPI::readerInDoubt(ReaderWalk& walk, uint32_t key, const NotedCell* otherwise)
-{
-    // otherwise: the record of the reader that read the cell with another value than held.
-    if (!otherwise)
-        return;
-    walk.pass(key);
-    const Cell written = cellOfKey(key);
-    if (m_confirmCells.contains(written) || m_roundCells.contains(written))
-        return;
-    // A write the console has answered holds there what it holds here: only the edits that
-    // read another value before it may have met the console's value.
-    if (!otherwise->sent && otherwise->ruleValues.empty()) {
-        walk.left.push_back({key, heldValue(written)});
-        return;
-    }
-    m_confirmCells.insert(written);
-    walk.left.push_back({key, std::nullopt});
-}
-
-bool TMemAPI::walkReaders(ReaderWalk& walk, size_t budget)
-{
-    size_t work = 0;
-    while (!walk.left.empty()) {
-        if (work >= budget)
-            return false;
-        const auto [read, held, from] = walk.left.back();
-        walk.left.pop_back();
-        if (!isMarkedRead(read))
-            continue;
-        // Judged by any value, a reader was judged by every value.
-        if (m_walkedInMessage && !from) {
-            const auto [walked, added] = m_walkedInMessage->try_emplace(read, held);
-            if (!added && (!walked->second || walked->second == held))
-                continue;
-            walked->second = held;
-        }
-        // A list left halfway goes on from the reader it had reached, by key: entries made or
-        // dropped since do not move it.
-        const std::vector<uint32_t>& readers = m_readersNear[read / kReadersNear];
-        for (auto at = from ? std::lower_bound(readers.begin(), readers.end(), readerEntry(*from, 0)) : readers.begin();
-             at != readers.end(); ++at) {
-            if (work >= budget) {
-                walk.left.push_back({read, held, readerOf(*at)});
-                return false;
-            }
-            ++work;
-            const uint32_t entry = *at;
-            if (!(entry & nearBit(read)))
-                continue;
-            const uint32_t reader = readerOf(entry);
-            if (walk.isPassed(reader))
-                continue;
-            work += kReaderLookWork;
-            const NotedCell* later = m_unconfirmed.atKey(reader);
-            const NotedCell* earlier = m_fenced.atKey(reader);
-            const std::optional<int32_t> laterRead = later ? valueRead(*later, read) : std::nullopt;
-            const std::optional<int32_t> earlierRead = earlier ? valueRead(*earlier, read) : std::nullopt;
-            if (!laterRead && !earlierRead)
-                continue;
-            work += kReaderDoubtWork;
-            readerInDoubt(walk, reader,
-                          later && readOtherwise(*later, laterRead, held)         ? later
-                          : earlier && readOtherwise(*earlier, earlierRead, held) ? earlier
-                                                                                    : nullptr);
-        }
-    }
-    return true;
-}
-
-void TMemAPI::finishReaderWalk() { walkOnLeft(SIZE_MAX); }
-
-bool TMemAPI::walkOnLeft(size_t budget)
-{
-    if (!m_walkLeft)
-        return true;
-    if (!walkReaders(*m_walkLeft, budget))
-        return false;
-    m_walkLeft.reset();
-    m_walkIsLeft.store(false, std::memory_order_release);
-    noteReaderWalkEnded();
-    return true;
-}
 
 void TMemAPI::walkLeftReaders()
 {
     // A long walk a report began goes on in short holds of the mutex, each after the threads
     // that wait for it: an edit waits for a part of it at the most.
-    while (m_walkIsLeft.load(std::memory_order_acquire)) {
+    while (m_readers.isWalkLeft()) {
         m_mutex.giveWay();
         std::lock_guard lock(m_mutex);
-        if (walkOnLeft(m_walkAtOnce))
+        if (m_readers.walkOn(m_walkAtOnce))
             return;
     }
 }
 
-void TMemAPI::noteReaderWalkEnded()
+std::vector<std::pair<uint32_t, uint32_t>> TMemAPI::elementShapes()
+{
+    std::vector<std::pair<uint32_t, uint32_t>> shapes;
+    for (int e = 0; e < elementCount(); ++e) {
+        const CElement* target = elementAt(e);
+        shapes.emplace_back(target ? target->paramCount() : 0, target ? target->channelCount() : 0);
+    }
+    return shapes;
+}
+
+bool TMemAPI::isInDoubt(const std::tuple<int, int, int>& cell)
+{
+    return m_confirmCells.contains(cell) || m_roundCells.contains(cell);
+}
+
+void TMemAPI::putInDoubt(const std::tuple<int, int, int>& cell) { m_confirmCells.insert(cell); }
+
+void TMemAPI::readerWalkEnded()
 {
     // What the report that began it would have done with the cells it put in doubt.
     if (!m_editsCrossed && (!m_confirmCells.empty() || !m_confirmItems.empty())) {
@@ -770,79 +547,6 @@ void TMemAPI::noteReaderWalkEnded()
         wakeDispatcher();
 }
 
-TMemAPI::NotedCell& TMemAPI::NotedCells::operator[](const std::tuple<int, int, int>& cell)
-{
-    const auto [at, added] = m_cells.try_emplace(cell);
-    if (!added)
-        return at->second;
-    const uint32_t key = m_api.cellKey(cell);
-    if (key == kNoCellKey)
-        return at->second;
-    if (!m_flat.empty()) {
-        m_flat[key] = &at->second;
-        return at->second;
-    }
-    m_byKey[key] = &at->second;
-    if (m_byKey.size() >= kFlatIndexFrom) {
-        m_flat.assign(m_api.m_cellKeyBase.back(), nullptr);
-        for (const auto& [indexed, noted] : m_byKey)
-            m_flat[indexed] = noted;
-        m_byKey = decltype(m_byKey)();
-    }
-    return at->second;
-}
-
-void TMemAPI::NotedCells::erase(Map::iterator at)
-{
-    const uint32_t key = m_api.cellKey(at->first);
-    if (!m_flat.empty() && key != kNoCellKey)
-        m_flat[key] = nullptr;
-    else
-        m_byKey.erase(key);
-    m_cells.erase(at);
-    if (m_cells.empty())
-        clear();
-}
-
-void TMemAPI::NotedCells::clear()
-{
-    m_cells.clear();
-    // Its buckets go with it: the next round may note a few cells.
-    m_byKey = decltype(m_byKey)();
-    m_flat = decltype(m_flat)();
-}
-
-uint32_t TMemAPI::cellKey(const std::tuple<int, int, int>& cell)
-{
-    if (m_cellKeyBase.empty()) {
-        uint32_t next = 0;
-        for (int e = 0; e < elementCount(); ++e) {
-            m_cellKeyBase.push_back(next);
-            if (const CElement* target = elementAt(e))
-                next += target->paramCount() * target->channelCount();
-        }
-        m_cellKeyBase.push_back(next);
-        // A read keeps the key in 15 bits, and m_readersNear a noted cell's key in 24: the memory
-        // has some 29,000 cells.
-        m_readCells.resize(next / 64 + 1);
-        m_readersNear.resize(next / kReadersNear + 1);
-    }
-    const auto [element, param, channel] = cell;
-    const CElement* target = elementAt(element);
-    if (!target || param < 0 || channel < 0 || uint32_t(param) >= target->paramCount()
-        || uint32_t(channel) >= target->channelCount())
-        return kNoCellKey;
-    return m_cellKeyBase[size_t(element)] + uint32_t(channel) * target->paramCount() + uint32_t(param);
-}
-
-std::tuple<int, int, int> TMemAPI::cellOfKey(uint32_t key)
-{
-    const auto next = std::upper_bound(m_cellKeyBase.begin(), m_cellKeyBase.end(), key);
-    const int element = int(next - m_cellKeyBase.begin()) - 1;
-    const uint32_t bit = key - m_cellKeyBase[size_t(element)];
-    const uint32_t params = elementAt(element)->paramCount();
-    return {element, int(bit % params), int(bit / params)};
-}
 
 std::vector<uint64_t> TMemAPI::takeEditReads()
 {
@@ -851,177 +555,13 @@ std::vector<uint64_t> TMemAPI::takeEditReads()
     reads.reserve(m_editAccess.reads.size());
     // A read of an address the memory has no cell at matches no change.
     for (const auto& [element, param, channel, value] : m_editAccess.reads) {
-        if (const uint32_t key = cellKey({element, param, channel}); key != kNoCellKey)
-            reads.push_back(packedRead(key, value));
+        if (const uint32_t key = m_readers.cellKey({element, param, channel}); key != TReaderIndex::kNoCellKey)
+            reads.push_back(EditReads::packedRead(key, value));
     }
     std::sort(reads.begin(), reads.end());
     return reads;
 }
 
-void TMemAPI::markRead(std::vector<uint32_t> written, const std::vector<uint64_t>& reads)
-{
-    for (const uint64_t read : reads)
-        m_readCells[readKey(read) / 64] |= uint64_t(1) << (readKey(read) % 64);
-    std::sort(written.begin(), written.end());
-    written.erase(std::unique(written.begin(), written.end()), written.end());
-    if (!written.empty() && written.back() == kNoCellKey)
-        written.pop_back();
-    listReaders(written, reads);
-}
-
-void TMemAPI::forgetNoted(const std::tuple<int, int, int>& cell)
-{
-    for (auto* cells : {&m_unconfirmed, &m_fenced}) {
-        if (const auto found = cells->find(cell); found != cells->end()) {
-            forgetReader(cellKey(cell), found->second, nullptr);
-            cells->erase(found);
-        }
-    }
-}
-
-void TMemAPI::forgetReader(uint32_t written, const NotedCell& noted, const std::vector<uint64_t>* readsNext)
-{
-    // A walk a report left may not have judged the reads about to go: the cell is in doubt as
-    // if they had read another value (an edit between two parts of a walk costs a request or two).
-    if (m_walkLeft && written != kNoCellKey && (noted.readsAny || !noted.reads.empty())
-        && !m_walkLeft->isPassed(written)) {
-        m_walkLeft->pass(written);
-        const Cell cell = cellOfKey(written);
-        if (!m_confirmCells.contains(cell) && !m_roundCells.contains(cell)) {
-            m_confirmCells.insert(cell);
-            m_walkLeft->left.push_back({written, std::nullopt});
-        }
-    }
-    // Where no other record of the cell reads, its entries read nothing now: a walk passes over
-    // them at the cost of a bit, not of a look at the reads. The sweep drops them. Those of the
-    // runs the reads that follow (readsNext) read again keep their bits: most edits of a cell
-    // read where the last one did.
-    const NotedCell* later = m_unconfirmed.atKey(written);
-    const NotedCell* earlier = m_fenced.atKey(written);
-    const bool alone = written != kNoCellKey && (!later || later == &noted) && (!earlier || earlier == &noted);
-    uint32_t lastNear = kNoCellKey;
-    auto next = readsNext ? readsNext->begin() : std::vector<uint64_t>::const_iterator();
-    forEachRead(noted.reads, [&](uint32_t key, int32_t) {
-        if (key / kReadersNear == lastNear)
-            return;
-        lastNear = key / kReadersNear;
-        ++m_readerEntriesStale;
-        if (!alone)
-            return;
-        if (readsNext) {
-            while (next != readsNext->end() && readKey(*next) / kReadersNear < lastNear)
-                ++next;
-            if (next != readsNext->end() && readKey(*next) / kReadersNear == lastNear)
-                return;
-        }
-        std::vector<uint32_t>& readers = m_readersNear[lastNear];
-        const auto entry = std::lower_bound(readers.begin(), readers.end(), readerEntry(written, 0));
-        if (entry != readers.end() && readerOf(*entry) == written)
-            *entry = readerEntry(written, 0);
-    });
-}
-
-void TMemAPI::relistReadersIfStale()
-{
-    // Counted stale is at least as many as are: once they may be a quarter of the rest, a sweep
-    // drops from the lists the noted cells that no longer read near them, and fits each list to
-    // its size. It looks at a bounded number of entries at each edit, so that no edit holds the
-    // mutex, which the MIDI thread waits on, for long: made again at once, 100,000 entries took
-    // 29 ms. Entries that went stale during the sweep may stand in lists it had passed.
-    if (m_relistNear == SIZE_MAX) {
-        const size_t listed = m_readerEntries - std::min(m_readerEntries, m_readerEntriesStale);
-        if (m_readerEntriesStale <= listed / 4 + kReaderEntriesSpare)
-            return;
-        m_relistNear = 0;
-        m_relistAt = 0;
-        m_staleBeforeRelist = m_readerEntriesStale;
-    }
-    // The bits of the run's cells the noted cell's reads still keep.
-    const auto readsNear = [&](uint32_t reader, uint32_t near) {
-        uint32_t bits = 0;
-        for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
-            if (const NotedCell* noted = cells->atKey(reader)) {
-                forEachKeyFrom(noted->reads, near * kReadersNear, [&](uint32_t key) {
-                    if (key / kReadersNear != near)
-                        return false;
-                    bits |= nearBit(key);
-                    return true;
-                });
-            }
-        }
-        return bits;
-    };
-    size_t looked = 0;
-    while (m_relistNear < m_readersNear.size() && looked < kRelistEntriesAtOnce) {
-        std::vector<uint32_t>& readers = m_readersNear[m_relistNear];
-        size_t kept = m_relistAt;
-        size_t at = m_relistAt;
-        for (; at < readers.size() && looked < kRelistEntriesAtOnce; ++at, ++looked) {
-            if (const uint32_t bits = readsNear(readerOf(readers[at]), uint32_t(m_relistNear)))
-                readers[kept++] = readerEntry(readerOf(readers[at]), bits);
-        }
-        m_readerEntries -= at - kept;
-        readers.erase(readers.begin() + std::ptrdiff_t(kept), readers.begin() + std::ptrdiff_t(at));
-        m_relistAt = kept;
-        if (m_relistAt < readers.size())
-            break;
-        readers.shrink_to_fit();
-        ++m_relistNear;
-        m_relistAt = 0;
-        ++looked;
-    }
-    if (m_relistNear < m_readersNear.size())
-        return;
-    m_relistNear = SIZE_MAX;
-    m_readerEntriesStale -= std::min(m_readerEntriesStale, m_staleBeforeRelist);
-}
-
-void TMemAPI::listReaders(const std::vector<uint32_t>& written, const std::vector<uint64_t>& reads)
-{
-    // An edit's rules may write a hundred cells, all with the edit's reads: each list takes them
-    // in one pass from its end, not one insert (and a move of the rest) each.
-    if (written.empty())
-        return;
-    for (auto run = reads.begin(); run != reads.end();) {
-        const uint32_t near = readKey(*run) / kReadersNear;
-        uint32_t bits = 0;
-        for (; run != reads.end() && readKey(*run) / kReadersNear == near; ++run)
-            bits |= nearBit(readKey(*run));
-        std::vector<uint32_t>& readers = m_readersNear[near];
-        size_t added = 0;
-        auto listed = readers.begin();
-        for (const uint32_t key : written) {
-            listed = written.size() == 1 ? std::lower_bound(listed, readers.end(), readerEntry(key, 0))
-                                         : std::find_if(listed, readers.end(),
-                                                        [key](uint32_t entry) { return readerOf(entry) >= key; });
-            if (listed != readers.end() && readerOf(*listed) == key)
-                *listed |= bits;
-            else
-                ++added;
-        }
-        if (added == 0)
-            continue;
-        m_readerEntries += added;
-        size_t from = readers.size();
-        // A quarter to spare, not as much again: thousands of lists grow an entry at a time.
-        if (const size_t need = readers.size() + added; need > readers.capacity())
-            readers.reserve(need + need / 4);
-        readers.resize(readers.size() + added);
-        size_t to = readers.size();
-        for (auto key = written.rbegin(); key != written.rend(); ++key) {
-            while (from > 0 && readerOf(readers[from - 1]) > *key)
-                readers[--to] = readers[--from];
-            if (from > 0 && readerOf(readers[from - 1]) == *key)
-                continue; // listed already, its bits set above
-            readers[--to] = readerEntry(*key, bits);
-        }
-    }
-}
-
-bool TMemAPI::isMarkedRead(uint32_t key) const
-{
-    return key != kNoCellKey && key / 64 < m_readCells.size() && (m_readCells[key / 64] >> (key % 64) & 1) != 0;
-}
 
 bool TMemAPI::reportOfCellInDoubt(const std::tuple<int, int, int>& cell) const
 {
@@ -1041,14 +581,7 @@ std::vector<std::pair<std::tuple<int, int, int>, int32_t>> TMemAPI::watchedValue
 {
     std::vector<std::pair<Cell, int32_t>> values;
     const auto watch = [&](const Cell& cell) { values.emplace_back(cell, heldValue(cell)); };
-    for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
-        for (const auto& [cell, noted] : *cells)
-            watch(cell);
-    }
-    for (uint32_t word = 0; word < m_readCells.size(); ++word) {
-        for (uint64_t bits = m_readCells[word]; bits != 0; bits &= bits - 1)
-            watch(cellOfKey(word * 64 + uint32_t(std::countr_zero(bits))));
-    }
+    m_readers.forEachWatchedCell(watch);
     return values;
 }
 
@@ -1056,7 +589,7 @@ void TMemAPI::noteConsoleValues(const std::vector<std::pair<std::tuple<int, int,
                                 const std::set<std::tuple<int, int, int>>& carried,
                                 const std::set<std::tuple<int, int, int>>& written)
 {
-    finishReaderWalk();
+    m_readers.finish();
     // What an item or a library function of the console wrote here it wrote at the console, and
     // a cell it changed is a console change like any other: a cell the editor sent may have been
     // taken after it or before, and an edit that read another value may have worked out
@@ -1073,16 +606,14 @@ void TMemAPI::noteConsoleValues(const std::vector<std::pair<std::tuple<int, int,
         const int32_t held = heldValue(cell);
         if (held == value && !written.contains(cell)) {
             if (carried.contains(cell))
-                forgetNoted(cell);
+                m_readers.forget(cell);
             continue;
         }
         changed.emplace_back(cell, held);
-        const auto later = m_unconfirmed.find(cell);
-        const auto earlier = m_fenced.find(cell);
-        if (later != m_unconfirmed.end() ? later->second.sent : earlier != m_fenced.end() && earlier->second.sent)
+        if (const NotedCell* latest = m_readers.latest(cell); latest && latest->sent)
             m_confirmCells.insert(cell);
     }
-    relistReadersIfStale();
+    m_readers.sweep();
     crossReadersOf(std::move(changed), carried);
     noteConsoleChange();
 }
@@ -1115,20 +646,18 @@ void TMemAPI::noteConsoleHolds(int element, int param, int channel)
     }
     if (m_decodingAnswer)
         return;
-    const auto later = m_unconfirmed.find(cell);
-    const auto earlier = m_fenced.find(cell);
-    const auto latest = later != m_unconfirmed.end() ? later : earlier != m_fenced.end() ? earlier : m_fenced.end();
-    const bool answersLatestRule = latest != m_fenced.end() && !latest->second.sent
-        && !latest->second.ruleValues.empty() && latest->second.ruleValues.back() == held;
+    const NotedCell* latest = m_readers.latest(cell);
+    const bool answersLatestRule =
+        latest && !latest->sent && !latest->ruleValues.empty() && latest->ruleValues.back() == held;
     if (answersLatestRule) {
         // The cell's own writes are answered; what its edits read still counts. The same value
         // may have come at the console from its surface, before an earlier edit there that read
         // the cell, and the editor's write only followed it: a console change of a cell those
         // writes read then puts the cell in doubt, and the edits that read it since.
-        if (later != m_unconfirmed.end())
-            later->second.ruleValues.clear();
-        if (earlier != m_fenced.end())
-            earlier->second.ruleValues.clear();
+        for (const bool later : {true, false}) {
+            if (std::vector<int32_t>* values = m_readers.ruleValues(later, cell))
+                values->clear();
+        }
         return;
     }
     crossReadersOf(cell, held);
@@ -1149,22 +678,16 @@ bool TMemAPI::reportFromBehind(int element, int param, int channel, int32_t valu
     const CElement* target = elementAt(element);
     if (!target || m_confirmCells.contains(cell) || m_askedCells.contains(cell))
         return false;
-    const auto later = m_unconfirmed.find(cell);
-    const auto earlier = m_fenced.find(cell);
-    NotedCell* latest = nullptr;
-    if (later != m_unconfirmed.end())
-        latest = &later->second;
-    else if (earlier != m_fenced.end())
-        latest = &earlier->second;
+    const NotedCell* latest = m_readers.latest(cell);
     if (!latest || latest->ruleValues.empty())
         return false;
     const int32_t stored = target->valueAsStored(uint32_t(channel), uint32_t(param), value);
     // The writes in order: those before the open round, then those since.
     std::vector<std::vector<int32_t>*> writes;
-    if (earlier != m_fenced.end())
-        writes.push_back(&earlier->second.ruleValues);
-    if (later != m_unconfirmed.end())
-        writes.push_back(&later->second.ruleValues);
+    for (const bool later : {false, true}) {
+        if (std::vector<int32_t>* values = m_readers.ruleValues(later, cell))
+            writes.push_back(values);
+    }
     size_t before = 0;
     for (const std::vector<int32_t>* values : writes)
         before += values->size();
@@ -1185,31 +708,6 @@ bool TMemAPI::reportFromBehind(int element, int param, int channel, int32_t valu
         }
     }
     return false;
-}
-
-void TMemAPI::indexReads()
-{
-    finishReaderWalk();
-    forgetReads();
-    for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
-        for (const auto& [written, noted] : *cells) {
-            if (noted.readsAny)
-                m_readingAny.insert(written);
-            markRead({cellKey(written)}, workedReads(noted.reads));
-        }
-    }
-}
-
-void TMemAPI::forgetReads()
-{
-    finishReaderWalk();
-    std::fill(m_readCells.begin(), m_readCells.end(), 0);
-    for (std::vector<uint32_t>& readers : m_readersNear)
-        readers = std::vector<uint32_t>();
-    m_readerEntries = 0;
-    m_readerEntriesStale = 0;
-    m_relistNear = SIZE_MAX;
-    m_readingAny.clear();
 }
 
 void TMemAPI::noteConsoleChange()
@@ -1298,7 +796,7 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
                                          const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before,
                                          const std::set<std::tuple<int, int, int>>& written)
 {
-    finishReaderWalk();
+    m_readers.finish();
     // Any library function at the console may have met the editor's recalls and stores. What
     // else it puts in doubt depends on what it does, and only while the editor's own edits, or
     // items already in doubt, are unconfirmed: the console ran it on memories the editor's copy
@@ -1377,7 +875,7 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
 
 bool TMemAPI::noteConsoleAnswer(int element, int param, int channel)
 {
-    finishReaderWalk();
+    m_readers.finish();
     // The answer of an expired round's request, late: it comes ahead of any later round's own.
     if (const auto late = m_lateRequests.find({element, param, channel}); late != m_lateRequests.end()) {
         m_lateRequests.erase(late);
@@ -1432,18 +930,13 @@ void TMemAPI::forgetAskedCells()
     m_editedSinceAsked.clear();
     // A walk left for later judges by what was in doubt when its report came: the round's cells
     // pass nothing on.
-    if (m_walkLeft) {
-        for (const Cell& cell : m_roundCells) {
-            if (const uint32_t key = cellKey(cell); key != kNoCellKey)
-                m_walkLeft->pass(key);
-        }
-    }
+    m_readers.passOver(m_roundCells);
     m_roundCells.clear();
 }
 
 bool TMemAPI::tableAnswerOutdated(int table)
 {
-    finishReaderWalk();
+    m_readers.finish();
     if (m_askedTables.erase(table) == 0 || m_tablesChangedSinceAsked.erase(table) == 0)
         return false;
     // The answer left the console before the editor's newer table reached it: taken, it would
@@ -1464,7 +957,7 @@ bool TMemAPI::tableAnswerOutdated(int table)
 
 void TMemAPI::noteConsoleBlock(char letter, int wireItem)
 {
-    finishReaderWalk();
+    m_readers.finish();
     // Every block of an item the round asked for: a large item takes seconds on the wire.
     if (m_confirmFence && m_roundPendingItems.contains({letter, wireItem}))
         noteRoundAnswered();
@@ -1472,7 +965,7 @@ void TMemAPI::noteConsoleBlock(char letter, int wireItem)
 
 void TMemAPI::noteConsoleItem(char letter, int wireItem)
 {
-    finishReaderWalk();
+    m_readers.finish();
     // A current item may have met the editor's recalls and stores (the cells it wrote are
     // console changes, noteConsoleValues). A library slot writes no current cell.
     const bool slot = NS_Sysex::isLibraryBulkType(letter) && NS_Sysex::bulkItemFromWire(letter, wireItem) < 256;
@@ -1492,7 +985,7 @@ void TMemAPI::noteConsoleItem(char letter, int wireItem)
 
 void TMemAPI::noteConsoleOrderTable(int table)
 {
-    finishReaderWalk();
+    m_readers.finish();
     if (const auto late = m_lateItems.find({kOrderTableItem, table}); late != m_lateItems.end()) {
         m_lateItems.erase(late);
         return;
@@ -1505,7 +998,7 @@ void TMemAPI::noteConsoleOrderTable(int table)
 
 void TMemAPI::endAnsweredRound()
 {
-    finishReaderWalk();
+    m_readers.finish();
     // The console answers in order: an answer still missing when the last one comes was lost
     // on the wire. What it asked for is asked once more; a round that asked again and lost an
     // answer too gives it up, as a round lost whole does.
@@ -1531,10 +1024,9 @@ void TMemAPI::endAnsweredRound()
 
 void TMemAPI::endConfirmRound()
 {
-    finishReaderWalk();
+    m_readers.finish();
     m_confirmFence.reset();
-    m_fenced.clear();
-    indexReads();
+    m_readers.endRound();
     m_fencedItems.clear();
     m_fencedEntries.clear();
     m_roundItems.clear();
@@ -1548,7 +1040,7 @@ void TMemAPI::endConfirmRound()
 
 void TMemAPI::expireConfirmRound()
 {
-    finishReaderWalk();
+    m_readers.finish();
     // What the lost round asked for is asked once more; a round that asked again and was lost
     // too gives it up (a console that no longer answers at all goes offline by its heartbeat).
     // The edits before it are not known to be taken: they wait for the next round. A round the
@@ -1559,10 +1051,7 @@ void TMemAPI::expireConfirmRound()
         m_confirmCells.insert(m_roundCells.begin(), m_roundCells.end());
         m_confirmItems.insert(m_roundItems.begin(), m_roundItems.end());
     }
-    for (const auto& [cell, noted] : m_fenced) {
-        const auto later = m_unconfirmed.find(cell);
-        m_unconfirmed[cell] = later == m_unconfirmed.end() ? noted : laidOver(noted, later->second);
-    }
+    m_readers.unfence();
     m_sentItems.insert(m_fencedItems.begin(), m_fencedItems.end());
     m_sentEntries.insert(m_fencedEntries.begin(), m_fencedEntries.end());
     // The answers of the expiry before last that have not come by now are taken as lost.
@@ -1591,10 +1080,7 @@ void TMemAPI::expireConfirmRound()
 
 void TMemAPI::resetConfirmation()
 {
-    m_walkLeft.reset();
-    m_walkIsLeft.store(false, std::memory_order_release);
-    m_unconfirmed.clear();
-    m_fenced.clear();
+    m_readers.clear();
     m_confirmCells.clear();
     m_confirmItems.clear();
     m_sentItems.clear();
@@ -1614,7 +1100,6 @@ void TMemAPI::resetConfirmation()
     m_askedTables.clear();
     m_tablesChangedSinceAsked.clear();
     m_heldTables.clear();
-    forgetReads();
     m_editsCrossed = false;
     m_dischargeDue = false;
     m_dischargeAtRest = false;
@@ -1629,7 +1114,7 @@ void TMemAPI::forgetWhatWasSent()
     // later console change must not fetch the console's copy of them over the file's. The open
     // round's answers are on their way all the same: its requests stay, to know them by.
     std::lock_guard lock(m_mutex);
-    finishReaderWalk();
+    m_readers.finish();
     const std::optional<ConfirmFence> fence = m_confirmFence;
     std::set<std::tuple<int, int, int>> requests = std::move(m_roundRequests);
     std::set<std::pair<char, int>> pending = std::move(m_roundPendingItems);
@@ -1666,13 +1151,13 @@ void TMemAPI::dropVoidRoundItem(char letter, int wireItem)
 bool TMemAPI::isConfirming()
 {
     std::lock_guard lock(m_mutex);
-    return m_editsCrossed || m_dischargeDue || m_dischargeAtRest || m_confirmFence.has_value() || m_walkLeft.has_value();
+    return m_editsCrossed || m_dischargeDue || m_dischargeAtRest || m_confirmFence.has_value() || m_readers.hasWalkLeft();
 }
 
 void TMemAPI::sendConfirmRound()
 {
     if (!(m_editsCrossed || m_dischargeDue) || !m_confirmRested || m_confirmFence || !m_heldTables.empty()
-        || !isOnline() || isClosing() || isBulkRunning() || m_walkLeft)
+        || !isOnline() || isClosing() || isBulkRunning() || m_readers.hasWalkLeft())
         return;
     // The requests follow every edit: a cell still marked for sending has not gone out yet.
     for (uint32_t e = m_memory->nextDispatchMark(0); e < uint32_t(elementCount());
@@ -1725,17 +1210,7 @@ void TMemAPI::sendConfirmRound()
     }
     // The edits made so far are taken once the round's last answer comes; until then a change
     // that crosses one of them still puts it in doubt.
-    // Most rounds fence what a round before them left nothing of: the records change hands whole
-    // (a long session without rests notes some 22,000 cells, which took 20 ms one by one).
-    if (m_fenced.empty()) {
-        m_fenced.swap(m_unconfirmed);
-    } else {
-        for (auto& [cell, noted] : m_unconfirmed) {
-            const auto earlier = m_fenced.find(cell);
-            m_fenced[cell] = earlier == m_fenced.end() ? std::move(noted) : laidOver(earlier->second, noted);
-        }
-    }
-    m_unconfirmed.clear();
+    m_readers.fence();
     m_fencedItems.insert(m_sentItems.begin(), m_sentItems.end());
     m_sentItems.clear();
     m_fencedEntries.insert(m_sentEntries.begin(), m_sentEntries.end());
@@ -1814,42 +1289,22 @@ void TMemAPI::sendConfirmRound()
     m_confirmFence = ConfirmFence{false, last.element, last.param, last.channel};
 }
 
-namespace {
-
-// A node of a standard tree holds its value beside three links and a colour.
-constexpr size_t kTreeNodeBytes = 32;
-
-template <typename Set>
-size_t treeBytes(const Set& set)
-{
-    return set.size() * (kTreeNodeBytes + sizeof(typename Set::value_type));
-}
-
-} // namespace
-
 TMemAPI::ConfirmationRecords TMemAPI::confirmationRecords()
 {
     std::lock_guard lock(m_mutex);
-    finishReaderWalk();
+    m_readers.finish();
+    const TReaderIndex::Size index = m_readers.size();
     ConfirmationRecords records;
-    for (const auto* cells : {&m_unconfirmed, &m_fenced}) {
-        records.notedCells += cells->size();
-        records.bytes += treeBytes(cells->cells()) + cells->indexBytes();
-        for (const auto& [cell, noted] : *cells) {
-            records.reads += noted.reads.empty() ? 0 : noted.reads[0];
-            records.bytes += noted.reads.capacity() * sizeof(uint32_t) + noted.ruleValues.capacity() * sizeof(int32_t);
-        }
-    }
-    records.bytes += m_readCells.capacity() * sizeof(uint64_t) + m_cellKeyBase.capacity() * sizeof(uint32_t);
-    for (const std::vector<uint32_t>& readers : m_readersNear)
-        records.bytes += sizeof readers + readers.capacity() * sizeof(uint32_t);
-    for (const auto* cells : {&m_readingAny, &m_confirmCells, &m_roundCells, &m_askedCells, &m_editedSinceAsked,
-                              &m_roundRequests}) {
+    records.notedCells = index.notedCells;
+    records.reads = index.reads;
+    records.roundCells = index.readingAny;
+    records.bytes = index.bytes;
+    for (const auto* cells : {&m_confirmCells, &m_roundCells, &m_askedCells, &m_editedSinceAsked, &m_roundRequests}) {
         records.roundCells += cells->size();
-        records.bytes += treeBytes(*cells);
+        records.bytes += treeNodeBytes(*cells);
     }
     for (const auto* items : {&m_confirmItems, &m_sentItems, &m_fencedItems, &m_sentEntries, &m_fencedEntries,
                               &m_roundItems, &m_roundPendingItems})
-        records.bytes += treeBytes(*items);
+        records.bytes += treeNodeBytes(*items);
     return records;
 }

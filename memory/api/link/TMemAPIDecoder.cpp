@@ -126,8 +126,7 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     if (const CElement* target = elementAt(element); target && !(answer && voidRound && !awaited)) {
         const QScopedValueRollback answering(m_decodingAnswer, answer);
         const QScopedValueRollback state(m_decodingConsoleState, awaited);
-        std::unordered_map<uint32_t, std::optional<int32_t>> walked;
-        const QScopedValueRollback walking(m_walkedInMessage, &walked);
+        const TReaderIndex::MessageScope walking(m_readers);
         std::optional<QScopedValueRollback<bool>> holding;
         if (answer && !awaited)
             holding.emplace(m_crossesHeld, true);

@@ -1,0 +1,309 @@
+#pragma once
+// The records of the cells the editor wrote while online and the console is not yet known to
+// hold as the editor does (the noted cells), with an index of which noted cells read each cell of
+// the memory, and the walk over it that finds the noted cells a console change puts in doubt.
+// The round protocol (TMemAPIConfirm.cpp) decides what is in doubt and asked for; this unit only
+// keeps what was written from what, and walks it.
+//
+// Owner and threads: one member of TMemAPI. Every call is made under the API mutex, except
+// isWalkLeft(), which the MIDI thread asks without it to know whether to take the mutex again.
+// The owner answers through IReaderIndexOwner, under the same hold of the mutex.
+//
+// Two generations of records: those written since the last round was asked for (later), and
+// those written before the open round (earlier), which the round's last answer ends.
+//
+// The walk: a console change of a cell puts in doubt the noted cells whose edits read another
+// value there (cross), and then those whose edits read a cell in doubt, and so on. A walk may be
+// left half-way (within a budget of work) and walked on in later holds of the mutex (walkOn):
+// an edit waits for a part of a long walk at the most. The unit keeps the walk right by itself:
+//   - every entry point that changes what a walk judges by (the generations, the reads, the
+//     lists) first finishes the walk left, except noteWrite and list, made for every edit, which
+//     patch it instead: a reader whose reads are replaced before the walk judged them is put in
+//     doubt as if it had read another value (an edit between two parts of a walk costs a request
+//     or two), and a list left half-way goes on by key from the reader it reached;
+//   - rule values (ruleValues) may change between parts: a walk judges by those it finds.
+// What the walk puts in doubt goes to the owner (putInDoubt); once a walk left is done, the owner
+// hears of it (readerWalkEnded).
+
+#include <atomic>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class TReaderIndex;
+
+using IndexedCell = std::tuple<int, int, int>; // element, parameter, channel
+
+// The bytes a standard tree's nodes take: each holds its value beside three links and a colour.
+template <typename Tree>
+size_t treeNodeBytes(const Tree& tree)
+{
+    return tree.size() * (32 + sizeof(typename Tree::value_type));
+}
+
+// What the index asks of the memory API, under the API mutex.
+class IReaderIndexOwner
+{
+public:
+    virtual ~IReaderIndexOwner() = default;
+    // The memory's elements, each as parameters and channels (0, 0: none there).
+    virtual std::vector<std::pair<uint32_t, uint32_t>> elementShapes() = 0;
+    // The value the editor's memory holds in a cell.
+    virtual int32_t heldValue(const IndexedCell& cell) = 0;
+    // Whether a cell is in doubt already (to be asked for, or asked by the open round).
+    virtual bool isInDoubt(const IndexedCell& cell) = 0;
+    // A cell the walk found in doubt: to be asked for.
+    virtual void putInDoubt(const IndexedCell& cell) = 0;
+    // A walk left by a report has been walked to its end.
+    virtual void readerWalkEnded() = 0;
+};
+
+// A cell the editor wrote: whether it sent it or only its rules wrote it last, the cells the
+// edits that wrote it read with the values they read (EditReads, kept), or any when they were not
+// recorded, and the values its rules wrote there that the console has not reported back, oldest
+// first.
+struct NotedCell
+{
+    // The values a cell's rules wrote that are kept to place its reports by: a report of an older
+    // one is taken as any report is. Edits faster than the console's wire leave its reports
+    // behind: a cell most edits write (the solo kind while solo keys are pressed) had a hundred
+    // writes on their way after 400 edits, and with fewer kept a report matched a later write of
+    // the same value and the next report matched none. Reports take the values away as they come.
+    static constexpr size_t kRuleValuesKept = 1024;
+    bool sent = false;
+    bool readsAny = false;
+    std::vector<uint32_t> reads;
+    std::vector<int32_t> ruleValues;
+};
+
+// One generation of noted cells, by cell, and by key for the walks, which run under the API mutex
+// for each console change: a look-up there is a load, not a tree walk. Read-only outside the index.
+class NotedCells
+{
+public:
+    using Map = std::map<IndexedCell, NotedCell>;
+    explicit NotedCells(TReaderIndex& index) : m_index(index) {}
+    const NotedCell* atKey(uint32_t key) const
+    {
+        if (!m_flat.empty())
+            return key < m_flat.size() ? m_flat[key] : nullptr;
+        const auto found = m_byKey.find(key);
+        return found == m_byKey.end() ? nullptr : found->second;
+    }
+    Map::const_iterator find(const IndexedCell& cell) const { return m_cells.find(cell); }
+    bool contains(const IndexedCell& cell) const { return m_cells.contains(cell); }
+    Map::const_iterator begin() const { return m_cells.begin(); }
+    Map::const_iterator end() const { return m_cells.end(); }
+    bool empty() const { return m_cells.empty(); }
+    size_t size() const { return m_cells.size(); }
+    const Map& cells() const { return m_cells; }
+    // The hashed index: its buckets, and a node of a key, its cell and the link; or the index by
+    // key. An empty one allocates nothing.
+    size_t indexBytes() const
+    {
+        return (m_byKey.bucket_count() > 1 ? m_byKey.bucket_count() * sizeof(void*) + m_byKey.size() * 32 : 0)
+            + m_flat.capacity() * sizeof(NotedCell*);
+    }
+
+private:
+    friend class TReaderIndex;
+    NotedCell& operator[](const IndexedCell& cell);
+    Map::iterator find(const IndexedCell& cell) { return m_cells.find(cell); }
+    Map::iterator begin() { return m_cells.begin(); }
+    Map::iterator end() { return m_cells.end(); }
+    void erase(Map::iterator at);
+    void clear();
+    // The records and their index change hands: the nodes stay where they are.
+    void swap(NotedCells& other)
+    {
+        m_cells.swap(other.m_cells);
+        m_byKey.swap(other.m_byKey);
+        m_flat.swap(other.m_flat);
+    }
+
+    TReaderIndex& m_index;
+    Map m_cells;
+    // In proportion to the cells while a session notes few; once it notes thousands, a slot for
+    // every cell of the memory instead: a look-up there is one load, where a walk over the reader
+    // lists makes thousands.
+    std::unordered_map<uint32_t, NotedCell*> m_byKey;
+    std::vector<NotedCell*> m_flat;
+};
+
+class TReaderIndex
+{
+public:
+    explicit TReaderIndex(IReaderIndexOwner& owner) : m_owner(owner) {}
+    TReaderIndex(const TReaderIndex&) = delete;
+    TReaderIndex& operator=(const TReaderIndex&) = delete;
+
+    // The key of an address the memory has no cell at: no edit read it.
+    static constexpr uint32_t kNoCellKey = UINT32_MAX;
+    // A cell's place among all cells of the memory, element by element, and back.
+    uint32_t cellKey(const IndexedCell& cell);
+    IndexedCell cellOfKey(uint32_t key);
+
+    // The records, read-only.
+    const NotedCells& later() const { return m_later; }
+    const NotedCells& earlier() const { return m_earlier; }
+    // The latest record of a cell, the later generation's first.
+    const NotedCell* latest(const IndexedCell& cell) const;
+    // The rule values of a cell's record in a generation, to place the console's reports by;
+    // null when it has none.
+    std::vector<int32_t>* ruleValues(bool later, const IndexedCell& cell);
+
+    // ---- an edit (these patch the walk left, if any, rather than finish it)
+    // A write of a cell into the later generation, by an edit whose reads are given (none: not
+    // recorded), those reads kept already (kept). sent: the cell goes out as it is written, and
+    // its reads so far are replaced; ruleWrote: the console's rule writes it and reports `value`.
+    void noteWrite(const IndexedCell& cell, bool sent, const std::vector<uint64_t>* reads,
+                   const std::vector<uint32_t>* kept, int32_t value, bool ruleWrote);
+    // The cells written (by key) read these cells (worked, sorted): listed as their readers.
+    void list(std::vector<uint32_t> written, const std::vector<uint64_t>& reads);
+    // A few entries' worth of the sweep that drops stale list entries, once they may be many.
+    void sweep();
+
+    // ---- changes of the records as a whole (these finish the walk left first)
+    // A cell written by an edit whose reads were not recorded: any change crosses it (its
+    // record written with noteWrite's reads none).
+    void noteReadingAny(const IndexedCell& cell);
+    // A cell the console holds as the editor does: its records go.
+    void forget(const IndexedCell& cell);
+    // A round goes out: the later generation becomes the earlier, which is empty then, since a
+    // round's end empties it and only one round is open.
+    void fence();
+    // The open round is lost: its records are laid under the later ones, as written before them.
+    void unfence();
+    // The open round ended: its records go, and the lists are made again from those left.
+    void endRound();
+    // Offline: nothing is kept, and no walk goes on.
+    void clear();
+    // Whatever else must look at the records first finishes the walk left.
+    void finish() { walkOn(SIZE_MAX); }
+
+    // ---- the walk
+    // A console change: the cells, each with the value the console holds there (none: any), and
+    // the cells `settled` that the console holds as the editor does (none of their readers is put
+    // in doubt through them). The walk takes at most `budget` entries' work now; what is left is
+    // walked on by walkOn. Any walk left before is taken into this one.
+    // held: the walk is neither begun nor the walk left finished first; a row of answers makes
+    // one walk of all its crossings, once the row is taken (walkOn).
+    void cross(const std::vector<std::pair<IndexedCell, std::optional<int32_t>>>& changed,
+               const std::set<IndexedCell>& settled, size_t budget, bool held = false);
+    // Walks on the walk left, about `budget` entries' work: true once none is left.
+    bool walkOn(size_t budget);
+    // Whether a walk is left; under the mutex, and from any thread without it.
+    bool hasWalkLeft() const { return m_walkLeft.has_value(); }
+    bool isWalkLeft() const { return m_walkIsLeft.load(std::memory_order_acquire); }
+    // The walk left will not put these cells in doubt, nor pass on through them.
+    void passOver(const std::set<IndexedCell>& cells);
+    // While one console message is taken cell by cell, the cells whose readers a walk has judged
+    // with the value they were judged by (none: any): the same walk again would change nothing.
+    class MessageScope
+    {
+    public:
+        explicit MessageScope(TReaderIndex& index) : m_index(index), m_before(index.m_walkedInMessage)
+        {
+            m_index.m_walkedInMessage = &m_walked;
+        }
+        ~MessageScope() { m_index.m_walkedInMessage = m_before; }
+        MessageScope(const MessageScope&) = delete;
+        MessageScope& operator=(const MessageScope&) = delete;
+
+    private:
+        TReaderIndex& m_index;
+        std::unordered_map<uint32_t, std::optional<int32_t>>* m_before;
+        std::unordered_map<uint32_t, std::optional<int32_t>> m_walked;
+    };
+
+    // ---- what the records hold
+    // Calls each(cell) for every noted cell, earlier and later, and every cell a noted cell read.
+    template <typename Each>
+    void forEachWatchedCell(Each each)
+    {
+        for (const NotedCells* cells : {&m_later, &m_earlier}) {
+            for (const auto& [cell, noted] : *cells)
+                each(cell);
+        }
+        forEachReadCell([&](uint32_t key) { each(cellOfKey(key)); });
+    }
+    struct Size
+    {
+        size_t notedCells = 0;
+        size_t reads = 0;
+        size_t readingAny = 0;
+        size_t listed = 0; // entries of the reader lists
+        size_t bytes = 0;
+    };
+    Size size() const;
+
+private:
+    friend class NotedCells;
+    // A walk over the reader lists: the cells (by key) whose readers are still to be judged, with
+    // the value the console holds there (none: any), and the noted cells it passed, a bit a key.
+    struct Walk
+    {
+        struct Step
+        {
+            uint32_t key;
+            std::optional<int32_t> held;
+            std::optional<uint32_t> resumeAt = {}; // the reader its list was left at, halfway
+        };
+        std::vector<Step> left;
+        std::vector<uint64_t> passed;
+        bool isPassed(uint32_t key) const { return (passed[key / 64] >> (key % 64)) & 1; }
+        void pass(uint32_t key) { passed[key / 64] |= uint64_t(1) << (key % 64); }
+    };
+    void buildKeys();
+    template <typename Each>
+    void forEachReadCell(Each each) const
+    {
+        for (uint32_t word = 0; word < m_readCells.size(); ++word) {
+            for (uint64_t bits = m_readCells[word]; bits != 0; bits &= bits - 1)
+                each(word * 64 + uint32_t(std::countr_zero(bits)));
+        }
+    }
+    bool isMarkedRead(uint32_t key) const;
+    // The noted cell of the key in doubt, given the record that read another value (none: not).
+    void readerInDoubt(Walk& walk, uint32_t key, const NotedCell* otherwise);
+    bool walk(Walk& walk, size_t budget);
+    // A noted cell's entries in the lists stand for reads no longer kept: it is forgotten, or its
+    // reads are about to be replaced by readsNext.
+    void forgetReader(uint32_t written, const NotedCell& noted, const std::vector<uint64_t>* readsNext);
+    void forgetReads();
+    void indexReads();
+
+    IReaderIndexOwner& m_owner;
+    NotedCells m_later{*this};
+    NotedCells m_earlier{*this};
+    std::vector<uint32_t> m_cellKeyBase; // the first key of each element's cells, and the end
+    std::vector<std::pair<uint32_t, uint32_t>> m_shapes; // each element's parameters and channels
+    // Which noted cells read a cell: one bit a cell (by key), set for each cell a noted cell was
+    // read from, until a round ends; and for each run of neighbouring cells, the keys of the noted
+    // cells that read any of them, sorted, each with a bit for each cell of the run it read.
+    // Entries of cells noted no longer, or no longer reading there, are skipped, and dropped when
+    // a round ends or once they may be a quarter of the rest. A long session at the editor alone
+    // notes hundreds of thousands of reads: a list for each cell read would take more room than
+    // the reads. And the noted cells that may have read any.
+    std::vector<uint64_t> m_readCells;
+    std::vector<std::vector<uint32_t>> m_readersNear;
+    size_t m_readerEntries = 0;      // in m_readersNear
+    size_t m_readerEntriesStale = 0; // of them, at most, that no longer stand for reads kept
+    // The sweep: the list it is in (none: no sweep), the entry it has reached there, and the stale
+    // count when it began.
+    size_t m_relistNear = SIZE_MAX;
+    size_t m_relistAt = 0;
+    size_t m_staleBeforeRelist = 0;
+    std::set<IndexedCell> m_readingAny;
+    std::unordered_map<uint32_t, std::optional<int32_t>>* m_walkedInMessage = nullptr;
+    // The walk a report began and left; whether there is one, for the MIDI thread without the mutex.
+    std::optional<Walk> m_walkLeft;
+    std::atomic<bool> m_walkIsLeft{false};
+};

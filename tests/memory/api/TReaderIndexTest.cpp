@@ -1,0 +1,272 @@
+#include "memory/api/link/EditReads.h"
+#include "memory/api/link/TReaderIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Cell = IndexedCell;
+
+// A memory of two elements, 4 parameters by 2 channels and 8 by 40: 328 cells, 41 runs of readers.
+struct Owner final : IReaderIndexOwner
+{
+    std::vector<std::pair<uint32_t, uint32_t>> elementShapes() override { return {{4, 2}, {8, 40}}; }
+    int32_t heldValue(const Cell& cell) override { return held.contains(cell) ? held[cell] : 0; }
+    bool isInDoubt(const Cell& cell) override { return inDoubt.contains(cell); }
+    void putInDoubt(const Cell& cell) override { inDoubt.insert(cell); }
+    void readerWalkEnded() override { ++walksEnded; }
+
+    std::map<Cell, int32_t> held;
+    std::set<Cell> inDoubt;
+    int walksEnded = 0;
+};
+
+struct ReaderIndex : ::testing::Test
+{
+    // A write of `cell` by an edit that read `reads` (cell, value): sent, or a rule's write the
+    // console reports.
+    void write(const Cell& cell, bool sent, const std::vector<std::pair<Cell, int32_t>>& reads)
+    {
+        std::vector<uint64_t> worked;
+        for (const auto& [read, value] : reads)
+            worked.push_back(EditReads::packedRead(index.cellKey(read), value));
+        std::sort(worked.begin(), worked.end());
+        const std::vector<uint32_t> kept = EditReads::keptReads(worked);
+        index.noteWrite(cell, sent, &worked, &kept, 1, !sent);
+        index.list({index.cellKey(cell)}, worked);
+        index.sweep();
+    }
+    void cross(const Cell& cell, std::optional<int32_t> value, size_t budget = SIZE_MAX)
+    {
+        index.cross({{cell, value}}, {}, budget);
+    }
+
+    Owner owner;
+    TReaderIndex index{owner};
+};
+
+constexpr Cell kPair{0, 1, 0};
+constexpr Cell kFader{1, 3, 5};
+constexpr Cell kLinked{1, 3, 6};
+constexpr Cell kFollower{1, 7, 39};
+
+} // namespace
+
+TEST_F(ReaderIndex, AKeyIsACellsPlaceAmongAllCellsAndBack)
+{
+    struct Case
+    {
+        const char* what;
+        Cell cell;
+        uint32_t key;
+    };
+    const Case kCases[] = {
+        {"the first cell", {0, 0, 0}, 0},
+        {"a parameter of the first channel", {0, 3, 0}, 3},
+        {"the next channel", {0, 0, 1}, 4},
+        {"the next element", {1, 0, 0}, 8},
+        {"the last cell", {1, 7, 39}, 327},
+        {"a parameter beyond the element", {0, 4, 0}, TReaderIndex::kNoCellKey},
+        {"a channel beyond the element", {1, 0, 40}, TReaderIndex::kNoCellKey},
+        {"no such element", {2, 0, 0}, TReaderIndex::kNoCellKey},
+        {"a negative parameter", {1, -1, 0}, TReaderIndex::kNoCellKey},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(index.cellKey(c.cell), c.key);
+        if (c.key != TReaderIndex::kNoCellKey)
+            EXPECT_EQ(index.cellOfKey(c.key), c.cell);
+    }
+}
+
+TEST_F(ReaderIndex, AChangePutsInDoubtTheWritesOfEditsThatReadAnotherValueThere)
+{
+    struct Case
+    {
+        const char* what;
+        bool sent;
+        int32_t read;
+        std::optional<int32_t> console;
+        bool inDoubt;
+    };
+    const Case kCases[] = {
+        {"a sent edit that read the console's value", true, 4, 4, false},
+        {"a sent edit that read another value", true, 4, 5, true},
+        {"a rule write that read another value", false, 4, 5, true},
+        {"a rule write that read the console's value", false, 4, 4, false},
+        {"any value at the console", true, 4, std::nullopt, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        index.clear();
+        owner.inDoubt.clear();
+        write(kFader, c.sent, {{kPair, c.read}});
+        cross(kPair, c.console);
+        EXPECT_EQ(owner.inDoubt.contains(kFader), c.inDoubt);
+        EXPECT_FALSE(index.hasWalkLeft());
+    }
+}
+
+TEST_F(ReaderIndex, DoubtPassesOnToTheEditsThatReadACellInDoubtUnlessItsWriteWasAnswered)
+{
+    // kLinked was written from kFader, kFollower from kLinked.
+    write(kFader, true, {{kPair, 1}});
+    write(kLinked, false, {{kFader, 2}});
+    write(kFollower, false, {{kLinked, 3}});
+    cross(kPair, 0);
+    EXPECT_EQ(owner.inDoubt, (std::set<Cell>{kFader, kLinked, kFollower}));
+
+    // The console reported kLinked's rule write: it holds there what it holds here, and an edit
+    // that read that value ran the same at both ends.
+    index.clear();
+    owner.inDoubt.clear();
+    write(kLinked, false, {{kPair, 1}});
+    write(kFollower, false, {{kLinked, 3}});
+    index.ruleValues(true, kLinked)->clear();
+    owner.held[kLinked] = 3;
+    cross(kPair, 0);
+    EXPECT_EQ(owner.inDoubt, std::set<Cell>{});
+    owner.held[kLinked] = 4;
+    cross(kPair, 0);
+    EXPECT_EQ(owner.inDoubt, std::set<Cell>{kFollower});
+}
+
+TEST_F(ReaderIndex, AWalkInPartsPutsInDoubtWhatAWholeWalkDoesAndTellsItsEndOnce)
+{
+    // Every cell of element 1 written by an edit that read kPair, and a chain behind each.
+    const auto writeAll = [&] {
+        for (int c = 0; c < 40; ++c) {
+            for (int p = 0; p < 4; ++p)
+                write({1, p, c}, true, {{kPair, 1}});
+            for (int p = 4; p < 8; ++p)
+                write({1, p, c}, false, {{{1, p - 4, c}, 1}});
+        }
+    };
+    writeAll();
+    cross(kPair, 0);
+    const std::set<Cell> whole = owner.inDoubt;
+    EXPECT_EQ(whole.size(), 320u);
+
+    index.clear();
+    owner.inDoubt.clear();
+    writeAll();
+    cross(kPair, 0, 1);
+    EXPECT_TRUE(index.hasWalkLeft());
+    EXPECT_TRUE(index.isWalkLeft());
+    int parts = 1;
+    while (!index.walkOn(500))
+        ++parts;
+    EXPECT_GT(parts, 10);
+    EXPECT_FALSE(index.isWalkLeft());
+    EXPECT_EQ(owner.walksEnded, 1);
+    EXPECT_EQ(owner.inDoubt, whole);
+}
+
+TEST_F(ReaderIndex, AWalkLeftHalfWayIsFinishedOrPatchedBeforeTheRecordsChange)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(ReaderIndex&)> change;
+        bool walkGoesOn; // patched, not finished
+    };
+    const Case kCases[] = {
+        {"a cell sent again, its reads replaced before they were judged",
+         [](ReaderIndex& t) { t.write({1, 0, 39}, true, {{kPair, 0}}); }, true},
+        {"a rule write", [](ReaderIndex& t) { t.write({1, 6, 39}, false, {{kPair, 0}}); }, true},
+        {"a cell forgotten", [](ReaderIndex& t) { t.index.forget({1, 0, 39}); }, false},
+        {"a round fenced", [](ReaderIndex& t) { t.index.fence(); }, false},
+        {"a lost round laid back", [](ReaderIndex& t) { t.index.unfence(); }, false},
+        {"a round ended", [](ReaderIndex& t) { t.index.endRound(); }, false},
+        {"a write whose reads were not recorded", [](ReaderIndex& t) { t.index.noteReadingAny({1, 0, 39}); },
+         false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        index.clear();
+        owner.inDoubt.clear();
+        owner.walksEnded = 0;
+        for (int ch = 0; ch < 40; ++ch)
+            write({1, 0, ch}, true, {{kPair, 1}});
+        cross(kPair, 0, 1);
+        ASSERT_TRUE(index.hasWalkLeft());
+        c.change(*this);
+        EXPECT_EQ(index.hasWalkLeft(), c.walkGoesOn);
+        index.finish();
+        // Every edit made before the change read another value than the console's: each is in
+        // doubt, the one written again included (the walk had not judged its old reads).
+        for (int ch = 0; ch < 40; ++ch)
+            EXPECT_TRUE(owner.inDoubt.contains({1, 0, ch})) << "channel " << ch;
+        EXPECT_EQ(owner.walksEnded, 1);
+    }
+}
+
+TEST_F(ReaderIndex, TheSweepKeepsTheListsInProportionToWhatIsStillRead)
+{
+    // Each of 40 cells sent again and again, each time reading a cell of another run: the old
+    // entries go stale, 16,000 of them, and the sweep drops them a few at each edit once they
+    // may be a quarter of the rest and some thousands besides.
+    for (int round = 0; round < 400; ++round) {
+        for (int c = 0; c < 40; ++c)
+            write({1, 0, c}, true, {{{1, 1 + round % 7, (c + round) % 40}, round}});
+    }
+    EXPECT_LT(index.size().listed, 6000u);
+    // The reads kept are found; those replaced are not.
+    for (int c = 0; c < 40; ++c)
+        write({1, 0, c}, true, {{kPair, 1}});
+    cross({1, 1 + 399 % 7, 0}, 12345);
+    EXPECT_TRUE(owner.inDoubt.empty());
+    cross(kPair, 0);
+    EXPECT_EQ(owner.inDoubt.size(), 40u);
+}
+
+// The MIDI thread walks on a report's walk in short holds of the mutex, asking whether a walk is
+// left without it, while edits come in between.
+TEST(ReaderIndexThreads, EditsBetweenThePartsOfAWalkLeaveNothingUnjudged)
+{
+    Owner owner;
+    TReaderIndex index(owner);
+    std::mutex mutex;
+    const auto write = [&](const Cell& cell, int32_t read) {
+        const std::vector<uint64_t> worked{EditReads::packedRead(index.cellKey(kPair), read)};
+        const std::vector<uint32_t> kept = EditReads::keptReads(worked);
+        index.noteWrite(cell, true, &worked, &kept, 0, false);
+        index.list({index.cellKey(cell)}, worked);
+        index.sweep();
+    };
+    {
+        std::lock_guard lock(mutex);
+        for (int c = 0; c < 40; ++c)
+            for (int p = 0; p < 8; ++p)
+                write({1, p, c}, 1);
+        index.cross({{kPair, 0}}, {}, 1);
+    }
+    std::atomic<bool> editing{true};
+    std::thread midi([&] {
+        while (index.isWalkLeft()) {
+            std::lock_guard lock(mutex);
+            index.walkOn(50);
+        }
+        editing = false;
+    });
+    // Edits of the cells the walk is still to judge, reading the console's value now.
+    for (int c = 39; c >= 0 && editing; --c) {
+        std::lock_guard lock(mutex);
+        write({1, 0, c}, 0);
+    }
+    midi.join();
+    std::lock_guard lock(mutex);
+    EXPECT_FALSE(index.hasWalkLeft());
+    for (int c = 0; c < 40; ++c)
+        for (int p = 0; p < 8; ++p)
+            EXPECT_TRUE(owner.inDoubt.contains({1, p, c})) << p << ", " << c;
+}
