@@ -16,6 +16,7 @@
 
 #include "memory/api/cells/TApiServices.h"
 #include "memory/api/cells/TMemAPIBasic.h"
+#include "memory/api/link/LateAnswers.h"
 #include "memory/api/link/SyncParameterTable.h"
 #include "memory/api/link/TBulkDescriptor.h"
 #include "memory/api/link/TReaderIndex.h"
@@ -343,6 +344,9 @@ private:
     void noteConsoleBlock(char letter, int wireItem);
     // An order table taken from the console, which may answer the round's last request.
     void noteConsoleOrderTable(int table);
+    // What an item and an order table answer alike: an expired round's late answer is nothing
+    // more; else the round's request is answered, and the last one ends the round.
+    void noteBulkAnswer(char letter, int wireItem);
     // True when it answers one of the open round's requests.
     bool noteConsoleAnswer(int element, int param, int channel);
     // An answer of the open round came: its watch starts again.
@@ -514,19 +518,9 @@ private:
     // keep the round alive.
     std::set<std::tuple<int, int, int>> m_roundRequests;
     std::set<std::pair<char, int>> m_roundPendingItems;
-    // Requests of the last two rounds that expired, whose answers may still come: the console
-    // answers in order, so such an answer comes ahead of any later round's own. Forgotten once a
-    // later round's own last answer has come. What each of those two expiries added is kept to
-    // drop it two expiries later: a console that answers nothing for a while would otherwise
-    // leave every row a round can end on waiting for answers that never come.
-    std::multiset<std::tuple<int, int, int>> m_lateRequests;
-    std::multiset<std::pair<char, int>> m_lateItems;
-    struct LateRound
-    {
-        std::multiset<std::tuple<int, int, int>> requests;
-        std::multiset<std::pair<char, int>> items;
-    };
-    std::array<LateRound, 2> m_lateRounds; // the expiry before last, the last
+    // Requests of the rounds that expired, whose answers may still come ahead of the open
+    // round's own. Forgotten once a later round's own last answer has come.
+    LateAnswers m_lateAnswers;
     // Bytes the console has sent (counted as they come, on the MIDI thread), and how many of
     // them had come when the open round went out or was last answered: what came since may
     // have been ahead of the answers on the console's wire.
@@ -538,15 +532,7 @@ private:
     // with what they held, as a current item's are.
     bool m_decodingConsoleState = false;
     std::unique_ptr<IApiTimer> m_confirmTimer; // GUI thread
-    struct ConfirmFence
-    {
-        bool bulk;
-        int first;
-        int second;
-        int third;
-        bool operator==(const ConfirmFence&) const = default;
-    };
-    std::optional<ConfirmFence> m_confirmFence;
+    std::optional<RoundRequest> m_confirmFence;
     // kKeySelectSelCh holds only strips 0-65: a remote selection lives in its layer's cell.
     // Guarded by the API mutex.
     struct StepOrigin

@@ -877,10 +877,8 @@ bool TMemAPI::noteConsoleAnswer(int element, int param, int channel)
 {
     m_readers.finish();
     // The answer of an expired round's request, late: it comes ahead of any later round's own.
-    if (const auto late = m_lateRequests.find({element, param, channel}); late != m_lateRequests.end()) {
-        m_lateRequests.erase(late);
+    if (m_lateAnswers.take({false, element, param, channel}))
         return false;
-    }
     if (!m_confirmFence)
         return false;
     // A report of a cell the round asked for alone cannot be told from its answer: either
@@ -888,7 +886,7 @@ bool TMemAPI::noteConsoleAnswer(int element, int param, int channel)
     const bool answer = m_roundRequests.erase({element, param, channel}) != 0;
     if (answer)
         noteRoundAnswered();
-    if (*m_confirmFence == ConfirmFence{false, element, param, channel})
+    if (*m_confirmFence == RoundRequest{false, element, param, channel})
         endAnsweredRound();
     return answer;
 }
@@ -973,26 +971,22 @@ void TMemAPI::noteConsoleItem(char letter, int wireItem)
         crossSentItems();
         noteConsoleChange();
     }
-    if (const auto late = m_lateItems.find({letter, wireItem}); late != m_lateItems.end()) {
-        m_lateItems.erase(late);
-        return;
-    }
-    noteConsoleBlock(letter, wireItem);
-    m_roundPendingItems.erase({letter, wireItem});
-    if (m_confirmFence && *m_confirmFence == ConfirmFence{true, letter, wireItem, 0})
-        endAnsweredRound();
+    noteBulkAnswer(letter, wireItem);
 }
 
 void TMemAPI::noteConsoleOrderTable(int table)
 {
     m_readers.finish();
-    if (const auto late = m_lateItems.find({kOrderTableItem, table}); late != m_lateItems.end()) {
-        m_lateItems.erase(late);
+    noteBulkAnswer(kOrderTableItem, table);
+}
+
+void TMemAPI::noteBulkAnswer(char letter, int wireItem)
+{
+    if (m_lateAnswers.take({true, letter, wireItem, 0}))
         return;
-    }
-    noteConsoleBlock(kOrderTableItem, table);
-    m_roundPendingItems.erase({kOrderTableItem, table});
-    if (m_confirmFence && *m_confirmFence == ConfirmFence{true, kOrderTableItem, table, 0})
+    noteConsoleBlock(letter, wireItem);
+    m_roundPendingItems.erase({letter, wireItem});
+    if (m_confirmFence && *m_confirmFence == RoundRequest{true, letter, wireItem, 0})
         endAnsweredRound();
 }
 
@@ -1004,9 +998,7 @@ void TMemAPI::endAnsweredRound()
     // answer too gives it up, as a round lost whole does.
     const bool retry = !m_roundVoid && !m_roundRetried && (!m_roundRequests.empty() || !m_roundPendingItems.empty());
     // Every answer to a request sent before this round's last has come, or never will.
-    m_lateRequests.clear();
-    m_lateItems.clear();
-    m_lateRounds = {};
+    m_lateAnswers.clear();
     if (retry) {
         for (const auto& request : m_roundRequests) {
             const int element = std::get<0>(request);
@@ -1054,20 +1046,13 @@ void TMemAPI::expireConfirmRound()
     m_readers.unfence();
     m_sentItems.insert(m_fencedItems.begin(), m_fencedItems.end());
     m_sentEntries.insert(m_fencedEntries.begin(), m_fencedEntries.end());
-    // The answers of the expiry before last that have not come by now are taken as lost.
-    const auto dropOnce = [](auto& late, const auto& dropped) {
-        for (const auto& entry : dropped) {
-            if (const auto found = late.find(entry); found != late.end())
-                late.erase(found);
-        }
-    };
-    dropOnce(m_lateRequests, m_lateRounds[0].requests);
-    dropOnce(m_lateItems, m_lateRounds[0].items);
-    m_lateRounds[0] = std::move(m_lateRounds[1]);
-    m_lateRounds[1] = LateRound{{m_roundRequests.begin(), m_roundRequests.end()},
-                                {m_roundPendingItems.begin(), m_roundPendingItems.end()}};
-    m_lateRequests.insert(m_roundRequests.begin(), m_roundRequests.end());
-    m_lateItems.insert(m_roundPendingItems.begin(), m_roundPendingItems.end());
+    // Its answers not come by now may still come; those of the expiry before last are lost.
+    std::vector<RoundRequest> unanswered;
+    for (const auto& [element, param, channel] : m_roundRequests)
+        unanswered.push_back({false, element, param, channel});
+    for (const auto& [letter, wireItem] : m_roundPendingItems)
+        unanswered.push_back({true, letter, wireItem, 0});
+    m_lateAnswers.expire(unanswered);
     // A round given up waits for news: asked again at every rest, a console that answers no
     // request would be asked every few seconds for ever.
     if (retry)
@@ -1091,9 +1076,7 @@ void TMemAPI::resetConfirmation()
     m_roundItems.clear();
     m_roundRequests.clear();
     m_roundPendingItems.clear();
-    m_lateRequests.clear();
-    m_lateItems.clear();
-    m_lateRounds = {};
+    m_lateAnswers.clear();
     m_roundRetried = false;
     m_roundVoid = false;
     forgetAskedCells();
@@ -1115,16 +1098,12 @@ void TMemAPI::forgetWhatWasSent()
     // round's answers are on their way all the same: its requests stay, to know them by.
     std::lock_guard lock(m_mutex);
     m_readers.finish();
-    const std::optional<ConfirmFence> fence = m_confirmFence;
+    const std::optional<RoundRequest> fence = m_confirmFence;
     std::set<std::tuple<int, int, int>> requests = std::move(m_roundRequests);
     std::set<std::pair<char, int>> pending = std::move(m_roundPendingItems);
-    std::multiset<std::tuple<int, int, int>> lateRequests = std::move(m_lateRequests);
-    std::multiset<std::pair<char, int>> lateItems = std::move(m_lateItems);
-    std::array<LateRound, 2> lateRounds = std::move(m_lateRounds);
+    LateAnswers late = std::move(m_lateAnswers);
     resetConfirmation();
-    m_lateRequests = std::move(lateRequests);
-    m_lateItems = std::move(lateItems);
-    m_lateRounds = std::move(lateRounds);
+    m_lateAnswers = std::move(late);
     if (!fence)
         return;
     m_confirmFence = fence;
@@ -1144,7 +1123,7 @@ void TMemAPI::dropVoidRoundItem(char letter, int wireItem)
 {
     m_roundPendingItems.erase({letter, wireItem});
     noteRoundAnswered();
-    if (m_confirmFence && *m_confirmFence == ConfirmFence{true, letter, wireItem, 0})
+    if (m_confirmFence && *m_confirmFence == RoundRequest{true, letter, wireItem, 0})
         endAnsweredRound();
 }
 
@@ -1245,7 +1224,7 @@ void TMemAPI::sendConfirmRound()
     // on a row no edit writes, of those this round does not ask already the one with the fewest
     // answers still due. Only the last two expired rounds' are kept, and each asked one of the
     // rows at most: one of the three is always free of them.
-    if (!m_lateRequests.empty() || !m_lateItems.empty()) {
+    if (!m_lateAnswers.empty()) {
         const Request rows[] = {{kBackupCurrentFs, NS_Sysex::kAllParameters, 0},
                                 {kBackupCurrentFs, CurrentFsParam::kCurrentFs, NS_Sysex::kAllChannels},
                                 {kBackupCurrentFs, CurrentFsParam::kLockStatus, NS_Sysex::kAllChannels}};
@@ -1253,14 +1232,14 @@ void TMemAPI::sendConfirmRound()
             const bool asked = std::any_of(requests.begin(), requests.end(), [&](const Request& other) {
                 return std::tie(other.element, other.param, other.channel) == std::tie(r.element, r.param, r.channel);
             });
-            return asked ? std::numeric_limits<size_t>::max() : m_lateRequests.count({r.element, r.param, r.channel});
+            return asked ? std::numeric_limits<size_t>::max() : m_lateAnswers.due({false, r.element, r.param, r.channel});
         };
         requests.push_back(*std::min_element(std::begin(rows), std::end(rows),
                                              [&](const Request& a, const Request& b) { return due(a) < due(b); }));
     }
     if (requests.empty()) {
         if (!items.empty())
-            m_confirmFence = ConfirmFence{true, items.rbegin()->first, items.rbegin()->second, 0};
+            m_confirmFence = RoundRequest{true, items.rbegin()->first, items.rbegin()->second, 0};
         return;
     }
     // The round ends on the answer to its last request, which must not be mistaken for a report
@@ -1286,7 +1265,7 @@ void TMemAPI::sendConfirmRound()
         sendParameterRequest(request.element, request.param, request.channel);
     }
     const Request& last = requests.back();
-    m_confirmFence = ConfirmFence{false, last.element, last.param, last.channel};
+    m_confirmFence = RoundRequest{false, last.element, last.param, last.channel};
 }
 
 TMemAPI::ConfirmationRecords TMemAPI::confirmationRecords()

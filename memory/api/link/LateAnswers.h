@@ -1,0 +1,66 @@
+#pragma once
+// The answers still due to confirmation rounds that expired. A round whose answers stop coming
+// for the link's request timeout is taken as lost, yet its answers may only have been held up on
+// the console's wire: the console answers in order, so such an answer comes ahead of any later
+// round's own, and must not be taken as one of the open round's. Only the last two expired
+// rounds' are kept: a console that answers nothing for a while would otherwise leave every row a
+// round can end on waiting for answers that never come. A value type, used under the API mutex
+// (TMemAPIConfirm.cpp).
+
+#include <array>
+#include <compare>
+#include <cstddef>
+#include <set>
+#include <utility>
+#include <vector>
+
+// A request of a round, and so the answer that comes for it: a parameter request (element,
+// parameter or kAllParameters, channel or kAllChannels) or a bulk request (letter, wire item; an
+// order table under letter 0 with its table code).
+struct RoundRequest
+{
+    bool bulk;
+    int first;
+    int second;
+    int third;
+    auto operator<=>(const RoundRequest&) const = default;
+};
+
+class LateAnswers
+{
+public:
+    // A round expired with these requests unanswered; what the expiry before last left is given
+    // up as lost.
+    void expire(const std::vector<RoundRequest>& unanswered)
+    {
+        for (const RoundRequest& entry : m_added[0]) {
+            if (const auto found = m_due.find(entry); found != m_due.end())
+                m_due.erase(found);
+        }
+        m_added[0] = std::move(m_added[1]);
+        m_added[1] = {unanswered.begin(), unanswered.end()};
+        m_due.insert(unanswered.begin(), unanswered.end());
+    }
+    // An answer came: true when it is an expired round's, late. It is taken: it counts once.
+    bool take(const RoundRequest& answer)
+    {
+        const auto found = m_due.find(answer);
+        if (found == m_due.end())
+            return false;
+        m_due.erase(found);
+        return true;
+    }
+    // How many answers to the request are still due late.
+    size_t due(const RoundRequest& request) const { return m_due.count(request); }
+    bool empty() const { return m_due.empty(); }
+    // A later round's own last answer came: every answer before it has come, or never will.
+    void clear()
+    {
+        m_due.clear();
+        m_added = {};
+    }
+
+private:
+    std::multiset<RoundRequest> m_due;
+    std::array<std::multiset<RoundRequest>, 2> m_added; // by the expiry before last, the last
+};

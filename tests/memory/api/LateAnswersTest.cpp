@@ -1,0 +1,58 @@
+#include "memory/api/link/LateAnswers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr RoundRequest kFader{false, 21, 0, 3};
+constexpr RoundRequest kRow{false, 40, 127, 0};
+constexpr RoundRequest kScene{true, 'S', 0, 0};
+constexpr RoundRequest kTable{true, 0, 1, 0};
+
+} // namespace
+
+TEST(LateAnswers, AnExpiredRoundsAnswersAreLateOnceEachUntilALaterRoundEnds)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(LateAnswers&)> then;
+        RoundRequest answer;
+        bool late;
+    };
+    const Case kCases[] = {
+        {"an answer the expired round waited for", [](LateAnswers&) {}, kFader, true},
+        {"an item it waited for", [](LateAnswers&) {}, kScene, true},
+        {"an order table it waited for", [](LateAnswers&) {}, kTable, true},
+        {"an answer it did not wait for", [](LateAnswers&) {}, kRow, false},
+        {"the same answer once more", [](LateAnswers& late) { late.take(kFader); }, kFader, false},
+        {"after a later round's own last answer", [](LateAnswers& late) { late.clear(); }, kFader, false},
+        {"after one more expiry", [](LateAnswers& late) { late.expire({}); }, kFader, true},
+        {"after two more expiries, lost", [](LateAnswers& late) { late.expire({}); late.expire({}); }, kFader,
+         false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        LateAnswers late;
+        late.expire({kFader, kScene, kTable});
+        c.then(late);
+        EXPECT_EQ(late.take(c.answer), c.late);
+    }
+}
+
+TEST(LateAnswers, TheAnswersDueAreCountedForEveryExpiredRoundThatAsked)
+{
+    LateAnswers late;
+    EXPECT_TRUE(late.empty());
+    late.expire({kFader, kRow});
+    late.expire({kFader});
+    EXPECT_FALSE(late.empty());
+    EXPECT_EQ(late.due(kFader), 2u);
+    EXPECT_EQ(late.due(kRow), 1u);
+    EXPECT_EQ(late.due(kScene), 0u);
+    EXPECT_TRUE(late.take(kFader));
+    EXPECT_EQ(late.due(kFader), 1u);
+}
