@@ -33,34 +33,30 @@ public:
     // up as lost.
     void expire(const std::vector<RoundRequest>& unanswered)
     {
-        for (const RoundRequest& entry : m_added[0]) {
-            if (const auto found = m_due.find(entry); found != m_due.end())
-                m_due.erase(found);
-        }
-        m_added[0] = std::move(m_added[1]);
-        m_added[1] = {unanswered.begin(), unanswered.end()};
-        m_due.insert(unanswered.begin(), unanswered.end());
+        m_rounds[0] = std::move(m_rounds[1]);
+        m_rounds[1] = {unanswered.begin(), unanswered.end()};
     }
-    // An answer came: true when it is an expired round's, late. It is taken: it counts once.
+    // An answer came: true when it is an expired round's, late. It is taken from the older expiry
+    // first (the console answers in order), and counts once.
     bool take(const RoundRequest& answer)
     {
-        const auto found = m_due.find(answer);
-        if (found == m_due.end())
-            return false;
-        m_due.erase(found);
-        return true;
+        for (std::multiset<RoundRequest>& round : m_rounds) {
+            if (const auto found = round.find(answer); found != round.end()) {
+                round.erase(found);
+                return true;
+            }
+        }
+        return false;
     }
     // How many answers to the request are still due late.
-    size_t due(const RoundRequest& request) const { return m_due.count(request); }
-    bool empty() const { return m_due.empty(); }
+    size_t due(const RoundRequest& request) const { return m_rounds[0].count(request) + m_rounds[1].count(request); }
+    bool empty() const { return m_rounds[0].empty() && m_rounds[1].empty(); }
     // A later round's own last answer came: every answer before it has come, or never will.
-    void clear()
-    {
-        m_due.clear();
-        m_added = {};
-    }
+    void clear() { m_rounds = {}; }
 
 private:
-    std::multiset<RoundRequest> m_due;
-    std::array<std::multiset<RoundRequest>, 2> m_added; // by the expiry before last, the last
+    // The answers still due, by the round that expired: the expiry before last, the last. Given
+    // up a round at a time, an answer that has come already cannot take a younger round's entry
+    // with it, which would leave that round's late answer to be taken as the open round's own.
+    std::array<std::multiset<RoundRequest>, 2> m_rounds;
 };

@@ -56,3 +56,20 @@ TEST(LateAnswers, TheAnswersDueAreCountedForEveryExpiredRoundThatAsked)
     EXPECT_TRUE(late.take(kFader));
     EXPECT_EQ(late.due(kFader), 1u);
 }
+
+// Round A's request goes unanswered and A expires; its answer then comes, late. Round B asks the
+// same again and expires too, and so does round C, whose expiry gives up what A still awaited:
+// nothing, for A's answer came. B's answer is still due: when it comes it is late, not an answer
+// of the open round's.
+TEST(LateAnswers, AnOlderRoundsAnswerThatCameLeavesAYoungerRoundsLateAnswerDue)
+{
+    LateAnswers late;
+    late.expire({kFader});
+    ASSERT_TRUE(late.take(kFader)) << "round A's own answer";
+    late.expire({kFader});
+    late.expire({kRow});
+    EXPECT_EQ(late.due(kFader), 1u);
+    EXPECT_TRUE(late.take(kFader)) << "round B's answer";
+    EXPECT_TRUE(late.take(kRow)) << "round C's answer";
+    EXPECT_TRUE(late.empty());
+}
