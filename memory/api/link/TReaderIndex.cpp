@@ -88,8 +88,8 @@ void writeNoted(NotedCell& noted, bool sent, const std::vector<uint64_t>* reads,
     noted.reads = keptReads(mergedReads(workedReads(noted.reads), *reads));
 }
 
-// A noted cell written again since it was fenced: the later writes laid over the earlier. The
-// reports of the earlier rule writes may still be on their way.
+// A noted cell of a round that was lost, written again since the round was fenced: the later
+// writes laid over the earlier. The reports of the earlier rule writes may still be on their way.
 NotedCell laidOver(const NotedCell& earlier, const NotedCell& later)
 {
     NotedCell both = later;
@@ -238,16 +238,10 @@ void TReaderIndex::forget(const IndexedCell& cell)
 void TReaderIndex::fence()
 {
     finish();
-    // Most rounds fence what a round before them left nothing of: the records change hands whole
-    // (a long session without rests notes some 22,000 cells, which took 20 ms one by one).
-    if (m_earlier.empty()) {
-        m_earlier.swap(m_later);
-    } else {
-        for (auto& [cell, noted] : m_later) {
-            const auto earlier = m_earlier.find(cell);
-            m_earlier[cell] = earlier == m_earlier.end() ? std::move(noted) : laidOver(earlier->second, noted);
-        }
-    }
+    // The earlier generation is empty: a round is fenced only while none is open, and every
+    // round's end empties it (endRound, after unfence for a round lost). The records change hands
+    // whole (a long session without rests notes some 22,000 cells, which took 20 ms one by one).
+    m_earlier.swap(m_later);
     m_later.clear();
 }
 
