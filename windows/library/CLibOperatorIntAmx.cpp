@@ -11,6 +11,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <optional>
 #include <mutex>
 
 CLibOperatorIntAmx::CLibOperatorIntAmx(ILibOperatorOwner* list, int kind) : CLibOperatorIntGen(list, kind) {}
@@ -118,8 +119,9 @@ LibResult CLibOperatorIntAmx::recall(int, LibEntry n, uint32_t)
     ModelStatus status;
     {
         std::lock_guard lock(*server());
+        std::optional<TMemAPI::RecallAhead> ahead;
         if (TMemAPI* memory = memoryApi(); memory && !inBracket())
-            memory->noteRecallAhead();
+            ahead.emplace(*memory);
         status = automix->recall(n);
         if (status == kStatusOk && !inBracket())
             sendLibraryFunction(NS_Sysex::kFunctionRecall, packLibTarget(0, 0), n);

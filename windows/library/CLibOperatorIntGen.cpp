@@ -11,6 +11,7 @@
 #include <QByteArray>
 
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -326,8 +327,9 @@ LibResult CLibOperatorIntGen::recall(int target, LibEntry n, uint32_t flags)
     ModelStatus status;
     {
         std::lock_guard lock(*server());
+        std::optional<TMemAPI::RecallAhead> ahead;
         if (TMemAPI* memory = memoryApi(); memory && !inBracket())
-            memory->noteRecallAhead();
+            ahead.emplace(*memory);
         status = lib->recall(uint32_t(libTargetKind(target)), uint32_t(libTargetIndex(target)), n, flags);
         if (status == kStatusOk && !inBracket())
             sendLibraryFunction(NS_Sysex::kFunctionRecall, target, n);

@@ -137,10 +137,22 @@ public:
     void decodeParameterMessage(const NS_Sysex::LibraryFunction& function);
 
     int sendLibraryFunction(int library, int kind, int targetIndex, int item, int code) override;
-    // Just before the editor's library runs a recall that is then sent, in the same hold of the
-    // mutex: the values of the cells its rules wrote, so that the recall's note knows which of
-    // them it wrote over.
-    void noteRecallAhead();
+    // A recall the editor's library runs and then sends, in one hold of the API mutex: from the
+    // scope's start, the values of the cells the editor's rules wrote, so that the recall's note
+    // knows which of them it wrote over. A recall sent within the scope takes them; a recall
+    // refused, or not sent, leaves none behind when the scope ends, for a later recall to be
+    // judged by. Under the API mutex.
+    class RecallAhead
+    {
+    public:
+        explicit RecallAhead(TMemAPI& api) : m_api(api) { m_api.noteRecallAhead(); }
+        ~RecallAhead() { m_api.m_beforeRecall = {}; }
+        RecallAhead(const RecallAhead&) = delete;
+        RecallAhead& operator=(const RecallAhead&) = delete;
+
+    private:
+        TMemAPI& m_api;
+    };
     int sendCurrentData(int library) override;
     // The editor's own data written into a target's current item, which leaves as a transfer
     // once the API mutex is released: noted as sent in the hold that wrote it, so a console change
@@ -165,6 +177,7 @@ public:
         size_t notedCells = 0;
         size_t reads = 0;
         size_t roundCells = 0;
+        size_t valuesBeforeRecall = 0; // noted ahead of a recall, until it is sent
         size_t bytes = 0;
     };
     ConfirmationRecords confirmationRecords();
@@ -394,6 +407,8 @@ private:
     void endConfirmRound();
     // Something the editor sent is noted: a round ends it once both ends have rested.
     void noteSentToConsole();
+    // The values of the cells the editor's rules wrote, ahead of a recall (RecallAhead).
+    void noteRecallAhead();
     // A recall the editor sent: it is the latest write of the cells it wrote; before holds the
     // values noteRecallAhead took.
     void noteRecallWrites(const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before);

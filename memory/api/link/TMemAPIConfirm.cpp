@@ -1278,6 +1278,8 @@ TMemAPI::ConfirmationRecords TMemAPI::confirmationRecords()
     records.reads = index.reads;
     records.roundCells = index.readingAny;
     records.bytes = index.bytes;
+    records.valuesBeforeRecall = m_beforeRecall.size();
+    records.bytes += m_beforeRecall.capacity() * sizeof(m_beforeRecall[0]);
     for (const auto* cells : {&m_confirmCells, &m_roundCells, &m_askedCells, &m_editedSinceAsked, &m_roundRequests}) {
         records.roundCells += cells->size();
         records.bytes += treeNodeBytes(*cells);

@@ -561,13 +561,14 @@ protected:
         ModelStatus status = kStatusOk;
         {
             std::lock_guard lock(*api);
+            std::optional<TMemAPI::RecallAhead> ahead;
             CLibraryBase* lib = api->libraryOf(library);
             if (!lib)
                 return kStatusBadIndex;
             const uint32_t flags = TMemAPIBasic::allCellFlags();
             switch (code) {
             case NS_Sysex::kFunctionRecall:
-                api->noteRecallAhead();
+                ahead.emplace(*api);
                 status = lib->recall(uint32_t(kind), uint32_t(target), uint32_t(item), flags);
                 break;
             case NS_Sysex::kFunctionStore:

@@ -253,6 +253,26 @@ TEST_F(LibraryConsoleTest, AConsoleReportDecodedJustAfterARecallIsTakenAsCrossin
     }
 }
 
+// Channels 1 and 2 paired: the editor's pair rule writes channel 2's fader as channel 1's moves,
+// and the console's report of that write is still on its wire, so the editor keeps the value its
+// rule wrote. A recall the library refuses is not sent: the values noted ahead of it, to know
+// what it wrote over, go with it, and a later recall is not judged by them.
+TEST_F(LibraryConsoleTest, ARecallThatIsNotSentLeavesNoValuesNotedAheadOfIt)
+{
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_TRUE(consolePresent());
+    ASSERT_EQ(api->setValue(kInputPair, int(PairParam::kPair), 0, 1, flags, 1), 0);
+    ASSERT_TRUE(consoleOutputDelivered());
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(api->setValue(kInputFader, 0, 0, 300, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kInputFader, 0, 1), 300) << "the editor's pair rule ran";
+    CLibOperatorIntGen& op = makeOperator(kLibraryChannel);
+    EXPECT_NE(op.recall(packLibTarget(kChannelKindInput, 0), LibEntry(9999), flags), kLibOk);
+    EXPECT_EQ(api->confirmationRecords().valuesBeforeRecall, 0u);
+    ASSERT_TRUE(consoleOutputDelivered());
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 1), console().value(kInputFader, 0, 1));
+}
+
 // The console's surface moves a fader as the editor recalls a library file's entry into its
 // channel: the console takes the move first and the editor's transfer of the channel over it,
 // while the move's report, on the console's busy wire, reaches the editor after the transfer
