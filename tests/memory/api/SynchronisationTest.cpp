@@ -1603,6 +1603,69 @@ TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBot
     }
 }
 
+// The editor alone, in blocks of 2,000 edits spread evenly over every cell a parameter change
+// carries (the setup and backup rows, the current scene, the effects, the channels and buses),
+// in time on the test clock with the wire at the MIDI rate, both ends resting after each block:
+// without a pause, or in bursts of 100 edits with a rest of 200 ms between them, each rest a
+// chance for the editor to end its records with a one-cell round. Nothing at the console crosses
+// the edits: every cell ends equal, and a block asks the console about 1 % of its edits at the
+// most, in every block of every seed (KR_SYNC_SOAK_BLOCKS=12
+// KR_SYNC_STRESS_SEEDS=751,752,753,754 for the long form).
+TEST_F(Synchronisation, TheEditorAloneOverEveryWireCellAsksAtMostOnePercentOfEachBlock)
+{
+    struct Pace
+    {
+        const char* what;
+        int burst; // edits between rests; 0: no rest
+        int64_t restMs;
+    };
+    const Pace kPaces[] = {
+        {"edits without a pause", 0, 0},
+        {"bursts of 100 edits, 200 ms apart", 100, 200},
+    };
+    const int blocks = soakBlocks(1);
+    const int editsPerBlock = stressEditsPerEnd();
+    const std::vector<SyncCell> cells = transmittedCells();
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    settle();
+    for (const Pace& pace : kPaces) {
+        std::vector<Midway> rests;
+        for (int at = pace.burst; pace.burst > 0 && at < editsPerBlock; at += pace.burst)
+            rests.push_back({size_t(at), false, [this, &pace] {
+                                 for (int64_t ms = 0; ms < pace.restMs; ms += kStepMs)
+                                     passTime(kStepMs);
+                             }});
+        for (const uint32_t seed : stressSeeds({751, 752})) {
+            for (int block = 1; block <= blocks; ++block) {
+                SCOPED_TRACE(testing::Message() << pace.what << ", seed " << seed << ", block " << block);
+                std::vector<Edit> edits;
+                {
+                    std::lock_guard lock(*api);
+                    edits = randomEdits(*api->memory(), cells, seed * 1000 + uint32_t(block), editsPerBlock);
+                }
+                const int before = console().parameterRequestCount();
+                editInTimeAtBothEnds(edits, {}, rests);
+                const int requests = console().parameterRequestCount() - before;
+                std::vector<std::string> differ;
+                for (const SyncCell& cell : cells) {
+                    const int32_t mine = api->getRawValue(cell.element, cell.param, cell.channel);
+                    const int32_t theirs =
+                        console().value(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel));
+                    if (mine != theirs)
+                        differ.push_back(cellName(uint32_t(cell.element), uint32_t(cell.param),
+                                                  uint32_t(cell.channel))
+                                         + ": " + std::to_string(mine) + " / " + std::to_string(theirs));
+                }
+                std::printf("editor-alone soak: %s, seed %u, block %d: %zu cells apart, %d requests, %d beside "
+                            "the rest's\n",
+                            pace.what, seed, block, differ.size(), requests, askedBesideTheRest(before));
+                EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+                EXPECT_LE(requests, editsPerBlock / 100) << requestedSince(before);
+            }
+        }
+    }
+}
+
 // The editor alone edits every cell a parameter change carries: nothing crossed. A current item
 // the console sends afterwards holds what the editor holds, the console's answer as much as a
 // Synchronize from Console: the console took those edits, and none of them is in doubt. A fader
