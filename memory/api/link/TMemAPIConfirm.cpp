@@ -679,10 +679,15 @@ bool TMemAPI::reportFromBehind(int element, int param, int channel, int32_t valu
     if (!target || m_confirmCells.contains(cell) || m_askedCells.contains(cell))
         return false;
     const NotedCell* latest = m_readers.latest(cell);
-    if (!latest || latest->ruleValues.empty())
+    if (!latest)
         return false;
     const int32_t stored = target->valueAsStored(uint32_t(channel), uint32_t(param), value);
-    // The writes in order: those before the open round, then those since.
+    // The writes in order: those before the open round, then those since. The latest write may
+    // be a send with no rule value of its own while the reports of rule writes before the round
+    // are still on their way: they are placed all the same. Taken as changes at the console of a
+    // cell the editor sent, each put that cell in doubt, and through the pair and group settings
+    // that read it whole rows of a channel's EQ (up to a hundred requests in a block of edits at
+    // the editor alone with short rests, each rest's round fencing what came before it).
     std::vector<std::vector<int32_t>*> writes;
     for (const bool later : {false, true}) {
         if (std::vector<int32_t>* values = m_readers.ruleValues(later, cell))
@@ -691,6 +696,8 @@ bool TMemAPI::reportFromBehind(int element, int param, int channel, int32_t valu
     size_t before = 0;
     for (const std::vector<int32_t>* values : writes)
         before += values->size();
+    if (before == 0)
+        return false;
     if (!latest->sent)
         --before; // the latest write is no report from behind
     for (std::vector<int32_t>* values : writes) {
