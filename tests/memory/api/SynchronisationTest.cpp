@@ -1364,6 +1364,40 @@ TEST_F(Synchronisation, ARecallAtTheEditorLeavesAReportOfACellItDidNotWriteToSho
     expectBothEndsEqual();
 }
 
+// Channels 1 and 2 paired: the editor moves channel 1's fader, and its pair rule writes channel
+// 2's, which the console's rule writes too and reports. Before the report arrives, the editor's
+// rest asks its one cell, a round that fences the rule write into the records before it; then the
+// editor moves channel 2's fader itself. The report of the rule write arrives while the round is
+// open: a report from behind, placed by the rule write before the round, not a change at the
+// console of a cell the editor sent.
+TEST_F(Synchronisation, AReportOfARuleWriteBeforeARestsRoundIsNoChangeAfterTheEditorSentTheCell)
+{
+    constexpr int kFirst = 0;
+    constexpr int kSecond = 1;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_EQ(api->setValue(kInputPair, int(PairParam::kPair), kFirst, 1, flags, 1), 0);
+    ASSERT_EQ(api->setValue(kInputFader, 0, kFirst, 100, flags, 1), 0);
+    settle();
+    ASSERT_EQ(api->getRawValue(kInputFader, 0, kSecond), 100);
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+
+    const int requests = console().parameterRequestCount();
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(api->setValue(kInputFader, 0, kFirst, 300, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kInputFader, 0, kSecond), 300) << "the editor's pair rule ran";
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, uint32_t(kSecond), 300));
+    ASSERT_TRUE(untilTheEditorAsks()) << "the rest's round";
+    ASSERT_TRUE(api->isConfirming());
+    ASSERT_EQ(api->setValue(kInputFader, 0, kSecond, 500, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, uint32_t(kSecond), 500));
+    settle();
+    console().setWireRate(0);
+    EXPECT_EQ(askedBesideTheRest(requests), 0) << requestedSince(requests);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kSecond), 500);
+    EXPECT_EQ(console().value(kInputFader, 0, kSecond), 500);
+    expectBothEndsEqual();
+}
+
 // Channels 1 and 2 paired, and scene 5 holding them apart. The console's surface recalls scene 5
 // as the editor sends a fade time of channel 2, which its pair rule copies to channel 1; there
 // the recall came first, and the console keeps channel 1's fade time. The editor then recalls
