@@ -35,6 +35,7 @@
 #include "memory/api/link/AddressedCells.h"
 #include "memory/api/link/EditReads.h"
 #include "memory/api/link/TransferResult.h"
+#include "memory/api/link/TreeNodeBytes.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ConsoleParams.h"

@@ -1,6 +1,7 @@
 #include "memory/api/link/TReaderIndex.h"
 
 #include "memory/api/link/EditReads.h"
+#include "memory/api/link/TreeNodeBytes.h"
 
 #include <algorithm>
 

@@ -41,13 +41,6 @@ class TReaderIndex;
 
 using IndexedCell = std::tuple<int, int, int>; // element, parameter, channel
 
-// The bytes a standard tree's nodes take: each holds its value beside three links and a colour.
-template <typename Tree>
-size_t treeNodeBytes(const Tree& tree)
-{
-    return tree.size() * (32 + sizeof(typename Tree::value_type));
-}
-
 // What the index asks of the memory API, under the API mutex.
 class IReaderIndexOwner
 {
