@@ -3,6 +3,8 @@
 #include "memory/api/link/EditReads.h"
 #include "memory/api/link/TreeNodeBytes.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace {
@@ -242,6 +244,7 @@ void TReaderIndex::fence()
     // The earlier generation is empty: a round is fenced only while none is open, and every
     // round's end empties it (endRound, after unfence for a round lost). The records change hands
     // whole (a long session without rests notes some 22,000 cells, which took 20 ms one by one).
+    Q_ASSERT(m_earlier.empty());
     m_earlier.swap(m_later);
     m_later.clear();
 }
