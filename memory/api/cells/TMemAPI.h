@@ -324,8 +324,9 @@ private:
     void noteSentEdit(int element, int param, int channel, bool sentFirst, bool othersFollow);
     // A cell going out as a parameter change, whatever edit wrote it.
     void noteSendingCell(int element, int param, int channel);
-    // reads: the edit's reads (takeEditReads), noted for every cell its rules changed; kept:
-    // those reads as a record keeps them, when the caller has packed them already.
+    // reads: the edit's reads (takeEditReads), noted for every cell its rules changed and for the
+    // cell sent (if any) after them; kept: those reads as a record keeps them, when the caller
+    // has packed them already.
     void noteRuleChanges(const std::vector<uint64_t>& reads, const std::tuple<int, int, int>* sent, bool sentFirst,
                          bool othersFollow, const std::vector<uint32_t>* kept = nullptr);
     void noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt = nullptr);

@@ -218,9 +218,6 @@ void TMemAPI::noteSentEdit(int element, int param, int channel, bool sentFirst, 
     const std::vector<uint64_t> reads = takeEditReads();
     const std::vector<uint32_t> kept = keptReads(mergedReads({}, reads));
     noteRuleChanges(reads, &cell, sentFirst, othersFollow, &kept);
-    m_readers.noteWrite(cell, true, &reads, &kept, 0, false);
-    m_readers.list({m_readers.cellKey(cell)}, reads);
-    m_readers.sweep();
     noteSentToConsole();
     if (!m_dischargeDue && m_readers.later().size() >= kDischargeCells) {
         m_dischargeDue = true;
@@ -256,8 +253,8 @@ void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tup
     // kept for it would take a later change at the console back to it for a report from behind.
     // Only the edit's own element is sent in a known order from a batch or a deferred edit: the
     // worker's sweep may be past the edited element already.
-    std::vector<uint32_t> written;
-    written.reserve(m_editAccess.changes.size());
+    std::vector<TReaderIndex::Write> written;
+    written.reserve(m_editAccess.changes.size() + 1);
     std::vector<uint32_t> packedHere;
     if (!kept) {
         packedHere = keptReads(mergedReads({}, reads));
@@ -272,12 +269,12 @@ void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tup
         const bool leavesAfter = sent
             && (sentFirst || (othersFollow && e != std::get<0>(*sent)) || (e == std::get<0>(*sent) && changed > *sent));
         const bool reported = !goesOut || (leavesAfter && std::get<0>(*sent) != kEffect);
-        m_readers.noteWrite(changed, goesOut, &reads, kept, target->getValue(uint32_t(c), uint32_t(p)), reported);
-        written.push_back(m_readers.cellKey(changed));
+        written.push_back({changed, goesOut, target->getValue(uint32_t(c), uint32_t(p)), reported});
     }
-    m_readers.list(std::move(written), reads);
-    if (!sent)
-        m_readers.sweep();
+    // The edited cell itself, sent, after what its rules wrote.
+    if (sent)
+        written.push_back({*sent, true, 0, false});
+    m_readers.noteEdit(written, &reads, kept);
 }
 
 void TMemAPI::noteSendingCell(int element, int param, int channel)
@@ -295,6 +292,7 @@ void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
         return;
     // The cells a change wrote carry notify marks the worker has not swept yet (the store holds
     // the mutex still); marks of reports and edits not yet swept come along, harmlessly.
+    std::vector<TReaderIndex::Write> written;
     for (uint32_t e = m_memory->nextDispatchMark(0); e < uint32_t(elementCount());
          e = m_memory->nextDispatchMark(e + 1)) {
         const CElement* target = m_memory->element(e);
@@ -302,12 +300,12 @@ void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
         for (uint32_t bit = target->nextFlaggedCell(notifyFlag(), 0); bit != CElement::kNoFlaggedCell;
              bit = target->nextFlaggedCell(notifyFlag(), bit + 1)) {
             const std::tuple cell{int(e), int(bit % params), int(bit / params)};
-            m_readers.noteWrite(cell, false, nullptr, nullptr, target->getValue(bit / params, bit % params), true);
-            m_readers.noteReadingAny(cell);
+            written.push_back({cell, false, target->getValue(bit / params, bit % params), true});
             if (inDoubt)
                 inDoubt->insert(cell);
         }
     }
+    m_readers.noteEdit(written, nullptr, nullptr);
 }
 
 void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)

@@ -211,20 +211,36 @@ std::vector<int32_t>* TReaderIndex::ruleValues(bool later, const IndexedCell& ce
     return found == cells.end() ? nullptr : &found->second.ruleValues;
 }
 
-void TReaderIndex::noteWrite(const IndexedCell& cell, bool sent, const std::vector<uint64_t>* reads,
-                             const std::vector<uint32_t>* kept, int32_t value, bool ruleWrote)
+void TReaderIndex::noteEdit(const std::vector<Write>& writes, const std::vector<uint64_t>* reads,
+                            const std::vector<uint32_t>* kept)
 {
-    NotedCell& noted = m_later[cell];
-    // The reads it kept are replaced: the walk left may not have judged them.
-    if (sent)
-        forgetReader(cellKey(cell), noted, reads);
-    writeNoted(noted, sent, reads, kept, value, ruleWrote);
+    if (!reads) {
+        // Any change crosses what it wrote: a walk left would judge it by reads it no longer
+        // keeps.
+        finish();
+        for (const Write& write : writes) {
+            noteWrite(write, nullptr, nullptr);
+            m_readingAny.insert(write.cell);
+        }
+        return;
+    }
+    std::vector<uint32_t> written;
+    written.reserve(writes.size());
+    for (const Write& write : writes) {
+        noteWrite(write, reads, kept);
+        written.push_back(cellKey(write.cell));
+    }
+    list(std::move(written), *reads);
+    sweep();
 }
 
-void TReaderIndex::noteReadingAny(const IndexedCell& cell)
+void TReaderIndex::noteWrite(const Write& write, const std::vector<uint64_t>* reads, const std::vector<uint32_t>* kept)
 {
-    finish();
-    m_readingAny.insert(cell);
+    NotedCell& noted = m_later[write.cell];
+    // The reads it kept are replaced: the walk left may not have judged them.
+    if (write.sent)
+        forgetReader(cellKey(write.cell), noted, reads);
+    writeNoted(noted, write.sent, reads, kept, write.value, write.ruleWrote);
 }
 
 void TReaderIndex::forget(const IndexedCell& cell)

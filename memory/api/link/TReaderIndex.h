@@ -17,10 +17,14 @@
 // left half-way (within a budget of work) and walked on in later holds of the mutex (walkOn):
 // an edit waits for a part of a long walk at the most. The unit keeps the walk right by itself:
 //   - every entry point that changes what a walk judges by (the generations, the reads, the
-//     lists) first finishes the walk left, except noteWrite and list, made for every edit, which
-//     patch it instead: a reader whose reads are replaced before the walk judged them is put in
-//     doubt as if it had read another value (an edit between two parts of a walk costs a request
-//     or two), and a list left half-way goes on by key from the reader it reached;
+//     lists) first finishes the walk left, except those made for every edit, which patch it:
+//     - noteEdit, where it has the edit's reads: a sent cell's reads are replaced, and a reader
+//       whose reads are replaced before the walk judged them is put in doubt as if it had read
+//       another value (an edit between two parts of a walk costs a request or two); a rule write
+//       merges its reads into those kept, with no patch: merging drops no read (a cell read with
+//       two values is kept as read with several), it only adds reads of the values held now;
+//     - noteEdit's listing and the sweep that follows it add and drop list entries: a list left
+//       half-way goes on by key from the reader it reached, which neither moves;
 //   - rule values (ruleValues) may change between parts: a walk judges by those it finds.
 // What the walk puts in doubt goes to the owner (putInDoubt); once a walk left is done, the owner
 // hears of it (readerWalkEnded).
@@ -152,21 +156,28 @@ public:
     // null when it has none.
     std::vector<int32_t>* ruleValues(bool later, const IndexedCell& cell);
 
-    // ---- an edit (these patch the walk left, if any, rather than finish it)
-    // A write of a cell into the later generation, by an edit whose reads are given (none: not
-    // recorded), those reads kept already (kept). sent: the cell goes out as it is written, and
-    // its reads so far are replaced; ruleWrote: the console's rule writes it and reports `value`.
-    void noteWrite(const IndexedCell& cell, bool sent, const std::vector<uint64_t>* reads,
-                   const std::vector<uint32_t>* kept, int32_t value, bool ruleWrote);
-    // The cells written (by key) read these cells (worked, sorted): listed as their readers.
-    void list(std::vector<uint32_t> written, const std::vector<uint64_t>& reads);
-    // A few entries' worth of the sweep that drops stale list entries, once they may be many.
+    // ---- an edit
+    // A cell an edit wrote: sent, it goes out as it is written, and the reads its record kept so
+    // far are replaced; ruleWrote, the console's rule writes it too and reports `value`.
+    struct Write
+    {
+        IndexedCell cell;
+        bool sent = false;
+        int32_t value = 0;
+        bool ruleWrote = false;
+    };
+    // The cells an edit wrote, in order, into the later generation, by an edit whose reads are
+    // given (worked, sorted), those reads kept already (kept): each written cell is listed among
+    // the readers of the cells read, all in one pass, and a few entries of the sweep follow. This
+    // patches the walk left, if any, rather than finish it. reads none: the edit's reads were not
+    // recorded, and any change crosses what it wrote; the walk left is finished first.
+    void noteEdit(const std::vector<Write>& writes, const std::vector<uint64_t>* reads,
+                  const std::vector<uint32_t>* kept);
+    // A few entries' worth of the sweep that drops stale list entries, once they may be many
+    // (noteEdit sweeps as well).
     void sweep();
 
     // ---- changes of the records as a whole (these finish the walk left first)
-    // A cell written by an edit whose reads were not recorded: any change crosses it (its
-    // record written with noteWrite's reads none).
-    void noteReadingAny(const IndexedCell& cell);
     // A cell the console holds as the editor does: its records go.
     void forget(const IndexedCell& cell);
     // A round goes out: the later generation becomes the earlier. The earlier is empty then: a
@@ -264,6 +275,9 @@ private:
         }
     }
     bool isMarkedRead(uint32_t key) const;
+    void noteWrite(const Write& write, const std::vector<uint64_t>* reads, const std::vector<uint32_t>* kept);
+    // The cells written (by key) read these cells (worked, sorted): listed as their readers.
+    void list(std::vector<uint32_t> written, const std::vector<uint64_t>& reads);
     // The noted cell of the key in doubt, given the record that read another value (none: not).
     void readerInDoubt(Walk& walk, uint32_t key, const NotedCell* otherwise);
     bool walk(Walk& walk, size_t budget);

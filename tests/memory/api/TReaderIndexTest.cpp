@@ -41,9 +41,7 @@ struct ReaderIndex : ::testing::Test
             worked.push_back(EditReads::packedRead(index.cellKey(read), value));
         std::sort(worked.begin(), worked.end());
         const std::vector<uint32_t> kept = EditReads::keptReads(worked);
-        index.noteWrite(cell, sent, &worked, &kept, 1, !sent);
-        index.list({index.cellKey(cell)}, worked);
-        index.sweep();
+        index.noteEdit({{cell, sent, 1, !sent}}, &worked, &kept);
     }
     void cross(const Cell& cell, std::optional<int32_t> value, size_t budget = SIZE_MAX)
     {
@@ -114,6 +112,20 @@ TEST_F(ReaderIndex, AChangePutsInDoubtTheWritesOfEditsThatReadAnotherValueThere)
         EXPECT_EQ(owner.inDoubt.contains(kFader), c.inDoubt);
         EXPECT_FALSE(index.hasWalkLeft());
     }
+}
+
+// An edit whose reads were not recorded may have read anything: the next change anywhere puts
+// what it wrote in doubt, and the edit's other cells are listed by what their edits read.
+TEST_F(ReaderIndex, AnyChangePutsInDoubtTheWritesOfAnEditWhoseReadsWereNotRecorded)
+{
+    write(kLinked, true, {{kPair, 4}});
+    index.noteEdit({{kFader, false, 7, true}, {kFollower, false, 2, true}}, nullptr, nullptr);
+    EXPECT_EQ(index.size().readingAny, 2u);
+    cross({0, 3, 1}, 0);
+    EXPECT_EQ(owner.inDoubt, (std::set<Cell>{kFader, kFollower}));
+    EXPECT_EQ(index.size().readingAny, 0u) << "in doubt now, each once";
+    ASSERT_NE(index.latest(kFader), nullptr);
+    EXPECT_EQ(index.latest(kFader)->ruleValues, std::vector<int32_t>{7});
 }
 
 TEST_F(ReaderIndex, DoubtPassesOnToTheEditsThatReadACellInDoubtUnlessItsWriteWasAnswered)
@@ -187,8 +199,8 @@ TEST_F(ReaderIndex, AWalkLeftHalfWayIsFinishedOrPatchedBeforeTheRecordsChange)
         {"a round fenced", [](ReaderIndex& t) { t.index.fence(); }, false},
         {"a lost round laid back", [](ReaderIndex& t) { t.index.unfence(); }, false},
         {"a round ended", [](ReaderIndex& t) { t.index.endRound(); }, false},
-        {"a write whose reads were not recorded", [](ReaderIndex& t) { t.index.noteReadingAny({1, 0, 39}); },
-         false},
+        {"a write whose reads were not recorded",
+         [](ReaderIndex& t) { t.index.noteEdit({{{1, 0, 39}, false, 1, true}}, nullptr, nullptr); }, false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -239,9 +251,7 @@ TEST(ReaderIndexThreads, EditsBetweenThePartsOfAWalkLeaveNothingUnjudged)
     const auto write = [&](const Cell& cell, int32_t read) {
         const std::vector<uint64_t> worked{EditReads::packedRead(index.cellKey(kPair), read)};
         const std::vector<uint32_t> kept = EditReads::keptReads(worked);
-        index.noteWrite(cell, true, &worked, &kept, 0, false);
-        index.list({index.cellKey(cell)}, worked);
-        index.sweep();
+        index.noteEdit({{cell, true, 0, false}}, &worked, &kept);
     };
     {
         std::lock_guard lock(mutex);
