@@ -376,10 +376,7 @@ void TMemAPI::noteRecallWrites(const std::vector<std::pair<Cell, int32_t>>& befo
         const NotedCell* noted = m_readers.latest(cell);
         if (!noted || noted->sent || noted->ruleValues.empty() || noted->ruleValues.back() == held)
             continue;
-        std::vector<int32_t>& values = *m_readers.ruleValues(m_readers.later().contains(cell), cell);
-        if (values.size() == NotedCell::kRuleValuesKept)
-            values.erase(values.begin());
-        values.push_back(held);
+        m_readers.addRuleValue(cell, held);
     }
 }
 

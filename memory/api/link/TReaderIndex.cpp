@@ -71,11 +71,8 @@ void writeNoted(NotedCell& noted, bool sent, const std::vector<uint64_t>* reads,
         noted.readsAny = false;
         noted.reads.clear();
     }
-    if (ruleWrote) {
-        if (noted.ruleValues.size() == NotedCell::kRuleValuesKept)
-            noted.ruleValues.erase(noted.ruleValues.begin());
-        noted.ruleValues.push_back(value);
-    }
+    if (ruleWrote)
+        noted.addRuleValue(value);
     noted.sent = sent;
     if (!reads) {
         noted.readsAny = true;
@@ -209,6 +206,16 @@ std::vector<int32_t>* TReaderIndex::ruleValues(bool later, const IndexedCell& ce
     NotedCells& cells = later ? m_later : m_earlier;
     const auto found = cells.find(cell);
     return found == cells.end() ? nullptr : &found->second.ruleValues;
+}
+
+void TReaderIndex::addRuleValue(const IndexedCell& cell, int32_t value)
+{
+    for (NotedCells* cells : {&m_later, &m_earlier}) {
+        if (const auto found = cells->find(cell); found != cells->end()) {
+            found->second.addRuleValue(value);
+            return;
+        }
+    }
 }
 
 void TReaderIndex::noteEdit(const std::vector<Write>& writes, const std::vector<uint64_t>* reads,

@@ -25,7 +25,8 @@
 //       two values is kept as read with several), it only adds reads of the values held now;
 //     - noteEdit's listing and the sweep that follows it add and drop list entries: a list left
 //       half-way goes on by key from the reader it reached, which neither moves;
-//   - rule values (ruleValues) may change between parts: a walk judges by those it finds.
+//   - rule values (ruleValues, addRuleValue) may change between parts: a walk judges by those it
+//     finds.
 // What the walk puts in doubt goes to the owner (putInDoubt); once a walk left is done, the owner
 // hears of it (readerWalkEnded).
 
@@ -78,6 +79,13 @@ struct NotedCell
     bool readsAny = false;
     std::vector<uint32_t> reads;
     std::vector<int32_t> ruleValues;
+    // A rule's write to be reported, the oldest dropped once kRuleValuesKept are kept.
+    void addRuleValue(int32_t value)
+    {
+        if (ruleValues.size() == kRuleValuesKept)
+            ruleValues.erase(ruleValues.begin());
+        ruleValues.push_back(value);
+    }
 };
 
 // One generation of noted cells, by cell, and by key for the walks, which run under the API mutex
@@ -155,6 +163,9 @@ public:
     // The rule values of a cell's record in a generation, to place the console's reports by;
     // null when it has none.
     std::vector<int32_t>* ruleValues(bool later, const IndexedCell& cell);
+    // A rule value the console reports, added to the cell's latest record (it has one) as if the
+    // rule had written it last.
+    void addRuleValue(const IndexedCell& cell, int32_t value);
 
     // ---- an edit
     // A cell an edit wrote: sent, it goes out as it is written, and the reads its record kept so
