@@ -261,20 +261,29 @@ TEST(ReaderIndexThreads, EditsBetweenThePartsOfAWalkLeaveNothingUnjudged)
         index.cross({{kPair, 0}}, {}, 1);
     }
     std::atomic<bool> editing{true};
+    std::atomic<int> editsBetween{0};
     std::thread midi([&] {
-        while (index.isWalkLeft()) {
-            std::lock_guard lock(mutex);
-            index.walkOn(50);
+        for (bool first = true; index.isWalkLeft(); first = false) {
+            {
+                std::lock_guard lock(mutex);
+                index.walkOn(50);
+            }
+            // An edit comes between the first two parts at the latest, however the threads run.
+            while (first && editsBetween.load() == 0 && index.isWalkLeft())
+                std::this_thread::yield();
         }
         editing = false;
     });
     // Edits of the cells the walk is still to judge, reading the console's value now.
     for (int c = 39; c >= 0 && editing; --c) {
         std::lock_guard lock(mutex);
+        if (index.hasWalkLeft())
+            ++editsBetween;
         write({1, 0, c}, 0);
     }
     midi.join();
     std::lock_guard lock(mutex);
+    EXPECT_GT(editsBetween.load(), 0) << "no edit came while a walk was left";
     EXPECT_FALSE(index.hasWalkLeft());
     for (int c = 0; c < 40; ++c)
         for (int p = 0; p < 8; ++p)
