@@ -268,7 +268,10 @@ TEST_F(LibraryConsoleTest, ARecallThatIsNotSentLeavesNoValuesNotedAheadOfIt)
     ASSERT_EQ(api->getRawValue(kInputFader, 0, 1), 300) << "the editor's pair rule ran";
     CLibOperatorIntGen& op = makeOperator(kLibraryChannel);
     EXPECT_NE(op.recall(packLibTarget(kChannelKindInput, 0), LibEntry(9999), flags), kLibOk);
+    // The rule write still on the wire is what noteRecallAhead takes a value of: without the
+    // scope that drops it, one value stays here.
     EXPECT_EQ(api->confirmationRecords().valuesBeforeRecall, 0u);
+    // Nor does the refused recall change how the rule write's report is taken.
     ASSERT_TRUE(consoleOutputDelivered());
     EXPECT_EQ(api->getRawValue(kInputFader, 0, 1), console().value(kInputFader, 0, 1));
 }
