@@ -40,7 +40,6 @@ CDial* deckDial(QWidget* parent, const char* name, QRect at, int tableId)
 {
     auto* dial = new CDial(parent, name);
     dial->setGeometry(at);
-    dial->setFocusPolicy(Qt::NoFocus);
     dial->setnImageCategories(kTapeTypes);
     dial->setnSubImages(kDeckDialFrames);
     dial->setImageLookup(true);

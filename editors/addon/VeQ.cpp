@@ -79,7 +79,6 @@ CDial* makeDial(QWidget* parent, const char* name, QRect at)
 {
     auto* dial = new CDial(parent, name);
     dial->setGeometry(at);
-    dial->setFocusPolicy(Qt::NoFocus);
     return dial;
 }
 

@@ -221,6 +221,9 @@ void SelectedChannel::buildAuxSends()
             display(parent, numbered("auxDisplay", n).constData(), QRect(at.display, kAuxDisplaySize));
         CDial* level =
             dial(parent, numbered("auxDial", n).constData(), QRect(at.dial, kDialSize), "CHgt_8_strip.png", 5);
+        // The send dials and the pans beside them take no keys: a click leaves the focus where
+        // it was.
+        level->setFocusPolicy(Qt::NoFocus);
         level->setNumDefaultKind(2);
         auxDial[size_t(i)] = level;
         postButton[size_t(i)] = key(parent, numbered("postButton", n).constData(), at.button, kAuxButtonSize);
@@ -263,6 +266,7 @@ void SelectedChannel::createAuxControls()
             bar->hide();
             auxBack[size_t(k)] = bar;
             CDial* pan = dial(faderPanel, numbered("auxPan", n).constData(), level->geometry(), "SC_matrixPanDial.png", 4);
+            pan->setFocusPolicy(Qt::NoFocus);
             pan->setNamedAddress(QStringLiteral("FEkInputAUXPan/kAUX%1%2Pan")
                                      .arg(k, 2, 10, QLatin1Char('0'))
                                      .arg(k + 1, 2, 10, QLatin1Char('0')));

@@ -240,7 +240,6 @@ void SelectedChannel::buildEqPanel()
     att->setImageList(latinText(kAttenuatorPictures));
     att->setTblLookup(CDial::kLookupLevelFrames);
     att->setTableId(kFormatTenthDecibel);
-    att->setFocusPolicy(Qt::NoFocus);
     att_display = display(panel, "att_display", QRect(QPoint(195, 363), kDisplaySize));
 }
 

@@ -42,7 +42,6 @@ CDial* dial(QWidget* parent, const char* name, QRect geometry, const char* strip
     d->setImageList(latinText(strip));
     d->setPathPrefix(latinText(kDialPath));
     d->setTableId(tableId);
-    d->setFocusPolicy(Qt::NoFocus);
     return d;
 }
 

@@ -155,7 +155,6 @@ CDial* surroundDial(QWidget* parent, const char* name, QRect geometry, int frame
     d->setImageLookup(true);
     d->setnSubImages(frames);
     d->setMaxValue(SurroundEditor::kEdge);
-    d->setFocusPolicy(Qt::NoFocus);
     return d;
 }
 

@@ -1,8 +1,8 @@
 // Every add-on editor beside the generic editor of the same unit, as a gallery sheet per effect
 // type, so a reviewer can hold the captions of one against the names of the other.
 
-#include "tests/editors/effect/AddOnEditorJoins.h"
 #include "tests/editors/effect/GenericEditorFixture.h"
+#include "tests/support/AddOnEditorJoins.h"
 #include "tests/support/Gallery.h"
 
 #include "effects/EffectTables.h"

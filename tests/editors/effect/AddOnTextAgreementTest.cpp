@@ -5,7 +5,7 @@
 // text widgets and switches that show no parameter of the generic editor are named with the
 // reason, so a new one cannot stay out of the comparison unseen.
 
-#include "tests/editors/effect/AddOnEditorJoins.h"
+#include "tests/support/AddOnEditorJoins.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/ShellConsoleFixture.h"
 

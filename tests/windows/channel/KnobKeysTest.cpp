@@ -1,0 +1,195 @@
+// Every knob of every window that has knobs takes the keys once clicked: a real click gives it
+// the focus, and Up, Page Up, Down and Page Down move its value by its line and page steps. The
+// AUX send knobs of the Selected Channel and the pans beside them take no focus.
+
+#include "tests/support/AddOnEditorJoins.h"
+#include "tests/windows/channel/SelectedChannelFixture.h"
+
+#include "effects/EffectTables.h"
+#include "shell/GenericEditorWindow.h"
+#include "shell/SurroundEditorWindow.h"
+#include "shell/TEditorEventFilter.h"
+#include "widgets/controls/CDialHighPrecision.h"
+#include "widgets/controls/SampleTimeSteps.h"
+#include "widgets/graphics/reverb/CReverbGraph.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+class KnobKeysTest : public SelectedChannelTest
+{
+protected:
+    KnobKeysTest() : events(*api, *shell, *menus)
+    {
+        joinSurroundEditor(*shell);
+        joinGenericEditor(*shell);
+        joinEveryAddOnEditor(*shell);
+        // Room for the largest window, so every knob lies where a click reaches it.
+        host.resize(1500, 1000);
+        host.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
+        settle();
+    }
+
+    void loadEffect(int unit, int type)
+    {
+        fromConsole("kEffect", "kEffectType", unit, type);
+        fromConsole("kEffect", "kEffectUtility", unit, 1);
+    }
+    // The one window the shell shows now.
+    QWidget* onlyWindow() const
+    {
+        QList<QWidget*> windows = shell->primaryWindows() + shell->secondaryWindows();
+        return windows.size() == 1 ? windows.front() : nullptr;
+    }
+
+    // Where a click presses the knob: the centre of its press area.
+    static QPoint pressPoint(CDial* knob)
+    {
+        auto* precise = qobject_cast<CDialHighPrecision*>(knob);
+        return precise && precise->effective().isValid() ? precise->effective().center() : knob->rect().center();
+    }
+    // The value a step of amount lines or pages gives from value.
+    int stepped(CDial* knob, int value, int amount) const
+    {
+        if (knob->tableId() == CDial::kTableSamplesAsMs)
+            return stepSamplesByTenthsOfMs(value, amount, api->samplingFrequencyKHz());
+        return std::clamp(value + amount, knob->minValue(), knob->maxValue());
+    }
+
+    // Clicks the knob and steps it with the keys the focus widget gets; the steps it took
+    // against those expected.
+    void clickAndStep(CDial* knob)
+    {
+        SCOPED_TRACE(knob->objectName().toStdString());
+        // From the middle of the range, so no step meets an end.
+        knob->setValue(knob->minValue() + (knob->maxValue() - knob->minValue()) / 2);
+        settle();
+        QTest::mouseClick(knob, Qt::LeftButton, {}, pressPoint(knob));
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), knob);
+        struct Key
+        {
+            const char* what;
+            int key;
+            int lines;
+            int pages;
+        };
+        const Key keys[] = {
+            {"Up", Qt::Key_Up, 1, 0},
+            {"Page Up", Qt::Key_PageUp, 0, 1},
+            {"Down", Qt::Key_Down, -1, 0},
+            {"Page Down", Qt::Key_PageDown, 0, -1},
+        };
+        for (const Key& k : keys) {
+            SCOPED_TRACE(k.what);
+            const int before = knob->value();
+            const int expected = stepped(knob, before, k.lines * knob->lineStep() + k.pages * knob->pageStep());
+            ASSERT_NE(expected, before) << "a range too small to show the step";
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(k.key));
+            settle();
+            EXPECT_EQ(knob->value(), expected);
+        }
+    }
+
+    // Every knob the window shows and lets the user turn, but those listed as taking no keys.
+    void everyKnobTakesTheKeys(QWidget* window, const QStringList& withoutKeys)
+    {
+        // The Ambra reverbs' handles are drawn in their graph: no knob of their own.
+        if (window->findChildren<CDial*>().isEmpty() && window->findChild<CReverbGraph*>())
+            return;
+        int stepped = 0;
+        for (CDial* knob : window->findChildren<CDial*>()) {
+            if (!knob->isVisibleTo(window) || !knob->isEnabled() || knob->disabledUI())
+                continue;
+            if (withoutKeys.contains(knob->objectName())) {
+                EXPECT_EQ(knob->focusPolicy(), Qt::NoFocus) << knob->objectName().toStdString();
+                continue;
+            }
+            clickAndStep(knob);
+            ++stepped;
+        }
+        EXPECT_GT(stepped, 0);
+    }
+
+    TEditorEventFilter events;
+};
+
+QStringList auxSendKnobs()
+{
+    QStringList names;
+    for (int n = 1; n <= 12; ++n)
+        names << QStringLiteral("auxDial%1").arg(n) << QStringLiteral("auxPan%1").arg(n);
+    return names;
+}
+
+TEST_F(KnobKeysTest, AClickedKnobStepsByItsLineAndPageWithTheKeysInEveryWindow)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<QWidget*()> open;
+        QStringList withoutKeys;
+    };
+    const std::vector<Case> cases = {
+        {"the layer", [&] { return shell->editor_mixer(); }, {}},
+        {"the Selected Channel of an input",
+         [&] {
+             consoleSelects(kInput5);
+             return shell->editor_selectedChannel();
+         },
+         auxSendKnobs()},
+        {"the Selected Channel of a bus",
+         [&] {
+             consoleSelects(kBus3);
+             return shell->editor_selectedChannel();
+         },
+         auxSendKnobs()},
+        {"the Surround Editor",
+         [&] {
+             consoleSelects(kInput5);
+             return shell->editor_surround();
+         },
+         {}},
+        {"the generic effect editor",
+         [&] {
+             loadEffect(1, 1);
+             return shell->editor_generic(kOpenOrRaise, 1);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* window = c.open();
+        settle();
+        ASSERT_NE(window, nullptr);
+        everyKnobTakesTheKeys(window, c.withoutKeys);
+        shell->closeAllWindows();
+        deliverDeletes();
+    }
+}
+
+TEST_F(KnobKeysTest, AClickedKnobStepsWithTheKeysInEveryAddOnEditor)
+{
+    // The surround add-ons run in unit 0 only; every add-on fits there.
+    constexpr int kUnit = 0;
+    for (int type = 0; type < kEffectTypeCount; ++type) {
+        if (!isAddOnEffectType(type))
+            continue;
+        SCOPED_TRACE(QString::fromLatin1(effectTypeDesc(type)->name, 12).trimmed().toStdString());
+        loadEffect(kUnit, type);
+        shell->openEffectEditor(true, kUnit);
+        settle();
+        QWidget* window = onlyWindow();
+        ASSERT_NE(window, nullptr);
+        everyKnobTakesTheKeys(window, {});
+        shell->closeAllWindows();
+        deliverDeletes();
+    }
+}
+
+} // namespace
