@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Lists every include that runs against the layering: a file may include its own folder and
 # folders of a lower layer, never one of its own layer or above. Exits 1 when it lists any.
-# Tests, benchmarks and fuzz targets stand above everything: they are not checked, and no
-# source includes them.
+# Tests, benchmarks, fuzz targets and the build's own sources (cmake/) stand above everything:
+# they are not checked, and no source includes them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -51,7 +51,7 @@ awk -v layers="$layers" '
   END { exit bad }' CMakeLists.txt
 
 # Tracked files and new ones not yet added, so a check before a commit sees them too.
-git ls-files -co --exclude-standard -- '*.h' '*.cpp' | grep -vE '^(tests|bench|fuzz|build)/' |
+git ls-files -co --exclude-standard -- '*.h' '*.cpp' | grep -vE '^(tests|bench|fuzz|build|cmake)/' |
   xargs grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^">]+[">]' |
   awk -v layers="$layers" '
     BEGIN {

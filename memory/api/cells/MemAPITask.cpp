@@ -5,7 +5,7 @@
 MemAPITask::~MemAPITask()
 {
     requestStop();
-    wait();
+    m_thread.join();
 }
 
 void MemAPITask::attach(TMemAPIBasic* api, int) { m_api = api; }
@@ -22,7 +22,7 @@ void MemAPITask::startOrWake(TMemAPIBasic* api, int element)
             auto* task = new MemAPITask;
             task->attach(api, 0);
             api->m_task = task;
-            task->start();
+            task->m_thread.start([task] { task->run(); });
         }
     }
     if (element >= 0)

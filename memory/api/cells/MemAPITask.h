@@ -5,11 +5,11 @@
 // each flag is consumed by whichever scan finds it first, under the API mutex.
 //
 // Created on the GUI thread by startOrWake (or on the caller's thread for a direct scan
-// request), stopped and deleted by TMemAPIBasic::stopMemAPITask.
+// request), stopped, joined and deleted by TMemAPIBasic::stopMemAPITask. Its thread is joined:
+// nothing of it outlives the stop.
 
 #include "memory/api/binding/TMemProxyBasic.h"
-
-#include <QThread>
+#include "memory/api/cells/TJoinedThread.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -18,10 +18,8 @@
 
 class QObject;
 
-class MemAPITask : public QThread, public TMemProxyBasic
+class MemAPITask : public TMemProxyBasic
 {
-    Q_OBJECT
-
 public:
     MemAPITask() = default;
     ~MemAPITask() override;
@@ -42,6 +40,8 @@ public:
     // A wake that arrives while the worker sweeps gives exactly one further double sweep.
     void wake();
     void requestStop();
+    // Waits for the thread's end after requestStop.
+    void join() { m_thread.join(); }
     bool isStopping() const { return m_stop.load(std::memory_order_acquire); }
     // Asleep with no wake pending: every wake so far has been swept for. The wake flag is read
     // first: the worker clears it after it has stopped sleeping, so a cleared flag read here
@@ -51,13 +51,14 @@ public:
         return !m_woken.load(std::memory_order_acquire) && m_sleeping.load(std::memory_order_acquire);
     }
 
-protected:
-    void run() override;
-
 private:
+    void run();
+
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_woken{false};
     std::atomic<bool> m_sleeping{false};
     std::mutex m_waitMutex;
     std::condition_variable m_wakeCondition;
+    // Last: joined first of the members, while the state its loop reads is still there.
+    TJoinedThread m_thread{"MemAPITask"};
 };

@@ -220,7 +220,7 @@ void TMemAPIBasic::stopMemAPITask()
     if (!task)
         return;
     task->requestStop();
-    task->wait();
+    task->join();
     delete task;
 }
 

@@ -116,8 +116,23 @@ TSimpleSyncThread::TSimpleSyncThread(TMemAPIBasic& api, IMPClientProgressHandler
       m_subset(std::move(subset)),
       m_transmit(transmit),
       m_allLibraries(allLibraries)
+{}
+
+bool TSimpleSyncThread::start(QProgressDialog* dialog)
 {
-    setObjectName(QStringLiteral("TSimpleSyncThread"));
+    return m_thread.start([this, shown = QPointer<QProgressDialog>(dialog)] {
+        run();
+        // The dialog is deleted only after the join: it is still there unless its parent went.
+        if (!shown)
+            return;
+        QMetaObject::invokeMethod(
+            shown.data(),
+            [shown] {
+                if (shown && shown->isVisible())
+                    shown->done(QDialog::Accepted);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void TSimpleSyncThread::run()

@@ -9,12 +9,13 @@
 // event. Reports that come faster than the GUI thread applies them are merged: the newest wins.
 // Lock: the dialog's own mutex, taken alone and never held while a widget is touched.
 
+#include "memory/api/cells/TJoinedThread.h"
 #include "memory/api/link/TBulkDescriptor.h"
 #include "platform/host/MPInterfaces.h"
 
+#include <QPointer>
 #include <QProgressDialog>
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 #include <memory>
@@ -76,25 +77,28 @@ private:
     std::atomic<bool> m_userCancelled{false};
 };
 
-// The worker behind the progress dialog: one whole or subset synchronisation. Created, started,
-// waited for and deleted on the GUI thread; the handler outlives it.
-class TSimpleSyncThread final : public QThread
+// The worker behind the progress dialog: one whole or subset synchronisation on a joined thread
+// of its own. Created, started, joined and deleted on the GUI thread; the handler outlives it.
+class TSimpleSyncThread final
 {
-    Q_OBJECT
-
 public:
     TSimpleSyncThread(TMemAPIBasic& api, IMPClientProgressHandler* handler, std::unique_ptr<TLibrarySubset> subset,
                       bool transmit, bool allLibraries);
 
+    // Starts the transfer; when it has ended, the dialog (if it is still there) is hidden on its
+    // own thread, without counting as a cancel. False when the system gave no thread.
+    bool start(QProgressDialog* dialog);
+    // Waits at most timeoutMs for the thread's end: true once it has ended and is joined.
+    bool joinFor(int timeoutMs) { return m_thread.joinFor(timeoutMs); }
+
     int result() const { return m_result.load(std::memory_order_acquire); }
-    // Where this transfer stopped; empty when it went through. Only once the thread has ended
-    // (wait() orders its write before the read).
+    // Where this transfer stopped; empty when it went through. Only once the thread has been
+    // joined (the join orders its write before the read).
     QString failedStep() const { return m_failedStep; }
 
-protected:
-    void run() override;
-
 private:
+    void run();
+
     TMemAPIBasic& m_api;
     IMPClientProgressHandler* const m_handler;
     std::unique_ptr<TLibrarySubset> m_subset;
@@ -102,4 +106,6 @@ private:
     const bool m_allLibraries;
     std::atomic<int> m_result{0};
     QString m_failedStep; // written by run(), read after the thread has ended
+    // Last: joined first of the members.
+    TJoinedThread m_thread{"TSimpleSyncThread"};
 };

@@ -44,7 +44,12 @@ TBulkTaskThread::TBulkTaskThread(TMemAPI& api, TBulkDescriptorMap& descriptors, 
       m_subset(std::move(subset))
 {}
 
-TBulkTaskThread::~TBulkTaskThread() { wait(); }
+TBulkTaskThread::~TBulkTaskThread() { m_thread.join(); }
+
+bool TBulkTaskThread::start()
+{
+    return m_thread.start([this] { run(); });
+}
 
 // ---- progress
 

@@ -5,16 +5,16 @@
 // as bulk blocks, paced by the system-exclusive interval. A whole synchronisation frames the
 // items with the prologue and epilogue parameter tables and suspends the meters meanwhile.
 //
-// Threads: created, started, waited for and destroyed by the caller of runBulk; run() on the
-// thread itself; the decoder adds to the progress counts from the MIDI thread; cancel() from
+// Threads: created, started, joined and destroyed by the caller of runBulk; run() on the
+// thread itself, which is joined (nothing of it outlives join()); the decoder adds to the progress counts from the MIDI thread; cancel() from
 // any thread under the API mutex. The progress counts and the label are guarded by the
 // thread's own mutex, taken alone; the flags and the result are atomic.
 
+#include "memory/api/cells/TJoinedThread.h"
 #include "memory/api/link/IBulkProgress.h"
 #include "memory/api/link/TBulkDescriptor.h"
 
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 #include <condition_variable>
@@ -26,10 +26,8 @@
 struct IMPClientProgressHandler;
 class TMemAPI;
 
-class TBulkTaskThread final : public QThread, public IBulkProgress
+class TBulkTaskThread final : public IBulkProgress
 {
-    Q_OBJECT
-
 public:
     // Buffers of a transmit: room for one full block message.
     static constexpr int kTransmitBufferBytes = 3639;
@@ -39,7 +37,12 @@ public:
 
     TBulkTaskThread(TMemAPI& api, TBulkDescriptorMap& descriptors, bool receive, bool allLibraries,
                     IMPClientProgressHandler* handler, std::unique_ptr<TLibrarySubset> subset);
-    ~TBulkTaskThread() override;
+    ~TBulkTaskThread();
+
+    // Starts the transfer on its own thread; false when the system gave no thread.
+    bool start();
+    // Waits for the thread's end.
+    void join() { m_thread.join(); }
 
     void addToTotal(int count) override;
     void addDone(int count) override;
@@ -63,11 +66,10 @@ public:
     // ends the wait at once with its code.
     int waitForAnswer(const uint8_t* message, int length, int mode, int key1, int key2, int key3, int timeoutMs);
 
-protected:
-    void run() override;
-
 private:
     struct Pass;
+
+    void run();
 
     void setLabel(const QString& label);
     void fail(int code);
@@ -110,4 +112,6 @@ private:
 
     std::vector<uint8_t> m_item;
     std::vector<uint8_t> m_message;
+    // Last: joined first of the members, while the state the transfer uses is still there.
+    TJoinedThread m_thread{"TBulkTaskThread"};
 };

@@ -67,9 +67,9 @@ int TMemAPI::runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* 
         m_bulkThread = thread.get();
         m_bulkProgress = thread.get();
     }
-    thread->start(QThread::NormalPriority);
-    thread->wait();
-    const int result = thread->result();
+    const bool started = thread->start();
+    thread->join();
+    const int result = started ? thread->result() : int(E_FAIL);
     if (failedStep && result != kTransferOk)
         *failedStep = thread->failedStep();
     // What the transfer carried is the same at both ends again: either the console's now or gone.

@@ -9,7 +9,6 @@
 #include "memory/api/link/TransferResult.h"
 #include "memory/wire/SysexCodec.h"
 
-#include <QDeadlineTimer>
 #include <QPointer>
 
 #include <mutex>
@@ -71,18 +70,18 @@ int TMemAPIBasic::runSyncWithDialogImpl(bool transmit, bool allLibraries, std::u
     }
     // The dialog ends with the transfer, whatever its result; done() hides it without counting as
     // a cancel, as closing it would.
-    QObject::connect(worker.get(), &QThread::finished, dialog.data(), [dialog] {
-        if (dialog && dialog->isVisible())
-            dialog->done(QDialog::Accepted);
-    });
-    worker->start(QThread::NormalPriority);
+    if (!worker->start(dialog.data())) {
+        worker.reset();
+        delete dialog.data();
+        return int(E_FAIL);
+    }
     lock.unlock();
 
     // The API mutex is free meanwhile: the decoder stores the answers.
     dialogRunner().exec(*dialog);
     // A cancel that came before the transfer was under way found nothing to cancel: it is
     // repeated until the worker has ended.
-    while (!worker->wait(QDeadlineTimer(kCancelRepeatMs))) {
+    while (!worker->joinFor(kCancelRepeatMs)) {
         if (dialog && dialog->userCancelled()) {
             cancelBulk(kTransferCancelled);
             // A wait that began after the transfer took the cancel ends too.
