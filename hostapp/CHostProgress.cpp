@@ -62,7 +62,10 @@ QString reasonText(HRESULT result)
 {
     switch (result) {
     case kTransferNoAutomixRoom: return {};
-    case kTransferTimedOut: return QStringLiteral("The console did not answer in time.");
+    // A console set to another device ID ignores every message, just as one not connected.
+    case kTransferTimedOut:
+        return QStringLiteral("The console did not answer in time: check the cables, and that the Console Device ID "
+                              "in File > System Setup is the console's.");
     case kTransferCancelled:
     case E_ABORT: return QStringLiteral("The synchronisation was cancelled.");
     case E_UNEXPECTED: return QStringLiteral("No MIDI port to the console is open.");

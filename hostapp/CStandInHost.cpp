@@ -472,7 +472,7 @@ HRESULT CStandInHost::openProject(const QString& path, QString* error)
     }
     if (file.size() > kMaxProjectBytes) {
         setError(error,
-                 QStringLiteral("Could not open %1: it is far larger than any project, so it is not a "
+                 QStringLiteral("Could not open the project %1: it is far larger than any project, so it is not a "
                                 "project of this host.")
                      .arg(path));
         return E_FAIL;
@@ -489,11 +489,12 @@ HRESULT CStandInHost::openProject(const QString& path, QString* error)
     if (!contents.startsWith(header) || header.size() != kMagicBytes + kClassTextBytes) {
         persist->Release();
         if (contents.isEmpty())
-            setError(error, QStringLiteral("Could not open %1: the file is empty.").arg(path));
+            setError(error, QStringLiteral("Could not open the project %1: the file is empty.").arg(path));
         else if (header.startsWith(contents))
-            setError(error, QStringLiteral("Could not open %1: the file is cut short or damaged.").arg(path));
+            setError(error,
+                     QStringLiteral("Could not open the project %1: the file is cut short or damaged.").arg(path));
         else
-            setError(error, QStringLiteral("Could not open %1: %2").arg(path, notAProjectText(contents)));
+            setError(error, QStringLiteral("Could not open the project %1: %2").arg(path, notAProjectText(contents)));
         return E_FAIL;
     }
     const QByteArray body = contents.mid(header.size());
@@ -507,14 +508,17 @@ HRESULT CStandInHost::openProject(const QString& path, QString* error)
     if (loaded == S_OK)
         return loaded;
     if (cutShort)
-        setError(error, QStringLiteral("Could not open %1: the file is cut short or damaged.").arg(path));
+        setError(error, QStringLiteral("Could not open the project %1: the file is cut short or damaged.").arg(path));
     else if (loaded == E_OUTOFMEMORY)
-        setError(error, QStringLiteral("Could not open %1: there is not enough memory to read it.").arg(path));
+        setError(error,
+                 QStringLiteral("Could not open the project %1: there is not enough memory to read it.").arg(path));
     else
-        setError(error, QStringLiteral("Could not open %1: the editor could not read the session in it; the file is "
-                                       "damaged or was written by another version (code 0x%2).")
-                            .arg(path)
-                            .arg(quint32(loaded), 8, 16, QLatin1Char('0')));
+        setError(
+            error,
+            QStringLiteral("Could not open the project %1: the editor could not read the session in it; the file is "
+                           "damaged or was written by another version (code 0x%2).")
+                .arg(path)
+                .arg(quint32(loaded), 8, 16, QLatin1Char('0')));
     return loaded;
 }
 

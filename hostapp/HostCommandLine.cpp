@@ -6,13 +6,30 @@
 #include "platform/win/WinRegistry.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
+
+QString pictureFolderProblem(const QString& path)
+{
+    const QFileInfo picture(path);
+    const QFileInfo folder(picture.absolutePath());
+    if (picture.isDir())
+        return QStringLiteral("%1 is a folder; give the picture's file name").arg(path);
+    if (!folder.exists())
+        return QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (!folder.isDir())
+        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (!folder.isWritable())
+        return QStringLiteral("the folder %1 cannot be written to").arg(QDir::toNativeSeparators(folder.filePath()));
+    return {};
+}
 
 std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostCommandLine& out)
 {
@@ -77,6 +94,23 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
         if (values.size() > 1) {
             err << "--" << option->names().constFirst() << " is given more than once, as " << values.join(QLatin1String(" and as "))
                 << ": give it once\n";
+            return 2;
+        }
+    }
+    // An option that names a file, given an empty one, would do nothing of what it asks.
+    for (const QCommandLineOption* option : {&open, &save, &screenshot}) {
+        if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
+            err << "--" << option->names().constFirst() << " needs a file name: it was given an empty one\n";
+            return 2;
+        }
+    }
+    if (parser.isSet(headless) && parser.isSet(screenshot)) {
+        err << "--screenshot takes a picture of the window, and --headless runs without one: give one of them\n";
+        return 2;
+    }
+    if (parser.isSet(screenshot)) {
+        if (const QString problem = pictureFolderProblem(parser.value(screenshot)); !problem.isEmpty()) {
+            err << "--screenshot: " << problem << "\n";
             return 2;
         }
     }

@@ -33,6 +33,10 @@ struct HostCommandLine
     static std::optional<int> parse(const QStringList& arguments, HostCommandLine& out);
 };
 
+// Why a picture cannot be written at path (its folder is missing or cannot be written to, or the
+// path is a folder), in words for the user; empty when nothing stands in the way.
+QString pictureFolderProblem(const QString& path);
+
 // What a run without a window says of a finished synchronisation: the line for standard
 // output, and for a transfer that did not go through, the line for standard error.
 struct HeadlessSyncLines

@@ -117,6 +117,12 @@ private:
         picture.setText(QStringLiteral("KR7310 start-up"), m_outcome);
         picture.setText(QStringLiteral("KR7310 source fields"), sourceFields());
         const bool saved = m_painted && !m_outcome.isNull() && picture.save(m_path);
+        if (m_painted && !m_outcome.isNull() && !saved) {
+            const QString problem = pictureFolderProblem(m_path);
+            QTextStream(stderr) << "Could not write the picture " << m_path << ": "
+                                << (problem.isEmpty() ? QStringLiteral("the file could not be written") : problem)
+                                << ".\n";
+        }
         QApplication::exit(saved ? 0 : 1);
     }
 

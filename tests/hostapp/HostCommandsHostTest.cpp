@@ -258,7 +258,8 @@ TEST_F(HostCommands, AnOpenOrASaveThatFailedNamesTheFileAndWhatIsWrong)
                path("half-registry.json"), QStringLiteral("--open"), path("half.krproj")});
     ASSERT_TRUE(run.waitForFinished(60000));
     const QString err = QString::fromLocal8Bit(run.readAllStandardError());
-    EXPECT_TRUE(err.contains(QStringLiteral("Could not open %1: the file is cut short or damaged.").arg(path("half.krproj"))))
+    EXPECT_TRUE(err.contains(
+        QStringLiteral("Could not open the project %1: the file is cut short or damaged.").arg(path("half.krproj"))))
         << err.toStdString();
     EXPECT_EQ(run.exitCode(), 1);
 
@@ -268,8 +269,8 @@ TEST_F(HostCommands, AnOpenOrASaveThatFailedNamesTheFileAndWhatIsWrong)
                path("session-registry.json"), QStringLiteral("--open"), path("show.QZE")});
     ASSERT_TRUE(run.waitForFinished(60000));
     const QString said = QString::fromLocal8Bit(run.readAllStandardError());
-    EXPECT_TRUE(
-        said.contains(QStringLiteral("Could not open %1: %2").arg(path("show.QZE"), QLatin1String(kSessionSays))))
+    EXPECT_TRUE(said.contains(
+        QStringLiteral("Could not open the project %1: %2").arg(path("show.QZE"), QLatin1String(kSessionSays))))
         << said.toStdString();
     EXPECT_EQ(run.exitCode(), 1);
 }
@@ -507,9 +508,12 @@ TEST_F(HostCommands, AStartUpWithoutAnAnsweringConsoleEndsWithItsFailureShown)
     ASSERT_FALSE(outcome.isEmpty()) << "the outcome is told once its box is up";
     EXPECT_NE(outcome, QStringLiteral("synchronize from console: 0x00000000"));
     ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(dialogs.boxes().front(), QStringLiteral("Synchronization failed.\n\nPlease ensure that your cables are "
-                                                      "connected.\n\nThe console did not answer in time. Stopped at "
-                                                      "Configuring console: Prologue. [code 0x000005b4]"));
+    EXPECT_EQ(
+        dialogs.boxes().front(),
+        QStringLiteral(
+            "Synchronization failed.\n\nPlease ensure that your cables are "
+            "connected.\n\nThe console did not answer in time: check the cables, and that the Console Device ID in File > System Setup is the console's. Stopped at "
+            "Configuring console: Prologue. [code 0x000005b4]"));
     takeDownPage(host);
 }
 

@@ -541,6 +541,65 @@ TEST_F(StandInHost, TheCommandLineListsItsOptionsAndRunsWithoutAWindow)
     EXPECT_EQ(wrong.exitCode(), 2);
 }
 
+// A run that could not do what its command line asks says why on standard error and ends with
+// a code that is not 0, before it starts anything.
+TEST_F(StandInHost, ARunThatCannotDoWhatItIsAskedSaysWhyAndFails)
+{
+    QFile plainFile(path("plain.txt"));
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    QDir(dir.path()).mkdir(QStringLiteral("locked"));
+    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool lockedIsLocked = !QFileInfo(path("locked")).isWritable(); // not for root
+    const QStringList common{QStringLiteral("--no-alsa"), QStringLiteral("--registry"), path("refused-registry.json")};
+    struct Case
+    {
+        const char* what;
+        QStringList arguments;
+        const char* says;
+        bool applies = true;
+    };
+    const Case cases[] = {
+        {"a save to an empty name",
+         {QStringLiteral("--headless"), QStringLiteral("--save"), QString()},
+         "--save needs a file name"},
+        {"an open of an empty name",
+         {QStringLiteral("--headless"), QStringLiteral("--open"), QString()},
+         "--open needs a file name"},
+        {"a picture of an empty name", {QStringLiteral("--screenshot"), QString()}, "--screenshot needs a file name"},
+        {"a picture without a window",
+         {QStringLiteral("--headless"), QStringLiteral("--screenshot"), path("p.png")},
+         "--screenshot takes a picture of the window, and --headless runs without one"},
+        {"a picture into a folder that does not exist",
+         {QStringLiteral("--screenshot"), path("no/such/folder/p.png")},
+         "does not exist"},
+        {"a picture into a folder that is a file",
+         {QStringLiteral("--screenshot"), path("plain.txt/p.png")},
+         "is not a folder"},
+        {"a picture into a folder that cannot be written to",
+         {QStringLiteral("--screenshot"), path("locked/p.png")},
+         "cannot be written to",
+         lockedIsLocked},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.applies)
+            continue;
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.start(QStringLiteral(KR_HOST_PROGRAM), common + c.arguments);
+        ASSERT_TRUE(run.waitForFinished(30000));
+        const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+        EXPECT_EQ(run.exitCode(), 2) << err.toStdString();
+        EXPECT_TRUE(err.contains(QLatin1String(c.says))) << err.toStdString();
+        EXPECT_FALSE(QString::fromLocal8Bit(run.readAllStandardOutput()).contains(QStringLiteral("connected")))
+            << "it started nothing";
+    }
+    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 // Through the host's own synchronise command, against a freshly started emulator that holds
 // items and cells of its own, both options in both directions end with 0. The receive makes the
 // editor hold the console's memory: when the console is reset behind the editor's back, the
@@ -613,12 +672,17 @@ TEST_F(StandInHost, AFailedSynchronisationIsToldInWordsWithItsCodeKept)
     };
     const Through kThroughTheConsole[] = {
         {"a console that does not answer", [](CConsoleEmulator& c, bool on) { c.setSilent(on); },
-         cables + QStringLiteral("The console did not answer in time. Stopped at Configuring console: Prologue. "
-                                 "[code 0x000005b4]")},
+         cables
+             + QStringLiteral(
+                 "The console did not answer in time: check the cables, and that the Console Device ID in File > System Setup is the console's. Stopped at Configuring console: Prologue. "
+                 "[code 0x000005b4]")},
         {"a setup memory the editor cannot take",
-         [](CConsoleEmulator& c, bool on) { c.setBulkItem('S', 256, on ? std::vector<uint8_t>(100, 0x11) : std::vector<uint8_t>{}); },
-         cables + QStringLiteral("The editor could not take or read an item of the memory. Stopped at Setup Memory, "
-                                 "item 256. [code 0xfffffff7]")},
+         [](CConsoleEmulator& c, bool on) {
+             c.setBulkItem('S', 256, on ? std::vector<uint8_t>(100, 0x11) : std::vector<uint8_t>{});
+         },
+         cables
+             + QStringLiteral("The editor could not take or read an item of the memory. Stopped at Setup Memory, "
+                              "item 256. [code 0xfffffff7]")},
     };
     for (const Through& c : kThroughTheConsole) {
         SCOPED_TRACE(c.what);
@@ -683,10 +747,12 @@ TEST_F(StandInHost, AHeadlessSynchronisationTellsTheSameEndOnBothOutputs)
          QStringLiteral("synchronize transmit: The synchronisation was cancelled. Stopped at Scene Memory, item 3. "
                         "[code 0x80004004]")},
         {"a console that did not answer", HRESULT(kTransferTimedOut), "receive",
-         QStringLiteral("synchronize receive: Synchronization failed. Please ensure that your cables are connected. "
-                        "The console did not answer in time. Stopped at Scene Memory, item 3. [code 0x000005b4]"),
-         QStringLiteral("synchronize failed: Synchronization failed. Please ensure that your cables are connected. "
-                        "The console did not answer in time. Stopped at Scene Memory, item 3. [code 0x000005b4]")},
+         QStringLiteral(
+             "synchronize receive: Synchronization failed. Please ensure that your cables are connected. "
+             "The console did not answer in time: check the cables, and that the Console Device ID in File > System Setup is the console's. Stopped at Scene Memory, item 3. [code 0x000005b4]"),
+         QStringLiteral(
+             "synchronize failed: Synchronization failed. Please ensure that your cables are connected. "
+             "The console did not answer in time: check the cables, and that the Console Device ID in File > System Setup is the console's. Stopped at Scene Memory, item 3. [code 0x000005b4]")},
     };
     auto* progress = new CHostProgress({});
     progress->update(0, 3, 9, u"Scene Memory, item 3");

@@ -1,6 +1,7 @@
 #include "windows/library/Library.h"
 
 #include "memory/api/binding/CSimpleNotifier.h"
+#include "memory/api/cells/TMemAPI.h"
 #include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/api/cells/WindowCommandBlock.h"
 #include "memory/api/document/ISessionWindows.h"
@@ -9,20 +10,23 @@
 #include "memory/api/gui/IDialogRunner.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/LibraryKind.h"
+#include "memory/store/IAutomixLibrary.h"
 #include "widgets/composite/CDecorationPanel.h"
 #include "widgets/composite/CHXTabWidget.h"
 #include "widgets/controls/COnOffButton.h"
 #include "windows/library/CLibraryList.h"
 #include "windows/library/CLibraryPanel.h"
+#include "windows/library/LibraryResults.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -46,6 +50,18 @@ const QColor kLabelBackground(222, 223, 222);
 const QColor kPlate(60, 60, 64);
 const QColor kOrangePlate(232, 128, 32);
 const QColor kRedPlate(208, 40, 32);
+
+// Whether the current automix holds anything a store could keep: the console stores its
+// current automix itself, and with nothing recorded a store keeps nothing.
+bool currentAutomixRecorded(TMemAPIBasic& api)
+{
+    auto* memory = dynamic_cast<TMemAPI*>(&api);
+    IAutomixLibrary* automix = memory ? memory->automix() : nullptr;
+    if (!automix)
+        return true;
+    std::lock_guard lock(api);
+    return automix->capacity() > 0;
+}
 
 // A button face: the caption in white block letters on a plate.
 QPixmap buttonFace(QSize size, const QString& caption, const QColor& plate)
@@ -521,6 +537,10 @@ void Library::btnStoreClick()
         }
         if (!list->requireSingleSelection())
             return;
+        if (!currentAutomixRecorded(*m_server)) {
+            list->showResult(kLibNoData, true);
+            return;
+        }
     }
     if (!list->checkSelectionWritable())
         return;

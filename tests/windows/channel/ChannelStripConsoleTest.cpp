@@ -6,6 +6,7 @@
 
 #include "memory/api/document/SessionStream.h"
 #include "memory/api/document/TKptRecordContainer.h"
+#include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "widgets/controls/CFader.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -42,6 +44,7 @@ protected:
         console().setValueAtConsole(uint32_t(element), uint32_t(param), uint32_t(channel), value);
         ASSERT_TRUE(shows([&] { return api->getValue(element, param, channel) == value; }));
     }
+    static COnOffButton* selKey(ChannelStrip* s) { return s->findChild<COnOffButton*>(QStringLiteral("select")); }
     static bool grayOnShown(ChannelStrip* s)
     {
         return s->findChild<QWidget*>(QStringLiteral("onGray"))->isVisibleTo(s)
@@ -53,6 +56,25 @@ protected:
             && s->findChild<QWidget*>(QStringLiteral("on"))->isVisibleTo(s);
     }
 };
+
+// The SEL key of a paired channel blinks while its partner is selected: one state of the memory,
+// one picture, however the selection came (a click, the console, a receive of the whole memory).
+TEST_F(ChannelStripConsoleTest, APairedChannelsSelKeyBlinksWhileItsPartnerIsSelectedAfterAReceiveToo)
+{
+    ChannelStrip* first = strip(0, 0);
+    ChannelStrip* second = strip(0, 1);
+    consoleSets(kInputPair, PairParam::kPair, 0, 1);
+    consoleSets(kInputPair, PairParam::kPair, 1, 1);
+    consoleSets(kBackupKeySelect, KeySelectParam::kKeySelectSelCh, 0, 0);
+    ASSERT_TRUE(shows([&] { return selKey(second)->isBlinking() && !selKey(first)->isBlinking(); }));
+
+    // The console selects the partner and back while the editor is not listening; a receive
+    // brings its memory, the selection of the first channel included.
+    ASSERT_EQ(api->receiveAll(true, nullptr, nullptr), 0);
+    EXPECT_TRUE(shows([&] { return selKey(second)->isBlinking() && !selKey(first)->isBlinking(); }));
+    consoleSets(kBackupKeySelect, KeySelectParam::kKeySelectSelCh, 0, 1);
+    EXPECT_TRUE(shows([&] { return selKey(first)->isBlinking() && !selKey(second)->isBlinking(); }));
+}
 
 TEST_F(ChannelStripConsoleTest, AFaderMovedAtTheConsoleMovesTheStripsFader)
 {

@@ -1096,6 +1096,35 @@ TEST_F(LibraryWindowTest, OnlineAutomixStoreNeedsOneRowAndUndoFollowsThePaneChan
     EXPECT_EQ(internal->rowState(3), kRowHasData);
 }
 
+// The console stores its current automix itself: with nothing recorded there, STORE says so at
+// once on either pane, asks nothing and sends nothing.
+TEST_F(LibraryWindowTest, AnAutomixStoreWithNothingRecordedSaysWhy)
+{
+    console().setHeartbeatPeriod(CConsoleEmulator::kDefaultHeartbeatMicros);
+    consoleClock.advance(CConsoleEmulator::kDefaultHeartbeatMicros);
+    console().poll();
+    ASSERT_TRUE(shows([&] { return api->isOnline() && api->isConsolePresent(); }));
+    showTab(8);
+    struct Case
+    {
+        const char* what;
+        CLibraryList* pane;
+    };
+    const Case cases[] = {{"the console's pane", internal}, {"the file's pane", file}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(focus(c.pane));
+        select(c.pane, 2, 1);
+        const size_t functionsBefore = console().libraryFunctions().size();
+        boxes.asked.clear();
+        press("store_button");
+        EXPECT_EQ(texts(), QStringList{QString::fromLatin1(kLibraryMessages[kMsgNothingToStore])});
+        EXPECT_EQ(c.pane->rowState(2), kRowEmpty);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(console().libraryFunctions().size(), functionsBefore);
+    }
+}
+
 // A file that is no library file is refused as what it is: the editor's own session and console
 // files and a host's project say where they open, anything else is no document of the model.
 TEST_F(LibraryWindowTest, AFileOfAnotherKindIsRefusedAsWhatItIsAndWhereItOpens)
