@@ -1,16 +1,15 @@
 #include "windows/library/Library.h"
 
 #include "memory/api/binding/CSimpleNotifier.h"
-#include "memory/api/cells/TMemAPI.h"
 #include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/api/cells/WindowCommandBlock.h"
 #include "memory/api/document/ISessionWindows.h"
 #include "memory/api/document/LibraryDiskData.h"
 #include "memory/api/document/TSessionOptions.h"
 #include "memory/api/gui/IDialogRunner.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/LibraryKind.h"
-#include "memory/store/IAutomixLibrary.h"
 #include "widgets/composite/CDecorationPanel.h"
 #include "widgets/composite/CHXTabWidget.h"
 #include "widgets/controls/COnOffButton.h"
@@ -51,16 +50,12 @@ const QColor kPlate(60, 60, 64);
 const QColor kOrangePlate(232, 128, 32);
 const QColor kRedPlate(208, 40, 32);
 
-// Whether the current automix holds anything a store could keep: the console stores its
-// current automix itself, and with nothing recorded a store keeps nothing.
-bool currentAutomixRecorded(TMemAPIBasic& api)
+// Whether the console holds a current automix for a store to keep. The console stores its own
+// take, and it may have recorded or dropped one since the last receive, so its reported figure
+// decides, not the editor's copy of the take.
+bool consoleHoldsAnAutomix(TMemAPIBasic& api)
 {
-    auto* memory = dynamic_cast<TMemAPI*>(&api);
-    IAutomixLibrary* automix = memory ? memory->automix() : nullptr;
-    if (!automix)
-        return true;
-    std::lock_guard lock(api);
-    return automix->capacity() > 0;
+    return api.getValue(kAutomixInfo, AutomixInfoParam::kAutomixCurrentSize, 0) > 0;
 }
 
 // A button face: the caption in white block letters on a plate.
@@ -537,13 +532,15 @@ void Library::btnStoreClick()
         }
         if (!list->requireSingleSelection())
             return;
-        if (!currentAutomixRecorded(*m_server)) {
-            list->showResult(kLibNoData, true);
-            return;
-        }
     }
     if (!list->checkSelectionWritable())
         return;
+    if (list->libraryKind() == kLibraryAutomix && list->internalMode() && !consoleHoldsAnAutomix(*m_server)) {
+        list->showResult(kLibNoData, true);
+        // A take the console has not reported yet is asked for, so the next STORE judges on it.
+        m_server->requestAutomixInfo();
+        return;
+    }
     if (m_server->sessionOptions().value(kSessionStoreConfirmation).toInt() != 0
         && !ask(QString::fromLatin1(kStoreQuestion), true))
         return;

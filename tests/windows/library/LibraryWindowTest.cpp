@@ -1096,32 +1096,51 @@ TEST_F(LibraryWindowTest, OnlineAutomixStoreNeedsOneRowAndUndoFollowsThePaneChan
     EXPECT_EQ(internal->rowState(3), kRowHasData);
 }
 
-// The console stores its current automix itself: with nothing recorded there, STORE says so at
-// once on either pane, asks nothing and sends nothing.
-TEST_F(LibraryWindowTest, AnAutomixStoreWithNothingRecordedSaysWhy)
+// The console stores its current automix itself, so the take it holds decides: with nothing
+// recorded there STORE on the console's pane says so at once, asks nothing and sends nothing; a
+// take recorded at the console after the receive is stored. The file's pane keeps its own route.
+TEST_F(LibraryWindowTest, AnAutomixStoreFollowsTheTakeTheConsoleHolds)
 {
+    api->sessionOptions().setValue(kSessionStoreConfirmation, 0);
     console().setHeartbeatPeriod(CConsoleEmulator::kDefaultHeartbeatMicros);
     consoleClock.advance(CConsoleEmulator::kDefaultHeartbeatMicros);
     console().poll();
     ASSERT_TRUE(shows([&] { return api->isOnline() && api->isConsolePresent(); }));
     showTab(8);
-    struct Case
-    {
-        const char* what;
-        CLibraryList* pane;
-    };
-    const Case cases[] = {{"the console's pane", internal}, {"the file's pane", file}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(focus(c.pane));
-        select(c.pane, 2, 1);
-        const size_t functionsBefore = console().libraryFunctions().size();
+    const QStringList noData{QString::fromLatin1(kLibraryMessages[kMsgNothingToStore])};
+    const auto storeInto = [&](CLibraryList* pane) {
+        EXPECT_TRUE(focus(pane));
+        select(pane, 2, 1);
         boxes.asked.clear();
         press("store_button");
-        EXPECT_EQ(texts(), QStringList{QString::fromLatin1(kLibraryMessages[kMsgNothingToStore])});
-        EXPECT_EQ(c.pane->rowState(2), kRowEmpty);
         QCoreApplication::processEvents();
-        EXPECT_EQ(console().libraryFunctions().size(), functionsBefore);
+    };
+    const size_t before = console().libraryFunctions().size();
+    {
+        SCOPED_TRACE("nothing recorded at the console");
+        storeInto(internal);
+        EXPECT_EQ(texts(), noData);
+        EXPECT_EQ(console().libraryFunctions().size(), before);
+    }
+    {
+        SCOPED_TRACE("the file's pane with nothing in the editor's take");
+        storeInto(file);
+        EXPECT_EQ(texts(), noData);
+        EXPECT_EQ(file->rowState(2), kRowEmpty);
+        EXPECT_EQ(console().libraryFunctions().size(), before);
+    }
+    {
+        SCOPED_TRACE("a take recorded at the console after the receive");
+        ASSERT_EQ(console().setValueAtConsole(kAutomixInfo, AutomixInfoParam::kAutomixCurrentSize, 0, 4096),
+                  kStatusOk);
+        ASSERT_TRUE(shows([&] { return api->getValue(kAutomixInfo, AutomixInfoParam::kAutomixCurrentSize, 0) > 0; }));
+        storeInto(internal);
+        EXPECT_EQ(texts(), QStringList{});
+        ASSERT_TRUE(shows([&] { return console().libraryFunctions().size() > before; }));
+        const NS_Sysex::LibraryFunction sent = console().libraryFunctions().back();
+        EXPECT_EQ(sent.code, NS_Sysex::kFunctionStore);
+        EXPECT_EQ(sent.library, int(kLibraryAutomix));
+        EXPECT_EQ(NS_Sysex::libraryItemFromWire(kLibraryAutomix, sent.wireItem), 3);
     }
 }
 
