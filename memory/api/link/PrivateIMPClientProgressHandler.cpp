@@ -122,11 +122,11 @@ bool TSimpleSyncThread::start(QProgressDialog* dialog)
 {
     return m_thread.start([this, shown = QPointer<QProgressDialog>(dialog)] {
         run();
-        // The dialog is deleted only after the join: it is still there unless its parent went.
-        if (!shown)
-            return;
+        // The dialog's parent may delete it on the GUI thread at any moment, so this thread
+        // never reads it: the end goes to the memory API, which outlives the join, and the
+        // dialog is looked for there.
         QMetaObject::invokeMethod(
-            shown.data(),
+            &m_api,
             [shown] {
                 if (shown && shown->isVisible())
                     shown->done(QDialog::Accepted);
