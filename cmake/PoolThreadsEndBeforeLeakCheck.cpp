@@ -5,10 +5,12 @@
 // own. The toolkit's thread pools cannot be joined: a pool that is destroyed waits for its
 // threads with QThread::wait(), which returns before a thread has released its per-thread data
 // (the thread does that at its very end). A check made in that gap finds the data referenced by
-// no live thread and reports it. The handler below, registered before main() and so before any
-// of the toolkit's lazily made statics, runs after their destructors (which destroy the global
-// pool) and before the check, and waits while the process's pool threads are ending. It hides
-// nothing: whatever is unreferenced once the threads are gone is still reported.
+// no live thread and reports it. The handler below is registered from a constructor of the
+// first priority a program may use, so before every ordinary static initialiser of the program
+// whatever the link order, and so before any of the toolkit's statics that the program's code
+// makes lazily; exit handlers run in the reverse order, so it runs after their destructors (which
+// destroy the global pool) and before the check, and waits while the process's pool threads are
+// ending. It hides nothing: whatever is unreferenced once the threads are gone is still reported.
 
 #include <dirent.h>
 
@@ -68,6 +70,9 @@ void waitForEndingPoolThreads()
     }
 }
 
-[[maybe_unused]] const int g_registered = std::atexit(waitForEndingPoolThreads);
+[[gnu::constructor(101)]] void registerPoolThreadWait()
+{
+    std::atexit(waitForEndingPoolThreads);
+}
 
 } // namespace
