@@ -2982,7 +2982,10 @@ TEST_F(Synchronisation, ClosingTheEditorDuringAWaitEndsTheTransferAtOnce)
     const int64_t before = clock.nowMs();
     const int result = run([&] { return editorApi->runBulk(true, false, &progress, nullptr); },
                            [&] {
-                               if (!api)
+                               // Closed only once the transfer waits for the lost answer: on a
+                               // busy machine the link is quiet before the transfer has even
+                               // begun, and an editor closed then leaves it nothing to call.
+                               if (!api || !dropped)
                                    return;
                                disconnect();
                                api.reset();
