@@ -68,8 +68,8 @@ TEST_F(ChannelStripConsoleTest, APairedChannelsSelKeyBlinksWhileItsPartnerIsSele
     consoleSets(kBackupKeySelect, KeySelectParam::kKeySelectSelCh, 0, 0);
     ASSERT_TRUE(shows([&] { return selKey(second)->isBlinking() && !selKey(first)->isBlinking(); }));
 
-    // The console selects the partner and back while the editor is not listening; a receive
-    // brings its memory, the selection of the first channel included.
+    // A receive brings the console's whole memory, the selection of the first channel included:
+    // the picture stays as the memory says.
     ASSERT_EQ(api->receiveAll(true, nullptr, nullptr), 0);
     EXPECT_TRUE(shows([&] { return selKey(second)->isBlinking() && !selKey(first)->isBlinking(); }));
     consoleSets(kBackupKeySelect, KeySelectParam::kKeySelectSelCh, 0, 1);

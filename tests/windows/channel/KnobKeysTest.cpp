@@ -107,7 +107,12 @@ protected:
             if (!knob->isVisibleTo(window) || !knob->isEnabled() || knob->disabledUI())
                 continue;
             if (withoutKeys.contains(knob->objectName())) {
-                EXPECT_EQ(knob->focusPolicy(), Qt::NoFocus) << knob->objectName().toStdString();
+                SCOPED_TRACE(knob->objectName().toStdString());
+                EXPECT_EQ(knob->focusPolicy(), Qt::NoFocus);
+                // A click gives it no keys.
+                QTest::mouseClick(knob, Qt::LeftButton, {}, pressPoint(knob));
+                settle();
+                EXPECT_NE(QApplication::focusWidget(), knob);
                 continue;
             }
             clickAndStep(knob);
