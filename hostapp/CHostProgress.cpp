@@ -64,8 +64,8 @@ QString reasonText(HRESULT result)
     case kTransferNoAutomixRoom: return {};
     // A console set to another device ID ignores every message, just as one not connected.
     case kTransferTimedOut:
-        return QStringLiteral("The console did not answer in time: check the cables, and that the Console Device ID "
-                              "in File > System Setup is the console's.");
+        return QStringLiteral("The console did not answer in time: check that the Console Device ID in "
+                              "File > System Setup is the console's.");
     case kTransferCancelled:
     case E_ABORT: return QStringLiteral("The synchronisation was cancelled.");
     case E_UNEXPECTED: return QStringLiteral("No MIDI port to the console is open.");

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QTextStream>
 
 #include <algorithm>
@@ -111,6 +112,13 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
     if (parser.isSet(screenshot)) {
         if (const QString problem = pictureFolderProblem(parser.value(screenshot)); !problem.isEmpty()) {
             err << "--screenshot: " << problem << "\n";
+            return 2;
+        }
+        // The picture's format follows the name's ending, known only once the window is up.
+        const QByteArray format = QFileInfo(parser.value(screenshot)).suffix().toLower().toLatin1();
+        if (!QImageWriter::supportedImageFormats().contains(format)) {
+            err << "--screenshot: " << parser.value(screenshot)
+                << " ends in no picture format this program writes: name it, for example, picture.png\n";
             return 2;
         }
     }

@@ -512,7 +512,7 @@ TEST_F(HostCommands, AStartUpWithoutAnAnsweringConsoleEndsWithItsFailureShown)
         dialogs.boxes().front(),
         QStringLiteral(
             "Synchronization failed.\n\nPlease ensure that your cables are "
-            "connected.\n\nThe console did not answer in time: check the cables, and that the Console Device ID in File > System Setup is the console's. Stopped at "
+            "connected.\n\nThe console did not answer in time: check that the Console Device ID in File > System Setup is the console's. Stopped at "
             "Configuring console: Prologue. [code 0x000005b4]"));
     takeDownPage(host);
 }

@@ -576,6 +576,9 @@ TEST_F(StandInHost, ARunThatCannotDoWhatItIsAskedSaysWhyAndFails)
         {"a picture into a folder that is a file",
          {QStringLiteral("--screenshot"), path("plain.txt/p.png")},
          "is not a folder"},
+        {"a picture whose name ends in no format",
+         {QStringLiteral("--screenshot"), path("out")},
+         "ends in no picture format"},
         {"a picture into a folder that cannot be written to",
          {QStringLiteral("--screenshot"), path("locked/p.png")},
          "cannot be written to",
@@ -674,7 +677,7 @@ TEST_F(StandInHost, AFailedSynchronisationIsToldInWordsWithItsCodeKept)
         {"a console that does not answer", [](CConsoleEmulator& c, bool on) { c.setSilent(on); },
          cables
              + QStringLiteral(
-                 "The console did not answer in time: check the cables, and that the Console Device ID in File > System Setup is the console's. Stopped at Configuring console: Prologue. "
+                 "The console did not answer in time: check that the Console Device ID in File > System Setup is the console's. Stopped at Configuring console: Prologue. "
                  "[code 0x000005b4]")},
         {"a setup memory the editor cannot take",
          [](CConsoleEmulator& c, bool on) {
@@ -749,10 +752,10 @@ TEST_F(StandInHost, AHeadlessSynchronisationTellsTheSameEndOnBothOutputs)
         {"a console that did not answer", HRESULT(kTransferTimedOut), "receive",
          QStringLiteral(
              "synchronize receive: Synchronization failed. Please ensure that your cables are connected. "
-             "The console did not answer in time: check the cables, and that the Console Device ID in File > System Setup is the console's. Stopped at Scene Memory, item 3. [code 0x000005b4]"),
+             "The console did not answer in time: check that the Console Device ID in File > System Setup is the console's. Stopped at Scene Memory, item 3. [code 0x000005b4]"),
          QStringLiteral(
              "synchronize failed: Synchronization failed. Please ensure that your cables are connected. "
-             "The console did not answer in time: check the cables, and that the Console Device ID in File > System Setup is the console's. Stopped at Scene Memory, item 3. [code 0x000005b4]")},
+             "The console did not answer in time: check that the Console Device ID in File > System Setup is the console's. Stopped at Scene Memory, item 3. [code 0x000005b4]")},
     };
     auto* progress = new CHostProgress({});
     progress->update(0, 3, 9, u"Scene Memory, item 3");
