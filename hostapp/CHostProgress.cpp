@@ -61,7 +61,8 @@ namespace {
 QString reasonText(HRESULT result)
 {
     switch (result) {
-    case kTransferNoAutomixRoom: return {};
+    case kTransferNoAutomixRoom:
+    case kTransferKeptChanging: return {};
     // A console set to another device ID ignores every message, just as one not connected.
     case kTransferTimedOut:
         return QStringLiteral("The console did not answer in time: check that the Console Device ID in "
@@ -78,10 +79,18 @@ QString reasonText(HRESULT result)
 
 QString CHostProgress::failureText(HRESULT result) const
 {
-    QString text = result == kTransferNoAutomixRoom
-                       ? QStringLiteral("Synchronization failed.\n\nNot enough Automix memory is available on the console.\n"
-                                        "Please clear some Automix data in the Library window and try again.")
-                       : QStringLiteral("Synchronization failed.\n\nPlease ensure that your cables are connected.");
+    QString text;
+    switch (result) {
+    case kTransferNoAutomixRoom:
+        text = QStringLiteral("Synchronization failed.\n\nNot enough Automix memory is available on the console.\n"
+                              "Please clear some Automix data in the Library window and try again.");
+        break;
+    case kTransferKeptChanging:
+        text = QStringLiteral("Synchronization failed.\n\nThe console's values kept changing while the editor read "
+                              "them.\nPlease leave the console's controls alone and try again.");
+        break;
+    default: text = QStringLiteral("Synchronization failed.\n\nPlease ensure that your cables are connected."); break;
+    }
     text += QStringLiteral("\n\n");
     if (const QString reason = reasonText(result); !reason.isEmpty())
         text += reason + QLatin1Char(' ');

@@ -283,6 +283,7 @@ void TEditorMenus::askUser2sync()
                                                    &otherTransferRunning, &failedStep);
     if (result != kTransferOk && result != kTransferCancelled) {
         const char* text = result == kTransferNoAutomixRoom ? kSyncFailedAutomix
+            : result == kTransferKeptChanging               ? kSyncFailedChanging
             : otherTransferRunning                          ? kSyncFailedBusy
                                                             : kSyncFailedCables;
         // Like a file that cannot be read, the box says where and why the transfer stopped.

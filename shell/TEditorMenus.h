@@ -76,6 +76,9 @@ public:
     static constexpr const char* kSyncFailedAutomix =
         "Synchronization failed.\n\nNot enough Automix memory is available on the console.\nPlease clear some Automix "
         "data in the Library window and try again.";
+    static constexpr const char* kSyncFailedChanging =
+        "Synchronization failed.\n\nThe console's values kept changing while the editor read them.\nPlease leave the "
+        "console's controls alone and try again.";
     static constexpr const char* kSyncFailedBusy =
         "Synchronization failed.\n\nAnother transfer is running.\nPlease wait until it has ended and try again.";
 

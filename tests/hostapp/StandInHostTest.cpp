@@ -697,11 +697,16 @@ TEST_F(StandInHost, AFailedSynchronisationIsToldInWordsWithItsCodeKept)
         progress->Release();
     }
 
-    // Codes the emulator cannot make: a full automix memory, a refused message, no port, a cancel.
+    // Codes the emulator cannot make here: a full automix memory, values that kept changing, a
+    // refused message, no port, a cancel.
     const std::pair<HRESULT, QString> kCodes[] = {
         {HRESULT(-15), QStringLiteral("Synchronization failed.\n\nNot enough Automix memory is available on the console.\n"
                                       "Please clear some Automix data in the Library window and try again.\n\n"
                                       "Stopped at Automix, item 256. [code 0xfffffff1]")},
+        {HRESULT(-16),
+         QStringLiteral("Synchronization failed.\n\nThe console's values kept changing while the editor read them.\n"
+                        "Please leave the console's controls alone and try again.\n\nStopped at Automix, item 256. "
+                        "[code 0xfffffff0]")},
         {E_FAIL, cables + QStringLiteral("A message could not be sent to the console, or another transfer was running. "
                                          "Stopped at Automix, item 256. [code 0x80004005]")},
         {E_UNEXPECTED, cables + QStringLiteral("No MIDI port to the console is open. Stopped at Automix, item 256. "

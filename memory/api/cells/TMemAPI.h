@@ -267,12 +267,19 @@ private:
     TBulkDescriptor* recordTarget(const TContainerRecord& record, int& item);
     // Requests (send false) or sends the cells of the entries, each request waiting for its
     // answer; see syncParameterTable. Each entry counts as done in the transfer's progress
-    // unless counted is false.
-    int runParameterTable(std::span<const TSyncTableEntry> table, bool send, bool counted = true);
+    // unless counted is false. answers, when given, gets each requested entry's values as the
+    // answer carried them on the wire (an entry that is not asked gets none).
+    int runParameterTable(std::span<const TSyncTableEntry> table, bool send, bool counted = true,
+                          std::vector<std::vector<int32_t>>* answers = nullptr);
     // Asks each entry once more until two answers in a row agree: a parameter change carries no
-    // checksum, and a value damaged on the wire would be taken as the console's. heldIsAnswer:
-    // what the editor holds is the first answer (the table was just asked for).
-    int askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table, bool heldIsAnswer);
+    // checksum, and a value damaged on the wire would be taken as the console's. The answers are
+    // compared as they came, not as the cells took them: a value a cell refuses leaves the held
+    // one as it was. firstAnswers: the answers of the table just asked for, one per entry, or
+    // null. kTransferKeptChanging when an entry's answers never agree.
+    int askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table,
+                                     const std::vector<std::vector<int32_t>>* firstAnswers);
+    // Asks the table, then each entry until two answers agree.
+    int readParameterTable(std::span<const TSyncTableEntry> table);
 
     // The control of the unit's effect type that a kEffect parameter stands for.
     struct EffectControl
@@ -547,6 +554,9 @@ private:
     // The parameter change being decoded answers a synchronisation: its cells are compared
     // with what they held, as a current item's are.
     bool m_decodingConsoleState = false;
+    // The values of the last answer a waiter took, as the wire carried them. Guarded by the API
+    // mutex.
+    std::vector<int32_t> m_awaitedValues;
     std::unique_ptr<IApiTimer> m_confirmTimer; // GUI thread
     std::optional<RoundRequest> m_confirmFence;
     // kKeySelectSelCh holds only strips 0-65: a remote selection lives in its layer's cell.

@@ -17,6 +17,7 @@
 #include "platform/com/ComBase.h"
 
 #include <new>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -130,53 +131,59 @@ int TMemAPI::syncParameterTable(bool transmit, bool prologue, bool countOnly)
         prologue ? std::span<const TSyncTableEntry>(kPrologueTable) : std::span<const TSyncTableEntry>(kEpilogueTable);
     if (countOnly)
         return int(table.size());
-    if (prologue)
-        return runParameterTable(table, false);
-    if (!transmit) {
-        const int asked = runParameterTable(table, false);
-        return asked != 0 ? asked : askParameterTableUntilAgreed(table, true);
-    }
+    if (prologue || !transmit)
+        return readParameterTable(table);
     // The console's rules may rewrite what the epilogue sends (an input solo let go brings back
     // the output solos it had displaced), and their reports cross the later sends, which the
     // console then takes silently as what the editor holds. The table is asked for again: the
     // answers come after every send, so the editor ends with the console's values. The solo
-    // state the console's rules leave there the editor learns from those answers alone: one
-    // damaged on the wire would leave it apart, so each is asked until two agree.
+    // state the console's rules leave there the editor learns from those answers alone.
     const int sent = runParameterTable(table, true);
-    return sent != 0 ? sent : askParameterTableUntilAgreed(table, false);
+    return sent != 0 ? sent : askParameterTableUntilAgreed(table, nullptr);
 }
 
-int TMemAPI::askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table, bool heldIsAnswer)
+int TMemAPI::readParameterTable(std::span<const TSyncTableEntry> table)
+{
+    std::vector<std::vector<int32_t>> answers;
+    const int asked = runParameterTable(table, false, true, &answers);
+    return asked != 0 ? asked : askParameterTableUntilAgreed(table, &answers);
+}
+
+int TMemAPI::askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table,
+                                          const std::vector<std::vector<int32_t>>* firstAnswers)
 {
     // Two answers damaged alike in a row are beyond a faulty wire's reach; a wire that damages
     // every answer fails the transfer. Only answers count: after a send, one answer that brings
     // what the editor sent may be a damaged one.
     constexpr int kAnswersAsked = 4;
-    std::vector<int32_t> now;
+    std::vector<std::vector<int32_t>> answers;
     for (size_t i = 0; i < table.size(); ++i) {
-        std::vector<int32_t> last;
-        bool answered = heldIsAnswer;
+        // A table cut short by a stop has no answer for its last entries.
+        const bool answered = firstAnswers && i < firstAnswers->size();
+        std::optional<std::vector<int32_t>> last;
         if (answered)
-            entryValues(*this, table[i], last);
+            last = (*firstAnswers)[i];
         bool agreed = false;
         for (int asked = 0; asked < kAnswersAsked && !agreed; ++asked) {
-            if (const int code = runParameterTable(table.subspan(i, 1), false, false); code != 0)
+            answers.clear();
+            if (const int code = runParameterTable(table.subspan(i, 1), false, false, &answers); code != 0)
                 return code;
-            entryValues(*this, table[i], now);
-            agreed = answered && now == last;
-            answered = true;
-            last.swap(now);
+            // An entry that is not asked, or a transfer told to stop, gives nothing to compare.
+            if (answers.empty())
+                break;
+            agreed = last == answers.front();
+            last = std::move(answers.front());
         }
-        if (!agreed)
-            return kTransferRefused;
+        if (!agreed && !answers.empty())
+            return kTransferKeptChanging;
     }
     return 0;
 }
 
 int TMemAPI::requestSceneUndoState()
 {
-    return runParameterTable(
-        std::span<const TSyncTableEntry>(kPrologueTable).subspan(kSceneUndoFirstEntry, kSceneUndoEntryCount), false);
+    return readParameterTable(
+        std::span<const TSyncTableEntry>(kPrologueTable).subspan(kSceneUndoFirstEntry, kSceneUndoEntryCount));
 }
 
 void TMemAPI::emptySceneUndo()
@@ -186,7 +193,8 @@ void TMemAPI::emptySceneUndo()
         scenes->emptyUndoSlot();
 }
 
-int TMemAPI::runParameterTable(std::span<const TSyncTableEntry> table, bool send, bool counted)
+int TMemAPI::runParameterTable(std::span<const TSyncTableEntry> table, bool send, bool counted,
+                               std::vector<std::vector<int32_t>>* answers)
 {
     if (!midiPort())
         return int(E_FAIL);
@@ -201,8 +209,15 @@ int TMemAPI::runParameterTable(std::span<const TSyncTableEntry> table, bool send
     for (const TSyncTableEntry& entry : table) {
         const int params = entry.param < 0 ? parameterCount(entry.element) : 1;
         const int channels = entry.channel < 0 ? channelCount(entry.element) : 1;
-        if (params <= 0 || channels <= 0 || (params != 1 && channels != 1) || params > kWireAll || channels > kWireAll)
+        // An entry that is not asked has no values to answer with: the answers stay one per entry.
+        const auto passOver = [&] {
+            if (answers && !send)
+                answers->emplace_back();
+        };
+        if (params <= 0 || channels <= 0 || (params != 1 && channels != 1) || params > kWireAll || channels > kWireAll) {
+            passOver();
             continue;
+        }
         if (running) {
             if (counted)
                 running->addDone(1);
@@ -212,8 +227,10 @@ int TMemAPI::runParameterTable(std::span<const TSyncTableEntry> table, bool send
         const int paramByte = entry.param < 0 ? kWireAll : entry.param;
         const int channelByte = entry.channel < 0 ? kWireAll : entry.channel;
         NS_Sysex::WireCell cell;
-        if (!NS_Sysex::wireCellOf(entry.element, paramByte, channelByte, cell))
+        if (!NS_Sysex::wireCellOf(entry.element, paramByte, channelByte, cell)) {
+            passOver();
             continue;
+        }
 
         if (!send) {
             std::array<uint8_t, NS_Sysex::kSysexShortCapacity> request{};
@@ -229,6 +246,10 @@ int TMemAPI::runParameterTable(std::span<const TSyncTableEntry> table, bool send
             }
             if (code != 0)
                 return code;
+            if (answers) {
+                std::lock_guard lock(m_mutex);
+                answers->push_back(m_awaitedValues);
+            }
             continue;
         }
 

@@ -9,6 +9,9 @@ inline constexpr int kTransferCancelled = 1223;      // the user cancelled while
 inline constexpr int kTransferTimedOut = 1460;       // the console's answer did not come in time
 inline constexpr int kTransferNoAutomixRoom = -15;   // the automix data would not fit the console
 inline constexpr int kTransferRefused = int(E_FAIL); // an answer came that could not be taken
+// The console answered a table read, but no two answers in a row agreed: its values kept
+// changing (or the wire damaged them) while the editor asked.
+inline constexpr int kTransferKeptChanging = -16;
 
 // How long a request waits for the console's answer.
 inline constexpr int kRequestTimeoutMs = 5000;

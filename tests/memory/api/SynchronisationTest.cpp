@@ -32,14 +32,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <future>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
+#include <span>
 #include <thread>
 #include <tuple>
 
@@ -1025,6 +1028,141 @@ TEST_F(Synchronisation, ATransmitWhoseSoloReportIsLostOrDamagedEndsWithBothEndsE
         if (result != kTransferOk || !differ.empty())
             ASSERT_EQ(transmit(), kTransferOk);
     }
+}
+
+// The tables at either end of a transfer are parameter messages, which carry no checksum. One
+// value byte damaged in one of the console's messages of a table, in a receive and in a transmit:
+// the transfer either ends with every cell it carries and every cell of the tables equal at both
+// ends, or fails. The trials go message by message through each table.
+TEST_F(Synchronisation, ADamagedTableAnswerNeverEndsInASuccessWithACellApart)
+{
+    struct Table
+    {
+        const char* what;
+        bool receive;
+        const char* label;
+        int messages; // the console's messages of the table, each damaged in one trial
+    };
+    // A transmit's epilogue also brings the reports of the rules its sends set off.
+    const Table kTables[] = {
+        {"a receive's prologue", true, "Configuring console: Prologue", int(kPrologueEntryCount)},
+        {"a receive's epilogue", true, "Configuring console: Epilogue", int(kEpilogueEntryCount)},
+        {"a transmit's prologue", false, "Configuring console: Prologue", int(kPrologueEntryCount)},
+        {"a transmit's epilogue", false, "Configuring console: Epilogue", int(kEpilogueEntryCount) + 8},
+    };
+    // Every cell of the two tables that differs between the editor and the console, beside the
+    // carried ones.
+    const auto apart = [&] {
+        std::vector<std::string> out = carriedDifferences();
+        for (const auto table : {std::span<const TSyncTableEntry>(kPrologueTable),
+                                 std::span<const TSyncTableEntry>(kEpilogueTable)}) {
+            for (const TSyncTableEntry& entry : table) {
+                const int params = entry.param < 0 ? api->parameterCount(entry.element) : 1;
+                const int channels = entry.channel < 0 ? api->channelCount(entry.element) : 1;
+                for (int p = std::max<int>(entry.param, 0); p < std::max<int>(entry.param, 0) + params; ++p) {
+                    for (int c = std::max<int>(entry.channel, 0); c < std::max<int>(entry.channel, 0) + channels; ++c) {
+                        const int32_t mine = api->getRawValue(entry.element, p, c);
+                        const int32_t theirs = console().value(uint32_t(entry.element), uint32_t(p), uint32_t(c));
+                        if (mine != theirs)
+                            out.push_back(cellName(uint32_t(entry.element), uint32_t(p), uint32_t(c)) + ": "
+                                          + std::to_string(mine) + " / " + std::to_string(theirs));
+                    }
+                }
+            }
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    // What a clean transfer leaves apart (cells each end keeps for itself): no fault's doing.
+    std::map<bool, std::vector<std::string>> clean;
+    for (bool receiving : {true, false}) {
+        ASSERT_EQ(receiving ? receive() : transmit(), kTransferOk);
+        settle();
+        clean[receiving] = apart();
+    }
+    int trials = 0;
+    int failed = 0;
+    int successesApart = 0;
+    for (const Table& t : kTables) {
+        SCOPED_TRACE(t.what);
+        for (int message = 0; message < t.messages; ++message) {
+            SCOPED_TRACE(message);
+            std::atomic<bool> armed{false};
+            progress.onUpdate = [&](int, int, const QString& label) {
+                if (label != QLatin1String(t.label) || armed.exchange(true))
+                    return;
+                // Faults that leave a message whole pass the first ones by; the last byte before
+                // F7 is the low byte of the message's last value.
+                console().corruptNext(message, 1 << 20, 1);
+                console().corruptNext(1, -2, 1);
+            };
+            const int result = t.receive ? receive() : transmit();
+            progress.onUpdate = nullptr;
+            settle();
+            ++trials;
+            std::vector<std::string> now = apart();
+            std::vector<std::string> added;
+            std::set_difference(now.begin(), now.end(), clean[t.receive].begin(), clean[t.receive].end(),
+                                std::back_inserter(added));
+            if (result != kTransferOk)
+                ++failed;
+            if (result == kTransferOk && !added.empty()) {
+                ++successesApart;
+                ADD_FAILURE() << "a success with cells apart: " << ::testing::PrintToString(added);
+            }
+            // A failed table read says what happened, not that an answer was refused.
+            if (result != kTransferOk)
+                EXPECT_NE(result, kTransferRefused);
+            // The next trial starts from equal memories and no fault left waiting.
+            if (result != kTransferOk || !added.empty()) {
+                ASSERT_EQ(t.receive ? receive() : transmit(), kTransferOk);
+                settle();
+            }
+        }
+    }
+    std::printf("table fault trials: %d, failed: %d, reported success with a cell apart: %d\n", trials, failed,
+                successesApart);
+    EXPECT_EQ(successesApart, 0);
+}
+
+// A table whose answers for one entry never agree twice in a row fails the transfer where it
+// stopped, as values that kept changing, not as an answer refused: the last entry of the prologue
+// answered damaged, whole, damaged, whole and damaged again.
+TEST_F(Synchronisation, ATableWhoseAnswersNeverAgreeFailsAsValuesThatKeptChanging)
+{
+    const QString prologue = QStringLiteral("Configuring console: Prologue");
+    // The prologue's entries asked, from a clean receive: each asked once, then once again.
+    int firstRequest = -1;
+    int requests = -1;
+    progress.onUpdate = [&](int, int, const QString& label) {
+        if (label == prologue && firstRequest < 0)
+            firstRequest = console().parameterRequestCount();
+        else if (label != prologue && firstRequest >= 0 && requests < 0)
+            requests = console().parameterRequestCount() - firstRequest;
+    };
+    ASSERT_EQ(receive(), kTransferOk);
+    ASSERT_GT(requests, 0);
+    ASSERT_EQ(requests % 2, 0);
+    const int asked = requests / 2;
+    std::atomic<bool> armed{false};
+    progress.onUpdate = [&](int, int, const QString& label) {
+        if (label != prologue || armed.exchange(true))
+            return;
+        const auto whole = [&](int count) { console().corruptNext(count, 1 << 20, 1); };
+        const auto damaged = [&] { console().corruptNext(1, -2, 1); };
+        whole(asked - 1);
+        damaged();
+        whole(asked - 1);
+        for (int again = 0; again < 2; ++again) {
+            whole(1);
+            damaged();
+        }
+    };
+    EXPECT_EQ(receive(), kTransferKeptChanging);
+    EXPECT_TRUE(armed);
+    EXPECT_EQ(failedStep, prologue);
+    progress.onUpdate = nullptr;
+    ASSERT_EQ(receive(), kTransferOk);
 }
 
 // The editor asks the console about its edits once they rest; an edit of an asked cell made
