@@ -527,11 +527,11 @@ long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar
     const bool moved = progress->lastTotal() > 0 || !progress->lastLabel().isEmpty();
     progress->Release();
     // The host asks before closing only about what the user could lose. A transmit changes
-    // nothing in the session (what comes back is the console's echo of it); a completed receive
-    // with no project open left the mark to the editor, which keeps it for a session in a file of
-    // its own; an unfinished one leaves it as it was; a receive over a project changes the
-    // session against that project.
-    if ((toConsole || (followsConsole && result != S_OK)) && !changedBefore)
+    // nothing in the session but what the console changes at its surface meanwhile, which the
+    // editor marks itself; a completed receive with no project open left the mark to the editor,
+    // which keeps it for a session in a file of its own and for changed options; an unfinished
+    // one leaves it as it was; a receive over a project changes the session against that project.
+    if (followsConsole && result != S_OK && !changedBefore)
         m_host.markSessionUnchanged();
     if (result != S_OK && !cancelled) {
         // As for a project that cannot be opened: the user learns where and why it stopped.

@@ -49,8 +49,9 @@ HRESULT CompIMPServices::synchronize(bool toConsole, IMPClientProgressHandler* p
     if (toConsole)
         return api->transmitAll(allLibraries, progress, nullptr);
     const HRESULT result = api->receiveAll(allLibraries, progress, nullptr);
+    // The receive replaced the console's memories and libraries, not the session's own options.
     if (result == S_OK && (option & SyncOption::kFollowsConsole) != 0 && !api->hasFileName())
-        api->setModified(false);
+        api->clearContentMark();
     return result;
 }
 

@@ -150,9 +150,10 @@ struct IMPInitialise : IUnknown
 // from getSyncOptions' list. A host that runs with nobody at it (a command line) adds
 // kUnattended: its call is the user's whole answer, so the editor asks nothing before the
 // transfer; without it the editor may ask, with or without its page shown. A host that keeps no
-// project of the session adds kFollowsConsole to a receive: once complete, the session is what
-// the console holds and counts as unchanged, unless the editor keeps it in a file of its own
-// (it then differs from that file).
+// project of the session adds kFollowsConsole to a receive: once complete, the session's
+// memories are what the console holds and count as unchanged, unless the editor keeps the session
+// in a file of its own (it then differs from that file); a change of the session's own options,
+// which the console does not hold, stays.
 namespace SyncOption {
 inline constexpr int kAll = 0;
 inline constexpr int kCurrent = 1;

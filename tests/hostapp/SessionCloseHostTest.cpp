@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -104,6 +106,29 @@ protected:
     {
         ASSERT_EQ(host.emulator().setValueAtConsole(kInputFader, 0, 7, value), kStatusOk);
         ASSERT_TRUE(processUntil([&] { return host.isEditorModified(); }));
+    }
+    // File > System Setup..., Store Confirmation switched, OK: a change of the session's own
+    // options, which the console does not hold.
+    static void switchStoreConfirmation(QMainWindow& window)
+    {
+        QAction* setup = menuItem(window.menuBar(), QStringLiteral("&File"), QStringLiteral("System Setup..."));
+        ASSERT_NE(setup, nullptr);
+        bool switched = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = top->isVisible() ? top->findChild<QCheckBox*>(QStringLiteral("confirmation_store")) : nullptr;
+                auto* ok = box ? top->findChild<QPushButton*>(QStringLiteral("buttonOk")) : nullptr;
+                if (!ok || switched)
+                    continue;
+                switched = true;
+                QTest::mouseClick(box, Qt::LeftButton);
+                QTest::mouseClick(ok, Qt::LeftButton);
+            }
+        });
+        look.start(10);
+        setup->trigger();
+        ASSERT_TRUE(switched);
     }
 
     QWidget* library = nullptr;
@@ -603,37 +628,49 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
 }
 
 // A synchronisation leaves the session changed only where the user could lose something: a
-// transmit, completed or cancelled, changes nothing in it; a receive with no project open brings
-// what the console holds, as the start-up's does. Changes nobody saved stay asked about, and so
-// does a receive over a saved project, which changes the session against it.
+// transmit, completed or cancelled, changes nothing in it, and the console's answers that repeat
+// what it sent are no change; a fader moved at the console while it runs is one. A receive with
+// no project open brings what the console holds, as the start-up's does, and nothing else: a
+// change of the session's own options stays asked about. Changes nobody saved stay asked about,
+// and so does a receive over a saved project, which changes the session against it.
 TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSomething)
 {
     ASSERT_NE(startHostWindow(), nullptr);
     QAction* saveProject = menuItem(window->menuBar(), QStringLiteral("&Project"), QStringLiteral("&Save Project..."));
     QAction* saveSessionAs = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("Save Session As..."));
     ASSERT_TRUE(saveProject && saveSessionAs);
+    enum class Before { kNothing, kConsoleChange, kOptionChange };
     struct Case
     {
         const char* what;
         bool projectSaved;
         bool sessionSaved;
-        bool changedBefore;
+        Before before;
         bool toConsole;
         bool cancel;
+        bool changeDuring; // a fader moved at the console once half the transfer is done
         bool asks;
     };
     // The session's own file and the saved project come last: nothing in the window takes them
-    // back. A completed transmit (tens of seconds here) is asked nothing about in
-    // HostCommands.SynchronizeFromAndToTheConsoleShowProgressAndTheirResult.
+    // back.
     const Case kCases[] = {
-        {"a receive, no project, nothing changed", false, false, false, false, false, false},
-        {"a receive, no project, a change at the console before", false, false, true, false, false, false},
-        {"a receive cancelled, no project, nothing changed", false, false, false, false, true, false},
-        {"a receive cancelled after a change no project holds", false, false, true, false, true, true},
-        {"a transmit cancelled, nothing changed", false, false, false, true, true, false},
-        {"a transmit cancelled after a change no project holds", false, false, true, true, true, true},
-        {"a receive after a change to a session saved in its own file", false, true, true, false, false, true},
-        {"a receive over a saved project", true, false, false, false, false, true},
+        {"a receive, no project, nothing changed", false, false, Before::kNothing, false, false, false, false},
+        {"a receive, no project, a change at the console before", false, false, Before::kConsoleChange, false, false,
+         false, false},
+        {"a receive, no project, an option changed before", false, false, Before::kOptionChange, false, false, false,
+         true},
+        {"a receive cancelled, no project, nothing changed", false, false, Before::kNothing, false, true, false, false},
+        {"a receive cancelled after a change no project holds", false, false, Before::kConsoleChange, false, true,
+         false, true},
+        {"a transmit, nothing changed", false, false, Before::kNothing, true, false, false, false},
+        {"a transmit with a fader moved at the console in its middle", false, false, Before::kNothing, true, false,
+         true, true},
+        {"a transmit cancelled, nothing changed", false, false, Before::kNothing, true, true, false, false},
+        {"a transmit cancelled after a change no project holds", false, false, Before::kConsoleChange, true, true,
+         false, true},
+        {"a receive after a change to a session saved in its own file", false, true, Before::kConsoleChange, false,
+         false, false, true},
+        {"a receive over a saved project", true, false, Before::kNothing, false, false, false, true},
     };
     int value = 200;
     for (const Case& c : kCases) {
@@ -652,19 +689,38 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
                 << dialogs.shown.join(QLatin1Char('|')).toStdString();
         }
         host->markSessionUnchanged();
-        if (c.changedBefore)
+        if (c.before == Before::kConsoleChange)
             changeTheSessionAtTheConsole(*host, value += 10);
+        if (c.before == Before::kOptionChange) {
+            switchStoreConfirmation(*window);
+            ASSERT_TRUE(host->isEditorModified());
+        }
         ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
         long result = S_OK;
+        bool changedDuring = false;
         {
             // A cancel from the first report of the transfer, which shows its progress.
             ProgressCanceller canceller([&] { host->cancelSynchronization(); });
             if (c.cancel)
                 qApp->installEventFilter(&canceller);
+            QTimer middle;
+            QObject::connect(&middle, &QTimer::timeout, [&] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    auto* progress = qobject_cast<QProgressDialog*>(top);
+                    if (changedDuring || !progress || !progress->isVisible()
+                        || progress->value() < progress->maximum() / 2)
+                        continue;
+                    changedDuring = true;
+                    ASSERT_EQ(host->emulator().setValueAtConsole(kInputFader, 0, 9, value += 10), kStatusOk);
+                }
+            });
+            if (c.changeDuring)
+                middle.start(5);
             ShownDialogs dialogs;
             result = window->synchronizeWithProgress(c.toConsole, false);
         }
         ASSERT_EQ(result != S_OK, c.cancel) << std::hex << result;
+        ASSERT_EQ(changedDuring, c.changeDuring);
         ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
         QCoreApplication::processEvents();
         ShownDialogs asked;

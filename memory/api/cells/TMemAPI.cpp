@@ -308,18 +308,31 @@ int TMemAPI::setValueFromConsole(int element, int param, int channel, int value,
         if (!target)
             return statusCode(kStatusBadIndex);
         const int32_t before = target->getValue(uint32_t(channel), uint32_t(param));
+        bool valueChanged = false;
         if (!raw && element == kEffect && isEffectAlgorithmParam(param)) {
             if (!effectControl(element, param, channel, effect))
                 return kEffectParamUnused;
             mappedEffect = true;
+            // The control's cells: one, or two for a wide value.
+            const auto held = [&] {
+                return std::pair{target->getValue(uint32_t(channel), uint32_t(effect.firstParam)),
+                                 effect.hasSecond ? target->getValue(uint32_t(channel), uint32_t(effect.firstParam + 1))
+                                                  : 0};
+            };
+            const auto heldBefore = held();
             if (m_effects->setValue(channel, effect.control, value, flags) == kEffectResultOk)
                 m_effects->mark(channel, effect.control, flags);
+            valueChanged = held() != heldBefore;
         } else {
             result = statusCode(target->setValue(uint32_t(channel), uint32_t(param), value, flags));
+            valueChanged = target->getValue(uint32_t(channel), uint32_t(param)) != before;
         }
-        // Marked once stored and under the same hold: a save reads under it, so it either holds
-        // the value or runs while the mark goes on and leaves the session changed.
-        markModifiedUnlessConsoleState(element);
+        // Only a report that changed a value changes the session: the console's answers that
+        // repeat what the editor holds (a transmit's, a confirmation's) are none. Marked once
+        // stored and under the same hold: a save reads under it, so it either holds the value or
+        // runs while the mark goes on and leaves the session changed.
+        if (valueChanged)
+            markModifiedUnlessConsoleState(element);
 
         // The same window key pressed twice on the console acts twice.
         const bool changed = result == 0 || (result == statusCode(kStatusUnchanged) && element == kHlvxWindow);

@@ -749,7 +749,7 @@ private:
     int m_unsentSessionParts = 0;
     // The opened session's unsent libraries are empty ones.
     bool m_unsentLibrariesEmpty = false;
-    TSessionOptions m_options{[this] { setModified(true); }};
+    TSessionOptions m_options{[this] { markOwnStateChanged(); }};
     TEditorUIState m_uiState{*this};
     // The session commands' window work, run once their own events are through (GUI thread).
     TDeferredCalls m_deferredCalls{this};

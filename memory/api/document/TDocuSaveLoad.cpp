@@ -76,7 +76,18 @@ TDocuSaveLoad::~TDocuSaveLoad() = default;
 
 bool TDocuSaveLoad::isModified() const { return flag(kModified); }
 bool TDocuSaveLoad::hasFileName() const { return flag(kHasFileName); }
-void TDocuSaveLoad::setModified(bool on) { setFlag(kModified, on); }
+void TDocuSaveLoad::setModified(bool on) { setFlag(on ? kModified : kModified | kOwnStateChanged, on); }
+void TDocuSaveLoad::markOwnStateChanged() { setFlag(kModified | kOwnStateChanged, true); }
+
+bool TDocuSaveLoad::clearContentMark()
+{
+    uint32_t now = m_flags.load(std::memory_order_acquire);
+    while ((now & kOwnStateChanged) == 0
+           && !m_flags.compare_exchange_weak(now, now & ~kModified, std::memory_order_acq_rel,
+                                             std::memory_order_acquire)) {
+    }
+    return (now & kOwnStateChanged) == 0;
+}
 void TDocuSaveLoad::setHasFileName(bool on) { setFlag(kHasFileName, on); }
 
 void TDocuSaveLoad::setFlag(uint32_t flag, bool on)
@@ -86,8 +97,9 @@ void TDocuSaveLoad::setFlag(uint32_t flag, bool on)
     // runs, the first change is noted as overtaking it.
     if (on) {
         uint32_t wanted = flag;
-        if (flag == kModified && (m_flags.load(std::memory_order_acquire) & kSaving) != 0)
-            wanted |= kChangedWhileSaving;
+        if ((flag & kModified) != 0 && (m_flags.load(std::memory_order_acquire) & kSaving) != 0)
+            wanted |= (flag & kOwnStateChanged) != 0 ? kChangedWhileSaving | kOwnChangedWhileSaving
+                                                     : kChangedWhileSaving;
         if ((m_flags.load(std::memory_order_acquire) & wanted) != wanted)
             m_flags.fetch_or(wanted, std::memory_order_acq_rel);
     } else {
@@ -103,7 +115,8 @@ TDocuSaveLoad::SavingScope::SavingScope(TDocuSaveLoad& document) : m_document(do
     uint32_t now = flags.load(std::memory_order_acquire);
     uint32_t next = 0;
     do {
-        next = (now & kSaving) == 0 ? (now & ~kChangedWhileSaving) + kSavingOne : now + kSavingOne;
+        next = (now & kSaving) == 0 ? (now & ~(kChangedWhileSaving | kOwnChangedWhileSaving)) + kSavingOne
+                                    : now + kSavingOne;
     } while (!flags.compare_exchange_weak(now, next, std::memory_order_acq_rel, std::memory_order_acquire));
 }
 
@@ -122,11 +135,14 @@ bool TDocuSaveLoad::SavingScope::finish(bool written)
     do {
         next = now - kSavingOne;
         if ((next & kSaving) == 0)
-            next &= ~kChangedWhileSaving;
+            next &= ~(kChangedWhileSaving | kOwnChangedWhileSaving);
         if ((now & kChangedWhileSaving) != 0)
             next |= kModified;
         else if (written)
             next &= ~kModified;
+        // The own state written stays marked only where a change of it overtook the save.
+        if (written && (now & kOwnChangedWhileSaving) == 0)
+            next &= ~kOwnStateChanged;
     } while (!flags.compare_exchange_weak(now, next, std::memory_order_acq_rel, std::memory_order_acquire));
     return (next & kModified) == 0;
 }

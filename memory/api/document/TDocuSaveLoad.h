@@ -95,8 +95,17 @@ public:
 
     QString fileName() const;
     QString selectedFilter() const;
+    // Off: the document counts as unmodified, its own state too.
     void setModified(bool on);
     void setHasFileName(bool on);
+    // A change of the document's own state, which its source does not hold (the session's
+    // options, which no console holds): it marks the document modified, and a content replaced
+    // from the source leaves that mark.
+    void markOwnStateChanged();
+    // The document's content was replaced whole by its source's (the session by the console's
+    // memories): it counts as unmodified unless its own state changed since it was last saved,
+    // opened or let go. Whether it counts as unmodified now.
+    bool clearContentMark();
 
     // A save as it runs: opened before the document is written, it notes every change that
     // reaches the document from then on (from any thread); finish says whether the bytes are on
@@ -141,8 +150,12 @@ protected:
 private:
     static constexpr uint32_t kModified = 1;
     static constexpr uint32_t kHasFileName = 2;
+    // Part of the modification is of the document's own state (markOwnStateChanged).
+    static constexpr uint32_t kOwnStateChanged = 4;
     // A change reached the document since the first running save began.
     static constexpr uint32_t kChangedWhileSaving = 8;
+    // A change of its own state did.
+    static constexpr uint32_t kOwnChangedWhileSaving = 16;
     // The count of running saves (SavingScope) above the flags.
     static constexpr uint32_t kSavingOne = 0x100;
     static constexpr uint32_t kSaving = ~uint32_t(0xFF);

@@ -490,6 +490,48 @@ TEST_F(DocumentDialogs, AChangeDuringEitherOfTwoSavesKeepsTheDocumentModified)
     }
 }
 
+// A content replaced from its source (the session by the console's memories) clears only the
+// mark of what it replaced: a change of the document's own state stays until a save writes it or
+// the changes are let go; one that overtakes the save stays too.
+TEST_F(DocumentDialogs, AReplacedContentClearsOnlyTheMarkOfWhatItReplaced)
+{
+    struct Case
+    {
+        const char* what;
+        bool contentChanged;
+        bool ownChanged;
+        int between; // 0: nothing; 1: a save; 2: a save overtaken by an own change; 3: the changes let go
+        bool modifiedAfter;
+    };
+    const Case cases[] = {
+        {"nothing changed", false, false, 0, false},
+        {"the content changed", true, false, 0, false},
+        {"the own state changed", false, true, 0, true},
+        {"both changed", true, true, 0, true},
+        {"the own state changed, then saved", false, true, 1, false},
+        {"the own state changed again while it was saved", false, true, 2, true},
+        {"the own state changed, then let go", false, true, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.setModified(false);
+        if (c.contentChanged)
+            doc.setModified(true);
+        if (c.ownChanged)
+            doc.markOwnStateChanged();
+        if (c.between == 1 || c.between == 2) {
+            TDocuSaveLoad::SavingScope saving(doc);
+            if (c.between == 2)
+                std::thread([&] { doc.markOwnStateChanged(); }).join();
+            saving.finish(true);
+        } else if (c.between == 3) {
+            doc.discardChanges();
+        }
+        EXPECT_EQ(doc.clearContentMark(), !c.modifiedAfter);
+        EXPECT_EQ(doc.isModified(), c.modifiedAfter);
+    }
+}
+
 TEST_F(DocumentDialogs, CaptionsCarryTheCaptionKind)
 {
     EXPECT_EQ(doc.dialogCaption(nullptr, 0), QStringLiteral("KR7310"));
