@@ -149,13 +149,11 @@ HRESULT CompIPersistStream::Load(IStream* stream)
         return E_FAIL;
     const HRESULT result = readDocument(stream);
     // After every load, whatever it brought: offline or without the console the sampling
-    // rate follows the console setup now in memory. The rate is derived, not an edit: a
-    // project just loaded stays as unmodified as a freshly opened file, a refused one keeps
-    // the flag it had.
-    const bool modified = api->isModified();
+    // rate follows the console setup now in memory. The rate is derived, not an edit, and
+    // marks nothing: a project just loaded stays as unmodified as a freshly opened file, a
+    // refused one keeps the flag it had, and a change that arrives meanwhile (the console's, on
+    // the MIDI thread) keeps the mark it set. Only a save clears the mark.
     api->applySyncMode();
-    if (!modified)
-        api->setModified(false);
     return result;
 }
 

@@ -1,8 +1,10 @@
 #include "PluginTestSupport.h"
 
+#include "memory/api/binding/IObserverRegistry.h"
 #include "memory/api/cells/ApiCells.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/LibraryKind.h"
 #include "memory/model/ParamNameRegistry.h"
@@ -12,6 +14,8 @@
 #include "plugin/PluginIds.h"
 #include "tests/support/SessionTestSupport.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
 
@@ -22,6 +26,7 @@
 #include <functional>
 #include <ostream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -308,6 +313,60 @@ TEST_F(ProjectStream, AConsoleValueThatWaitsForASaveLeavesTheSessionChanged)
     }
     console.join();
     EXPECT_EQ(persist->IsDirty(), S_OK) << "the value came after the save read the session";
+}
+
+// Runs its work once, on the thread that notifies the running sampling rate: a change that
+// arrives while a project opens, at the moment the rate follows the project's setup.
+class RateFollowUpWatch final : public IObserverRegistry
+{
+public:
+    explicit RateFollowUpWatch(std::function<void()> work) : m_work(std::move(work)) {}
+    bool hasObserver(UInt32 key) const override { return key == kRateKey; }
+    void notifyObserver(UInt32 key, const UINT8*) override
+    {
+        if (key == kRateKey && m_work)
+            std::exchange(m_work, nullptr)();
+    }
+    void clear() override {}
+
+private:
+    static constexpr UInt32 kRateKey = makeMemAddress(kBackupCurrentFs, CurrentFsParam::kCurrentFs, 0);
+    std::function<void()> m_work;
+};
+
+// Opening a project clears the mark as a save does: only where nothing changed meanwhile. A
+// console value that comes in while the rate follows the setup, after the project was read (or
+// refused: the open of a stream cut short still ends with the follow-up), leaves the session
+// changed.
+TEST_F(ProjectStream, AConsoleValueThatArrivesWhileAProjectOpensLeavesTheSessionChanged)
+{
+    TMemAPI& api = *editor.api();
+    // Offline the rate follows the setup; the held one differs from it, so the follow-up writes.
+    api.setOnline(false);
+    api.setValue(kSetupDIOParam, DIOParam::kDIOWcMaster, 0, CurrentFsParam::k88k2, TMemAPIBasic::allCellFlags(), 0);
+    api.setValueFromConsole(kBackupCurrentFs, CurrentFsParam::kCurrentFs, ~0, CurrentFsParam::k44k1, 0);
+    // The change worker runs, as in the program: a written cell is notified on the writing thread.
+    QElapsedTimer started;
+    started.start();
+    while (!api.changeDispatcher() && started.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_NE(api.changeDispatcher(), nullptr);
+    save(persist, TRUE);
+    ASSERT_EQ(persist->IsDirty(), E_FAIL);
+    bool arrived = false;
+    api.setObserverRegistry(std::make_unique<RateFollowUpWatch>([&] {
+        arrived = true;
+        std::thread([&] { api.setValueFromConsole(kInputFader, 0, ~6, 555, TMemAPIBasic::allCellFlags()); }).join();
+    }));
+    EXPECT_TRUE(FAILED(load(persist, Bytes{0, 0, 1})));
+    ASSERT_TRUE(arrived) << "the follow-up wrote no rate";
+    EXPECT_EQ(api.getValue(kBackupCurrentFs, CurrentFsParam::kCurrentFs, 0), CurrentFsParam::k88k2);
+    EXPECT_EQ(persist->IsDirty(), S_OK) << "the console's value came while the project opened";
+    // Nothing arriving: the flag stays as it was.
+    save(persist, TRUE);
+    api.setValueFromConsole(kBackupCurrentFs, CurrentFsParam::kCurrentFs, ~0, CurrentFsParam::k44k1, 0);
+    EXPECT_TRUE(FAILED(load(persist, Bytes{0, 0, 1})));
+    EXPECT_EQ(persist->IsDirty(), E_FAIL);
 }
 
 TEST_F(ProjectStream, SavingStoresThePortChoiceWithoutMarkingTheSessionModified)
