@@ -530,7 +530,8 @@ long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar
     // nothing in the session but what the console changes at its surface meanwhile, which the
     // editor marks itself; a completed receive with no project open left the mark to the editor,
     // which keeps it for a session in a file of its own and for changed options; an unfinished
-    // one leaves it as it was; a receive over a project changes the session against that project.
+    // one leaves it as it was; a receive over a project changes the session against that project
+    // where it brings what the project does not hold.
     if (followsConsole && result != S_OK && !changedBefore)
         m_host.markSessionUnchanged();
     if (result != S_OK && !cancelled) {

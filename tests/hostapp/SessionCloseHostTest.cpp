@@ -9,7 +9,10 @@
 
 #include "emulator/CConsoleEmulator.h"
 #include "hostapp/CHostWindow.h"
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/ModelStatus.h"
 
 
 #include <QAbstractButton>
@@ -21,6 +24,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
@@ -632,14 +636,15 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
 // what it sent are no change; a fader moved at the console while it runs is one. A receive with
 // no project open brings what the console holds, as the start-up's does, and nothing else: a
 // change of the session's own options stays asked about. Changes nobody saved stay asked about,
-// and so does a receive over a saved project, which changes the session against it.
+// and so does a receive over a saved project that brings what the project does not hold.
 TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSomething)
 {
     ASSERT_NE(startHostWindow(), nullptr);
     QAction* saveProject = menuItem(window->menuBar(), QStringLiteral("&Project"), QStringLiteral("&Save Project..."));
     QAction* saveSessionAs = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("Save Session As..."));
     ASSERT_TRUE(saveProject && saveSessionAs);
-    enum class Before { kNothing, kConsoleChange, kOptionChange };
+    // kUnheardChange: a value the console holds otherwise, which it did not report.
+    enum class Before { kNothing, kConsoleChange, kOptionChange, kUnheardChange };
     struct Case
     {
         const char* what;
@@ -650,6 +655,7 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
         bool cancel;
         bool changeDuring; // a fader moved at the console once half the transfer is done
         bool asks;
+        bool page = false; // the page's Re-Synchronize..., for the current memory, not the host's
     };
     // The session's own file and the saved project come last: nothing in the window takes them
     // back.
@@ -668,9 +674,17 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
         {"a transmit cancelled, nothing changed", false, false, Before::kNothing, true, true, false, false},
         {"a transmit cancelled after a change no project holds", false, false, Before::kConsoleChange, true, true,
          false, true},
+        {"the page's transmit, nothing changed", false, false, Before::kNothing, true, false, false, false, true},
+        {"the page's receive, nothing the console holds otherwise", false, false, Before::kNothing, false, false,
+         false, false, true},
+        {"the page's receive of a value the console holds otherwise", false, false, Before::kUnheardChange, false,
+         false, false, true, true},
         {"a receive after a change to a session saved in its own file", false, true, Before::kConsoleChange, false,
          false, false, true},
-        {"a receive over a saved project", true, false, Before::kNothing, false, false, false, true},
+        {"a receive over a saved project the console holds as saved", true, false, Before::kNothing, false, false,
+         false, false},
+        {"a receive over that project of a value the console holds otherwise", false, false, Before::kUnheardChange,
+         false, false, false, true},
     };
     int value = 200;
     for (const Case& c : kCases) {
@@ -691,6 +705,11 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
         host->markSessionUnchanged();
         if (c.before == Before::kConsoleChange)
             changeTheSessionAtTheConsole(*host, value += 10);
+        if (c.before == Before::kUnheardChange) {
+            host->emulator().withMemory([&](CMixerMemory& memory) {
+                memory.element(kInputFader)->setValueCore(11, 0, value += 10, kFlagsAll);
+            });
+        }
         if (c.before == Before::kOptionChange) {
             switchStoreConfirmation(*window);
             ASSERT_TRUE(host->isEditorModified());
@@ -717,7 +736,19 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
             if (c.changeDuring)
                 middle.start(5);
             ShownDialogs dialogs;
-            result = window->synchronizeWithProgress(c.toConsole, false);
+            if (c.page) {
+                QAction* resync =
+                    menuItem(window->menuBar(), QStringLiteral("&Synchronization"), QStringLiteral("Re-Synchronize..."));
+                ASSERT_NE(resync, nullptr);
+                // The menu sets its items' states as it shows.
+                emit qobject_cast<QMenu*>(resync->parent())->aboutToShow();
+                dialogs.directions = {c.toConsole ? QStringLiteral("PC -> Console") : QStringLiteral("Console -> PC")};
+                dialogs.allLibraries = false;
+                resync->trigger();
+                EXPECT_TRUE(dialogs.boxes().isEmpty()) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+            } else {
+                result = window->synchronizeWithProgress(c.toConsole, false);
+            }
         }
         ASSERT_EQ(result != S_OK, c.cancel) << std::hex << result;
         ASSERT_EQ(changedDuring, c.changeDuring);

@@ -1,5 +1,7 @@
 #include "memory/api/link/TBulkDescriptor.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t kChannelKindStride = 128;
@@ -58,4 +60,19 @@ uint16_t TBulkDescriptor::subIndex(int item) const
     if (range && range->base >= kCurrentItem)
         return static_cast<uint16_t>(item - range->base);
     return static_cast<uint16_t>(item);
+}
+
+std::vector<uint8_t> TBulkDescriptor::heldImage(int item)
+{
+    const bool current = !isLibraryItem(item);
+    const uint16_t index = accessorIndex(item);
+    const uint32_t size = accessor->dataSize(current, index);
+    if (size == 0)
+        return {};
+    std::vector<uint8_t> image(std::max(size, accessor->largestItem()));
+    uint32_t length = uint32_t(image.size());
+    if (accessor->getData(current, index, subIndex(item), image.data(), length, true) != 0)
+        return {};
+    image.resize(length);
+    return image;
 }

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <vector>
 
 // Range flags.
 inline constexpr int32_t kRangeInConsoleFile = 2;
@@ -78,6 +79,9 @@ public:
     uint16_t accessorIndex(int item) const;
     uint16_t subIndex(int item) const;
     bool isLibraryType() const { return libraryCode != kNoLibraryCode; }
+    // The item as the editor would send it, read through the accessor; empty when it holds none.
+    // Under the API mutex.
+    std::vector<uint8_t> heldImage(int item);
 
     uint32_t id;
     uint8_t libraryCode;

@@ -324,14 +324,27 @@ void TMemAPI::receiveOrderTable(const NS_Sysex::OrderTable& table)
     // An answer older than the editor's last change of the table is dropped and asked again.
     const bool outdated = tableAnswerOutdated(table.table);
     bool taken = false;
+    bool changed = false;
     if (table.table == NS_Sysex::kOrderTableScene && m_scene) {
         taken = raw.size() == m_scene->orderTableSize();
-        if (taken && !outdated)
+        if (taken && !outdated) {
+            std::vector<uint8_t> held(raw.size());
+            m_scene->getOrderTable(held.data());
             m_scene->setOrderTable(raw.data());
+            std::vector<uint8_t> now(raw.size());
+            m_scene->getOrderTable(now.data());
+            changed = now != held;
+        }
     } else if (table.table == NS_Sysex::kOrderTableAutomix && m_automix) {
         taken = raw.size() == m_automix->orderTableSize();
-        if (taken && !outdated)
+        if (taken && !outdated) {
+            std::vector<uint8_t> held(raw.size());
+            m_automix->getOrderTable(held.data());
             m_automix->setOrderTable(raw.data());
+            std::vector<uint8_t> now(raw.size());
+            m_automix->getOrderTable(now.data());
+            changed = now != held;
+        }
     }
     // A table that could not be taken is a failed request, not an answer: the document and the
     // widgets stay as they were.
@@ -340,7 +353,9 @@ void TMemAPI::receiveOrderTable(const NS_Sysex::OrderTable& table)
     noteConsoleOrderTable(table.table);
     if (!taken || outdated)
         return;
-    setModified(true);
+    // A table that repeats the editor's is no change of the session.
+    if (changed)
+        setModified(true);
     repaintAll(nullptr);
 }
 
@@ -404,6 +419,11 @@ void TMemAPI::storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const
     }
     const bool current = !type.isLibraryItem(item);
     const uint16_t index = type.accessorIndex(item);
+    // Only an item that brings what the editor did not hold changes the session: a transmit's
+    // and a receive's answers that repeat it do not. The undo buffer is the console's own
+    // bookkeeping, which a transmit moves.
+    const bool marks = item != kUndoItem;
+    const std::vector<uint8_t> held = marks ? type.heldImage(item) : std::vector<uint8_t>{};
     int status = kTransferOk;
     // The cells a current item changes here, as the console holds them.
     const auto before = current ? watchedValues() : std::vector<std::pair<std::tuple<int, int, int>, int32_t>>{};
@@ -436,6 +456,8 @@ void TMemAPI::storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const
         }
         carriedCells = std::move(carried.cells);
     }
+    if (marks && status == kTransferOk && type.heldImage(item) != held)
+        setModified(true);
     // An item its target refused was not transferred: the request fails with the target's status.
     completeResponseWaiter(TParamChangeResponeHandler::kWaitBulkItem, type.letter, wireItem, 0, status);
     if (current)

@@ -148,6 +148,53 @@ TEST_F(DecoderLink, RequestsForOneCellAndForARowAreAnsweredAndStored)
         EXPECT_EQ(api->getValue(kInputFader, 0, c), 100 + c) << c;
 }
 
+// The console's answers that repeat what the editor holds (a transmit's, a confirmation's) are no
+// change of the session; an answer or a report that brings another value is one.
+TEST_F(DecoderLink, OnlyAConsoleValueThatDiffersFromTheHeldOneMarksTheSession)
+{
+    struct Case
+    {
+        const char* what;
+        int console; // the console's fader of input 3 before the request
+        bool marks;
+    };
+    const Case kCases[] = {
+        {"an answer with the value held", 0, false},
+        {"an answer with another value", 321, true},
+        {"an answer with that value again", 321, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        console().withMemory([&](CMixerMemory& memory) {
+            memory.element(kInputFader)->setValueCore(3, 0, c.console, kFlagsAll);
+        });
+        api->setModified(false);
+        ASSERT_EQ(requestCells(kInputFader, 0, 3), kTransferOk);
+        ASSERT_EQ(api->getValue(kInputFader, 0, 3), c.console);
+        EXPECT_EQ(api->isModified(), c.marks);
+    }
+    // An item: a plug-in card's data, new, then the same again.
+    for (const bool fresh : {true, false}) {
+        SCOPED_TRACE(fresh ? "an item the editor did not hold" : "the same item again");
+        console().setBulkItem('N', 1, pattern(700, 5));
+        api->setModified(false);
+        ASSERT_EQ(requestItem('N', 1), kTransferOk);
+        EXPECT_EQ(api->isModified(), fresh);
+    }
+    // A fader moved at the console's surface, and the same value reported again.
+    for (const bool moved : {true, false}) {
+        SCOPED_TRACE(moved ? "a fader moved at the console" : "the same value reported again");
+        api->setModified(false);
+        if (moved)
+            ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 4, 222), kStatusOk);
+        else
+            api->setValueFromConsole(kInputFader, 0, ~4, 222, TMemAPIBasic::allFlagsButTransmit());
+        ASSERT_TRUE(services->waitForIdle(10s));
+        ASSERT_TRUE(waitFor([&] { return api->getValue(kInputFader, 0, 4) == 222; }));
+        EXPECT_EQ(api->isModified(), moved);
+    }
+}
+
 TEST_F(DecoderLink, BulkItemsArriveInBlocksAndAreApplied)
 {
     const Bytes card = pattern(2 * 3072 + 700, 3);

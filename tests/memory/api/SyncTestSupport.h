@@ -62,18 +62,7 @@ private:
 inline std::vector<uint8_t> editorItem(TMemAPI& api, char letter, int item)
 {
     std::lock_guard lock(api);
-    TBulkDescriptor& type = api.bulkDescriptors(false).at(letter);
-    const bool current = !type.isLibraryItem(item);
-    const uint16_t index = type.accessorIndex(item);
-    const uint32_t size = type.accessor->dataSize(current, index);
-    if (size == 0)
-        return {};
-    std::vector<uint8_t> image(std::max(size, type.accessor->largestItem()));
-    uint32_t length = uint32_t(image.size());
-    if (type.accessor->getData(current, index, type.subIndex(item), image.data(), length, true) != 0)
-        return {};
-    image.resize(length);
-    return image;
+    return api.bulkDescriptors(false).at(letter).heldImage(item);
 }
 
 // The cells a whole synchronisation carries, in the editor's memory image.
