@@ -171,6 +171,16 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterRequest& request)
     // A cell the element does not have gets no answer, as from the console.
     if (params.end > element->paramCount() || channels.end > element->channelCount())
         return true;
+    for (const EditedCell& moving : m_movingCells) {
+        if (moving.element != element->index() || moving.param < params.first || moving.param >= params.end ||
+            moving.channel < channels.first || moving.channel >= channels.end)
+            continue;
+        CElement* cell = m_memory.element(moving.element);
+        const int32_t before = cell->getValue(moving.channel, moving.param);
+        cell->setValue(moving.channel, moving.param, before + 1, kFlagsAll);
+        if (cell->getValue(moving.channel, moving.param) == before)
+            cell->setValue(moving.channel, moving.param, 0, kFlagsAll);
+    }
     std::vector<int32_t> values;
     values.reserve((params.end - params.first) * (channels.end - channels.first));
     for (uint32_t p = params.first; p < params.end; ++p) {
@@ -476,6 +486,12 @@ ModelStatus CConsoleEmulator::setValueAtConsole(uint32_t element, uint32_t param
     clearMarks();
     wakeDriver();
     return status;
+}
+
+void CConsoleEmulator::moveOnEveryRequest(uint32_t element, uint32_t param, uint32_t channel)
+{
+    std::lock_guard lock(m_lock);
+    m_movingCells.push_back(EditedCell{element, param, channel});
 }
 
 int CConsoleEmulator::parameterRequestCount() const

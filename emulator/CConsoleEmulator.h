@@ -196,6 +196,10 @@ public:
     // parameterRequestCount counts), as (element, parameter, channel); a row has 127 for the rest.
     // Only the last kReceivedValuesKept are kept: the older ones of them are left out.
     std::vector<std::tuple<int, int, int>> parameterRequestsSince(int first) const;
+    // A cell that moves on its own while the console runs (a recording's timer, an automix
+    // sequencer's sizes): every request that covers it finds it one step on (back to 0 past its
+    // top). Cells are added, never removed.
+    void moveOnEveryRequest(uint32_t element, uint32_t param, uint32_t channel);
     int ignoredCount() const;
 
 private:
@@ -293,6 +297,7 @@ private:
     std::map<char, int> m_bulkRequests; // bulk requests taken, by type letter
     int m_parameterRequests = 0;
     std::deque<std::tuple<int, int, int>> m_requestedCells; // the last kReceivedValuesKept addresses
+    std::vector<EditedCell> m_movingCells;                   // moveOnEveryRequest's cells
     std::map<int, std::vector<uint8_t>> m_orderTables;               // answers set by a test
     std::map<std::tuple<int, int, int, int>, Stream> m_meterStreams; // by group, point, first, count
     std::map<std::tuple<int, int, int>, std::pair<uint8_t, uint8_t>> m_meterLevels;

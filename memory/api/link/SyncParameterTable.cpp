@@ -1,5 +1,6 @@
 #include "memory/api/link/SyncParameterTable.h"
 
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 
 // A table keeps one row per line.
@@ -8,6 +9,11 @@
 namespace {
 
 constexpr int16_t kAll = kAllCells;
+// The automix sequencer's status, current and free sizes move while it records; its total
+// size, which the capacity check needs, does not.
+constexpr uint32_t kAutomixMoving =
+    (1u << AutomixInfoParam::kAutomixSeqStatus) | (1u << AutomixInfoParam::kAutomixCurrentSize) |
+    (1u << AutomixInfoParam::kAutomixFreeSize);
 
 } // namespace
 
@@ -18,9 +24,9 @@ const std::array<TSyncTableEntry, kPrologueEntryCount> kPrologueTable = {{
     {kBackupMemoryScene, 3, 0},          // kMemSceneUndoStatus
     {kBackupMemoryScene, 4, 0},          // kMemSceneUndoKind
     {kBackupMemoryScene, 5, 0},          // kMemSceneUndoNum
-    {kBackupEffect, 2, kAll},            // kEffectPlayFlag
-    {kBackupEffect, 3, kAll},            // kEffectRecFlag
-    {kBackupEffect, 4, kAll},            // kEffectRecTimer
+    {kBackupEffect, 2, kAll, kMovesAlone},   // kEffectPlayFlag
+    {kBackupEffect, 3, kAll, kMovesAlone},   // kEffectRecFlag
+    {kBackupEffect, 4, kAll, kMovesAlone},   // kEffectRecTimer
     {kBackupEffect, 6, kAll},            // kEffectGRSelect
     {kBackupEffect, 0, kAll},            // kEffectMidiClkFlag
     {kBackupEffect, 10, kAll},           // kEffectMeterPos
@@ -60,7 +66,7 @@ const std::array<TSyncTableEntry, kPrologueEntryCount> kPrologueTable = {{
     {kMatrixAutoStatus, 0, kAll},        // kAutoStatus (no channels on this console)
     {kStereoAutoStatus, 0, kAll},        // kAutoStatus
     {kRemoteAutoStatus, 0, kAll},        // kRemoteAutoStatus1
-    {kAutomixInfo, kAll, 0},             // every parameter
+    {kAutomixInfo, kAll, 0, kAutomixMoving}, // every parameter
     {kInGrpMasterAutoStatus, 0, kAll},   // kAutoStatus
     {kOutGrpMasterAutoStatus, 0, kAll},  // kAutoStatus
 }};
@@ -94,3 +100,19 @@ const std::array<TSyncTableEntry, kEpilogueEntryCount> kEpilogueTable = {{
     {kBackupMemoryScene, 1, 0},          // kMemSceneLast
     {kBackupMemoryScene, 2, 0},          // kMemSceneEditFlag
 }};
+
+// clang-format on
+
+bool answersAgree(const TSyncTableEntry& entry, const std::vector<int32_t>& first, const std::vector<int32_t>& second)
+{
+    if (first.size() != second.size())
+        return false;
+    if (entry.moving == kMovesAlone)
+        return true;
+    for (size_t i = 0; i < first.size(); ++i) {
+        const bool moving = i < 32 && (entry.moving >> i) & 1u;
+        if (!moving && first[i] != second[i])
+            return false;
+    }
+    return true;
+}

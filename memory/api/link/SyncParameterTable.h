@@ -5,18 +5,27 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // Element index; parameter (kAllCells: every parameter of the element); channel (kAllCells:
 // every channel). An entry addresses one cell, a run of parameters of one channel or one
-// parameter over a run of channels.
+// parameter over a run of channels. `moving` marks the values of its answer, in the order they
+// come, that the console changes on its own while it runs (a freeze's recording timer, the
+// automix sequencer's sizes while it records): bit i for the i-th value, kMovesAlone for all.
+// Two answers need not agree there; the last one is taken.
 struct TSyncTableEntry
 {
     int16_t element;
     int16_t param;
     int16_t channel;
+    uint32_t moving = 0;
 };
 
 inline constexpr int16_t kAllCells = -1;
+inline constexpr uint32_t kMovesAlone = ~uint32_t(0);
+
+// Whether two answers for an entry agree in every value the console does not move on its own.
+bool answersAgree(const TSyncTableEntry& entry, const std::vector<int32_t>& first, const std::vector<int32_t>& second);
 
 inline constexpr std::size_t kPrologueEntryCount = 50;
 inline constexpr std::size_t kEpilogueEntryCount = 27;

@@ -163,6 +163,9 @@ int TMemAPI::askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table
         std::optional<std::vector<int32_t>> last;
         if (answered)
             last = (*firstAnswers)[i];
+        // Values the console moves on its own agree with nothing: their one answer is taken.
+        if (answered && table[i].moving == kMovesAlone)
+            continue;
         bool agreed = false;
         for (int asked = 0; asked < kAnswersAsked && !agreed; ++asked) {
             answers.clear();
@@ -171,7 +174,7 @@ int TMemAPI::askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table
             // An entry that is not asked, or a transfer told to stop, gives nothing to compare.
             if (answers.empty())
                 break;
-            agreed = last == answers.front();
+            agreed = last && answersAgree(table[i], *last, answers.front());
             last = std::move(answers.front());
         }
         if (!agreed && !answers.empty())

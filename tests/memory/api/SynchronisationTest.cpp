@@ -1033,7 +1033,8 @@ TEST_F(Synchronisation, ATransmitWhoseSoloReportIsLostOrDamagedEndsWithBothEndsE
 // The tables at either end of a transfer are parameter messages, which carry no checksum. One
 // value byte damaged in one of the console's messages of a table, in a receive and in a transmit:
 // the transfer either ends with every cell it carries and every cell of the tables equal at both
-// ends, or fails. The trials go message by message through each table.
+// ends, or fails. The trials go message by message through each table; the values the console
+// moves on its own are taken as they come, and a damaged one looks the same.
 TEST_F(Synchronisation, ADamagedTableAnswerNeverEndsInASuccessWithACellApart)
 {
     struct Table
@@ -1041,14 +1042,17 @@ TEST_F(Synchronisation, ADamagedTableAnswerNeverEndsInASuccessWithACellApart)
         const char* what;
         bool receive;
         const char* label;
+        std::span<const TSyncTableEntry> entries;
         int messages; // the console's messages of the table, each damaged in one trial
     };
+    const std::span<const TSyncTableEntry> prologue(kPrologueTable);
+    const std::span<const TSyncTableEntry> epilogue(kEpilogueTable);
     // A transmit's epilogue also brings the reports of the rules its sends set off.
     const Table kTables[] = {
-        {"a receive's prologue", true, "Configuring console: Prologue", int(kPrologueEntryCount)},
-        {"a receive's epilogue", true, "Configuring console: Epilogue", int(kEpilogueEntryCount)},
-        {"a transmit's prologue", false, "Configuring console: Prologue", int(kPrologueEntryCount)},
-        {"a transmit's epilogue", false, "Configuring console: Epilogue", int(kEpilogueEntryCount) + 8},
+        {"a receive's prologue", true, "Configuring console: Prologue", prologue, int(kPrologueEntryCount)},
+        {"a receive's epilogue", true, "Configuring console: Epilogue", epilogue, int(kEpilogueEntryCount)},
+        {"a transmit's prologue", false, "Configuring console: Prologue", prologue, int(kPrologueEntryCount)},
+        {"a transmit's epilogue", false, "Configuring console: Epilogue", epilogue, int(kEpilogueEntryCount) + 8},
     };
     // Every cell of the two tables that differs between the editor and the console, beside the
     // carried ones.
@@ -1086,6 +1090,8 @@ TEST_F(Synchronisation, ADamagedTableAnswerNeverEndsInASuccessWithACellApart)
     for (const Table& t : kTables) {
         SCOPED_TRACE(t.what);
         for (int message = 0; message < t.messages; ++message) {
+            if (size_t(message) < t.entries.size() && t.entries[size_t(message)].moving == kMovesAlone)
+                continue;
             SCOPED_TRACE(message);
             std::atomic<bool> armed{false};
             progress.onUpdate = [&](int, int, const QString& label) {
@@ -1141,9 +1147,12 @@ TEST_F(Synchronisation, ATableWhoseAnswersNeverAgreeFailsAsValuesThatKeptChangin
             requests = console().parameterRequestCount() - firstRequest;
     };
     ASSERT_EQ(receive(), kTransferOk);
+    // Entries whose values all move on their own are asked once.
+    const int askedOnce = int(std::count_if(kPrologueTable.begin(), kPrologueTable.end(),
+                                            [](const TSyncTableEntry& e) { return e.moving == kMovesAlone; }));
     ASSERT_GT(requests, 0);
-    ASSERT_EQ(requests % 2, 0);
-    const int asked = requests / 2;
+    ASSERT_EQ((requests + askedOnce) % 2, 0);
+    const int asked = (requests + askedOnce) / 2;
     std::atomic<bool> armed{false};
     progress.onUpdate = [&](int, int, const QString& label) {
         if (label != prologue || armed.exchange(true))
@@ -1152,7 +1161,7 @@ TEST_F(Synchronisation, ATableWhoseAnswersNeverAgreeFailsAsValuesThatKeptChangin
         const auto damaged = [&] { console().corruptNext(1, -2, 1); };
         whole(asked - 1);
         damaged();
-        whole(asked - 1);
+        whole(asked - 1 - askedOnce);
         for (int again = 0; again < 2; ++again) {
             whole(1);
             damaged();
@@ -1163,6 +1172,21 @@ TEST_F(Synchronisation, ATableWhoseAnswersNeverAgreeFailsAsValuesThatKeptChangin
     EXPECT_EQ(failedStep, prologue);
     progress.onUpdate = nullptr;
     ASSERT_EQ(receive(), kTransferOk);
+}
+
+// Some cells of the start table change on their own while the console runs (a freeze's
+// recording timer and flags, the automix sequencer's sizes and status while it records): their
+// answers never agree, and a transfer takes the last one rather than failing as values that
+// kept changing.
+TEST_F(Synchronisation, CellsTheConsoleMovesOnItsOwnDoNotKeepATransferFromEnding)
+{
+    console().moveOnEveryRequest(kBackupEffect, BackupEffectParam::kEffectRecTimer, 0);
+    console().moveOnEveryRequest(kBackupEffect, BackupEffectParam::kEffectPlayFlag, 1);
+    console().moveOnEveryRequest(kBackupEffect, BackupEffectParam::kEffectRecFlag, 1);
+    console().moveOnEveryRequest(kAutomixInfo, AutomixInfoParam::kAutomixCurrentSize, 0);
+    console().moveOnEveryRequest(kAutomixInfo, AutomixInfoParam::kAutomixFreeSize, 0);
+    EXPECT_EQ(receive(), kTransferOk);
+    EXPECT_EQ(transmit(), kTransferOk);
 }
 
 // The editor asks the console about its edits once they rest; an edit of an asked cell made
