@@ -12,14 +12,37 @@
 #include "memory/store/CAutomixLibrary.h"
 #include "memory/store/CLibraryBase.h"
 #include "memory/store/IAutomixLibrary.h"
+#include "memory/store/StoreStatus.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexMessage.h"
 #include "platform/com/ComBase.h"
 
+#include <algorithm>
+#include <array>
 #include <new>
 #include <optional>
 #include <span>
 #include <vector>
+
+namespace {
+
+// A store's refusal becomes a transfer's result as it stands (TMemAPIBasic::statusCode): a
+// transfer code of its own must not read as one of them. kTransferNoAutomixRoom is the automix
+// memory's "full" on purpose.
+constexpr std::array<ModelStatus, 16> kEveryStatus = {
+    kStatusBadIndex,  kStatusNoData,           kStatusNotInitialised, kStatusUnchanged,
+    kStatusReadOnly,  kStatusBadImage,         kStatusBadLayout,      kStatusLocked,
+    kStatusProtected, kStatusEffectNotAllowed, kStatusUnitOccupied,   kStatusBufferTooSmall,
+    kStatusNoItem,    kStatusWrongChannelKind, kStatusOutOfMemory,    kStatusShapesDiffer};
+constexpr bool isStatusCode(int code)
+{
+    return std::any_of(kEveryStatus.begin(), kEveryStatus.end(), [code](ModelStatus s) { return int16_t(s) == code; });
+}
+static_assert(!isStatusCode(kTransferKeptChanging) && !isStatusCode(kTransferCancelled) &&
+              !isStatusCode(kTransferTimedOut) && !isStatusCode(kTransferRefused));
+static_assert(kTransferNoAutomixRoom == int16_t(kStatusOutOfMemory));
+
+} // namespace
 
 namespace {
 

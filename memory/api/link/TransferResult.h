@@ -10,8 +10,10 @@ inline constexpr int kTransferTimedOut = 1460;       // the console's answer did
 inline constexpr int kTransferNoAutomixRoom = -15;   // the automix data would not fit the console
 inline constexpr int kTransferRefused = int(E_FAIL); // an answer came that could not be taken
 // The console answered a table read, but no two answers in a row agreed: its values kept
-// changing (or the wire damaged them) while the editor asked.
-inline constexpr int kTransferKeptChanging = -16;
+// changing (or the wire damaged them) while the editor asked. A store's refusal travels as a
+// transfer's result too (a 16-bit status read as int16_t), so this code lies outside every
+// 16-bit value, signed or not.
+inline constexpr int kTransferKeptChanging = -0x10010;
 
 // How long a request waits for the console's answer.
 inline constexpr int kRequestTimeoutMs = 5000;
