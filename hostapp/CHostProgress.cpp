@@ -1,6 +1,7 @@
 #include "hostapp/CHostProgress.h"
 
 #include "memory/api/link/TransferResult.h"
+#include "memory/api/link/TransferTexts.h"
 
 CHostProgress::CHostProgress(Report report) : CComObjectRoot(nullptr), m_report(std::move(report)) {}
 
@@ -81,15 +82,9 @@ QString CHostProgress::failureText(HRESULT result) const
 {
     QString text;
     switch (result) {
-    case kTransferNoAutomixRoom:
-        text = QStringLiteral("Synchronization failed.\n\nNot enough Automix memory is available on the console.\n"
-                              "Please clear some Automix data in the Library window and try again.");
-        break;
-    case kTransferKeptChanging:
-        text = QStringLiteral("Synchronization failed.\n\nThe console's values kept changing while the editor read "
-                              "them.\nPlease leave the console's controls alone and try again.");
-        break;
-    default: text = QStringLiteral("Synchronization failed.\n\nPlease ensure that your cables are connected."); break;
+    case kTransferNoAutomixRoom: text = QString::fromLatin1(kSyncFailedAutomixText); break;
+    case kTransferKeptChanging: text = QString::fromLatin1(kSyncFailedChangingText); break;
+    default: text = QString::fromLatin1(kSyncFailedCablesText); break;
     }
     text += QStringLiteral("\n\n");
     if (const QString reason = reasonText(result); !reason.isEmpty())

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "memory/api/link/TransferTexts.h"
 #include "shell/TSessionWindows.h"
 
 class ChannelGroup;
@@ -71,14 +72,9 @@ public:
     // While a synchronisation dialog is open no second one opens and "Re-Synchronize..." is
     // disabled.
     bool isSyncDialogOpen() const { return m_syncDialogs > 0; }
-    static constexpr const char* kSyncFailedCables =
-        "Synchronization failed.\n\nPlease ensure that your cables are connected.";
-    static constexpr const char* kSyncFailedAutomix =
-        "Synchronization failed.\n\nNot enough Automix memory is available on the console.\nPlease clear some Automix "
-        "data in the Library window and try again.";
-    static constexpr const char* kSyncFailedChanging =
-        "Synchronization failed.\n\nThe console's values kept changing while the editor read them.\nPlease leave the "
-        "console's controls alone and try again.";
+    static constexpr const char* kSyncFailedCables = kSyncFailedCablesText;
+    static constexpr const char* kSyncFailedAutomix = kSyncFailedAutomixText;
+    static constexpr const char* kSyncFailedChanging = kSyncFailedChangingText;
     static constexpr const char* kSyncFailedBusy =
         "Synchronization failed.\n\nAnother transfer is running.\nPlease wait until it has ended and try again.";
 

@@ -705,8 +705,8 @@ TEST_F(StandInHost, AFailedSynchronisationIsToldInWordsWithItsCodeKept)
                                       "Stopped at Automix, item 256. [code 0xfffffff1]")},
         {HRESULT(-0x10010),
          QStringLiteral("Synchronization failed.\n\nThe console's values kept changing while the editor read them.\n"
-                        "Please leave the console's controls alone and try again.\n\nStopped at Automix, item 256. "
-                        "[code 0xfffefff0]")},
+                        "Please ensure that your cables are connected and sound, leave the console's controls alone "
+                        "and try again.\n\nStopped at Automix, item 256. [code 0xfffefff0]")},
         {E_FAIL, cables + QStringLiteral("A message could not be sent to the console, or another transfer was running. "
                                          "Stopped at Automix, item 256. [code 0x80004005]")},
         {E_UNEXPECTED, cables + QStringLiteral("No MIDI port to the console is open. Stopped at Automix, item 256. "

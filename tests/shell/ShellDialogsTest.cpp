@@ -176,6 +176,8 @@ TEST_F(ShellDialogs, ReSynchronizeAsksOnceAndRunsTheChosenTransferOrSaysWhyItFai
         + QStringLiteral("\n\nStopped at Scene Memory Library, item 256 (code 1460).");
     const QString automix = QString::fromLatin1(TEditorMenus::kSyncFailedAutomix) + QStringLiteral("\n\n(code -15)");
     const QString busy = QString::fromLatin1(TEditorMenus::kSyncFailedBusy);
+    const QString changing = QString::fromLatin1(TEditorMenus::kSyncFailedChanging)
+        + QStringLiteral("\n\nStopped at Configuring console: Prologue (code 0xfffefff0).");
     struct Case
     {
         const char* what;
@@ -198,6 +200,8 @@ TEST_F(ShellDialogs, ReSynchronizeAsksOnceAndRunsTheChosenTransferOrSaysWhyItFai
          cables},
         {"too much automix data for the console", "PC -> Console", true, true, kTransferNoAutomixRoom, false, false, 1,
          true, automix},
+        {"values that kept changing ask to check the cables too", "Console -> PC", true, true, kTransferKeptChanging,
+         false, false, 1, false, changing},
         {"another transfer runs", "Console -> PC", true, true, kTransferOk, true, false, 0, false, busy},
         {"another transfer ran before", "Console -> PC", true, true, kTransferOk, false, true, 0, false, busy},
         {"the chooser cancelled", "PC -> Console", true, false, kTransferOk, false, false, 0, false, {}},
@@ -208,7 +212,9 @@ TEST_F(ShellDialogs, ReSynchronizeAsksOnceAndRunsTheChosenTransferOrSaysWhyItFai
         api->transfers.clear();
         api->transferResult = c.result;
         api->otherTransferRunning = c.runningBefore;
-        api->failedStep = c.result == kTransferTimedOut ? QStringLiteral("Scene Memory Library, item 256") : QString();
+        api->failedStep = c.result == kTransferTimedOut ? QStringLiteral("Scene Memory Library, item 256")
+            : c.result == kTransferKeptChanging         ? QStringLiteral("Configuring console: Prologue")
+                                                        : QString();
         const size_t runsBefore = dialogs.runs().size();
         if (!c.runningBefore)
             answerSyncDialog(c.direction, c.allLibs, c.ok, sheet.count() < 2 ? &sheet : nullptr, c.otherRunning);

@@ -1,0 +1,14 @@
+#pragma once
+// The words a failed transfer is reported with, where a result code has words of its own; the
+// editor's box and the host's say them alike.
+
+inline constexpr const char* kSyncFailedCablesText =
+    "Synchronization failed.\n\nPlease ensure that your cables are connected.";
+inline constexpr const char* kSyncFailedAutomixText =
+    "Synchronization failed.\n\nNot enough Automix memory is available on the console.\nPlease clear some Automix "
+    "data in the Library window and try again.";
+// Answers that never agree come from a console whose controls are moved, or from a wire that
+// damages what it carries.
+inline constexpr const char* kSyncFailedChangingText =
+    "Synchronization failed.\n\nThe console's values kept changing while the editor read them.\nPlease ensure that "
+    "your cables are connected and sound, leave the console's controls alone and try again.";
