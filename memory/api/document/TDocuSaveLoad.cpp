@@ -282,7 +282,7 @@ void TDocuSaveLoad::storeFileName(const QString& name)
         m_fileName = name;
     }
     // A save that is running keeps its own marks: a change that overtook it is not forgotten.
-    m_flags.fetch_and(kSaving | kChangedWhileSaving, std::memory_order_acq_rel);
+    m_flags.fetch_and(kSaving | kChangedWhileSaving | kOwnChangedWhileSaving, std::memory_order_acq_rel);
     m_flags.fetch_or(kHasFileName, std::memory_order_acq_rel);
 }
 
