@@ -148,6 +148,14 @@ protected:
         return out;
     }
     void showTab(int tab) { library->tabWidget()->changeTab(tab); }
+    // The console's heartbeat arrives: the link is usable, and the editor online with it.
+    bool heartbeatArrives()
+    {
+        console().setHeartbeatPeriod(CConsoleEmulator::kDefaultHeartbeatMicros);
+        consoleClock.advance(CConsoleEmulator::kDefaultHeartbeatMicros);
+        console().poll();
+        return shows([&] { return api->isOnline() && api->isConsolePresent(); });
+    }
     // The user clicks one of the window's buttons, once it has come back up from its last click.
     void press(const char* button)
     {
@@ -1066,11 +1074,7 @@ TEST_F(LibraryWindowTest, RecallOfAFourUnitEffectOverAOneUnitEffectAsksBeforeSac
 TEST_F(LibraryWindowTest, OnlineAutomixStoreNeedsOneRowAndUndoFollowsThePaneChangedLast)
 {
     api->sessionOptions().setValue(kSessionStoreConfirmation, 0);
-    // The console's heartbeat arrives: the link is usable.
-    console().setHeartbeatPeriod(CConsoleEmulator::kDefaultHeartbeatMicros);
-    consoleClock.advance(CConsoleEmulator::kDefaultHeartbeatMicros);
-    console().poll();
-    ASSERT_TRUE(shows([&] { return api->isOnline() && api->isConsolePresent(); }));
+    ASSERT_TRUE(heartbeatArrives());
     showTab(8);
     ASSERT_TRUE(focus(internal));
     select(internal, 0, 2);
@@ -1102,10 +1106,7 @@ TEST_F(LibraryWindowTest, OnlineAutomixStoreNeedsOneRowAndUndoFollowsThePaneChan
 TEST_F(LibraryWindowTest, AnAutomixStoreFollowsTheTakeTheConsoleHolds)
 {
     api->sessionOptions().setValue(kSessionStoreConfirmation, 0);
-    console().setHeartbeatPeriod(CConsoleEmulator::kDefaultHeartbeatMicros);
-    consoleClock.advance(CConsoleEmulator::kDefaultHeartbeatMicros);
-    console().poll();
-    ASSERT_TRUE(shows([&] { return api->isOnline() && api->isConsolePresent(); }));
+    ASSERT_TRUE(heartbeatArrives());
     showTab(8);
     const QStringList noData{QString::fromLatin1(kLibraryMessages[kMsgNothingToStore])};
     const auto storeInto = [&](CLibraryList* pane) {
