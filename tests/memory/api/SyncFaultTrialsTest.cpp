@@ -1,0 +1,292 @@
+// One value damaged or lost on the wire in the parameter messages of the tables at either end of
+// a whole synchronisation, against the console emulator: each trial is a whole transfer, so these
+// take minutes under a sanitizer and run apart from the other synchronisation tests.
+
+#include "SyncFixture.h"
+
+#include "memory/api/link/SyncParameterTable.h"
+#include "memory/api/link/TransferResult.h"
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/ElementIndex.h"
+
+#include <QByteArray>
+#include <QLatin1String>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <iterator>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A damaged message costs a whole transfer: every stride-th message of a table is damaged, and
+// KR_SYNC_FAULT_STRIDE=1 damages every one (a soak).
+int faultStride()
+{
+    const QByteArray stride = qgetenv("KR_SYNC_FAULT_STRIDE");
+    return stride.isEmpty() ? 5 : std::max(1, stride.toInt());
+}
+
+// How an entry addresses its cells: one cell, a run of channels, a run of parameters.
+enum class EntryShape { OneCell, Channels, Parameters };
+
+EntryShape shapeOf(const TSyncTableEntry& entry)
+{
+    if (entry.param < 0)
+        return EntryShape::Parameters;
+    return entry.channel < 0 ? EntryShape::Channels : EntryShape::OneCell;
+}
+
+// The messages of a table a trial damages, of `messages` the console sends: the first and every
+// stride-th after it and the last; where the messages answer the table's entries in order
+// (`answered`, else empty), also the first entry of each shape and every entry with values the
+// console moves on its own beside values it does not, which agree value by value. Entries whose
+// values all move on their own are taken as they come, damaged or not: never damaged.
+std::vector<int> damagedMessages(const std::vector<TSyncTableEntry>& answered, int messages, int stride)
+{
+    std::vector<int> out;
+    std::set<EntryShape> shapes;
+    for (int message = 0; message < messages; ++message) {
+        const TSyncTableEntry* entry = size_t(message) < answered.size() ? &answered[size_t(message)] : nullptr;
+        if (entry && entry->moving == kMovesAlone)
+            continue;
+        bool chosen = message % stride == 0 || message == messages - 1;
+        if (entry) {
+            chosen = shapes.insert(shapeOf(*entry)).second || chosen;
+            chosen = chosen || entry->moving != 0;
+        }
+        if (chosen)
+            out.push_back(message);
+    }
+    return out;
+}
+
+} // namespace
+
+// The console held an input solo and a bus put aside by it; the editor, offline meanwhile, soloed
+// AUX 1 and an input of its own. The console's rules rewrite the solo state as the transmit's
+// setup memory and epilogue arrive, and the editor learns the outcome only from the console's
+// messages after them, which carry no checksum: one of them lost or damaged on the wire still
+// leaves both ends equal, and the transmit succeeds.
+TEST_F(Synchronisation, ATransmitWhoseSoloReportIsLostOrDamagedEndsWithBothEndsEqual)
+{
+    using namespace SoloOnParam;
+    struct Case
+    {
+        const char* what;
+        int after; // the console's messages of the epilogue let through first
+        bool drop;
+    };
+    const Case kCases[] = {
+        {"the first report after the setup memory dropped", 0, true},
+        {"the first report after the setup memory damaged", 0, false},
+        {"the second report damaged", 1, false},
+        {"the answer of the channels' solo keys damaged", 2, false},
+        {"the answer of the channels' solo safes damaged", 3, false},
+        {"the answer of the masters' solo keys damaged", 4, false},
+        {"the answer of the group masters' backups damaged", 8, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        api->setOnline(false);
+        ASSERT_EQ(console().setValueAtConsole(kSetupSoloMasterOn, kOn, 3, 1), kStatusOk);
+        ASSERT_EQ(console().setValueAtConsole(kSetupSoloChOn, kOn, 46, 1), kStatusOk);
+        const uint32_t flags = TMemAPIBasic::allCellFlags();
+        ASSERT_EQ(api->setValue(kSetupSoloMasterOn, kOn, int(kAuxMasterChannel), 1, flags, 1), 0);
+        ASSERT_EQ(api->setValue(kSetupSoloChOn, kOn, 21, 1, flags, 1), 0);
+        ASSERT_TRUE(waitFor([&] { return services->waitForIdle(0ms); }));
+        api->setOnline(true);
+        std::atomic<bool> armed{false};
+        progress.onUpdate = [&](int, int, const QString& label) {
+            if (label != "Configuring console: Epilogue" || armed.exchange(true))
+                return;
+            // Faults that leave a message whole pass the first ones by.
+            console().corruptNext(c.after, 1 << 20, 1);
+            if (c.drop)
+                console().dropNext(1);
+            else
+                console().corruptNext(1, -2, 1);
+        };
+        const int result = transmit();
+        progress.onUpdate = nullptr;
+        settle();
+        EXPECT_TRUE(armed);
+        // One fault a row: two agreeing answers always come after it.
+        EXPECT_EQ(result, kTransferOk);
+        const std::vector<std::string> differ = carriedDifferences();
+        EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+        // The next case starts from equal memories.
+        if (result != kTransferOk || !differ.empty())
+            ASSERT_EQ(transmit(), kTransferOk);
+    }
+}
+
+// The tables at either end of a transfer are parameter messages, which carry no checksum. One
+// value byte damaged in one of the console's messages of a table, in a receive and in a transmit:
+// the transfer either ends with every cell it carries and every cell of the tables equal at both
+// ends, or fails. A trial is a whole transfer, so not every message is damaged: see
+// damagedMessages. The values the console moves on its own are taken as they come, and a damaged
+// one looks the same.
+TEST_F(Synchronisation, ADamagedTableAnswerNeverEndsInASuccessWithACellApart)
+{
+    struct Table
+    {
+        const char* what;
+        bool receive;
+        const char* label;
+        std::span<const TSyncTableEntry> entries;
+        int messages;        // the console's messages of the table that a trial may damage
+        bool answersInOrder; // the table is read: its first messages answer its entries in order
+    };
+    const std::span<const TSyncTableEntry> prologue(kPrologueTable);
+    const std::span<const TSyncTableEntry> epilogue(kEpilogueTable);
+    // A transmit's epilogue is sent, then asked for: the reports of the rules its sends set off
+    // come first.
+    const Table kTables[] = {
+        {"a receive's prologue", true, "Configuring console: Prologue", prologue, int(kPrologueEntryCount), true},
+        {"a receive's epilogue", true, "Configuring console: Epilogue", epilogue, int(kEpilogueEntryCount), true},
+        {"a transmit's prologue", false, "Configuring console: Prologue", prologue, int(kPrologueEntryCount), true},
+        {"a transmit's epilogue", false, "Configuring console: Epilogue", epilogue, int(kEpilogueEntryCount) + 8,
+         false},
+    };
+    // Every cell of the two tables that differs between the editor and the console, beside the
+    // carried ones.
+    const auto apart = [&] {
+        std::vector<std::string> out = carriedDifferences();
+        for (const auto table : {prologue, epilogue}) {
+            for (const TSyncTableEntry& entry : table) {
+                const int params = entry.param < 0 ? api->parameterCount(entry.element) : 1;
+                const int channels = entry.channel < 0 ? api->channelCount(entry.element) : 1;
+                for (int p = std::max<int>(entry.param, 0); p < std::max<int>(entry.param, 0) + params; ++p) {
+                    for (int c = std::max<int>(entry.channel, 0); c < std::max<int>(entry.channel, 0) + channels; ++c) {
+                        const int32_t mine = api->getRawValue(entry.element, p, c);
+                        const int32_t theirs = console().value(uint32_t(entry.element), uint32_t(p), uint32_t(c));
+                        if (mine != theirs)
+                            out.push_back(cellName(uint32_t(entry.element), uint32_t(p), uint32_t(c)) + ": "
+                                          + std::to_string(mine) + " / " + std::to_string(theirs));
+                    }
+                }
+            }
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    // What a clean transfer leaves apart (cells each end keeps for itself): no fault's doing.
+    std::map<bool, std::vector<std::string>> clean;
+    for (bool receiving : {true, false}) {
+        ASSERT_EQ(receiving ? receive() : transmit(), kTransferOk);
+        settle();
+        clean[receiving] = apart();
+    }
+    int trials = 0;
+    int failed = 0;
+    int successesApart = 0;
+    for (const Table& t : kTables) {
+        SCOPED_TRACE(t.what);
+        // The entries the console answers, in order: an element without cells is not asked.
+        std::vector<TSyncTableEntry> answered;
+        if (t.answersInOrder) {
+            std::copy_if(t.entries.begin(), t.entries.end(), std::back_inserter(answered),
+                         [&](const TSyncTableEntry& e) {
+                             return (e.param >= 0 || api->parameterCount(e.element) > 0)
+                                 && (e.channel >= 0 || api->channelCount(e.element) > 0);
+                         });
+        }
+        int tableTrials = 0;
+        int tableApart = 0;
+        for (const int message : damagedMessages(answered, t.messages, faultStride())) {
+            SCOPED_TRACE(message);
+            std::atomic<bool> armed{false};
+            progress.onUpdate = [&](int, int, const QString& label) {
+                if (label != QLatin1String(t.label) || armed.exchange(true))
+                    return;
+                // Faults that leave a message whole pass the first ones by; the last byte before
+                // F7 is the low byte of the message's last value.
+                console().corruptNext(message, 1 << 20, 1);
+                console().corruptNext(1, -2, 1);
+            };
+            const int result = t.receive ? receive() : transmit();
+            progress.onUpdate = nullptr;
+            settle();
+            ++trials;
+            ++tableTrials;
+            EXPECT_TRUE(armed);
+            std::vector<std::string> now = apart();
+            std::vector<std::string> added;
+            std::set_difference(now.begin(), now.end(), clean[t.receive].begin(), clean[t.receive].end(),
+                                std::back_inserter(added));
+            if (result != kTransferOk)
+                ++failed;
+            if (result == kTransferOk && !added.empty()) {
+                ++successesApart;
+                ++tableApart;
+                ADD_FAILURE() << "a success with cells apart: " << ::testing::PrintToString(added);
+            }
+            // A failed table read says what happened, not that an answer was refused.
+            if (result != kTransferOk)
+                EXPECT_NE(result, kTransferRefused);
+            // The next trial starts from equal memories and no fault left waiting.
+            if (result != kTransferOk || !added.empty()) {
+                ASSERT_EQ(t.receive ? receive() : transmit(), kTransferOk);
+                settle();
+            }
+        }
+        std::printf("%s: %d trials, %d reported success with a cell apart\n", t.what, tableTrials, tableApart);
+        // Each table at each end of each transfer is tried.
+        EXPECT_GT(tableTrials, 0);
+    }
+    std::printf("table fault trials: %d, failed: %d, reported success with a cell apart: %d\n", trials, failed,
+                successesApart);
+    EXPECT_EQ(successesApart, 0);
+}
+
+// A table whose answers for one entry never agree twice in a row fails the transfer where it
+// stopped, as values that kept changing, not as an answer refused: the last entry of the prologue
+// answered damaged, whole, damaged, whole and damaged again.
+TEST_F(Synchronisation, ATableWhoseAnswersNeverAgreeFailsAsValuesThatKeptChanging)
+{
+    const QString prologue = QStringLiteral("Configuring console: Prologue");
+    // The prologue's entries asked, from a clean receive: each asked once, then once again.
+    int firstRequest = -1;
+    int requests = -1;
+    progress.onUpdate = [&](int, int, const QString& label) {
+        if (label == prologue && firstRequest < 0)
+            firstRequest = console().parameterRequestCount();
+        else if (label != prologue && firstRequest >= 0 && requests < 0)
+            requests = console().parameterRequestCount() - firstRequest;
+    };
+    ASSERT_EQ(receive(), kTransferOk);
+    // Entries whose values all move on their own are asked once.
+    const int askedOnce = int(std::count_if(kPrologueTable.begin(), kPrologueTable.end(),
+                                            [](const TSyncTableEntry& e) { return e.moving == kMovesAlone; }));
+    ASSERT_GT(requests, 0);
+    ASSERT_EQ((requests + askedOnce) % 2, 0);
+    const int asked = (requests + askedOnce) / 2;
+    std::atomic<bool> armed{false};
+    progress.onUpdate = [&](int, int, const QString& label) {
+        if (label != prologue || armed.exchange(true))
+            return;
+        const auto whole = [&](int count) { console().corruptNext(count, 1 << 20, 1); };
+        const auto damaged = [&] { console().corruptNext(1, -2, 1); };
+        whole(asked - 1);
+        damaged();
+        whole(asked - 1 - askedOnce);
+        for (int again = 0; again < 2; ++again) {
+            whole(1);
+            damaged();
+        }
+    };
+    EXPECT_EQ(receive(), kTransferKeptChanging);
+    EXPECT_TRUE(armed);
+    EXPECT_EQ(failedStep, prologue);
+    progress.onUpdate = nullptr;
+    ASSERT_EQ(receive(), kTransferOk);
+}
