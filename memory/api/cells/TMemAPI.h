@@ -554,9 +554,6 @@ private:
     // The parameter change being decoded answers a synchronisation: its cells are compared
     // with what they held, as a current item's are.
     bool m_decodingConsoleState = false;
-    // The values of the last answer a waiter took, as the wire carried them. Guarded by the API
-    // mutex.
-    std::vector<int32_t> m_awaitedValues;
     std::unique_ptr<IApiTimer> m_confirmTimer; // GUI thread
     std::optional<RoundRequest> m_confirmFence;
     // kKeySelectSelCh holds only strips 0-65: a remote selection lives in its layer's cell.

@@ -47,6 +47,7 @@
 #include <mutex>
 #include <map>
 #include <set>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -461,8 +462,9 @@ public:
 
     // The response waiter: the decoder completes the current one when it waits for this answer,
     // a cancel completes it whatever it waits for. Both under the API mutex.
-    // True when a waiter waited for it.
-    bool completeResponseWaiter(int mode, int key1, int key2, int key3, int code);
+    // True when a waiter waited for it. values: the answer's, handed to the waiter.
+    bool completeResponseWaiter(int mode, int key1, int key2, int key3, int code,
+                                std::span<const int32_t> values = {});
     void cancelResponseWaiter(int code);
 
     // While raised, host window commands from the console are dropped (the shell raises it

@@ -338,7 +338,7 @@ QString TBulkTaskThread::failedStep() const
 }
 
 int TBulkTaskThread::waitForAnswer(const uint8_t* message, int length, int mode, int key1, int key2, int key3,
-                                   int timeoutMs)
+                                   int timeoutMs, std::vector<int32_t>* values)
 {
     TParamChangeResponeHandler waiter(&m_api, key1, key2, key3, mode);
     // A cancel that came before the waiter was the current one did not reach it.
@@ -346,7 +346,10 @@ int TBulkTaskThread::waitForAnswer(const uint8_t* message, int length, int mode,
         return kTransferCancelled;
     if (m_cancelRequested.load())
         return result();
-    return waiter.sendAndWait(message, length, timeoutMs);
+    const int code = waiter.sendAndWait(message, length, timeoutMs);
+    if (values)
+        *values = waiter.values();
+    return code;
 }
 
 int TBulkTaskThread::requestOrderTable(TBulkDescriptor& type)

@@ -63,8 +63,9 @@ public:
     // failed. 1223 stops the transfer, another non-zero code becomes its result.
     bool cancel(int code);
     // Sends a request and waits for its answer as the memory API's response waiter; a cancel
-    // ends the wait at once with its code.
-    int waitForAnswer(const uint8_t* message, int length, int mode, int key1, int key2, int key3, int timeoutMs);
+    // ends the wait at once with its code. values, when given, gets the answer's values.
+    int waitForAnswer(const uint8_t* message, int length, int mode, int key1, int key2, int key3, int timeoutMs,
+                      std::vector<int32_t>* values = nullptr);
 
 private:
     struct Pass;

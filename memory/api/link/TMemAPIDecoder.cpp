@@ -110,13 +110,12 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     const int param = change.cell.parameter;
     const int channel = change.cell.channel;
     // The waiting thread reads the cells only once this message is applied: it needs the mutex.
-    const bool awaited =
-        completeResponseWaiter(TParamChangeResponeHandler::kWaitParameterChange, element, param, channel, kTransferOk);
-    if (awaited) {
-        m_awaitedValues.resize(size_t(change.valueCount()));
-        for (int i = 0; i < change.valueCount(); ++i)
-            m_awaitedValues[size_t(i)] = change.value(i);
-    }
+    // It gets the answer's values as the wire carried them.
+    std::vector<int32_t> values(size_t(change.valueCount()));
+    for (int i = 0; i < change.valueCount(); ++i)
+        values[size_t(i)] = change.value(i);
+    const bool awaited = completeResponseWaiter(TParamChangeResponeHandler::kWaitParameterChange, element, param,
+                                                channel, kTransferOk, values);
     // An answer a synchronisation waits for holds the console's state, as a current item does.
     const auto before = awaited ? watchedValues() : std::vector<std::pair<std::tuple<int, int, int>, int32_t>>{};
     std::set<std::tuple<int, int, int>> carried;

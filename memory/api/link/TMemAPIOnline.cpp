@@ -136,12 +136,13 @@ void TMemAPIBasic::withdrawResponseWaiter(TParamChangeResponeHandler* waiter)
         m_responseWaiter = nullptr;
 }
 
-bool TMemAPIBasic::completeResponseWaiter(int mode, int key1, int key2, int key3, int code)
+bool TMemAPIBasic::completeResponseWaiter(int mode, int key1, int key2, int key3, int code,
+                                          std::span<const int32_t> values)
 {
     std::lock_guard lock(m_mutex);
     if (!m_responseWaiter || !m_responseWaiter->waitsFor(mode, key1, key2, key3))
         return false;
-    m_responseWaiter->complete(code);
+    m_responseWaiter->complete(code, values);
     return true;
 }
 

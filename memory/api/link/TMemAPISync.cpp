@@ -262,20 +262,20 @@ int TMemAPI::runParameterTable(std::span<const TSyncTableEntry> table, bool send
             std::array<uint8_t, NS_Sysex::kSysexShortCapacity> request{};
             const int length = NS_Sysex::buildParameterRequest(request.data(), device, cell);
             int code = 0;
+            std::vector<int32_t> answer;
             if (running) {
                 code = running->waitForAnswer(request.data(), length, TParamChangeResponeHandler::kWaitParameterChange,
-                                              entry.element, paramByte, channelByte, kRequestTimeoutMs);
+                                              entry.element, paramByte, channelByte, kRequestTimeoutMs, &answer);
             } else {
                 TParamChangeResponeHandler waiter(this, entry.element, paramByte, channelByte,
                                                   TParamChangeResponeHandler::kWaitParameterChange);
                 code = waiter.sendAndWait(request.data(), length, kRequestTimeoutMs);
+                answer = waiter.values();
             }
             if (code != 0)
                 return code;
-            if (answers) {
-                std::lock_guard lock(m_mutex);
-                answers->push_back(m_awaitedValues);
-            }
+            if (answers)
+                answers->push_back(std::move(answer));
             continue;
         }
 

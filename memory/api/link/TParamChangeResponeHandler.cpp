@@ -40,7 +40,7 @@ int TParamChangeResponeHandler::sendAndWait(const uint8_t* message, int length, 
     return result;
 }
 
-void TParamChangeResponeHandler::complete(int code)
+void TParamChangeResponeHandler::complete(int code, std::span<const int32_t> values)
 {
     {
         std::lock_guard lock(m_mutex);
@@ -48,6 +48,7 @@ void TParamChangeResponeHandler::complete(int code)
             return;
         m_completed = true;
         m_result = code;
+        m_values.assign(values.begin(), values.end());
     }
     m_answered.notify_all();
 }
@@ -61,4 +62,10 @@ int TParamChangeResponeHandler::result() const
 {
     std::lock_guard lock(m_mutex);
     return m_result;
+}
+
+std::vector<int32_t> TParamChangeResponeHandler::values() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_values;
 }

@@ -13,6 +13,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <span>
+#include <vector>
 
 class TMemAPIBasic;
 
@@ -35,10 +37,13 @@ public:
     // and waits on the memory API's clock. Answers the completion code: 0 answered, 1223
     // cancelled, another cancel code, or 1460 when the time ran out first.
     int sendAndWait(const uint8_t* message, int length, int timeoutMs);
-    // The first completion counts; later ones are ignored.
-    void complete(int code);
+    // The first completion counts; later ones are ignored. values: those of the parameter
+    // change that answered, as the wire carried them (none for a cancel or another answer).
+    void complete(int code, std::span<const int32_t> values = {});
     bool waitsFor(int mode, int key1, int key2, int key3) const;
     int result() const;
+    // The values of the answer that completed the waiter; empty until then.
+    std::vector<int32_t> values() const;
 
 private:
     TMemAPIBasic* m_api;
@@ -50,4 +55,5 @@ private:
     std::condition_variable m_answered;
     bool m_completed = false;
     int m_result;
+    std::vector<int32_t> m_values;
 };

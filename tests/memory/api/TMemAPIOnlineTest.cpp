@@ -4,6 +4,8 @@
 #include "memory/api/cells/IEditorShell.h"
 #include "memory/api/link/TParamChangeResponeHandler.h"
 #include "memory/api/link/TransferResult.h"
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/LibraryKind.h"
 
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <future>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -262,8 +265,8 @@ class ResponseWaiter : public Online
 {
 protected:
     // Sends a request for input fader 6 on a thread of its own and answers how it ended;
-    // act runs once the request is out.
-    int requestAndWait(const std::function<void()>& act)
+    // act runs once the request is out. values, when given, gets the answer's values.
+    int requestAndWait(const std::function<void()>& act, std::vector<int32_t>* values = nullptr)
     {
         TParamChangeResponeHandler waiter(&api, kInputFader, 0, 5, TParamChangeResponeHandler::kWaitParameterChange);
         std::promise<void> sent;
@@ -280,7 +283,10 @@ protected:
             link.clock.advance(kAutomixRequestTimeoutMs);
             ADD_FAILURE() << "the wait did not end";
         }
-        return result.get();
+        const int code = result.get();
+        if (values)
+            *values = waiter.values();
+        return code;
     }
 };
 
@@ -299,7 +305,10 @@ TEST_F(ResponseWaiter, EndsWithTheAnswerTheCancelOrTheTimeout)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(requestAndWait([&] { c.act(link); }), c.expected);
+        std::vector<int32_t> values;
+        EXPECT_EQ(requestAndWait([&] { c.act(link); }, &values), c.expected);
+        // Only an answer brings values.
+        EXPECT_EQ(values, c.expected == kTransferOk ? std::vector<int32_t>{100} : std::vector<int32_t>{});
     }
     // Another cell's answer does not end a wait.
     EXPECT_EQ(requestAndWait([&] {
@@ -307,6 +316,18 @@ TEST_F(ResponseWaiter, EndsWithTheAnswerTheCancelOrTheTimeout)
                   link.clock.advance(kRequestTimeoutMs);
               }),
               kTransferTimedOut);
+}
+
+// The waiter keeps the answer's values as the wire carried them: one past the fader's range,
+// which the cell does not hold, is the answer's all the same.
+TEST_F(ResponseWaiter, KeepsTheAnswersValuesAsTheWireCarriedThem)
+{
+    const int32_t pastTheTop = int32_t(api.memory()->element(kInputFader)->maxValueFor(0, 5)) + 1;
+    std::vector<int32_t> values;
+    EXPECT_EQ(requestAndWait([&] { link.receive(parameterChange(kInputFader, 0, 5, {pastTheTop})); }, &values),
+              kTransferOk);
+    EXPECT_EQ(values, std::vector<int32_t>{pastTheTop});
+    EXPECT_NE(api.getRawValue(kInputFader, 0, 5), pastTheTop);
 }
 
 TEST_F(ResponseWaiter, AnAnswerBeforeTheWaitStartsIsNotLost)
