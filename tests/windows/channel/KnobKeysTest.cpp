@@ -10,13 +10,14 @@
 #include "shell/SurroundEditorWindow.h"
 #include "shell/TEditorEventFilter.h"
 #include "widgets/controls/CDialHighPrecision.h"
-#include "widgets/controls/SampleTimeSteps.h"
 #include "widgets/graphics/reverb/CReverbGraph.h"
 
 #include <QApplication>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -53,13 +54,19 @@ protected:
         auto* precise = qobject_cast<CDialHighPrecision*>(knob);
         return precise && precise->effective().isValid() ? precise->effective().center() : knob->rect().center();
     }
-    // The value a step of amount lines or pages gives from value.
-    int stepped(CDial* knob, int value, int amount) const
+    // The delay time shows samples as milliseconds and steps by tenths of a millisecond at the
+    // console's 48 kHz, truncated back to samples. From the middle of its range, Up, Page Up, Down
+    // and Page Down give these counts, one after the other.
+    struct TimeSteps
     {
-        if (knob->tableId() == CDial::kTableSamplesAsMs)
-            return stepSamplesByTenthsOfMs(value, amount, api->samplingFrequencyKHz());
-        return std::clamp(value + amount, knob->minValue(), knob->maxValue());
-    }
+        const char* what;
+        int from;
+        std::array<int, 4> after;
+    };
+    static constexpr TimeSteps kDelayTimeSteps[] = {
+        {"an input's delay from 452.1 ms: 452.2, 453.2, 453.1, 452.1 ms", 21700, {21705, 21753, 21748, 21700}},
+        {"a bus's delay from 303.1 ms: 303.2, 304.2, 304.1, 303.1 ms", 14550, {14553, 14601, 14596, 14548}},
+    };
 
     // Clicks the knob and steps it with the keys the focus widget gets; the steps it took
     // against those expected.
@@ -72,6 +79,13 @@ protected:
         QTest::mouseClick(knob, Qt::LeftButton, {}, pressPoint(knob));
         settle();
         ASSERT_EQ(QApplication::focusWidget(), knob);
+        const TimeSteps* time = nullptr;
+        if (knob->tableId() == CDial::kTableSamplesAsMs) {
+            const auto row = std::find_if(std::begin(kDelayTimeSteps), std::end(kDelayTimeSteps),
+                                          [&](const TimeSteps& t) { return t.from == knob->value(); });
+            ASSERT_NE(row, std::end(kDelayTimeSteps)) << "no row for a time knob from " << knob->value();
+            time = &*row;
+        }
         struct Key
         {
             const char* what;
@@ -85,14 +99,18 @@ protected:
             {"Down", Qt::Key_Down, -1, 0},
             {"Page Down", Qt::Key_PageDown, 0, -1},
         };
-        for (const Key& k : keys) {
+        for (size_t i = 0; i < std::size(keys); ++i) {
+            const Key& k = keys[i];
             SCOPED_TRACE(k.what);
             const int before = knob->value();
-            const int expected = stepped(knob, before, k.lines * knob->lineStep() + k.pages * knob->pageStep());
+            const int expected =
+                time ? time->after[i]
+                     : std::clamp(before + k.lines * knob->lineStep() + k.pages * knob->pageStep(), knob->minValue(),
+                                  knob->maxValue());
             ASSERT_NE(expected, before) << "a range too small to show the step";
             QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(k.key));
             settle();
-            EXPECT_EQ(knob->value(), expected);
+            EXPECT_EQ(knob->value(), expected) << (time ? time->what : "");
         }
     }
 
