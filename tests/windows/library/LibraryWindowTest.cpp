@@ -2,6 +2,7 @@
 // drags within and between the panes, the file pane's library files and the buttons, with the
 // message boxes and document dialogs answered by the test.
 
+#include "tests/support/ConsoleItems.h"
 #include "tests/support/FakeDocumentDialogs.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/PointerGestures.h"
@@ -1103,19 +1104,41 @@ TEST_F(LibraryWindowTest, OnlineAutomixStoreNeedsOneRowAndUndoFollowsThePaneChan
 // The console stores its current automix itself, so the take it holds decides: with nothing
 // recorded there STORE on the console's pane says so at once, asks nothing and sends nothing; a
 // take recorded at the console after the receive is stored. The file's pane keeps its own route.
+// A protected row says it is protected before anything is said of the take.
 TEST_F(LibraryWindowTest, AnAutomixStoreFollowsTheTakeTheConsoleHolds)
 {
+    // The console's list starts at entry 1.
+    constexpr int kProtectedSlot = 5;
+    constexpr int kProtectedRow = kProtectedSlot - 1;
     api->sessionOptions().setValue(kSessionStoreConfirmation, 0);
     ASSERT_TRUE(heartbeatArrives());
+    // A take in the editor's library, for a row that can be protected.
+    {
+        std::lock_guard lock(*api);
+        const std::vector<uint8_t> take = noisyAutomixTake(3072, 5);
+        ASSERT_EQ(api->automix()->putItem(kProtectedSlot, take.data(), uint32_t(take.size()), false, true), kStatusOk);
+    }
     showTab(8);
     const QStringList noData{QString::fromLatin1(kLibraryMessages[kMsgNothingToStore])};
-    const auto storeInto = [&](CLibraryList* pane) {
+    const auto storeInto = [&](CLibraryList* pane, int row = 2) {
         EXPECT_TRUE(focus(pane));
-        select(pane, 2, 1);
+        select(pane, row, 1);
         boxes.asked.clear();
         press("store_button");
         QCoreApplication::processEvents();
     };
+    {
+        // The row's protection refuses the store before the take is looked at.
+        SCOPED_TRACE("a protected row with nothing recorded at the console");
+        EXPECT_TRUE(focus(internal));
+        select(internal, kProtectedRow, 1);
+        press("protect_button");
+        ASSERT_EQ(internal->rowState(kProtectedRow), kRowProtected);
+        const size_t protectedAt = console().libraryFunctions().size();
+        storeInto(internal, kProtectedRow);
+        EXPECT_EQ(texts(), QStringList{QString::fromLatin1(kLibraryMessages[kMsgProtected])});
+        EXPECT_EQ(console().libraryFunctions().size(), protectedAt);
+    }
     const size_t before = console().libraryFunctions().size();
     {
         SCOPED_TRACE("nothing recorded at the console");
