@@ -55,9 +55,3 @@ bool TJoinedThread::joinFor(int timeoutMs)
     m_thread.join();
     return true;
 }
-
-bool TJoinedThread::isEnded() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_ended;
-}

@@ -9,7 +9,6 @@
 // threads is the system's normal one, and under the name given (at most 15 characters show).
 //
 // Threads: constructed, started, joined and destroyed on one owning thread; the destructor joins.
-// isEnded() may be read from any thread.
 
 #include <condition_variable>
 #include <functional>
@@ -32,13 +31,11 @@ public:
     void join();
     // The same, giving up after timeoutMs: true when the thread has ended and is joined.
     bool joinFor(int timeoutMs);
-    // The body has returned (the thread may still be ending).
-    bool isEnded() const;
 
 private:
     const std::string m_name;
     std::thread m_thread;
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     std::condition_variable m_endedCondition;
     bool m_started = false; // owning thread only
     bool m_ended = false;   // guarded by m_mutex

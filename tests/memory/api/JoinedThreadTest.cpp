@@ -54,13 +54,15 @@ TEST(JoinedThread, ABoundedJoinGivesUpWhileTheBodyRunsAndJoinsOnceItHasReturned)
     std::mutex mutex;
     std::condition_variable changed;
     bool finish = false;
+    std::atomic<bool> returned{false};
     TJoinedThread thread("bounded");
     ASSERT_TRUE(thread.start([&] {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return finish; });
+        returned = true;
     }));
     EXPECT_FALSE(thread.joinFor(10));
-    EXPECT_FALSE(thread.isEnded());
+    EXPECT_FALSE(returned);
     {
         std::lock_guard lock(mutex);
         finish = true;
@@ -68,7 +70,7 @@ TEST(JoinedThread, ABoundedJoinGivesUpWhileTheBodyRunsAndJoinsOnceItHasReturned)
     changed.notify_all();
     // A bound only to catch a hang.
     EXPECT_TRUE(thread.joinFor(60000));
-    EXPECT_TRUE(thread.isEnded());
+    EXPECT_TRUE(returned);
     EXPECT_TRUE(thread.joinFor(0)) << "joined already";
 }
 
@@ -96,7 +98,6 @@ TEST(JoinedThread, AThreadNeverStartedJoinsAtOnce)
     TJoinedThread thread("idle");
     thread.join();
     EXPECT_TRUE(thread.joinFor(0));
-    EXPECT_FALSE(thread.isEnded());
 }
 
 } // namespace
