@@ -116,8 +116,9 @@ private:
         QImage picture = m_window.grab().toImage();
         picture.setText(QStringLiteral("KR7310 start-up"), m_outcome);
         picture.setText(QStringLiteral("KR7310 source fields"), sourceFields());
-        const bool saved = m_painted && !m_outcome.isNull() && picture.save(m_path);
-        if (m_painted && !m_outcome.isNull() && !saved) {
+        const bool ready = m_painted && !m_outcome.isNull();
+        const bool saved = ready && picture.save(m_path);
+        if (ready && !saved) {
             const QString problem = pictureFolderProblem(m_path);
             QTextStream(stderr) << "Could not write the picture " << m_path << ": "
                                 << (problem.isEmpty() ? QStringLiteral("the file could not be written") : problem)
