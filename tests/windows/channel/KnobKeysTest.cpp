@@ -1,6 +1,7 @@
 // Every knob of every window that has knobs takes the keys once clicked: a real click gives it
 // the focus, and Up, Page Up, Down and Page Down move its value by its line and page steps. The
-// AUX send knobs of the Selected Channel and the pans beside them take no focus.
+// AUX send knobs of the Selected Channel and the pans beside them take no focus: once clicked,
+// they do not hold it, and the keys move none of them.
 
 #include "tests/support/AddOnEditorJoins.h"
 #include "tests/windows/channel/SelectedChannelFixture.h"
@@ -68,6 +69,21 @@ protected:
         {"a bus's delay from 303.1 ms: 303.2, 304.2, 304.1, 303.1 ms", 14550, {14553, 14601, 14596, 14548}},
     };
 
+    // The keys that step a knob, in the order the time rows list their counts.
+    struct StepKey
+    {
+        const char* what;
+        Qt::Key key;
+        int lines;
+        int pages;
+    };
+    static constexpr StepKey kStepKeys[] = {
+        {"Up", Qt::Key_Up, 1, 0},
+        {"Page Up", Qt::Key_PageUp, 0, 1},
+        {"Down", Qt::Key_Down, -1, 0},
+        {"Page Down", Qt::Key_PageDown, 0, -1},
+    };
+
     // Clicks the knob and steps it with the keys the focus widget gets; the steps it took
     // against those expected.
     void clickAndStep(CDial* knob)
@@ -86,21 +102,8 @@ protected:
             ASSERT_NE(row, std::end(kDelayTimeSteps)) << "no row for a time knob from " << knob->value();
             time = &*row;
         }
-        struct Key
-        {
-            const char* what;
-            int key;
-            int lines;
-            int pages;
-        };
-        const Key keys[] = {
-            {"Up", Qt::Key_Up, 1, 0},
-            {"Page Up", Qt::Key_PageUp, 0, 1},
-            {"Down", Qt::Key_Down, -1, 0},
-            {"Page Down", Qt::Key_PageDown, 0, -1},
-        };
-        for (size_t i = 0; i < std::size(keys); ++i) {
-            const Key& k = keys[i];
+        for (size_t i = 0; i < std::size(kStepKeys); ++i) {
+            const StepKey& k = kStepKeys[i];
             SCOPED_TRACE(k.what);
             const int before = knob->value();
             const int expected =
@@ -108,9 +111,29 @@ protected:
                      : std::clamp(before + k.lines * knob->lineStep() + k.pages * knob->pageStep(), knob->minValue(),
                                   knob->maxValue());
             ASSERT_NE(expected, before) << "a range too small to show the step";
-            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(k.key));
+            QTest::keyClick(static_cast<QWidget*>(nullptr), k.key);
             settle();
             EXPECT_EQ(knob->value(), expected) << (time ? time->what : "");
+        }
+    }
+
+    // Clicks a knob that takes no keys: it does not hold the focus afterwards, and the keys,
+    // sent to whatever holds it, leave the knob's value alone.
+    void clickGivesNoKeys(CDial* knob)
+    {
+        // From the middle of the range, so a step in either direction would show.
+        knob->setValue(knob->minValue() + (knob->maxValue() - knob->minValue()) / 2);
+        settle();
+        const int before = knob->value();
+        QTest::mouseClick(knob, Qt::LeftButton, {}, pressPoint(knob));
+        settle();
+        EXPECT_NE(QApplication::focusWidget(), knob);
+        ASSERT_EQ(knob->value(), before) << "a click in the middle of the knob moved it";
+        for (const StepKey& k : kStepKeys) {
+            SCOPED_TRACE(k.what);
+            QTest::keyClick(static_cast<QWidget*>(nullptr), k.key);
+            settle();
+            EXPECT_EQ(knob->value(), before);
         }
     }
 
@@ -127,10 +150,7 @@ protected:
             if (withoutKeys.contains(knob->objectName())) {
                 SCOPED_TRACE(knob->objectName().toStdString());
                 EXPECT_EQ(knob->focusPolicy(), Qt::NoFocus);
-                // A click gives it no keys.
-                QTest::mouseClick(knob, Qt::LeftButton, {}, pressPoint(knob));
-                settle();
-                EXPECT_NE(QApplication::focusWidget(), knob);
+                clickGivesNoKeys(knob);
                 continue;
             }
             clickAndStep(knob);
