@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -450,8 +451,16 @@ bool CConsoleEmulator::handle(const NS_Sysex::EffectTrigger& trigger)
 
 void CConsoleEmulator::send(const uint8_t* message, int length)
 {
-    if (length > 0)
-        m_wire.send(CConsoleWire::Message(message, message + length), m_clock.nowMicros());
+    if (length <= 0)
+        return;
+    CConsoleWire::Message whole(message, message + length);
+    if (!m_wire.silent()) {
+        ++m_sent;
+        if (m_sentMessages.size() == kSentKept)
+            m_sentMessages.pop_front();
+        m_sentMessages.push_back(whole);
+    }
+    m_wire.send(std::move(whole), m_clock.nowMicros());
 }
 
 void CConsoleEmulator::sendCell(uint32_t element, uint32_t param, uint32_t channel)
@@ -716,6 +725,20 @@ void CConsoleEmulator::badBulkChecksumNext(int count)
 {
     std::lock_guard lock(m_lock);
     m_badBulkChecksums += count > 0 ? count : 0;
+}
+
+int CConsoleEmulator::sentCount() const
+{
+    std::lock_guard lock(m_lock);
+    return m_sent;
+}
+
+std::vector<std::vector<uint8_t>> CConsoleEmulator::sentSince(int first) const
+{
+    std::lock_guard lock(m_lock);
+    const int dropped = m_sent - int(m_sentMessages.size());
+    const size_t from = std::min(m_sentMessages.size(), size_t(std::max(first - dropped, 0)));
+    return {m_sentMessages.begin() + std::ptrdiff_t(from), m_sentMessages.end()};
 }
 
 int CConsoleEmulator::receivedCount() const

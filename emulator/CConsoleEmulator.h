@@ -196,6 +196,13 @@ public:
     // parameterRequestCount counts), as (element, parameter, channel); a row has 127 for the rest.
     // Only the last kReceivedValuesKept are kept: the older ones of them are left out.
     std::vector<std::tuple<int, int, int>> parameterRequestsSince(int first) const;
+    // Messages sent, whole, as they enter the output wire, where the n-th fault asked for takes
+    // the n-th of them; a silent console's are not sent.
+    int sentCount() const;
+    // The messages sent from the `first`-th on (counted as sentCount counts). Only the last
+    // kSentKept are kept: the older ones of them are left out.
+    static constexpr size_t kSentKept = 256;
+    std::vector<std::vector<uint8_t>> sentSince(int first) const;
     // A cell that moves on its own while the console runs (a recording's timer, an automix
     // sequencer's sizes): every request that covers it finds it one step on (back to 0 past its
     // top). Cells are added, never removed.
@@ -297,6 +304,8 @@ private:
     std::map<char, int> m_bulkRequests; // bulk requests taken, by type letter
     int m_parameterRequests = 0;
     std::deque<std::tuple<int, int, int>> m_requestedCells; // the last kReceivedValuesKept addresses
+    int m_sent = 0;
+    std::deque<std::vector<uint8_t>> m_sentMessages;         // the last kSentKept
     std::vector<EditedCell> m_movingCells;                   // moveOnEveryRequest's cells
     std::map<int, std::vector<uint8_t>> m_orderTables;               // answers set by a test
     std::map<std::tuple<int, int, int, int>, Stream> m_meterStreams; // by group, point, first, count

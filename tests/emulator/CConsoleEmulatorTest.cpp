@@ -401,12 +401,16 @@ TEST_F(ConsoleEmulatorTest, ItsSoloKindFollowsItsSolosAndGivesTheOutputsBackAfte
     }
 }
 
+// Two requests of single cells and the console's answers.
+const char* const kRequestA = "F0 mk 30 md 7F 01 1C 00 05 F7";
+const char* const kRequestB = "F0 mk 30 md 7F 01 1C 00 06 F7";
+const char* const kAnswerA = "F0 mk 10 md 7F 01 1C 00 05 00 00 00 00 F7";
+const char* const kAnswerB = "F0 mk 10 md 7F 01 1C 00 06 00 00 00 00 F7";
+
 TEST_F(ConsoleEmulatorTest, MisbehavesOnRequest)
 {
-    const char* const kRequestA = "F0 mk 30 md 7F 01 1C 00 05 F7";
-    const char* const kRequestB = "F0 mk 30 md 7F 01 1C 00 06 F7";
-    const std::string answerA = wire("F0 mk 10 md 7F 01 1C 00 05 00 00 00 00 F7");
-    const std::string answerB = wire("F0 mk 10 md 7F 01 1C 00 06 00 00 00 00 F7");
+    const std::string answerA = wire(kAnswerA);
+    const std::string answerB = wire(kAnswerB);
     struct Case
     {
         const char* name;
@@ -445,6 +449,30 @@ TEST_F(ConsoleEmulatorTest, MisbehavesOnRequest)
         emulator.poll();
         EXPECT_EQ(recorder.take(), c.after);
     }
+}
+
+// What the console sent is kept whole, as it entered the wire, counted as the wire's faults
+// count: a damaged answer leaves damaged and stays whole in the record, and a silent console
+// sends nothing.
+TEST_F(ConsoleEmulatorTest, KeepsWhatItSentAsItEnteredTheWire)
+{
+    console.corruptNext(1);
+    receive(kRequestA);
+    console.setSilent(true);
+    receive(kRequestB);
+    console.setSilent(false);
+    receive(kRequestB);
+    EXPECT_EQ(out.take(), (Messages{wire("F0 mk 10 md 7F 01 1C 00 05 00 00 00 01 F7"), wire(kAnswerB)}));
+    EXPECT_EQ(console.sentCount(), 2);
+    const auto hexOf = [](const std::vector<std::vector<uint8_t>>& messages) {
+        Messages out;
+        for (const std::vector<uint8_t>& message : messages)
+            out.push_back(hex(message));
+        return out;
+    };
+    EXPECT_EQ(hexOf(console.sentSince(0)), (Messages{wire(kAnswerA), wire(kAnswerB)}));
+    EXPECT_EQ(hexOf(console.sentSince(1)), (Messages{wire(kAnswerB)}));
+    EXPECT_TRUE(console.sentSince(2).empty());
 }
 
 TEST_F(ConsoleEmulatorTest, SilentConsoleSendsNoHeartbeat)

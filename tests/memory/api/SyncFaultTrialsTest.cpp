@@ -4,10 +4,14 @@
 
 #include "SyncFixture.h"
 
+#include "emulator/CConsoleEmulator.h"
 #include "memory/api/link/SyncParameterTable.h"
 #include "memory/api/link/TransferResult.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/wire/SysexCodec.h"
+#include "memory/wire/SysexConstants.h"
+#include "memory/wire/SysexMessage.h"
 
 #include <QByteArray>
 #include <QLatin1String>
@@ -17,12 +21,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -45,23 +52,97 @@ EntryShape shapeOf(const TSyncTableEntry& entry)
     return entry.channel < 0 ? EntryShape::Channels : EntryShape::OneCell;
 }
 
-// The messages of a table a trial damages, of `messages` the console sends: the first and every
-// stride-th after it and the last; where the messages answer the table's entries in order
-// (`answered`, else empty), also the first entry of each shape and every entry with values the
-// console moves on its own beside values it does not, which agree value by value. Entries whose
-// values all move on their own are taken as they come, damaged or not: never damaged.
-std::vector<int> damagedMessages(const std::vector<TSyncTableEntry>& answered, int messages, int stride)
+// The console's messages under each label of a transfer's progress, from the label's first
+// report to the first report of another label (or the transfer's end): a fault asked for at the
+// label's first report lands on them in this order. Fed by the progress hook on the transfer's
+// thread; read once the transfer has returned.
+class SentUnderLabels
 {
+public:
+    explicit SentUnderLabels(CConsoleEmulator& console) : m_console(console) {}
+
+    void onUpdate(const QString& label)
+    {
+        if (label == m_label)
+            return;
+        close();
+        m_label = label;
+        m_first = m_console.sentCount();
+    }
+    // After the transfer: closes the last label's messages.
+    void close()
+    {
+        if (m_label.isEmpty() || m_sent.contains(m_label))
+            return;
+        std::vector<std::vector<uint8_t>>& sent = m_sent[m_label];
+        sent = m_console.sentSince(m_first);
+        m_cut = m_cut || int(sent.size()) != m_console.sentCount() - m_first;
+    }
+    // The messages under a label's first showing.
+    std::vector<std::vector<uint8_t>> sent(const QString& label) const
+    {
+        const auto it = m_sent.find(label);
+        return it == m_sent.end() ? std::vector<std::vector<uint8_t>>{} : it->second;
+    }
+    // Whether a label's messages were more than the console keeps.
+    bool cut() const { return m_cut; }
+
+private:
+    CConsoleEmulator& m_console;
+    QString m_label;
+    int m_first = 0;
+    bool m_cut = false;
+    std::map<QString, std::vector<std::vector<uint8_t>>> m_sent;
+};
+
+// For each message, the entry of the table it answers: the one whose cells it carries, as the
+// entry's request names them. -1 for any other (a report of the console's rules).
+std::vector<int> entriesAnswered(std::span<const TSyncTableEntry> entries,
+                                 const std::vector<std::vector<uint8_t>>& sent, int device)
+{
+    std::vector<int> out;
+    for (const std::vector<uint8_t>& message : sent) {
+        const NS_Sysex::SysexMessage parsed = NS_Sysex::parseSysex(message.data(), int(message.size()), device);
+        const auto* change = std::get_if<NS_Sysex::ParameterChange>(&parsed);
+        int answered = -1;
+        for (size_t i = 0; change && answered < 0 && i < entries.size(); ++i) {
+            const TSyncTableEntry& entry = entries[i];
+            NS_Sysex::WireCell cell;
+            if (NS_Sysex::wireCellOf(entry.element, entry.param < 0 ? NS_Sysex::kAllParameters : entry.param,
+                                     entry.channel < 0 ? NS_Sysex::kAllChannels : entry.channel, cell)
+                && cell == change->cell)
+                answered = int(i);
+        }
+        out.push_back(answered);
+    }
+    return out;
+}
+
+// Whether an entry's values move on their own in part: its answers agree value by value.
+bool movesInPart(const TSyncTableEntry& entry) { return entry.moving != 0 && entry.moving != kMovesAlone; }
+
+// The messages of a table a trial damages, of those a clean transfer showed under its label
+// (`answered`: the entry each answers, see entriesAnswered) up to the table's last answer (the
+// next step may send before its label shows): the first and every stride-th after it, the last,
+// the first answer of the table's last entry (where its first ask ends), the first answer of an
+// entry of each shape and every answer of an entry that moves in part. Answers of entries whose
+// values all move on their own are taken as they come, damaged or not: never damaged.
+std::vector<int> damagedMessages(std::span<const TSyncTableEntry> entries, const std::vector<int>& answered, int stride)
+{
+    const auto endOfFirstAsk = std::find(answered.begin(), answered.end(), int(entries.size()) - 1);
+    const auto lastAnswer = std::find_if(answered.rbegin(), answered.rend(), [](int entry) { return entry >= 0; });
+    const int messages = int(answered.rend() - lastAnswer);
     std::vector<int> out;
     std::set<EntryShape> shapes;
     for (int message = 0; message < messages; ++message) {
-        const TSyncTableEntry* entry = size_t(message) < answered.size() ? &answered[size_t(message)] : nullptr;
-        if (entry && entry->moving == kMovesAlone)
+        const int entry = answered[size_t(message)];
+        const TSyncTableEntry* answers = entry >= 0 ? &entries[size_t(entry)] : nullptr;
+        if (answers && answers->moving == kMovesAlone)
             continue;
-        bool chosen = message % stride == 0 || message == messages - 1;
-        if (entry) {
-            chosen = shapes.insert(shapeOf(*entry)).second || chosen;
-            chosen = chosen || entry->moving != 0;
+        bool chosen = message % stride == 0 || message == messages - 1 || answered.begin() + message == endOfFirstAsk;
+        if (answers) {
+            chosen = shapes.insert(shapeOf(*answers)).second || chosen;
+            chosen = chosen || movesInPart(*answers);
         }
         if (chosen)
             out.push_back(message);
@@ -133,8 +214,8 @@ TEST_F(Synchronisation, ATransmitWhoseSoloReportIsLostOrDamagedEndsWithBothEndsE
 // value byte damaged in one of the console's messages of a table, in a receive and in a transmit:
 // the transfer either ends with every cell it carries and every cell of the tables equal at both
 // ends, or fails. A trial is a whole transfer, so not every message is damaged: see
-// damagedMessages. The values the console moves on its own are taken as they come, and a damaged
-// one looks the same.
+// damagedMessages, which chooses from the messages a clean transfer shows. The values the
+// console moves on its own are taken as they come, and a damaged one looks the same.
 TEST_F(Synchronisation, ADamagedTableAnswerNeverEndsInASuccessWithACellApart)
 {
     struct Table
@@ -143,19 +224,29 @@ TEST_F(Synchronisation, ADamagedTableAnswerNeverEndsInASuccessWithACellApart)
         bool receive;
         const char* label;
         std::span<const TSyncTableEntry> entries;
-        int messages;        // the console's messages of the table that a trial may damage
-        bool answersInOrder; // the table is read: its first messages answer its entries in order
     };
     const std::span<const TSyncTableEntry> prologue(kPrologueTable);
     const std::span<const TSyncTableEntry> epilogue(kEpilogueTable);
     // A transmit's epilogue is sent, then asked for: the reports of the rules its sends set off
     // come first.
     const Table kTables[] = {
-        {"a receive's prologue", true, "Configuring console: Prologue", prologue, int(kPrologueEntryCount), true},
-        {"a receive's epilogue", true, "Configuring console: Epilogue", epilogue, int(kEpilogueEntryCount), true},
-        {"a transmit's prologue", false, "Configuring console: Prologue", prologue, int(kPrologueEntryCount), true},
-        {"a transmit's epilogue", false, "Configuring console: Epilogue", epilogue, int(kEpilogueEntryCount) + 8,
-         false},
+        {"a receive's prologue", true, "Configuring console: Prologue", prologue},
+        {"a receive's epilogue", true, "Configuring console: Epilogue", epilogue},
+        {"a transmit's prologue", false, "Configuring console: Prologue", prologue},
+        {"a transmit's epilogue", false, "Configuring console: Epilogue", epilogue},
+    };
+    // A transfer whose console messages are kept by label.
+    const auto runKeeping = [&](bool receiving, SentUnderLabels& sent,
+                                const std::function<void(const QString&)>& then) {
+        progress.onUpdate = [&](int, int, const QString& label) {
+            sent.onUpdate(label);
+            if (then)
+                then(label);
+        };
+        const int result = receiving ? receive() : transmit();
+        progress.onUpdate = nullptr;
+        sent.close();
+        return result;
     };
     // Every cell of the two tables that differs between the editor and the console, beside the
     // carried ones.
@@ -179,49 +270,59 @@ TEST_F(Synchronisation, ADamagedTableAnswerNeverEndsInASuccessWithACellApart)
         std::sort(out.begin(), out.end());
         return out;
     };
-    // What a clean transfer leaves apart (cells each end keeps for itself): no fault's doing.
+    // What a clean transfer leaves apart (cells each end keeps for itself): no fault's doing; and
+    // the console's messages under each label, which the trials damage.
     std::map<bool, std::vector<std::string>> clean;
+    std::map<bool, SentUnderLabels> cleanSent;
     for (bool receiving : {true, false}) {
-        ASSERT_EQ(receiving ? receive() : transmit(), kTransferOk);
+        SentUnderLabels& sent = cleanSent.try_emplace(receiving, console()).first->second;
+        ASSERT_EQ(runKeeping(receiving, sent, {}), kTransferOk);
+        ASSERT_FALSE(sent.cut()) << "a table's messages are more than the console keeps";
         settle();
         clean[receiving] = apart();
     }
+    const int device = console().deviceNumber();
     int trials = 0;
     int failed = 0;
     int successesApart = 0;
     for (const Table& t : kTables) {
         SCOPED_TRACE(t.what);
-        // The entries the console answers, in order: an element without cells is not asked.
-        std::vector<TSyncTableEntry> answered;
-        if (t.answersInOrder) {
-            std::copy_if(t.entries.begin(), t.entries.end(), std::back_inserter(answered),
-                         [&](const TSyncTableEntry& e) {
-                             return (e.param >= 0 || api->parameterCount(e.element) > 0)
-                                 && (e.channel >= 0 || api->channelCount(e.element) > 0);
-                         });
+        const QString label = QLatin1String(t.label);
+        // The entry each of the table's messages answered in the clean transfer. The choice
+        // covers the table's end and the entries that move in part: they must be answered.
+        const std::vector<int> answered = entriesAnswered(t.entries, cleanSent.at(t.receive).sent(label), device);
+        EXPECT_NE(std::find(answered.begin(), answered.end(), int(t.entries.size()) - 1), answered.end())
+            << "the table's last entry is not answered";
+        for (size_t i = 0; i < t.entries.size(); ++i) {
+            if (movesInPart(t.entries[i]))
+                EXPECT_NE(std::find(answered.begin(), answered.end(), int(i)), answered.end()) << "entry " << i;
         }
         int tableTrials = 0;
         int tableApart = 0;
-        for (const int message : damagedMessages(answered, t.messages, faultStride())) {
+        for (const int message : damagedMessages(t.entries, answered, faultStride())) {
             SCOPED_TRACE(message);
             std::atomic<bool> armed{false};
-            progress.onUpdate = [&](int, int, const QString& label) {
-                if (label != QLatin1String(t.label) || armed.exchange(true))
+            SentUnderLabels sent(console());
+            const int result = runKeeping(t.receive, sent, [&](const QString& now) {
+                if (now != label || armed.exchange(true))
                     return;
                 // Faults that leave a message whole pass the first ones by; the last byte before
                 // F7 is the low byte of the message's last value.
                 console().corruptNext(message, 1 << 20, 1);
                 console().corruptNext(1, -2, 1);
-            };
-            const int result = t.receive ? receive() : transmit();
-            progress.onUpdate = nullptr;
+            });
+            // The message damaged is the one chosen: the same entry's answer as in the clean
+            // transfer (the console keeps its messages whole).
+            const std::vector<int> now = entriesAnswered(t.entries, sent.sent(label), device);
+            ASSERT_GT(now.size(), size_t(message));
+            EXPECT_EQ(now[size_t(message)], answered[size_t(message)]);
             settle();
             ++trials;
             ++tableTrials;
             EXPECT_TRUE(armed);
-            std::vector<std::string> now = apart();
+            const std::vector<std::string> differ = apart();
             std::vector<std::string> added;
-            std::set_difference(now.begin(), now.end(), clean[t.receive].begin(), clean[t.receive].end(),
+            std::set_difference(differ.begin(), differ.end(), clean[t.receive].begin(), clean[t.receive].end(),
                                 std::back_inserter(added));
             if (result != kTransferOk)
                 ++failed;
