@@ -32,6 +32,8 @@
 #include <variant>
 #include <vector>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 // A damaged message costs a whole transfer: every stride-th message of a table is damaged, and

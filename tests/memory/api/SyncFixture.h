@@ -7,6 +7,7 @@
 
 #include "DecoderTestSupport.h"
 #include "EmulatorLinkSupport.h"
+#include "RecordingProgress.h"
 #include "SyncTestSupport.h"
 
 #include "emulator/CConsoleEndpoint.h"
@@ -44,73 +45,6 @@
 #include <thread>
 #include <tuple>
 #include <vector>
-
-using namespace std::chrono_literals;
-
-// The host's progress handler: every report, every cancel; a hook runs inside each report.
-class RecordingProgress final : public IMPClientProgressHandler
-{
-public:
-    struct Report
-    {
-        int done;
-        int total;
-        QString label;
-    };
-
-    HRESULT QueryInterface(REFIID, void** object) override
-    {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return 1; }
-    ULONG Release() override { return 1; }
-    HRESULT update(DWORD, int done, int total, LPCOLESTR label) override
-    {
-        const QString text = QString::fromUtf16(label);
-        {
-            std::lock_guard lock(m_mutex);
-            m_reports.push_back({done, total, text});
-        }
-        if (onUpdate)
-            onUpdate(done, total, text);
-        return S_OK;
-    }
-    HRESULT cancel(DWORD, HRESULT code) override
-    {
-        std::lock_guard lock(m_mutex);
-        m_cancels.push_back(code);
-        return S_OK;
-    }
-
-    std::vector<Report> reports() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_reports;
-    }
-    std::vector<HRESULT> cancels() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_cancels;
-    }
-    // The labels in the order they first showed.
-    QStringList labels() const
-    {
-        QStringList out;
-        for (const Report& report : reports()) {
-            if (out.isEmpty() || out.back() != report.label)
-                out.push_back(report.label);
-        }
-        return out;
-    }
-
-    std::function<void(int, int, const QString&)> onUpdate;
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<Report> m_reports;
-    std::vector<HRESULT> m_cancels;
-};
 
 // A value in the cell's range that is not its present one, when the range allows.
 inline int32_t otherValue(int32_t present, int32_t low, int32_t high, std::mt19937& random)
@@ -191,10 +125,10 @@ protected:
         std::future<int> result = std::async(std::launch::async, transfer);
         int quiet = 0;
         int lastReceived = console().receivedCount();
-        while (result.wait_for(2ms) != std::future_status::ready) {
+        while (result.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) {
             QCoreApplication::processEvents();
             const int received = console().receivedCount();
-            quiet = received == lastReceived && services->waitForIdle(0ms) ? quiet + 1 : 0;
+            quiet = received == lastReceived && services->waitForIdle(std::chrono::milliseconds(0)) ? quiet + 1 : 0;
             lastReceived = received;
             if (quiet >= 50) {
                 if (onQuiet)
@@ -249,11 +183,11 @@ protected:
         };
         for (;;) {
             QCoreApplication::processEvents();
-            if (workerIdle() && services->waitForIdle(20ms) && workerIdle())
+            if (workerIdle() && services->waitForIdle(std::chrono::milliseconds(20)) && workerIdle())
                 break;
             if (bound.elapsed() >= 2000)
                 return false;
-            std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         QCoreApplication::processEvents();
         return true;
@@ -290,8 +224,8 @@ protected:
             const int received = console().receivedCount();
             // The console's heartbeat, when it beats, is always due: it is no traffic of the edits.
             const int64_t due = console().nextDueMicros(false);
-            const bool idle = services->waitForIdle(0ms) && api->changeDispatcher()->isIdle() && due < 0
-                && !api->isConfirming();
+            const bool idle = services->waitForIdle(std::chrono::milliseconds(0)) && api->changeDispatcher()->isIdle()
+                && due < 0 && !api->isConfirming();
             quiet = idle && received == lastReceived ? quiet + 1 : 0;
             if (received != lastReceived || due != lastDue)
                 stalled.restart();
@@ -343,7 +277,7 @@ protected:
         const bool asked = waitFor([&] {
             passTime(kStepMs);
             return console().parameterRequestCount() > requests && console().nextDueMicros() < 0
-                && services->waitForIdle(0ms);
+                && services->waitForIdle(std::chrono::milliseconds(0));
         });
         console().setSilent(false);
         ASSERT_TRUE(asked);
@@ -372,7 +306,7 @@ protected:
         return waitFor([&] {
             consoleClock.advance(stepMicros);
             console().poll();
-            services->waitForIdle(1s);
+            services->waitForIdle(std::chrono::seconds(1));
             QCoreApplication::processEvents();
             return arrived();
         });
@@ -417,7 +351,7 @@ protected:
         for (const Edit& e : edits)
             console().setValueAtConsole(uint32_t(e.cell.element), uint32_t(e.cell.param), uint32_t(e.cell.channel),
                                         e.value);
-        ASSERT_TRUE(services->waitForIdle(10s));
+        ASSERT_TRUE(services->waitForIdle(std::chrono::seconds(10)));
         api->setOnline(true);
     }
     // The editor's edits, sent as made, from a thread of their own while the console's surface
@@ -484,7 +418,7 @@ protected:
             step.store(i + 1, std::memory_order_release);
             passTime(stepMs);
             // The host's MIDI thread keeps up with what the wire has carried, as it does in time.
-            services->waitForIdle(1s);
+            services->waitForIdle(std::chrono::seconds(1));
         }
         editor.join();
         settle();

@@ -47,6 +47,8 @@
 #include <thread>
 #include <tuple>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 // The same, with every element as likely as any other, however many cells it has: the small
