@@ -43,6 +43,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <map>
@@ -462,9 +463,10 @@ public:
 
     // The response waiter: the decoder completes the current one when it waits for this answer,
     // a cancel completes it whatever it waits for. Both under the API mutex.
-    // True when a waiter waited for it. values: the answer's, handed to the waiter.
+    // True when a waiter waited for it. values: makes the answer's, handed to the waiter; called
+    // only when a waiter waits for it.
     bool completeResponseWaiter(int mode, int key1, int key2, int key3, int code,
-                                std::span<const int32_t> values = {});
+                                const std::function<std::vector<int32_t>()>& values = {});
     void cancelResponseWaiter(int code);
 
     // While raised, host window commands from the console are dropped (the shell raises it

@@ -109,11 +109,15 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     const int element = change.cell.elementIndex();
     const int param = change.cell.parameter;
     const int channel = change.cell.channel;
-    // The waiting thread reads the cells only once this message is applied: it needs the mutex.
-    // It gets the answer's values as the wire carried them.
-    std::vector<int32_t> values(size_t(change.valueCount()));
-    for (int i = 0; i < change.valueCount(); ++i)
-        values[size_t(i)] = change.value(i);
+    // A waiter for this answer gets its values as the wire carried them. It is completed before
+    // the cells are written, within this hold of the API mutex: its thread withdraws it under
+    // that mutex before sendAndWait returns, so it goes on only once the message is applied.
+    const auto values = [&] {
+        std::vector<int32_t> out(size_t(change.valueCount()));
+        for (int i = 0; i < change.valueCount(); ++i)
+            out[size_t(i)] = change.value(i);
+        return out;
+    };
     const bool awaited = completeResponseWaiter(TParamChangeResponeHandler::kWaitParameterChange, element, param,
                                                 channel, kTransferOk, values);
     // An answer a synchronisation waits for holds the console's state, as a current item does.

@@ -137,12 +137,12 @@ void TMemAPIBasic::withdrawResponseWaiter(TParamChangeResponeHandler* waiter)
 }
 
 bool TMemAPIBasic::completeResponseWaiter(int mode, int key1, int key2, int key3, int code,
-                                          std::span<const int32_t> values)
+                                          const std::function<std::vector<int32_t>()>& values)
 {
     std::lock_guard lock(m_mutex);
     if (!m_responseWaiter || !m_responseWaiter->waitsFor(mode, key1, key2, key3))
         return false;
-    m_responseWaiter->complete(code, values);
+    m_responseWaiter->complete(code, values ? values() : std::vector<int32_t>{});
     return true;
 }
 
