@@ -369,6 +369,72 @@ TEST_F(ProjectStream, AConsoleValueThatArrivesWhileAProjectOpensLeavesTheSession
     EXPECT_EQ(persist->IsDirty(), E_FAIL);
 }
 
+// Runs its work once, when the cell is notified on the thread that writes it, the one that opens
+// a project: a moment inside the open. The change worker's notices of the same cell, on its own
+// thread, come whenever it sweeps, and are let pass.
+class CellWriteWatch final : public IObserverRegistry
+{
+public:
+    CellWriteWatch(UInt32 key, std::function<void()> work) : m_key(key), m_work(std::move(work)) {}
+    bool hasObserver(UInt32 key) const override { return key == m_key; }
+    void notifyObserver(UInt32 key, const UINT8*) override
+    {
+        if (key == m_key && std::this_thread::get_id() == m_writer && m_work)
+            std::exchange(m_work, nullptr)();
+    }
+    void clear() override {}
+
+private:
+    UInt32 m_key;
+    std::thread::id m_writer = std::this_thread::get_id();
+    std::function<void()> m_work;
+};
+
+// A project that opens makes the session what it holds: the open's own writes leave it
+// unchanged. A value the console reports while the project's records are put (here once they
+// are in, as the scene's bookkeeping follows them) is the session's and not the project's: the
+// session stays changed, and the host asks to save it.
+TEST_F(ProjectStream, AConsoleValueThatArrivesWhileAProjectsRecordsArePutLeavesTheSessionChanged)
+{
+    TMemAPI& api = *editor.api();
+    // The change worker runs, as in the program: a written cell is notified on the writing thread.
+    ASSERT_TRUE(processUntil([&] { return api.changeDispatcher() != nullptr; }));
+    // The project's scene counts as edited, the session's does not: the open writes the mark.
+    api.setValue(kBackupMemoryScene, BackupMemoryParam::kEditFlag, 0, 1, TMemAPIBasic::allCellFlags(), 0);
+    const int held = api.getValue(kInputFader, 0, 6);
+    const Bytes project = save(persist, TRUE);
+    struct Case
+    {
+        const char* what;
+        int reported; // -1: nothing
+    };
+    const Case cases[] = {{"nothing arrives", -1}, {"the console reports a fader", held == 555 ? 556 : 555}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        api.setValue(kBackupMemoryScene, BackupMemoryParam::kEditFlag, 0, 0, TMemAPIBasic::allCellFlags(), 0);
+        ASSERT_EQ(persist->IsDirty(), S_OK);
+        bool arrived = false;
+        api.setObserverRegistry(std::make_unique<CellWriteWatch>(
+            makeMemAddress(kBackupMemoryScene, BackupMemoryParam::kEditFlag, 0), [&] {
+                arrived = true;
+                if (c.reported < 0)
+                    return;
+                // The report goes over the wire and is decoded on the MIDI thread.
+                ASSERT_EQ(host.console->emulator().setValueAtConsole(kInputFader, 0, 6, c.reported), kStatusOk);
+                QElapsedTimer waited;
+                waited.start();
+                while (api.getValue(kInputFader, 0, 6) != c.reported && waited.elapsed() < 10000)
+                    std::this_thread::yield();
+            }));
+        ASSERT_EQ(load(persist, project), S_OK);
+        api.setObserverRegistry(nullptr);
+        ASSERT_TRUE(arrived) << "the open wrote no bookkeeping";
+        EXPECT_EQ(api.getValue(kBackupMemoryScene, BackupMemoryParam::kEditFlag, 0), 1);
+        EXPECT_EQ(api.getValue(kInputFader, 0, 6), c.reported < 0 ? held : c.reported);
+        EXPECT_EQ(persist->IsDirty(), c.reported < 0 ? E_FAIL : S_OK);
+    }
+}
+
 TEST_F(ProjectStream, SavingStoresThePortChoiceWithoutMarkingTheSessionModified)
 {
     const auto other = host.services->addPortPair(QStringLiteral("Other"), std::make_shared<TLoopbackEndpoint>(false));

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace NS_Utilities {
 
@@ -62,6 +63,9 @@ void rememberSavedFolder(const QString& file)
     g_lastSavedFolder = QFileInfo(file).absolutePath();
 }
 
+// The document whose read runs on this thread: its writes there are the reader's own.
+thread_local const TDocuSaveLoad* t_reader = nullptr;
+
 // A name without a folder (Untitled, the untitled session's display name) lies in the folder
 // the dialogs start in, not in the working folder.
 QString placed(const QString& name)
@@ -94,30 +98,58 @@ void TDocuSaveLoad::setFlag(uint32_t flag, bool on)
 {
     // Every console write marks the document: a flag already set is left unwritten, so the
     // writes of a burst do not take its cache line from the threads that read it. While a save
-    // runs, the first change is noted as overtaking it.
+    // runs, the first change is noted as overtaking it; while a read runs, the first that is not
+    // the reader's own.
     if (on) {
         uint32_t wanted = flag;
-        if ((flag & kModified) != 0 && (m_flags.load(std::memory_order_acquire) & kSaving) != 0)
-            wanted |= (flag & kOwnStateChanged) != 0 ? kChangedWhileSaving | kOwnChangedWhileSaving
-                                                     : kChangedWhileSaving;
-        if ((m_flags.load(std::memory_order_acquire) & wanted) != wanted)
+        const uint32_t now = m_flags.load(std::memory_order_acquire);
+        if ((flag & kModified) != 0) {
+            const bool own = (flag & kOwnStateChanged) != 0;
+            if ((now & kSaving) != 0)
+                wanted |= own ? kChangedWhileSaving | kOwnChangedWhileSaving : kChangedWhileSaving;
+            if ((now & kReading) != 0 && t_reader != this)
+                wanted |= own ? kChangedWhileReading | kOwnChangedWhileReading : kChangedWhileReading;
+        }
+        if ((now & wanted) != wanted)
             m_flags.fetch_or(wanted, std::memory_order_acq_rel);
     } else {
         m_flags.fetch_and(~flag, std::memory_order_acq_rel);
     }
 }
 
-TDocuSaveLoad::SavingScope::SavingScope(TDocuSaveLoad& document) : m_document(document)
+void TDocuSaveLoad::openWatch(const Watch& watch)
 {
-    // The first save starts the watch afresh; a nested one must not forget what overtook the
-    // save that runs around it.
-    std::atomic<uint32_t>& flags = m_document.m_flags;
-    uint32_t now = flags.load(std::memory_order_acquire);
+    // The first scope starts the watch afresh; a nested one must not forget what overtook the
+    // scope that runs around it.
+    uint32_t now = m_flags.load(std::memory_order_acquire);
     uint32_t next = 0;
     do {
-        next = (now & kSaving) == 0 ? (now & ~(kChangedWhileSaving | kOwnChangedWhileSaving)) + kSavingOne
-                                    : now + kSavingOne;
-    } while (!flags.compare_exchange_weak(now, next, std::memory_order_acq_rel, std::memory_order_acquire));
+        next = (now & watch.count) == 0 ? (now & ~(watch.changed | watch.ownChanged)) + watch.one : now + watch.one;
+    } while (!m_flags.compare_exchange_weak(now, next, std::memory_order_acq_rel, std::memory_order_acquire));
+}
+
+bool TDocuSaveLoad::closeWatch(const Watch& watch, bool done)
+{
+    uint32_t now = m_flags.load(std::memory_order_acquire);
+    uint32_t next = 0;
+    do {
+        next = now - watch.one;
+        if ((next & watch.count) == 0)
+            next &= ~(watch.changed | watch.ownChanged);
+        if ((now & watch.changed) != 0)
+            next |= kModified;
+        else if (done)
+            next &= ~kModified;
+        // The own state saved or read stays marked only where a change of it overtook the scope.
+        if (done && (now & watch.ownChanged) == 0)
+            next &= ~kOwnStateChanged;
+    } while (!m_flags.compare_exchange_weak(now, next, std::memory_order_acq_rel, std::memory_order_acquire));
+    return (next & kModified) == 0;
+}
+
+TDocuSaveLoad::SavingScope::SavingScope(TDocuSaveLoad& document) : m_document(document)
+{
+    m_document.openWatch(kSavingWatch);
 }
 
 TDocuSaveLoad::SavingScope::~SavingScope()
@@ -129,22 +161,27 @@ TDocuSaveLoad::SavingScope::~SavingScope()
 bool TDocuSaveLoad::SavingScope::finish(bool written)
 {
     m_open = false;
-    std::atomic<uint32_t>& flags = m_document.m_flags;
-    uint32_t now = flags.load(std::memory_order_acquire);
-    uint32_t next = 0;
-    do {
-        next = now - kSavingOne;
-        if ((next & kSaving) == 0)
-            next &= ~(kChangedWhileSaving | kOwnChangedWhileSaving);
-        if ((now & kChangedWhileSaving) != 0)
-            next |= kModified;
-        else if (written)
-            next &= ~kModified;
-        // The own state written stays marked only where a change of it overtook the save.
-        if (written && (now & kOwnChangedWhileSaving) == 0)
-            next &= ~kOwnStateChanged;
-    } while (!flags.compare_exchange_weak(now, next, std::memory_order_acq_rel, std::memory_order_acquire));
-    return (next & kModified) == 0;
+    return m_document.closeWatch(kSavingWatch, written);
+}
+
+TDocuSaveLoad::ReadingScope::ReadingScope(TDocuSaveLoad& document)
+    : m_document(document),
+      m_outerReader(std::exchange(t_reader, &document))
+{
+    m_document.openWatch(kReadingWatch);
+}
+
+TDocuSaveLoad::ReadingScope::~ReadingScope()
+{
+    if (m_open)
+        finish(false);
+}
+
+bool TDocuSaveLoad::ReadingScope::finish(bool replaced)
+{
+    m_open = false;
+    t_reader = m_outerReader;
+    return m_document.closeWatch(kReadingWatch, replaced);
 }
 
 int TDocuSaveLoad::documentKindOf(const QByteArray&) const { return -1; }
@@ -281,8 +318,11 @@ void TDocuSaveLoad::storeFileName(const QString& name)
         std::lock_guard lock(m_lock);
         m_fileName = name;
     }
-    // A save that is running keeps its own marks: a change that overtook it is not forgotten.
-    m_flags.fetch_and(kSaving | kChangedWhileSaving | kOwnChangedWhileSaving, std::memory_order_acq_rel);
+    // A save or read that is running keeps its own marks: a change that overtook it is not
+    // forgotten.
+    m_flags.fetch_and(kSaving | kChangedWhileSaving | kOwnChangedWhileSaving | kReading | kChangedWhileReading
+                          | kOwnChangedWhileReading,
+                      std::memory_order_acq_rel);
     m_flags.fetch_or(kHasFileName, std::memory_order_acq_rel);
 }
 
@@ -500,6 +540,9 @@ HRESULT TDocuSaveLoad::load(QWidget* parent, int captionKind)
     if (kind < 0)
         kind = typeOfSuffix(name);
     setReadError({});
+    // The file read is all the document holds once it is named after it, unless a change from
+    // elsewhere (the console's) came in meanwhile.
+    ReadingScope reading(*this);
     if (!readWhole) {
         setReadError(content.size() > kMaxDocumentBytes || file.size() > kMaxDocumentBytes
                          ? QStringLiteral("the file is too large")
@@ -530,6 +573,7 @@ HRESULT TDocuSaveLoad::load(QWidget* parent, int captionKind)
     }
     storeSelectedFilter(filterOf(kind));
     setFileName(name);
+    reading.finish(true);
     return result;
 }
 

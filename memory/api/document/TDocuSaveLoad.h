@@ -8,6 +8,11 @@
 // reads the whole file (at most kMaxDocumentBytes) and lets the document check all of it before
 // anything changes; the file chosen is the file opened, its kind taken from its content.
 //
+// The modified mark follows what the document holds against its file: a save clears it, and so
+// does an open, each only where nothing else changed the document while it ran (SavingScope,
+// ReadingScope). An open tells its own writes, made on its own thread, from changes that reach
+// the document from elsewhere meanwhile.
+//
 // Threads: the dialogs run on the GUI thread; the flags are atomic and may be read and set from
 // any thread (the console link marks the session modified from the MIDI thread); the name, the
 // filter and the file types are guarded by the mix-in's own lock, held for no call out.
@@ -128,6 +133,30 @@ public:
         bool m_open = true;
     };
 
+    // A read as it runs, on the thread that reads: opened before the document is read, it tells
+    // the writes the reader makes on its own thread as it applies what it read from every change
+    // that reaches the document from another thread meanwhile (the console's, from the MIDI
+    // thread). finish(true): the document now holds what was read, and counts as unmodified, its
+    // own state too, unless such a change reached it; it then stays modified. finish(false), or a
+    // scope left unfinished, clears nothing, and a change from elsewhere stays marked even where
+    // the reader let the mark go meanwhile (an open that erases the document before it applies).
+    // Scopes may nest (an open from the File menu around the reader's own).
+    class ReadingScope
+    {
+    public:
+        explicit ReadingScope(TDocuSaveLoad& document);
+        ~ReadingScope();
+        ReadingScope(const ReadingScope&) = delete;
+        ReadingScope& operator=(const ReadingScope&) = delete;
+        // Whether the document counts as unmodified now.
+        bool finish(bool replaced);
+
+    private:
+        TDocuSaveLoad& m_document;
+        const TDocuSaveLoad* m_outerReader;
+        bool m_open = true;
+    };
+
     // The dialogs; null gives back the toolkit's. Not owned.
     void setDocumentDialogs(IDocumentDialogs* dialogs);
     IDocumentDialogs& documentDialogs() const;
@@ -156,9 +185,28 @@ private:
     static constexpr uint32_t kChangedWhileSaving = 8;
     // A change of its own state did.
     static constexpr uint32_t kOwnChangedWhileSaving = 16;
-    // The count of running saves (SavingScope) above the flags.
+    // A change from another thread than the readers' reached it since the first running read
+    // began; one of its own state did.
+    static constexpr uint32_t kChangedWhileReading = 32;
+    static constexpr uint32_t kOwnChangedWhileReading = 64;
+    // The counts of running saves (SavingScope) and reads (ReadingScope) above the flags.
     static constexpr uint32_t kSavingOne = 0x100;
-    static constexpr uint32_t kSaving = ~uint32_t(0xFF);
+    static constexpr uint32_t kSaving = 0x000FFF00;
+    static constexpr uint32_t kReadingOne = 0x00100000;
+    static constexpr uint32_t kReading = 0xFFF00000;
+    // The flags of one kind of scope: a running save's, a running read's.
+    struct Watch
+    {
+        uint32_t one;
+        uint32_t count;
+        uint32_t changed;
+        uint32_t ownChanged;
+    };
+    static constexpr Watch kSavingWatch{kSavingOne, kSaving, kChangedWhileSaving, kOwnChangedWhileSaving};
+    static constexpr Watch kReadingWatch{kReadingOne, kReading, kChangedWhileReading, kOwnChangedWhileReading};
+    void openWatch(const Watch& watch);
+    // done: the document now holds what it was saved as or read from.
+    bool closeWatch(const Watch& watch, bool done);
     void setFlag(uint32_t flag, bool on);
     bool flag(uint32_t flag) const { return (m_flags.load(std::memory_order_acquire) & flag) != 0; }
     int typeOfSuffix(const QString& name) const;

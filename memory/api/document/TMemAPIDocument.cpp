@@ -269,6 +269,9 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
     if (kind > kDocumentBinaryPart)
         return S_OK;
     const MeterPause quiet(*this);
+    // Opened before the stream is read: a console value taken in from here on may outlast what
+    // the file brings, and keeps the session changed.
+    ReadingScope reading(*this);
     IRecordContainer* codec = recordContainer();
     SessionImage image;
     QString error;
@@ -360,8 +363,10 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
         if (bookkeeping)
             restoreSceneBookkeeping(*this, bookkeeping.mapped());
         setCardBuffers(image.cards);
+        // The host's project is the session's file: what it brought is all the session holds, but
+        // for a change that came in while it was applied.
         if (kind == kDocumentProject)
-            setModified(false);
+            reading.finish(true);
         m_uiState.loadPending();
     } else {
         stored = putRecords(image.records, parts);

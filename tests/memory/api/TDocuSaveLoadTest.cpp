@@ -36,6 +36,8 @@ public:
     bool failWriting = false;
     // Runs while the document is being written, as a console change may arrive then.
     std::function<void()> whileWriting;
+    // Runs while what was read is applied, as the reader's own writes and a console change may.
+    std::function<void()> whileApplying;
 
     QString documentTypeName() const override { return QStringLiteral("KR7310"); }
     QString applicationName() const override { return QStringLiteral("KR7310"); }
@@ -64,6 +66,8 @@ public:
         beginApply();
         lastKind = kind;
         text = QString::fromUtf8(bytes.mid(1));
+        if (whileApplying)
+            whileApplying();
         return S_OK;
     }
     void eraseCurrentDocument() override
@@ -282,19 +286,21 @@ TEST_F(DocumentDialogs, FailedSaveKeepsTheOldFileWholeAndSaysSo)
     EXPECT_EQ(QDir(path("locked")).entryList(QDir::Files), QStringList{QStringLiteral("show.QZE")});
 }
 
+// A save or an open of one file, and what happens to the document meanwhile.
+struct FileCase
+{
+    const char* what;
+    const char* file;
+    std::function<void(TextDocument&)> change;
+    bool modifiedAfter;
+};
+
 // The document counts as saved only when what was written is all there is: a change that reaches
 // it while it is written, from the GUI thread or from the console's thread, keeps it modified
 // after a save that succeeded, whatever the kind of file.
 TEST_F(DocumentDialogs, AChangeThatArrivesWhileTheDocumentIsWrittenKeepsItModified)
 {
-    struct Case
-    {
-        const char* what;
-        const char* file;
-        std::function<void(TextDocument&)> change;
-        bool modifiedAfter;
-    };
-    const Case cases[] = {
+    const FileCase cases[] = {
         {"editor file, nothing changed", "quiet.QZE", nullptr, false},
         {"console file, nothing changed", "quiet.K7X", nullptr, false},
         {"editor file, a change on the same thread", "edited.QZE", [](TextDocument& d) { d.setModified(true); }, true},
@@ -302,7 +308,7 @@ TEST_F(DocumentDialogs, AChangeThatArrivesWhileTheDocumentIsWrittenKeepsItModifi
         {"editor file, a change from another thread", "console.QZE",
          [](TextDocument& d) { std::thread([&d] { d.setModified(true); }).join(); }, true},
     };
-    for (const Case& c : cases) {
+    for (const FileCase& c : cases) {
         SCOPED_TRACE(c.what);
         const bool console = QByteArray(c.file).endsWith("K7X");
         dialogs.fileAnswers.push_back(
@@ -488,6 +494,111 @@ TEST_F(DocumentDialogs, AChangeDuringEitherOfTwoSavesKeepsTheDocumentModified)
         EXPECT_EQ(first.finish(true), c.changeAt < 0);
         EXPECT_EQ(doc.isModified(), c.changeAt >= 0);
     }
+}
+
+// An open counts as unmodified what it read, as a save what it wrote: the reader's own writes as
+// it applies the file are no change, one that reaches the document from another thread meanwhile
+// (the console's) is, whatever the kind of file.
+TEST_F(DocumentDialogs, AChangeFromElsewhereWhileAFileIsOpenedKeepsItModified)
+{
+    writeFile(path("show.QZE"), "Eshow.");
+    writeFile(path("show.K7X"), "Cconsole.");
+    const auto fromElsewhere = [](TextDocument& d) { std::thread([&d] { d.setModified(true); }).join(); };
+    const FileCase cases[] = {
+        {"editor file, nothing changed", "show.QZE", nullptr, false},
+        {"editor file, the reader's own writes", "show.QZE",
+         [](TextDocument& d) {
+             d.setModified(true);
+             d.markOwnStateChanged();
+         },
+         false},
+        {"editor file, a change from another thread", "show.QZE", fromElsewhere, true},
+        {"console file, the reader's own write", "show.K7X", [](TextDocument& d) { d.setModified(true); }, false},
+        {"console file, a change from another thread", "show.K7X", fromElsewhere, true},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.setModified(false);
+        dialogs.fileAnswers.push_back({path(QString::fromLatin1(c.file)), QString()});
+        doc.whileApplying = c.change ? [&] { c.change(doc); } : std::function<void()>();
+        EXPECT_EQ(doc.load(nullptr, 0), S_OK);
+        doc.whileApplying = nullptr;
+        EXPECT_EQ(doc.fileName(), path(QString::fromLatin1(c.file)));
+        EXPECT_EQ(doc.isModified(), c.modifiedAfter);
+        if (c.modifiedAfter) {
+            dialogs.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerCancel);
+            EXPECT_EQ(doc.askSaveChanges(nullptr, 0, false), E_ABORT);
+        }
+    }
+}
+
+// A read clears the mark, the own state's too, only where it replaced the document and nothing
+// but the reader changed it meanwhile; a read that replaced nothing leaves the mark as it is.
+TEST_F(DocumentDialogs, AReadClearsTheMarkOnlyWhereNoChangeFromElsewhereCameMeanwhile)
+{
+    const auto elsewhere = [](TextDocument& d, bool own) {
+        std::thread([&d, own] { own ? d.markOwnStateChanged() : d.setModified(true); }).join();
+    };
+    struct Case
+    {
+        const char* what;
+        bool modifiedBefore;
+        std::function<void(TextDocument&)> during;
+        bool nested;
+        bool replaced;
+        bool modifiedAfter;
+        bool ownStateMarkedAfter;
+    };
+    const Case cases[] = {
+        {"modified before, nothing during", true, nullptr, false, true, false, false},
+        {"the reader's own writes", false,
+         [](TextDocument& d) {
+             d.setModified(true);
+             d.markOwnStateChanged();
+         },
+         false, true, false, false},
+        {"a change from another thread", false, [&](TextDocument& d) { elsewhere(d, false); }, false, true, true,
+         false},
+        {"an own-state change from another thread", false, [&](TextDocument& d) { elsewhere(d, true); }, false,
+         true, true, true},
+        {"the reader's own writes and a change from another thread", false,
+         [&](TextDocument& d) {
+             d.markOwnStateChanged();
+             elsewhere(d, false);
+         },
+         false, true, true, false},
+        {"a change from another thread during a nested read", false, [&](TextDocument& d) { elsewhere(d, false); },
+         true, true, true, false},
+        {"modified before, nothing replaced", true, nullptr, false, false, true, false},
+        {"a change from another thread, nothing replaced", false, [&](TextDocument& d) { elsewhere(d, false); },
+         false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.setModified(c.modifiedBefore);
+        TDocuSaveLoad::ReadingScope reading(doc);
+        if (c.nested) {
+            TDocuSaveLoad::ReadingScope inner(doc);
+            if (c.during)
+                c.during(doc);
+        } else if (c.during) {
+            c.during(doc);
+        }
+        EXPECT_EQ(reading.finish(c.replaced), !c.modifiedAfter);
+        EXPECT_EQ(doc.isModified(), c.modifiedAfter);
+        // What stays marked of the own state, a content replaced from the source keeps.
+        EXPECT_EQ(doc.clearContentMark(), !c.ownStateMarkedAfter);
+    }
+    // A thread whose read finished is elsewhere again to a read that still runs.
+    doc.setModified(false);
+    TDocuSaveLoad::ReadingScope reading(doc);
+    std::thread([&] {
+        TDocuSaveLoad::ReadingScope finished(doc);
+        finished.finish(true);
+        doc.setModified(true);
+    }).join();
+    EXPECT_FALSE(reading.finish(true));
+    EXPECT_TRUE(doc.isModified());
 }
 
 // A content replaced from its source (the session by the console's memories) clears only the
