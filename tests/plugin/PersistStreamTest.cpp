@@ -12,6 +12,7 @@
 #include "platform/host/TLoopbackEndpoint.h"
 #include "plugin/CompParts.h"
 #include "plugin/PluginIds.h"
+#include "tests/support/CellWriteWatch.h"
 #include "tests/support/SessionTestSupport.h"
 
 #include <QCoreApplication>
@@ -369,27 +370,6 @@ TEST_F(ProjectStream, AConsoleValueThatArrivesWhileAProjectOpensLeavesTheSession
     EXPECT_EQ(persist->IsDirty(), E_FAIL);
 }
 
-// Runs its work once, when the cell is notified on the thread that writes it, the one that opens
-// a project: a moment inside the open. The change worker's notices of the same cell, on its own
-// thread, come whenever it sweeps, and are let pass.
-class CellWriteWatch final : public IObserverRegistry
-{
-public:
-    CellWriteWatch(UInt32 key, std::function<void()> work) : m_key(key), m_work(std::move(work)) {}
-    bool hasObserver(UInt32 key) const override { return key == m_key; }
-    void notifyObserver(UInt32 key, const UINT8*) override
-    {
-        if (key == m_key && std::this_thread::get_id() == m_writer && m_work)
-            std::exchange(m_work, nullptr)();
-    }
-    void clear() override {}
-
-private:
-    UInt32 m_key;
-    std::thread::id m_writer = std::this_thread::get_id();
-    std::function<void()> m_work;
-};
-
 // A project that opens makes the session what it holds: the open's own writes leave it
 // unchanged. A value the console reports while the project's records are put (here once they
 // are in, as the scene's bookkeeping follows them) is the session's and not the project's: the
@@ -403,13 +383,7 @@ TEST_F(ProjectStream, AConsoleValueThatArrivesWhileAProjectsRecordsArePutLeavesT
     api.setValue(kBackupMemoryScene, BackupMemoryParam::kEditFlag, 0, 1, TMemAPIBasic::allCellFlags(), 0);
     const int held = api.getValue(kInputFader, 0, 6);
     const Bytes project = save(persist, TRUE);
-    struct Case
-    {
-        const char* what;
-        int reported; // -1: nothing
-    };
-    const Case cases[] = {{"nothing arrives", -1}, {"the console reports a fader", held == 555 ? 556 : 555}};
-    for (const Case& c : cases) {
+    for (const ArrivingReport& c : arrivingReports(held)) {
         SCOPED_TRACE(c.what);
         api.setValue(kBackupMemoryScene, BackupMemoryParam::kEditFlag, 0, 0, TMemAPIBasic::allCellFlags(), 0);
         ASSERT_EQ(persist->IsDirty(), S_OK);

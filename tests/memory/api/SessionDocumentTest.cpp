@@ -3,8 +3,10 @@
 #include "memory/api/document/SessionStream.h"
 #include "memory/api/document/TKptRecordContainer.h"
 #include "memory/api/link/TBulkDescriptor.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
+#include "tests/support/CellWriteWatch.h"
 #include "tests/support/ConsoleItems.h"
 #include "tests/support/DamagingContainer.h"
 #include "tests/support/FakeDocumentDialogs.h"
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +262,48 @@ TEST_F(SessionDocument, EditorFileKeepsThePortsTheProjectTakesThem)
     }
     // A project read leaves the session unmodified.
     EXPECT_FALSE(api.isModified());
+}
+
+// A session opened from the File menu is what its file holds: the open's own writes leave it
+// unchanged. A value the console reports while the file's records are put (here once they are
+// in, as the scene's bookkeeping follows them) is the session's and not the file's: the session
+// stays changed, and Quit asks.
+TEST_F(SessionDocument, AConsoleValueThatArrivesWhileASessionOpensKeepsItChanged)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("show.QZE"));
+    api.setRecordContainer(&TKptRecordContainer::instance());
+    // The file's scene counts as edited: the open writes the mark after the records.
+    api.setValue(kBackupMemoryScene, BackupMemoryParam::kEditFlag, 0, 1, TMemAPIBasic::allCellFlags(), 0);
+    const int held = api.getValue(kInputFader, 0, 6);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(written(TMemAPIBasic::kDocumentEditorFile));
+    }
+    for (const ArrivingReport& c : arrivingReports(held)) {
+        SCOPED_TRACE(c.what);
+        api.setValue(kInputFader, 0, 6, held == 300 ? 301 : 300, TMemAPIBasic::allCellFlags(), 0);
+        ASSERT_TRUE(api.isModified());
+        dialogs.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerNo);
+        dialogs.fileAnswers.push_back({file, QString()});
+        bool arrived = false;
+        api.setObserverRegistry(std::make_unique<CellWriteWatch>(
+            makeMemAddress(kBackupMemoryScene, BackupMemoryParam::kEditFlag, 0), [&] {
+                arrived = true;
+                // As the console link's decoder, on its own thread.
+                if (c.reported >= 0)
+                    std::thread([&] {
+                        api.setValueFromConsole(kInputFader, 0, ~6, c.reported, TMemAPIBasic::allCellFlags());
+                    }).join();
+            }));
+        ASSERT_EQ(api.load(nullptr, 0), S_OK);
+        api.setObserverRegistry(nullptr);
+        ASSERT_TRUE(arrived) << "the open wrote no bookkeeping";
+        EXPECT_EQ(api.fileName(), file);
+        EXPECT_EQ(api.getValue(kInputFader, 0, 6), c.reported < 0 ? held : c.reported);
+        EXPECT_EQ(api.isModified(), c.reported >= 0);
+    }
 }
 
 TEST_F(SessionDocument, BrokenSessionChangesNothing)
