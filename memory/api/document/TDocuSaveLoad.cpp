@@ -140,8 +140,12 @@ bool TDocuSaveLoad::closeWatch(const Watch& watch, bool done)
             next |= kModified;
         else if (done)
             next &= ~kModified;
-        // The own state saved or read stays marked only where a change of it overtook the scope.
-        if (done && (now & watch.ownChanged) == 0)
+        // The own state saved or read stays marked only where a change of it overtook the scope;
+        // such a change is marked again where the scope let the mark go meanwhile (the name stored,
+        // the erase of an open), or a content replaced from its source would take it for its own.
+        if ((now & watch.ownChanged) != 0)
+            next |= kModified | kOwnStateChanged;
+        else if (done)
             next &= ~kOwnStateChanged;
     } while (!m_flags.compare_exchange_weak(now, next, std::memory_order_acq_rel, std::memory_order_acquire));
     return (next & kModified) == 0;

@@ -293,6 +293,8 @@ struct FileCase
     const char* file;
     std::function<void(TextDocument&)> change;
     bool modifiedAfter;
+    // A content replaced from the source (clearContentMark) leaves the mark.
+    bool ownStateMarkedAfter;
 };
 
 // The document counts as saved only when what was written is all there is: a change that reaches
@@ -301,12 +303,16 @@ struct FileCase
 TEST_F(DocumentDialogs, AChangeThatArrivesWhileTheDocumentIsWrittenKeepsItModified)
 {
     const FileCase cases[] = {
-        {"editor file, nothing changed", "quiet.QZE", nullptr, false},
-        {"console file, nothing changed", "quiet.K7X", nullptr, false},
-        {"editor file, a change on the same thread", "edited.QZE", [](TextDocument& d) { d.setModified(true); }, true},
-        {"console file, a change on the same thread", "edited.K7X", [](TextDocument& d) { d.setModified(true); }, true},
+        {"editor file, nothing changed", "quiet.QZE", nullptr, false, false},
+        {"console file, nothing changed", "quiet.K7X", nullptr, false, false},
+        {"editor file, a change on the same thread", "edited.QZE", [](TextDocument& d) { d.setModified(true); }, true,
+         false},
+        {"console file, a change on the same thread", "edited.K7X", [](TextDocument& d) { d.setModified(true); },
+         true, false},
         {"editor file, a change from another thread", "console.QZE",
-         [](TextDocument& d) { std::thread([&d] { d.setModified(true); }).join(); }, true},
+         [](TextDocument& d) { std::thread([&d] { d.setModified(true); }).join(); }, true, false},
+        {"editor file, an own-state change from another thread", "options.QZE",
+         [](TextDocument& d) { std::thread([&d] { d.markOwnStateChanged(); }).join(); }, true, true},
     };
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -327,6 +333,7 @@ TEST_F(DocumentDialogs, AChangeThatArrivesWhileTheDocumentIsWrittenKeepsItModifi
             dialogs.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerCancel);
             EXPECT_EQ(doc.askSaveChanges(nullptr, 0, false), E_ABORT);
         }
+        EXPECT_EQ(doc.clearContentMark(), !c.ownStateMarkedAfter);
     }
 }
 
@@ -505,16 +512,19 @@ TEST_F(DocumentDialogs, AChangeFromElsewhereWhileAFileIsOpenedKeepsItModified)
     writeFile(path("show.K7X"), "Cconsole.");
     const auto fromElsewhere = [](TextDocument& d) { std::thread([&d] { d.setModified(true); }).join(); };
     const FileCase cases[] = {
-        {"editor file, nothing changed", "show.QZE", nullptr, false},
+        {"editor file, nothing changed", "show.QZE", nullptr, false, false},
         {"editor file, the reader's own writes", "show.QZE",
          [](TextDocument& d) {
              d.setModified(true);
              d.markOwnStateChanged();
          },
+         false, false},
+        {"editor file, a change from another thread", "show.QZE", fromElsewhere, true, false},
+        {"editor file, an own-state change from another thread", "show.QZE",
+         [](TextDocument& d) { std::thread([&d] { d.markOwnStateChanged(); }).join(); }, true, true},
+        {"console file, the reader's own write", "show.K7X", [](TextDocument& d) { d.setModified(true); }, false,
          false},
-        {"editor file, a change from another thread", "show.QZE", fromElsewhere, true},
-        {"console file, the reader's own write", "show.K7X", [](TextDocument& d) { d.setModified(true); }, false},
-        {"console file, a change from another thread", "show.K7X", fromElsewhere, true},
+        {"console file, a change from another thread", "show.K7X", fromElsewhere, true, false},
     };
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -529,6 +539,7 @@ TEST_F(DocumentDialogs, AChangeFromElsewhereWhileAFileIsOpenedKeepsItModified)
             dialogs.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerCancel);
             EXPECT_EQ(doc.askSaveChanges(nullptr, 0, false), E_ABORT);
         }
+        EXPECT_EQ(doc.clearContentMark(), !c.ownStateMarkedAfter);
     }
 }
 
@@ -569,12 +580,25 @@ TEST_F(DocumentDialogs, AReadClearsTheMarkOnlyWhereNoChangeFromElsewhereCameMean
          false, true, true, false},
         {"a change from another thread during a nested read", false, [&](TextDocument& d) { elsewhere(d, false); },
          true, true, true, false},
+        {"an own-state change from another thread, then the reader lets the mark go", false,
+         [&](TextDocument& d) {
+             elsewhere(d, true);
+             d.setModified(false);
+         },
+         false, true, true, true},
+        {"an own-state change from another thread, the mark let go, nothing replaced", false,
+         [&](TextDocument& d) {
+             elsewhere(d, true);
+             d.setModified(false);
+         },
+         false, false, true, true},
         {"modified before, nothing replaced", true, nullptr, false, false, true, false},
         {"a change from another thread, nothing replaced", false, [&](TextDocument& d) { elsewhere(d, false); },
          false, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        doc.setModified(false);
         doc.setModified(c.modifiedBefore);
         TDocuSaveLoad::ReadingScope reading(doc);
         if (c.nested) {
