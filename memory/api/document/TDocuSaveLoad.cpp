@@ -540,6 +540,7 @@ HRESULT TDocuSaveLoad::load(QWidget* parent, int captionKind)
     file.close();
 
     HRESULT result = E_FAIL;
+    bool applied = false;
     int kind = documentKindOf(content);
     if (kind < 0)
         kind = typeOfSuffix(name);
@@ -561,10 +562,19 @@ HRESULT TDocuSaveLoad::load(QWidget* parent, int captionKind)
         pinSessionStreamVersion(stream);
         m_erasingThread.store(QThread::currentThreadId(), std::memory_order_release);
         result = readDocument(stream, kind);
-        m_erasingThread.store(nullptr, std::memory_order_release);
+        // beginApply clears the erasing thread: once it ran, the document was erased and changed.
+        applied = m_erasingThread.exchange(nullptr, std::memory_order_acq_rel) == nullptr;
     }
     if (FAILED(result)) {
-        restoreFlags();
+        if (applied) {
+            // The document holds part of the file, neither the old file's content nor the new
+            // one's: it stays unnamed and modified, so that a save asks where to put it and
+            // overwrites neither file unasked.
+            setModified(true);
+            setHasFileName(false);
+        } else {
+            restoreFlags();
+        }
         QString reason;
         {
             std::lock_guard lock(m_lock);

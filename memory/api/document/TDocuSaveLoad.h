@@ -54,7 +54,8 @@ public:
     // kind: the file type's position in the lists.
     virtual HRESULT writeDocument(QDataStream& stream, int kind) = 0;
     // Checks the whole stream before it changes anything, then calls beginApply; a refused
-    // stream leaves the document as it was.
+    // stream leaves the document as it was. A failure after beginApply leaves it modified, and
+    // a load from the File menu leaves it unnamed too.
     virtual HRESULT readDocument(QDataStream& stream, int kind) = 0;
     virtual void eraseCurrentDocument() = 0;
     // Implementations store the name and call storeFileName.

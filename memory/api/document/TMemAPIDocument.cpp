@@ -364,9 +364,9 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
             restoreSceneBookkeeping(*this, bookkeeping.mapped());
         setCardBuffers(image.cards);
         // The host's project is the session's file: what it brought is all the session holds, but
-        // for a change that came in while it was applied.
+        // for a change that came in while it was applied, or an item a store refused.
         if (kind == kDocumentProject)
-            reading.finish(true);
+            reading.finish(stored == 0);
         m_uiState.loadPending();
     } else {
         stored = putRecords(image.records, parts);
@@ -385,6 +385,7 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
     noteSessionOpened(wholeSession ? parts | kPartLibraries : parts, wholeSession && !(parts & kPartLibraries));
     // A store that refused an item despite the check: the session holds less than the file.
     if (stored != 0) {
+        setModified(true);
         setReadError(QStringLiteral("the console memories in the file were not all taken (status %1)").arg(stored));
         return E_FAIL;
     }

@@ -34,6 +34,8 @@ public:
     int lastKind = -1;
     int erased = 0;
     bool failWriting = false;
+    // The read gives up half-way through applying what it checked, as a store may refuse an item.
+    bool failApplying = false;
     // Runs while the document is being written, as a console change may arrive then.
     std::function<void()> whileWriting;
     // Runs while what was read is applied, as the reader's own writes and a console change may.
@@ -65,6 +67,11 @@ public:
         }
         beginApply();
         lastKind = kind;
+        if (failApplying) {
+            text = QString::fromUtf8(bytes.mid(1, bytes.size() / 2));
+            setReadError(QStringLiteral("not all of it was taken"));
+            return E_FAIL;
+        }
         text = QString::fromUtf8(bytes.mid(1));
         if (whileApplying)
             whileApplying();
@@ -425,6 +432,32 @@ TEST_F(DocumentDialogs, RefusedFileLeavesDocumentNameAndFlagsAsTheyWere)
                 QStringLiteral("Could not open '%1' for reading: %2").arg(c.file, probe.errorString()).toStdString());
         }
     }
+}
+
+// An open that fails once it began to change the document leaves it holding neither file: it
+// stays modified and unnamed, and a save asks where to put it instead of overwriting the file the
+// document was named after.
+TEST_F(DocumentDialogs, AnOpenThatFailsHalfWayLeavesTheDocumentModifiedAndUnnamed)
+{
+    writeFile(path("mine.QZE"), "Emine.");
+    writeFile(path("show.QZE"), "Eshow and more.");
+    dialogs.fileAnswers.push_back({path("mine.QZE"), QString()});
+    ASSERT_EQ(doc.load(nullptr, 0), S_OK);
+    doc.failApplying = true;
+    dialogs.fileAnswers.push_back({path("show.QZE"), QString()});
+    EXPECT_EQ(doc.load(nullptr, 0), E_FAIL);
+    EXPECT_EQ(doc.erased, 2);
+    EXPECT_EQ(doc.text, QStringLiteral("show an"));
+    EXPECT_EQ(dialogs.lastText("error"),
+              QStringLiteral("Could not read '%1': not all of it was taken.").arg(path("show.QZE")));
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_FALSE(doc.hasFileName());
+    // Ctrl+S asks for a name; cancelled, it writes nothing.
+    const int asked = dialogs.count(QStringLiteral("save file"));
+    EXPECT_EQ(doc.save(nullptr, 0), E_ABORT);
+    EXPECT_EQ(dialogs.count(QStringLiteral("save file")), asked + 1);
+    EXPECT_EQ(contentOf(path("mine.QZE")), QByteArray("Emine."));
+    EXPECT_TRUE(doc.isModified());
 }
 
 // The console may change the session while a dialog of an open is up: an open that is cancelled
