@@ -121,9 +121,14 @@ void TDocuSaveLoad::openWatch(const Watch& watch)
 {
     // The first scope starts the watch afresh; a nested one must not forget what overtook the
     // scope that runs around it.
+    static_assert((kSaving & kReading) == 0 && ((kSaving | kReading) & (kSavingOne - 1)) == 0
+                      && kOwnChangedWhileReading < kSavingOne,
+                  "the two counts and the flags share no bit");
     uint32_t now = m_flags.load(std::memory_order_acquire);
     uint32_t next = 0;
     do {
+        // A full count would carry into the next field.
+        Q_ASSERT((now & watch.count) != watch.count);
         next = (now & watch.count) == 0 ? (now & ~(watch.changed | watch.ownChanged)) + watch.one : now + watch.one;
     } while (!m_flags.compare_exchange_weak(now, next, std::memory_order_acq_rel, std::memory_order_acquire));
 }
@@ -133,6 +138,8 @@ bool TDocuSaveLoad::closeWatch(const Watch& watch, bool done)
     uint32_t now = m_flags.load(std::memory_order_acquire);
     uint32_t next = 0;
     do {
+        // An empty count would borrow from the next field.
+        Q_ASSERT((now & watch.count) != 0);
         next = now - watch.one;
         if ((next & watch.count) == 0)
             next &= ~(watch.changed | watch.ownChanged);
@@ -164,6 +171,8 @@ TDocuSaveLoad::SavingScope::~SavingScope()
 
 bool TDocuSaveLoad::SavingScope::finish(bool written)
 {
+    if (!m_open)
+        return !m_document.isModified();
     m_open = false;
     return m_document.closeWatch(kSavingWatch, written);
 }
@@ -183,6 +192,8 @@ TDocuSaveLoad::ReadingScope::~ReadingScope()
 
 bool TDocuSaveLoad::ReadingScope::finish(bool replaced)
 {
+    if (!m_open)
+        return !m_document.isModified();
     m_open = false;
     t_reader = m_outerReader;
     return m_document.closeWatch(kReadingWatch, replaced);
@@ -575,6 +586,8 @@ HRESULT TDocuSaveLoad::load(QWidget* parent, int captionKind)
         } else {
             restoreFlags();
         }
+        // The error box runs an event loop: what the user does meanwhile is no write of the reader.
+        reading.finish(false);
         QString reason;
         {
             std::lock_guard lock(m_lock);

@@ -126,7 +126,7 @@ public:
         ~SavingScope();
         SavingScope(const SavingScope&) = delete;
         SavingScope& operator=(const SavingScope&) = delete;
-        // Whether the document counts as unmodified now.
+        // Whether the document counts as unmodified now. Only the first call ends the scope.
         bool finish(bool written);
 
     private:
@@ -149,7 +149,7 @@ public:
         ~ReadingScope();
         ReadingScope(const ReadingScope&) = delete;
         ReadingScope& operator=(const ReadingScope&) = delete;
-        // Whether the document counts as unmodified now.
+        // Whether the document counts as unmodified now. Only the first call ends the scope.
         bool finish(bool replaced);
 
     private:

@@ -658,6 +658,47 @@ TEST_F(DocumentDialogs, AReadClearsTheMarkOnlyWhereNoChangeFromElsewhereCameMean
     EXPECT_TRUE(doc.isModified());
 }
 
+// A scope ends once: a second finish changes nothing, and the saves and reads after it clear the
+// mark as before.
+TEST_F(DocumentDialogs, AScopeFinishedTwiceEndsOnce)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(TextDocument&)> finishTwice;
+    };
+    const Case cases[] = {
+        {"a save",
+         [](TextDocument& d) {
+             TDocuSaveLoad::SavingScope saving(d);
+             EXPECT_TRUE(saving.finish(true));
+             EXPECT_TRUE(saving.finish(true));
+         }},
+        {"a read",
+         [](TextDocument& d) {
+             TDocuSaveLoad::ReadingScope reading(d);
+             EXPECT_TRUE(reading.finish(true));
+             EXPECT_TRUE(reading.finish(false));
+         }},
+    };
+    writeFile(path("show.QZE"), "Eshow.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.setModified(false);
+        c.finishTwice(doc);
+        std::thread([&] { doc.setModified(true); }).join();
+        doc.setFileName(path("saved.QZE"));
+        doc.setModified(true);
+        EXPECT_EQ(doc.save(nullptr, 0), S_OK);
+        EXPECT_FALSE(doc.isModified());
+        std::thread([&] { doc.setModified(true); }).join();
+        dialogs.saveChangesAnswers.push_back(IDocumentDialogs::kAnswerNo);
+        dialogs.fileAnswers.push_back({path("show.QZE"), QString()});
+        EXPECT_EQ(doc.load(nullptr, 0), S_OK);
+        EXPECT_FALSE(doc.isModified());
+    }
+}
+
 // A content replaced from its source (the session by the console's memories) clears only the
 // mark of what it replaced: a change of the document's own state stays until a save writes it or
 // the changes are let go; one that overtakes the save stays too.
