@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -380,8 +381,10 @@ void TDocuSaveLoad::beginApply()
     if (!m_erasingThread.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel))
         return;
     eraseCurrentDocument();
-    // Windows closed by the erase go before the new content arrives.
-    QCoreApplication::processEvents();
+    // Windows closed by the erase go before the new content arrives. The user's clicks and keys
+    // wait until the open has ended: handled here, their edits would count as the reader's own
+    // writes and lose their mark where the file does not overwrite them.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TDocuSaveLoad::discardChanges()

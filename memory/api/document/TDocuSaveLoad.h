@@ -172,7 +172,8 @@ protected:
     void storeFileName(const QString& name);
     void storeSelectedFilter(const QString& filter);
     // A reader calls it once the stream was checked and before it changes anything: during a
-    // load from the File menu this erases the document first.
+    // load from the File menu this erases the document first, and lets the windows it closed go;
+    // the user's input waits until the open has ended.
     void beginApply();
     // Why the last read refused its stream, for the error box; readers set it.
     void setReadError(const QString& reason);
