@@ -141,7 +141,10 @@ public:
     // own state too, unless such a change reached it; it then stays modified. finish(false), or a
     // scope left unfinished, clears nothing, and a change from elsewhere stays marked even where
     // the reader let the mark go meanwhile (an open that erases the document before it applies).
-    // Scopes may nest (an open from the File menu around the reader's own).
+    // Scopes of one document may nest on one thread (an open from the File menu around the
+    // reader's own). A thread reads one document at a time: a read of another document nested in
+    // it makes the outer reader's writes count as changes from elsewhere until it ends. Reads of
+    // one document do not overlap across threads: each would count the other's writes as its own.
     class ReadingScope
     {
     public:
