@@ -9,14 +9,14 @@
 // anything changes; the file chosen is the file opened, its kind taken from its content.
 //
 // The modified mark follows what the document holds against its file: a save clears it, and so
-// does an open, each only where nothing else changed the document while it ran (SavingScope,
-// ReadingScope). An open tells its own writes, made on its own thread, from changes that reach
-// the document from elsewhere meanwhile.
+// does an open, each only where nothing else changed the document while it ran (TDocumentMark's
+// scopes).
 //
 // Threads: the dialogs run on the GUI thread; the flags are atomic and may be read and set from
 // any thread (the console link marks the session modified from the MIDI thread); the name, the
 // filter and the file types are guarded by the mix-in's own lock, held for no call out.
 
+#include "memory/api/document/TDocumentMark.h"
 #include "platform/com/ComBase.h"
 
 #include <QString>
@@ -113,52 +113,16 @@ public:
     // opened or let go. Whether it counts as unmodified now.
     bool clearContentMark();
 
-    // A save as it runs: opened before the document is written, it notes every change that
-    // reaches the document from then on (from any thread); finish says whether the bytes are on
-    // disk. Only a written document that nothing changed since counts as unmodified; a failed
-    // save leaves the mark as it was, and one that a change overtook leaves it set. A scope left
-    // unfinished counts as failed. Scopes may nest (a project save during a session save): the
-    // change is noted until the last of them ends.
-    class SavingScope
+    // A save and a read of this document as they run (TDocumentMark).
+    class SavingScope : public TDocumentMark::SavingScope
     {
     public:
-        explicit SavingScope(TDocuSaveLoad& document);
-        ~SavingScope();
-        SavingScope(const SavingScope&) = delete;
-        SavingScope& operator=(const SavingScope&) = delete;
-        // Whether the document counts as unmodified now. Only the first call ends the scope.
-        bool finish(bool written);
-
-    private:
-        TDocuSaveLoad& m_document;
-        bool m_open = true;
+        explicit SavingScope(TDocuSaveLoad& document) : TDocumentMark::SavingScope(document.m_mark) {}
     };
-
-    // A read as it runs, on the thread that reads: opened before the document is read, it tells
-    // the writes the reader makes on its own thread as it applies what it read from every change
-    // that reaches the document from another thread meanwhile (the console's, from the MIDI
-    // thread). finish(true): the document now holds what was read, and counts as unmodified, its
-    // own state too, unless such a change reached it; it then stays modified. finish(false), or a
-    // scope left unfinished, clears nothing, and a change from elsewhere stays marked even where
-    // the reader let the mark go meanwhile (an open that erases the document before it applies).
-    // Scopes of one document may nest on one thread (an open from the File menu around the
-    // reader's own). A thread reads one document at a time: a read of another document nested in
-    // it makes the outer reader's writes count as changes from elsewhere until it ends. Reads of
-    // one document do not overlap across threads: each would count the other's writes as its own.
-    class ReadingScope
+    class ReadingScope : public TDocumentMark::ReadingScope
     {
     public:
-        explicit ReadingScope(TDocuSaveLoad& document);
-        ~ReadingScope();
-        ReadingScope(const ReadingScope&) = delete;
-        ReadingScope& operator=(const ReadingScope&) = delete;
-        // Whether the document counts as unmodified now. Only the first call ends the scope.
-        bool finish(bool replaced);
-
-    private:
-        TDocuSaveLoad& m_document;
-        const TDocuSaveLoad* m_outerReader;
-        bool m_open = true;
+        explicit ReadingScope(TDocuSaveLoad& document) : TDocumentMark::ReadingScope(document.m_mark) {}
     };
 
     // The dialogs; null gives back the toolkit's. Not owned.
@@ -182,42 +146,10 @@ protected:
     void setReadError(const QString& reason);
 
 private:
-    static constexpr uint32_t kModified = 1;
-    static constexpr uint32_t kHasFileName = 2;
-    // Part of the modification is of the document's own state (markOwnStateChanged).
-    static constexpr uint32_t kOwnStateChanged = 4;
-    // A change reached the document since the first running save began.
-    static constexpr uint32_t kChangedWhileSaving = 8;
-    // A change of its own state did.
-    static constexpr uint32_t kOwnChangedWhileSaving = 16;
-    // A change from another thread than the readers' reached it since the first running read
-    // began; one of its own state did.
-    static constexpr uint32_t kChangedWhileReading = 32;
-    static constexpr uint32_t kOwnChangedWhileReading = 64;
-    // The counts of running saves (SavingScope) and reads (ReadingScope) above the flags.
-    static constexpr uint32_t kSavingOne = 0x100;
-    static constexpr uint32_t kSaving = 0x000FFF00;
-    static constexpr uint32_t kReadingOne = 0x00100000;
-    static constexpr uint32_t kReading = 0xFFF00000;
-    // The flags of one kind of scope: a running save's, a running read's.
-    struct Watch
-    {
-        uint32_t one;
-        uint32_t count;
-        uint32_t changed;
-        uint32_t ownChanged;
-    };
-    static constexpr Watch kSavingWatch{kSavingOne, kSaving, kChangedWhileSaving, kOwnChangedWhileSaving};
-    static constexpr Watch kReadingWatch{kReadingOne, kReading, kChangedWhileReading, kOwnChangedWhileReading};
-    void openWatch(const Watch& watch);
-    // done: the document now holds what it was saved as or read from.
-    bool closeWatch(const Watch& watch, bool done);
-    void setFlag(uint32_t flag, bool on);
-    bool flag(uint32_t flag) const { return (m_flags.load(std::memory_order_acquire) & flag) != 0; }
     int typeOfSuffix(const QString& name) const;
     HRESULT writeFile(QWidget* parent, int captionKind, const QString& name, int kind);
 
-    std::atomic<uint32_t> m_flags{0};
+    TDocumentMark m_mark;
     std::atomic<IDocumentDialogs*> m_dialogs{nullptr};
     mutable std::mutex m_lock;
     QString m_fileName;       // guarded by m_lock
