@@ -643,8 +643,11 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
     QAction* saveProject = menuItem(window->menuBar(), QStringLiteral("&Project"), QStringLiteral("&Save Project..."));
     QAction* saveSessionAs = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("Save Session As..."));
     ASSERT_TRUE(saveProject && saveSessionAs);
+    constexpr uint32_t kDawPortNumber = 1; // kMIDIDawCtrlPortNum
     // kUnheardChange: a value the console holds otherwise, which it did not report.
-    enum class Before { kNothing, kConsoleChange, kOptionChange, kUnheardChange };
+    // kProjectBesideAnotherConsole: a project saved here, opened beside a console whose DAW port
+    // is another.
+    enum class Before { kNothing, kConsoleChange, kOptionChange, kUnheardChange, kProjectBesideAnotherConsole };
     struct Case
     {
         const char* what;
@@ -685,6 +688,8 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
          false, false},
         {"a receive over that project of a value the console holds otherwise", false, false, Before::kUnheardChange,
          false, false, false, true},
+        {"a project saved beside another console, then a transmit", false, false,
+         Before::kProjectBesideAnotherConsole, true, false, false, false},
     };
     int value = 200;
     for (const Case& c : kCases) {
@@ -709,6 +714,18 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
             host->emulator().withMemory([&](CMixerMemory& memory) {
                 memory.element(kInputFader)->setValueCore(11, 0, value += 10, kFlagsAll);
             });
+        }
+        if (c.before == Before::kProjectBesideAnotherConsole) {
+            QString error;
+            ASSERT_EQ(host->saveProject(path("beside.krproj"), &error), S_OK) << error.toStdString();
+            host->emulator().withMemory([&](CMixerMemory& memory) {
+                CElement* port = memory.element(kSetupDawCtrlPort);
+                port->setValueCore(0, kDawPortNumber, port->getValue(0, kDawPortNumber) + 1, kFlagsAll);
+            });
+            ASSERT_TRUE(window->openProjectFile(path("beside.krproj")));
+            ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+            QCoreApplication::processEvents();
+            ASSERT_FALSE(host->isEditorModified());
         }
         if (c.before == Before::kOptionChange) {
             switchStoreConfirmation(*window);

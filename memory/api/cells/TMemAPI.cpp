@@ -328,10 +328,11 @@ int TMemAPI::setValueFromConsole(int element, int param, int channel, int value,
             valueChanged = target->getValue(uint32_t(channel), uint32_t(param)) != before;
         }
         // Only a report that changed a value changes the session: the console's answers that
-        // repeat what the editor holds (a transmit's, a confirmation's) are none. Marked once
-        // stored and under the same hold: a save reads under it, so it either holds the value or
-        // runs while the mark goes on and leaves the session changed.
-        if (valueChanged)
+        // repeat what the editor holds (a confirmation's) are none, and neither is what a
+        // transmit reads back. Marked once stored and under the same hold: a save reads under
+        // it, so it either holds the value or runs while the mark goes on and leaves the session
+        // changed.
+        if (valueChanged && !m_decodingReadBack)
             markModifiedUnlessConsoleState(element);
 
         // The same window key pressed twice on the console acts twice.

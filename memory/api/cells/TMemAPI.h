@@ -554,6 +554,10 @@ private:
     // The parameter change being decoded answers a synchronisation: its cells are compared
     // with what they held, as a current item's are.
     bool m_decodingConsoleState = false;
+    // The parameter change being decoded is a running transmit's read-back of the console's own
+    // state (TBulkTaskThread::readsBack), which nobody changed at either end: it is taken
+    // without marking the session.
+    bool m_decodingReadBack = false;
     std::unique_ptr<IApiTimer> m_confirmTimer; // GUI thread
     std::optional<RoundRequest> m_confirmFence;
     // kKeySelectSelCh holds only strips 0-65: a remote selection lives in its layer's cell.

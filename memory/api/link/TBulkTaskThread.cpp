@@ -32,6 +32,12 @@ bool hasOrderTable(const TBulkDescriptor& type)
 
 int rangeLength(const TBulkItemRange& range) { return range.last >= range.first ? range.last - range.first + 1 : 0; }
 
+bool endTableCarries(int element)
+{
+    return std::any_of(kEpilogueTable.begin(), kEpilogueTable.end(),
+                       [element](const TSyncTableEntry& entry) { return entry.element == element; });
+}
+
 } // namespace
 
 TBulkTaskThread::TBulkTaskThread(TMemAPI& api, TBulkDescriptorMap& descriptors, bool receive, bool allLibraries,
@@ -101,6 +107,13 @@ void TBulkTaskThread::setLabel(const QString& label)
 {
     std::lock_guard lock(m_progressMutex);
     m_label = label;
+}
+
+bool TBulkTaskThread::readsBack(int element, bool awaited) const
+{
+    if (m_receive)
+        return false;
+    return awaited || (m_sendsEndTable.load() && endTableCarries(element));
 }
 
 // ---- cancel and failure
@@ -249,6 +262,7 @@ void TBulkTaskThread::run()
     }
     if (!m_subset && result() == 0 && !m_cancelRequested.load() && !m_stopped.load()) {
         setLabel(QStringLiteral("Configuring console: Epilogue"));
+        m_sendsEndTable.store(!m_receive);
         // A console that does not take the epilogue keeps other single parameters than the
         // editor: the transfer has not made them agree.
         failAt(m_api.syncParameterTable(!m_receive, false, false), QStringLiteral("Configuring console: Epilogue"),

@@ -4,6 +4,7 @@
 #include "memory/api/cells/ApiCells.h"
 #include "memory/api/link/AddressedCells.h"
 #include "memory/api/link/IBulkProgress.h"
+#include "memory/api/link/TBulkTaskThread.h"
 #include "memory/api/cells/IEditorShell.h"
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/binding/TObserverRegistry.h"
@@ -120,6 +121,11 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     };
     const bool awaited = completeResponseWaiter(TParamChangeResponeHandler::kWaitParameterChange, element, param,
                                                 channel, kTransferOk, values);
+    // What a transmit reads back of the console's own state (its setup and automix status, its
+    // effect units' flags, its scene undo, what its rules made of the solo cells sent) the user
+    // did not change. A receive's answers bring the console's memory into the session and change
+    // it where they differ, and a control moved at the console meanwhile changes it too.
+    const bool readBack = m_bulkThread && m_bulkThread->readsBack(element, awaited);
     // An answer a synchronisation waits for holds the console's state, as a current item does.
     const auto before = awaited ? watchedValues() : std::vector<std::pair<std::tuple<int, int, int>, int32_t>>{};
     std::set<std::tuple<int, int, int>> carried;
@@ -134,6 +140,7 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     if (const CElement* target = elementAt(element); target && !(answer && voidRound && !awaited)) {
         const QScopedValueRollback answering(m_decodingAnswer, answer);
         const QScopedValueRollback state(m_decodingConsoleState, awaited);
+        const QScopedValueRollback readingBack(m_decodingReadBack, readBack);
         const TReaderIndex::MessageScope walking(m_readers);
         std::optional<QScopedValueRollback<bool>> holding;
         if (answer && !awaited)

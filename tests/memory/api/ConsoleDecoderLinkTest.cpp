@@ -148,8 +148,9 @@ TEST_F(DecoderLink, RequestsForOneCellAndForARowAreAnsweredAndStored)
         EXPECT_EQ(api->getValue(kInputFader, 0, c), 100 + c) << c;
 }
 
-// The console's answers that repeat what the editor holds (a transmit's, a confirmation's) are no
-// change of the session; an answer or a report that brings another value is one.
+// The console's answers that repeat what the editor holds (a receive's, a confirmation's) are no
+// change of the session; an answer or a report that brings another value is one. What a transmit
+// reads back is none either way (Synchronisation, OnlyAConsoleChangeDuringATransmit...).
 TEST_F(DecoderLink, OnlyAConsoleValueThatDiffersFromTheHeldOneMarksTheSession)
 {
     struct Case

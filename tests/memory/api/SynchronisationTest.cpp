@@ -248,6 +248,103 @@ TEST_F(Synchronisation, ATransmitLeavesBothEndsWithOneSoloStateWhateverTheConsol
     EXPECT_EQ(api->getValue(kSetupSoloChOn, kOn, int(kInput47)), 0);
 }
 
+// What a transmit reads back of the console's own state (its setup and automix status in the
+// start table, its effect units' flags, its scene undo after the items, the solo cells its rules
+// rewrite as the end table arrives) the editor takes as it is, and the session stays unchanged:
+// the user changed nothing. A control moved at the console meanwhile is a change, whenever it
+// comes, and so is a receive's value the session did not hold.
+TEST_F(Synchronisation, OnlyAConsoleChangeDuringATransmitMarksTheSessionNotItsReadBack)
+{
+    using namespace SoloOnParam;
+    constexpr uint32_t kDawPortNumber = 1; // kMIDIDawCtrlPortNum
+    // A control moved at the console's surface while the transfer works its items or its end
+    // table.
+    struct Moved
+    {
+        uint32_t element;
+        uint32_t param;
+        uint32_t channel;
+        bool inEndTable;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> before; // the console (and the editor, offline) set apart
+        bool receive;
+        bool allLibraries;
+        std::optional<Moved> moved;
+        bool marks;
+    };
+    const auto otherAtConsole = [&](uint32_t element, uint32_t param, uint32_t channel) {
+        console().withMemory([&](CMixerMemory& memory) {
+            CElement* cells = memory.element(element);
+            cells->setValueCore(channel, param, cells->getValue(channel, param) == 1 ? 2 : 1, kFlagsAll);
+        });
+    };
+    const Case kCases[] = {
+        {"a transmit, both ends alike", [] {}, false, false, std::nullopt, false},
+        {"a transmit to a console with another DAW port",
+         [&] { otherAtConsole(kSetupDawCtrlPort, kDawPortNumber, 0); }, false, false, std::nullopt, false},
+        {"a transmit to a console with an effect unit playing",
+         [&] { otherAtConsole(kBackupEffect, BackupEffectParam::kEffectPlayFlag, 1); }, false, false, std::nullopt,
+         false},
+        {"a transmit of every library to a console with another scene undo",
+         [&] {
+             otherAtConsole(kBackupMemoryScene, BackupMemoryParam::kUndoKind, 0);
+             otherAtConsole(kBackupMemoryScene, BackupMemoryParam::kUndoNum, 0);
+         },
+         false, true, std::nullopt, false},
+        {"a transmit whose solo keys the console's rules rewrite",
+         [&] {
+             api->setOnline(false);
+             ASSERT_EQ(console().setValueAtConsole(kSetupSoloMasterOn, kOn, 3, 1), kStatusOk);
+             ASSERT_EQ(console().setValueAtConsole(kSetupSoloChOn, kOn, 46, 1), kStatusOk);
+             ASSERT_EQ(api->setValue(kSetupSoloMasterOn, kOn, int(kAuxMasterChannel), 1,
+                                     TMemAPIBasic::allCellFlags(), 1),
+                       0);
+             ASSERT_TRUE(waitFor([&] { return services->waitForIdle(0ms); }));
+             api->setOnline(true);
+         },
+         false, false, std::nullopt, false},
+        {"a transmit with a fader moved at the console as it sends its end table", [] {}, false, false,
+         Moved{kInputFader, 0, 5, true}, true},
+        {"a transmit with a solo key pressed at the console as it sends its items", [] {}, false, false,
+         Moved{kSetupSoloChOn, kOn, 10, false}, true},
+        {"a receive from a console with another DAW port",
+         [&] { otherAtConsole(kSetupDawCtrlPort, kDawPortNumber, 0); }, true, false, std::nullopt, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        api->setModified(false);
+        std::atomic<bool> movedDuring{false};
+        int32_t moved = 0;
+        if (c.moved) {
+            moved = console().value(c.moved->element, c.moved->param, c.moved->channel) == 1 ? 0 : 1;
+            progress.onUpdate = [&](int, int, const QString& label) {
+                const bool endTable = label == "Configuring console: Epilogue";
+                const bool items = !label.isEmpty() && !label.startsWith("Configuring console");
+                if ((c.moved->inEndTable ? endTable : items) && !movedDuring.exchange(true))
+                    EXPECT_EQ(console().setValueAtConsole(c.moved->element, c.moved->param, c.moved->channel, moved),
+                              kStatusOk);
+            };
+        }
+        const int result = c.receive ? receive(c.allLibraries) : transmit(c.allLibraries);
+        progress.onUpdate = nullptr;
+        ASSERT_EQ(result, kTransferOk) << failedStep.toStdString();
+        ASSERT_EQ(movedDuring.load(), c.moved.has_value());
+        if (c.moved)
+            ASSERT_TRUE(waitFor([&] {
+                return api->getValue(int(c.moved->element), int(c.moved->param), int(c.moved->channel)) == moved;
+            }));
+        ASSERT_TRUE(services->waitForIdle(10s));
+        QCoreApplication::processEvents();
+        // Both ends hold the console's own state: the editor took it, marked or not.
+        expectCellsEqual();
+        EXPECT_EQ(api->isModified(), c.marks);
+    }
+}
+
 // Some cells of the start table change on their own while the console runs (a freeze's
 // recording timer and flags, the automix sequencer's sizes and status while it records): their
 // answers never agree, and a transfer takes the last one rather than failing as values that
