@@ -32,6 +32,8 @@ bool hasOrderTable(const TBulkDescriptor& type)
 
 int rangeLength(const TBulkItemRange& range) { return range.last >= range.first ? range.last - range.first + 1 : 0; }
 
+// Whole elements: the console's rules also rewrite cells the table does not ask, such as a solo
+// bus's total.
 bool endTableCarries(int element)
 {
     return std::any_of(kEpilogueTable.begin(), kEpilogueTable.end(),
@@ -109,11 +111,17 @@ void TBulkTaskThread::setLabel(const QString& label)
     m_label = label;
 }
 
-bool TBulkTaskThread::readsBack(int element, bool awaited) const
+bool TBulkTaskThread::readsBack(int element, bool awaited)
 {
     if (m_receive)
         return false;
-    return awaited || (m_sendsEndTable.load() && endTableCarries(element));
+    if (awaited) {
+        // The console answers in order: what its rules made of the sends came before the first
+        // answer to the table's requests, and a report after it is a control moved at its surface.
+        m_sendsEndTable.store(false);
+        return true;
+    }
+    return m_sendsEndTable.load() && endTableCarries(element);
 }
 
 // ---- cancel and failure
@@ -267,6 +275,7 @@ void TBulkTaskThread::run()
         // editor: the transfer has not made them agree.
         failAt(m_api.syncParameterTable(!m_receive, false, false), QStringLiteral("Configuring console: Epilogue"),
                false);
+        m_sendsEndTable.store(false);
     }
     finish();
     m_api.resumeMeters();

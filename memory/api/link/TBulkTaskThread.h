@@ -59,9 +59,10 @@ public:
     bool isReceiving() const { return m_receive; }
     // Whether a console message of this element is this transfer's own read-back of the
     // console's state, no change of the session: the answer to a request of a transmit, or a
-    // report of the end table's elements once a transmit sends that table, which the console's
-    // rules answer with what they made of it. Under the API mutex, from the decoder.
-    bool readsBack(int element, bool awaited) const;
+    // report of an element the end table carries while a transmit sends that table and before
+    // the first answer to its requests, which the console's rules answer with what they made of
+    // the sends. Under the API mutex, from the decoder.
+    bool readsBack(int element, bool awaited);
     // A cancel or a stop was asked for, or the transfer failed: nothing more is worked.
     bool mustStop() const { return m_cancelRequested.load() || m_stopped.load() || m_result.load() != 0; }
     // Under the API mutex (TMemAPIBasic::cancelBulk): false when already cancelled, stopped or
@@ -111,6 +112,7 @@ private:
     std::atomic<bool> m_cancelRequested{false};
     std::atomic<bool> m_stopped{false};
     std::atomic<int> m_result{0};
+    // From the end table's first send to the first answer of its requests (or its end).
     std::atomic<bool> m_sendsEndTable{false};
 
     // A pause waits here; a cancel wakes it.

@@ -257,14 +257,15 @@ TEST_F(Synchronisation, OnlyAConsoleChangeDuringATransmitMarksTheSessionNotItsRe
 {
     using namespace SoloOnParam;
     constexpr uint32_t kDawPortNumber = 1; // kMIDIDawCtrlPortNum
-    // A control moved at the console's surface while the transfer works its items or its end
-    // table.
+    // A control moved at the console's surface while the transfer works its items, while it
+    // sends its end table, or as it ends.
+    enum class When { kItems, kEndTable, kEnd };
     struct Moved
     {
         uint32_t element;
         uint32_t param;
         uint32_t channel;
-        bool inEndTable;
+        When when;
     };
     struct Case
     {
@@ -307,9 +308,11 @@ TEST_F(Synchronisation, OnlyAConsoleChangeDuringATransmitMarksTheSessionNotItsRe
          },
          false, false, std::nullopt, false},
         {"a transmit with a fader moved at the console as it sends its end table", [] {}, false, false,
-         Moved{kInputFader, 0, 5, true}, true},
+         Moved{kInputFader, 0, 5, When::kEndTable}, true},
         {"a transmit with a solo key pressed at the console as it sends its items", [] {}, false, false,
-         Moved{kSetupSoloChOn, kOn, 10, false}, true},
+         Moved{kSetupSoloChOn, kOn, 10, When::kItems}, true},
+        {"a transmit with a solo key pressed at the console as it ends", [] {}, false, false,
+         Moved{kSetupSoloChOn, kOn, 10, When::kEnd}, true},
         {"a receive from a console with another DAW port",
          [&] { otherAtConsole(kSetupDawCtrlPort, kDawPortNumber, 0); }, true, false, std::nullopt, true},
     };
@@ -319,14 +322,30 @@ TEST_F(Synchronisation, OnlyAConsoleChangeDuringATransmitMarksTheSessionNotItsRe
         api->setModified(false);
         std::atomic<bool> movedDuring{false};
         int32_t moved = 0;
+        bool sawEndTable = false;
         if (c.moved) {
             moved = console().value(c.moved->element, c.moved->param, c.moved->channel) == 1 ? 0 : 1;
             progress.onUpdate = [&](int, int, const QString& label) {
                 const bool endTable = label == "Configuring console: Epilogue";
-                const bool items = !label.isEmpty() && !label.startsWith("Configuring console");
-                if ((c.moved->inEndTable ? endTable : items) && !movedDuring.exchange(true))
-                    EXPECT_EQ(console().setValueAtConsole(c.moved->element, c.moved->param, c.moved->channel, moved),
-                              kStatusOk);
+                sawEndTable = sawEndTable || endTable;
+                std::optional<When> now;
+                if (endTable)
+                    now = When::kEndTable;
+                else if (label.isEmpty() && sawEndTable)
+                    now = When::kEnd;
+                else if (!label.isEmpty() && !label.startsWith("Configuring console"))
+                    now = When::kItems;
+                if (now != c.moved->when || movedDuring.exchange(true))
+                    return;
+                EXPECT_EQ(console().setValueAtConsole(c.moved->element, c.moved->param, c.moved->channel, moved),
+                          kStatusOk);
+                // The transfer goes on only once the editor took the report, so that it is taken at
+                // the moment the row names (before the end table sends the solo keys, say), however
+                // the threads are scheduled.
+                const auto until = std::chrono::steady_clock::now() + 10s;
+                while (api->getValue(int(c.moved->element), int(c.moved->param), int(c.moved->channel)) != moved &&
+                       std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(1ms);
             };
         }
         const int result = c.receive ? receive(c.allLibraries) : transmit(c.allLibraries);
