@@ -460,9 +460,12 @@ HRESULT TDocuSaveLoad::load(QWidget* parent, int captionKind)
         if (applied) {
             // The document holds part of the file, neither the old file's content nor the new
             // one's: it stays unnamed and modified, so that a save asks where to put it and
-            // overwrites neither file unasked.
+            // overwrites neither file unasked. Nor does a question or a proposed name take it for
+            // the old file.
             setModified(true);
             setHasFileName(false);
+            std::lock_guard lock(m_lock);
+            m_fileName.clear();
         } else {
             restoreFlags();
         }

@@ -452,6 +452,8 @@ TEST_F(DocumentDialogs, AnOpenThatFailsHalfWayLeavesTheDocumentModifiedAndUnname
               QStringLiteral("Could not read '%1': not all of it was taken.").arg(path("show.QZE")));
     EXPECT_TRUE(doc.isModified());
     EXPECT_FALSE(doc.hasFileName());
+    // Neither the question nor the save's proposal names the old file.
+    EXPECT_TRUE(doc.fileName().isEmpty());
     // Ctrl+S asks for a name; cancelled, it writes nothing.
     const int asked = dialogs.count(QStringLiteral("save file"));
     EXPECT_EQ(doc.save(nullptr, 0), E_ABORT);
