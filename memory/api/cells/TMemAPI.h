@@ -368,8 +368,15 @@ private:
     // What an item and an order table answer alike: an expired round's late answer is nothing
     // more; else the round's request is answered, and the last one ends the round.
     void noteBulkAnswer(char letter, int wireItem);
-    // True when it answers one of the open round's requests.
-    bool noteConsoleAnswer(int element, int param, int channel);
+    // A parameter change the console sent, as the open round takes it: whether it answers one of
+    // its requests, and whether it is the last, which ends the round once its cells are stored
+    // and have crossed the edits the round's records hold.
+    struct RoundAnswer
+    {
+        bool answers = false;
+        bool endsRound = false;
+    };
+    RoundAnswer takeConsoleAnswer(int element, int param, int channel);
     // An answer of the open round came: its watch starts again.
     void noteRoundAnswered();
     // A value the console sent: true when it left the console before the editor's newest edit of

@@ -876,22 +876,22 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
     noteConsoleChange();
 }
 
-bool TMemAPI::noteConsoleAnswer(int element, int param, int channel)
+TMemAPI::RoundAnswer TMemAPI::takeConsoleAnswer(int element, int param, int channel)
 {
     m_readers.finish();
     // The answer of an expired round's request, late: it comes ahead of any later round's own.
     if (m_lateAnswers.take({false, element, param, channel}))
-        return false;
+        return {};
     if (!m_confirmFence)
-        return false;
+        return {};
     // A report of a cell the round asked for alone cannot be told from its answer: either
     // counts once.
-    const bool answer = m_roundRequests.erase({element, param, channel}) != 0;
-    if (answer)
+    RoundAnswer taken;
+    taken.answers = m_roundRequests.erase({element, param, channel}) != 0;
+    if (taken.answers)
         noteRoundAnswered();
-    if (*m_confirmFence == RoundRequest{false, element, param, channel})
-        endAnsweredRound();
-    return answer;
+    taken.endsRound = *m_confirmFence == RoundRequest{false, element, param, channel};
+    return taken;
 }
 
 void TMemAPI::noteRoundAnswered()

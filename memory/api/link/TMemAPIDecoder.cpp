@@ -130,9 +130,10 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     const auto before = awaited ? watchedValues() : std::vector<std::pair<std::tuple<int, int, int>, int32_t>>{};
     std::set<std::tuple<int, int, int>> carried;
     // An answer to a round asked about a memory a file has replaced since holds the console's
-    // values from before the open: the file's stay. The answer may end the round.
+    // values from before the open: the file's stay.
     const bool voidRound = m_roundVoid;
-    const bool answer = noteConsoleAnswer(element, param, channel);
+    const RoundAnswer taken = takeConsoleAnswer(element, param, channel);
+    const bool answer = taken.answers;
     // A single report may leave a long walk over the records to the next holds of the mutex:
     // nothing else in it looks at what the walk decides.
     const QScopedValueRollback mayWait(m_walkMayWait,
@@ -163,6 +164,10 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     }
     if (awaited)
         noteConsoleValues(before, carried);
+    // Only once its cells have crossed the edits before the round: the round's last answer ends
+    // their records.
+    if (taken.endsRound)
+        endAnsweredRound();
     // Only now: the round's last answer carries values older than the edits made since it asked.
     noteAnswersTaken();
 }

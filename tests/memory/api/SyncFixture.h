@@ -258,6 +258,17 @@ protected:
         ASSERT_EQ(api->setValue(kInputFader, 0, int(channel), atEditor, TMemAPIBasic::allCellFlags(), 1), 0);
         ASSERT_TRUE(consoleHolds(kInputFader, 0, channel, atEditor));
     }
+    // Inputs 1 and 2 paired, their faders at `fader`, both ends at rest and equal.
+    void pairInputs1And2(int32_t fader)
+    {
+        const uint32_t flags = TMemAPIBasic::allCellFlags();
+        if (api->getRawValue(kInputPair, int(PairParam::kPair), 0) != 1)
+            ASSERT_EQ(api->setValue(kInputPair, int(PairParam::kPair), 0, 1, flags, 1), 0);
+        ASSERT_EQ(api->setValue(kInputFader, 0, 0, fader, flags, 1), 0);
+        settle();
+        ASSERT_EQ(api->getRawValue(kInputFader, 0, 1), fader);
+        ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+    }
     // A change at the console's surface that the editor takes at once; with edits of the editor
     // unconfirmed, it crosses them and the editor asks about them once they rest.
     void reportAtConsole(uint32_t element, uint32_t param, uint32_t channel, int32_t value)

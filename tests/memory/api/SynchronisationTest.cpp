@@ -1960,6 +1960,37 @@ TEST_F(Synchronisation, ACrossingDuringASlowRoundIsAskedAboutOnceTheEditsRest)
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
 }
 
+// Channels 1 and 2 paired at both ends. The console's surface turns channel 2's pair off and on
+// again while the editor's own "off" for it is on its way: the console ends unpaired, the editor
+// paired, with the pair in doubt. The editor then moves channel 2's fader, which its pair rule
+// copies to channel 1 and the console's does not. The round asks for the pair, and the answer
+// that ends it is the one that shows the edit read another pair than the console's: that edit
+// is still judged, and channel 1's fader asked for.
+TEST_F(Synchronisation, TheAnswerThatEndsARoundStillCrossesTheEditsThatReadItsCells)
+{
+    constexpr int kFirst = 0;
+    constexpr int kSecond = 1;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_NO_FATAL_FAILURE(pairInputs1And2(100));
+
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console().setValueAtConsole(kInputPair, PairParam::kPair, kSecond, 0), kStatusOk);
+    ASSERT_EQ(console().setValueAtConsole(kInputPair, PairParam::kPair, kSecond, 1), kStatusOk);
+    ASSERT_EQ(api->setValue(kInputPair, int(PairParam::kPair), kSecond, 0, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputPair, PairParam::kPair, kSecond, 0));
+    ASSERT_TRUE(deliverUntil([&] { return api->getRawValue(kInputPair, int(PairParam::kPair), kSecond) == 1; }));
+    ASSERT_EQ(api->setValue(kInputFader, 0, kSecond, 300, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kInputFader, 0, kFirst), 300) << "the editor's pair rule ran";
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, uint32_t(kSecond), 300));
+    settle();
+    console().setWireRate(0);
+
+    EXPECT_EQ(console().value(kInputPair, PairParam::kPair, kSecond), 0) << "the console took the editor's off last";
+    EXPECT_EQ(console().value(kInputFader, 0, kFirst), 100) << "the console's pair rule did not run";
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kFirst), 100);
+    expectBothEndsEqual();
+}
+
 // The same link as the program runs it: the steady clocks, the API's timers on the GUI thread's
 // event loop, the emulator driven by its own ticker thread, the host's MIDI thread and the change
 // worker; the editor's hand on the GUI thread, the console's on a thread of its own, each at its
