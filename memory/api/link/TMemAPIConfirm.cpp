@@ -369,6 +369,7 @@ void TMemAPI::noteRecallWrites(const std::vector<std::pair<Cell, int32_t>>& befo
     // the console's wire asked 69 cells and the scene). Only the cells it changed: a console
     // change the editor holds in a cell the recall left is no write of the editor's, and taking
     // it as one would drop the report of the rule write that follows it.
+    std::vector<std::pair<Cell, int32_t>> written;
     for (const auto& [cell, value] : before) {
         const int32_t held = heldValue(cell);
         if (held == value)
@@ -376,8 +377,9 @@ void TMemAPI::noteRecallWrites(const std::vector<std::pair<Cell, int32_t>>& befo
         const NotedCell* noted = m_readers.latest(cell);
         if (!noted || noted->sent || noted->ruleValues.empty() || noted->ruleValues.back() == held)
             continue;
-        m_readers.addRuleValue(cell, held);
+        written.emplace_back(cell, held);
     }
+    m_readers.addRuleValues(written);
 }
 
 void TMemAPI::noteSentCurrentItem(int library, int channelKind, int index)
@@ -649,11 +651,46 @@ void TMemAPI::noteConsoleHolds(int element, int param, int channel)
         // The cell's own writes are answered; what its edits read still counts. The same value
         // may have come at the console from its surface, before an earlier edit there that read
         // the cell, and the editor's write only followed it: a console change of a cell those
-        // writes read then puts the cell in doubt, and the edits that read it since.
+        // writes read then puts the cell in doubt, and the edits that read it since. The value
+        // alone cannot tell that report from the rule write's own, which the console makes when
+        // it held another value; the order can. The console reports in the order it took the
+        // edits: the write's own report comes after those of every edit before it, and a rule
+        // write of such an edit, made here from another value of the cell, still awaiting its
+        // report, shows that the console may have run that edit on the value reported (its
+        // surface's, made before the edit arrived there) and written otherwise. Unless a report
+        // of another of that edit's rule writes has come: the surface's report would have come
+        // before them all. Such writes are in doubt; a rule write the console never reports
+        // costs a request.
         for (const bool later : {true, false}) {
             if (std::vector<int32_t>* values = m_readers.ruleValues(later, cell))
                 values->clear();
         }
+        std::set<uint32_t> reportedEdits;
+        for (const NotedCells* records : {&m_readers.later(), &m_readers.earlier()}) {
+            for (const auto& [written, noted] : *records) {
+                if (!noted.sent && noted.ruleValues.empty())
+                    reportedEdits.insert(noted.edit);
+            }
+        }
+        std::vector<Cell> unreported;
+        const uint32_t key = m_readers.cellKey(cell);
+        for (const NotedCells* records : {&m_readers.later(), &m_readers.earlier()}) {
+            for (const auto& [written, noted] : *records) {
+                if (noted.sent || noted.recalled || noted.ruleValues.empty() || noted.edit >= latest->edit
+                    || reportedEdits.contains(noted.edit))
+                    continue;
+                const std::optional<int32_t> read = EditReads::valueRead(noted.reads, key);
+                if (noted.readsAny || (read && *read != held))
+                    unreported.push_back(written);
+            }
+        }
+        if (unreported.empty())
+            return;
+        for (const Cell& written : unreported) {
+            m_confirmCells.insert(written);
+            crossReadersOf(written, std::nullopt);
+        }
+        noteConsoleChange();
         return;
     }
     crossReadersOf(cell, held);

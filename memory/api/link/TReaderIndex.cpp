@@ -208,12 +208,19 @@ std::vector<int32_t>* TReaderIndex::ruleValues(bool later, const IndexedCell& ce
     return found == cells.end() ? nullptr : &found->second.ruleValues;
 }
 
-void TReaderIndex::addRuleValue(const IndexedCell& cell, int32_t value)
+void TReaderIndex::addRuleValues(const std::vector<std::pair<IndexedCell, int32_t>>& values)
 {
-    for (NotedCells* cells : {&m_later, &m_earlier}) {
-        if (const auto found = cells->find(cell); found != cells->end()) {
-            found->second.addRuleValue(value);
-            return;
+    if (values.empty())
+        return;
+    ++m_edits;
+    for (const auto& [cell, value] : values) {
+        for (NotedCells* cells : {&m_later, &m_earlier}) {
+            if (const auto found = cells->find(cell); found != cells->end()) {
+                found->second.addRuleValue(value);
+                found->second.edit = m_edits;
+                found->second.recalled = true;
+                break;
+            }
         }
     }
 }
@@ -221,6 +228,7 @@ void TReaderIndex::addRuleValue(const IndexedCell& cell, int32_t value)
 void TReaderIndex::noteEdit(const std::vector<Write>& writes, const std::vector<uint64_t>* reads,
                             const std::vector<uint32_t>* kept)
 {
+    ++m_edits;
     if (!reads) {
         // Any change crosses what it wrote: a walk left would judge it by reads it no longer
         // keeps.
@@ -244,6 +252,8 @@ void TReaderIndex::noteEdit(const std::vector<Write>& writes, const std::vector<
 void TReaderIndex::noteWrite(const Write& write, const std::vector<uint64_t>* reads, const std::vector<uint32_t>* kept)
 {
     NotedCell& noted = m_later[write.cell];
+    noted.edit = m_edits;
+    noted.recalled = false;
     // The reads it kept are replaced: the walk left may not have judged them.
     if (write.sent)
         forgetReader(cellKey(write.cell), noted, reads);

@@ -77,6 +77,11 @@ struct NotedCell
     static constexpr size_t kRuleValuesKept = 1024;
     bool sent = false;
     bool readsAny = false;
+    // Which edit wrote the cell last, counted from the first the index noted: the reports of the
+    // console's rule writes come in the order of the edits.
+    uint32_t edit = 0;
+    // Its latest write is a recall's, which the console never reports.
+    bool recalled = false;
     std::vector<uint32_t> reads;
     std::vector<int32_t> ruleValues;
     // A rule's write to be reported, the oldest dropped once kRuleValuesKept are kept.
@@ -163,9 +168,9 @@ public:
     // The rule values of a cell's record in a generation, to place the console's reports by;
     // null when it has none.
     std::vector<int32_t>* ruleValues(bool later, const IndexedCell& cell);
-    // A rule value the console reports, added to the cell's latest record (it has one) as if the
-    // rule had written it last.
-    void addRuleValue(const IndexedCell& cell, int32_t value);
+    // Rule values the console reports, each added to its cell's latest record (it has one) as if
+    // one edit's rules had written them last.
+    void addRuleValues(const std::vector<std::pair<IndexedCell, int32_t>>& values);
 
     // ---- an edit
     // A cell an edit wrote: sent, it goes out as it is written, and the reads its record kept so
@@ -320,6 +325,7 @@ private:
     size_t m_relistAt = 0;
     size_t m_staleBeforeRelist = 0;
     std::set<IndexedCell> m_readingAny;
+    uint32_t m_edits = 0; // edits noted
     std::unordered_map<uint32_t, std::optional<int32_t>>* m_walkedInMessage = nullptr;
     // The walk a report began and left; whether there is one, for the MIDI thread without the mutex.
     std::optional<Walk> m_walkLeft;

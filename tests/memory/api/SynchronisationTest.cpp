@@ -1991,6 +1991,49 @@ TEST_F(Synchronisation, TheAnswerThatEndsARoundStillCrossesTheEditsThatReadItsCe
     expectBothEndsEqual();
 }
 
+// Inputs 1 and 2 paired, fader group 1 on with inputs 1 and 3 in it (2 by the pair). The console's
+// surface takes input 1 out of the group; its report is still on the wire when the editor moves
+// input 1's fader, which its group rule spreads to input 3 and the console's does not, and then
+// puts input 2 in fader group 2, whose pair rule writes input 1's group-1 membership to 0, as
+// the console holds it already and reports nothing for. The surface's report of that membership
+// is no report of the rule write: the fader edit read the membership on, and is asked about.
+TEST_F(Synchronisation, AConsoleReportIsNotTakenForALaterRuleWritesOwnOverTheEditsBeforeIt)
+{
+    using namespace InGroupParam;
+    constexpr int kInput1 = 0;
+    constexpr int kInput2 = 1;
+    constexpr int kInput3 = 2;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    const auto atEditor = [&](int element, int param, int channel, int value) {
+        if (api->getRawValue(element, param, channel) != value)
+            ASSERT_EQ(api->setValue(element, param, channel, value, flags, 1), 0);
+    };
+    for (const int input : {kInput1, kInput2, kInput3})
+        ASSERT_NO_FATAL_FAILURE(atEditor(kInputFader, 0, input, 0));
+    ASSERT_NO_FATAL_FAILURE(atEditor(kInputPair, int(PairParam::kPair), kInput1, 1));
+    ASSERT_NO_FATAL_FAILURE(atEditor(kSceneInputGroup, int(SceneInGroupParam::kFaderGroup1), 0, 1));
+    for (const int input : {kInput1, kInput3})
+        ASSERT_NO_FATAL_FAILURE(atEditor(kInputGroup, int(kFader1), input, 1));
+    settle();
+    ASSERT_EQ(api->getRawValue(kInputGroup, int(kFader1), kInput2), 1) << "the pair puts input 2 in the group";
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console().setValueAtConsole(kInputGroup, kFader1, kInput1, 0), kStatusOk);
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput1, 341, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kInputFader, 0, kInput3), 341) << "the editor's group rule ran";
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, uint32_t(kInput1), 341));
+    ASSERT_EQ(api->setValue(kInputGroup, int(kFader1 + 1), kInput2, 1, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kInputGroup, int(kFader1), kInput1), 0) << "the editor's pair rule ran";
+    ASSERT_TRUE(consoleHolds(kInputGroup, kFader1 + 1, uint32_t(kInput2), 1));
+    settle();
+    console().setWireRate(0);
+
+    EXPECT_EQ(console().value(kInputFader, 0, kInput3), 0) << "the console's group rule left input 3";
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput3), 0);
+    expectBothEndsEqual();
+}
+
 // The same link as the program runs it: the steady clocks, the API's timers on the GUI thread's
 // event loop, the emulator driven by its own ticker thread, the host's MIDI thread and the change
 // worker; the editor's hand on the GUI thread, the console's on a thread of its own, each at its
