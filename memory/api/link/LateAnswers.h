@@ -7,9 +7,11 @@
 // round can end on waiting for answers that never come. A value type, used under the API mutex
 // (TMemAPIConfirm.cpp).
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -51,6 +53,24 @@ public:
     // How many answers to the request are still due late.
     size_t due(const RoundRequest& request) const { return m_rounds[0].count(request) + m_rounds[1].count(request); }
     bool empty() const { return m_rounds[0].empty() && m_rounds[1].empty(); }
+    // Of the rows a round may end on, one it does not ask already with the fewest answers still
+    // due late: one with none while there is one (the first such). The round's own answer comes
+    // after the late ones, so it ends the round once they have come; one of them lost takes the
+    // round's own answer for itself, and the round waits out the request timeout. Each of the two
+    // expiries kept may have asked two of the rows, and a round asking again asks another: all
+    // may be taken. None when every row is asked already.
+    std::optional<RoundRequest> freestRow(const std::vector<RoundRequest>& rows,
+                                          const std::vector<RoundRequest>& asked) const
+    {
+        std::optional<RoundRequest> freest;
+        for (const RoundRequest& row : rows) {
+            if (std::find(asked.begin(), asked.end(), row) != asked.end())
+                continue;
+            if (!freest || due(row) < due(*freest))
+                freest = row;
+        }
+        return freest;
+    }
     // A later round's own last answer came: every answer before it has come, or never will.
     void clear() { m_rounds = {}; }
 

@@ -1262,20 +1262,17 @@ void TMemAPI::sendConfirmRound()
     }
     // After a round that expired, its answers may still come and must not end this one: it ends
     // on a row no edit writes, of those this round does not ask already the one with the fewest
-    // answers still due. Only the last two expired rounds' are kept, and each asked one of the
-    // rows at most: one of the three is always free of them.
+    // answers still due late (LateAnswers::freestRow).
     if (!m_lateAnswers.empty()) {
-        const Request rows[] = {{kBackupCurrentFs, NS_Sysex::kAllParameters, 0},
-                                {kBackupCurrentFs, CurrentFsParam::kCurrentFs, NS_Sysex::kAllChannels},
-                                {kBackupCurrentFs, CurrentFsParam::kLockStatus, NS_Sysex::kAllChannels}};
-        const auto due = [&](const Request& r) {
-            const bool asked = std::any_of(requests.begin(), requests.end(), [&](const Request& other) {
-                return std::tie(other.element, other.param, other.channel) == std::tie(r.element, r.param, r.channel);
-            });
-            return asked ? std::numeric_limits<size_t>::max() : m_lateAnswers.due({false, r.element, r.param, r.channel});
-        };
-        requests.push_back(*std::min_element(std::begin(rows), std::end(rows),
-                                             [&](const Request& a, const Request& b) { return due(a) < due(b); }));
+        const std::vector<RoundRequest> rows = {
+            {false, kBackupCurrentFs, NS_Sysex::kAllParameters, 0},
+            {false, kBackupCurrentFs, CurrentFsParam::kCurrentFs, NS_Sysex::kAllChannels},
+            {false, kBackupCurrentFs, CurrentFsParam::kLockStatus, NS_Sysex::kAllChannels}};
+        std::vector<RoundRequest> asked;
+        for (const Request& r : requests)
+            asked.push_back({false, r.element, r.param, r.channel});
+        if (const std::optional<RoundRequest> row = m_lateAnswers.freestRow(rows, asked))
+            requests.push_back({row->first, row->second, row->third});
     }
     if (requests.empty()) {
         if (!items.empty())

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -72,4 +73,38 @@ TEST(LateAnswers, AnOlderRoundsAnswerThatCameLeavesAYoungerRoundsLateAnswerDue)
     EXPECT_TRUE(late.take(kFader)) << "round B's answer";
     EXPECT_TRUE(late.take(kRow)) << "round C's answer";
     EXPECT_TRUE(late.empty());
+}
+
+// A round after an expiry ends on one of three rows: not one it asks already, and one with no
+// late answer due while there is one. Two expiries, each of a round asking two of the rows (its
+// own fence and a row of what it asked again), may leave all three due: then the fewest.
+TEST(LateAnswers, TheFenceRowIsOneWithNoLateAnswerDueWhileThereIsOne)
+{
+    constexpr RoundRequest kRowA{false, 293, 127, 0};
+    constexpr RoundRequest kRowB{false, 293, 0, 127};
+    constexpr RoundRequest kRowC{false, 293, 1, 127};
+    const std::vector<RoundRequest> rows = {kRowA, kRowB, kRowC};
+    struct Case
+    {
+        const char* what;
+        std::vector<std::vector<RoundRequest>> expiries;
+        std::vector<RoundRequest> asked;
+        std::optional<RoundRequest> fence;
+    };
+    const Case kCases[] = {
+        {"nothing due: the first", {{kFader}}, {}, kRowA},
+        {"the first due", {{kRowA}}, {}, kRowB},
+        {"the first asked, the second due", {{kRowB}}, {kRowA}, kRowC},
+        {"two due in each of two expiries, one free", {{kRowA, kRowB}, {kRowB, kRowA}}, {}, kRowC},
+        {"all due, the fewest", {{kRowA, kRowB}, {kRowC, kRowA}}, {}, kRowB},
+        {"all due, the free one asked already", {{kRowA}, {kRowB}}, {kRowC}, kRowA},
+        {"all asked", {{kFader}}, {kRowA, kRowB, kRowC}, std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        LateAnswers late;
+        for (const std::vector<RoundRequest>& expired : c.expiries)
+            late.expire(expired);
+        EXPECT_EQ(late.freestRow(rows, c.asked), c.fence);
+    }
 }
