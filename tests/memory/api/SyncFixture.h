@@ -647,18 +647,31 @@ protected:
     }
     // Every cell a transfer carries, outside the backup region, that differs between the two
     // memories, named, with the editor's value and the console's.
-    std::vector<std::string> carriedDifferences()
+    std::vector<std::string> carriedDifferences() { return carriedDifferences(synchronisedCells(*api)); }
+    // Of the cells listed: a test that compares after every short scenario lists them once. Each
+    // end's memory is read in one hold of its lock.
+    std::vector<std::string> carriedDifferences(const std::vector<SyncCell>& cells)
     {
+        const auto valuesIn = [&](CMixerMemory& memory, std::vector<int32_t>& values) {
+            values.reserve(cells.size());
+            for (const SyncCell& cell : cells)
+                values.push_back(memory.element(uint32_t(cell.element))
+                                     ->getValue(uint32_t(cell.channel), uint32_t(cell.param)));
+        };
+        std::vector<int32_t> mine;
+        std::vector<int32_t> theirs;
+        {
+            std::lock_guard lock(*api);
+            valuesIn(*api->memory(), mine);
+        }
+        console().withMemory([&](CMixerMemory& memory) { valuesIn(memory, theirs); });
         std::vector<std::string> out;
-        for (const SyncCell& cell : synchronisedCells(*api)) {
-            if (api->memory()->element(uint32_t(cell.element))->region() == kRegionBackup)
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const SyncCell& cell = cells[i];
+            if (api->memory()->element(uint32_t(cell.element))->region() == kRegionBackup || mine[i] == theirs[i])
                 continue;
-            const int32_t mine = api->getRawValue(cell.element, cell.param, cell.channel);
-            const int32_t theirs =
-                console().value(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel));
-            if (mine != theirs)
-                out.push_back(cellName(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel)) + ": "
-                              + std::to_string(mine) + " / " + std::to_string(theirs));
+            out.push_back(cellName(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel)) + ": "
+                          + std::to_string(mine[i]) + " / " + std::to_string(theirs[i]));
         }
         return out;
     }

@@ -1,0 +1,420 @@
+// An adversary of the confirmation: short seeded scenarios aimed at crossings on the cells the
+// rules read and write (pairs, fader, mute and EQ groups and their enables, faders and fade
+// times, EQ, channel ON, solo), with edits at the console's surface and at the editor, the
+// console's wire at MIDI rate and delivered part by part, the editor's clock moved alone so
+// that a round goes out with its answers still on the wire, and rests. After each scenario both
+// ends rest, and no carried cell may be apart.
+//
+// Every scenario starts from the same memory at both ends, so a seed replays alone. A failing one
+// is shrunk by dropping steps and printed as a line that replays it:
+//   KR_ADVERSARY_REPLAY=<seed>:<step>,<step>,...
+// Seeds run: KR_ADVERSARY_SEEDS (how many, a few hundred unless asked) from KR_ADVERSARY_FIRST_SEED.
+
+#include "SyncFixture.h"
+
+#include "memory/model/CElement.h"
+#include "memory/model/ChannelParams.h"
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/ElementIndex.h"
+
+#include <QByteArray>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <numeric>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct AdversaryCell
+{
+    uint32_t element;
+    uint32_t param;
+    uint32_t channel;
+};
+
+// Inputs 1-3: what the rules read and what they write.
+std::vector<AdversaryCell> adversaryCells()
+{
+    using namespace InGroupParam;
+    namespace Scene = SceneInGroupParam;
+    std::vector<AdversaryCell> cells;
+    for (uint32_t channel = 0; channel < 3; ++channel) {
+        cells.push_back({kInputPair, PairParam::kPair, channel});
+        for (const uint32_t group : {kFader1, kFader1 + 1, kMute1, kEQ1})
+            cells.push_back({kInputGroup, group, channel});
+        cells.push_back({kInputFader, FaderParam::kFader, channel});
+        cells.push_back({kInputFader, FaderParam::kFadeTime, channel});
+        cells.push_back({kInputEQ, EqParam::kEQLowG, channel});
+        cells.push_back({kInputChannelOn, 0, channel});
+        cells.push_back({kSetupSoloChOn, SoloOnParam::kOn, channel});
+    }
+    for (const uint32_t enable : {Scene::kFaderGroup1, Scene::kFaderGroup1 + 1, Scene::kMuteGroup1, Scene::kEQGroup1})
+        cells.push_back({kSceneInputGroup, enable, 0});
+    return cells;
+}
+
+enum class StepKind
+{
+    kAtConsole,   // the console's surface edits a cell
+    kAtEditor,    // the editor edits a cell, which the console takes
+    kCrossing,    // the console's surface edits a cell (a switch off and on), and the editor the same
+                  // cell before the report comes
+    kDeliver,     // the console's wire carries a few milliseconds' worth
+    kEditorClock, // the editor's clock moves alone: a round may go out
+    kRest,        // both ends rest
+};
+
+struct Step
+{
+    StepKind kind;
+    AdversaryCell cell{};
+    int32_t value = 0;  // a cell of two values is switched over instead
+    int64_t amount = 0; // milliseconds
+};
+
+// A scenario is its seed: where it starts, and three to ten steps drawn from it, on a setting the
+// rules read (a pair, a group's membership or enable), a cell they write and one more, so that
+// the steps meet.
+struct Scenario
+{
+    size_t preset; // where it starts (SyncAdversary::SetUp)
+    std::vector<Step> steps;
+};
+
+Scenario scenarioOf(uint32_t seed, CMixerMemory& memory, const std::vector<AdversaryCell>& cells, size_t presets)
+{
+    std::mt19937 random(seed);
+    const size_t preset = random() % presets;
+    std::vector<size_t> settings;
+    std::vector<size_t> values;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const bool setting =
+            cells[i].element == kInputPair || cells[i].element == kInputGroup || cells[i].element == kSceneInputGroup;
+        (setting ? settings : values).push_back(i);
+    }
+    const size_t focus[] = {settings[random() % settings.size()], values[random() % values.size()],
+                            random() % cells.size()};
+    std::vector<Step> steps(3 + random() % 8);
+    for (Step& step : steps) {
+        const uint32_t roll = random() % 100;
+        step.kind = roll < 20 ? StepKind::kAtConsole
+            : roll < 45       ? StepKind::kAtEditor
+            : roll < 62       ? StepKind::kCrossing
+            : roll < 82       ? StepKind::kDeliver
+            : roll < 94       ? StepKind::kEditorClock
+                              : StepKind::kRest;
+        step.cell = cells[focus[random() % std::size(focus)]];
+        const AdversaryCell& cell = step.cell;
+        const CElement* element = memory.element(cell.element);
+        const int32_t low = element->minValueFor(cell.param, cell.channel);
+        const int32_t high = element->maxValueFor(cell.param, cell.channel);
+        step.value = low + int32_t(random() % uint32_t(int64_t(high) - low + 1));
+        // A delivery of a message or two, or of the many a pairing makes the console report.
+        const bool few = random() % 2 == 0;
+        step.amount = step.kind != StepKind::kDeliver ? 150 + random() % 650 : few ? 1 + random() % 60 : random() % 3000;
+    }
+    return {preset, steps};
+}
+
+std::string stepList(const std::vector<size_t>& kept)
+{
+    std::string list;
+    for (const size_t index : kept)
+        list += (list.empty() ? "" : ",") + std::to_string(index);
+    return list;
+}
+
+int envInt(const char* name, int unlessAsked)
+{
+    const QByteArray value = qgetenv(name);
+    return value.isEmpty() ? unlessAsked : value.toInt();
+}
+
+class SyncAdversary : public Synchronisation
+{
+protected:
+    void SetUp() override
+    {
+        Synchronisation::SetUp();
+        if (HasFatalFailure())
+            return;
+        cells = adversaryCells();
+        all = synchronisedCells(*api);
+        // Where the scenarios start, each the same at both ends: the rules' settings differ, as a
+        // setting may hide what another one parts (a channel the console unpaired still in the
+        // fader group that spreads the edit to its partner).
+        using namespace InGroupParam;
+        namespace Scene = SceneInGroupParam;
+        struct Setting
+        {
+            uint32_t element;
+            uint32_t param;
+            uint32_t channel;
+            int32_t value;
+        };
+        const std::vector<Setting> faders = {{kInputFader, 0, 0, 100}, {kInputFader, 0, 2, 500}};
+        const std::vector<std::vector<Setting>> presets = {
+            // inputs 1-2 paired
+            {{kInputPair, PairParam::kPair, 0, 1}},
+            // and fader group 1 on with inputs 1 and 3 (2 by the pair)
+            {{kInputPair, PairParam::kPair, 0, 1}, {kSceneInputGroup, Scene::kFaderGroup1, 0, 1},
+             {kInputGroup, kFader1, 0, 1}, {kInputGroup, kFader1, 2, 1}},
+            // no pair; fader group 1 with inputs 1 and 3, EQ group 1 with 2 and 3, mute group 1 with 1 and 2
+            {{kSceneInputGroup, Scene::kFaderGroup1, 0, 1}, {kSceneInputGroup, Scene::kEQGroup1, 0, 1},
+             {kSceneInputGroup, Scene::kMuteGroup1, 0, 1}, {kInputGroup, kFader1, 0, 1}, {kInputGroup, kFader1, 2, 1},
+             {kInputGroup, kEQ1, 1, 1}, {kInputGroup, kEQ1, 2, 1}, {kInputGroup, kMute1, 0, 1},
+             {kInputGroup, kMute1, 1, 1}},
+        };
+        const std::vector<int32_t> fresh = valuesAt();
+        for (const std::vector<Setting>& preset : presets) {
+            bases.push_back(fresh);
+            backToBase(bases.size() - 1);
+            for (const std::vector<Setting>* settings : {&faders, &preset}) {
+                for (const Setting& s : *settings)
+                    ASSERT_EQ(api->setValue(int(s.element), int(s.param), int(s.channel), s.value,
+                                            TMemAPIBasic::allCellFlags(), 1),
+                              0);
+            }
+            settle();
+            ASSERT_TRUE(carriedDifferences(all).empty()) << ::testing::PrintToString(carriedDifferences(all));
+            bases.back() = valuesAt();
+        }
+    }
+
+    std::vector<int32_t> valuesAt()
+    {
+        std::vector<int32_t> values;
+        std::lock_guard lock(*api);
+        for (const SyncCell& cell : all)
+            values.push_back(heldAt(*api->memory(), cell));
+        return values;
+    }
+
+    static int32_t heldAt(CMixerMemory& memory, const SyncCell& cell)
+    {
+        return memory.element(uint32_t(cell.element))->getValue(uint32_t(cell.channel), uint32_t(cell.param));
+    }
+
+    static std::string describe(const Step& step)
+    {
+        const AdversaryCell& cell = step.cell;
+        const std::string where = cellName(cell.element, cell.param, cell.channel);
+        switch (step.kind) {
+        case StepKind::kAtConsole: return "console sets " + where + " (" + std::to_string(step.value) + ")";
+        case StepKind::kAtEditor: return "editor sets " + where + " (" + std::to_string(step.value) + ")";
+        case StepKind::kCrossing: return "both ends set " + where + " (" + std::to_string(step.value) + ")";
+        case StepKind::kDeliver: return "wire carries " + std::to_string(step.amount) + " ms";
+        case StepKind::kEditorClock: return "editor's clock moves " + std::to_string(step.amount) + " ms";
+        case StepKind::kRest: return "both ends rest";
+        }
+        return {};
+    }
+
+    // Both ends back where every scenario starts, both at rest: the cells written straight into
+    // both memories, which nothing on the wire or in the records sees.
+    void backToBase(size_t preset)
+    {
+        const std::vector<int32_t>& base = bases[preset];
+        const auto restore = [&](CMixerMemory& memory) {
+            for (size_t i = 0; i < all.size(); ++i) {
+                if (heldAt(memory, all[i]) != base[i])
+                    memory.element(uint32_t(all[i].element))
+                        ->storeRaw(uint32_t(all[i].channel), uint32_t(all[i].param), base[i], false);
+            }
+        };
+        {
+            std::lock_guard lock(*api);
+            restore(*api->memory());
+        }
+        console().withMemory(restore);
+    }
+
+    bool isSwitch(const AdversaryCell& cell) const
+    {
+        const CElement* element = api->memory()->element(cell.element);
+        return element->maxValueFor(cell.param, cell.channel) - element->minValueFor(cell.param, cell.channel) == 1;
+    }
+    // The step's value, or the other of a cell's two values as the end holds it.
+    int32_t valueFor(const Step& step, int32_t held) const
+    {
+        const AdversaryCell& cell = step.cell;
+        const int32_t low = api->memory()->element(cell.element)->minValueFor(cell.param, cell.channel);
+        return isSwitch(cell) ? (held == low ? low + 1 : low) : step.value;
+    }
+    // A crossing gives the console a value of its own where the range allows.
+    void atConsole(const Step& step, bool crossing = false)
+    {
+        const AdversaryCell& cell = step.cell;
+        const int32_t held = console().value(cell.element, cell.param, cell.channel);
+        const int32_t low = api->memory()->element(cell.element)->minValueFor(cell.param, cell.channel);
+        const int32_t offset = crossing && !isSwitch(cell) ? (step.value == low ? 1 : -1) : 0;
+        console().setValueAtConsole(cell.element, cell.param, cell.channel, valueFor(step, held) + offset);
+    }
+    void atEditor(const Step& step)
+    {
+        const AdversaryCell& cell = step.cell;
+        const int32_t held = api->getRawValue(int(cell.element), int(cell.param), int(cell.channel));
+        api->setValue(int(cell.element), int(cell.param), int(cell.channel), valueFor(step, held),
+                      TMemAPIBasic::allCellFlags(), 1);
+        catchUp();
+    }
+    void run(const Step& step)
+    {
+        switch (step.kind) {
+        case StepKind::kAtConsole: atConsole(step); break;
+        case StepKind::kAtEditor: atEditor(step); break;
+        case StepKind::kCrossing:
+            // The ends part: the console keeps the editor's value, the editor the console's last.
+            atConsole(step, true);
+            if (isSwitch(step.cell))
+                atConsole(step);
+            atEditor(step);
+            break;
+        case StepKind::kDeliver:
+            consoleClock.advance(step.amount * 1000);
+            console().poll();
+            services->waitForIdle(std::chrono::seconds(1));
+            QCoreApplication::processEvents();
+            break;
+        case StepKind::kEditorClock:
+            for (int64_t ms = 0; ms < step.amount; ms += kStepMs) {
+                clock.advance(kStepMs);
+                QCoreApplication::processEvents();
+            }
+            catchUp();
+            break;
+        case StepKind::kRest: settle(); break;
+        }
+    }
+
+    // The carried cells apart once both ends rest after the kept steps of the scenario.
+    std::vector<std::string> play(size_t preset, const std::vector<Step>& steps, const std::vector<size_t>& kept)
+    {
+        backToBase(preset);
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        for (const size_t index : kept)
+            run(steps[index]);
+        settle();
+        console().setWireRate(0);
+        return carriedDifferences(all);
+    }
+
+    // The seed's scenario; on a failure, shrunk and reported as a line that replays it.
+    bool playSeed(uint32_t seed, std::vector<size_t> kept = {})
+    {
+        Scenario scenario;
+        {
+            std::lock_guard lock(*api);
+            scenario = scenarioOf(seed, *api->memory(), cells, bases.size());
+        }
+        const std::vector<Step>& steps = scenario.steps;
+        if (kept.empty()) {
+            for (size_t i = 0; i < steps.size(); ++i)
+                kept.push_back(i);
+        }
+        std::vector<std::string> apart = play(scenario.preset, steps, kept);
+        if (HasFatalFailure() || apart.empty())
+            return !HasFatalFailure();
+        // Shrunk: a step whose loss keeps the cells apart is dropped.
+        for (bool dropped = true; dropped && kept.size() > 1;) {
+            dropped = false;
+            for (size_t i = 0; i < kept.size(); ++i) {
+                std::vector<size_t> fewer = kept;
+                fewer.erase(fewer.begin() + std::ptrdiff_t(i));
+                if (std::vector<std::string> still = play(scenario.preset, steps, fewer); !still.empty()) {
+                    kept = std::move(fewer);
+                    apart = std::move(still);
+                    dropped = true;
+                    break;
+                }
+            }
+        }
+        std::ostringstream text;
+        text << "KR_ADVERSARY_REPLAY=" << seed << ":" << stepList(kept) << "\n  from preset " << scenario.preset << "\n";
+        for (const size_t index : kept)
+            text << "  " << index << ": " << describe(steps[index]) << "\n";
+        text << "  apart: " << ::testing::PrintToString(apart);
+        ADD_FAILURE() << text.str();
+        return false;
+    }
+
+    std::vector<AdversaryCell> cells;
+    std::vector<SyncCell> all;
+    std::vector<std::vector<int32_t>> bases; // by preset
+};
+
+TEST_F(SyncAdversary, NoShortScenarioOfCrossingsLeavesACarriedCellApart)
+{
+    const QByteArray replay = qgetenv("KR_ADVERSARY_REPLAY");
+    if (!replay.isEmpty()) {
+        const QList<QByteArray> parts = replay.split(':');
+        std::vector<size_t> kept;
+        if (parts.size() > 1) {
+            for (const QByteArray& index : parts[1].split(','))
+                kept.push_back(size_t(index.toUInt()));
+        }
+        playSeed(parts[0].toUInt(), kept);
+        return;
+    }
+    const int seeds = envInt("KR_ADVERSARY_SEEDS", 300);
+    const auto first = uint32_t(envInt("KR_ADVERSARY_FIRST_SEED", 1));
+    int failures = 0;
+    for (uint32_t seed = first; seed < first + uint32_t(seeds); ++seed) {
+        failures += playSeed(seed) ? 0 : 1;
+        ASSERT_FALSE(HasFatalFailure()) << "seed " << seed;
+        if ((seed - first + 1) % 1000 == 0)
+            std::fprintf(stderr, "adversary: %u seeds run, %d failed\n", seed - first + 1, failures);
+    }
+    std::fprintf(stderr, "adversary: %d seeds from %u, %d failed\n", seeds, first, failures);
+}
+
+} // namespace
+
+namespace {
+
+constexpr AdversaryCell kPair2{kInputPair, PairParam::kPair, 1};
+constexpr AdversaryCell kFader2{kInputFader, FaderParam::kFader, 1};
+
+} // namespace
+
+// The scenarios of each cause found, by hand or by the adversary (shrunk, by seed and steps). A
+// seed draws its scenario from the generator as it stands: a change of the generator finds them
+// again under other seeds.
+TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
+{
+    struct Case
+    {
+        const char* what;
+        size_t preset;
+        std::vector<Step> steps;
+    };
+    const Case kCases[] = {
+        {"the pair crossed, an edit that reads it, the pair's answer last", 0,
+         {{StepKind::kCrossing, kPair2}, {StepKind::kDeliver, {}, 0, 3000}, {StepKind::kAtEditor, kFader2, 300}}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<size_t> all(c.steps.size());
+        std::iota(all.begin(), all.end(), 0);
+        const std::vector<std::string> apart = play(c.preset, c.steps, all);
+        EXPECT_TRUE(apart.empty()) << ::testing::PrintToString(apart);
+    }
+    struct Seed
+    {
+        const char* what;
+        uint32_t seed;
+        std::vector<size_t> steps;
+    };
+    const Seed kSeeds[] = {
+        {"a fader group membership crossed, a fader edit it spreads, the membership's answer last", 397, {0, 1, 2}},
+    };
+    for (const Seed& c : kSeeds) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(playSeed(c.seed, c.steps));
+    }
+}
