@@ -16,7 +16,7 @@
 
 #include "memory/api/cells/TApiServices.h"
 #include "memory/api/cells/TMemAPIBasic.h"
-#include "memory/api/link/LateAnswers.h"
+#include "memory/api/link/ConfirmRound.h"
 #include "memory/api/link/SyncParameterTable.h"
 #include "memory/api/link/TBulkDescriptor.h"
 #include "memory/api/link/TReaderIndex.h"
@@ -359,24 +359,23 @@ private:
     void noteConsoleValues(const std::vector<std::pair<std::tuple<int, int, int>, int32_t>>& before,
                            const std::set<std::tuple<int, int, int>>& carried,
                            const std::set<std::tuple<int, int, int>>& written = {});
-    // A bulk item taken, which may answer the round's last request; a block of an item, which
-    // tells that the round's answers are still coming when the round asked for the item.
-    void noteConsoleItem(char letter, int wireItem);
+    // A bulk item taken, which may answer the round's last request (the caller ends the round
+    // then); a block of an item, which tells that the round's answers are still coming when the
+    // round asked for the item.
+    ConfirmRound::Verdict noteConsoleItem(char letter, int wireItem);
     void noteConsoleBlock(char letter, int wireItem);
     // An order table taken from the console, which may answer the round's last request.
-    void noteConsoleOrderTable(int table);
+    ConfirmRound::Verdict noteConsoleOrderTable(int table);
     // What an item and an order table answer alike: an expired round's late answer is nothing
     // more; else the round's request is answered, and the last one ends the round.
-    void noteBulkAnswer(char letter, int wireItem);
+    ConfirmRound::Verdict noteBulkAnswer(char letter, int wireItem);
     // A parameter change the console sent, as the open round takes it: whether it answers one of
     // its requests, and whether it is the last, which ends the round once its cells are stored
     // and have crossed the edits the round's records hold.
-    struct RoundAnswer
-    {
-        bool answers = false;
-        bool endsRound = false;
-    };
-    RoundAnswer takeConsoleAnswer(int element, int param, int channel);
+    ConfirmRound::Verdict takeConsoleAnswer(int element, int param, int channel);
+    // A message the console sent has been stored and crossed: the round ends when it answered the
+    // fence.
+    void endRoundOn(const ConfirmRound::Verdict& verdict);
     // An answer of the open round came: its watch starts again.
     void noteRoundAnswered();
     // A value the console sent: true when it left the console before the editor's newest edit of
@@ -436,7 +435,7 @@ private:
     // replaced the editor's: they are dropped as they come, and the round ends as it would.
     bool isVoidRoundItem(char letter, int wireItem) const;
     bool isVoidRoundTable(int table) const;
-    void dropVoidRoundItem(char letter, int wireItem);
+    ConfirmRound::Verdict dropVoidRoundItem(char letter, int wireItem);
     // GUI thread: once the edits have paused, lets the worker ask; while a round is open, ends it
     // when its answers have stopped coming.
     static void confirmTimerCallback(QObject* api);
@@ -520,22 +519,10 @@ private:
     // current data, so only a library function of the console can cross them.
     std::set<std::pair<char, int>> m_sentEntries;
     std::set<std::pair<char, int>> m_fencedEntries;
-    // What the open round asked for, asked again once if its answers are lost; the cells are in
-    // doubt until its last answer is stored.
-    std::set<std::tuple<int, int, int>> m_roundCells;
-    std::set<std::pair<char, int>> m_roundItems;
-    // The cells the open round asked about, and those of them the editor sent since: a report
-    // cannot be told from an answer, so any of them may still have its answer on the way.
-    std::set<std::tuple<int, int, int>> m_askedCells;
-    std::set<std::tuple<int, int, int>> m_editedSinceAsked;
-    // The order tables the last round asked for and has not had answered, and those of them the
-    // editor changed since.
-    std::set<int> m_askedTables;
-    std::set<int> m_tablesChangedSinceAsked;
+    // The open round: what it asked and awaits, its fence, and the late answers of expired ones.
+    ConfirmRound m_round;
     // The order tables changed in a bracket that has not closed: no round asks before they leave.
     std::set<int> m_heldTables;
-    bool m_roundRetried = false;  // the open round asks again what a lost one asked
-    bool m_roundVoid = false;     // the open round asked about a memory a file has replaced since
     bool m_editsCrossed = false;  // something is to be asked for
     bool m_dischargeDue = false;  // the noted edits are many: a round that asks little ends them
     bool m_dischargeAtRest = false; // something is noted: once both ends rest, a round ends it
@@ -543,14 +530,6 @@ private:
     int64_t m_lastSentEditMs = 0;
     int64_t m_lastConsoleChangeMs = 0;
     int64_t m_roundAnsweredMs = 0; // when the open round went out or an answer last came
-    // The open round's requests not answered yet: the parameter requests by the address they
-    // went out with, the items and order tables as m_roundItems holds them. Only these answers
-    // keep the round alive.
-    std::set<std::tuple<int, int, int>> m_roundRequests;
-    std::set<std::pair<char, int>> m_roundPendingItems;
-    // Requests of the rounds that expired, whose answers may still come ahead of the open
-    // round's own. Forgotten once a later round's own last answer has come.
-    LateAnswers m_lateAnswers;
     // Bytes the console has sent (counted as they come, on the MIDI thread), and how many of
     // them had come when the open round went out or was last answered: what came since may
     // have been ahead of the answers on the console's wire.
@@ -566,7 +545,6 @@ private:
     // without marking the session.
     bool m_decodingReadBack = false;
     std::unique_ptr<IApiTimer> m_confirmTimer; // GUI thread
-    std::optional<RoundRequest> m_confirmFence;
     // kKeySelectSelCh holds only strips 0-65: a remote selection lives in its layer's cell.
     // Guarded by the API mutex.
     struct StepOrigin

@@ -34,6 +34,7 @@
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/link/AddressedCells.h"
 #include "memory/api/link/EditReads.h"
+#include "memory/api/link/RequestCoalescing.h"
 #include "memory/api/link/TransferResult.h"
 #include "memory/api/link/TreeNodeBytes.h"
 #include "memory/model/CElement.h"
@@ -51,7 +52,6 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -59,11 +59,6 @@
 
 namespace {
 
-// Wire bytes of one cell's request and answer, and what a row's request and answer take besides
-// four bytes for each of its cells; an escaped element address adds two bytes to each message.
-constexpr int kCellRequestBytes = 10 + 14;
-constexpr int kRowRequestBytes = 10 + 10;
-constexpr int kValueBytes = 4;
 // How long the editor's edits rest before a round is asked for: the edits of a gesture go out
 // first, and their requests are coalesced. The round ends only on its last answer.
 constexpr int64_t kConfirmPauseMs = 150;
@@ -77,50 +72,7 @@ constexpr size_t kDischargeCells = 256;
 // minutes later, a scene recall above all, would put it all in doubt and ask for it.
 constexpr int64_t kDischargeRestMs = 1000;
 
-struct Request
-{
-    int element;
-    int param;   // kAllParameters: the channel's whole row
-    int channel; // kAllChannels: the parameter's whole row
-};
-
-// One element's cells (parameter, channel) as the fewest wire bytes ask for them: each row of
-// one channel (or of one parameter, whichever way costs less) as one request once it carries
-// enough of the cells, the rest one by one.
-void coalesce(const CElement& target, int element, const std::vector<std::pair<int, int>>& cells,
-              std::vector<Request>& out)
-{
-    const int params = int(target.paramCount());
-    const int channels = int(target.channelCount());
-    std::map<int, std::vector<int>> byChannel;
-    std::map<int, std::vector<int>> byParam;
-    for (const auto& [p, c] : cells) {
-        byChannel[c].push_back(p);
-        byParam[p].push_back(c);
-    }
-    const auto cost = [](const std::map<int, std::vector<int>>& rows, int rowLength, bool wildcard) {
-        int bytes = 0;
-        for (const auto& [key, row] : rows) {
-            const int oneByOne = int(row.size()) * kCellRequestBytes;
-            bytes += wildcard ? std::min(oneByOne, kRowRequestBytes + kValueBytes * rowLength) : oneByOne;
-        }
-        return bytes;
-    };
-    const bool channelRows = params <= NS_Sysex::kAllParameters;
-    const bool paramRows = channels <= NS_Sysex::kAllChannels;
-    const bool byChannels = cost(byChannel, params, channelRows) <= cost(byParam, channels, paramRows);
-    for (const auto& [key, row] : byChannels ? byChannel : byParam) {
-        const bool wildcard = byChannels ? channelRows : paramRows;
-        const int rowLength = byChannels ? params : channels;
-        if (wildcard && int(row.size()) * kCellRequestBytes > kRowRequestBytes + kValueBytes * rowLength) {
-            out.push_back(byChannels ? Request{element, NS_Sysex::kAllParameters, key}
-                                     : Request{element, key, NS_Sysex::kAllChannels});
-            continue;
-        }
-        for (int other : row)
-            out.push_back(byChannels ? Request{element, other, key} : Request{element, key, other});
-    }
-}
+using RequestCoalescing::Request;
 
 // An order table in doubt rides with the items under a letter no bulk type has, its table code
 // for the item: it sorts before every item, so its request goes first, and the slots asked for
@@ -281,8 +233,7 @@ void TMemAPI::noteSendingCell(int element, int param, int channel)
 {
     // Every cell an edit sends counts, not only the one named: a wide value's other half, a cell
     // a rule bent along with it. What the open round brings for it left the console before it.
-    if (m_askedCells.contains({element, param, channel}))
-        m_editedSinceAsked.emplace(element, param, channel);
+    m_round.noteSentCell({element, param, channel});
 }
 
 void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)
@@ -402,8 +353,7 @@ void TMemAPI::noteSentOrderTable(int library, const std::vector<int>& renumbered
     // editor the other way round: the table and what its renumbered slots hold are in doubt (a
     // scene slot's second copy moves with it). The automix takes are not asked for.
     const int table = orderTableOf(library);
-    if (m_askedTables.contains(table))
-        m_tablesChangedSinceAsked.insert(table);
+    m_round.noteSentTable(table);
     if (sessionPartsUnsent(kPartLibraries))
         return;
     // Held back, the table is crossed all the same by a console change decoded from here on,
@@ -429,7 +379,7 @@ void TMemAPI::releaseOrderTable(int library)
         return;
     // The round the table held back asks once the edits have paused after it.
     m_lastSentEditMs = apiClock().nowMs();
-    if ((m_editsCrossed || m_dischargeDue) && !m_confirmFence) {
+    if ((m_editsCrossed || m_dischargeDue) && !m_round.isOpen()) {
         m_confirmRested = false;
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
     }
@@ -439,7 +389,7 @@ bool TMemAPI::anythingUnconfirmed() const
 {
     return !m_readers.later().empty() || !m_readers.earlier().empty() || !m_sentItems.empty() || !m_fencedItems.empty()
         || !m_sentEntries.empty() || !m_fencedEntries.empty() || !m_confirmCells.empty() || !m_confirmItems.empty()
-        || m_editsCrossed || m_confirmFence;
+        || m_editsCrossed || m_round.isOpen();
 }
 
 void TMemAPI::crossSentItems()
@@ -527,7 +477,7 @@ std::vector<std::pair<uint32_t, uint32_t>> TMemAPI::elementShapes()
 
 bool TMemAPI::isInDoubt(const std::tuple<int, int, int>& cell)
 {
-    return m_confirmCells.contains(cell) || m_roundCells.contains(cell);
+    return m_confirmCells.contains(cell) || m_round.asksCell(cell);
 }
 
 void TMemAPI::putInDoubt(const std::tuple<int, int, int>& cell) { m_confirmCells.insert(cell); }
@@ -537,7 +487,7 @@ void TMemAPI::readerWalkEnded()
     // What the report that began it would have done with the cells it put in doubt.
     if (!m_editsCrossed && (!m_confirmCells.empty() || !m_confirmItems.empty())) {
         m_editsCrossed = true;
-        if (!m_confirmFence)
+        if (!m_round.isOpen())
             TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
     }
     // A round held back for the walk goes out now.
@@ -566,7 +516,7 @@ bool TMemAPI::reportOfCellInDoubt(const std::tuple<int, int, int>& cell) const
     // The console's value of a cell in doubt is not known here until its answer: a report of a
     // change there may follow edits of the editor's that ran at the console on that unknown value,
     // whatever value they read here.
-    return !m_decodingAnswer && (m_confirmCells.contains(cell) || m_roundCells.contains(cell));
+    return !m_decodingAnswer && (m_confirmCells.contains(cell) || m_round.asksCell(cell));
 }
 
 int32_t TMemAPI::heldValue(const std::tuple<int, int, int>& cell)
@@ -637,7 +587,7 @@ void TMemAPI::noteConsoleHolds(int element, int param, int channel)
         noteConsoleChange();
         return;
     }
-    if (m_confirmCells.contains(cell) || m_roundCells.contains(cell)) {
+    if (m_confirmCells.contains(cell) || m_round.asksCell(cell)) {
         crossReadersOf(cell, held);
         noteConsoleChange();
         return;
@@ -709,7 +659,7 @@ bool TMemAPI::reportFromBehind(int element, int param, int channel, int32_t valu
     // edits that wrote it, and its value at the console may be any.
     const Cell cell{element, param, channel};
     const CElement* target = elementAt(element);
-    if (!target || m_confirmCells.contains(cell) || m_askedCells.contains(cell))
+    if (!target || m_confirmCells.contains(cell) || m_round.isAsked(cell))
         return false;
     const NotedCell* latest = m_readers.latest(cell);
     if (!latest)
@@ -754,7 +704,7 @@ void TMemAPI::noteConsoleChange()
 {
     m_lastConsoleChangeMs = apiClock().nowMs();
     // The console talks: what a given-up round left is asked for again once both ends rest.
-    if (!m_dischargeAtRest && !m_confirmFence && keepsRecords()) {
+    if (!m_dischargeAtRest && !m_round.isOpen() && keepsRecords()) {
         m_dischargeAtRest = true;
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
     }
@@ -762,7 +712,7 @@ void TMemAPI::noteConsoleChange()
         return;
     m_editsCrossed = true;
     // Asked once the edits have paused; an open round asks on its last answer.
-    if (!m_confirmFence)
+    if (!m_round.isOpen())
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
 }
 
@@ -790,7 +740,7 @@ void TMemAPI::confirmEdits()
         return;
     std::lock_guard lock(m_mutex);
     const int64_t now = apiClock().nowMs();
-    if (m_confirmFence) {
+    if (m_round.isOpen()) {
         // While the answers come, the round is alive; once none has come for the link's request
         // timeout, the rest are lost. What else the console sent since may have been ahead of
         // them on its wire, held up the answers by the time it took there and no longer. A wire
@@ -901,7 +851,7 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
             std::set<std::pair<char, int>> items;
             for (const auto& item : m_confirmItems)
                 items.insert(moved(item));
-            for (const auto& item : m_roundItems) {
+            for (const auto& item : m_round.items()) {
                 if (moved(item) != item)
                     items.insert(moved(item));
             }
@@ -913,22 +863,13 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
     noteConsoleChange();
 }
 
-TMemAPI::RoundAnswer TMemAPI::takeConsoleAnswer(int element, int param, int channel)
+ConfirmRound::Verdict TMemAPI::takeConsoleAnswer(int element, int param, int channel)
 {
     m_readers.finish();
-    // The answer of an expired round's request, late: it comes ahead of any later round's own.
-    if (m_lateAnswers.take({false, element, param, channel}))
-        return {};
-    if (!m_confirmFence)
-        return {};
-    // A report of a cell the round asked for alone cannot be told from its answer: either
-    // counts once.
-    RoundAnswer taken;
-    taken.answers = m_roundRequests.erase({element, param, channel}) != 0;
-    if (taken.answers)
+    const ConfirmRound::Verdict verdict = m_round.answered({false, element, param, channel});
+    if (verdict.answers)
         noteRoundAnswered();
-    taken.endsRound = *m_confirmFence == RoundRequest{false, element, param, channel};
-    return taken;
+    return verdict;
 }
 
 void TMemAPI::noteRoundAnswered()
@@ -945,7 +886,7 @@ bool TMemAPI::answerOutdated(int element, int param, int channel)
     // answer; the next round brings what the console holds last. A value not taken still tells
     // of a change at the console, which may have met the editor's recalls and stores there.
     const std::tuple cell{element, param, channel};
-    if (!m_editedSinceAsked.contains(cell))
+    if (!m_round.isSentSinceAsked(cell))
         return false;
     crossSentItems();
     m_confirmCells.insert(cell);
@@ -956,7 +897,7 @@ bool TMemAPI::answerOutdated(int element, int param, int channel)
 
 void TMemAPI::noteAnswersTaken()
 {
-    if (!m_confirmFence)
+    if (!m_round.isOpen())
         forgetAskedCells();
 }
 
@@ -964,18 +905,15 @@ void TMemAPI::forgetAskedCells()
 {
     // Once the answer that ended the round is stored: what it brought of a cell in doubt judged
     // that cell's readers.
-    m_askedCells.clear();
-    m_editedSinceAsked.clear();
     // A walk left for later judges by what was in doubt when its report came: the round's cells
     // pass nothing on.
-    m_readers.passOver(m_roundCells);
-    m_roundCells.clear();
+    m_readers.passOver(m_round.forgetAsked());
 }
 
 bool TMemAPI::tableAnswerOutdated(int table)
 {
     m_readers.finish();
-    if (m_askedTables.erase(table) == 0 || m_tablesChangedSinceAsked.erase(table) == 0)
+    if (!m_round.takeTableAnswer(table))
         return false;
     // The answer left the console before the editor's newer table reached it: taken, it would
     // replace that table here while the console holds it. The table, and the slots the newer
@@ -984,7 +922,7 @@ bool TMemAPI::tableAnswerOutdated(int table)
     crossSentItems();
     m_confirmItems.emplace(kOrderTableItem, table);
     if (table == NS_Sysex::kOrderTableScene) {
-        for (const auto& item : m_roundItems) {
+        for (const auto& item : m_round.items()) {
             if (item.first == NS_Sysex::kBulkTypeScene)
                 m_confirmItems.insert(item);
         }
@@ -997,11 +935,11 @@ void TMemAPI::noteConsoleBlock(char letter, int wireItem)
 {
     m_readers.finish();
     // Every block of an item the round asked for: a large item takes seconds on the wire.
-    if (m_confirmFence && m_roundPendingItems.contains({letter, wireItem}))
+    if (m_round.awaitsItem({letter, wireItem}))
         noteRoundAnswered();
 }
 
-void TMemAPI::noteConsoleItem(char letter, int wireItem)
+ConfirmRound::Verdict TMemAPI::noteConsoleItem(char letter, int wireItem)
 {
     m_readers.finish();
     // A current item may have met the editor's recalls and stores (the cells it wrote are
@@ -1011,23 +949,21 @@ void TMemAPI::noteConsoleItem(char letter, int wireItem)
         crossSentItems();
         noteConsoleChange();
     }
-    noteBulkAnswer(letter, wireItem);
+    return noteBulkAnswer(letter, wireItem);
 }
 
-void TMemAPI::noteConsoleOrderTable(int table)
+ConfirmRound::Verdict TMemAPI::noteConsoleOrderTable(int table)
 {
     m_readers.finish();
-    noteBulkAnswer(kOrderTableItem, table);
+    return noteBulkAnswer(kOrderTableItem, table);
 }
 
-void TMemAPI::noteBulkAnswer(char letter, int wireItem)
+ConfirmRound::Verdict TMemAPI::noteBulkAnswer(char letter, int wireItem)
 {
-    if (m_lateAnswers.take({true, letter, wireItem, 0}))
-        return;
-    noteConsoleBlock(letter, wireItem);
-    m_roundPendingItems.erase({letter, wireItem});
-    if (m_confirmFence && *m_confirmFence == RoundRequest{true, letter, wireItem, 0})
-        endAnsweredRound();
+    const ConfirmRound::Verdict verdict = m_round.answered({true, letter, wireItem, 0});
+    if (verdict.answers)
+        noteRoundAnswered();
+    return verdict;
 }
 
 void TMemAPI::endAnsweredRound()
@@ -1035,37 +971,29 @@ void TMemAPI::endAnsweredRound()
     m_readers.finish();
     // The console answers in order: an answer still missing when the last one comes was lost
     // on the wire. What it asked for is asked once more; a round that asked again and lost an
-    // answer too gives it up, as a round lost whole does.
-    const bool retry = !m_roundVoid && !m_roundRetried && (!m_roundRequests.empty() || !m_roundPendingItems.empty());
-    // Every answer to a request sent before this round's last has come, or never will.
-    m_lateAnswers.clear();
-    if (retry) {
-        for (const auto& request : m_roundRequests) {
+    // answer too gives it up, as a round lost whole does. Every answer to a request sent before
+    // this round's last has come, or never will.
+    const ConfirmRound::Left left = m_round.end();
+    if (left.retry) {
+        for (const Cell& request : left.requests) {
             const int element = std::get<0>(request);
             forEachAddressedCell(*elementAt(element), std::get<1>(request), std::get<2>(request), [&](int p, int c) {
                 m_confirmCells.emplace(element, p, c);
                 return true;
             });
         }
-        m_confirmItems.insert(m_roundPendingItems.begin(), m_roundPendingItems.end());
+        m_confirmItems.insert(left.items.begin(), left.items.end());
         m_editsCrossed = true;
     }
     endConfirmRound();
-    m_roundRetried = retry;
 }
 
 void TMemAPI::endConfirmRound()
 {
     m_readers.finish();
-    m_confirmFence.reset();
     m_readers.endRound();
     m_fencedItems.clear();
     m_fencedEntries.clear();
-    m_roundItems.clear();
-    m_roundRequests.clear();
-    m_roundPendingItems.clear();
-    m_roundRetried = false;
-    m_roundVoid = false;
     if (m_editsCrossed || m_dischargeDue || m_dischargeAtRest)
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
 }
@@ -1078,28 +1006,19 @@ void TMemAPI::expireConfirmRound()
     // The edits before it are not known to be taken: they wait for the next round. A round the
     // host's project open made void asked for the memory the file replaced: nothing of it is
     // asked again, and the rounds after it keep their one retry.
-    const bool retry = !m_roundRetried && !m_roundVoid;
-    if (retry) {
-        m_confirmCells.insert(m_roundCells.begin(), m_roundCells.end());
-        m_confirmItems.insert(m_roundItems.begin(), m_roundItems.end());
-    }
+    // Its answers not come by now may still come; those of the expiry before last are lost.
+    const ConfirmRound::Left left = m_round.expire();
+    m_confirmCells.insert(left.cells.begin(), left.cells.end());
+    m_confirmItems.insert(left.items.begin(), left.items.end());
     m_readers.unfence();
     m_sentItems.insert(m_fencedItems.begin(), m_fencedItems.end());
     m_sentEntries.insert(m_fencedEntries.begin(), m_fencedEntries.end());
-    // Its answers not come by now may still come; those of the expiry before last are lost.
-    std::vector<RoundRequest> unanswered;
-    for (const auto& [element, param, channel] : m_roundRequests)
-        unanswered.push_back({false, element, param, channel});
-    for (const auto& [letter, wireItem] : m_roundPendingItems)
-        unanswered.push_back({true, letter, wireItem, 0});
-    m_lateAnswers.expire(unanswered);
     // A round given up waits for news: asked again at every rest, a console that answers no
     // request would be asked every few seconds for ever.
-    if (retry)
+    if (left.retry)
         m_dischargeAtRest = m_dischargeAtRest || keepsRecords();
     endConfirmRound();
     forgetAskedCells();
-    m_roundRetried = retry;
     m_editsCrossed = m_editsCrossed || !m_confirmCells.empty() || !m_confirmItems.empty();
 }
 
@@ -1112,22 +1031,13 @@ void TMemAPI::resetConfirmation()
     m_fencedItems.clear();
     m_sentEntries.clear();
     m_fencedEntries.clear();
-    m_roundCells.clear();
-    m_roundItems.clear();
-    m_roundRequests.clear();
-    m_roundPendingItems.clear();
-    m_lateAnswers.clear();
-    m_roundRetried = false;
-    m_roundVoid = false;
     forgetAskedCells();
-    m_askedTables.clear();
-    m_tablesChangedSinceAsked.clear();
+    m_round.clear();
     m_heldTables.clear();
     m_editsCrossed = false;
     m_dischargeDue = false;
     m_dischargeAtRest = false;
     m_confirmRested = false;
-    m_confirmFence.reset();
 }
 
 void TMemAPI::forgetWhatWasSent()
@@ -1138,44 +1048,34 @@ void TMemAPI::forgetWhatWasSent()
     // round's answers are on their way all the same: its requests stay, to know them by.
     std::lock_guard lock(m_mutex);
     m_readers.finish();
-    const std::optional<RoundRequest> fence = m_confirmFence;
-    std::set<std::tuple<int, int, int>> requests = std::move(m_roundRequests);
-    std::set<std::pair<char, int>> pending = std::move(m_roundPendingItems);
-    LateAnswers late = std::move(m_lateAnswers);
+    ConfirmRound round = std::move(m_round);
     resetConfirmation();
-    m_lateAnswers = std::move(late);
-    if (!fence)
-        return;
-    m_confirmFence = fence;
-    m_roundRequests = std::move(requests);
-    m_roundPendingItems = std::move(pending);
-    m_roundVoid = true;
+    round.makeVoid();
+    m_round = std::move(round);
 }
 
 bool TMemAPI::isVoidRoundItem(char letter, int wireItem) const
 {
-    return m_roundVoid && m_roundPendingItems.contains({letter, wireItem});
+    return m_round.isVoidItem({letter, wireItem});
 }
 
 bool TMemAPI::isVoidRoundTable(int table) const { return isVoidRoundItem(kOrderTableItem, table); }
 
-void TMemAPI::dropVoidRoundItem(char letter, int wireItem)
+ConfirmRound::Verdict TMemAPI::dropVoidRoundItem(char letter, int wireItem)
 {
-    m_roundPendingItems.erase({letter, wireItem});
     noteRoundAnswered();
-    if (m_confirmFence && *m_confirmFence == RoundRequest{true, letter, wireItem, 0})
-        endAnsweredRound();
+    return m_round.answered({true, letter, wireItem, 0});
 }
 
 bool TMemAPI::isConfirming()
 {
     std::lock_guard lock(m_mutex);
-    return m_editsCrossed || m_dischargeDue || m_dischargeAtRest || m_confirmFence.has_value() || m_readers.hasWalkLeft();
+    return m_editsCrossed || m_dischargeDue || m_dischargeAtRest || m_round.isOpen() || m_readers.hasWalkLeft();
 }
 
 void TMemAPI::sendConfirmRound()
 {
-    if (!(m_editsCrossed || m_dischargeDue) || !m_confirmRested || m_confirmFence || !m_heldTables.empty()
+    if (!(m_editsCrossed || m_dischargeDue) || !m_confirmRested || m_round.isOpen() || !m_heldTables.empty()
         || !isOnline() || isClosing() || isBulkRunning() || m_readers.hasWalkLeft())
         return;
     // The requests follow every edit: a cell still marked for sending has not gone out yet.
@@ -1216,7 +1116,8 @@ void TMemAPI::sendConfirmRound()
             cells.emplace_back(std::get<1>(*next), std::get<2>(*next));
         NS_Sysex::WireCell wire;
         if (const CElement* target = elementAt(element); target && NS_Sysex::wireCellOf(element, 0, 0, wire))
-            coalesce(*target, element, cells, requests);
+            RequestCoalescing::coalesce(int(target->paramCount()), int(target->channelCount()), element, cells,
+                                        requests);
         first = next;
     }
     std::set<std::tuple<int, int, int>> asked(m_confirmCells.begin(), first);
@@ -1224,7 +1125,7 @@ void TMemAPI::sendConfirmRound()
     m_editsCrossed = !m_confirmCells.empty();
     m_confirmRested = false;
     if (requests.empty() && m_confirmItems.empty()) {
-        m_roundRetried = false;
+        m_round.nothingAsked();
         return;
     }
     // The edits made so far are taken once the round's last answer comes; until then a change
@@ -1235,23 +1136,59 @@ void TMemAPI::sendConfirmRound()
     m_fencedEntries.insert(m_sentEntries.begin(), m_sentEntries.end());
     m_sentEntries.clear();
     m_dischargeAtRest = false;
-    const std::set<std::pair<char, int>> items = std::move(m_confirmItems);
+    std::set<std::pair<char, int>> items = std::move(m_confirmItems);
     m_confirmItems.clear();
-    m_roundCells = std::move(asked);
-    m_roundItems = items;
-    m_roundPendingItems = items;
+    // After a round that expired, its answers may still come and must not end this one: it ends
+    // on a row no edit writes, of those this round does not ask already the one with the fewest
+    // answers still due late (LateAnswers::freestRow).
+    if (!m_round.lateAnswers().empty()) {
+        const std::vector<RoundRequest> rows = {
+            {false, kBackupCurrentFs, NS_Sysex::kAllParameters, 0},
+            {false, kBackupCurrentFs, CurrentFsParam::kCurrentFs, NS_Sysex::kAllChannels},
+            {false, kBackupCurrentFs, CurrentFsParam::kLockStatus, NS_Sysex::kAllChannels}};
+        std::vector<RoundRequest> alreadyAsked;
+        for (const Request& r : requests)
+            alreadyAsked.push_back({false, r.element, r.param, r.channel});
+        if (const std::optional<RoundRequest> row = m_round.lateAnswers().freestRow(rows, alreadyAsked))
+            requests.push_back({row->first, row->second, row->third});
+    }
+    // The round ends on the answer to its last request, which must not be mistaken for a report
+    // of the console's surface: a row's answer is one, a single cell's is not. Without requests,
+    // on its last item: a parameter change's answer ends a round unmistakably, so the items go
+    // first.
+    const auto row = std::find_if(requests.rbegin(), requests.rend(), [](const Request& r) {
+        return r.param == NS_Sysex::kAllParameters || r.channel == NS_Sysex::kAllChannels;
+    });
+    if (row != requests.rend()) {
+        std::iter_swap(row, requests.rbegin());
+    } else if (!requests.empty()) {
+        Request& last = requests.back();
+        if (elementAt(last.element)->paramCount() <= uint32_t(NS_Sysex::kAllParameters))
+            last.param = NS_Sysex::kAllParameters;
+        else if (elementAt(last.element)->channelCount() <= uint32_t(NS_Sysex::kAllChannels))
+            last.channel = NS_Sysex::kAllChannels;
+    }
+    std::vector<std::pair<Cell, std::vector<Cell>>> addressed;
+    for (const Request& request : requests) {
+        std::vector<Cell> cells;
+        forEachAddressedCell(*elementAt(request.element), request.param, request.channel, [&](int p, int c) {
+            cells.emplace_back(request.element, p, c);
+            return true;
+        });
+        addressed.emplace_back(Cell{request.element, request.param, request.channel}, std::move(cells));
+    }
+    const RoundRequest fence = requests.empty()
+        ? RoundRequest{true, items.rbegin()->first, items.rbegin()->second, 0}
+        : RoundRequest{false, requests.back().element, requests.back().param, requests.back().channel};
+    m_round.begin(std::move(asked), items, addressed, fence);
     noteRoundAnswered();
     // The GUI thread's timer ends a round whose answers stop coming.
     TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
-    // The items first: a parameter change's answer ends the round unmistakably.
     const int device = sessionOptions().deviceNumber();
     TBulkDescriptorMap& types = bulkDescriptors(false);
-    m_askedTables.clear();
-    m_tablesChangedSinceAsked.clear();
     for (const auto& [letter, wireItem] : items) {
         std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
         if (letter == kOrderTableItem) {
-            m_askedTables.insert(wireItem);
             sendMessage(NS_Sysex::buildOrderTableRequest(message.data(), device, NS_Sysex::OrderTableRequest{wireItem}),
                         message.data());
             continue;
@@ -1260,49 +1197,8 @@ void TMemAPI::sendConfirmRound()
         sendMessage(NS_Sysex::buildBulkRequest(message.data(), device, NS_Sysex::BulkRequest{letter, wireItem}),
                     message.data());
     }
-    // After a round that expired, its answers may still come and must not end this one: it ends
-    // on a row no edit writes, of those this round does not ask already the one with the fewest
-    // answers still due late (LateAnswers::freestRow).
-    if (!m_lateAnswers.empty()) {
-        const std::vector<RoundRequest> rows = {
-            {false, kBackupCurrentFs, NS_Sysex::kAllParameters, 0},
-            {false, kBackupCurrentFs, CurrentFsParam::kCurrentFs, NS_Sysex::kAllChannels},
-            {false, kBackupCurrentFs, CurrentFsParam::kLockStatus, NS_Sysex::kAllChannels}};
-        std::vector<RoundRequest> asked;
-        for (const Request& r : requests)
-            asked.push_back({false, r.element, r.param, r.channel});
-        if (const std::optional<RoundRequest> row = m_lateAnswers.freestRow(rows, asked))
-            requests.push_back({row->first, row->second, row->third});
-    }
-    if (requests.empty()) {
-        if (!items.empty())
-            m_confirmFence = RoundRequest{true, items.rbegin()->first, items.rbegin()->second, 0};
-        return;
-    }
-    // The round ends on the answer to its last request, which must not be mistaken for a report
-    // of the console's surface: a row's answer is one, a single cell's is not.
-    const auto row = std::find_if(requests.rbegin(), requests.rend(), [](const Request& r) {
-        return r.param == NS_Sysex::kAllParameters || r.channel == NS_Sysex::kAllChannels;
-    });
-    if (row != requests.rend()) {
-        std::iter_swap(row, requests.rbegin());
-    } else {
-        Request& last = requests.back();
-        if (elementAt(last.element)->paramCount() <= uint32_t(NS_Sysex::kAllParameters))
-            last.param = NS_Sysex::kAllParameters;
-        else if (elementAt(last.element)->channelCount() <= uint32_t(NS_Sysex::kAllChannels))
-            last.channel = NS_Sysex::kAllChannels;
-    }
-    for (const Request& request : requests) {
-        forEachAddressedCell(*elementAt(request.element), request.param, request.channel, [&](int p, int c) {
-            m_askedCells.emplace(request.element, p, c);
-            return true;
-        });
-        m_roundRequests.emplace(request.element, request.param, request.channel);
+    for (const Request& request : requests)
         sendParameterRequest(request.element, request.param, request.channel);
-    }
-    const Request& last = requests.back();
-    m_confirmFence = RoundRequest{false, last.element, last.param, last.channel};
 }
 
 TMemAPI::ConfirmationRecords TMemAPI::confirmationRecords()
@@ -1317,12 +1213,15 @@ TMemAPI::ConfirmationRecords TMemAPI::confirmationRecords()
     records.bytes = index.bytes;
     records.valuesBeforeRecall = m_beforeRecall.size();
     records.bytes += m_beforeRecall.capacity() * sizeof(m_beforeRecall[0]);
-    for (const auto* cells : {&m_confirmCells, &m_roundCells, &m_askedCells, &m_editedSinceAsked, &m_roundRequests}) {
-        records.roundCells += cells->size();
-        records.bytes += treeNodeBytes(*cells);
-    }
-    for (const auto* items : {&m_confirmItems, &m_sentItems, &m_fencedItems, &m_sentEntries, &m_fencedEntries,
-                              &m_roundItems, &m_roundPendingItems})
-        records.bytes += treeNodeBytes(*items);
+    const auto cellsSize = [&](const std::set<Cell>& cells) {
+        records.roundCells += cells.size();
+        records.bytes += treeNodeBytes(cells);
+    };
+    const auto itemsSize = [&](const std::set<std::pair<char, int>>& items) { records.bytes += treeNodeBytes(items); };
+    cellsSize(m_confirmCells);
+    m_round.forEachCellSet(cellsSize);
+    for (const auto* items : {&m_confirmItems, &m_sentItems, &m_fencedItems, &m_sentEntries, &m_fencedEntries})
+        itemsSize(*items);
+    m_round.forEachItemSet(itemsSize);
     return records;
 }

@@ -131,8 +131,8 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     std::set<std::tuple<int, int, int>> carried;
     // An answer to a round asked about a memory a file has replaced since holds the console's
     // values from before the open: the file's stay.
-    const bool voidRound = m_roundVoid;
-    const RoundAnswer taken = takeConsoleAnswer(element, param, channel);
+    const bool voidRound = m_round.isVoid();
+    const ConfirmRound::Verdict taken = takeConsoleAnswer(element, param, channel);
     const bool answer = taken.answers;
     // A single report may leave a long walk over the records to the next holds of the mutex:
     // nothing else in it looks at what the walk decides.
@@ -164,12 +164,17 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     }
     if (awaited)
         noteConsoleValues(before, carried);
-    // Only once its cells have crossed the edits before the round: the round's last answer ends
-    // their records.
-    if (taken.endsRound)
-        endAnsweredRound();
+    endRoundOn(taken);
     // Only now: the round's last answer carries values older than the edits made since it asked.
     noteAnswersTaken();
+}
+
+void TMemAPI::endRoundOn(const ConfirmRound::Verdict& verdict)
+{
+    // The one place a round ends: once the message that answers its fence is stored and its cells
+    // have crossed the edits before the round, whose records the end drops.
+    if (verdict.ends)
+        endAnsweredRound();
 }
 
 void TMemAPI::storeFromConsole(int element, int param, int channel, int32_t value)
@@ -330,7 +335,7 @@ void TMemAPI::receiveOrderTable(const NS_Sysex::OrderTable& table)
 {
     std::lock_guard lock(m_mutex);
     if (isVoidRoundTable(table.table)) {
-        noteConsoleOrderTable(table.table);
+        endRoundOn(noteConsoleOrderTable(table.table));
         return;
     }
     const auto packed = static_cast<int>(table.packedData.size());
@@ -365,13 +370,14 @@ void TMemAPI::receiveOrderTable(const NS_Sysex::OrderTable& table)
     // widgets stay as they were.
     completeResponseWaiter(TParamChangeResponeHandler::kWaitOrderTable, NS_Sysex::kSelectOrderTable, table.table, 0,
                            taken ? kTransferOk : kTransferRefused);
-    noteConsoleOrderTable(table.table);
-    if (!taken || outdated)
-        return;
-    // A table that repeats the editor's is no change of the session.
-    if (changed)
-        setModified(true);
-    repaintAll(nullptr);
+    const ConfirmRound::Verdict verdict = noteConsoleOrderTable(table.table);
+    if (taken && !outdated) {
+        // A table that repeats the editor's is no change of the session.
+        if (changed)
+            setModified(true);
+        repaintAll(nullptr);
+    }
+    endRoundOn(verdict);
 }
 
 // ---- bulk blocks
@@ -429,7 +435,7 @@ void TMemAPI::storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const
     // Dropped without answering a transfer that waits for the item: the console answers its own
     // request after this one.
     if (isVoidRoundItem(char(type.letter), wireItem)) {
-        dropVoidRoundItem(char(type.letter), wireItem);
+        endRoundOn(dropVoidRoundItem(char(type.letter), wireItem));
         return;
     }
     const bool current = !type.isLibraryItem(item);
@@ -457,7 +463,7 @@ void TMemAPI::storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const
         }
     } else if (auto* scenes = dynamic_cast<CSceneMemory*>(libraryOf(kLibraryScene));
                scenes && !current && type.letter == NS_Sysex::kBulkTypeScene
-               && m_roundItems.count({char(type.letter), wireItem}) != 0) {
+               && m_round.asksItem({char(type.letter), wireItem})) {
         // A slot the confirmation asked for is the console's as it holds it (the caller holds
         // the API mutex).
         status = scenes->putHeldItem(index, data, length, allFlagsButTransmit());
@@ -477,6 +483,7 @@ void TMemAPI::storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const
     completeResponseWaiter(TParamChangeResponeHandler::kWaitBulkItem, type.letter, wireItem, 0, status);
     if (current)
         noteConsoleValues(before, carriedCells);
-    noteConsoleItem(char(type.letter), wireItem);
+    const ConfirmRound::Verdict verdict = noteConsoleItem(char(type.letter), wireItem);
     wakeDispatcher();
+    endRoundOn(verdict);
 }
