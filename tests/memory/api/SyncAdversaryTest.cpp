@@ -412,6 +412,8 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
     };
     const Seed kSeeds[] = {
         {"a fader group membership crossed, a fader edit it spreads, the membership's answer last", 397, {0, 1, 2}},
+        {"a mute group membership crossed, a channel ON it spreads", 1848, {0, 1, 2, 4}},
+        {"the pair crossed, a solo key it spreads", 4842, {0, 2, 3}},
     };
     for (const Seed& c : kSeeds) {
         SCOPED_TRACE(c.what);
