@@ -52,6 +52,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -611,29 +612,29 @@ void TMemAPI::noteConsoleHolds(int element, int param, int channel)
         // of another of that edit's rule writes has come: the surface's report would have come
         // before them all. Such writes are in doubt; a rule write the console never reports
         // costs a request.
+        const uint32_t edit = latest->edit;
         for (const bool later : {true, false}) {
             if (std::vector<int32_t>* values = m_readers.ruleValues(later, cell))
                 values->clear();
         }
-        std::set<uint32_t> reportedEdits;
+        // The writes in doubt first, by the reader lists, which are few; then whether a report
+        // of their edits came.
+        std::map<uint32_t, std::vector<Cell>> byEdit;
+        for (const auto& [written, noted] : m_readers.readersOtherwise(cell, held)) {
+            if (!noted->sent && !noted->recalled && !noted->ruleValues.empty() && noted->edit < edit)
+                byEdit[noted->edit].push_back(written);
+        }
+        if (byEdit.empty())
+            return;
         for (const NotedCells* records : {&m_readers.later(), &m_readers.earlier()}) {
             for (const auto& [written, noted] : *records) {
                 if (!noted.sent && noted.ruleValues.empty())
-                    reportedEdits.insert(noted.edit);
+                    byEdit.erase(noted.edit);
             }
         }
         std::vector<Cell> unreported;
-        const uint32_t key = m_readers.cellKey(cell);
-        for (const NotedCells* records : {&m_readers.later(), &m_readers.earlier()}) {
-            for (const auto& [written, noted] : *records) {
-                if (noted.sent || noted.recalled || noted.ruleValues.empty() || noted.edit >= latest->edit
-                    || reportedEdits.contains(noted.edit))
-                    continue;
-                const std::optional<int32_t> read = EditReads::valueRead(noted.reads, key);
-                if (noted.readsAny || (read && *read != held))
-                    unreported.push_back(written);
-            }
-        }
+        for (const auto& [writtenBy, cells] : byEdit)
+            unreported.insert(unreported.end(), cells.begin(), cells.end());
         if (unreported.empty())
             return;
         for (const Cell& written : unreported) {

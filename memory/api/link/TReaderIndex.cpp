@@ -334,6 +334,27 @@ void TReaderIndex::forgetReads()
 
 // ---- the lists
 
+std::vector<std::pair<IndexedCell, const NotedCell*>> TReaderIndex::readersOtherwise(const IndexedCell& cell,
+                                                                                   int32_t value)
+{
+    std::vector<std::pair<IndexedCell, const NotedCell*>> readers;
+    const auto add = [&](uint32_t reader) {
+        for (const NotedCells* cells : {&m_later, &m_earlier}) {
+            if (const NotedCell* noted = cells->atKey(reader); noted && readOtherwise(*noted, cellKey(cell), value))
+                readers.emplace_back(cellOfKey(reader), noted);
+        }
+    };
+    if (const uint32_t key = cellKey(cell); isMarkedRead(key)) {
+        for (const uint32_t entry : m_readersNear[key / kReadersNear]) {
+            if (entry & nearBit(key))
+                add(readerOf(entry));
+        }
+    }
+    for (const IndexedCell& any : m_readingAny)
+        add(cellKey(any));
+    return readers;
+}
+
 bool TReaderIndex::isMarkedRead(uint32_t key) const
 {
     return key != kNoCellKey && key / 64 < m_readCells.size() && (m_readCells[key / 64] >> (key % 64) & 1) != 0;

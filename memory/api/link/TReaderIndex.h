@@ -165,6 +165,10 @@ public:
     const NotedCells& earlier() const { return m_earlier; }
     // The latest record of a cell, the later generation's first.
     const NotedCell* latest(const IndexedCell& cell) const;
+    // The noted cells whose edits read the cell with another value than the one given, or whose
+    // reads were not recorded, each with its record in either generation that did; by the reader
+    // lists, not a look at every record.
+    std::vector<std::pair<IndexedCell, const NotedCell*>> readersOtherwise(const IndexedCell& cell, int32_t value);
     // The rule values of a cell's record in a generation, to place the console's reports by;
     // null when it has none.
     std::vector<int32_t>* ruleValues(bool later, const IndexedCell& cell);
