@@ -2,6 +2,10 @@
 
 #include "memory/api/cells/TMemAPIBasic.h"
 
+#include <QtGlobal>
+
+#include <memory>
+
 MemAPITask::~MemAPITask()
 {
     requestStop();
@@ -14,20 +18,33 @@ void MemAPITask::process(const UINT8*, int, UInt32) {}
 
 void MemAPITask::startOrWake(TMemAPIBasic* api, int element)
 {
+    bool running = true;
     {
         std::lock_guard lock(api->m_mutex);
         if (api->isClosing())
             return;
         if (!api->m_task) {
-            auto* task = new MemAPITask;
+            auto task = std::make_unique<MemAPITask>();
             task->attach(api, 0);
-            api->m_task = task;
-            task->m_thread.start([task] { task->run(); });
+            MemAPITask* body = task.get();
+            running = api->startWorkerThread(task->m_thread, [body] { body->run(); });
+            if (running)
+                api->m_task = task.release();
         }
     }
     if (element >= 0)
         api->scanElement(element);
-    api->wakeDispatcher();
+    if (running) {
+        api->wakeDispatcher();
+        return;
+    }
+    // Without a worker every write dispatches here again and tries once more; meanwhile this
+    // caller sweeps what the worker would have, so no mark waits and the round still leaves.
+    qWarning("MemAPITask: the system gave no thread for the change worker; changes are swept by their writers");
+    api->sweepElements(nullptr);
+    api->sweepElements(nullptr);
+    if (api->changeWorkerSettled())
+        api->postRefreshBatch();
 }
 
 void MemAPITask::startOrWakeCallback(QObject* api, int element)

@@ -29,7 +29,8 @@ public:
     void process(const UINT8* data, int kind, UInt32 extra) override;
 
     // Creates and starts the API's worker unless it has one (or is closing), scans the element
-    // (when not negative) in the calling thread and wakes the worker.
+    // (when not negative) in the calling thread and wakes the worker. When the system gives no
+    // thread, the API keeps no worker, the failure is logged and the caller sweeps in its place.
     static void startOrWake(TMemAPIBasic* api, int element);
     // The same, as the routine a marshal event runs on the GUI thread.
     static void startOrWakeCallback(QObject* api, int element);

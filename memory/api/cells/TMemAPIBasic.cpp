@@ -7,6 +7,7 @@
 #include "memory/api/binding/CSimpleNotifier.h"
 #include "memory/api/gui/GuiThread.h"
 #include "memory/api/cells/MemAPITask.h"
+#include "memory/api/cells/TJoinedThread.h"
 #include "memory/api/binding/TObserverRegistry.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ParamNameRegistry.h"
@@ -222,6 +223,11 @@ void TMemAPIBasic::stopMemAPITask()
     task->requestStop();
     task->join();
     delete task;
+}
+
+bool TMemAPIBasic::startWorkerThread(TJoinedThread& thread, std::function<void()> body)
+{
+    return thread.start(std::move(body));
 }
 
 MemAPITask* TMemAPIBasic::changeDispatcher()

@@ -60,6 +60,7 @@ class ISessionWindows;
 class IDialogRunner;
 
 class MemAPITask;
+class TJoinedThread;
 class QPixmap;
 class QTimer;
 class TMemProxy;
@@ -653,6 +654,10 @@ protected:
     // The three plug-in effect card buffers of the session.
     virtual std::array<QByteArray, 3> cardBuffers();
     virtual void setCardBuffers(const std::array<QByteArray, 3>& buffers);
+
+    // Starts the change worker's thread: false when the system gave none, and nothing runs then.
+    // A seam, so that the editor without a worker can be tried.
+    virtual bool startWorkerThread(TJoinedThread& thread, std::function<void()> body);
 
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override { return handleEditorEvent(watched, event, 0); }

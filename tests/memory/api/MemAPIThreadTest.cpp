@@ -207,6 +207,56 @@ TEST(Worker, AWakeDuringASweepGivesExactlyOneFurtherDoubleSweep)
     CAppServer::release();
 }
 
+// The system gives the change worker no thread.
+class ThreadlessApi : public TMemAPI
+{
+public:
+    using TMemAPI::TMemAPI;
+
+    std::atomic<int> startsRefused{0};
+
+protected:
+    bool startWorkerThread(TJoinedThread&, std::function<void()>) override
+    {
+        ++startsRefused;
+        return false;
+    }
+};
+
+TEST(Worker, WithoutAThreadTheWritersSweepInItsPlace)
+{
+    CAppServer::Instance();
+    {
+        CAnsweringDialogs dialogs;
+        ThreadlessApi api(nullptr);
+        api.setDialogRunner(&dialogs);
+        auto* port = new RecordingPort;
+        api.setMidiPort(port);
+        auto counting = std::make_unique<CountingRegistry>();
+        CountingRegistry& registry = *counting;
+        api.setObserverRegistry(std::move(counting));
+        registry.observeAll();
+        QCoreApplication::processEvents();
+        ASSERT_GE(api.startsRefused, 1);
+        EXPECT_EQ(api.changeDispatcher(), nullptr) << "no worker believed to run";
+
+        // A mark no writer dispatches, on another element than the edit's.
+        api.lock();
+        api.memory()->element(kBusFader)->mark(3, 0, TMemAPIBasic::allCellFlags());
+        api.unlock();
+        api.setValue(kInputFader, 0, 0, 200, TMemAPIBasic::allCellFlags(), 1);
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(port->valuesSentFor({kInputFader, 0, 0}), std::vector<int32_t>{200});
+        EXPECT_EQ(port->valuesSentFor({kBusFader, 0, 3}).size(), 1u);
+        EXPECT_EQ(registry.count({kBusFader, 0, 3}), 1);
+        EXPECT_GE(registry.count({kInputFader, 0, 0}), 1);
+        EXPECT_EQ(api.changeDispatcher(), nullptr);
+    }
+    QCoreApplication::processEvents();
+    CAppServer::release();
+}
+
 TEST(ChannelChangedSignal, TenRequestsFromAnotherThreadGiveOneSignal)
 {
     ApiFixture f;
