@@ -23,6 +23,10 @@
 namespace EditReads {
 
 inline constexpr int32_t kReadSeveralValues = std::numeric_limits<int32_t>::min();
+// The bits of a kept read's key, and the cells they can tell apart: the memory's cells are keyed
+// only while they are no more than these.
+inline constexpr int kKeyBits = 15;
+inline constexpr uint32_t kKeyLimit = 1u << kKeyBits;
 
 // A worked read and its parts.
 inline uint64_t packedRead(uint32_t key, int32_t value) { return uint64_t(key) << 32 | uint32_t(value); }
@@ -42,7 +46,7 @@ bool keepsReads(const std::vector<uint32_t>& kept, const std::vector<uint64_t>& 
 std::optional<int32_t> valueRead(const std::vector<uint32_t>& kept, uint32_t key);
 
 namespace detail {
-inline constexpr int kValueBits = 17;
+inline constexpr int kValueBits = 32 - kKeyBits;
 inline constexpr uint32_t kValueMask = (1u << kValueBits) - 1;
 inline constexpr uint32_t kSeveralField = 1u << (kValueBits - 1); // the lowest 17-bit value
 inline constexpr uint32_t kWideField = kSeveralField + 1;

@@ -163,7 +163,10 @@ void TReaderIndex::buildKeys()
     }
     m_cellKeyBase.push_back(next);
     // A read keeps the key in 15 bits, and a reader list a noted cell's key in 24: the memory
-    // has some 29,000 cells.
+    // has some 29,000 cells. A memory grown past that would have its reads judged against other
+    // cells' values, silently; it stops here instead, the first time any edit is noted.
+    if (next > EditReads::kKeyLimit)
+        qFatal("TReaderIndex: %u cells, more than the %u a kept read can key", next, EditReads::kKeyLimit);
     m_readCells.resize(next / 64 + 1);
     m_readersNear.resize(next / kReadersNear + 1);
 }

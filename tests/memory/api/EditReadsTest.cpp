@@ -1,4 +1,8 @@
 #include "memory/api/link/EditReads.h"
+#include "memory/api/link/TReaderIndex.h"
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
+#include "tests/support/FakePlacementRule.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +34,7 @@ Reads plain(const std::vector<uint64_t>& reads)
 }
 
 constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
-constexpr uint32_t kTopKey = (1u << 15) - 1; // the memory has some 29,000 cells
+constexpr uint32_t kTopKey = kKeyLimit - 1;
 
 } // namespace
 
@@ -136,4 +140,51 @@ TEST(EditReads, TheKeysFromAGivenCellOnComeInOrderUntilRefused)
         return true;
     });
     EXPECT_TRUE(keys.empty());
+}
+
+namespace {
+
+// The console's memory as the confirmation keys it.
+struct RealMemoryShape final : IReaderIndexOwner
+{
+    std::vector<std::pair<uint32_t, uint32_t>> elementShapes() override
+    {
+        std::vector<std::pair<uint32_t, uint32_t>> shapes;
+        for (uint32_t e = 0; e < memory.elementCount(); ++e) {
+            const CElement* target = memory.element(e);
+            shapes.emplace_back(target ? target->paramCount() : 0, target ? target->channelCount() : 0);
+        }
+        return shapes;
+    }
+    int32_t heldValue(const IndexedCell&) override { return 0; }
+    bool isInDoubt(const IndexedCell&) override { return false; }
+    void putInDoubt(const IndexedCell&) override {}
+    void readerWalkEnded() override {}
+
+    RealMemoryShape() { memory.init(); }
+
+    CMixerMemory memory{allowEveryPlacement()};
+};
+
+} // namespace
+
+TEST(EditReads, EveryCellOfTheConsolesMemoryHasAKeyAKeptReadHolds)
+{
+    RealMemoryShape owner;
+    TReaderIndex index{owner};
+    const auto shapes = owner.elementShapes();
+    uint32_t cells = 0;
+    IndexedCell last{};
+    for (size_t e = 0; e < shapes.size(); ++e) {
+        cells += shapes[e].first * shapes[e].second;
+        if (shapes[e].first * shapes[e].second > 0)
+            last = {int(e), int(shapes[e].first) - 1, int(shapes[e].second) - 1};
+    }
+    ASSERT_GT(cells, 20'000u) << "the whole memory";
+    EXPECT_LE(cells, kKeyLimit);
+    const uint32_t key = index.cellKey(last);
+    ASSERT_EQ(key, cells - 1);
+    const Reads reads{{0, 1}, {key, -7}};
+    EXPECT_EQ(plain(workedReads(keptReads(worked(reads)))), reads);
+    EXPECT_EQ(index.cellOfKey(key), last);
 }

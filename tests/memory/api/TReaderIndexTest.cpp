@@ -19,12 +19,13 @@ using Cell = IndexedCell;
 // A memory of two elements, 4 parameters by 2 channels and 8 by 40: 328 cells, 41 runs of readers.
 struct Owner final : IReaderIndexOwner
 {
-    std::vector<std::pair<uint32_t, uint32_t>> elementShapes() override { return {{4, 2}, {8, 40}}; }
+    std::vector<std::pair<uint32_t, uint32_t>> elementShapes() override { return shapes; }
     int32_t heldValue(const Cell& cell) override { return held.contains(cell) ? held[cell] : 0; }
     bool isInDoubt(const Cell& cell) override { return inDoubt.contains(cell); }
     void putInDoubt(const Cell& cell) override { inDoubt.insert(cell); }
     void readerWalkEnded() override { ++walksEnded; }
 
+    std::vector<std::pair<uint32_t, uint32_t>> shapes{{4, 2}, {8, 40}};
     std::map<Cell, int32_t> held;
     std::set<Cell> inDoubt;
     int walksEnded = 0;
@@ -84,6 +85,25 @@ TEST_F(ReaderIndex, AKeyIsACellsPlaceAmongAllCellsAndBack)
         if (c.key != TReaderIndex::kNoCellKey)
             EXPECT_EQ(index.cellOfKey(c.key), c.cell);
     }
+}
+
+TEST(ReaderIndexKeys, AMemoryWithMoreCellsThanAKeptReadCanKeyStopsAtItsFirstKey)
+{
+    // One cell past what a kept read's key holds would have its reads judged against another
+    // cell's value.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto keyOneCellTooMany = [] {
+        Owner owner;
+        owner.shapes = {{8, EditReads::kKeyLimit / 8}, {1, 1}};
+        TReaderIndex index{owner};
+        index.cellKey({0, 0, 0});
+    };
+    EXPECT_DEATH(keyOneCellTooMany(), "more than the 32768 a kept read can key");
+
+    Owner owner;
+    owner.shapes = {{8, EditReads::kKeyLimit / 8 - 1}, {8, 1}};
+    TReaderIndex index{owner};
+    EXPECT_EQ(index.cellKey({1, 7, 0}), EditReads::kKeyLimit - 1);
 }
 
 TEST_F(ReaderIndex, AChangePutsInDoubtTheWritesOfEditsThatReadAnotherValueThere)
