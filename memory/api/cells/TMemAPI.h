@@ -254,6 +254,9 @@ public:
 
 protected:
     bool collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records) override;
+    // What a console file of the session would hold, item by item: the session changes where
+    // these do.
+    std::vector<std::vector<uint8_t>> sessionImages();
     bool checkRecords(const std::vector<TContainerRecord>& records) override;
     int16_t putRecords(const std::vector<TContainerRecord>& records, int& parts) override;
     void clearLibrarySlotsNotIn(const std::vector<TContainerRecord>& records) override;

@@ -220,17 +220,19 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::LibraryFunction& function)
     // The cells the function changes here, as it changed them at the console; and those a
     // recall's image writes, changed or not.
     const auto before = watchedValues();
+    // Only a function that changes what the session holds marks it: a recall of the scene
+    // already loaded, or a title set to the text it had, leaves nothing to save.
+    const auto held = sessionImages();
     CarriedCells written;
-    ModelStatus status = kStatusOk;
     {
         // Nothing watched, nothing to learn: a scene's image is thousands of cells.
         const std::optional<CellAccessRecording> recording =
             before.empty() ? std::nullopt : std::optional<CellAccessRecording>(std::in_place, *m_memory, written);
-        status = runLibraryFunction(function, handled);
+        runLibraryFunction(function, handled);
     }
     if (!handled)
         return;
-    if (status == kStatusOk)
+    if (sessionImages() != held)
         setModified(true);
     // The console ran it: one the editor could not repeat (an entry protected here by a function
     // of its own on its way) is a console change all the same.

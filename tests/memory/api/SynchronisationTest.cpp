@@ -364,6 +364,49 @@ TEST_F(Synchronisation, OnlyAConsoleChangeDuringATransmitMarksTheSessionNotItsRe
     }
 }
 
+// A library function at the console's surface changes the session only where it changes what
+// the editor holds: a recall of the scene already loaded, or a title set to the text it has,
+// leaves nothing for Quit to ask about.
+TEST_F(Synchronisation, OnlyAConsoleLibraryFunctionThatChangesWhatTheEditorHoldsMarksTheSession)
+{
+    constexpr int kScene = 5;
+    NS_Sysex::LibraryFunction title{NS_Sysex::kFunctionTitle, kLibraryScene,
+                                    NS_Sysex::libraryItemToWire(kLibraryScene, kScene)};
+    const std::string verse = "Verse           ";
+    std::copy(verse.begin(), verse.end(), title.title.begin());
+    const auto recall = consoleLibraryFunction(NS_Sysex::kFunctionRecall, kLibraryScene, kScene, 0, 0);
+    struct Case
+    {
+        const char* what;
+        NS_Sysex::LibraryFunction function;
+        bool faderMovedFirst; // at the console, before the session is taken as saved
+        bool marks;
+    };
+    const Case kCases[] = {
+        {"the scene stored into an empty slot", consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, kScene, 0, 0),
+         false, true},
+        {"a recall of the scene stored", recall, false, true},
+        {"a recall of the scene already loaded", recall, false, false},
+        {"a title given to the slot", title, false, true},
+        {"the same title again", title, false, false},
+        {"a recall that moves a fader back", recall, true, true},
+        {"that recall again", recall, false, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        if (c.faderMovedFirst) {
+            ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 3, 612), kStatusOk);
+            settle();
+            ASSERT_EQ(api->getValue(kInputFader, 0, 3), 612);
+        }
+        api->setModified(false);
+        ASSERT_EQ(console().libraryFunctionAtConsole(c.function), kStatusOk);
+        settle();
+        EXPECT_EQ(api->isModified(), c.marks);
+    }
+    expectBothEndsEqual();
+}
+
 // Some cells of the start table change on their own while the console runs (a freeze's
 // recording timer and flags, the automix sequencer's sizes and status while it records): their
 // answers never agree, and a transfer takes the last one rather than failing as values that

@@ -222,7 +222,8 @@ TEST_F(Decoder, AStoreOnTheConsoleQueuesAFetch)
     ASSERT_EQ(queue.size(), 1u);
     EXPECT_EQ(queue[0].subset, (TLibrarySubset{{QChar('G'), {{9, true}, {12, true}}}}));
     EXPECT_FALSE(queue[0].transmit);
-    EXPECT_TRUE(api.isModified());
+    // Nothing here has changed yet: the fetched items mark the session where they differ.
+    EXPECT_FALSE(api.isModified());
     // A store of the current channel into a library slot is repeated here, not fetched.
     link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryChannel, 4, 0}));
     EXPECT_EQ(api.externStoreQueue().size(), 1u);
