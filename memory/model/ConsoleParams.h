@@ -293,6 +293,7 @@ enum : uint32_t {
     kEffectTempoBasePrm1 = 11, // kEffectTempoBasePrm1-32 mirror the algorithm parameters
     kEffectTempoBaseBPM = 43,
     kEffectFollowSurr = 44, // the unit's surround channels follow the surround bus assignment
+    kEffectVUType = 45,
 };
 }
 

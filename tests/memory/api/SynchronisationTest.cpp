@@ -313,6 +313,9 @@ TEST_F(Synchronisation, OnlyAConsoleChangeDuringATransmitMarksTheSessionNotItsRe
          Moved{kSetupSoloChOn, kOn, 10, When::kItems}, true},
         {"a transmit with a solo key pressed at the console as it ends", [] {}, false, false,
          Moved{kSetupSoloChOn, kOn, 10, When::kEnd}, true},
+        // A cell of the end table that no rule spreads: only its own report can mark.
+        {"a transmit with an effect unit's meter type changed at the console as it ends", [] {}, false, false,
+         Moved{kBackupEffect, BackupEffectParam::kEffectVUType, 1, When::kEnd}, true},
         {"a receive from a console with another DAW port",
          [&] { otherAtConsole(kSetupDawCtrlPort, kDawPortNumber, 0); }, true, false, std::nullopt, true},
     };
