@@ -103,15 +103,14 @@ const std::array<TSyncTableEntry, kEpilogueEntryCount> kEpilogueTable = {{
 
 // clang-format on
 
-bool answersAgree(const TSyncTableEntry& entry, const std::vector<int32_t>& first, const std::vector<int32_t>& second)
+bool answersAlike(const TSyncTableEntry& entry, const std::vector<int32_t>& first, const std::vector<int32_t>& second,
+                  const std::function<bool(size_t, int32_t)>& inRange)
 {
     if (first.size() != second.size())
         return false;
-    if (entry.moving == kMovesAlone)
-        return true;
     for (size_t i = 0; i < first.size(); ++i) {
-        const bool moving = i < 32 && (entry.moving >> i) & 1u;
-        if (!moving && first[i] != second[i])
+        const bool moving = entry.moving == kMovesAlone || (i < 32 && (entry.moving >> i) & 1u);
+        if (moving ? !inRange(i, first[i]) || !inRange(i, second[i]) : first[i] != second[i])
             return false;
     }
     return true;

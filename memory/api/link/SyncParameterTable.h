@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Element index; parameter (kAllCells: every parameter of the element); channel (kAllCells:
@@ -12,7 +13,7 @@
 // parameter over a run of channels. `moving` marks the values of its answer, in the order they
 // come, that the console changes on its own while it runs (a freeze's recording timer, the
 // automix sequencer's sizes while it records): bit i for the i-th value, kMovesAlone for all.
-// Two answers need not agree there; the last one is taken.
+// Two answers need only be alike there (answersAlike); the last one is taken.
 struct TSyncTableEntry
 {
     int16_t element;
@@ -24,8 +25,12 @@ struct TSyncTableEntry
 inline constexpr int16_t kAllCells = -1;
 inline constexpr uint32_t kMovesAlone = ~uint32_t(0);
 
-// Whether two answers for an entry agree in every value the console does not move on its own.
-bool answersAgree(const TSyncTableEntry& entry, const std::vector<int32_t>& first, const std::vector<int32_t>& second);
+// Whether two answers for an entry are alike: as long as each other, equal in every value the
+// console does not move on its own, and each value it moves within its cell's range
+// (inRange(i, value) for the i-th value of the answer). Where values move, a damaged answer that
+// stays in range cannot be told from a move.
+bool answersAlike(const TSyncTableEntry& entry, const std::vector<int32_t>& first, const std::vector<int32_t>& second,
+                  const std::function<bool(size_t, int32_t)>& inRange);
 
 inline constexpr std::size_t kPrologueEntryCount = 50;
 inline constexpr std::size_t kEpilogueEntryCount = 27;

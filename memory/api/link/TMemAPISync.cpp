@@ -177,7 +177,9 @@ int TMemAPI::askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table
 {
     // Two answers damaged alike in a row are beyond a faulty wire's reach; a wire that damages
     // every answer fails the transfer. Only answers count: after a send, one answer that brings
-    // what the editor sent may be a damaged one.
+    // what the editor sent may be a damaged one. Values the console moves on its own may never
+    // come twice the same: once the asks are spent, the last answer is taken if it is alike the
+    // one before (answersAlike), the range being all that tells a damaged one there.
     constexpr int kAnswersAsked = 4;
     std::vector<std::vector<int32_t>> answers;
     for (size_t i = 0; i < table.size(); ++i) {
@@ -186,10 +188,16 @@ int TMemAPI::askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table
         std::optional<std::vector<int32_t>> last;
         if (answered)
             last = (*firstAnswers)[i];
-        // Values the console moves on its own agree with nothing: their one answer is taken.
-        if (answered && table[i].moving == kMovesAlone)
-            continue;
+        // The i-th value of the entry's answer is this cell's.
+        const TSyncTableEntry& entry = table[i];
+        const auto inRange = [&](size_t value, int32_t held) {
+            const int param = entry.param < 0 ? int(value) : entry.param;
+            const int channel =
+                entry.param < 0 ? std::max<int>(entry.channel, 0) : entry.channel < 0 ? int(value) : entry.channel;
+            return held >= getMin(entry.element, param, channel) && held <= getMax(entry.element, param, channel);
+        };
         bool agreed = false;
+        bool alike = false;
         for (int asked = 0; asked < kAnswersAsked && !agreed; ++asked) {
             answers.clear();
             if (const int code = runParameterTable(table.subspan(i, 1), false, false, &answers); code != 0)
@@ -197,10 +205,11 @@ int TMemAPI::askParameterTableUntilAgreed(std::span<const TSyncTableEntry> table
             // An entry that is not asked, or a transfer told to stop, gives nothing to compare.
             if (answers.empty())
                 break;
-            agreed = last && answersAgree(table[i], *last, answers.front());
+            agreed = last && *last == answers.front();
+            alike = last && answersAlike(entry, *last, answers.front(), inRange);
             last = std::move(answers.front());
         }
-        if (!agreed && !answers.empty())
+        if (!agreed && !answers.empty() && !(entry.moving != 0 && alike))
             return kTransferKeptChanging;
     }
     return 0;

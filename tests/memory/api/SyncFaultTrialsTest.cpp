@@ -120,15 +120,11 @@ std::vector<int> entriesAnswered(std::span<const TSyncTableEntry> entries,
     return out;
 }
 
-// Whether an entry's values move on their own in part: its answers agree value by value.
-bool movesInPart(const TSyncTableEntry& entry) { return entry.moving != 0 && entry.moving != kMovesAlone; }
-
 // The messages of a table a trial damages, of those a clean transfer showed under its label
 // (`answered`: the entry each answers, see entriesAnswered) up to the table's last answer (the
 // next step may send before its label shows): the first and every stride-th after it, the last,
 // the first answer of the table's last entry (where its first ask ends), the first answer of an
-// entry of each shape and every answer of an entry that moves in part. Answers of entries whose
-// values all move on their own are taken as they come, damaged or not: never damaged.
+// entry of each shape and every answer of an entry that moves in part or whole.
 std::vector<int> damagedMessages(std::span<const TSyncTableEntry> entries, const std::vector<int>& answered, int stride)
 {
     const auto endOfFirstAsk = std::find(answered.begin(), answered.end(), int(entries.size()) - 1);
@@ -139,12 +135,10 @@ std::vector<int> damagedMessages(std::span<const TSyncTableEntry> entries, const
     for (int message = 0; message < messages; ++message) {
         const int entry = answered[size_t(message)];
         const TSyncTableEntry* answers = entry >= 0 ? &entries[size_t(entry)] : nullptr;
-        if (answers && answers->moving == kMovesAlone)
-            continue;
         bool chosen = message % stride == 0 || message == messages - 1 || answered.begin() + message == endOfFirstAsk;
         if (answers) {
             chosen = shapes.insert(shapeOf(*answers)).second || chosen;
-            chosen = chosen || movesInPart(*answers);
+            chosen = chosen || answers->moving != 0;
         }
         if (chosen)
             out.push_back(message);
@@ -217,7 +211,8 @@ TEST_F(Synchronisation, ATransmitWhoseSoloReportIsLostOrDamagedEndsWithBothEndsE
 // the transfer either ends with every cell it carries and every cell of the tables equal at both
 // ends, or fails. A trial is a whole transfer, so not every message is damaged: see
 // damagedMessages, which chooses from the messages a clean transfer shows. The values the
-// console moves on its own are taken as they come, and a damaged one looks the same.
+// console moves on its own are asked twice as well: a damaged one is told only by its range, or
+// by the second answer taken in its place.
 TEST_F(Synchronisation, ADamagedTableAnswerNeverEndsInASuccessWithACellApart)
 {
     struct Table
@@ -291,12 +286,12 @@ TEST_F(Synchronisation, ADamagedTableAnswerNeverEndsInASuccessWithACellApart)
         SCOPED_TRACE(t.what);
         const QString label = QLatin1String(t.label);
         // The entry each of the table's messages answered in the clean transfer. The choice
-        // covers the table's end and the entries that move in part: they must be answered.
+        // covers the table's end and the entries that move on their own: they must be answered.
         const std::vector<int> answered = entriesAnswered(t.entries, cleanSent.at(t.receive).sent(label), device);
         EXPECT_NE(std::find(answered.begin(), answered.end(), int(t.entries.size()) - 1), answered.end())
             << "the table's last entry is not answered";
         for (size_t i = 0; i < t.entries.size(); ++i) {
-            if (movesInPart(t.entries[i]))
+            if (t.entries[i].moving != 0)
                 EXPECT_NE(std::find(answered.begin(), answered.end(), int(i)), answered.end()) << "entry " << i;
         }
         int tableTrials = 0;
@@ -367,12 +362,9 @@ TEST_F(Synchronisation, ATableWhoseAnswersNeverAgreeFailsAsValuesThatKeptChangin
             requests = console().parameterRequestCount() - firstRequest;
     };
     ASSERT_EQ(receive(), kTransferOk);
-    // Entries whose values all move on their own are asked once.
-    const int askedOnce = int(std::count_if(kPrologueTable.begin(), kPrologueTable.end(),
-                                            [](const TSyncTableEntry& e) { return e.moving == kMovesAlone; }));
     ASSERT_GT(requests, 0);
-    ASSERT_EQ((requests + askedOnce) % 2, 0);
-    const int asked = (requests + askedOnce) / 2;
+    ASSERT_EQ(requests % 2, 0);
+    const int asked = requests / 2;
     std::atomic<bool> armed{false};
     progress.onUpdate = [&](int, int, const QString& label) {
         if (label != prologue || armed.exchange(true))
@@ -381,7 +373,7 @@ TEST_F(Synchronisation, ATableWhoseAnswersNeverAgreeFailsAsValuesThatKeptChangin
         const auto damaged = [&] { console().corruptNext(1, -2, 1); };
         whole(asked - 1);
         damaged();
-        whole(asked - 1 - askedOnce);
+        whole(asked - 1);
         for (int again = 0; again < 2; ++again) {
             whole(1);
             damaged();
@@ -392,4 +384,33 @@ TEST_F(Synchronisation, ATableWhoseAnswersNeverAgreeFailsAsValuesThatKeptChangin
     EXPECT_EQ(failedStep, prologue);
     progress.onUpdate = nullptr;
     ASSERT_EQ(receive(), kTransferOk);
+}
+
+// Values the console moves on its own are judged by their ranges alone; the others must be equal.
+TEST(TableAnswers, AreAlikeWhenOnlyTheValuesThatMoveDifferAndStayInRange)
+{
+    using Values = std::vector<int32_t>;
+    struct Case
+    {
+        const char* what;
+        uint32_t moving;
+        Values first;
+        Values second;
+        bool alike;
+    };
+    const Case kCases[] = {
+        {"flags that move, the same", kMovesAlone, {0, 1, 0}, {0, 1, 0}, true},
+        {"flags that move, one moved", kMovesAlone, {0, 1, 0}, {1, 1, 0}, true},
+        {"a flag that moves, out of its range", kMovesAlone, {0, 1, 0}, {0, 2, 0}, false},
+        {"a flag that moves, out of its range in the first", kMovesAlone, {0, -1, 0}, {0, 1, 0}, false},
+        {"one value fewer", kMovesAlone, {0, 1, 0}, {0, 1}, false},
+        {"the second value moves and differs", 1u << 1, {1, 0, 1}, {1, 1, 1}, true},
+        {"a steady value differs", 1u << 1, {1, 0, 1}, {0, 0, 1}, false},
+    };
+    const auto flagRange = [](size_t, int32_t value) { return value == 0 || value == 1; };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const TSyncTableEntry entry{0, kAllCells, 0, c.moving};
+        EXPECT_EQ(answersAlike(entry, c.first, c.second, flagRange), c.alike);
+    }
 }
