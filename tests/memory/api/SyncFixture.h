@@ -397,13 +397,14 @@ protected:
         bool atConsoleSurface;
         std::function<void()> act;
     };
-    // The same in time, as hands on both surfaces: the console's wire at MIDI speed, each end
-    // making one edit every stepMs, and each midway action made before the edits of its step,
-    // while the other end goes on with its own; then until both ends rest.
+    // The same in time, as hands on both surfaces: the console's wire at MIDI speed (or the rate
+    // given), each end making one edit every stepMs, and each midway action made before the edits
+    // of its step, while the other end goes on with its own; then until both ends rest.
     void editInTimeAtBothEnds(const std::vector<Edit>& atEditor, const std::vector<Edit>& atConsole,
-                              const std::vector<Midway>& midway, int64_t stepMs = kEditStepMs)
+                              const std::vector<Midway>& midway, int64_t stepMs = kEditStepMs,
+                              int wireBytesPerSecond = CConsoleWire::kDinMidiBytesPerSecond)
     {
-        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        console().setWireRate(wireBytesPerSecond);
         std::atomic<size_t> step{0};
         std::atomic<size_t> editorMade{0};
         std::thread editor([&] {

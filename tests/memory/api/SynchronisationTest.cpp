@@ -1035,48 +1035,80 @@ TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBot
     }
 }
 
-// The editor alone, in blocks of 2,000 edits spread evenly over every cell a parameter change
-// carries (the setup and backup rows, the current scene, the effects, the channels and buses),
-// in time on the test clock with the wire at the MIDI rate, both ends resting after each block:
-// without a pause, or in bursts of 100 edits with a rest of 200 ms between them, each rest a
-// chance for the editor to end its records with a one-cell round. Nothing at the console crosses
-// the edits: every cell ends equal, and a block asks the console about 1 % of its edits at the
-// most, in every block of every seed (KR_SYNC_SOAK_BLOCKS=12
-// KR_SYNC_STRESS_SEEDS=751,752,753,754 for the long form).
+// The editor alone, in blocks of 2,000 edits over every cell a parameter change carries (the
+// setup and backup rows, the current scene, the effects, the channels and buses), spread evenly
+// over the cells or over the elements (the small elements of pairs, groups and solo keys then
+// take an edit in every few, and the console's rules report what they write back), in time on
+// the test clock, one edit every 4 ms or every millisecond, with the wire at the MIDI rate or ten
+// times faster, both ends resting after each block: without a pause, or in bursts with rests
+// between them (100 edits and 200 ms, or lengths drawn from the seed), each rest a chance for
+// the editor to end its records with a one-cell round. Nothing at the console crosses the edits:
+// every cell ends equal, and a block asks the console about 1 % of its edits at the most, in
+// every block of every seed (KR_SYNC_SOAK_BLOCKS=12 KR_SYNC_STRESS_SEEDS=751,752,753,754 for
+// the long form). Measured so, 12 blocks of 4 seeds at each pace: 1 request a block without a
+// pause, 2 to 11 with rests (a round for each rest), none beside the rests' own.
 TEST_F(Synchronisation, TheEditorAloneOverEveryWireCellAsksAtMostOnePercentOfEachBlock)
 {
     struct Pace
     {
         const char* what;
-        int burst; // edits between rests; 0: no rest
+        bool byElement; // every element as likely as any other, else every cell
+        int burst;      // edits between rests; 0: no rest; -1: bursts and rests of random lengths
         int64_t restMs;
+        int wireBytesPerSecond;
+        int64_t stepMs = kEditStepMs; // between two edits
     };
+    constexpr int kMidi = CConsoleWire::kDinMidiBytesPerSecond;
     const Pace kPaces[] = {
-        {"edits without a pause", 0, 0},
-        {"bursts of 100 edits, 200 ms apart", 100, 200},
+        {"edits over the cells without a pause", false, 0, 0, kMidi},
+        {"edits over the cells in bursts of 100, 200 ms apart", false, 100, 200, kMidi},
+        {"edits over the elements without a pause", true, 0, 0, kMidi},
+        {"edits over the elements in bursts of 100, 200 ms apart", true, 100, 200, kMidi},
+        {"edits over the elements in bursts of 10 to 300, 20 to 500 ms apart", true, -1, 0, kMidi},
+        {"edits over the elements in bursts of 10 to 300, 20 to 500 ms apart, the wire ten times faster", true, -1,
+         0, 10 * kMidi},
+        {"edits over the elements, one a millisecond, without a pause", true, 0, 0, kMidi, 1},
+        {"edits over the elements, one a millisecond, in bursts of 10 to 300, 20 to 500 ms apart", true, -1, 0, kMidi,
+         1},
     };
     const int blocks = soakBlocks(1);
     const int editsPerBlock = stressEditsPerEnd();
     const std::vector<SyncCell> cells = transmittedCells();
     ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
     settle();
+    const auto rest = [this](int64_t restMs) {
+        return [this, restMs] {
+            for (int64_t ms = 0; ms < restMs; ms += kStepMs)
+                passTime(kStepMs);
+        };
+    };
+    // KR_SYNC_SOAK_PACE=millisecond runs the paces whose text holds it, alone.
+    const QByteArray onlyPaces = qgetenv("KR_SYNC_SOAK_PACE");
     for (const Pace& pace : kPaces) {
-        std::vector<Midway> rests;
-        for (int at = pace.burst; pace.burst > 0 && at < editsPerBlock; at += pace.burst)
-            rests.push_back({size_t(at), false, [this, &pace] {
-                                 for (int64_t ms = 0; ms < pace.restMs; ms += kStepMs)
-                                     passTime(kStepMs);
-                             }});
-        for (const uint32_t seed : stressSeeds({751, 752})) {
+        if (!onlyPaces.isEmpty() && !QByteArray(pace.what).contains(onlyPaces))
+            continue;
+        // Unless asked, a seed for each pace over the elements.
+        const std::vector<uint32_t> seeds =
+            stressSeeds(pace.byElement ? std::vector<uint32_t>{753} : std::vector<uint32_t>{751, 752});
+        for (const uint32_t seed : seeds) {
             for (int block = 1; block <= blocks; ++block) {
                 SCOPED_TRACE(testing::Message() << pace.what << ", seed " << seed << ", block " << block);
+                const uint32_t blockSeed = seed * 1000 + uint32_t(block);
+                std::vector<Midway> rests;
+                std::mt19937 random(blockSeed + 77);
+                for (int at = pace.burst; pace.burst > 0 && at < editsPerBlock; at += pace.burst)
+                    rests.push_back({size_t(at), false, rest(pace.restMs)});
+                for (int at = 10 + int(random() % 291); pace.burst < 0 && at < editsPerBlock;
+                     at += 10 + int(random() % 291))
+                    rests.push_back({size_t(at), false, rest(20 + int64_t(random() % 49) * 10)});
                 std::vector<Edit> edits;
                 {
                     std::lock_guard lock(*api);
-                    edits = randomEdits(*api->memory(), cells, seed * 1000 + uint32_t(block), editsPerBlock);
+                    edits = pace.byElement ? randomEditsByElement(*api->memory(), cells, blockSeed, editsPerBlock)
+                                           : randomEdits(*api->memory(), cells, blockSeed, editsPerBlock);
                 }
                 const int before = console().parameterRequestCount();
-                editInTimeAtBothEnds(edits, {}, rests);
+                editInTimeAtBothEnds(edits, {}, rests, pace.stepMs, pace.wireBytesPerSecond);
                 const int requests = console().parameterRequestCount() - before;
                 std::vector<std::string> differ;
                 for (const SyncCell& cell : cells) {
