@@ -1,10 +1,9 @@
 #include "memory/api/cells/MemAPITask.h"
 
 #include "memory/api/cells/TMemAPIBasic.h"
+#include "platform/host/TMarshallEvent.h"
 
 #include <QtGlobal>
-
-#include <memory>
 
 MemAPITask::~MemAPITask()
 {
@@ -18,33 +17,28 @@ void MemAPITask::process(const UINT8*, int, UInt32) {}
 
 void MemAPITask::startOrWake(TMemAPIBasic* api, int element)
 {
-    bool running = true;
     {
         std::lock_guard lock(api->m_mutex);
         if (api->isClosing())
             return;
         if (!api->m_task) {
-            auto task = std::make_unique<MemAPITask>();
+            auto* task = new MemAPITask;
             task->attach(api, 0);
-            MemAPITask* body = task.get();
-            running = api->startWorkerThread(task->m_thread, [body] { body->run(); });
-            if (running)
-                api->m_task = task.release();
+            MemAPITask* body = task;
+            if (!api->startWorkerThread(task->m_thread, [body] { body->run(); })) {
+                // Every path that hands its marks to a worker still does: the sweeps it asks for
+                // run on this thread, from the event loop, so no mark waits and rounds still leave.
+                qWarning("MemAPITask: the system gave no thread for the change worker; "
+                         "changes are swept on the GUI thread");
+                task->m_threadless = true;
+                task->m_sleeping.store(true, std::memory_order_release);
+            }
+            api->m_task = task;
         }
     }
     if (element >= 0)
         api->scanElement(element);
-    if (running) {
-        api->wakeDispatcher();
-        return;
-    }
-    // Without a worker every write dispatches here again and tries once more; meanwhile this
-    // caller sweeps what the worker would have, so no mark waits and the round still leaves.
-    qWarning("MemAPITask: the system gave no thread for the change worker; changes are swept by their writers");
-    api->sweepElements(nullptr);
-    api->sweepElements(nullptr);
-    if (api->changeWorkerSettled())
-        api->postRefreshBatch();
+    api->wakeDispatcher();
 }
 
 void MemAPITask::startOrWakeCallback(QObject* api, int element)
@@ -77,7 +71,44 @@ void MemAPITask::wake()
         return;
     if (m_api)
         m_api->changeWorkerWoken();
+    if (m_threadless) {
+        if (m_api && !isStopping())
+            TMarshallEvent::post(m_api, &MemAPITask::sweepCallback, 0);
+        return;
+    }
     m_wakeCondition.notify_all();
+}
+
+void MemAPITask::sweepCallback(QObject* api, int)
+{
+    auto* memoryApi = qobject_cast<TMemAPIBasic*>(api);
+    if (!memoryApi)
+        return;
+    // The worker a wake was posted for may have been stopped meanwhile; the API's present one
+    // is asked, under its mutex, and swept for only while nothing stops it.
+    MemAPITask* task = memoryApi->changeDispatcher();
+    if (task && task->m_threadless && !task->isStopping())
+        task->sweepInPlace();
+}
+
+void MemAPITask::sweepInPlace()
+{
+    {
+        std::lock_guard lock(m_waitMutex);
+        m_sleeping.store(false, std::memory_order_release);
+        m_woken.store(false, std::memory_order_release);
+    }
+    m_api->sweepElements(&m_stop);
+    m_api->sweepElements(&m_stop);
+    bool settled = false;
+    {
+        std::lock_guard lock(m_waitMutex);
+        // A wake during the sweep has posted a sweep of its own.
+        settled = !m_woken.load(std::memory_order_acquire) && m_api->changeWorkerSettled();
+        m_sleeping.store(true, std::memory_order_release);
+    }
+    if (settled)
+        m_api->postRefreshBatch();
 }
 
 void MemAPITask::requestStop()

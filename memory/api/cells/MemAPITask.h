@@ -30,7 +30,8 @@ public:
 
     // Creates and starts the API's worker unless it has one (or is closing), scans the element
     // (when not negative) in the calling thread and wakes the worker. When the system gives no
-    // thread, the API keeps no worker, the failure is logged and the caller sweeps in its place.
+    // thread, the failure is logged and the worker stays without one: each wake then posts its
+    // double sweep to the GUI thread's event loop.
     static void startOrWake(TMemAPIBasic* api, int element);
     // The same, as the routine a marshal event runs on the GUI thread.
     static void startOrWakeCallback(QObject* api, int element);
@@ -54,10 +55,15 @@ public:
 
 private:
     void run();
+    // A threadless worker's sweep, run from the GUI thread's event loop.
+    static void sweepCallback(QObject* api, int);
+    void sweepInPlace();
 
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_woken{false};
     std::atomic<bool> m_sleeping{false};
+    // Set once, before the API holds the worker: the system gave it no thread.
+    bool m_threadless = false;
     std::mutex m_waitMutex;
     std::condition_variable m_wakeCondition;
     // Last: joined first of the members, while the state its loop reads is still there.

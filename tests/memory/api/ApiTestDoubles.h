@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -225,6 +226,22 @@ inline bool settleApi(TMemAPIBasic& api)
     QCoreApplication::processEvents();
     return true;
 }
+
+// A memory API whose change worker the system gives no thread.
+class ThreadlessApi : public TMemAPI
+{
+public:
+    using TMemAPI::TMemAPI;
+
+    std::atomic<int> startsRefused{0};
+
+protected:
+    bool startWorkerThread(TJoinedThread&, std::function<void()>) override
+    {
+        ++startsRefused;
+        return false;
+    }
+};
 
 // A memory API with a recording port and a counting registry (or its own registry, when
 // countingRegistry is false), its change worker running; its lower parts from services (which

@@ -1,4 +1,5 @@
 #include "ApiTestDoubles.h"
+#include "DecoderTestSupport.h"
 
 #include "memory/api/gui/GuiThread.h"
 #include "memory/model/CElement.h"
@@ -207,23 +208,10 @@ TEST(Worker, AWakeDuringASweepGivesExactlyOneFurtherDoubleSweep)
     CAppServer::release();
 }
 
-// The system gives the change worker no thread.
-class ThreadlessApi : public TMemAPI
-{
-public:
-    using TMemAPI::TMemAPI;
-
-    std::atomic<int> startsRefused{0};
-
-protected:
-    bool startWorkerThread(TJoinedThread&, std::function<void()>) override
-    {
-        ++startsRefused;
-        return false;
-    }
-};
-
-TEST(Worker, WithoutAThreadTheWritersSweepInItsPlace)
+// Every path that hands its marks to the worker still reaches the console and the windows when
+// the system gave the worker no thread: a write's own cell, a mark no writer dispatches, and a
+// console report.
+TEST(Worker, WithoutAThreadItsSweepsRunOnTheGuiThread)
 {
     CAppServer::Instance();
     {
@@ -237,21 +225,32 @@ TEST(Worker, WithoutAThreadTheWritersSweepInItsPlace)
         api.setObserverRegistry(std::move(counting));
         registry.observeAll();
         QCoreApplication::processEvents();
-        ASSERT_GE(api.startsRefused, 1);
-        EXPECT_EQ(api.changeDispatcher(), nullptr) << "no worker believed to run";
+        ASSERT_EQ(api.startsRefused, 1);
+        ASSERT_NE(api.changeDispatcher(), nullptr);
+        const auto swept = [&] {
+            return waitFor([&] {
+                QCoreApplication::processEvents();
+                return api.changeDispatcher()->isIdle();
+            });
+        };
 
-        // A mark no writer dispatches, on another element than the edit's.
         api.lock();
         api.memory()->element(kBusFader)->mark(3, 0, TMemAPIBasic::allCellFlags());
         api.unlock();
         api.setValue(kInputFader, 0, 0, 200, TMemAPIBasic::allCellFlags(), 1);
-        QCoreApplication::processEvents();
-
+        ASSERT_TRUE(swept());
         EXPECT_EQ(port->valuesSentFor({kInputFader, 0, 0}), std::vector<int32_t>{200});
         EXPECT_EQ(port->valuesSentFor({kBusFader, 0, 3}).size(), 1u);
         EXPECT_EQ(registry.count({kBusFader, 0, 3}), 1);
         EXPECT_GE(registry.count({kInputFader, 0, 0}), 1);
-        EXPECT_EQ(api.changeDispatcher(), nullptr);
+
+        const Bytes report = parameterChange(kInputFader, 0, 5, {333});
+        std::thread midi([&] { api.receive(int(report.size()), report.data()); });
+        midi.join();
+        ASSERT_TRUE(swept());
+        EXPECT_EQ(api.getRawValue(kInputFader, 0, 5), 333);
+        EXPECT_GE(registry.count({kInputFader, 0, 5}), 1);
+        EXPECT_EQ(api.startsRefused, 1) << "the start is not tried again on every write";
     }
     QCoreApplication::processEvents();
     CAppServer::release();

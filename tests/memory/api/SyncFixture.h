@@ -86,7 +86,7 @@ protected:
     {
         CAppServer::Instance();
         // The editor's own stores: the scene memory and the automix library the memory API makes.
-        api.reset(createMemAPI(nullptr));
+        api.reset(makeApi());
         // In real time, as the program runs: the steady clocks, the API's timers on the GUI
         // thread's event loop and the emulator driven by its own ticker thread.
         if (!inRealTime())
@@ -114,6 +114,8 @@ protected:
         CAppServer::release();
     }
 
+    // The memory API under test: the program's own, or one a test makes fail somewhere.
+    virtual TMemAPI* makeApi() { return createMemAPI(nullptr); }
     void disconnect() { EXPECT_TRUE(link.disconnect()); }
     CConsoleEmulator& console() { return endpoint->emulator(); }
 

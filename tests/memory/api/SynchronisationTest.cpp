@@ -2641,5 +2641,24 @@ TEST(SynchronisationWithoutPort, IsRefusedWithoutSendingAnything)
     CAppServer::release();
 }
 
-} // namespace
+// The system gives the change worker no thread: its sweeps run on the GUI thread, and a crossed
+// edit is still asked about once both ends rest.
+class SynchronisationWithoutAWorkerThread : public Synchronisation
+{
+protected:
+    TMemAPI* makeApi() override { return new ThreadlessApi(nullptr); }
+};
 
+TEST_F(SynchronisationWithoutAWorkerThread, ACrossedEditIsAskedAboutAndBothEndsAgree)
+{
+    ASSERT_EQ(static_cast<ThreadlessApi&>(*api).startsRefused, 1);
+    settle();
+    const int requests = console().parameterRequestCount();
+    crossFader(3, 500, 700);
+    settle();
+    EXPECT_GT(console().parameterRequestCount(), requests);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), console().value(kInputFader, 0, 3));
+    expectBothEndsEqual();
+}
+
+} // namespace
