@@ -254,9 +254,6 @@ public:
 
 protected:
     bool collectRecords(std::vector<std::vector<uint8_t>>& images, std::vector<TContainerRecord>& records) override;
-    // What a console file of the session would hold, item by item: the session changes where
-    // these do.
-    std::vector<std::vector<uint8_t>> sessionImages();
     bool checkRecords(const std::vector<TContainerRecord>& records) override;
     int16_t putRecords(const std::vector<TContainerRecord>& records, int& parts) override;
     void clearLibrarySlotsNotIn(const std::vector<TContainerRecord>& records) override;
@@ -454,6 +451,11 @@ private:
     void storeBulkItem(TBulkDescriptor& type, int wireItem, int item, const uint8_t* data, uint32_t length);
     // The library operation of a received library function; its status.
     ModelStatus runLibraryFunction(const NS_Sysex::LibraryFunction& function, bool& handled);
+    // What of the session a console library function can change beside the cells, whose changes
+    // a recording tells: the scene bookkeeping kept beside the memories and the library slot the
+    // function names. None where that is not cheap to take (a move, a patch link, an automix
+    // take's recall): such a function marks the session whenever it ran. Under the API mutex.
+    std::optional<std::vector<std::vector<uint8_t>>> libraryFunctionFootprint(const NS_Sysex::LibraryFunction& function);
 
     CStoreServices m_storeServices;
     TApiServices m_defaultServices;

@@ -595,14 +595,6 @@ bool TMemAPI::collectRecords(std::vector<std::vector<uint8_t>>& images, std::vec
     return true;
 }
 
-std::vector<std::vector<uint8_t>> TMemAPI::sessionImages()
-{
-    std::vector<std::vector<uint8_t>> images;
-    std::vector<TContainerRecord> records;
-    collectRecords(images, records);
-    return images;
-}
-
 TBulkDescriptor* TMemAPI::recordTarget(const TContainerRecord& record, int& item)
 {
     TBulkDescriptorMap& types = bulkDescriptors(false);

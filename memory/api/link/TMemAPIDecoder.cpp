@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -45,16 +46,49 @@ bool isChannelSelection(int element, int param)
 // message's walk over the records left.
 thread_local bool t_walkGoesOnAfter = false;
 
-// The cells an item image carried, whether it changed them or not.
+// The cells an item image carried, whether it changed them or not (unless they are not kept),
+// and the value each cell a store changed held before its first change.
 struct CarriedCells final : ICellAccessRecorder
 {
-    void cellRead(uint32_t, uint32_t, uint32_t, int32_t) override {}
-    void cellChanged(uint32_t, uint32_t, uint32_t) override {}
+    using Key = std::tuple<uint32_t, uint32_t, uint32_t>;
+    explicit CarriedCells(bool keepCarried = true) : keepCarried(keepCarried) {}
+    // A store reads the cell's old value just before it changes it.
+    void cellRead(uint32_t element, uint32_t param, uint32_t channel, int32_t value) override
+    {
+        lastRead = {Key{element, param, channel}, value};
+    }
+    void cellChanged(uint32_t element, uint32_t param, uint32_t channel) override
+    {
+        const Key key{element, param, channel};
+        if (lastRead && lastRead->first == key)
+            firstValues.emplace(key, lastRead->second);
+        else
+            changedUnread = true;
+    }
     void cellCarried(uint32_t element, uint32_t param, uint32_t channel) override
     {
-        cells.emplace(int(element), int(param), int(channel));
+        if (keepCarried)
+            cells.emplace(int(element), int(param), int(channel));
     }
+    // Whether a cell outside one element holds another value than before the recording: one a
+    // rule set and then put back is no change. (The scene's edit mark is set by an upkeep store
+    // that goes unrecorded: its element is left to whoever compares it whole.)
+    bool changedAny(const CMixerMemory& memory, uint32_t exceptElement) const
+    {
+        return changedUnread
+            || std::any_of(firstValues.begin(), firstValues.end(), [&](const auto& entry) {
+                   const auto& [element, param, channel] = entry.first;
+                   if (element == exceptElement)
+                       return false;
+                   const CElement* cells = memory.element(element);
+                   return !cells || cells->getValue(channel, param) != entry.second;
+               });
+    }
+    const bool keepCarried;
     std::set<std::tuple<int, int, int>> cells;
+    std::optional<std::pair<Key, int32_t>> lastRead;
+    std::map<Key, int32_t> firstValues;
+    bool changedUnread = false;
 };
 
 } // namespace
@@ -222,23 +256,51 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::LibraryFunction& function)
     const auto before = watchedValues();
     // Only a function that changes what the session holds marks it: a recall of the scene
     // already loaded, or a title set to the text it had, leaves nothing to save.
-    const auto held = sessionImages();
-    CarriedCells written;
+    const auto held = libraryFunctionFootprint(function);
+    // Nothing watched, nothing to learn of the cells carried: a scene's image is thousands.
+    CarriedCells written(!before.empty());
+    ModelStatus status = kStatusOk;
     {
-        // Nothing watched, nothing to learn: a scene's image is thousands of cells.
-        const std::optional<CellAccessRecording> recording =
-            before.empty() ? std::nullopt : std::optional<CellAccessRecording>(std::in_place, *m_memory, written);
-        runLibraryFunction(function, handled);
+        const CellAccessRecording recording(*m_memory, written);
+        status = runLibraryFunction(function, handled);
     }
     if (!handled)
         return;
-    if (sessionImages() != held)
+    if (held ? written.changedAny(*m_memory, kBackupMemoryScene) || libraryFunctionFootprint(function) != held : status == kStatusOk)
         setModified(true);
     // The console ran it: one the editor could not repeat (an entry protected here by a function
     // of its own on its way) is a console change all the same.
     noteConsoleLibraryFunction(function, before, written.cells);
     // The cells a library operation changed carry their marks: the worker notifies them.
     wakeDispatcher();
+}
+
+std::optional<std::vector<std::vector<uint8_t>>>
+TMemAPI::libraryFunctionFootprint(const NS_Sysex::LibraryFunction& function)
+{
+    std::vector<uint8_t> bookkeeping;
+    for (const uint32_t param : {BackupMemoryParam::kNow, BackupMemoryParam::kLast, BackupMemoryParam::kEditFlag})
+        bookkeeping.push_back(uint8_t(getValue(kBackupMemoryScene, int(param), 0)));
+    std::vector<std::vector<uint8_t>> footprint{std::move(bookkeeping)};
+    switch (function.code) {
+    case NS_Sysex::kFunctionRecall:
+        // An automix take is no cell: its image would cost a compression of megabytes.
+        if (function.library == kLibraryAutomix)
+            return std::nullopt;
+        return footprint;
+    case NS_Sysex::kFunctionStore:
+    case NS_Sysex::kFunctionTitle:
+    case NS_Sysex::kFunctionClear:
+    case NS_Sysex::kFunctionProtect: {
+        TBulkDescriptorMap& types = bulkDescriptors(false);
+        const auto type = types.find(NS_Sysex::bulkTypeOfLibrary(function.library));
+        if (type == types.end())
+            return std::nullopt;
+        footprint.push_back(type->second.heldImage(NS_Sysex::libraryItemFromWire(function.library, function.wireItem)));
+        return footprint;
+    }
+    default: return std::nullopt;
+    }
 }
 
 ModelStatus TMemAPI::runLibraryFunction(const NS_Sysex::LibraryFunction& function, bool& handled)

@@ -394,6 +394,10 @@ TEST_F(Synchronisation, OnlyAConsoleLibraryFunctionThatChangesWhatTheEditorHolds
         {"the same title again", title, false, false},
         {"a recall that moves a fader back", recall, true, true},
         {"that recall again", recall, false, false},
+        {"the mix stored into another slot", consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, kScene + 1, 0, 0),
+         false, true},
+        // The scene loaded, which the session keeps beside the memories, is another.
+        {"a recall of the first slot, which holds the same mix", recall, false, true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
