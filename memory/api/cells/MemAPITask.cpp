@@ -85,10 +85,33 @@ void MemAPITask::sweepCallback(QObject* api, int)
     if (!memoryApi)
         return;
     // The worker a wake was posted for may have been stopped meanwhile; the API's present one
-    // is asked, under its mutex, and swept for only while nothing stops it.
-    MemAPITask* task = memoryApi->changeDispatcher();
-    if (task && task->m_threadless && !task->isStopping())
-        task->sweepInPlace();
+    // is asked, under its mutex, and swept for only while nothing stops it. A stop that comes
+    // from another thread during the sweep leaves the worker to be deleted here, at its end.
+    MemAPITask* task = nullptr;
+    {
+        std::lock_guard lock(memoryApi->m_mutex);
+        task = memoryApi->m_task;
+        if (!task || !task->m_threadless || task->isStopping())
+            return;
+        ++task->m_sweepsInPlace;
+    }
+    task->sweepInPlace();
+    bool abandoned = false;
+    {
+        std::lock_guard lock(memoryApi->m_mutex);
+        abandoned = --task->m_sweepsInPlace == 0 && task->m_abandoned;
+    }
+    if (abandoned)
+        delete task;
+}
+
+bool MemAPITask::abandonWhileSweeping()
+{
+    if (!m_threadless || m_sweepsInPlace == 0)
+        return false;
+    m_abandoned = true;
+    requestStop();
+    return true;
 }
 
 void MemAPITask::sweepInPlace()

@@ -42,6 +42,9 @@ public:
     // A wake that arrives while the worker sweeps gives exactly one further double sweep.
     void wake();
     void requestStop();
+    // A worker without a thread whose sweep runs on the GUI thread is stopped and left to that
+    // sweep to delete: true then, and the caller must not delete it. Under the API mutex.
+    bool abandonWhileSweeping();
     // Waits for the thread's end after requestStop.
     void join() { m_thread.join(); }
     bool isStopping() const { return m_stop.load(std::memory_order_acquire); }
@@ -64,6 +67,10 @@ private:
     std::atomic<bool> m_sleeping{false};
     // Set once, before the API holds the worker: the system gave it no thread.
     bool m_threadless = false;
+    // A threadless worker's sweeps running on the GUI thread, and a stop that came meanwhile;
+    // under the API mutex.
+    int m_sweepsInPlace = 0;
+    bool m_abandoned = false;
     std::mutex m_waitMutex;
     std::condition_variable m_wakeCondition;
     // Last: joined first of the members, while the state its loop reads is still there.

@@ -217,6 +217,8 @@ void TMemAPIBasic::stopMemAPITask()
         std::lock_guard lock(m_mutex);
         task = m_task;
         m_task = nullptr;
+        if (task && task->abandonWhileSweeping())
+            return;
     }
     if (!task)
         return;

@@ -256,6 +256,53 @@ TEST(Worker, WithoutAThreadItsSweepsRunOnTheGuiThread)
     CAppServer::release();
 }
 
+// Without a worker thread, and the worker is stopped from another thread (as the host's
+// project load does) just as a sweep on the GUI thread begins.
+class StoppedWhileSweepingApi : public ThreadlessApi
+{
+public:
+    using ThreadlessApi::ThreadlessApi;
+
+    void sweepElements(const std::atomic<bool>* stop) override
+    {
+        if (stopOnSweep.exchange(false))
+            std::thread([this] { stopMemAPITask(); }).join();
+        ThreadlessApi::sweepElements(stop);
+    }
+
+    std::atomic<bool> stopOnSweep{false};
+};
+
+// The sweep ends on a worker still there (the address sanitizer watches), which it then deletes.
+TEST(Worker, WithoutAThreadAStopDuringItsSweepLeavesTheSweepAWorkerToEndOn)
+{
+    CAppServer::Instance();
+    {
+        CAnsweringDialogs dialogs;
+        StoppedWhileSweepingApi api(nullptr);
+        api.setDialogRunner(&dialogs);
+        api.setMidiPort(new RecordingPort);
+        api.setObserverRegistry(std::make_unique<CountingRegistry>());
+        QCoreApplication::processEvents();
+        ASSERT_NE(api.changeDispatcher(), nullptr);
+
+        api.stopOnSweep = true;
+        api.wakeDispatcher();
+        ASSERT_TRUE(waitFor([&] {
+            QCoreApplication::processEvents();
+            return !api.stopOnSweep;
+        }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(api.changeDispatcher(), nullptr);
+        // A later write starts a worker anew.
+        api.setValue(kInputFader, 0, 0, 200, TMemAPIBasic::allCellFlags(), 1);
+        QCoreApplication::processEvents();
+        EXPECT_NE(api.changeDispatcher(), nullptr);
+    }
+    QCoreApplication::processEvents();
+    CAppServer::release();
+}
+
 TEST(ChannelChangedSignal, TenRequestsFromAnotherThreadGiveOneSignal)
 {
     ApiFixture f;
