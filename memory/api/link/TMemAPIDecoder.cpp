@@ -292,11 +292,27 @@ TMemAPI::libraryFunctionFootprint(const NS_Sysex::LibraryFunction& function)
     case NS_Sysex::kFunctionTitle:
     case NS_Sysex::kFunctionClear:
     case NS_Sysex::kFunctionProtect: {
+        const int item = NS_Sysex::libraryItemFromWire(function.library, function.wireItem);
+        if (function.library == kLibraryAutomix) {
+            // A take's image runs to megabytes: what these functions change of it is told apart
+            // by its length, title and protection.
+            if (!m_automix)
+                return std::nullopt;
+            std::array<char, kTitleTextBytes> title{};
+            m_automix->title(item, title.data());
+            const uint32_t length = m_automix->hasData(item) ? m_automix->itemLength(item) : 0;
+            std::vector<uint8_t> take(title.begin(), title.end());
+            for (int shift = 0; shift < 32; shift += 8)
+                take.push_back(uint8_t(length >> shift));
+            take.push_back(m_automix->isProtected(item) ? 1 : 0);
+            footprint.push_back(std::move(take));
+            return footprint;
+        }
         TBulkDescriptorMap& types = bulkDescriptors(false);
         const auto type = types.find(NS_Sysex::bulkTypeOfLibrary(function.library));
         if (type == types.end())
             return std::nullopt;
-        footprint.push_back(type->second.heldImage(NS_Sysex::libraryItemFromWire(function.library, function.wireItem)));
+        footprint.push_back(type->second.heldImage(item));
         return footprint;
     }
     default: return std::nullopt;
