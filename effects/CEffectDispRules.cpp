@@ -107,6 +107,13 @@ void storeTime(EffectRecord& record, int high, std::int32_t time, std::uint16_t 
 int entry(const EffectRecord& record, int index) { return record.params[std::size_t(index)]; }
 void setEntry(EffectRecord& record, int index, int value) { record.params[std::size_t(index)] = std::uint16_t(value); }
 
+// An entry of a single-cell parameter limited to the parameter's range.
+int entryInRange(const EffectRecord& record, int type, int index)
+{
+    const EffectParamDesc* d = paramDesc(algorithmDescriptor(type, index));
+    return d ? std::clamp(entry(record, index), 0, d->max) : entry(record, index);
+}
+
 // Two divergence entries and their link: while linked, both take the value set.
 void linkPair(EffectRecord& record, int param, int first, int link)
 {
@@ -258,19 +265,23 @@ int CEffectDisp::pelorumRules(int unit, int param, EffectRecord& record)
     // 9 the aspect, 12/13 the source and listener modes, 20-22 frame length and key frames,
     // 24/25 divergence front and rear, 26 their link.
     if (param >= 20 && param <= 22) {
-        int length = entry(record, 20);
-        int key1 = entry(record, 21);
-        int key2 = entry(record, 22);
-        const int previousKey2 = cell(kEffectAdditional, unit, EffectAdditionalParam::kEffectAddParam1);
-        // The key that was not just moved gives way.
+        // Values from the console can lie outside their ranges; they are brought into them
+        // first, so that no key or length takes an out-of-range value along.
+        int length = entryInRange(record, EffectType::kPelorum, 20);
+        int key1 = entryInRange(record, EffectType::kPelorum, 21);
+        int key2 = entryInRange(record, EffectType::kPelorum, 22);
+        // The value just written holds and the others give way: a key moved past the other
+        // takes it along, a key past the frame length lengthens it, a shorter length pulls the
+        // keys in. The parameter written tells which moved; the previous key 2 kept in
+        // kEffectAdditional can be older than a key 2 the console stored since.
         if (key2 < key1) {
-            if (key2 == previousKey2)
-                key2 = key1;
-            else
+            if (param == 22)
                 key1 = key2;
+            else
+                key2 = key1;
         }
         if (length < key2) {
-            if (key2 == previousKey2) {
+            if (param == 20) {
                 key1 = std::min(length, key1);
                 key2 = length;
             } else {

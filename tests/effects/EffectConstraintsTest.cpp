@@ -291,6 +291,78 @@ TEST_F(Constraints, KeyFramesStayWithinTheFrameLength)
     EXPECT_EQ(m.storedParam(0, 21), 30);
 }
 
+// The console stores key frames as it likes, out of their range or out of order, and the copy
+// of key 2 kept from an earlier write need not match what it stored since. Entries 20-22: frame
+// length, key 1, key 2; the range is 0-3599.
+TEST_F(Constraints, AWrittenKeyFrameHoldsWhateverTheConsoleStored)
+{
+    struct Case
+    {
+        const char* what;
+        int length, key1, key2, keptKey2; // stored by the console, and the kept copy of key 2
+        int param, value;                 // the write
+        int wantLength, wantKey1, wantKey2;
+    };
+    const Case cases[] = {
+        {"key 2 over a key 1 out of range, kept copy equal to the new key 2", 11878, 12101, 0, 3599, 22, 26998, 3599,
+         3599, 3599},
+        {"key 2 over a key 1 out of range, kept copy elsewhere", 11878, 12101, 0, 0, 22, 26998, 3599, 3599, 3599},
+        {"key 2 below key 1 takes key 1 along although the kept copy equals it", 100, 60, 50, 30, 22, 30, 100, 30,
+         30},
+        {"key 1 past key 2 takes key 2 along although the kept copy differs", 100, 10, 50, 20, 21, 60, 100, 60, 60},
+        {"a frame length with keys out of order pulls both keys in", 100, 90, 50, 50, 20, 40, 40, 40, 40},
+        {"a frame length with a key 1 out of range", 200, 12101, 0, 0, 20, 100, 100, 100, 100},
+        {"key 1 past a frame length out of range", 16000, 0, 0, 0, 21, 200, 3599, 200, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.loadType(3, 62);
+        m.storeParam(3, 20, c.length);
+        m.storeParam(3, 21, c.key1);
+        m.storeParam(3, 22, c.key2);
+        m.memory().element(kEffectAdditional)->storeRaw(3, EffectAdditionalParam::kEffectAddParam1, c.keptKey2, false);
+        EXPECT_EQ(set(3, 62, c.param, c.value), kEffectResultOk);
+        EXPECT_EQ(m.storedParam(3, 20), c.wantLength);
+        EXPECT_EQ(m.storedParam(3, 21), c.wantKey1);
+        EXPECT_EQ(m.storedParam(3, 22), c.wantKey2);
+        EXPECT_EQ(additional(3, EffectAdditionalParam::kEffectAddParam1), c.wantKey2);
+    }
+}
+
+// Whatever 14-bit values the console stored, a write that succeeds leaves its slot within its
+// range; twice over, so that what the first writes kept beside the unit is there the second time.
+TEST_F(Constraints, ASuccessfulWriteLeavesItsSlotInRangeAfterAnyConsoleValues)
+{
+    struct Case
+    {
+        const char* what;
+        int stored;
+    };
+    const Case cases[] = {{"every cell at the top of 14 bits", kParamMask},
+                          {"every cell one past the usual top", 3600},
+                          {"every cell zero", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int round = 0; round < 2; ++round)
+            for (int type = 0; type < kEffectTypeCount; ++type)
+                for (int slot = 0; slot < kEffectSlotCount; ++slot)
+                    for (std::int32_t value : {0, 1, 3599, 26998}) {
+                        m.loadType(2, type);
+                        for (int p = 0; p < kAlgorithmParamCount; ++p)
+                            m.storeParam(2, p, c.stored);
+                        if (!(disp.setValue(2, slot, value, kFlagsAll) & kEffectResultOk))
+                            continue;
+                        EffectParamInfo info;
+                        if (disp.getInfo(2, slot, info, EffectMask::kValue | EffectMask::kMax) != kEffectResultOk)
+                            continue;
+                        SCOPED_TRACE(testing::Message() << "round " << round << " type " << type << " slot " << slot
+                                                        << " value " << value);
+                        EXPECT_GE(info.value, 0);
+                        EXPECT_LE(info.value, info.max);
+                    }
+    }
+}
+
 TEST_F(Constraints, TheMovingSourcesTimesStayWithinTheirLimits)
 {
     m.loadType(0, 63);
