@@ -242,6 +242,10 @@ void CLibraryList::storeTitle(int row, const QString& text)
     if (!m_operator || !item(row))
         return;
     const QString title = text.leftJustified(CLibTitleEdit::kMaxTitleLength, QLatin1Char(' '), true);
+    // The title editor accepts its text whenever it loses the focus (a click on RECALL): a title
+    // left as it was is no change, and marks neither a file nor the console's library.
+    if (title == entryTitle(row).leftJustified(CLibTitleEdit::kMaxTitleLength, QLatin1Char(' '), true))
+        return;
     const LibResult result = m_operator->setTitle(LibEntry(entryOf(row)), title);
     if (result != kLibOk)
         showResult(result, false);

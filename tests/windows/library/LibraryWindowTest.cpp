@@ -433,6 +433,38 @@ TEST_F(LibraryWindowTest, ALibraryFileSavedAndOpenedAgainIsTheSame)
     EXPECT_FALSE(bytesOf(path("one.K9M")).isEmpty());
 }
 
+// A recall from a file changes the console's memory, not the file. The click that selects the
+// row, already selected since the file opened, opens its title editor; the click on RECALL
+// closes it with the title as it was. The file then goes without a question.
+TEST_F(LibraryWindowTest, ARecallFromAFileLeavesTheFileUnmarked)
+{
+    library->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(library->window()));
+    clickRow(file, 0);
+    boxes.setNextAnswer(QMessageBox::Yes);
+    clickKey("store_button", QStringLiteral("Yes"));
+    ASSERT_EQ(file->rowState(0), kRowHasData);
+    documents.fileAnswers.push_back({path("scenes.K9M"), {}});
+    ASSERT_EQ(file->saveFileAs(), S_OK);
+    EXPECT_FALSE(file->closeFile());
+    documents.fileAnswers.push_back({path("scenes.K9M"), {}});
+    file->openFile();
+    ASSERT_EQ(file->rowState(0), kRowHasData);
+    ASSERT_FALSE(file->isModified());
+    const QByteArray saved = bytesOf(path("scenes.K9M"));
+
+    clickRow(file, 0);
+    ASSERT_TRUE(file->titleEditor()->isVisible());
+    boxes.setNextAnswer(QMessageBox::Yes);
+    clickKey("recall_button", QStringLiteral("Yes"));
+    EXPECT_TRUE(shows([&] { return api->isModified(); })); // the console's memory took the scene
+    EXPECT_FALSE(file->titleEditor()->isVisible());
+    EXPECT_FALSE(file->isModified());
+    EXPECT_TRUE(library->parentWidget()->close());
+    EXPECT_EQ(documents.count(QStringLiteral("save changes")), 0) << documents.lastText("save changes").toStdString();
+    EXPECT_EQ(bytesOf(path("scenes.K9M")), saved);
+}
+
 TEST_F(LibraryWindowTest, AFailedSaveKeepsTheFileModified)
 {
     fill(file, 0, 0, "F");
