@@ -520,11 +520,14 @@ long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar
     QCoreApplication::processEvents();
     if (dialog)
         dialog->close();
+    // A cancel before the first step moved nothing.
+    const bool moved = progress->lastTotal() > 0 || !progress->lastLabel().isEmpty();
+    // The editor's own question before it began (edits made offline that a receive would
+    // replace), answered No: the user chose that nothing starts, and is told nothing more.
+    const bool declined = !cancelled && CHostProgress::isCancel(result) && !moved;
     cancelled = cancelled || CHostProgress::isCancel(result);
     const QString outcome = progress->outcomeText(cancelled ? HRESULT(kTransferCancelled) : result, toConsole);
     tellOutcome(progress->resultText(result), progress->outcomeLine(result, toConsole));
-    // A cancel before the first step (the user declined the editor's question) moved nothing.
-    const bool moved = progress->lastTotal() > 0 || !progress->lastLabel().isEmpty();
     progress->Release();
     // The host asks before closing only about what the user could lose. A transmit changes
     // nothing in the session but what the console changes at its surface meanwhile, which the
@@ -541,7 +544,7 @@ long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar
         // Part of the memory went over: the user must know the two ends differ now, and how to
         // bring them together. Not when the window closes: the program ends.
         QMessageBox::warning(this, title, apartText(toConsole, inMenuBar));
-    } else if (reportSuccess) {
+    } else if (reportSuccess && !declined) {
         QMessageBox::information(this, title, outcome);
     }
     return result;

@@ -135,7 +135,7 @@ protected:
     }
 
     // Gives the command: it asked exactly the question expected, and ended as expected, with no
-    // box but the host's word that it went through or was called off.
+    // box but the host's word that it went through.
     void give(const Transfer& transfer)
     {
         SCOPED_TRACE(transfer.what);
@@ -158,8 +158,9 @@ protected:
             boxes.isEmpty() || !boxes.front().endsWith(QLatin1String("Go on?")) ? QString() : boxes.takeFirst();
         EXPECT_EQ(asked.toStdString(), transfer.question ? transfer.question : "")
             << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        // A question declined ends quietly: nothing started, so there is nothing to tell.
         const QStringList told = transfer.outcome == Outcome::kNothing
-            ? QStringList{QStringLiteral("The synchronisation was cancelled.")}
+            ? QStringList{}
             : QStringList{QStringLiteral("The editor now holds the console's memory."),
                           QStringLiteral("The console now holds the editor's memory.")};
         for (const QString& box : boxes)
