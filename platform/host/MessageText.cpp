@@ -1,5 +1,6 @@
 #include "platform/host/MessageText.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -95,6 +96,9 @@ QMessageBox::StandardButton showWrappedMessage(QWidget* parent, QMessageBox::Ico
 {
     QMessageBox box(icon, caption, QString(), buttons, parent);
     setWrappedMessage(box, text);
+    // The toolkit's Yes and No answer to Alt and their first letter, its Discard to nothing.
+    if (QAbstractButton* discard = box.button(QMessageBox::Discard); discard && !discard->text().contains(QLatin1Char('&')))
+        discard->setText(QLatin1Char('&') + discard->text());
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());

@@ -38,7 +38,8 @@ QString unwrappedPart(const QString& text, qsizetype from, qsizetype length);
 // is selected.
 void setWrappedMessage(QMessageBox& box, const QString& text);
 
-// A box of that kind, shown modal to parent with the text wrapped; the button chosen.
+// A box of that kind, shown modal to parent with the text wrapped; the button chosen. A Discard
+// button answers to Alt+D, as Yes and No answer to Alt+Y and Alt+N.
 QMessageBox::StandardButton showWrappedMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                                const QString& text,
                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,

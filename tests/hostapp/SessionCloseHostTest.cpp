@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -237,6 +238,39 @@ TEST_F(SessionCloseHost, DiscardClosesTheWindowAndAnUntouchedNewSessionIsNoChang
     ShownBoxAnswers answers(QStringLiteral("Discard"));
     EXPECT_TRUE(window.close());
     EXPECT_EQ(answers.asked.size(), 1);
+    EXPECT_FALSE(window.isVisible());
+    host.deactivatePage();
+}
+
+// The close question's Discard answers to Alt+D typed at the box, as Yes and No answer to theirs.
+TEST_F(SessionCloseHost, DiscardAnswersToItsAltKey)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    CHostWindow window(host);
+    ASSERT_NE(showHeardPage(host, window), nullptr);
+    ASSERT_EQ(host.emulator().setValueAtConsole(kInputFader, 0, 5, 300), kStatusOk);
+    ASSERT_TRUE(processUntil([&] { return host.isEditorModified(); }));
+
+    QString asked;
+    QTimer keys;
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !asked.isEmpty())
+            return;
+        asked = box->text();
+        box->activateWindow();
+        if (QTest::qWaitForWindowActive(box))
+            QTest::keyClick(box->windowHandle(), Qt::Key_D, Qt::AltModifier);
+        // The button clicks itself a moment after its key; a key it does not take leaves the
+        // box open, and Cancel then ends the test's close.
+        if (!QTest::qWaitFor([&] { return !box || !box->isVisible(); }, 2000) && box)
+            box->button(QMessageBox::Cancel)->click();
+    });
+    keys.start(5);
+    EXPECT_TRUE(window.close());
+    keys.stop();
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("The editor's session has changed"))) << asked.toStdString();
     EXPECT_FALSE(window.isVisible());
     host.deactivatePage();
 }
