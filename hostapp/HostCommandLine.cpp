@@ -77,10 +77,13 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
         {help, headless, module, registry, noAlsa, open, sync, syncOption, save, screenshot, meters, transport});
 
     QTextStream err(stderr);
-    if (!parser.parse(arguments)) {
-        err << parser.errorText() << "\n";
+    // One line on standard error, a sentence as the run's failed opens and saves write theirs.
+    const auto refuse = [&err](const QString& text) {
+        err << text << (text.endsWith(QLatin1Char('.')) ? "" : ".") << "\n";
         return 2;
-    }
+    };
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
     if (parser.isSet(help)) {
         // Read before the application exists (no display), the parser knows no program name.
         QTextStream(stdout) << parser.helpText().replace(QLatin1String("<executable_name>"),
@@ -93,34 +96,29 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
         QStringList values = parser.values(*option);
         values.removeDuplicates();
         if (values.size() > 1) {
-            err << "--" << option->names().constFirst() << " is given more than once, as " << values.join(QLatin1String(" and as "))
-                << ": give it once\n";
-            return 2;
+            return refuse(QStringLiteral("--%1 is given more than once, as %2: give it once")
+                              .arg(option->names().constFirst(), values.join(QLatin1String(" and as "))));
         }
     }
     // An option that names a file, given an empty one, would do nothing of what it asks.
     for (const QCommandLineOption* option : {&open, &save, &screenshot}) {
         if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
-            err << "--" << option->names().constFirst() << " needs a file name: it was given an empty one\n";
-            return 2;
+            return refuse(
+                QStringLiteral("--%1 needs a file name: it was given an empty one").arg(option->names().constFirst()));
         }
     }
-    if (parser.isSet(headless) && parser.isSet(screenshot)) {
-        err << "--screenshot takes a picture of the window, and --headless runs without one: give one of them\n";
-        return 2;
-    }
+    if (parser.isSet(headless) && parser.isSet(screenshot))
+        return refuse(QStringLiteral(
+            "--screenshot takes a picture of the window, and --headless runs without one: give one of them"));
     if (parser.isSet(screenshot)) {
-        if (const QString problem = pictureFolderProblem(parser.value(screenshot)); !problem.isEmpty()) {
-            err << "--screenshot: " << problem << "\n";
-            return 2;
-        }
+        if (const QString problem = pictureFolderProblem(parser.value(screenshot)); !problem.isEmpty())
+            return refuse(QStringLiteral("--screenshot: ") + problem);
         // The picture's format follows the name's ending, known only once the window is up.
         const QByteArray format = QFileInfo(parser.value(screenshot)).suffix().toLower().toLatin1();
-        if (!QImageWriter::supportedImageFormats().contains(format)) {
-            err << "--screenshot: " << parser.value(screenshot)
-                << " ends in no picture format this program writes: name it, for example, picture.png\n";
-            return 2;
-        }
+        if (!QImageWriter::supportedImageFormats().contains(format))
+            return refuse(QStringLiteral("--screenshot: %1 ends in no picture format this program writes: name it, "
+                                         "for example, picture.png")
+                              .arg(parser.value(screenshot)));
     }
     out.headless = parser.isSet(headless);
     out.alsaPorts = !parser.isSet(noAlsa);
@@ -130,21 +128,15 @@ std::optional<int> HostCommandLine::parse(const QStringList& arguments, HostComm
     out.savePath = CStandInHost::withProjectSuffix(parser.value(save));
     out.screenshotPath = parser.value(screenshot);
     out.sync = parser.value(sync);
-    if (!out.sync.isEmpty() && out.sync != QLatin1String("receive") && out.sync != QLatin1String("transmit")) {
-        err << "--sync takes receive or transmit\n";
-        return 2;
-    }
+    if (!out.sync.isEmpty() && out.sync != QLatin1String("receive") && out.sync != QLatin1String("transmit"))
+        return refuse(QStringLiteral("--sync takes receive or transmit"));
     const QString option = parser.value(syncOption);
-    if (option != QLatin1String("all") && option != QLatin1String("current")) {
-        err << "--sync-option takes all or current\n";
-        return 2;
-    }
+    if (option != QLatin1String("all") && option != QLatin1String("current"))
+        return refuse(QStringLiteral("--sync-option takes all or current"));
     out.syncOption = option == QLatin1String("current") ? SyncOption::kCurrent : SyncOption::kAll;
     const QString signal = parser.value(meters);
-    if (signal != QLatin1String("moving") && signal != QLatin1String("still")) {
-        err << "--meters takes moving or still\n";
-        return 2;
-    }
+    if (signal != QLatin1String("moving") && signal != QLatin1String("still"))
+        return refuse(QStringLiteral("--meters takes moving or still"));
     out.movingMeters = signal == QLatin1String("moving");
     out.runTransport = parser.isSet(transport);
     if (!out.registryFile.isEmpty())

@@ -245,8 +245,8 @@ TEST_F(StandInHost, AnOptionGivenTwiceWithAnotherValueIsRefused)
     EXPECT_EQ(run.exitCode(), 2);
     // The toolkit may say a word of its own first.
     const QString err = QString::fromLocal8Bit(run.readAllStandardError());
-    EXPECT_TRUE(err.endsWith(QStringLiteral("\n--sync is given more than once, as receive and as transmit: give it once\n"))
-                || err == QStringLiteral("--sync is given more than once, as receive and as transmit: give it once\n"))
+    EXPECT_TRUE(err.endsWith(QStringLiteral("\n--sync is given more than once, as receive and as transmit: give it once.\n"))
+                || err == QStringLiteral("--sync is given more than once, as receive and as transmit: give it once.\n"))
         << err.toStdString();
     EXPECT_TRUE(run.readAllStandardOutput().isEmpty()) << "nothing was run";
 }
@@ -583,6 +583,17 @@ TEST_F(StandInHost, ARunThatCannotDoWhatItIsAskedSaysWhyAndFails)
          {QStringLiteral("--screenshot"), path("locked/p.png")},
          "cannot be written to",
          lockedIsLocked},
+        {"an option the program does not know", {QStringLiteral("--headless"), QStringLiteral("--colour")}, "colour"},
+        {"a direction that is none",
+         {QStringLiteral("--headless"), QStringLiteral("--sync"), QStringLiteral("sideways")},
+         "--sync takes receive or transmit"},
+        {"a meter signal that is none",
+         {QStringLiteral("--headless"), QStringLiteral("--meters"), QStringLiteral("loud")},
+         "--meters takes moving or still"},
+        {"the same option twice",
+         {QStringLiteral("--headless"), QStringLiteral("--sync-option"), QStringLiteral("all"),
+          QStringLiteral("--sync-option"), QStringLiteral("current")},
+         "give it once"},
     };
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -597,6 +608,8 @@ TEST_F(StandInHost, ARunThatCannotDoWhatItIsAskedSaysWhyAndFails)
         const QString err = QString::fromLocal8Bit(run.readAllStandardError());
         EXPECT_EQ(run.exitCode(), 2) << err.toStdString();
         EXPECT_TRUE(err.contains(QLatin1String(c.says))) << err.toStdString();
+        // A sentence, as the run's failed opens and saves say theirs.
+        EXPECT_TRUE(err.endsWith(QStringLiteral(".\n"))) << err.toStdString();
         EXPECT_FALSE(QString::fromLocal8Bit(run.readAllStandardOutput()).contains(QStringLiteral("connected")))
             << "it started nothing";
     }
