@@ -58,6 +58,14 @@ protected:
         quit = menuItem(window->menuBar(), QStringLiteral("&Project"), QStringLiteral("&Quit"));
         ASSERT_NE(quit, nullptr);
     }
+    // The page shown in the host's window, and a fader moved at the console that changes the
+    // editor's session.
+    static void showPageChangedByTheConsole(CStandInHost& host, CHostWindow& window)
+    {
+        ASSERT_NE(showHeardPage(host, window), nullptr);
+        ASSERT_EQ(host.emulator().setValueAtConsole(kInputFader, 0, 5, 300), kStatusOk);
+        ASSERT_TRUE(processUntil([&] { return host.isEditorModified(); }));
+    }
     // The Scene Library window, opened from the Windows menu of the host window.
     static QWidget* openSceneLibrary(QMainWindow& window, QMdiArea* area)
     {
@@ -207,9 +215,9 @@ TEST_F(SessionCloseHost, DiscardClosesTheWindowAndAnUntouchedNewSessionIsNoChang
     CStandInHost host(options());
     ASSERT_TRUE(host.start(nullptr));
     CHostWindow window(host);
-    ASSERT_NE(showHeardPage(host, window), nullptr);
-    ASSERT_EQ(host.emulator().setValueAtConsole(kInputFader, 0, 5, 300), kStatusOk);
-    ASSERT_TRUE(processUntil([&] { return host.isEditorModified(); }));
+    showPageChangedByTheConsole(host, window);
+    if (HasFatalFailure())
+        return;
 
     // File > New Session, declining to save: the editor asks the console for its running state
     // again, and its answers are no change of the new session.
@@ -248,9 +256,9 @@ TEST_F(SessionCloseHost, DiscardAnswersToItsAltKey)
     CStandInHost host(options());
     ASSERT_TRUE(host.start(nullptr));
     CHostWindow window(host);
-    ASSERT_NE(showHeardPage(host, window), nullptr);
-    ASSERT_EQ(host.emulator().setValueAtConsole(kInputFader, 0, 5, 300), kStatusOk);
-    ASSERT_TRUE(processUntil([&] { return host.isEditorModified(); }));
+    showPageChangedByTheConsole(host, window);
+    if (HasFatalFailure())
+        return;
 
     QString asked;
     QTimer keys;
