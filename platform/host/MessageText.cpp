@@ -90,15 +90,48 @@ void setWrappedMessage(QMessageBox& box, const QString& text)
         label->installEventFilter(copy);
 }
 
+QChar mnemonicOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i; // "&&" shows one ampersand
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+QString withFreeMnemonic(const QString& text, const QString& taken)
+{
+    if (!mnemonicOf(text).isNull())
+        return text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isLetterOrNumber() && !taken.contains(c.toLower()))
+            return text.left(i) + QLatin1Char('&') + text.mid(i);
+    }
+    return text;
+}
+
 QMessageBox::StandardButton showWrappedMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                                const QString& text, QMessageBox::StandardButtons buttons,
                                                QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, caption, QString(), buttons, parent);
     setWrappedMessage(box, text);
-    // The toolkit's Yes and No answer to Alt and their first letter, its Discard to nothing.
-    if (QAbstractButton* discard = box.button(QMessageBox::Discard); discard && !discard->text().contains(QLatin1Char('&')))
-        discard->setText(QLatin1Char('&') + discard->text());
+    // The theme gives Discard no Alt key, and may give its first letter to another button
+    // ("Close without Saving" beside "&Cancel"): a key two buttons share only moves the focus.
+    if (QAbstractButton* discard = box.button(QMessageBox::Discard)) {
+        QString taken;
+        for (QAbstractButton* other : box.buttons()) {
+            if (other != discard && !mnemonicOf(other->text()).isNull())
+                taken += mnemonicOf(other->text());
+        }
+        discard->setText(withFreeMnemonic(discard->text(), taken));
+    }
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());

@@ -38,8 +38,15 @@ QString unwrappedPart(const QString& text, qsizetype from, qsizetype length);
 // is selected.
 void setWrappedMessage(QMessageBox& box, const QString& text);
 
+// The button text with an Alt key of its own: as it is where it has one, else with the first
+// letter or digit that none of the taken keys (lower case) is marked; as it is where all are.
+QString withFreeMnemonic(const QString& text, const QString& taken);
+// The letter or digit a button text marks with "&", lower case; none where it marks none.
+QChar mnemonicOf(const QString& text);
+
 // A box of that kind, shown modal to parent with the text wrapped; the button chosen. A Discard
-// button answers to Alt+D, as Yes and No answer to Alt+Y and Alt+N.
+// button answers to an Alt key that no other button of the box takes (Alt+D, where the theme's
+// texts leave it free).
 QMessageBox::StandardButton showWrappedMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                                const QString& text,
                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
