@@ -137,6 +137,10 @@ QSize MainMixerLayerWindow::sizeHint() const
 void MainMixerLayerWindow::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
+    // Made shorter than its strips, the window shows their lower part, the faders and the SEL, SOLO
+    // and ON keys the user reaches for most, and lets the knobs above them scroll out of sight.
+    if (event->size().height() != event->oldSize().height())
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     // Cut below, the window keeps every strip in sight beside its scroll bar; whole, it has no
     // room to spare beside them, where a wider window would show a blank band.
     const ChannelGroup* group = channelGroup();

@@ -1,5 +1,7 @@
 #include "shell/WorkspaceTiling.h"
 
+#include "shell/MainMixerLayerWindow.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontMetrics>
@@ -33,6 +35,7 @@ struct Box
     QSize least;
     QSize liked;
     int scrollBar;
+    bool controlsBelow;
 };
 
 // The width the window would like at that height: with its scroll bar where it is cut below.
@@ -47,8 +50,8 @@ std::vector<Box> boxesOf(const std::vector<TileWindow>& windows)
     boxes.reserve(windows.size());
     for (const TileWindow& w : windows) {
         const QSize least = w.minimum.boundedTo(w.maximum);
-        boxes.push_back(
-            {least, w.preferred.expandedTo(least).boundedTo(w.maximum.expandedTo(least)), std::max(0, w.scrollBar)});
+        boxes.push_back({least, w.preferred.expandedTo(least).boundedTo(w.maximum.expandedTo(least)),
+                         std::max(0, w.scrollBar), w.controlsBelow});
     }
     return boxes;
 }
@@ -172,9 +175,10 @@ int largestFitting(int low, int high, const std::function<bool(int)>& fitsAt)
 // its whole size, and the rest goes to those that show more with more room), is given as much
 // more as lets every window in still, up to the size it would like: across first, even where it
 // then starts again from its least height (a layer shows all its strips rather than tall ones
-// cut at the side), then down.
+// cut at the side), then down. A window named first is given its room before all the others.
 void giveWhatIsLeft(const std::vector<Box>& boxes, std::vector<QSize>& sizes,
-                    const std::function<bool(const std::vector<QSize>&)>& fits)
+                    const std::function<bool(const std::vector<QSize>&)>& fits,
+                    std::optional<size_t> first = std::nullopt)
 {
     std::vector<size_t> order(boxes.size());
     for (size_t i = 0; i < order.size(); ++i)
@@ -184,6 +188,10 @@ void giveWhatIsLeft(const std::vector<Box>& boxes, std::vector<QSize>& sizes,
             - int64_t(sizes[i].width()) * sizes[i].height();
     };
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return shortOf(a) < shortOf(b); });
+    if (first) {
+        const auto at = std::find(order.begin(), order.end(), *first);
+        std::rotate(order.begin(), at, at + 1);
+    }
     for (const size_t i : order) {
         const auto fitsAs = [&](const QSize& size) {
             std::vector<QSize> tried = sizes;
@@ -213,6 +221,10 @@ constexpr std::pair<int, int> kWidthForEmpty{7, 100};
 // in are counted once, at as few as there can be, rather than weighed at every count: the work
 // grows with the square of the windows and more.
 constexpr size_t kWeighedWindows = 40;
+
+// Up to this many windows side by side, every order of them is tried for packing: a few large
+// windows fit together in only a few of them, which the orders by size miss.
+constexpr size_t kPermutedWindows = 6;
 
 // The windows side by side, none over another, each as large as the others leave room for up to
 // the size it would like: packed largest first at the largest sizes between their least sizes
@@ -244,7 +256,18 @@ std::optional<std::vector<QRect>> sideBySide(const QSize& visible, const std::ve
         std::vector<size_t> tallest = orders[0];
         std::stable_sort(tallest.begin(), tallest.end(),
                          [&sizes](size_t a, size_t b) { return sizes[a].height() > sizes[b].height(); });
-        return packSkyline(visible, sizes, tallest, placed);
+        if (packSkyline(visible, sizes, tallest, placed))
+            return true;
+        if (boxes.size() > kPermutedWindows)
+            return false;
+        std::vector<size_t> order(boxes.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        do {
+            if (packSkyline(visible, sizes, order, placed))
+                return true;
+        } while (std::next_permutation(order.begin(), order.end()));
+        return false;
     };
     const auto sizesAt = [&](double across, double down) {
         std::vector<QSize> sizes;
@@ -278,12 +301,14 @@ std::optional<std::vector<QRect>> sideBySide(const QSize& visible, const std::ve
     // (the layer's strips, the Library's lists: a strip cut at the side is out of reach, where a
     // window cut below still shows the top of each), a few pixels not counted, unless it leaves
     // more than kWidthForEmpty of the workspace empty beyond the layout that covers the most;
-    // between those alike, the one that covers the most.
+    // between those alike, the one that cuts least off the windows with their controls below,
+    // then the one that covers the most.
     struct Candidate
     {
         std::vector<QRect> rects;
         int64_t widthShort;
         int64_t covered;
+        int64_t belowShort = 0;
     };
     std::vector<Candidate> candidates;
     const auto weigh = [&](std::vector<QRect> rects) {
@@ -294,6 +319,8 @@ std::optional<std::vector<QRect>> sideBySide(const QSize& visible, const std::ve
             const int lacking = likedWidth(boxes[i], c.rects[i].height()) - c.rects[i].width();
             if (lacking > boxes[i].liked.width() / 50)
                 c.widthShort += lacking;
+            if (boxes[i].controlsBelow)
+                c.belowShort += boxes[i].liked.height() - c.rects[i].height();
         }
         candidates.push_back(std::move(c));
     };
@@ -317,6 +344,19 @@ std::optional<std::vector<QRect>> sideBySide(const QSize& visible, const std::ve
         if (packSizes(sizes, placed))
             weigh(placed);
     }
+    // The shares above are alike for every window, which cuts a window with its controls below as
+    // far as the others; such a window is also given its room first, from the least sizes up.
+    if (boxes.size() <= kPermutedWindows) {
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            if (!boxes[i].controlsBelow)
+                continue;
+            std::vector<QSize> sizes = sizesAt(0.0, 0.0);
+            giveWhatIsLeft(
+                boxes, sizes, [&](const std::vector<QSize>& tried) { return packSizes(tried, placed); }, i);
+            if (packSizes(sizes, placed))
+                weigh(placed);
+        }
+    }
     if (candidates.empty())
         return std::vector<QRect>{};
     int64_t mostCovered = 0;
@@ -327,7 +367,9 @@ std::optional<std::vector<QRect>> sideBySide(const QSize& visible, const std::ve
     for (const Candidate& c : candidates) {
         if (c.covered + given < mostCovered)
             continue;
-        if (!best || std::pair(c.widthShort, -c.covered) < std::pair(best->widthShort, -best->covered))
+        if (!best
+            || std::tuple(c.widthShort, c.belowShort, -c.covered)
+                < std::tuple(best->widthShort, best->belowShort, -best->covered))
             best = &c;
     }
     return best->rects;
@@ -719,6 +761,7 @@ void tileWorkspace(QMdiArea& area)
     for (QMdiSubWindow* frame : frames) {
         const QSize least = leastOf(frame);
         windows.push_back({least, frame->maximumSize(), frame->sizeHint().expandedTo(least).boundedTo(frame->maximumSize())});
+        windows.back().controlsBelow = qobject_cast<MainMixerLayerWindow*>(frame->widget()) != nullptr;
         if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(frame->widget());
             scrolled && scrolled->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
             windows.back().scrollBar = scrolled->verticalScrollBar()->sizeHint().width();

@@ -6,11 +6,12 @@
 // Here no window grows past the size it would like. Where the windows fit side by side in the
 // visible workspace, somewhere between their least sizes and the sizes they would like, none lies
 // over another: packed largest first, each as high and as far left as the others leave room for,
-// then grown into the room left beside and below it. Where they do not fit, they overlap in rows
-// spread down the whole workspace, each later row over the ones before it and starting below
-// their title bars, so that every window shows its whole title bar with the title in it (the
-// user tells the windows apart and takes hold of each by it) and the windows reach down as far as
-// they would like, leaving no band of the workspace empty while they overlap.
+// then grown into the room left beside and below it; a window whose most used controls lie along
+// its bottom (a layer's faders) is given its height before the others grow. Where they do not fit,
+// they overlap in rows spread down the whole workspace, each later row over the ones before it
+// and starting below their title bars, so that every window shows its whole title bar with the
+// title in it (the user tells the windows apart and takes hold of each by it) and the windows
+// reach down as far as they would like, leaving no band of the workspace empty while they overlap.
 //
 // GUI thread.
 
@@ -31,6 +32,9 @@ struct TileWindow
     // What a window that scrolls needs across beside that, for the scroll bar down its side,
     // when it is given less than the height it would like.
     int scrollBar = 0;
+    // A window whose controls the user reaches for most lie along its bottom (a layer's faders and
+    // keys): cut below, it shows that part and hides the rest, so it is given height before others.
+    bool controlsBelow = false;
 };
 
 // The frames' places, in the windows' order, in a visible workspace of that size, for frames

@@ -462,6 +462,26 @@ double emptyShare(QMdiArea* area)
     return double(left) / double(std::max<int64_t>(1, int64_t(visible.width()) * visible.height()));
 }
 
+// The windows of the user's trial, in the order the trial opened them; the layer is open from the
+// start.
+const std::vector<WindowsItem> kTrialWindows = {
+    {"Layer", "Main View"},        {"Library", "Scene"},         {"Meter", nullptr},
+    {"Timecode Counter", nullptr}, {"Patch Editor", nullptr},    {"Selected Channel", "Main View"},
+    {"Surround Editor", nullptr},  {"Layer", "Additional View"}, {"Selected Channel", "Additional View"}};
+
+// In a host window of that size, the first count of the trial's windows alone, tiled with Ctrl+T.
+void tileTrialWindows(QMainWindow& window, QMdiArea* area, const QSize& host, int count, bool master)
+{
+    window.resize(host);
+    openOnly(window, area, std::vector<WindowsItem>(kTrialWindows.begin(), kTrialWindows.begin() + count), master);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 // Tile with the windows of the user's trial, five, seven and nine of them, with and without the
@@ -478,16 +498,6 @@ TEST_F(WorkspaceHost, TileOfTheTrialsWindowsUsesTheWholeWorkspace)
     QMainWindow window;
     QMdiArea* area = showStandInSizedPage(host, window);
     ASSERT_NE(area, nullptr);
-    // In the order the trial opened them; the layer is open from the start.
-    const std::vector<WindowsItem> kWindows = {{"Layer", "Main View"},
-                                               {"Library", "Scene"},
-                                               {"Meter", nullptr},
-                                               {"Timecode Counter", nullptr},
-                                               {"Patch Editor", nullptr},
-                                               {"Selected Channel", "Main View"},
-                                               {"Surround Editor", nullptr},
-                                               {"Layer", "Additional View"},
-                                               {"Selected Channel", "Additional View"}};
     struct Case
     {
         const char* what;
@@ -516,14 +526,9 @@ TEST_F(WorkspaceHost, TileOfTheTrialsWindowsUsesTheWholeWorkspace)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        window.resize(c.host);
-        openOnly(window, area, std::vector<WindowsItem>(kWindows.begin(), kWindows.begin() + c.windows), c.master);
+        tileTrialWindows(window, area, c.host, c.windows, c.master);
         if (::testing::Test::HasFatalFailure())
             return;
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
-        QCoreApplication::processEvents();
 
         const QList<QMdiSubWindow*> frames = area->subWindowList(QMdiArea::CreationOrder);
         const int64_t overlap = overlapArea(frames);
@@ -571,6 +576,86 @@ TEST_F(WorkspaceHost, TileOfTheTrialsWindowsUsesTheWholeWorkspace)
                                           .arg(c.host.width())
                                           .arg(c.windows)
                                           .arg(c.master ? QStringLiteral("-master") : QString()),
+                                      window.grab().toImage())
+                         .isEmpty());
+    }
+    takeDownPage(host);
+}
+
+// The trial's five with the master section docked, in host windows of 1680 x 1050 and 1920 x
+// 1080. Where they all fit, each has the size it would like. Where they do not (at 1680 x 1050 the
+// Meter, 637 high, and the Patch Editor, at least 525, both cross the middle of the 1031 high
+// workspace, which leaves 421 px beside them for a Layer as tall as it would like, short of its
+// 602), a window is cut only where no room is left beside or below it to grow into, and the Layer
+// shows all its strips, as tall as the Patch Editor at its least height leaves room for (not the
+// shorter room beside the Meter), with its faders and SEL, SOLO and ON keys in sight.
+TEST_F(WorkspaceHost, TileGivesTheEmptyRoomBeforeItCutsAWindow)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    QMainWindow window;
+    QMdiArea* area = showStandInSizedPage(host, window);
+    ASSERT_NE(area, nullptr);
+    struct Case
+    {
+        const char* what;
+        QSize host;
+        bool whole; // every window at the size it would like
+    };
+    const Case kCases[] = {
+        {"1680 x 1050", {1680, 1050}, false},
+        {"1920 x 1080", {1920, 1080}, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        tileTrialWindows(window, area, c.host, 5, true);
+        if (::testing::Test::HasFatalFailure())
+            return;
+
+        const QRect visible(QPoint(0, 0), area->viewport()->size());
+        const QList<QMdiSubWindow*> frames = area->subWindowList(QMdiArea::CreationOrder);
+        std::printf("%s: workspace %dx%d, empty %.1f %%\n", c.what, visible.width(), visible.height(),
+                    100 * emptyShare(area));
+        EXPECT_EQ(overlapArea(frames), 0);
+        // Nothing beside or below the frame, across its whole edge, that it could grow into.
+        const auto blocked = [&](QMdiSubWindow* frame, const QRect& band) {
+            if (!visible.contains(band))
+                return true;
+            return std::any_of(frames.begin(), frames.end(), [&](QMdiSubWindow* other) {
+                return other != frame && other->geometry().intersects(band);
+            });
+        };
+        QMdiSubWindow* layerFrame = nullptr;
+        QMdiSubWindow* patchFrame = nullptr;
+        for (QMdiSubWindow* frame : frames) {
+            SCOPED_TRACE(frame->windowTitle().toStdString());
+            const QSize liked = frame->sizeHint().expandedTo(frame->minimumSizeHint());
+            auto* scrolled = qobject_cast<QAbstractScrollArea*>(frame->widget());
+            const int bar =
+                scrolled && frame->height() < liked.height() ? scrolled->verticalScrollBar()->sizeHint().width() : 0;
+            std::printf("  %s: %dx%d of %dx%d\n", qPrintable(frame->windowTitle()), frame->width(), frame->height(),
+                        liked.width(), liked.height());
+            const QRect r = frame->geometry();
+            if (c.whole)
+                EXPECT_EQ(r.size(), liked);
+            if (r.height() < liked.height())
+                EXPECT_TRUE(blocked(frame, QRect(r.left(), r.bottom() + 1, r.width(), 1))) << "room below";
+            if (r.width() < liked.width() + bar)
+                EXPECT_TRUE(blocked(frame, QRect(r.right() + 1, r.top(), 1, r.height()))) << "room beside";
+            if (frame->windowTitle() == QLatin1String("Layer"))
+                layerFrame = frame;
+            if (frame->windowTitle() == QLatin1String("Patch Editor"))
+                patchFrame = frame;
+        }
+        ASSERT_TRUE(layerFrame && patchFrame);
+        auto* layer = qobject_cast<QScrollArea*>(layerFrame->widget());
+        ASSERT_NE(layer, nullptr);
+        EXPECT_GE(layerFrame->height(),
+                  std::min(layerFrame->sizeHint().height(), visible.height() - patchFrame->minimumSizeHint().height()));
+        EXPECT_FALSE(layer->horizontalScrollBar()->isVisible()) << "strips out of sight";
+        // The lower edge of the strips in sight: their faders and keys.
+        EXPECT_EQ(layer->verticalScrollBar()->value(), layer->verticalScrollBar()->maximum());
+        EXPECT_FALSE(saveGalleryImage(QStringLiteral("hostapp/workspace-tile-room-%1").arg(c.host.width()),
                                       window.grab().toImage())
                          .isEmpty());
     }

@@ -331,6 +331,49 @@ TEST(WorkspaceTiling, AWindowOfAFixedSizeKeepsItBesideOneThatCanDoWithLess)
     EXPECT_TRUE(QRect(QPoint(0, 0), visible).contains(rects[1])) << rects[1].x() << "," << rects[1].y();
 }
 
+// The trial's five (a mixer layer, the Library, the Meter, the Timecode Counter and the Patch
+// Editor) in the workspace of a 1680 x 1050 host window beside the docked master section and in
+// a larger one: the layer, its faders below, gets all its strips and the height left beside the
+// others, here what the Patch Editor at its least height leaves it, before the Patch Editor grows;
+// where everything fits, each window has its whole size.
+TEST(WorkspaceTiling, AWindowWithItsControlsBelowIsGivenHeightFirst)
+{
+    const QSize library(882, 338);
+    const QSize meter(431, 637);
+    const QSize counter(517, 106);
+    const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    TileWindow layer{{120, 98}, unlimited, {602, 650}, 14};
+    layer.controlsBelow = true;
+    const std::vector<TileWindow> windows = {layer,
+                                             {library, library, library},
+                                             {meter, meter, meter},
+                                             {counter, counter, counter},
+                                             {{744, 525}, unlimited, {745, 670}}};
+    struct Case
+    {
+        const char* what;
+        QSize visible;
+        QSize layer;
+        QSize patch;
+    };
+    const Case kCases[] = {
+        {"1680 x 1050, master docked", {1597, 1031}, {616, 506}, {745, 525}},
+        {"1920 x 1080, master docked", {1837, 1061}, {602, 650}, {745, 670}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<QRect> rects = tileRects(c.visible, windows, 22);
+        ASSERT_EQ(rects.size(), windows.size());
+        EXPECT_EQ(rects[0].size(), c.layer);
+        EXPECT_EQ(rects[4].size(), c.patch);
+        for (size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_TRUE(QRect(QPoint(0, 0), c.visible).contains(rects[i])) << i;
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(rects[i].intersects(rects[j])) << i << " over " << j;
+        }
+    }
+}
+
 // A workspace with no room left at all (its host window shrunk to nothing, or to a band lower than
 // an icon): Tile leaves the windows where they are instead of piling them up at its corner, and
 // the icon of a minimised one where the user put it.
