@@ -327,7 +327,7 @@ void TMemAPI::noteRecallWrites(const std::vector<std::pair<Cell, int32_t>>& befo
         if (held == value)
             continue;
         const NotedCell* noted = m_readers.latest(cell);
-        if (!noted || noted->sent || noted->ruleValues.empty() || noted->ruleValues.back() == held)
+        if (!noted || noted->sent || noted->ruleValues.empty() || noted->ruleValues.back().value == held)
             continue;
         written.emplace_back(cell, held);
     }
@@ -597,7 +597,7 @@ void TMemAPI::noteConsoleHolds(int element, int param, int channel)
         return;
     const NotedCell* latest = m_readers.latest(cell);
     const bool answersLatestRule =
-        latest && !latest->sent && !latest->ruleValues.empty() && latest->ruleValues.back() == held;
+        latest && !latest->sent && !latest->ruleValues.empty() && latest->ruleValues.back().value == held;
     if (answersLatestRule) {
         // The cell's own writes are answered; what its edits read still counts. The same value
         // may have come at the console from its surface, before an earlier edit there that read
@@ -611,18 +611,24 @@ void TMemAPI::noteConsoleHolds(int element, int param, int channel)
         // surface's, made before the edit arrived there) and written otherwise. Unless a report
         // of another of that edit's rule writes has come: the surface's report would have come
         // before them all. Such writes are in doubt; a rule write the console never reports
-        // costs a request.
+        // costs a request. A record keeps the reads of every edit that wrote it: one written
+        // again since the rule write may still await the report of an earlier edit's rule write,
+        // which read another value; it is judged by that edit's.
         const uint32_t edit = latest->edit;
         for (const bool later : {true, false}) {
-            if (std::vector<int32_t>* values = m_readers.ruleValues(later, cell))
+            if (std::vector<NotedCell::RuleValue>* values = m_readers.ruleValues(later, cell))
                 values->clear();
         }
         // The writes in doubt first, by the reader lists, which are few; then whether a report
         // of their edits came.
         std::map<uint32_t, std::vector<Cell>> byEdit;
         for (const auto& [written, noted] : m_readers.readersOtherwise(cell, held)) {
-            if (!noted->sent && !noted->recalled && !noted->ruleValues.empty() && noted->edit < edit)
-                byEdit[noted->edit].push_back(written);
+            if (noted->sent || noted->recalled)
+                continue;
+            const auto before = std::find_if(noted->ruleValues.rbegin(), noted->ruleValues.rend(),
+                                             [&](const NotedCell::RuleValue& write) { return write.edit < edit; });
+            if (before != noted->ruleValues.rend())
+                byEdit[before->edit].push_back(written);
         }
         if (byEdit.empty())
             return;
@@ -672,24 +678,24 @@ bool TMemAPI::reportFromBehind(int element, int param, int channel, int32_t valu
     // cell the editor sent, each put that cell in doubt, and through the pair and group settings
     // that read it whole rows of a channel's EQ (up to a hundred requests in a block of edits at
     // the editor alone with short rests, each rest's round fencing what came before it).
-    std::vector<std::vector<int32_t>*> writes;
+    std::vector<std::vector<NotedCell::RuleValue>*> writes;
     for (const bool later : {false, true}) {
-        if (std::vector<int32_t>* values = m_readers.ruleValues(later, cell))
+        if (std::vector<NotedCell::RuleValue>* values = m_readers.ruleValues(later, cell))
             writes.push_back(values);
     }
     size_t before = 0;
-    for (const std::vector<int32_t>* values : writes)
+    for (const std::vector<NotedCell::RuleValue>* values : writes)
         before += values->size();
     if (before == 0)
         return false;
     if (!latest->sent)
         --before; // the latest write is no report from behind
-    for (std::vector<int32_t>* values : writes) {
+    for (std::vector<NotedCell::RuleValue>* values : writes) {
         for (size_t i = 0; i < values->size() && before > 0; ++i, --before) {
-            if ((*values)[i] != stored)
+            if ((*values)[i].value != stored)
                 continue;
             // The reports of the writes before it went by, or never came: the console held them.
-            for (std::vector<int32_t>* passed : writes) {
+            for (std::vector<NotedCell::RuleValue>* passed : writes) {
                 if (passed == values) {
                     passed->erase(passed->begin(), passed->begin() + std::ptrdiff_t(i) + 1);
                     return true;

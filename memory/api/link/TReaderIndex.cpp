@@ -72,7 +72,7 @@ void writeNoted(NotedCell& noted, bool sent, const std::vector<uint64_t>* reads,
         noted.reads.clear();
     }
     if (ruleWrote)
-        noted.addRuleValue(value);
+        noted.addRuleValue(value, noted.edit);
     noted.sent = sent;
     if (!reads) {
         noted.readsAny = true;
@@ -204,7 +204,7 @@ const NotedCell* TReaderIndex::latest(const IndexedCell& cell) const
     return nullptr;
 }
 
-std::vector<int32_t>* TReaderIndex::ruleValues(bool later, const IndexedCell& cell)
+std::vector<NotedCell::RuleValue>* TReaderIndex::ruleValues(bool later, const IndexedCell& cell)
 {
     NotedCells& cells = later ? m_later : m_earlier;
     const auto found = cells.find(cell);
@@ -219,8 +219,8 @@ void TReaderIndex::addRuleValues(const std::vector<std::pair<IndexedCell, int32_
     for (const auto& [cell, value] : values) {
         for (NotedCells* cells : {&m_later, &m_earlier}) {
             if (const auto found = cells->find(cell); found != cells->end()) {
-                found->second.addRuleValue(value);
                 found->second.edit = m_edits;
+                found->second.addRuleValue(value, m_edits);
                 found->second.recalled = true;
                 break;
             }
@@ -660,7 +660,7 @@ TReaderIndex::Size TReaderIndex::size() const
         size.bytes += treeNodeBytes(cells->cells()) + cells->indexBytes();
         for (const auto& [cell, noted] : *cells) {
             size.reads += noted.reads.empty() ? 0 : noted.reads[0];
-            size.bytes += noted.reads.capacity() * sizeof(uint32_t) + noted.ruleValues.capacity() * sizeof(int32_t);
+            size.bytes += noted.reads.capacity() * sizeof(uint32_t) + noted.ruleValues.capacity() * sizeof(NotedCell::RuleValue);
         }
     }
     size.bytes += m_readCells.capacity() * sizeof(uint64_t) + m_cellKeyBase.capacity() * sizeof(uint32_t)

@@ -75,6 +75,14 @@ struct NotedCell
     // writes on their way after 400 edits, and with fewer kept a report matched a later write of
     // the same value and the next report matched none. Reports take the values away as they come.
     static constexpr size_t kRuleValuesKept = 1024;
+    // A rule's write still to be reported: its value, and the edit that made it (a record is
+    // written by many edits, and keeps the reads of them all).
+    struct RuleValue
+    {
+        int32_t value = 0;
+        uint32_t edit = 0;
+        bool operator==(const RuleValue&) const = default;
+    };
     bool sent = false;
     bool readsAny = false;
     // Which edit wrote the cell last, counted from the first the index noted: the reports of the
@@ -83,13 +91,13 @@ struct NotedCell
     // Its latest write is a recall's, which the console never reports.
     bool recalled = false;
     std::vector<uint32_t> reads;
-    std::vector<int32_t> ruleValues;
+    std::vector<RuleValue> ruleValues;
     // A rule's write to be reported, the oldest dropped once kRuleValuesKept are kept.
-    void addRuleValue(int32_t value)
+    void addRuleValue(int32_t value, uint32_t byEdit)
     {
         if (ruleValues.size() == kRuleValuesKept)
             ruleValues.erase(ruleValues.begin());
-        ruleValues.push_back(value);
+        ruleValues.push_back({value, byEdit});
     }
 };
 
@@ -171,7 +179,7 @@ public:
     std::vector<std::pair<IndexedCell, const NotedCell*>> readersOtherwise(const IndexedCell& cell, int32_t value);
     // The rule values of a cell's record in a generation, to place the console's reports by;
     // null when it has none.
-    std::vector<int32_t>* ruleValues(bool later, const IndexedCell& cell);
+    std::vector<NotedCell::RuleValue>* ruleValues(bool later, const IndexedCell& cell);
     // Rule values the console reports, each added to its cell's latest record (it has one) as if
     // one edit's rules had written them last.
     void addRuleValues(const std::vector<std::pair<IndexedCell, int32_t>>& values);

@@ -686,6 +686,12 @@ protected:
             elements.insert(cell.substr(0, cell.find(' ')));
         return elements.size();
     }
+    // The editor's edit of a cell to a value, unless it holds it already.
+    void holdAtEditor(int element, int param, int channel, int value)
+    {
+        if (api->getRawValue(element, param, channel) != value)
+            ASSERT_EQ(api->setValue(element, param, channel, value, TMemAPIBasic::allCellFlags(), 1), 0);
+    }
     // Edits at the editor that are not sent.
     void editAtEditor(uint32_t seed, int count)
     {

@@ -1501,15 +1501,11 @@ TEST_F(Synchronisation, AReportOfACellInDoubtCrossesTheEditsThatReadItWhateverTh
     using namespace InsertParam;
     constexpr int kAux3 = 2;
     constexpr int kAux4 = 3;
-    const auto atEditor = [&](int element, int param, int channel, int value) {
-        if (api->getRawValue(element, param, channel) != value)
-            ASSERT_EQ(api->setValue(element, param, channel, value, TMemAPIBasic::allCellFlags(), 1), 0);
-    };
-    ASSERT_NO_FATAL_FAILURE(atEditor(kSceneSurroundMode, 0, 0, SurroundMode::k51));
-    ASSERT_NO_FATAL_FAILURE(atEditor(kAUXPair, kPair, kAux3, 0));
-    ASSERT_NO_FATAL_FAILURE(atEditor(kAUXPair, kPairFS, kAux3, 0));
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kSceneSurroundMode, 0, 0, SurroundMode::k51));
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kAUXPair, kPair, kAux3, 0));
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kAUXPair, kPairFS, kAux3, 0));
     for (const int aux : {kAux3, kAux4})
-        ASSERT_NO_FATAL_FAILURE(atEditor(kAUXInsert, kInsertOn, aux, 0));
+        ASSERT_NO_FATAL_FAILURE(holdAtEditor(kAUXInsert, kInsertOn, aux, 0));
     settle();
     ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
 
@@ -2086,16 +2082,12 @@ TEST_F(Synchronisation, AConsoleReportIsNotTakenForALaterRuleWritesOwnOverTheEdi
     constexpr int kInput2 = 1;
     constexpr int kInput3 = 2;
     const uint32_t flags = TMemAPIBasic::allCellFlags();
-    const auto atEditor = [&](int element, int param, int channel, int value) {
-        if (api->getRawValue(element, param, channel) != value)
-            ASSERT_EQ(api->setValue(element, param, channel, value, flags, 1), 0);
-    };
     for (const int input : {kInput1, kInput2, kInput3})
-        ASSERT_NO_FATAL_FAILURE(atEditor(kInputFader, 0, input, 0));
-    ASSERT_NO_FATAL_FAILURE(atEditor(kInputPair, int(PairParam::kPair), kInput1, 1));
-    ASSERT_NO_FATAL_FAILURE(atEditor(kSceneInputGroup, int(SceneInGroupParam::kFaderGroup1), 0, 1));
+        ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, input, 0));
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputPair, int(PairParam::kPair), kInput1, 1));
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kSceneInputGroup, int(SceneInGroupParam::kFaderGroup1), 0, 1));
     for (const int input : {kInput1, kInput3})
-        ASSERT_NO_FATAL_FAILURE(atEditor(kInputGroup, int(kFader1), input, 1));
+        ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputGroup, int(kFader1), input, 1));
     settle();
     ASSERT_EQ(api->getRawValue(kInputGroup, int(kFader1), kInput2), 1) << "the pair puts input 2 in the group";
     ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
@@ -2113,6 +2105,57 @@ TEST_F(Synchronisation, AConsoleReportIsNotTakenForALaterRuleWritesOwnOverTheEdi
 
     EXPECT_EQ(console().value(kInputFader, 0, kInput3), 0) << "the console's group rule left input 3";
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput3), 0);
+    expectBothEndsEqual();
+}
+
+// Inputs 1 and 2 paired, mute group 1 on with inputs 1, 3 and 5 in it (2 by the pair), every
+// channel on. The console's surface takes input 1 out of the group; its report is still on the
+// wire when the editor turns input 1 off (its group rule flips inputs 2, 3 and 5; the console's,
+// with input 1 out of the group, copies it to input 2 only), then puts input 2 in mute group 2,
+// whose pair rule writes input 1's group-1 membership to 0 as the console holds it already.
+// Every cell the first edit wrote is written again after that: input 2 turned on, and input 7
+// put in mute group 1 and turned off, which flips inputs 3 and 5 back on at the editor and off
+// at the console. Their records' last edits come after the membership's rule write, but the
+// first edit read the membership on: the surface's report still puts them in doubt.
+TEST_F(Synchronisation, AConsoleReportIsNotTakenForARuleWritesOwnOverEarlierEditsOfCellsWrittenSince)
+{
+    using namespace InGroupParam;
+    constexpr int kInput1 = 0;
+    constexpr int kInput2 = 1;
+    constexpr int kInput3 = 2;
+    constexpr int kInput5 = 4;
+    constexpr int kInput7 = 6;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    for (const int input : {kInput1, kInput2, kInput3, kInput5, kInput7})
+        ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputChannelOn, 0, input, 1));
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputPair, int(PairParam::kPair), kInput1, 1));
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kSceneInputGroup, int(SceneInGroupParam::kMuteGroup1), 0, 1));
+    for (const int input : {kInput1, kInput3, kInput5})
+        ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputGroup, int(kMute1), input, 1));
+    settle();
+    ASSERT_EQ(api->getRawValue(kInputGroup, int(kMute1), kInput2), 1) << "the pair puts input 2 in the group";
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console().setValueAtConsole(kInputGroup, kMute1, kInput1, 0), kStatusOk);
+    ASSERT_EQ(api->setValue(kInputChannelOn, 0, kInput1, 0, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kInputChannelOn, 0, kInput3), 0) << "the editor's group rule ran";
+    ASSERT_TRUE(consoleHolds(kInputChannelOn, 0, uint32_t(kInput1), 0));
+    ASSERT_EQ(api->setValue(kInputGroup, int(kMute1 + 1), kInput2, 1, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kInputGroup, int(kMute1), kInput1), 0) << "the editor's pair rule ran";
+    ASSERT_TRUE(consoleHolds(kInputGroup, kMute1 + 1, uint32_t(kInput2), 1));
+    ASSERT_EQ(api->setValue(kInputChannelOn, 0, kInput2, 1, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputChannelOn, 0, uint32_t(kInput2), 1));
+    ASSERT_EQ(api->setValue(kInputGroup, int(kMute1), kInput7, 1, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputGroup, kMute1, uint32_t(kInput7), 1));
+    ASSERT_EQ(api->setValue(kInputChannelOn, 0, kInput7, 0, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kInputChannelOn, 0, kInput3), 1) << "the editor's group rule flipped input 3 back";
+    ASSERT_TRUE(consoleHolds(kInputChannelOn, 0, uint32_t(kInput3), 0)) << "the console's group rule flipped input 3";
+    settle();
+    console().setWireRate(0);
+
+    EXPECT_EQ(console().value(kInputChannelOn, 0, kInput3), 0);
+    EXPECT_EQ(api->getRawValue(kInputChannelOn, 0, kInput3), 0);
     expectBothEndsEqual();
 }
 

@@ -145,7 +145,8 @@ TEST_F(ReaderIndex, AnyChangePutsInDoubtTheWritesOfAnEditWhoseReadsWereNotRecord
     EXPECT_EQ(owner.inDoubt, (std::set<Cell>{kFader, kFollower}));
     EXPECT_EQ(index.size().readingAny, 0u) << "in doubt now, each once";
     ASSERT_NE(index.latest(kFader), nullptr);
-    EXPECT_EQ(index.latest(kFader)->ruleValues, std::vector<int32_t>{7});
+    ASSERT_EQ(index.latest(kFader)->ruleValues.size(), 1u);
+    EXPECT_EQ(index.latest(kFader)->ruleValues.front().value, 7);
 }
 
 TEST_F(ReaderIndex, DoubtPassesOnToTheEditsThatReadACellInDoubtUnlessItsWriteWasAnswered)
