@@ -278,11 +278,13 @@ protected:
         case StepKind::kDeliver:
             consoleClock.advance(step.amount * 1000);
             console().poll();
-            services->waitForIdle(std::chrono::seconds(1));
-            QCoreApplication::processEvents();
+            ASSERT_TRUE(catchUp()) << "the editor never caught up with the wire";
             break;
         case StepKind::kEditorClock:
+            // Each step taken after what came before it has been handled: a seed replays alone,
+            // whatever the machine's pace.
             for (int64_t ms = 0; ms < step.amount; ms += kStepMs) {
+                catchUp();
                 clock.advance(kStepMs);
                 QCoreApplication::processEvents();
             }
@@ -296,16 +298,22 @@ protected:
     std::vector<std::string> play(size_t preset, const std::vector<Step>& steps, const std::vector<size_t>& kept)
     {
         backToBase(preset);
+        // The heartbeat's phase counts from the play's start, not from what the seed before left.
+        console().setHeartbeatPeriod(CConsoleEmulator::kDefaultHeartbeatMicros);
         console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
-        for (const size_t index : kept)
+        for (const size_t index : kept) {
             run(steps[index]);
+            if (HasFatalFailure())
+                return {};
+        }
         settle();
         console().setWireRate(0);
         return carriedDifferences(all);
     }
 
     // The seed's scenario; on a failure, shrunk and reported as a line that replays it.
-    bool playSeed(uint32_t seed, std::vector<size_t> kept = {})
+    // Unshrunk (shrink false), a failure is only counted: the caller lists it by seed.
+    bool playSeed(uint32_t seed, std::vector<size_t> kept = {}, bool shrink = true)
     {
         Scenario scenario;
         {
@@ -320,6 +328,8 @@ protected:
         std::vector<std::string> apart = play(scenario.preset, steps, kept);
         if (HasFatalFailure() || apart.empty())
             return !HasFatalFailure();
+        if (!shrink)
+            return false;
         // Shrunk: a step whose loss keeps the cells apart is dropped.
         for (bool dropped = true; dropped && kept.size() > 1;) {
             dropped = false;
@@ -363,14 +373,25 @@ TEST_F(SyncAdversary, NoShortScenarioOfCrossingsLeavesACarriedCellApart)
     }
     const int seeds = envInt("KR_ADVERSARY_SEEDS", 300);
     const auto first = uint32_t(envInt("KR_ADVERSARY_FIRST_SEED", 1));
+    // A few failures shrunk (some fifty plays each), the rest listed: a fault that fails most
+    // seeds ends with its summary, not the time allowed.
+    constexpr int kShrunkAtMost = 3;
     int failures = 0;
+    std::string unshrunk;
     for (uint32_t seed = first; seed < first + uint32_t(seeds); ++seed) {
-        failures += playSeed(seed) ? 0 : 1;
+        const bool shrink = failures < kShrunkAtMost;
+        if (!playSeed(seed, {}, shrink)) {
+            ++failures;
+            if (!shrink)
+                unshrunk += " " + std::to_string(seed);
+        }
         ASSERT_FALSE(HasFatalFailure()) << "seed " << seed;
         if ((seed - first + 1) % 1000 == 0)
             std::fprintf(stderr, "adversary: %u seeds run, %d failed\n", seed - first + 1, failures);
     }
     std::fprintf(stderr, "adversary: %d seeds from %u, %d failed\n", seeds, first, failures);
+    EXPECT_TRUE(unshrunk.empty()) << failures - kShrunkAtMost << " more seeds failed (KR_ADVERSARY_REPLAY=<seed>):"
+                                  << unshrunk;
 }
 
 } // namespace
