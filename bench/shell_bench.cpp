@@ -114,7 +114,7 @@ void BM_TileLaysOutTheEditorsWindows(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(tileRects(QSize(1680, 1000), windows, 22));
 }
-BENCHMARK(BM_TileLaysOutTheEditorsWindows)->Arg(5)->Arg(9)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TileLaysOutTheEditorsWindows)->Arg(5)->Arg(6)->Arg(9)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // A window of the editor's sizes: it can do with its least size and would like its liked one.
 class SizedWindow : public QWidget
@@ -140,7 +140,7 @@ void BM_TileMovesTheWorkspacesFrames(benchmark::State& state)
     for (auto _ : state)
         tileWorkspace(area);
 }
-BENCHMARK(BM_TileMovesTheWorkspacesFrames)->Arg(9)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TileMovesTheWorkspacesFrames)->Arg(5)->Arg(6)->Arg(9)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
