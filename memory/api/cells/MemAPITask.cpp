@@ -27,7 +27,7 @@ void MemAPITask::startOrWake(TMemAPIBasic* api, int element)
             MemAPITask* body = task;
             if (!api->startWorkerThread(task->m_thread, [body] { body->run(); })) {
                 // Every path that hands its marks to a worker still does: the sweeps it asks for
-                // run on this thread, from the event loop, so no mark waits and rounds still leave.
+                // run on the GUI thread, from its event loop, so no mark waits and rounds still leave.
                 qWarning("MemAPITask: the system gave no thread for the change worker; "
                          "changes are swept on the GUI thread");
                 task->m_threadless = true;
