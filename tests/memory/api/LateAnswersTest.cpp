@@ -31,9 +31,25 @@ TEST(LateAnswers, AnExpiredRoundsAnswersAreLateOnceEachUntilALaterRoundEnds)
         {"an answer it did not wait for", [](LateAnswers&) {}, kRow, false},
         {"the same answer once more", [](LateAnswers& late) { late.take(kFader); }, kFader, false},
         {"after a later round's own last answer", [](LateAnswers& late) { late.clear(); }, kFader, false},
-        {"after one more expiry", [](LateAnswers& late) { late.expire({}); }, kFader, true},
-        {"after two more expiries, lost", [](LateAnswers& late) { late.expire({}); late.expire({}); }, kFader,
-         false},
+        {"after one more expiry", [](LateAnswers& late) { late.expire({kRow}); }, kFader, true},
+        {"after ten more expiries, still on the wire",
+         [](LateAnswers& late) {
+             for (int i = 0; i < 10; ++i)
+                 late.expire({kRow});
+         },
+         kFader, true},
+        {"after a later round's row answered late, lost",
+         [](LateAnswers& late) {
+             late.expire({kRow});
+             late.take(kRow);
+         },
+         kFader, false},
+        {"after a later round's single cell answered late, still due",
+         [](LateAnswers& late) {
+             late.expire({kFader});
+             late.take(kFader);
+         },
+         kFader, true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -76,8 +92,8 @@ TEST(LateAnswers, AnOlderRoundsAnswerThatCameLeavesAYoungerRoundsLateAnswerDue)
 }
 
 // A round after an expiry ends on one of three rows: not one it asks already, and one with no
-// late answer due while there is one. Two expiries, each of a round asking two of the rows (its
-// own fence and a row of what it asked again), may leave all three due: then the fewest.
+// late answer due while there is one. Expiries that each asked one or two of the rows may leave
+// all three due: then the row whose oldest due is the youngest round's.
 TEST(LateAnswers, TheFenceRowIsOneWithNoLateAnswerDueWhileThereIsOne)
 {
     constexpr RoundRequest kRowA{false, 293, 127, 0};
@@ -96,8 +112,9 @@ TEST(LateAnswers, TheFenceRowIsOneWithNoLateAnswerDueWhileThereIsOne)
         {"the first due", {{kRowA}}, {}, kRowB},
         {"the first asked, the second due", {{kRowB}}, {kRowA}, kRowC},
         {"two due in each of two expiries, one free", {{kRowA, kRowB}, {kRowB, kRowA}}, {}, kRowC},
-        {"all due, the fewest", {{kRowA, kRowB}, {kRowC, kRowA}}, {}, kRowB},
-        {"all due, the free one asked already", {{kRowA}, {kRowB}}, {kRowC}, kRowA},
+        {"all due, the one the youngest round asked first", {{kRowA, kRowB}, {kRowC, kRowA}}, {}, kRowC},
+        {"all due over many rounds", {{kRowA}, {kRowB}, {kRowC}, {kRowA}, {kRowB}, {kRowC}}, {}, kRowC},
+        {"all due, the free one asked already", {{kRowA}, {kRowB}}, {kRowC}, kRowB},
         {"all asked", {{kFader}}, {kRowA, kRowB, kRowC}, std::nullopt},
     };
     for (const Case& c : kCases) {
@@ -107,4 +124,26 @@ TEST(LateAnswers, TheFenceRowIsOneWithNoLateAnswerDueWhileThereIsOne)
             late.expire(expired);
         EXPECT_EQ(late.freestRow(rows, c.asked), c.fence);
     }
+}
+
+// Four rounds out at once, each asking the sampling rate and ending on one of the three rows, the
+// last on a row the first asked: their answers come in order, and each is taken for its own
+// round, the last one's for none of the expired rounds'.
+TEST(LateAnswers, MoreRoundsOutThanRowsTakeTheirAnswersInOrder)
+{
+    constexpr RoundRequest kCell{false, 293, 0, 0};
+    constexpr RoundRequest kRowA{false, 293, 127, 0};
+    constexpr RoundRequest kRowB{false, 293, 0, 127};
+    constexpr RoundRequest kRowC{false, 293, 1, 127};
+    LateAnswers late;
+    late.expire({kRowA});
+    late.expire({kCell, kRowB});
+    late.expire({kCell, kRowC});
+    const std::vector<RoundRequest> rows = {kRowA, kRowB, kRowC};
+    const std::optional<RoundRequest> fence = late.freestRow(rows, {kCell});
+    ASSERT_TRUE(fence.has_value());
+    for (const RoundRequest& answer : {kRowA, kCell, kRowB, kCell, kRowC})
+        EXPECT_TRUE(late.take(answer));
+    EXPECT_TRUE(late.empty());
+    EXPECT_FALSE(late.take(*fence)) << "the open round's own answer";
 }

@@ -2159,6 +2159,40 @@ TEST_F(Synchronisation, AConsoleReportIsNotTakenForARuleWritesOwnOverEarlierEdit
     expectBothEndsEqual();
 }
 
+// Inputs 1 and 2 paired; the editor alone edits, the console's wire at MIDI rate, and the
+// editor's clock runs on alone until it asks after each edit, so that rounds are asked while the
+// answers of those before are still on the wire. Input 1's fader, asked about twice; input 2's;
+// then input 2 put in fader group 1 (the pair rule writes input 1's membership on) and input 1
+// taken out of it (the pair rule writes input 2's off). The console's reports of those rule
+// writes come after the edits that followed them, and so do the late answers.
+TEST_F(Synchronisation, TheEditorsOwnEditsOutliveTheAnswersOfRoundsLeftOpen)
+{
+    using namespace InGroupParam;
+    constexpr int kInput1 = 0;
+    constexpr int kInput2 = 1;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_NO_FATAL_FAILURE(pairInputs1And2(100));
+    const int before = console().parameterRequestCount();
+
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput1, 533, flags, 1), 0);
+    ASSERT_TRUE(untilTheEditorAsks());
+    ASSERT_TRUE(untilTheEditorAsks());
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 546, flags, 1), 0);
+    ASSERT_TRUE(untilTheEditorAsks());
+    ASSERT_EQ(api->setValue(kInputGroup, int(kFader1), kInput2, 1, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kInputGroup, int(kFader1), kInput1), 1) << "the editor's pair rule ran";
+    ASSERT_EQ(api->setValue(kInputGroup, int(kFader1), kInput1, 0, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kInputGroup, int(kFader1), kInput2), 0) << "the editor's pair rule ran";
+    ASSERT_TRUE(untilTheEditorAsks());
+    settle();
+    console().setWireRate(0);
+
+    EXPECT_EQ(console().value(kInputGroup, kFader1, kInput1), 0) << requestedSince(before);
+    EXPECT_EQ(api->getRawValue(kInputGroup, int(kFader1), kInput1), 0) << requestedSince(before);
+    expectBothEndsEqual();
+}
+
 // The same link as the program runs it: the steady clocks, the API's timers on the GUI thread's
 // event loop, the emulator driven by its own ticker thread, the host's MIDI thread and the change
 // worker; the editor's hand on the GUI thread, the console's on a thread of its own, each at its
