@@ -2193,6 +2193,65 @@ TEST_F(Synchronisation, TheEditorsOwnEditsOutliveTheAnswersOfRoundsLeftOpen)
     expectBothEndsEqual();
 }
 
+// The same pattern through every cell the pair rule copies into the partner, with one, two or
+// three rounds left open before it: input 1's fader moved and asked about once, or twice (the
+// round lost and asked again), or twice and then input 2's fader moved and asked about; then the
+// cell set on input 2 (the rule copies it to input 1) and set otherwise on input 1 (the rule
+// copies that back to input 2), and one more round. Input 1 keeps the value set last.
+TEST_F(Synchronisation, EveryCellThePairRuleCopiesOutlivesTheAnswersOfRoundsLeftOpen)
+{
+    using namespace InGroupParam;
+    constexpr int kInput1 = 0;
+    constexpr int kInput2 = 1;
+    struct Case
+    {
+        const char* what;
+        uint32_t element;
+        uint32_t param;
+        int32_t first;  // set on input 2
+        int32_t second; // then on input 1
+    };
+    const Case kCases[] = {
+        {"fader group 1 membership", kInputGroup, kFader1, 1, 0},
+        {"mute group 1 membership", kInputGroup, kMute1, 1, 0},
+        {"EQ group 1 membership", kInputGroup, kEQ1, 1, 0},
+        {"solo", kSetupSoloChOn, SoloOnParam::kOn, 1, 0},
+        {"channel ON", kInputChannelOn, 0, 0, 1},
+        {"EQ low gain", kInputEQ, EqParam::kEQLowG, 20, 90},
+    };
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    for (const Case& c : kCases) {
+        for (const int open : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << open << " rounds left open after the first edit");
+            ASSERT_NO_FATAL_FAILURE(pairInputs1And2(100));
+            ASSERT_NO_FATAL_FAILURE(holdAtEditor(int(c.element), int(c.param), kInput1, c.second));
+            settle();
+            const int before = console().parameterRequestCount();
+
+            console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+            ASSERT_EQ(api->setValue(kInputFader, 0, kInput1, 533, flags, 1), 0);
+            ASSERT_TRUE(untilTheEditorAsks());
+            if (open >= 2)
+                ASSERT_TRUE(untilTheEditorAsks());
+            if (open >= 3) {
+                ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 546, flags, 1), 0);
+                ASSERT_TRUE(untilTheEditorAsks());
+            }
+            ASSERT_EQ(api->setValue(int(c.element), int(c.param), kInput2, c.first, flags, 1), 0);
+            ASSERT_EQ(api->getRawValue(int(c.element), int(c.param), kInput1), c.first) << "the pair rule ran";
+            ASSERT_EQ(api->setValue(int(c.element), int(c.param), kInput1, c.second, flags, 1), 0);
+            ASSERT_EQ(api->getRawValue(int(c.element), int(c.param), kInput2), c.second) << "the pair rule ran";
+            ASSERT_TRUE(untilTheEditorAsks());
+            settle();
+            console().setWireRate(0);
+
+            EXPECT_EQ(console().value(c.element, c.param, kInput1), c.second) << requestedSince(before);
+            EXPECT_EQ(api->getRawValue(int(c.element), int(c.param), kInput1), c.second) << requestedSince(before);
+            expectBothEndsEqual();
+        }
+    }
+}
+
 // The same link as the program runs it: the steady clocks, the API's timers on the GUI thread's
 // event loop, the emulator driven by its own ticker thread, the host's MIDI thread and the change
 // worker; the editor's hand on the GUI thread, the console's on a thread of its own, each at its
