@@ -113,8 +113,11 @@ void TMemAPI::updateOnlineState()
     std::lock_guard lock(m_mutex);
     if (m_automix)
         m_automix->setConsoleOnline(isOnline() && isConsolePresent());
-    // An answer the console no longer sends would hold the round open for good; a way back
-    // online goes through a synchronisation or leaves the memories apart anyway.
-    if (!isOnline() || !isConsolePresent())
+    // Offline, nothing goes out and nothing is taken: a way back online goes through a
+    // synchronisation or leaves the memories apart anyway. A console whose heartbeat stops only
+    // seems gone: its wire may hold the heartbeat up behind reports and answers for the edits
+    // noted, which the records are needed to place when they come. A round still open expires as
+    // any whose answers stop coming.
+    if (!isOnline())
         resetConfirmation();
 }

@@ -2,8 +2,10 @@
 // rules read and write (pairs, fader, mute and EQ groups and their enables, faders and fade
 // times, EQ, channel ON, solo), with edits at the console's surface and at the editor, the
 // console's wire at MIDI rate and delivered part by part, the editor's clock moved alone so
-// that a round goes out with its answers still on the wire, and rests. After each scenario both
-// ends rest, and no carried cell may be apart.
+// that a round goes out with its answers still on the wire, runs of edits at the editor alone on
+// the cells a pair or a group spreads with rounds left open between them (a round asked while
+// the answers of those before are on the wire), and rests. After each scenario both ends rest,
+// and no carried cell may be apart.
 //
 // Every scenario starts from the same memory at both ends, so a seed replays alone. A failing one
 // is shrunk by dropping steps and printed as a line that replays it:
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <numeric>
 #include <random>
@@ -67,6 +70,16 @@ enum class StepKind
     kDeliver,     // the console's wire carries a few milliseconds' worth
     kEditorClock, // the editor's clock moves alone: a round may go out
     kRest,        // both ends rest
+    kEditorRun,   // the editor alone edits cells a pair or a group spreads, its clock moved on
+                  // after each edit until it asks, once to three times: rounds left open
+};
+
+// An edit of a run at the editor alone, and how many times the editor is let ask after it.
+struct RunEdit
+{
+    AdversaryCell cell;
+    int32_t value;
+    int asks;
 };
 
 struct Step
@@ -75,6 +88,7 @@ struct Step
     AdversaryCell cell{};
     int32_t value = 0;  // a cell of two values is switched over instead
     int64_t amount = 0; // milliseconds
+    std::vector<RunEdit> run = {};
 };
 
 // A scenario is its seed: where it starts, and three to ten steps drawn from it, on a setting the
@@ -86,34 +100,53 @@ struct Scenario
     std::vector<Step> steps;
 };
 
+int32_t valueIn(CMixerMemory& memory, const AdversaryCell& cell, std::mt19937& random)
+{
+    const CElement* element = memory.element(cell.element);
+    const int32_t low = element->minValueFor(cell.param, cell.channel);
+    const int32_t high = element->maxValueFor(cell.param, cell.channel);
+    return low + int32_t(random() % uint32_t(int64_t(high) - low + 1));
+}
+
 Scenario scenarioOf(uint32_t seed, CMixerMemory& memory, const std::vector<AdversaryCell>& cells, size_t presets)
 {
     std::mt19937 random(seed);
     const size_t preset = random() % presets;
     std::vector<size_t> settings;
     std::vector<size_t> values;
+    // What a pair or a group copies into another channel: memberships and the cells they spread.
+    std::vector<size_t> spread;
     for (size_t i = 0; i < cells.size(); ++i) {
         const bool setting =
             cells[i].element == kInputPair || cells[i].element == kInputGroup || cells[i].element == kSceneInputGroup;
         (setting ? settings : values).push_back(i);
+        if (cells[i].element != kInputPair && cells[i].element != kSceneInputGroup)
+            spread.push_back(i);
     }
     const size_t focus[] = {settings[random() % settings.size()], values[random() % values.size()],
                             random() % cells.size()};
     std::vector<Step> steps(3 + random() % 8);
     for (Step& step : steps) {
         const uint32_t roll = random() % 100;
-        step.kind = roll < 20 ? StepKind::kAtConsole
-            : roll < 45       ? StepKind::kAtEditor
-            : roll < 62       ? StepKind::kCrossing
-            : roll < 82       ? StepKind::kDeliver
-            : roll < 94       ? StepKind::kEditorClock
+        step.kind = roll < 17 ? StepKind::kAtConsole
+            : roll < 38       ? StepKind::kAtEditor
+            : roll < 55       ? StepKind::kCrossing
+            : roll < 72       ? StepKind::kEditorRun
+            : roll < 88       ? StepKind::kDeliver
+            : roll < 96       ? StepKind::kEditorClock
                               : StepKind::kRest;
         step.cell = cells[focus[random() % std::size(focus)]];
-        const AdversaryCell& cell = step.cell;
-        const CElement* element = memory.element(cell.element);
-        const int32_t low = element->minValueFor(cell.param, cell.channel);
-        const int32_t high = element->maxValueFor(cell.param, cell.channel);
-        step.value = low + int32_t(random() % uint32_t(int64_t(high) - low + 1));
+        step.value = valueIn(memory, step.cell, random);
+        if (step.kind == StepKind::kEditorRun) {
+            // Two to four edits, each as likely on a cell the scenario is about as on any other
+            // a pair or a group spreads.
+            for (uint32_t edits = 2 + random() % 3; edits > 0; --edits) {
+                const size_t focused = focus[random() % std::size(focus)];
+                const bool spreads = std::find(spread.begin(), spread.end(), focused) != spread.end();
+                const AdversaryCell& cell = cells[random() % 2 == 0 && spreads ? focused : spread[random() % spread.size()]];
+                step.run.push_back({cell, valueIn(memory, cell, random), 1 + int(random() % 3)});
+            }
+        }
         // A delivery of a message or two, or of the many a pairing makes the console report.
         const bool few = random() % 2 == 0;
         step.amount = step.kind != StepKind::kDeliver ? 150 + random() % 650 : few ? 1 + random() % 60 : random() % 3000;
@@ -211,6 +244,13 @@ protected:
         case StepKind::kDeliver: return "wire carries " + std::to_string(step.amount) + " ms";
         case StepKind::kEditorClock: return "editor's clock moves " + std::to_string(step.amount) + " ms";
         case StepKind::kRest: return "both ends rest";
+        case StepKind::kEditorRun: {
+            std::string text = "editor alone:";
+            for (const RunEdit& edit : step.run)
+                text += " sets " + cellName(edit.cell.element, edit.cell.param, edit.cell.channel) + " ("
+                    + std::to_string(edit.value) + "), asks " + std::to_string(edit.asks) + ";";
+            return text;
+        }
         }
         return {};
     }
@@ -263,6 +303,30 @@ protected:
                       TMemAPIBasic::allCellFlags(), 1);
         catchUp();
     }
+    // A step of the editor's clock alone, taken after what came before it has been handled: a
+    // seed replays alone, whatever the machine's pace.
+    void editorClockStep()
+    {
+        catchUp();
+        clock.advance(kStepMs);
+        QCoreApplication::processEvents();
+    }
+    // The editor's clock alone until the editor asks the console: a round goes out, and may wait
+    // out the last one's request timeout. A round given up asks nothing more: the clock stops then.
+    // One asked before the console's wire has carried anything since the last ask is asked while
+    // that one's answers are still on the wire.
+    void untilTheEditorAsksAlone()
+    {
+        const int before = console().parameterRequestCount();
+        for (int64_t ms = 0; ms < kRequestTimeoutMs + 500 && console().parameterRequestCount() == before;
+             ms += kStepMs)
+            editorClockStep();
+        catchUp();
+        if (console().parameterRequestCount() == before)
+            return;
+        leftOpen = leftOpen || asksUndelivered > 0;
+        ++asksUndelivered;
+    }
     void run(const Step& step)
     {
         switch (step.kind) {
@@ -276,21 +340,27 @@ protected:
             atEditor(step);
             break;
         case StepKind::kDeliver:
+            asksUndelivered = 0;
             consoleClock.advance(step.amount * 1000);
             console().poll();
             ASSERT_TRUE(catchUp()) << "the editor never caught up with the wire";
             break;
         case StepKind::kEditorClock:
-            // Each step taken after what came before it has been handled: a seed replays alone,
-            // whatever the machine's pace.
-            for (int64_t ms = 0; ms < step.amount; ms += kStepMs) {
-                catchUp();
-                clock.advance(kStepMs);
-                QCoreApplication::processEvents();
-            }
+            for (int64_t ms = 0; ms < step.amount; ms += kStepMs)
+                editorClockStep();
             catchUp();
             break;
-        case StepKind::kRest: settle(); break;
+        case StepKind::kRest:
+            asksUndelivered = 0;
+            settle();
+            break;
+        case StepKind::kEditorRun:
+            for (const RunEdit& edit : step.run) {
+                atEditor({StepKind::kAtEditor, edit.cell, edit.value});
+                for (int ask = 0; ask < edit.asks; ++ask)
+                    untilTheEditorAsksAlone();
+            }
+            break;
         }
     }
 
@@ -298,6 +368,8 @@ protected:
     std::vector<std::string> play(size_t preset, const std::vector<Step>& steps, const std::vector<size_t>& kept)
     {
         backToBase(preset);
+        leftOpen = false;
+        asksUndelivered = 0;
         // The heartbeat's phase counts from the play's start, not from what the seed before left.
         console().setHeartbeatPeriod(CConsoleEmulator::kDefaultHeartbeatMicros);
         console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
@@ -326,6 +398,11 @@ protected:
                 kept.push_back(i);
         }
         std::vector<std::string> apart = play(scenario.preset, steps, kept);
+        seedsLeavingRoundsOpen += leftOpen ? 1 : 0;
+        seedsCrossing += std::any_of(kept.begin(), kept.end(),
+                                     [&](size_t index) { return steps[index].kind == StepKind::kCrossing; })
+            ? 1
+            : 0;
         if (HasFatalFailure() || apart.empty())
             return !HasFatalFailure();
         if (!shrink)
@@ -356,6 +433,13 @@ protected:
     std::vector<AdversaryCell> cells;
     std::vector<SyncCell> all;
     std::vector<std::vector<int32_t>> bases; // by preset
+    // Of the play: whether a round was asked while an earlier one's answers were on the wire, and
+    // the rounds asked since the wire last carried anything.
+    bool leftOpen = false;
+    int asksUndelivered = 0;
+    // Of the seeds played: how many drew rounds left open, and crossings.
+    int seedsLeavingRoundsOpen = 0;
+    int seedsCrossing = 0;
 };
 
 TEST_F(SyncAdversary, NoShortScenarioOfCrossingsLeavesACarriedCellApart)
@@ -389,7 +473,8 @@ TEST_F(SyncAdversary, NoShortScenarioOfCrossingsLeavesACarriedCellApart)
         if ((seed - first + 1) % 1000 == 0)
             std::fprintf(stderr, "adversary: %u seeds run, %d failed\n", seed - first + 1, failures);
     }
-    std::fprintf(stderr, "adversary: %d seeds from %u, %d failed\n", seeds, first, failures);
+    std::fprintf(stderr, "adversary: %d seeds from %u, %d failed; %d left rounds open, %d crossed\n", seeds, first,
+                 failures, seedsLeavingRoundsOpen, seedsCrossing);
     EXPECT_TRUE(unshrunk.empty()) << failures - kShrunkAtMost << " more seeds failed (KR_ADVERSARY_REPLAY=<seed>):"
                                   << unshrunk;
 }
@@ -399,13 +484,19 @@ TEST_F(SyncAdversary, NoShortScenarioOfCrossingsLeavesACarriedCellApart)
 namespace {
 
 constexpr AdversaryCell kPair2{kInputPair, PairParam::kPair, 1};
+constexpr AdversaryCell kFader1{kInputFader, FaderParam::kFader, 0};
 constexpr AdversaryCell kFader2{kInputFader, FaderParam::kFader, 1};
+constexpr AdversaryCell kFadeTime1{kInputFader, FaderParam::kFadeTime, 0};
+constexpr AdversaryCell kFadeTime2{kInputFader, FaderParam::kFadeTime, 1};
+constexpr AdversaryCell kFaderGroup3{kInputGroup, InGroupParam::kFader1, 2};
+constexpr AdversaryCell kMuteGroup3{kInputGroup, InGroupParam::kMute1, 2};
+constexpr AdversaryCell kOn2{kInputChannelOn, 0, 1};
+constexpr AdversaryCell kSolo2{kSetupSoloChOn, SoloOnParam::kOn, 1};
 
 } // namespace
 
-// The scenarios of each cause found, by hand or by the adversary (shrunk, by seed and steps). A
-// seed draws its scenario from the generator as it stands: a change of the generator finds them
-// again under other seeds.
+// The scenarios of each cause found, by hand or by the adversary (shrunk, and written out here so
+// that they stay what they were whatever the generator draws from a seed).
 TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
 {
     struct Case
@@ -417,6 +508,18 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
     const Case kCases[] = {
         {"the pair crossed, an edit that reads it, the pair's answer last", 0,
          {{StepKind::kCrossing, kPair2}, {StepKind::kDeliver, {}, 0, 3000}, {StepKind::kAtEditor, kFader2, 300}}},
+        {"a fader group membership crossed, a fader edit it spreads, the membership's answer last", 1,
+         {{StepKind::kCrossing, kFaderGroup3}, {StepKind::kDeliver, {}, 0, 2934}, {StepKind::kAtEditor, kFader1, 263}}},
+        {"a mute group membership crossed, a channel ON it spreads", 2,
+         {{StepKind::kAtEditor, kMuteGroup3},
+          {StepKind::kCrossing, kMuteGroup3},
+          {StepKind::kDeliver, {}, 0, 485},
+          {StepKind::kAtEditor, kOn2}}},
+        {"the pair crossed, a solo key it spreads", 0,
+         {{StepKind::kCrossing, kPair2}, {StepKind::kDeliver, {}, 0, 53}, {StepKind::kAtEditor, kSolo2}}},
+        {"a paired fade time crossed, the partner's edited, rounds left open past the heartbeat's watchdog", 0,
+         {{StepKind::kCrossing, kFadeTime2, 149},
+          {StepKind::kEditorRun, {}, 0, 0, {{kFadeTime1, 283, 3}}}}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -424,20 +527,5 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
         std::iota(all.begin(), all.end(), 0);
         const std::vector<std::string> apart = play(c.preset, c.steps, all);
         EXPECT_TRUE(apart.empty()) << ::testing::PrintToString(apart);
-    }
-    struct Seed
-    {
-        const char* what;
-        uint32_t seed;
-        std::vector<size_t> steps;
-    };
-    const Seed kSeeds[] = {
-        {"a fader group membership crossed, a fader edit it spreads, the membership's answer last", 397, {0, 1, 2}},
-        {"a mute group membership crossed, a channel ON it spreads", 1848, {0, 1, 2, 4}},
-        {"the pair crossed, a solo key it spreads", 4842, {0, 2, 3}},
-    };
-    for (const Seed& c : kSeeds) {
-        SCOPED_TRACE(c.what);
-        EXPECT_TRUE(playSeed(c.seed, c.steps));
     }
 }
