@@ -370,9 +370,14 @@ protected:
         backToBase(preset);
         leftOpen = false;
         asksUndelivered = 0;
-        // The heartbeat's phase counts from the play's start, not from what the seed before left.
-        console().setHeartbeatPeriod(CConsoleEmulator::kDefaultHeartbeatMicros);
+        // The heartbeat's phase counts from the play's start, not from what the seed before left,
+        // and so does the editor's watchdog: a beat sent and heard at once restarts it.
         console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        console().setHeartbeatPeriod(1);
+        consoleClock.advance(1);
+        console().poll();
+        console().setHeartbeatPeriod(CConsoleEmulator::kDefaultHeartbeatMicros);
+        EXPECT_TRUE(deliverUntil([&] { return console().nextDueMicros(false) < 0; }, 1000));
         for (const size_t index : kept) {
             run(steps[index]);
             if (HasFatalFailure())
@@ -491,7 +496,9 @@ constexpr AdversaryCell kFadeTime2{kInputFader, FaderParam::kFadeTime, 1};
 constexpr AdversaryCell kFaderGroup3{kInputGroup, InGroupParam::kFader1, 2};
 constexpr AdversaryCell kMuteGroup3{kInputGroup, InGroupParam::kMute1, 2};
 constexpr AdversaryCell kOn2{kInputChannelOn, 0, 1};
+constexpr AdversaryCell kOn3{kInputChannelOn, 0, 2};
 constexpr AdversaryCell kSolo2{kSetupSoloChOn, SoloOnParam::kOn, 1};
+constexpr AdversaryCell kSolo3{kSetupSoloChOn, SoloOnParam::kOn, 2};
 
 } // namespace
 
@@ -517,9 +524,19 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
           {StepKind::kAtEditor, kOn2}}},
         {"the pair crossed, a solo key it spreads", 0,
          {{StepKind::kCrossing, kPair2}, {StepKind::kDeliver, {}, 0, 53}, {StepKind::kAtEditor, kSolo2}}},
-        {"a paired fade time crossed, the partner's edited, rounds left open past the heartbeat's watchdog", 0,
+        {"the editor alone, a mute group's members and their ON keys, four rounds out at once", 2,
+         {{StepKind::kEditorRun,
+           {},
+           0,
+           0,
+           {{kMuteGroup3, 0, 1}, {kOn3, 0, 1}, {kOn2, 1, 1}, {kMuteGroup3, 0, 1}}}}},
+        {"a paired fade time crossed, the editor alone after it, rounds left open past the heartbeat's watchdog", 1,
          {{StepKind::kCrossing, kFadeTime2, 149},
-          {StepKind::kEditorRun, {}, 0, 0, {{kFadeTime1, 283, 3}}}}},
+          {StepKind::kEditorRun,
+           {},
+           0,
+           0,
+           {{kFader2, 733, 1}, {kFadeTime1, 283, 3}, {kSolo3, 1, 2}, {kFader2, 749, 3}}}}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
