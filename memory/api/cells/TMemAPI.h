@@ -431,6 +431,9 @@ private:
     void expireConfirmRound();
     // Offline, nothing is confirmed and nothing asked.
     void resetConfirmation();
+    // The console beats again after its heartbeat stopped: the rule writes whose reports it owes
+    // are in doubt, and what waited for it is asked.
+    void noteConsoleBack();
     // The answers still due to the open round hold the console's memory from before a file
     // replaced the editor's: they are dropped as they come, and the round ends as it would.
     bool isVoidRoundItem(char letter, int wireItem) const;

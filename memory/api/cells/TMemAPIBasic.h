@@ -424,6 +424,12 @@ public:
     // The user's online choice and the console's presence; read without the API mutex.
     bool isOnline() const override { return m_online.load(std::memory_order_acquire); }
     bool isConsolePresent() const { return m_consolePresent.load(std::memory_order_acquire); }
+    // A console that beat and has not for the watchdog's time (a link without heartbeats is never
+    // taken for gone).
+    bool isHeartbeatStopped() const
+    {
+        return m_heartbeatHeard.load(std::memory_order_acquire) && !isConsolePresent();
+    }
     // Connects onlineChanged(bool) to a receiver's slot, given in SLOT() form.
     void connectOnlineChanged(QObject* receiver, const char* slot);
     // Announces online and console present together; TMemAPI adds the automix library's part.
@@ -749,6 +755,7 @@ private:
     QObject* m_attachedObject = nullptr;
     std::atomic<bool> m_online{true};
     std::atomic<bool> m_consolePresent{false};
+    std::atomic<bool> m_heartbeatHeard{false};
     // Guarded by the API mutex: the cells edited offline, the actions made offline by the parts
     // they changed (index: ETransferPart bits), and the parts of an opened session not yet sent.
     // Each cell changed offline, and its value before the first change: one changed and changed

@@ -45,9 +45,6 @@ ConfirmRound::Verdict ConfirmRound::answered(const RoundRequest& message)
         m_pendingItems.erase({char(message.first), message.second});
     else
         m_requests.erase({message.first, message.second, message.third});
-    // The round asked after every expired one: its own row's answer comes after all of theirs.
-    if (verdict.answers && isRowRequest(message))
-        m_late.clear();
     return verdict;
 }
 

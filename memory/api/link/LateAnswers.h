@@ -5,15 +5,18 @@
 // of any later round's own, and must not be taken as one of the open round's. An answer taken so
 // early would end the open round while reports of the edits before it are still on the wire, and
 // their records with it. So every expired round's answers stay due until the order shows they
-// never will come: an answer that cannot be mistaken for a report of the console's surface (a
-// row's) to a later request has come. One that was lost leaves its row's next answer taken for
-// it, and the round that asked that one waits out its timeout; the fence is chosen so that this
-// gives up as much as it can (freestRow). A value type, used under the API mutex
-// (TMemAPIConfirm.cpp).
+// never will come: an answer to a later request of a row only rounds ask, which no report of the
+// console's surface looks like (kFenceRows), has come. One that was lost leaves its row's next
+// answer taken for it, and the round that asked that one waits out its timeout; the fence is
+// chosen so that this gives up as much as it can (freestRow). A value type, used under the API
+// mutex (TMemAPIConfirm.cpp).
 
+#include "memory/model/ConsoleParams.h"
+#include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexConstants.h"
 
 #include <algorithm>
+#include <array>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -35,25 +38,34 @@ struct RoundRequest
     auto operator<=>(const RoundRequest&) const = default;
 };
 
-// A parameter request that addresses a row: its answer is a message the console's surface never
-// sends, unlike a single cell's, which a report of the cell looks the same as.
-inline bool isRowRequest(const RoundRequest& request)
-{
-    return !request.bulk && (request.second == NS_Sysex::kAllParameters || request.third == NS_Sysex::kAllChannels);
-}
-
 class LateAnswers
 {
 public:
+    // The rows of the running sampling rate, which no edit writes and only a round asks (a
+    // synchronisation asks its cells one by one): a round that must not end on a late answer ends
+    // on one of them, and their answers, which the console's surface never sends, tell the order.
+    static constexpr std::array<RoundRequest, 3> kFenceRows = {{
+        {false, kBackupCurrentFs, NS_Sysex::kAllParameters, 0},
+        {false, kBackupCurrentFs, CurrentFsParam::kCurrentFs, NS_Sysex::kAllChannels},
+        {false, kBackupCurrentFs, CurrentFsParam::kLockStatus, NS_Sysex::kAllChannels},
+    }};
+    // Expired rounds kept at the most: each expired only after the request timeout, so the last
+    // of them asked minutes after the first; a wire holding answers up that long would be holding
+    // hundreds of kilobytes. Only a console that beats but answers nothing comes near.
+    static constexpr size_t kRoundsKept = 64;
+
     // A round expired with these requests unanswered.
     void expire(const std::vector<RoundRequest>& unanswered)
     {
-        if (!unanswered.empty())
-            m_rounds.emplace_back(unanswered.begin(), unanswered.end());
+        if (unanswered.empty())
+            return;
+        if (m_rounds.size() == kRoundsKept)
+            m_rounds.pop_front();
+        m_rounds.emplace_back(unanswered.begin(), unanswered.end());
     }
     // An answer came: true when it is an expired round's, late. It is taken from the oldest round
-    // that awaits it (the console answers in order), and counts once. A row's answer shows that
-    // every answer to the rounds before that one has come or never will.
+    // that awaits it (the console answers in order), and counts once. A fence row's answer shows
+    // that every answer to the rounds before that one has come or never will.
     bool take(const RoundRequest& answer)
     {
         for (auto round = m_rounds.begin(); round != m_rounds.end(); ++round) {
@@ -61,7 +73,7 @@ public:
             if (found == round->end())
                 continue;
             round->erase(found);
-            if (isRowRequest(answer))
+            if (isFenceRow(answer))
                 round = m_rounds.erase(m_rounds.begin(), round);
             if (round->empty())
                 m_rounds.erase(round);
@@ -78,18 +90,28 @@ public:
         return count;
     }
     bool empty() const { return m_rounds.empty(); }
-    // Of the rows a round may end on, one it does not ask already: one with no answer due late
+    static bool isFenceRow(const RoundRequest& request)
+    {
+        return std::find(kFenceRows.begin(), kFenceRows.end(), request) != kFenceRows.end();
+    }
+    // For the records' size: each answer due.
+    template <typename Each>
+    void forEachDue(Each each) const
+    {
+        for (const std::multiset<RoundRequest>& round : m_rounds)
+            each(round);
+    }
+    // Of the fence rows, one the round does not ask already: one with no answer due late
     // while there is one (the first such). The round's own answer comes after the late ones, so
     // it ends the round once they have come. Else the row whose oldest answer due belongs to the
     // youngest round: should that answer have been lost, the round's own is taken for it and the
     // round waits out its timeout, but every round before is given up, the most there is to give
     // up. None when every row is asked already.
-    std::optional<RoundRequest> freestRow(const std::vector<RoundRequest>& rows,
-                                          const std::vector<RoundRequest>& asked) const
+    std::optional<RoundRequest> freestRow(const std::vector<RoundRequest>& asked) const
     {
         std::optional<RoundRequest> freest;
         size_t freestFirstDue = 0;
-        for (const RoundRequest& row : rows) {
+        for (const RoundRequest& row : kFenceRows) {
             if (std::find(asked.begin(), asked.end(), row) != asked.end())
                 continue;
             const size_t firstDue = firstRoundAwaiting(row);
@@ -100,8 +122,7 @@ public:
         }
         return freest;
     }
-    // An answer to a later request came that cannot be mistaken for a report: every answer before
-    // it has come, or never will.
+    // A later round's own last answer came: every answer before it has come, or never will.
     void clear() { m_rounds.clear(); }
 
 private:
@@ -111,7 +132,7 @@ private:
         size_t at = 0;
         while (at < m_rounds.size() && !m_rounds[at].contains(request))
             ++at;
-        return at == m_rounds.size() ? SIZE_MAX : at;
+        return at;
     }
 
     // The answers still due, by the round that expired, oldest first. Given up a round at a time

@@ -1009,11 +1009,11 @@ void TMemAPI::expireConfirmRound()
 {
     m_readers.finish();
     // What the lost round asked for is asked once more; a round that asked again and was lost
-    // too gives it up (a console that no longer answers at all goes offline by its heartbeat).
+    // too gives it up (a console that no longer beats asks no round until it is back).
     // The edits before it are not known to be taken: they wait for the next round. A round the
     // host's project open made void asked for the memory the file replaced: nothing of it is
     // asked again, and the rounds after it keep their one retry.
-    // Its answers not come by now may still come; those of the expiry before last are lost.
+    // Its answers not come by now may still come, late (LateAnswers).
     const ConfirmRound::Left left = m_round.expire();
     m_confirmCells.insert(left.cells.begin(), left.cells.end());
     m_confirmItems.insert(left.items.begin(), left.items.end());
@@ -1045,6 +1045,23 @@ void TMemAPI::resetConfirmation()
     m_dischargeDue = false;
     m_dischargeAtRest = false;
     m_confirmRested = false;
+}
+
+void TMemAPI::noteConsoleBack()
+{
+    m_readers.finish();
+    // Its reports of the editor's rule writes may have been held up behind the heartbeat, or
+    // lost with it: a report of an earlier write of the same value would be taken as one still
+    // on its way. Their cells are asked for.
+    for (const NotedCells* records : {&m_readers.later(), &m_readers.earlier()}) {
+        for (const auto& [cell, noted] : *records) {
+            if (!noted.sent && !noted.ruleValues.empty())
+                m_confirmCells.insert(cell);
+        }
+    }
+    noteConsoleChange();
+    if (m_editsCrossed || m_dischargeDue || m_dischargeAtRest)
+        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
 }
 
 void TMemAPI::forgetWhatWasSent()
@@ -1082,8 +1099,9 @@ bool TMemAPI::isConfirming()
 
 void TMemAPI::sendConfirmRound()
 {
+    // A console whose heartbeat has stopped would only leave the round's answers due for ever.
     if (!(m_editsCrossed || m_dischargeDue) || !m_confirmRested || m_round.isOpen() || !m_heldTables.empty()
-        || !isOnline() || isClosing() || isBulkRunning() || m_readers.hasWalkLeft())
+        || !isOnline() || isHeartbeatStopped() || isClosing() || isBulkRunning() || m_readers.hasWalkLeft())
         return;
     // The requests follow every edit: a cell still marked for sending has not gone out yet.
     for (uint32_t e = m_memory->nextDispatchMark(0); e < uint32_t(elementCount());
@@ -1146,17 +1164,12 @@ void TMemAPI::sendConfirmRound()
     std::set<std::pair<char, int>> items = std::move(m_confirmItems);
     m_confirmItems.clear();
     // After a round that expired, its answers may still come and must not end this one: it ends
-    // on a row no edit writes, of those this round does not ask already the one with the fewest
-    // answers still due late (LateAnswers::freestRow).
+    // on a fence row, one with no answer due late while there is one (LateAnswers::freestRow).
     if (!m_round.lateAnswers().empty()) {
-        const std::vector<RoundRequest> rows = {
-            {false, kBackupCurrentFs, NS_Sysex::kAllParameters, 0},
-            {false, kBackupCurrentFs, CurrentFsParam::kCurrentFs, NS_Sysex::kAllChannels},
-            {false, kBackupCurrentFs, CurrentFsParam::kLockStatus, NS_Sysex::kAllChannels}};
         std::vector<RoundRequest> alreadyAsked;
         for (const Request& r : requests)
             alreadyAsked.push_back({false, r.element, r.param, r.channel});
-        if (const std::optional<RoundRequest> row = m_round.lateAnswers().freestRow(rows, alreadyAsked))
+        if (const std::optional<RoundRequest> row = m_round.lateAnswers().freestRow(alreadyAsked))
             requests.push_back({row->first, row->second, row->third});
     }
     // The round ends on the answer to its last request, which must not be mistaken for a report
@@ -1227,6 +1240,7 @@ TMemAPI::ConfirmationRecords TMemAPI::confirmationRecords()
     const auto itemsSize = [&](const std::set<std::pair<char, int>>& items) { records.bytes += treeNodeBytes(items); };
     cellsSize(m_confirmCells);
     m_round.forEachCellSet(cellsSize);
+    m_round.lateAnswers().forEachDue([&](const std::multiset<RoundRequest>& due) { records.bytes += treeNodeBytes(due); });
     for (const auto* items : {&m_confirmItems, &m_sentItems, &m_fencedItems, &m_sentEntries, &m_fencedEntries})
         itemsSize(*items);
     m_round.forEachItemSet(itemsSize);

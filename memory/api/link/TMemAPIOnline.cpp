@@ -48,6 +48,7 @@ void TMemAPIBasic::setHardOnline()
     if (!m_watchdog)
         m_watchdog = apiClock().createTimer([this] { setHardOffline(); });
     m_watchdog->stop();
+    m_heartbeatHeard.store(true, std::memory_order_release);
     emit mixerOnline();
     m_watchdog->start(kHeartbeatWatchdogMs);
     startAutomixBlink();

@@ -120,4 +120,6 @@ void TMemAPI::updateOnlineState()
     // any whose answers stop coming.
     if (!isOnline())
         resetConfirmation();
+    else if (isConsolePresent())
+        noteConsoleBack();
 }

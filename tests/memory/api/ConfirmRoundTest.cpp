@@ -65,7 +65,7 @@ TEST(ConfirmRound, EachMessageOfASequenceIsWhatTheRoundMakesOfIt)
              beginRound(round, kPairRow);
          },
          {kPairRow, kPairRow}, {{true, false, false}, {false, true, true}}, true},
-        {"four rounds out: each expired round's answer is late, in order, then the open round's own",
+        {"four rounds out: each expired round's answers are late, in order, then the open round's own",
          [](ConfirmRound& round) {
              for (int expired = 0; expired < 3; ++expired) {
                  beginRound(round, kPairRow);
@@ -73,17 +73,16 @@ TEST(ConfirmRound, EachMessageOfASequenceIsWhatTheRoundMakesOfIt)
              }
              beginRound(round, kPairRow);
          },
-         {kPairRow, kPairRow, kPairRow, kFader, kPairRow},
-         {{true, false, false}, {true, false, false}, {true, false, false}, {true, false, false},
+         {kFader, kPairRow, kFader, kPairRow, kFader, kPairRow, kFader, kPairRow},
+         {{true, false, false},
+          {true, false, false},
+          {true, false, false},
+          {true, false, false},
+          {true, false, false},
+          {true, false, false},
+          {false, true, false},
           {false, true, true}},
          true},
-        {"the open round's own row shows the expired rounds' answers lost",
-         [](ConfirmRound& round) {
-             round.begin({kFaderCell}, {}, {{kFaderCell, {kFaderCell}}}, kFader);
-             round.expire();
-             beginRound(round, kPairRow);
-         },
-         {kPairRow, kFader, kFader}, {{false, true, true}, {false, true, false}, {false, false, false}}, true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);

@@ -9,7 +9,13 @@
 namespace {
 
 constexpr RoundRequest kFader{false, 21, 0, 3};
+constexpr RoundRequest kOtherFader{false, 21, 0, 4};
 constexpr RoundRequest kRow{false, 40, 127, 0};
+// The fence rows, those of the running sampling rate, and its cell.
+constexpr RoundRequest kRowA{false, 293, 127, 0};
+constexpr RoundRequest kRowB{false, 293, 0, 127};
+constexpr RoundRequest kRowC{false, 293, 1, 127};
+constexpr RoundRequest kSamplingRate{false, 293, 0, 0};
 constexpr RoundRequest kScene{true, 'S', 0, 0};
 constexpr RoundRequest kTable{true, 0, 1, 0};
 
@@ -38,16 +44,22 @@ TEST(LateAnswers, AnExpiredRoundsAnswersAreLateOnceEachUntilALaterRoundEnds)
                  late.expire({kRow});
          },
          kFader, true},
-        {"after a later round's row answered late, lost",
+        {"after a later round's fence row answered late, lost",
          [](LateAnswers& late) {
-             late.expire({kRow});
-             late.take(kRow);
+             late.expire({kRowA});
+             late.take(kRowA);
          },
          kFader, false},
         {"after a later round's single cell answered late, still due",
          [](LateAnswers& late) {
-             late.expire({kFader});
-             late.take(kFader);
+             late.expire({kOtherFader});
+             late.take(kOtherFader);
+         },
+         kFader, true},
+        {"after a later round's row of another element answered late, still due: a synchronisation asks such rows too",
+         [](LateAnswers& late) {
+             late.expire({kRow});
+             late.take(kRow);
          },
          kFader, true},
     };
@@ -91,15 +103,12 @@ TEST(LateAnswers, AnOlderRoundsAnswerThatCameLeavesAYoungerRoundsLateAnswerDue)
     EXPECT_TRUE(late.empty());
 }
 
-// A round after an expiry ends on one of three rows: not one it asks already, and one with no
-// late answer due while there is one. Expiries that each asked one or two of the rows may leave
-// all three due: then the row whose oldest due is the youngest round's.
+// A round after an expiry ends on one of the three fence rows: not one it asks already, and one
+// with no late answer due while there is one. Expiries that each asked one or two of the rows may
+// leave all three due: then the row whose oldest due is the youngest expired round's, whose
+// answer, taken for that one, gives up every round before it.
 TEST(LateAnswers, TheFenceRowIsOneWithNoLateAnswerDueWhileThereIsOne)
 {
-    constexpr RoundRequest kRowA{false, 293, 127, 0};
-    constexpr RoundRequest kRowB{false, 293, 0, 127};
-    constexpr RoundRequest kRowC{false, 293, 1, 127};
-    const std::vector<RoundRequest> rows = {kRowA, kRowB, kRowC};
     struct Case
     {
         const char* what;
@@ -112,7 +121,7 @@ TEST(LateAnswers, TheFenceRowIsOneWithNoLateAnswerDueWhileThereIsOne)
         {"the first due", {{kRowA}}, {}, kRowB},
         {"the first asked, the second due", {{kRowB}}, {kRowA}, kRowC},
         {"two due in each of two expiries, one free", {{kRowA, kRowB}, {kRowB, kRowA}}, {}, kRowC},
-        {"all due, the one the youngest round asked first", {{kRowA, kRowB}, {kRowC, kRowA}}, {}, kRowC},
+        {"all due: the row first due in the later round", {{kRowA, kRowB}, {kRowC, kRowA}}, {}, kRowC},
         {"all due over many rounds", {{kRowA}, {kRowB}, {kRowC}, {kRowA}, {kRowB}, {kRowC}}, {}, kRowC},
         {"all due, the free one asked already", {{kRowA}, {kRowB}}, {kRowC}, kRowB},
         {"all asked", {{kFader}}, {kRowA, kRowB, kRowC}, std::nullopt},
@@ -122,28 +131,34 @@ TEST(LateAnswers, TheFenceRowIsOneWithNoLateAnswerDueWhileThereIsOne)
         LateAnswers late;
         for (const std::vector<RoundRequest>& expired : c.expiries)
             late.expire(expired);
-        EXPECT_EQ(late.freestRow(rows, c.asked), c.fence);
+        EXPECT_EQ(late.freestRow(c.asked), c.fence);
     }
 }
 
-// Four rounds out at once, each asking the sampling rate and ending on one of the three rows, the
-// last on a row the first asked: their answers come in order, and each is taken for its own
-// round, the last one's for none of the expired rounds'.
-TEST(LateAnswers, MoreRoundsOutThanRowsTakeTheirAnswersInOrder)
+// Three rounds expired, each asking the sampling rate and ending on a fence row of its own, and a
+// fourth out: its fence is the third's row. The answers come in order, each taken for its own
+// round; then the fourth round's are late for none of them.
+TEST(LateAnswers, MoreRoundsOutThanFenceRowsTakeTheirAnswersInOrder)
 {
-    constexpr RoundRequest kCell{false, 293, 0, 0};
-    constexpr RoundRequest kRowA{false, 293, 127, 0};
-    constexpr RoundRequest kRowB{false, 293, 0, 127};
-    constexpr RoundRequest kRowC{false, 293, 1, 127};
     LateAnswers late;
     late.expire({kRowA});
-    late.expire({kCell, kRowB});
-    late.expire({kCell, kRowC});
-    const std::vector<RoundRequest> rows = {kRowA, kRowB, kRowC};
-    const std::optional<RoundRequest> fence = late.freestRow(rows, {kCell});
-    ASSERT_TRUE(fence.has_value());
-    for (const RoundRequest& answer : {kRowA, kCell, kRowB, kCell, kRowC})
+    late.expire({kSamplingRate, kRowB});
+    late.expire({kSamplingRate, kRowC});
+    EXPECT_EQ(late.freestRow({kSamplingRate}), kRowC);
+    for (const RoundRequest& answer : {kRowA, kSamplingRate, kRowB, kSamplingRate, kRowC})
         EXPECT_TRUE(late.take(answer));
     EXPECT_TRUE(late.empty());
-    EXPECT_FALSE(late.take(*fence)) << "the open round's own answer";
+}
+
+// A console that beats and answers nothing: the rounds kept stop at a bound, the oldest given up.
+TEST(LateAnswers, OnlyTheYoungestRoundsAreKeptAtTheBound)
+{
+    LateAnswers late;
+    late.expire({kFader});
+    for (size_t i = 1; i < LateAnswers::kRoundsKept; ++i)
+        late.expire({kRow});
+    EXPECT_EQ(late.due(kFader), 1u);
+    late.expire({kRow});
+    EXPECT_EQ(late.due(kFader), 0u);
+    EXPECT_EQ(late.due(kRow), LateAnswers::kRoundsKept);
 }

@@ -303,13 +303,14 @@ protected:
                       TMemAPIBasic::allCellFlags(), 1);
         catchUp();
     }
-    // A step of the editor's clock alone, taken after what came before it has been handled: a
-    // seed replays alone, whatever the machine's pace.
+    // A step of the editor's clock alone, and what the program's threads make of it handled
+    // before anything looks: a seed replays alone, whatever the machine's pace.
     void editorClockStep()
     {
-        catchUp();
         clock.advance(kStepMs);
         QCoreApplication::processEvents();
+        catchUp();
+        wentAbsent = wentAbsent || !api->isConsolePresent();
     }
     // The editor's clock alone until the editor asks the console: a round goes out, and may wait
     // out the last one's request timeout. A round given up asks nothing more: the clock stops then.
@@ -318,10 +319,10 @@ protected:
     void untilTheEditorAsksAlone()
     {
         const int before = console().parameterRequestCount();
+        catchUp();
         for (int64_t ms = 0; ms < kRequestTimeoutMs + 500 && console().parameterRequestCount() == before;
              ms += kStepMs)
             editorClockStep();
-        catchUp();
         if (console().parameterRequestCount() == before)
             return;
         leftOpen = leftOpen || asksUndelivered > 0;
@@ -346,9 +347,9 @@ protected:
             ASSERT_TRUE(catchUp()) << "the editor never caught up with the wire";
             break;
         case StepKind::kEditorClock:
+            catchUp();
             for (int64_t ms = 0; ms < step.amount; ms += kStepMs)
                 editorClockStep();
-            catchUp();
             break;
         case StepKind::kRest:
             asksUndelivered = 0;
@@ -369,6 +370,7 @@ protected:
     {
         backToBase(preset);
         leftOpen = false;
+        wentAbsent = false;
         asksUndelivered = 0;
         // The heartbeat's phase counts from the play's start, not from what the seed before left,
         // and so does the editor's watchdog: a beat sent and heard at once restarts it.
@@ -442,6 +444,8 @@ protected:
     // the rounds asked since the wire last carried anything.
     bool leftOpen = false;
     int asksUndelivered = 0;
+    // Whether the editor took the console for gone, its heartbeat held up on the wire.
+    bool wentAbsent = false;
     // Of the seeds played: how many drew rounds left open, and crossings.
     int seedsLeavingRoundsOpen = 0;
     int seedsCrossing = 0;
@@ -511,6 +515,7 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
         const char* what;
         size_t preset;
         std::vector<Step> steps;
+        bool absent = false; // the editor takes the console for gone on the way
     };
     const Case kCases[] = {
         {"the pair crossed, an edit that reads it, the pair's answer last", 0,
@@ -536,7 +541,8 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
            {},
            0,
            0,
-           {{kFader2, 733, 1}, {kFadeTime1, 283, 3}, {kSolo3, 1, 2}, {kFader2, 749, 3}}}}},
+           {{kFader2, 733, 1}, {kFadeTime1, 283, 3}, {kSolo3, 1, 2}, {kFader2, 749, 3}}}},
+         true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -544,5 +550,7 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
         std::iota(all.begin(), all.end(), 0);
         const std::vector<std::string> apart = play(c.preset, c.steps, all);
         EXPECT_TRUE(apart.empty()) << ::testing::PrintToString(apart);
+        if (c.absent)
+            EXPECT_TRUE(wentAbsent);
     }
 }

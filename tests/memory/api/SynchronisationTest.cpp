@@ -2190,6 +2190,7 @@ TEST_F(Synchronisation, TheEditorsOwnEditsOutliveTheAnswersOfRoundsLeftOpen)
 
     EXPECT_EQ(console().value(kInputGroup, kFader1, kInput1), 0) << requestedSince(before);
     EXPECT_EQ(api->getRawValue(kInputGroup, int(kFader1), kInput1), 0) << requestedSince(before);
+    EXPECT_EQ(askedBesideTheRest(before), 0) << "nothing crossed: " << requestedSince(before);
     expectBothEndsEqual();
 }
 
@@ -2208,23 +2209,24 @@ TEST_F(Synchronisation, EveryCellThePairRuleCopiesOutlivesTheAnswersOfRoundsLeft
         const char* what;
         uint32_t element;
         uint32_t param;
+        int32_t start;  // on both, where the range allows a third value
         int32_t first;  // set on input 2
         int32_t second; // then on input 1
     };
     const Case kCases[] = {
-        {"fader group 1 membership", kInputGroup, kFader1, 1, 0},
-        {"mute group 1 membership", kInputGroup, kMute1, 1, 0},
-        {"EQ group 1 membership", kInputGroup, kEQ1, 1, 0},
-        {"solo", kSetupSoloChOn, SoloOnParam::kOn, 1, 0},
-        {"channel ON", kInputChannelOn, 0, 0, 1},
-        {"EQ low gain", kInputEQ, EqParam::kEQLowG, 20, 90},
+        {"fader group 1 membership", kInputGroup, kFader1, 0, 1, 0},
+        {"mute group 1 membership", kInputGroup, kMute1, 0, 1, 0},
+        {"EQ group 1 membership", kInputGroup, kEQ1, 0, 1, 0},
+        {"solo", kSetupSoloChOn, SoloOnParam::kOn, 0, 1, 0},
+        {"channel ON", kInputChannelOn, 0, 1, 0, 1},
+        {"EQ low gain", kInputEQ, EqParam::kEQLowG, -40, 20, 90},
     };
     const uint32_t flags = TMemAPIBasic::allCellFlags();
     for (const Case& c : kCases) {
         for (const int open : {1, 2, 3}) {
             SCOPED_TRACE(testing::Message() << c.what << ", " << open << " rounds left open after the first edit");
             ASSERT_NO_FATAL_FAILURE(pairInputs1And2(100));
-            ASSERT_NO_FATAL_FAILURE(holdAtEditor(int(c.element), int(c.param), kInput1, c.second));
+            ASSERT_NO_FATAL_FAILURE(holdAtEditor(int(c.element), int(c.param), kInput1, c.start));
             settle();
             const int before = console().parameterRequestCount();
 
@@ -2247,9 +2249,44 @@ TEST_F(Synchronisation, EveryCellThePairRuleCopiesOutlivesTheAnswersOfRoundsLeft
 
             EXPECT_EQ(console().value(c.element, c.param, kInput1), c.second) << requestedSince(before);
             EXPECT_EQ(api->getRawValue(int(c.element), int(c.param), kInput1), c.second) << requestedSince(before);
+            EXPECT_EQ(console().value(kInputFader, 0, kInput1), open >= 3 ? 546 : 533);
+            EXPECT_EQ(askedBesideTheRest(before), 0) << "nothing crossed: " << requestedSince(before);
             expectBothEndsEqual();
         }
     }
+}
+
+// The console's heartbeat and everything else it says stop for longer than the watchdog, while
+// it takes the editor's edits: its reports of the pair rule's writes (input 1's membership of
+// fader group 1 on, then off again) are lost. Once it beats again, the user puts input 1 in the
+// group at its surface: that report is no report of the earlier write on its way.
+TEST_F(Synchronisation, AConsoleBackFromSilenceIsAskedForTheRuleWritesItOwedReports)
+{
+    using namespace InGroupParam;
+    constexpr int kInput1 = 0;
+    constexpr int kInput2 = 1;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    ASSERT_NO_FATAL_FAILURE(pairInputs1And2(100));
+
+    console().setSilent(true);
+    ASSERT_EQ(api->setValue(kInputGroup, int(kFader1), kInput2, 1, flags, 1), 0);
+    ASSERT_EQ(api->setValue(kInputGroup, int(kFader1), kInput2, 0, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputGroup, kFader1, kInput2, 0));
+    for (int64_t ms = 0; ms < 11'000 && api->isConsolePresent(); ms += kStepMs)
+        passTime(kStepMs);
+    ASSERT_FALSE(api->isConsolePresent());
+    console().setSilent(false);
+    for (int step = 0; step < 300 && !api->isConsolePresent(); ++step)
+        passTime(kStepMs);
+    ASSERT_TRUE(api->isConsolePresent());
+    ASSERT_NO_FATAL_FAILURE(reportAtConsole(kInputGroup, kFader1, kInput1, 1));
+    settle();
+
+    EXPECT_EQ(console().value(kInputGroup, kFader1, kInput1), 1);
+    EXPECT_EQ(api->getRawValue(kInputGroup, int(kFader1), kInput1), 1);
+    EXPECT_EQ(api->confirmationRecords().notedCells, 0U);
+    expectBothEndsEqual();
 }
 
 // The same link as the program runs it: the steady clocks, the API's timers on the GUI thread's
