@@ -34,6 +34,7 @@
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/link/AddressedCells.h"
 #include "memory/api/link/EditReads.h"
+#include "memory/api/link/LibraryItems.h"
 #include "memory/api/link/RequestCoalescing.h"
 #include "memory/api/link/TransferResult.h"
 #include "memory/api/link/TreeNodeBytes.h"
@@ -75,85 +76,21 @@ constexpr int64_t kDischargeRestMs = 1000;
 
 using RequestCoalescing::Request;
 
-// An order table in doubt rides with the items under a letter no bulk type has, its table code
-// for the item: it sorts before every item, so its request goes first, and the slots asked for
-// with it are answered, and stored, through the console's table.
-constexpr char kOrderTableItem = 0;
+using LibraryItems::currentItemOf;
+using LibraryItems::itemsRecalledBy;
+using LibraryItems::kOrderTableItem;
+using LibraryItems::movedItem;
+using LibraryItems::orderTableOf;
+using LibraryItems::secondCopyOfRecalledScene;
+using LibraryItems::slotItems;
+using LibraryItems::slotsStoredBy;
 
-// The order table of the scene memory or the automix library.
-int orderTableOf(int library)
+// The scene the scene memory's latest recall left, into whose second copy it may have saved the
+// live scene; -1 for none.
+int32_t sceneLeftByLastRecall(const CLibraryBase* scenes)
 {
-    return library == kLibraryScene ? NS_Sysex::kOrderTableScene : NS_Sysex::kOrderTableAutomix;
-}
-
-// The current item of a library's target (a channel's or a unit's data, or the current scene),
-// as a bulk request asks for it.
-std::pair<char, int> currentItemOf(int library, int kind, int index)
-{
-    const char letter = NS_Sysex::bulkTypeOfLibrary(library);
-    return {letter, NS_Sysex::bulkWireItem(letter, NS_Sysex::bulkItemForChannel(library, kind, index, false))};
-}
-
-// The current items a recall loads: the library's current item of the target (a channel's or
-// a unit's data, or the current scene), and for a scene the patches its patch links recall too
-// and the second copy of the scene it left, where it may have saved the live scene.
-std::vector<std::pair<char, int>> itemsRecalledBy(const NS_Sysex::LibraryFunction& function,
-                                                  const CLibraryBase* scenes)
-{
-    std::vector<std::pair<char, int>> items;
-    if (function.library == kLibraryAutomix)
-        return items;
-    int kind = 0;
-    int target = function.target;
-    NS_Sysex::splitLibraryTargetChannel(function.library, kind, target);
-    const auto current = [&](int library, int k, int index) {
-        if (NS_Sysex::bulkTypeOfLibrary(library) != 0)
-            items.push_back(currentItemOf(library, k, index));
-    };
-    current(function.library, kind, target);
-    if (function.library == kLibraryScene) {
-        for (const int patches : {kLibraryInputPatch, kLibraryOutputPatch})
-            current(patches, 0, 0);
-        const auto* sceneMemory = dynamic_cast<const CSceneMemory*>(scenes);
-        if (const int32_t left = sceneMemory ? sceneMemory->sceneLeftByLastRecall() : -1; left > 0)
-            items.emplace_back(NS_Sysex::kBulkTypeScene,
-                               NS_Sysex::bulkWireItem(NS_Sysex::kBulkTypeScene, left + int(kSceneSecondCopyOffset)));
-    }
-    return items;
-}
-
-// The slots a store (or a clear, title, protection or patch link) writes; none for the automix
-// library, whose takes the console records and the editor fetches. A scene stored while the
-// scene-copies preference is on writes its second copy too, and the preference may be on at one
-// end and not yet at the other.
-void addSlotItems(int library, int item, std::vector<std::pair<char, int>>& items)
-{
-    const char letter = NS_Sysex::bulkTypeOfLibrary(library);
-    if (library == kLibraryAutomix || letter == 0)
-        return;
-    items.emplace_back(letter, NS_Sysex::bulkWireItem(letter, item));
-    if (library == kLibraryScene && item >= 1 && item < int(kSceneSlotCount))
-        items.emplace_back(letter, NS_Sysex::bulkWireItem(letter, item + int(kSceneSecondCopyOffset)));
-}
-
-std::vector<std::pair<char, int>> slotsStoredBy(const NS_Sysex::LibraryFunction& function)
-{
-    std::vector<std::pair<char, int>> written;
-    addSlotItems(function.library, NS_Sysex::libraryItemFromWire(function.library, function.wireItem), written);
-    return written;
-}
-
-// Where a scene slot's scene is after a move of one scene from `from` to `to`: the scenes between
-// close up behind it.
-int movedScene(int slot, int from, int to)
-{
-    if (slot == from)
-        return to;
-    if (from < to && slot > from && slot <= to)
-        return slot - 1;
-    if (to < from && slot >= to && slot < from)
-        return slot + 1;
-    return slot;
+    const auto* sceneMemory = dynamic_cast<const CSceneMemory*>(scenes);
+    return sceneMemory ? sceneMemory->sceneLeftByLastRecall() : -1;
 }
 
 using Cell = std::tuple<int, int, int>;
@@ -274,7 +211,7 @@ void TMemAPI::noteSentLibraryFunction(const NS_Sysex::LibraryFunction& function)
         return;
     switch (function.code) {
     case NS_Sysex::kFunctionRecall:
-        for (const auto& item : itemsRecalledBy(function, libraryOf(kLibraryScene)))
+        for (const auto& item : itemsRecalledBy(function, sceneLeftByLastRecall(libraryOf(kLibraryScene))))
             m_sentItems.insert(item);
         noteRecallWrites(beforeRecall);
         break;
@@ -363,12 +300,8 @@ void TMemAPI::noteSentOrderTable(int library, const std::vector<int>& renumbered
     if (heldBack)
         m_heldTables.insert(table);
     m_sentItems.emplace(kOrderTableItem, table);
-    if (library == kLibraryScene) {
-        std::vector<std::pair<char, int>> items;
-        for (const int slot : renumbered)
-            addSlotItems(library, slot, items);
-        m_sentItems.insert(items.begin(), items.end());
-    }
+    for (const auto& slot : slotItems(library, renumbered))
+        m_sentItems.insert(slot);
     noteSentToConsole();
 }
 
@@ -818,20 +751,15 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
         // it, so it may write other cells than the console's did: every cell the recall may
         // write is in doubt. The current item the recall loads carries them all; a channel's
         // recall may write its partner's cells too, which are asked for as written.
-        for (const auto& item : itemsRecalledBy(function, libraryOf(kLibraryScene)))
+        for (const auto& item : itemsRecalledBy(function, sceneLeftByLastRecall(libraryOf(kLibraryScene))))
             m_confirmItems.insert(item);
         if (function.library != kLibraryScene)
             noteMarkedCells(&m_confirmCells);
         // An editor's scene recall on its way may reach the console after this one and leave the
         // scene this one loaded, saving the live scene into its second copy there; here it came
         // first, and this one left another scene.
-        if (function.library == kLibraryScene) {
-            if (const int scene = NS_Sysex::libraryItemFromWire(kLibraryScene, function.wireItem);
-                scene > 1 && scene < int(kSceneSlotCount))
-                m_confirmItems.emplace(NS_Sysex::kBulkTypeScene,
-                                       NS_Sysex::bulkWireItem(NS_Sysex::kBulkTypeScene,
-                                                              scene + int(kSceneSecondCopyOffset)));
-        }
+        if (const auto copy = secondCopyOfRecalledScene(function))
+            m_confirmItems.insert(*copy);
         break;
     case NS_Sysex::kFunctionStore:
         // The console stored its current data, the editor its own: the slot is asked for. A
@@ -846,15 +774,7 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
         // already asked for may be answered from either side of the move, so its new place is
         // asked for too.
         if (function.library == kLibraryScene) {
-            const auto moved = [&](const std::pair<char, int>& item) {
-                const int slot = NS_Sysex::bulkItemFromWire(item.first, item.second);
-                if (item.first != NS_Sysex::kBulkTypeScene || slot < 1 || slot >= int(kSceneItemCount))
-                    return item;
-                const int copy = slot >= int(kSceneSlotCount) ? int(kSceneSecondCopyOffset) : 0;
-                return std::pair{item.first, NS_Sysex::bulkWireItem(item.first, copy + movedScene(slot - copy,
-                                                                                                  function.wireItem,
-                                                                                                  function.target))};
-            };
+            const auto moved = [&](const std::pair<char, int>& item) { return movedItem(item, function); };
             std::set<std::pair<char, int>> items;
             for (const auto& item : m_confirmItems)
                 items.insert(moved(item));

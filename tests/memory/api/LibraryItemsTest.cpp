@@ -1,0 +1,210 @@
+#include "memory/api/link/LibraryItems.h"
+
+#include "memory/model/LibraryKind.h"
+#include "memory/wire/SysexCodec.h"
+#include "memory/wire/SysexConstants.h"
+#include "memory/wire/SysexMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using LibraryItems::Item;
+using NS_Sysex::LibraryFunction;
+
+// Current items are numbered from 256 up, by channel kind (128 numbers a kind) and index; library
+// slots travel one lower in bulk messages, a scene's second copy 100 above its slot.
+constexpr int kCurrent = 256;
+constexpr int kBus = 128;
+constexpr int kStereo = 4 * 128;
+
+// A function as the wire brings it: the item numbered for the wire, the target channel packed.
+LibraryFunction function(int code, int library, int item, int kind = 0, int index = 0)
+{
+    return {code, library, NS_Sysex::libraryItemToWire(library, item),
+            NS_Sysex::libraryTargetChannel(library, kind, index)};
+}
+
+LibraryFunction recall(int library, int kind = 0, int index = 0)
+{
+    return function(NS_Sysex::kFunctionRecall, library, 5, kind, index);
+}
+
+// A move of one scene names the slots as they are.
+LibraryFunction moveScene(int library, int from, int to) { return {NS_Sysex::kFunctionMove, library, from, to}; }
+
+Item scene(int slot) { return {NS_Sysex::kBulkTypeScene, slot - 1}; }
+Item secondCopy(int slot) { return {NS_Sysex::kBulkTypeScene, slot + 100 - 1}; }
+
+} // namespace
+
+TEST(LibraryItems, ARecallLoadsTheCurrentItemOfItsTargetAndASceneAlsoThePatchesAndTheSceneItLeft)
+{
+    struct Case
+    {
+        const char* what;
+        LibraryFunction function;
+        int32_t sceneLeft;
+        std::vector<Item> items;
+    };
+    const Case kCases[] = {
+        {"a scene, the latest recall having left none",
+         recall(kLibraryScene),
+         -1,
+         {{'m', kCurrent}, {'R', kCurrent}, {'O', kCurrent}}},
+        {"a scene, the latest recall having left scene 7",
+         recall(kLibraryScene),
+         7,
+         {{'m', kCurrent}, {'R', kCurrent}, {'O', kCurrent}, secondCopy(7)}},
+        {"a scene, the latest recall having left scene 100",
+         recall(kLibraryScene),
+         100,
+         {{'m', kCurrent}, {'R', kCurrent}, {'O', kCurrent}, secondCopy(100)}},
+        {"a scene, no scene left to save into",
+         recall(kLibraryScene),
+         0,
+         {{'m', kCurrent}, {'R', kCurrent}, {'O', kCurrent}}},
+        {"a channel library to input 3", recall(kLibraryChannel, 0, 3), 7, {{'H', kCurrent + 3}}},
+        {"a channel library to bus 2", recall(kLibraryChannel, 1, 2), 7, {{'H', kCurrent + kBus + 2}}},
+        {"a channel library to the stereo channel", recall(kLibraryChannel, 4, 0), 7, {{'H', kCurrent + kStereo}}},
+        {"a gate to input 47", recall(kLibraryGate, 0, 47), 7, {{'G', kCurrent + 47}}},
+        {"a compressor to bus 7", recall(kLibraryCompressor, 1, 7), 7, {{'Y', kCurrent + kBus + 7}}},
+        {"an EQ to the second stereo channel", recall(kLibraryEqualizer, 4, 1), 7, {{'Q', kCurrent + kStereo + 1}}},
+        {"an effect to unit 3", recall(kLibraryEffect, 0, 3), 7, {{'E', kCurrent + 3}}},
+        {"an input patch", recall(kLibraryInputPatch), 7, {{'R', kCurrent}}},
+        {"an output patch", recall(kLibraryOutputPatch), 7, {{'O', kCurrent}}},
+        {"a bus to stereo patch", recall(kLibraryBusToStereo), 7, {{'J', kCurrent}}},
+        {"a surround monitor patch", recall(kLibrarySurroundMonitor), 7, {{'K', kCurrent}}},
+        {"an automix: the console records its takes", recall(kLibraryAutomix), 7, {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LibraryItems::itemsRecalledBy(c.function, c.sceneLeft), c.items);
+    }
+}
+
+TEST(LibraryItems, AConsoleSceneRecallPutsInDoubtTheSecondCopyOfTheSceneItLoads)
+{
+    struct Case
+    {
+        const char* what;
+        LibraryFunction function;
+        std::optional<Item> copy;
+    };
+    const Case kCases[] = {
+        {"scene 2", function(NS_Sysex::kFunctionRecall, kLibraryScene, 2), secondCopy(2)},
+        {"scene 100", function(NS_Sysex::kFunctionRecall, kLibraryScene, 100), secondCopy(100)},
+        {"scene 1: no recall saves into its copy", function(NS_Sysex::kFunctionRecall, kLibraryScene, 1), std::nullopt},
+        {"the undo slot", function(NS_Sysex::kFunctionRecall, kLibraryScene, 0), std::nullopt},
+        {"a scene store", function(NS_Sysex::kFunctionStore, kLibraryScene, 7), std::nullopt},
+        {"a channel library's recall", function(NS_Sysex::kFunctionRecall, kLibraryChannel, 7), std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LibraryItems::secondCopyOfRecalledScene(c.function), c.copy);
+    }
+}
+
+TEST(LibraryItems, AFunctionThatWritesASlotPutsTheSlotInDoubtAndASceneSlotsSecondCopy)
+{
+    struct Case
+    {
+        const char* what;
+        LibraryFunction function;
+        std::vector<Item> written;
+    };
+    const Case kCases[] = {
+        {"a scene store", function(NS_Sysex::kFunctionStore, kLibraryScene, 5), {scene(5), secondCopy(5)}},
+        {"a scene store to the last slot",
+         function(NS_Sysex::kFunctionStore, kLibraryScene, 100),
+         {scene(100), secondCopy(100)}},
+        {"a scene clear", function(NS_Sysex::kFunctionClear, kLibraryScene, 9), {scene(9), secondCopy(9)}},
+        {"a scene title", function(NS_Sysex::kFunctionTitle, kLibraryScene, 9), {scene(9), secondCopy(9)}},
+        {"a scene protection", function(NS_Sysex::kFunctionProtect, kLibraryScene, 9), {scene(9), secondCopy(9)}},
+        {"a scene's patch link", function(NS_Sysex::kFunctionPatchLink, kLibraryScene, 9), {scene(9), secondCopy(9)}},
+        {"a second copy itself: no copy of its own",
+         function(NS_Sysex::kFunctionStore, kLibraryScene, 150),
+         {secondCopy(50)}},
+        {"a channel library slot, numbered one lower on the wire",
+         function(NS_Sysex::kFunctionStore, kLibraryChannel, 10),
+         {{'H', 9}}},
+        {"a gate slot, numbered as it is on the wire",
+         function(NS_Sysex::kFunctionStore, kLibraryGate, 10),
+         {{'G', 9}}},
+        {"an effect slot", function(NS_Sysex::kFunctionClear, kLibraryEffect, 70), {{'E', 69}}},
+        {"an output patch title", function(NS_Sysex::kFunctionTitle, kLibraryOutputPatch, 4), {{'O', 3}}},
+        {"an automix store: the editor fetches its takes", function(NS_Sysex::kFunctionStore, kLibraryAutomix, 3), {}},
+        {"an automix protection", function(NS_Sysex::kFunctionProtect, kLibraryAutomix, 3), {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LibraryItems::slotsStoredBy(c.function), c.written);
+    }
+}
+
+TEST(LibraryItems, TheSlotsAnOrderTableRenumbersArePutInDoubtWithTheirSecondCopies)
+{
+    struct Case
+    {
+        const char* what;
+        int library;
+        std::vector<int> numbers;
+        std::vector<Item> items;
+    };
+    const Case kCases[] = {
+        {"two scene slots", kLibraryScene, {3, 4}, {scene(3), secondCopy(3), scene(4), secondCopy(4)}},
+        {"no slot", kLibraryScene, {}, {}},
+        {"automix takes, which are not asked for", kLibraryAutomix, {3, 4}, {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LibraryItems::slotItems(c.library, c.numbers), c.items);
+    }
+    EXPECT_EQ(LibraryItems::orderTableOf(kLibraryScene), NS_Sysex::kOrderTableScene);
+    EXPECT_EQ(LibraryItems::orderTableOf(kLibraryAutomix), NS_Sysex::kOrderTableAutomix);
+}
+
+TEST(LibraryItems, AMoveOfOneScenePutsEachSceneItemWhereItsSceneWent)
+{
+    struct Case
+    {
+        const char* what;
+        LibraryFunction move;
+        Item item;
+        Item moved;
+    };
+    const LibraryFunction down = moveScene(kLibraryScene, 3, 6); // to a higher slot
+    const LibraryFunction up = moveScene(kLibraryScene, 6, 3);   // to a lower slot
+    const Case kCases[] = {
+        {"to a higher slot: the scene moved", down, scene(3), scene(6)},
+        {"to a higher slot: the next scene closes up", down, scene(4), scene(3)},
+        {"to a higher slot: the scene at the target closes up", down, scene(6), scene(5)},
+        {"to a higher slot: a scene past the target stays", down, scene(7), scene(7)},
+        {"to a higher slot: a scene before the moved one stays", down, scene(2), scene(2)},
+        {"to a higher slot: the moved scene's second copy goes with it", down, secondCopy(3), secondCopy(6)},
+        {"to a higher slot: a second copy between closes up", down, secondCopy(5), secondCopy(4)},
+        {"to a lower slot: the scene moved", up, scene(6), scene(3)},
+        {"to a lower slot: the scene at the target makes room", up, scene(3), scene(4)},
+        {"to a lower slot: the scene before the moved one makes room", up, scene(5), scene(6)},
+        {"to a lower slot: a scene past the moved one stays", up, scene(7), scene(7)},
+        {"to a lower slot: a scene before the target stays", up, scene(2), scene(2)},
+        {"to a lower slot: a second copy makes room with its slot", up, secondCopy(4), secondCopy(5)},
+        {"onto its own slot", moveScene(kLibraryScene, 4, 4), scene(4), scene(4)},
+        {"the current scene stays", down, {'m', kCurrent}, {'m', kCurrent}},
+        {"the first item past the second copies stays", down, {'m', 200}, {'m', 200}},
+        {"another library's slot stays", down, {'H', 3}, {'H', 3}},
+        {"the scene order table stays",
+         down,
+         {LibraryItems::kOrderTableItem, NS_Sysex::kOrderTableScene},
+         {LibraryItems::kOrderTableItem, NS_Sysex::kOrderTableScene}},
+        {"an automix move moves no scene", moveScene(kLibraryAutomix, 3, 6), scene(3), scene(3)},
+        {"a scene store moves nothing", function(NS_Sysex::kFunctionStore, kLibraryScene, 3), scene(3), scene(3)},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LibraryItems::movedItem(c.item, c.move), c.moved);
+    }
+}
