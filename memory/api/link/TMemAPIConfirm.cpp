@@ -548,10 +548,7 @@ void TMemAPI::noteConsoleHolds(int element, int param, int channel)
         // again since the rule write may still await the report of an earlier edit's rule write,
         // which read another value; it is judged by that edit's.
         const uint32_t edit = latest->edit;
-        for (const bool later : {true, false}) {
-            if (std::vector<NotedCell::RuleValue>* values = m_readers.ruleValues(later, cell))
-                values->clear();
-        }
+        m_readers.takeRuleValues(cell, SIZE_MAX);
         // The writes in doubt first, by the reader lists, which are few; then whether a report
         // of their edits came.
         std::map<uint32_t, std::vector<Cell>> byEdit;
@@ -563,23 +560,19 @@ void TMemAPI::noteConsoleHolds(int element, int param, int channel)
             if (before != noted->ruleValues.rend())
                 byEdit[before->edit].push_back(written);
         }
-        if (byEdit.empty())
-            return;
-        for (const NotedCells* records : {&m_readers.later(), &m_readers.earlier()}) {
-            for (const auto& [written, noted] : *records) {
-                if (!noted.sent && noted.ruleValues.empty())
-                    byEdit.erase(noted.edit);
+        std::erase_if(byEdit, [&](const auto& writes) { return m_readers.hasReportOf(writes.first); });
+        // One walk for them all, in parts as a report's: a walk for each would finish the one
+        // before it in the same hold of the mutex.
+        std::vector<std::pair<Cell, std::optional<int32_t>>> unreported;
+        for (const auto& [writtenBy, cells] : byEdit) {
+            for (const Cell& written : cells) {
+                m_confirmCells.insert(written);
+                unreported.emplace_back(written, std::nullopt);
             }
         }
-        std::vector<Cell> unreported;
-        for (const auto& [writtenBy, cells] : byEdit)
-            unreported.insert(unreported.end(), cells.begin(), cells.end());
         if (unreported.empty())
             return;
-        for (const Cell& written : unreported) {
-            m_confirmCells.insert(written);
-            crossReadersOf(written, std::nullopt);
-        }
+        crossReadersOf(std::move(unreported));
         noteConsoleChange();
         return;
     }
@@ -611,9 +604,9 @@ bool TMemAPI::reportFromBehind(int element, int param, int channel, int32_t valu
     // cell the editor sent, each put that cell in doubt, and through the pair and group settings
     // that read it whole rows of a channel's EQ (up to a hundred requests in a block of edits at
     // the editor alone with short rests, each rest's round fencing what came before it).
-    std::vector<std::vector<NotedCell::RuleValue>*> writes;
+    std::vector<const std::vector<NotedCell::RuleValue>*> writes;
     for (const bool later : {false, true}) {
-        if (std::vector<NotedCell::RuleValue>* values = m_readers.ruleValues(later, cell))
+        if (const std::vector<NotedCell::RuleValue>* values = m_readers.ruleValues(later, cell))
             writes.push_back(values);
     }
     size_t before = 0;
@@ -623,18 +616,15 @@ bool TMemAPI::reportFromBehind(int element, int param, int channel, int32_t valu
         return false;
     if (!latest->sent)
         --before; // the latest write is no report from behind
-    for (std::vector<NotedCell::RuleValue>* values : writes) {
+    size_t placed = 0;
+    for (const std::vector<NotedCell::RuleValue>* values : writes) {
         for (size_t i = 0; i < values->size() && before > 0; ++i, --before) {
+            ++placed;
             if ((*values)[i].value != stored)
                 continue;
             // The reports of the writes before it went by, or never came: the console held them.
-            for (std::vector<NotedCell::RuleValue>* passed : writes) {
-                if (passed == values) {
-                    passed->erase(passed->begin(), passed->begin() + std::ptrdiff_t(i) + 1);
-                    return true;
-                }
-                passed->clear();
-            }
+            m_readers.takeRuleValues(cell, placed);
+            return true;
         }
     }
     return false;

@@ -109,17 +109,14 @@ NotedCell laidOver(const NotedCell& earlier, const NotedCell& later)
 
 // ---- the generations
 
-NotedCell& NotedCells::operator[](const IndexedCell& cell)
+void NotedCells::index(Map::iterator at)
 {
-    const auto [at, added] = m_cells.try_emplace(cell);
-    if (!added)
-        return at->second;
-    const uint32_t key = m_index.cellKey(cell);
+    const uint32_t key = m_index.cellKey(at->first);
     if (key == TReaderIndex::kNoCellKey)
-        return at->second;
+        return;
     if (!m_flat.empty()) {
         m_flat[key] = &at->second;
-        return at->second;
+        return;
     }
     m_byKey[key] = &at->second;
     if (m_byKey.size() >= kFlatIndexFrom) {
@@ -128,11 +125,25 @@ NotedCell& NotedCells::operator[](const IndexedCell& cell)
             m_flat[indexed] = noted;
         m_byKey = decltype(m_byKey)();
     }
-    return at->second;
+}
+
+void NotedCells::countReported(const NotedCell& noted, bool add)
+{
+    if (noted.sent || !noted.ruleValues.empty())
+        return;
+    if (add) {
+        ++m_reported[noted.edit];
+        return;
+    }
+    const auto counted = m_reported.find(noted.edit);
+    Q_ASSERT(counted != m_reported.end());
+    if (--counted->second == 0)
+        m_reported.erase(counted);
 }
 
 void NotedCells::erase(Map::iterator at)
 {
+    countReported(at->second, false);
     const uint32_t key = m_index.cellKey(at->first);
     if (!m_flat.empty() && key != TReaderIndex::kNoCellKey)
         m_flat[key] = nullptr;
@@ -146,6 +157,7 @@ void NotedCells::erase(Map::iterator at)
 void NotedCells::clear()
 {
     m_cells.clear();
+    m_reported = decltype(m_reported)();
     // Its buckets go with it: the next round may note a few cells.
     m_byKey = decltype(m_byKey)();
     m_flat = decltype(m_flat)();
@@ -204,9 +216,9 @@ const NotedCell* TReaderIndex::latest(const IndexedCell& cell) const
     return nullptr;
 }
 
-std::vector<NotedCell::RuleValue>* TReaderIndex::ruleValues(bool later, const IndexedCell& cell)
+const std::vector<NotedCell::RuleValue>* TReaderIndex::ruleValues(bool later, const IndexedCell& cell) const
 {
-    NotedCells& cells = later ? m_later : m_earlier;
+    const NotedCells& cells = later ? m_later : m_earlier;
     const auto found = cells.find(cell);
     return found == cells.end() ? nullptr : &found->second.ruleValues;
 }
@@ -218,13 +230,28 @@ void TReaderIndex::addRuleValues(const std::vector<std::pair<IndexedCell, int32_
     ++m_edits;
     for (const auto& [cell, value] : values) {
         for (NotedCells* cells : {&m_later, &m_earlier}) {
-            if (const auto found = cells->find(cell); found != cells->end()) {
-                found->second.edit = m_edits;
-                found->second.addRuleValue(value, m_edits);
-                found->second.recalled = true;
+            if (cells->contains(cell)) {
+                cells->change(cell, [&, reported = value](NotedCell& noted) {
+                    noted.edit = m_edits;
+                    noted.addRuleValue(reported, m_edits);
+                    noted.recalled = true;
+                });
                 break;
             }
         }
+    }
+}
+
+void TReaderIndex::takeRuleValues(const IndexedCell& cell, size_t count)
+{
+    for (NotedCells* cells : {&m_earlier, &m_later}) {
+        if (count == 0 || !cells->contains(cell))
+            continue;
+        cells->change(cell, [&](NotedCell& noted) {
+            const size_t taken = std::min(count, noted.ruleValues.size());
+            noted.ruleValues.erase(noted.ruleValues.begin(), noted.ruleValues.begin() + std::ptrdiff_t(taken));
+            count -= count == SIZE_MAX ? 0 : taken;
+        });
     }
 }
 
@@ -254,13 +281,14 @@ void TReaderIndex::noteEdit(const std::vector<Write>& writes, const std::vector<
 
 void TReaderIndex::noteWrite(const Write& write, const std::vector<uint64_t>* reads, const std::vector<uint32_t>* kept)
 {
-    NotedCell& noted = m_later[write.cell];
-    noted.edit = m_edits;
-    noted.recalled = false;
-    // The reads it kept are replaced: the walk left may not have judged them.
-    if (write.sent)
-        forgetReader(cellKey(write.cell), noted, reads);
-    writeNoted(noted, write.sent, reads, kept, write.value, write.ruleWrote);
+    m_later.change(write.cell, [&](NotedCell& noted) {
+        noted.edit = m_edits;
+        noted.recalled = false;
+        // The reads it kept are replaced: the walk left may not have judged them.
+        if (write.sent)
+            forgetReader(cellKey(write.cell), noted, reads);
+        writeNoted(noted, write.sent, reads, kept, write.value, write.ruleWrote);
+    });
 }
 
 void TReaderIndex::forget(const IndexedCell& cell)
@@ -290,7 +318,8 @@ void TReaderIndex::unfence()
     finish();
     for (const auto& [cell, noted] : m_earlier) {
         const auto later = m_later.find(cell);
-        m_later[cell] = later == m_later.end() ? noted : laidOver(noted, later->second);
+        NotedCell both = later == m_later.end() ? noted : laidOver(noted, later->second);
+        m_later.change(cell, [&](NotedCell& record) { record = std::move(both); });
     }
 }
 

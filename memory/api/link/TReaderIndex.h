@@ -25,8 +25,12 @@
 //       two values is kept as read with several), it only adds reads of the values held now;
 //     - noteEdit's listing and the sweep that follows it add and drop list entries: a list left
 //       half-way goes on by key from the reader it reached, which neither moves;
-//   - rule values (ruleValues, addRuleValue) may change between parts: a walk judges by those it
-//     finds.
+//   - rule values (addRuleValues, takeRuleValues) may change between parts: a walk judges by
+//     those it finds.
+// The reports: the console reports the cells its rules write in the order it took the edits. The
+// index counts, for each edit, the records it wrote last whose rule writes the reports have all
+// taken (hasReportOf); the count follows every change of a record, made in one place
+// (NotedCells::change), and every record that goes.
 // What the walk puts in doubt goes to the owner (putInDoubt); once a walk left is done, the owner
 // hears of it (readerWalkEnded).
 
@@ -122,6 +126,8 @@ public:
     bool empty() const { return m_cells.empty(); }
     size_t size() const { return m_cells.size(); }
     const Map& cells() const { return m_cells; }
+    // Whether a record the edit wrote last, not sent, awaits the report of no rule write.
+    bool hasReportOf(uint32_t edit) const { return m_reported.contains(edit); }
     // The hashed index: its buckets, and a node of a key, its cell and the link; or the index by
     // key. An empty one allocates nothing.
     size_t indexBytes() const
@@ -132,10 +138,21 @@ public:
 
 private:
     friend class TReaderIndex;
-    NotedCell& operator[](const IndexedCell& cell);
     Map::iterator find(const IndexedCell& cell) { return m_cells.find(cell); }
-    Map::iterator begin() { return m_cells.begin(); }
     Map::iterator end() { return m_cells.end(); }
+    // The record of a cell, made if there is none, changed by change(record): the only way a
+    // record changes, so that the count of those reported follows it.
+    template <typename Change>
+    void change(const IndexedCell& cell, Change change)
+    {
+        const auto [at, added] = m_cells.try_emplace(cell);
+        if (added)
+            index(at);
+        else
+            countReported(at->second, false);
+        change(at->second);
+        countReported(at->second, true);
+    }
     void erase(Map::iterator at);
     void clear();
     // The records and their index change hands: the nodes stay where they are.
@@ -144,7 +161,10 @@ private:
         m_cells.swap(other.m_cells);
         m_byKey.swap(other.m_byKey);
         m_flat.swap(other.m_flat);
+        m_reported.swap(other.m_reported);
     }
+    void index(Map::iterator at);
+    void countReported(const NotedCell& noted, bool add);
 
     TReaderIndex& m_index;
     Map m_cells;
@@ -153,6 +173,10 @@ private:
     // lists makes thousands.
     std::unordered_map<uint32_t, NotedCell*> m_byKey;
     std::vector<NotedCell*> m_flat;
+    // For each edit (by its number) with any, its records reported: last written by it, not sent,
+    // no rule value left. A report judges the edits before its write by them: a look at every
+    // record instead, in a session that notes some 22,000, costs a fifth of an edit's CPU time.
+    std::unordered_map<uint32_t, uint32_t> m_reported;
 };
 
 class TReaderIndex
@@ -179,10 +203,16 @@ public:
     std::vector<std::pair<IndexedCell, const NotedCell*>> readersOtherwise(const IndexedCell& cell, int32_t value);
     // The rule values of a cell's record in a generation, to place the console's reports by;
     // null when it has none.
-    std::vector<NotedCell::RuleValue>* ruleValues(bool later, const IndexedCell& cell);
+    const std::vector<NotedCell::RuleValue>* ruleValues(bool later, const IndexedCell& cell) const;
     // Rule values the console reports, each added to its cell's latest record (it has one) as if
     // one edit's rules had written them last.
     void addRuleValues(const std::vector<std::pair<IndexedCell, int32_t>>& values);
+    // A report of the cell placed: its first `count` rule values, the earlier generation's before
+    // the later's, are taken (SIZE_MAX: every one).
+    void takeRuleValues(const IndexedCell& cell, size_t count);
+    // Whether a report of a rule write of the edit has come: a record it wrote last, in either
+    // generation, not sent, awaits the report of no rule write. Counted, not looked for.
+    bool hasReportOf(uint32_t edit) const { return m_later.hasReportOf(edit) || m_earlier.hasReportOf(edit); }
 
     // ---- an edit
     // A cell an edit wrote: sent, it goes out as it is written, and the reads its record kept so

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <random>
 #include <set>
 #include <thread>
 #include <vector>
@@ -164,7 +165,7 @@ TEST_F(ReaderIndex, DoubtPassesOnToTheEditsThatReadACellInDoubtUnlessItsWriteWas
     owner.inDoubt.clear();
     write(kLinked, false, {{kPair, 1}});
     write(kFollower, false, {{kLinked, 3}});
-    index.ruleValues(true, kLinked)->clear();
+    index.takeRuleValues(kLinked, SIZE_MAX);
     owner.held[kLinked] = 3;
     cross(kPair, 0);
     EXPECT_EQ(owner.inDoubt, std::set<Cell>{});
@@ -260,6 +261,232 @@ TEST_F(ReaderIndex, TheSweepKeepsTheListsInProportionToWhatIsStillRead)
     EXPECT_TRUE(owner.inDoubt.empty());
     cross(kPair, 0);
     EXPECT_EQ(owner.inDoubt.size(), 40u);
+}
+
+namespace {
+
+// Whether a record the edit wrote last, not sent, awaits the report of no rule write: a look at
+// every record, which the index's count stands for.
+bool reportFound(const TReaderIndex& index, uint32_t edit)
+{
+    for (const NotedCells* cells : {&index.later(), &index.earlier()}) {
+        for (const auto& [cell, noted] : *cells) {
+            if (!noted.sent && noted.ruleValues.empty() && noted.edit == edit)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Edits as the index numbers them, from 1: a rule's write of a value, a cell sent, several
+// cells at once.
+struct Edits
+{
+    void write(const std::vector<TReaderIndex::Write>& writes)
+    {
+        const std::vector<uint64_t> reads;
+        const std::vector<uint32_t> kept;
+        index.noteEdit(writes, &reads, &kept);
+        ++noted;
+    }
+    void ruleWrite(const Cell& cell, int32_t value) { write({{cell, false, value, true}}); }
+    void send(const Cell& cell) { write({{cell, true, 0, false}}); }
+    void recallWrites(const std::vector<std::pair<Cell, int32_t>>& values)
+    {
+        index.addRuleValues(values);
+        noted += values.empty() ? 0 : 1;
+    }
+
+    TReaderIndex& index;
+    uint32_t noted = 0;
+};
+
+} // namespace
+
+// A report of the value a rule wrote last to a cell judges the edits before that write by whether
+// a report of theirs has come: the index counts them as the records change.
+TEST_F(ReaderIndex, AnEditHasAReportOnceARecordItWroteLastAwaitsNoRuleWrite)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(Edits&)> run;
+        std::vector<uint32_t> reported; // the edits, of those noted, with a report
+    };
+    const Case kCases[] = {
+        {"a rule write awaiting its report", [](Edits& e) { e.ruleWrite(kFader, 1); }, {}},
+        {"its report placed",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.takeRuleValues(kFader, SIZE_MAX);
+         },
+         {1}},
+        {"a cell sent: the console reports none",
+         [](Edits& e) {
+             e.send(kFader);
+             e.index.takeRuleValues(kFader, SIZE_MAX);
+         },
+         {}},
+        {"one of an edit's two rule writes reported",
+         [](Edits& e) {
+             e.write({{kFader, false, 1, true}, {kLinked, false, 2, true}});
+             e.index.takeRuleValues(kLinked, SIZE_MAX);
+         },
+         {1}},
+        {"the reported cell written again since",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.takeRuleValues(kFader, SIZE_MAX);
+             e.ruleWrite(kFader, 2);
+         },
+         {}},
+        {"the reported cell sent since",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.takeRuleValues(kFader, SIZE_MAX);
+             e.send(kFader);
+         },
+         {}},
+        {"the earlier of two writes of a cell reported, then the later",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.ruleWrite(kFader, 2);
+             e.index.takeRuleValues(kFader, 1);
+             EXPECT_FALSE(e.index.hasReportOf(1)) << "the record is the later edit's";
+             EXPECT_FALSE(e.index.hasReportOf(2));
+             e.index.takeRuleValues(kFader, 1);
+         },
+         {2}},
+        {"a recall's write over a rule write, both reported",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.recallWrites({{kFader, 5}});
+             e.index.takeRuleValues(kFader, 2);
+         },
+         {2}},
+        {"a recall's write of a cell no record holds: none",
+         [](Edits& e) {
+             e.recallWrites({{kLinked, 5}});
+         },
+         {}},
+        {"a reported cell forgotten",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.takeRuleValues(kFader, SIZE_MAX);
+             e.index.forget(kFader);
+         },
+         {}},
+        {"fenced: the earlier generation counts",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.takeRuleValues(kFader, SIZE_MAX);
+             e.index.fence();
+         },
+         {1}},
+        {"reported after the fence, in the earlier generation",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.fence();
+             e.index.takeRuleValues(kFader, SIZE_MAX);
+         },
+         {1}},
+        {"the round ended: its records go",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.takeRuleValues(kFader, SIZE_MAX);
+             e.index.fence();
+             e.index.endRound();
+         },
+         {}},
+        {"a report taken over both generations, the earlier first",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.fence();
+             e.ruleWrite(kFader, 2);
+             e.index.takeRuleValues(kFader, 1);
+         },
+         {1}},
+        {"a lost round laid under a later write: the later awaits its report",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.fence();
+             e.ruleWrite(kFader, 2);
+             e.index.takeRuleValues(kFader, 1);
+             e.index.unfence();
+             e.index.endRound();
+         },
+         {}},
+        {"a lost round's reported record laid back",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.fence();
+             e.index.takeRuleValues(kFader, SIZE_MAX);
+             e.index.unfence();
+             e.index.endRound();
+         },
+         {1}},
+        {"offline",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.takeRuleValues(kFader, SIZE_MAX);
+             e.index.clear();
+         },
+         {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TReaderIndex fresh{owner};
+        Edits edits{fresh};
+        c.run(edits);
+        for (uint32_t edit = 1; edit <= edits.noted; ++edit) {
+            SCOPED_TRACE(edit);
+            const bool reported = std::find(c.reported.begin(), c.reported.end(), edit) != c.reported.end();
+            EXPECT_EQ(fresh.hasReportOf(edit), reported);
+            EXPECT_EQ(reportFound(fresh, edit), reported) << "the row says what the records hold";
+        }
+    }
+}
+
+// Every way a record changes or goes, in a seeded run of a few thousand: the count answers as a
+// look at every record does, after each step.
+TEST_F(ReaderIndex, TheCountOfReportsAnswersAsALookAtEveryRecordAfterEachChange)
+{
+    std::mt19937 random(105);
+    Edits edits{index};
+    const std::vector<Cell> cells = {kPair, kFader, kLinked, kFollower, {1, 0, 0}, {1, 0, 1}};
+    const auto anyCell = [&] { return cells[random() % cells.size()]; };
+    bool roundOpen = false;
+    for (int step = 0; step < 2000; ++step) {
+        switch (random() % 10) {
+        case 0:
+        case 1: edits.ruleWrite(anyCell(), int32_t(random() % 3)); break;
+        case 2: edits.send(anyCell()); break;
+        case 3: edits.write({{anyCell(), false, 1, true}, {anyCell(), random() % 2 == 0, 2, true}}); break;
+        case 4: edits.recallWrites({{anyCell(), 4}}); break;
+        case 5:
+        case 6: index.takeRuleValues(anyCell(), random() % 3 == 0 ? SIZE_MAX : random() % 3); break;
+        case 7: index.forget(anyCell()); break;
+        case 8:
+            if (!roundOpen)
+                index.fence();
+            else if (random() % 2 == 0)
+                index.endRound();
+            else {
+                index.unfence();
+                index.endRound();
+            }
+            roundOpen = !roundOpen;
+            break;
+        default:
+            if (random() % 50 == 0) {
+                index.clear();
+                roundOpen = false;
+            }
+            break;
+        }
+        for (uint32_t edit = 1; edit <= edits.noted; ++edit)
+            ASSERT_EQ(index.hasReportOf(edit), reportFound(index, edit)) << "step " << step << ", edit " << edit;
+    }
 }
 
 // The MIDI thread walks on a report's walk in short holds of the mutex, asking whether a walk is
