@@ -31,7 +31,7 @@ Item currentItemOf(int library, int kind, int index);
 
 // The current items a recall loads: the library's current item of the target, and for a scene
 // the patches its patch links recall too and the second copy of the scene it left (sceneLeft, the
-// scene the scene memory's latest recall left; none below 1), where it may have saved the live
+// scene the scene memory's latest recall left; none below 2), where it may have saved the live
 // scene. None for the automix library, whose takes the console records and the editor fetches.
 std::vector<Item> itemsRecalledBy(const NS_Sysex::LibraryFunction& function, int32_t sceneLeft);
 

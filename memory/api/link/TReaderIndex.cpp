@@ -137,6 +137,8 @@ void NotedCells::countReported(const NotedCell& noted, bool add)
     }
     const auto counted = m_reported.find(noted.edit);
     Q_ASSERT(counted != m_reported.end());
+    if (counted == m_reported.end())
+        return;
     if (--counted->second == 0)
         m_reported.erase(counted);
 }

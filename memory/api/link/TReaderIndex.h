@@ -174,8 +174,8 @@ private:
     std::unordered_map<uint32_t, NotedCell*> m_byKey;
     std::vector<NotedCell*> m_flat;
     // For each edit (by its number) with any, its records reported: last written by it, not sent,
-    // no rule value left. A report judges the edits before its write by them: a look at every
-    // record instead, in a session that notes some 22,000, costs a fifth of an edit's CPU time.
+    // no rule value left. A report judges the edits before its write by them, for every report:
+    // counted, so that no report looks at every record of a long session.
     std::unordered_map<uint32_t, uint32_t> m_reported;
 };
 

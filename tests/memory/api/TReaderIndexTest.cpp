@@ -459,12 +459,28 @@ TEST_F(ReaderIndex, TheCountOfReportsAnswersAsALookAtEveryRecordAfterEachChange)
     for (int step = 0; step < 2000; ++step) {
         switch (random() % 10) {
         case 0:
-        case 1: edits.ruleWrite(anyCell(), int32_t(random() % 3)); break;
+        case 1: {
+            // One draw a statement: the order of a call's arguments is the compiler's.
+            const Cell cell = anyCell();
+            edits.ruleWrite(cell, int32_t(random() % 3));
+            break;
+        }
         case 2: edits.send(anyCell()); break;
-        case 3: edits.write({{anyCell(), false, 1, true}, {anyCell(), random() % 2 == 0, 2, true}}); break;
+        case 3: {
+            const Cell first = anyCell();
+            const Cell second = anyCell();
+            const bool sent = random() % 2 == 0;
+            edits.write({{first, false, 1, true}, {second, sent, 2, true}});
+            break;
+        }
         case 4: edits.recallWrites({{anyCell(), 4}}); break;
         case 5:
-        case 6: index.takeRuleValues(anyCell(), random() % 3 == 0 ? SIZE_MAX : random() % 3); break;
+        case 6: {
+            const Cell cell = anyCell();
+            const size_t count = random() % 3 == 0 ? SIZE_MAX : random() % 3;
+            index.takeRuleValues(cell, count);
+            break;
+        }
         case 7: index.forget(anyCell()); break;
         case 8:
             if (!roundOpen)
