@@ -247,24 +247,32 @@ int TMemAPI::setValue(int element, int param, int channel, int value, uint32_t f
         const int after = valueOf(element, param, channel);
         // A rule may leave the edited cell as it was and still write others: it refused the
         // change after writing them, turned it back to the value held, or moved it to another
-        // cell. The console runs that rule only when the edit reaches it, with the value asked
-        // for (the cell's own is no change there); an effect edit marks what it wrote itself.
+        // cell. Or it may write others and leave another value there than the one asked for: the
+        // solo kind asked for falls back to none when nothing of that kind is soloed. The console
+        // runs that rule only when the edit reaches it, and runs it as the editor did only on the
+        // value asked for: the held value is no change there, and the solo kind none would bring
+        // the output solos back. It reports what its rule left in a cell it changed. A value cut
+        // to its bound with nothing else written (a ratio to the knee's limit) is sent as it is
+        // stored. An effect edit marks what it wrote itself.
         const std::tuple edited{element, param, channel};
-        const bool ruleWroteAlone = after == before && element != kEffect
+        const int32_t asked = target->valueAsStored(uint32_t(channel), uint32_t(param), value);
+        const bool wroteOthers = element != kEffect
             && std::any_of(m_editAccess.changes.begin(), m_editAccess.changes.end(),
                            [&](const std::tuple<int, int, int>& changed) { return changed != edited; });
+        const bool ruleWroteAlone = after == before && wroteOthers;
+        const bool rewritten = wroteOthers && after != before && after != asked;
+        const bool sentAsAsked = ruleWroteAlone || rewritten;
         if (sendMode == 1 && (after != before || ruleWroteAlone) && transmitAllowed(element, param)) {
-            if (after != before)
+            if (!sentAsAsked)
                 target->mark(uint32_t(channel), uint32_t(param), working | transmitFlag());
             // In a batch, or while deferred, every mark leaves in the worker's sweep, element by
             // element; otherwise this edit's scan sends its element's marks right below.
             const bool scannedNow = batchCount() == 0 && deferralCount() == 0 && hasDispatcher() && !isClosing();
-            noteSentEdit(element, param, channel, ruleWroteAlone, scannedNow);
+            noteSentEdit(element, param, channel, sentAsAsked, scannedNow, rewritten);
             noteOfflineEdit(element, param, channel, before);
-            if (ruleWroteAlone) {
+            if (sentAsAsked) {
                 noteSendingCell(element, param, channel);
-                sendParameterChange(element, param, channel,
-                                    target->valueAsStored(uint32_t(channel), uint32_t(param), value));
+                sendParameterChange(element, param, channel, asked);
             }
         }
 

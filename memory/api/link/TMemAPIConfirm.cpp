@@ -91,14 +91,14 @@ using EditReads::mergedReads;
 
 } // namespace
 
-void TMemAPI::noteSentEdit(int element, int param, int channel, bool sentFirst, bool othersFollow)
+void TMemAPI::noteSentEdit(int element, int param, int channel, bool sentFirst, bool othersFollow, bool rewritten)
 {
     if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
     const Cell cell{element, param, channel};
     const std::vector<uint64_t> reads = takeEditReads();
     const std::vector<uint32_t> kept = keptReads(mergedReads({}, reads));
-    noteRuleChanges(reads, &cell, sentFirst, othersFollow, &kept);
+    noteRuleChanges(reads, &cell, sentFirst, othersFollow, &kept, rewritten);
     noteSentToConsole();
     if (!m_dischargeDue && m_readers.later().size() >= kDischargeCells) {
         m_dischargeDue = true;
@@ -121,7 +121,7 @@ bool TMemAPI::keepsRecords() const
 }
 
 void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tuple<int, int, int>* sent, bool sentFirst,
-                             bool othersFollow, const std::vector<uint32_t>* kept)
+                              bool othersFollow, const std::vector<uint32_t>* kept, bool rewritten)
 {
     if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
@@ -152,9 +152,10 @@ void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tup
         const bool reported = !goesOut || (leavesAfter && std::get<0>(*sent) != kEffect);
         written.push_back({changed, goesOut, target->getValue(uint32_t(c), uint32_t(p)), reported});
     }
-    // The edited cell itself, sent, after what its rules wrote.
+    // The edited cell itself, sent, after what its rules wrote; rewritten, the console's rule
+    // turns the value asked for into what the editor's left there, and reports it.
     if (sent)
-        written.push_back({*sent, true, 0, false});
+        written.push_back({*sent, true, heldValue(*sent), rewritten});
     m_readers.noteEdit(written, &reads, kept);
 }
 

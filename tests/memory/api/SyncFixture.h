@@ -678,6 +678,20 @@ protected:
         }
         return out;
     }
+    // Every cell of the elements given that the two ends hold differently, named: for the cells
+    // no synchronisation carries (the solo state).
+    std::vector<std::string> elementsApart(const std::vector<int>& elements)
+    {
+        std::vector<std::string> out;
+        for (const int element : elements) {
+            const CElement* cells = api->memory()->element(uint32_t(element));
+            for (uint32_t c = 0; c < cells->channelCount(); ++c)
+                for (uint32_t p = 0; p < cells->paramCount(); ++p)
+                    if (api->getRawValue(element, int(p), int(c)) != console().value(uint32_t(element), p, c))
+                        out.push_back(cellName(uint32_t(element), p, c));
+        }
+        return out;
+    }
     // How many elements the named cells lie in.
     static size_t elementsNamed(const std::vector<std::string>& cells)
     {

@@ -1276,6 +1276,82 @@ TEST_F(Synchronisation, AnEditARuleTurnsBackToTheHeldValueStillReachesTheConsole
     }
 }
 
+// A rule may write other cells and leave another value in the edited cell than the one asked
+// for: a hard knee cuts the ratio of a paired input's compressor to 14, and its partner's with it;
+// the solo kind set to the output group masters while none of them is soloed falls back to none,
+// once the output masters' solos went to their backups. Sent the value the rule left, the console
+// would run another way (the kind set to none brings the output solos back): it is sent the value
+// asked for, runs the same rule, and reports what the rule left in the cell, which is no change
+// at the console. Nothing is asked but the rest's one cell.
+TEST_F(Synchronisation, AnEditARuleLeavesAnotherValueInReachesTheConsoleAsAsked)
+{
+    using namespace CompParam;
+    using namespace SoloOnParam;
+    using namespace SoloStateParam;
+    using Cell = std::tuple<uint32_t, uint32_t, uint32_t, int32_t>;
+    struct Case
+    {
+        const char* what;
+        std::vector<Cell> before;
+        Cell edit;
+        std::vector<Cell> expected;
+    };
+    const Case kCases[] = {
+        {"the ratio of input 2's hard-knee compressor, paired with input 1's, set above 14",
+         {{kInputPair, PairParam::kPair, 0, 1}, {kInputComp, kCompType, 0, 2}},
+         {kInputComp, kCompRatio, 1, 15},
+         {{kInputComp, kCompRatio, 1, 14}, {kInputComp, kCompRatio, 0, 14}}},
+        {"the solo kind set to the output group masters with bus 6 soloed",
+         {{kSetupSolo, SoloParam::kSoloSolo, 0, 1},
+          {kSetupSoloMasterOn, kOn, 5, 1},
+          {kSetupGroupSoloMasterOn, kBackup, 1, 1}},
+         {kBackupSolo, kSoloInOutLocal, 0, SoloKindCode::kOutputGroupMaster},
+         {{kBackupSolo, kSoloInOutLocal, 0, SoloKindCode::kNone},
+          {kBackupSolo, kSoloInOutGlobal, 0, SoloKindCode::kOutputGroupMaster},
+          {kSetupSoloMasterOn, kOn, 5, 1},
+          {kSetupGroupSoloMasterOn, kOn, 1, 0}}},
+    };
+    // Every cell of the elements the case names: the solo state is no cell a synchronisation carries.
+    const auto apart = [this](const Case& c) {
+        std::set<int> elements;
+        for (const std::vector<Cell>* cells : {&c.before, &c.expected})
+            for (const Cell& cell : *cells)
+                elements.insert(int(std::get<0>(cell)));
+        return elementsApart({elements.begin(), elements.end()});
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [element, param, channel, value] : c.before)
+            ASSERT_NO_FATAL_FAILURE(holdAtEditor(int(element), int(param), int(channel), value));
+        settle();
+        ASSERT_TRUE(apart(c).empty()) << ::testing::PrintToString(apart(c));
+        const auto& [element, param, channel, value] = c.edit;
+        const int32_t held = api->getRawValue(int(element), int(param), int(channel));
+        const int requests = console().parameterRequestCount();
+        api->setValue(int(element), int(param), int(channel), value, TMemAPIBasic::allCellFlags(), 1);
+        const int32_t left = api->getRawValue(int(element), int(param), int(channel));
+        ASSERT_NE(left, held) << "the rule changed the cell";
+        ASSERT_NE(left, value) << "the rule left another value there";
+        settle();
+        const std::vector<CConsoleEmulator::ReceivedValue> received = console().receivedValues();
+        const auto sent = std::find_if(received.rbegin(), received.rend(), [&c](const auto& r) {
+            return std::tuple(r.element, r.param, r.channel)
+                == std::tuple(std::get<0>(c.edit), std::get<1>(c.edit), std::get<2>(c.edit));
+        });
+        ASSERT_NE(sent, received.rend());
+        EXPECT_EQ(sent->value, value) << "the console got the value asked for";
+        for (const auto& [e, p, ch, v] : c.expected) {
+            SCOPED_TRACE(cellName(e, p, ch));
+            EXPECT_EQ(api->getRawValue(int(e), int(p), int(ch)), v);
+            EXPECT_EQ(console().value(e, p, ch), v);
+        }
+        EXPECT_EQ(askedBesideTheRest(requests), 0) << requestedSince(requests);
+        EXPECT_TRUE(apart(c).empty()) << ::testing::PrintToString(apart(c));
+        const std::vector<std::string> differ = carriedDifferences();
+        EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+    }
+}
+
 // The console's surface unpairs buses 5 and 6 from bus 6 as the editor sends an edit of bus 6 to
 // the stereo bus, which its rule, the pair still on here, copies to bus 5; then the editor unpairs
 // them from bus 5. The console took the edit unpaired. Its reports reach the editor after its
