@@ -491,7 +491,8 @@ private:
     // of thousands of entries, for milliseconds, while an edit waited.
     size_t m_walkAtOnce = 100'000;
     // The cells the edit in progress read and changed, while setValue or pairChannels records
-    // them; each once, in order, once the recording has ended.
+    // them; each once, in order, once the recording has ended; and the value each changed cell
+    // held before its first change.
     struct EditAccess final : ICellAccessRecorder
     {
         void cellRead(uint32_t element, uint32_t param, uint32_t channel, int32_t value) override
@@ -500,12 +501,18 @@ private:
         }
         void cellChanged(uint32_t element, uint32_t param, uint32_t channel) override
         {
-            changes.emplace_back(int(element), int(param), int(channel));
+            const std::tuple cell{int(element), int(param), int(channel)};
+            changes.push_back(cell);
+            // A store reads the cell's old value just before it changes it.
+            if (!reads.empty()
+                && std::tuple(std::get<0>(reads.back()), std::get<1>(reads.back()), std::get<2>(reads.back())) == cell)
+                valuesBefore.emplace_back(cell, std::get<3>(reads.back()));
         }
         void clear()
         {
             reads.clear();
             changes.clear();
+            valuesBefore.clear();
         }
         void sort()
         {
@@ -513,9 +520,22 @@ private:
             reads.erase(std::unique(reads.begin(), reads.end()), reads.end());
             std::sort(changes.begin(), changes.end());
             changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+            const auto byCell = [](const auto& a, const auto& b) { return a.first < b.first; };
+            std::stable_sort(valuesBefore.begin(), valuesBefore.end(), byCell);
+            valuesBefore.erase(std::unique(valuesBefore.begin(), valuesBefore.end(),
+                                           [](const auto& a, const auto& b) { return a.first == b.first; }),
+                               valuesBefore.end());
+        }
+        // The value a changed cell held before the edit; none when its first change went unseen.
+        std::optional<int32_t> valueBefore(const std::tuple<int, int, int>& cell) const
+        {
+            const auto found = std::lower_bound(valuesBefore.begin(), valuesBefore.end(), cell,
+                                                [](const auto& entry, const auto& c) { return entry.first < c; });
+            return found != valuesBefore.end() && found->first == cell ? std::optional(found->second) : std::nullopt;
         }
         std::vector<CellRead> reads;
         std::vector<std::tuple<int, int, int>> changes;
+        std::vector<std::pair<std::tuple<int, int, int>, int32_t>> valuesBefore;
     } m_editAccess;
     std::set<std::tuple<int, int, int>> m_confirmCells; // in doubt: to be asked for
     std::vector<std::pair<std::tuple<int, int, int>, int32_t>> m_beforeRecall; // see noteRecallAhead

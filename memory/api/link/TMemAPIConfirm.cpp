@@ -149,8 +149,12 @@ void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tup
         const bool goesOut = target->testFlags(uint32_t(c), uint32_t(p), transmitFlag(), false);
         const bool leavesAfter = sent
             && (sentFirst || (othersFollow && e != std::get<0>(*sent)) || (e == std::get<0>(*sent) && changed > *sent));
-        const bool reported = !goesOut || (leavesAfter && std::get<0>(*sent) != kEffect);
-        written.push_back({changed, goesOut, target->getValue(uint32_t(c), uint32_t(p)), reported});
+        const int32_t held = target->getValue(uint32_t(c), uint32_t(p));
+        // A cell the rules changed and put back is no change at the console either: it reports
+        // nothing, but what it holds there still follows from what the edit read.
+        const bool putBack = m_editAccess.valueBefore(changed) == held;
+        const bool reported = (!goesOut || (leavesAfter && std::get<0>(*sent) != kEffect)) && !putBack;
+        written.push_back({changed, goesOut, held, reported});
     }
     // The edited cell itself, sent, after what its rules wrote; rewritten, the console's rule
     // turns the value asked for into what the editor's left there, and reports it.

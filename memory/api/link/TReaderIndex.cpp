@@ -284,8 +284,12 @@ void TReaderIndex::noteEdit(const std::vector<Write>& writes, const std::vector<
 void TReaderIndex::noteWrite(const Write& write, const std::vector<uint64_t>* reads, const std::vector<uint32_t>* kept)
 {
     m_later.change(write.cell, [&](NotedCell& noted) {
-        noted.edit = m_edits;
-        noted.recalled = false;
+        // A cell the rules changed and put back is no write the console reports: it stays the
+        // last writer's (none, for a new record), whose reports it waits for.
+        if (write.sent || write.ruleWrote) {
+            noted.edit = m_edits;
+            noted.recalled = false;
+        }
         // The reads it kept are replaced: the walk left may not have judged them.
         if (write.sent)
             forgetReader(cellKey(write.cell), noted, reads);

@@ -216,7 +216,8 @@ public:
 
     // ---- an edit
     // A cell an edit wrote: sent, it goes out as it is written, and the reads its record kept so
-    // far are replaced; ruleWrote, the console's rule writes it too and reports `value`.
+    // far are replaced; ruleWrote, the console's rule writes it too and reports `value`; neither,
+    // the rules changed it and put it back, which the console reports nothing of.
     struct Write
     {
         IndexedCell cell;

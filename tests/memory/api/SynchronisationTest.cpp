@@ -1352,6 +1352,42 @@ TEST_F(Synchronisation, AnEditARuleLeavesAnotherValueInReachesTheConsoleAsAsked)
     }
 }
 
+// A rule may change cells and put them back within one edit: the solo kind moved to the inputs
+// while output group master 3 is soloed takes that solo off into its backup, finds no input
+// soloed, moves the kind back to the output group masters and brings the solo back from its
+// backup. The console, running the same rule, reports none of those cells: it holds them as
+// before. An input group master soloed next takes master 3's solo off into its backup again; the
+// reports of those writes are no sign that the console's surface changed them before the first
+// edit arrived there, as they would be if that edit's writes still awaited reports.
+TEST_F(Synchronisation, CellsAnEditsRulesChangeAndPutBackAwaitNoReport)
+{
+    using namespace SoloOnParam;
+    using namespace SoloStateParam;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kSetupSolo, SoloParam::kSoloSolo, 0, 1));
+    ASSERT_EQ(api->setValue(kSetupGroupSoloMasterOn, kOn, 2, 1, flags, 1), 0);
+    settle();
+    const auto apart = [this] {
+        return elementsApart({kSetupSoloMasterOn, kSetupGroupSoloChOn, kSetupGroupSoloMasterOn, kBackupSolo});
+    };
+    ASSERT_TRUE(apart().empty()) << ::testing::PrintToString(apart());
+
+    const int requests = console().parameterRequestCount();
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    EXPECT_NE(api->setValue(kBackupSolo, kSoloInOutGlobal, 0, SoloKindCode::kInput, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kBackupSolo, kSoloInOutGlobal, 0), SoloKindCode::kOutputGroupMaster)
+        << "the kind moved back";
+    ASSERT_EQ(api->getRawValue(kSetupGroupSoloMasterOn, kOn, 2), 1) << "master 3's solo came back";
+    ASSERT_EQ(api->setValue(kSetupGroupSoloChOn, kOn, 7, 1, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kSetupGroupSoloMasterOn, kBackup, 2), 1) << "master 3's solo went to its backup";
+    settle();
+    console().setWireRate(0);
+    EXPECT_EQ(askedBesideTheRest(requests), 0) << requestedSince(requests);
+    EXPECT_TRUE(apart().empty()) << ::testing::PrintToString(apart());
+    const std::vector<std::string> differ = carriedDifferences();
+    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+}
+
 // The console's surface unpairs buses 5 and 6 from bus 6 as the editor sends an edit of bus 6 to
 // the stereo bus, which its rule, the pair still on here, copies to bus 5; then the editor unpairs
 // them from bus 5. The console took the edit unpaired. Its reports reach the editor after its
