@@ -330,9 +330,11 @@ protected:
         const char* elementName = nullptr;
         const char* paramName = nullptr;
         std::string name = std::to_string(element);
-        if (NS_Sysex::wireCellOf(int(element), int(param), int(channel), wire)
-            && paramNameOf(ParamAddress{uint16_t(wire.elementInGroup), uint8_t(param), uint8_t(wire.group)}, elementName,
-                           paramName))
+        // A request for every parameter (127) names its element as its first parameter does.
+        const int named = param == uint32_t(NS_Sysex::kAllParameters) ? 0 : int(param);
+        if (NS_Sysex::wireCellOf(int(element), named, int(channel), wire)
+            && paramNameOf(ParamAddress{uint16_t(wire.elementInGroup), uint8_t(named), uint8_t(wire.group)},
+                           elementName, paramName))
             name = elementName;
         return name + " p" + std::to_string(param) + " c" + std::to_string(channel);
     }
@@ -645,6 +647,23 @@ protected:
         for (const SyncCell& cell : synchronisedCells(*api)) {
             if (api->memory()->element(uint32_t(cell.element))->enabledFlags() & kFlagTransmit)
                 cells.push_back(cell);
+        }
+        return cells;
+    }
+    // Every cell of every element a parameter change carries (the wire has an address for it and
+    // its transmit kind is on), in order: beside what a transfer carries, the setup and backup
+    // elements whole (the solo state, every solo key's total, the oscillator, the DSP switches).
+    std::vector<SyncCell> wireCells()
+    {
+        std::vector<SyncCell> cells;
+        for (uint32_t e = 0; e < api->memory()->elementCount(); ++e) {
+            const CElement* element = api->memory()->element(e);
+            NS_Sysex::WireCell wire;
+            if (!element || !(element->enabledFlags() & kFlagTransmit) || !NS_Sysex::wireCellOf(int(e), 0, 0, wire))
+                continue;
+            for (uint32_t p = 0; p < element->paramCount(); ++p)
+                for (uint32_t c = 0; c < element->channelCount(); ++c)
+                    cells.push_back({int(e), int(p), int(c)});
         }
         return cells;
     }

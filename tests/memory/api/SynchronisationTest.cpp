@@ -1039,47 +1039,77 @@ TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBot
     }
 }
 
-// The editor alone, in blocks of 2,000 edits over every cell a parameter change carries (the
-// setup and backup rows, the current scene, the effects, the channels and buses), spread evenly
-// over the cells or over the elements (the small elements of pairs, groups and solo keys then
-// take an edit in every few, and the console's rules report what they write back), in time on
-// the test clock, one edit every 4 ms or every millisecond, with the wire at the MIDI rate or ten
-// times faster, both ends resting after each block: without a pause, or in bursts with rests
-// between them (100 edits and 200 ms, or lengths drawn from the seed), each rest a chance for
-// the editor to end its records with a one-cell round. Nothing at the console crosses the edits:
-// every cell ends equal, and a block asks the console about 1 % of its edits at the most, in
-// every block of every seed (KR_SYNC_SOAK_BLOCKS=12 KR_SYNC_STRESS_SEEDS=751,752,753,754 for
-// the long form). Measured so, 12 blocks of 4 seeds at each pace: 1 request a block without a
-// pause, 2 to 11 with rests (a round for each rest), none beside the rests' own.
+// The editor alone, in blocks of 2,000 edits over the cells a synchronisation carries and a
+// parameter change can carry too (the setup and backup rows, the current scene, the effects, the
+// channels and buses), spread evenly over the cells or over the elements (the small elements of
+// pairs, groups and solo keys then take an edit in every few, and the console's rules report what
+// they write back), or over every element the wire carries, each whole (the solo state and every
+// solo key's total among them, which the rules of every other solo write), in time on the test
+// clock, one edit every 4 ms or every millisecond, with the wire at the MIDI rate or ten times
+// faster, both ends resting after each block: without a pause, or in bursts with rests between
+// them (100 edits and 200 ms, or lengths drawn from the seed), each rest a chance for the editor
+// to end its records with a one-cell round. Nothing at the console crosses the edits: every cell
+// ends equal (of the wire's, every one the two ends held alike before), and a block asks the
+// console about 1 % of its edits at the most, in every block of every seed. The draw over the
+// whole elements runs 3 blocks of four seeds, the others one block of theirs; the long form is
+// KR_SYNC_SOAK_BLOCKS=12 KR_SYNC_STRESS_SEEDS=751,752,753,754 (761 to 764 with
+// KR_SYNC_SOAK_PACE=whole, that draw alone). Measured so, 12 blocks of 4 seeds at each pace: 1
+// request a block without a pause, over the whole elements too, 2 to 11 with rests (a round for
+// each rest), none beside the rests' own.
 TEST_F(Synchronisation, TheEditorAloneOverEveryWireCellAsksAtMostOnePercentOfEachBlock)
 {
+    enum class Draw {
+        kCells,         // every cell a synchronisation carries as likely as any other
+        kElements,      // every element of those as likely as any other
+        kWholeElements, // every element the wire carries, every cell of it
+    };
     struct Pace
     {
         const char* what;
-        bool byElement; // every element as likely as any other, else every cell
-        int burst;      // edits between rests; 0: no rest; -1: bursts and rests of random lengths
+        Draw draw;
+        int burst; // edits between rests; 0: no rest; -1: bursts and rests of random lengths
         int64_t restMs;
         int wireBytesPerSecond;
         int64_t stepMs = kEditStepMs; // between two edits
     };
     constexpr int kMidi = CConsoleWire::kDinMidiBytesPerSecond;
     const Pace kPaces[] = {
-        {"edits over the cells without a pause", false, 0, 0, kMidi},
-        {"edits over the cells in bursts of 100, 200 ms apart", false, 100, 200, kMidi},
-        {"edits over the elements without a pause", true, 0, 0, kMidi},
-        {"edits over the elements in bursts of 100, 200 ms apart", true, 100, 200, kMidi},
-        {"edits over the elements in bursts of 10 to 300, 20 to 500 ms apart", true, -1, 0, kMidi},
-        {"edits over the elements in bursts of 10 to 300, 20 to 500 ms apart, the wire ten times faster", true, -1,
-         0, 10 * kMidi},
-        {"edits over the elements, one a millisecond, without a pause", true, 0, 0, kMidi, 1},
-        {"edits over the elements, one a millisecond, in bursts of 10 to 300, 20 to 500 ms apart", true, -1, 0, kMidi,
-         1},
+        {"edits over the cells without a pause", Draw::kCells, 0, 0, kMidi},
+        {"edits over the cells in bursts of 100, 200 ms apart", Draw::kCells, 100, 200, kMidi},
+        {"edits over the elements without a pause", Draw::kElements, 0, 0, kMidi},
+        {"edits over the elements in bursts of 100, 200 ms apart", Draw::kElements, 100, 200, kMidi},
+        {"edits over the elements in bursts of 10 to 300, 20 to 500 ms apart", Draw::kElements, -1, 0, kMidi},
+        {"edits over the elements in bursts of 10 to 300, 20 to 500 ms apart, the wire ten times faster",
+         Draw::kElements, -1, 0, 10 * kMidi},
+        {"edits over the elements, one a millisecond, without a pause", Draw::kElements, 0, 0, kMidi, 1},
+        {"edits over the elements, one a millisecond, in bursts of 10 to 300, 20 to 500 ms apart", Draw::kElements, -1,
+         0, kMidi, 1},
+        {"edits over every element the wire carries, whole, without a pause", Draw::kWholeElements, 0, 0, kMidi},
     };
-    const int blocks = soakBlocks(1);
     const int editsPerBlock = stressEditsPerEnd();
     const std::vector<SyncCell> cells = transmittedCells();
+    const std::vector<SyncCell> wire = wireCells();
     ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
     settle();
+    // The wire's cells the two ends hold alike: some the console's power-on state gives values of
+    // its own (the effect units' backup), which no synchronisation moves.
+    const std::vector<SyncCell> alike = [&] {
+        std::vector<SyncCell> out;
+        for (const SyncCell& cell : wire) {
+            if (api->getRawValue(cell.element, cell.param, cell.channel)
+                == console().value(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel)))
+                out.push_back(cell);
+        }
+        return out;
+    }();
+    // Among them every cell of those a synchronisation carries (a layout names a few beyond
+    // their element): the draw over the whole elements compares no fewer.
+    for (const SyncCell& cell : cells) {
+        const CElement* element = api->memory()->element(uint32_t(cell.element));
+        if (uint32_t(cell.param) < element->paramCount() && uint32_t(cell.channel) < element->channelCount())
+            ASSERT_TRUE(std::binary_search(alike.begin(), alike.end(), cell))
+                << cellName(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel));
+    }
     const auto rest = [this](int64_t restMs) {
         return [this, restMs] {
             for (int64_t ms = 0; ms < restMs; ms += kStepMs)
@@ -1091,9 +1121,14 @@ TEST_F(Synchronisation, TheEditorAloneOverEveryWireCellAsksAtMostOnePercentOfEac
     for (const Pace& pace : kPaces) {
         if (!onlyPaces.isEmpty() && !QByteArray(pace.what).contains(onlyPaces))
             continue;
-        // Unless asked, a seed for each pace over the elements.
-        const std::vector<uint32_t> seeds =
-            stressSeeds(pace.byElement ? std::vector<uint32_t>{753} : std::vector<uint32_t>{751, 752});
+        // Unless asked, two seeds over the cells, one over the elements, four over them whole.
+        const bool whole = pace.draw == Draw::kWholeElements;
+        const std::vector<uint32_t> seeds = stressSeeds(pace.draw == Draw::kCells ? std::vector<uint32_t>{751, 752}
+                                                            : whole ? std::vector<uint32_t>{761, 762, 763, 764}
+                                                                    : std::vector<uint32_t>{753});
+        const int blocks = soakBlocks(whole ? 3 : 1);
+        const std::vector<SyncCell>& drawn = whole ? wire : cells;
+        const std::vector<SyncCell>& compared = whole ? alike : cells;
         for (const uint32_t seed : seeds) {
             for (int block = 1; block <= blocks; ++block) {
                 SCOPED_TRACE(testing::Message() << pace.what << ", seed " << seed << ", block " << block);
@@ -1108,14 +1143,15 @@ TEST_F(Synchronisation, TheEditorAloneOverEveryWireCellAsksAtMostOnePercentOfEac
                 std::vector<Edit> edits;
                 {
                     std::lock_guard lock(*api);
-                    edits = pace.byElement ? randomEditsByElement(*api->memory(), cells, blockSeed, editsPerBlock)
-                                           : randomEdits(*api->memory(), cells, blockSeed, editsPerBlock);
+                    edits = pace.draw == Draw::kCells
+                        ? randomEdits(*api->memory(), drawn, blockSeed, editsPerBlock)
+                        : randomEditsByElement(*api->memory(), drawn, blockSeed, editsPerBlock);
                 }
                 const int before = console().parameterRequestCount();
                 editInTimeAtBothEnds(edits, {}, rests, pace.stepMs, pace.wireBytesPerSecond);
                 const int requests = console().parameterRequestCount() - before;
                 std::vector<std::string> differ;
-                for (const SyncCell& cell : cells) {
+                for (const SyncCell& cell : compared) {
                     const int32_t mine = api->getRawValue(cell.element, cell.param, cell.channel);
                     const int32_t theirs =
                         console().value(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel));
@@ -1124,9 +1160,11 @@ TEST_F(Synchronisation, TheEditorAloneOverEveryWireCellAsksAtMostOnePercentOfEac
                                                   uint32_t(cell.channel))
                                          + ": " + std::to_string(mine) + " / " + std::to_string(theirs));
                 }
+                const int beside = askedBesideTheRest(before);
                 std::printf("editor-alone soak: %s, seed %u, block %d: %zu cells apart, %d requests, %d beside "
-                            "the rest's\n",
-                            pace.what, seed, block, differ.size(), requests, askedBesideTheRest(before));
+                            "the rest's%s%s\n",
+                            pace.what, seed, block, differ.size(), requests, beside, beside > 0 ? ": " : "",
+                            beside > 0 ? requestedSince(before).c_str() : "");
                 EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
                 EXPECT_LE(requests, editsPerBlock / 100) << requestedSince(before);
             }
