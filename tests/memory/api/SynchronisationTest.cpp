@@ -1052,10 +1052,10 @@ TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBot
 // ends equal (of the wire's, every one the two ends held alike before), and a block asks the
 // console about 1 % of its edits at the most, in every block of every seed. The draw over the
 // whole elements runs 3 blocks of four seeds, the others one block of theirs; the long form is
-// KR_SYNC_SOAK_BLOCKS=12 KR_SYNC_STRESS_SEEDS=751,752,753,754 (761 to 764 with
-// KR_SYNC_SOAK_PACE=whole, that draw alone). Measured so, 12 blocks of 4 seeds at each pace: 1
-// request a block without a pause, over the whole elements too, 2 to 11 with rests (a round for
-// each rest), none beside the rests' own.
+// KR_SYNC_SOAK_BLOCKS=12 KR_SYNC_STRESS_SEEDS=751,752,753,754 (with KR_SYNC_SOAK_PACE=whole, that
+// draw alone). Measured so, 12 blocks of 4 seeds at each pace: 1 request a block without a pause,
+// over the whole elements too, 2 to 11 with rests (a round for each rest), none beside the rests'
+// own.
 TEST_F(Synchronisation, TheEditorAloneOverEveryWireCellAsksAtMostOnePercentOfEachBlock)
 {
     enum class Draw {
