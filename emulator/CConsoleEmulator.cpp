@@ -265,6 +265,31 @@ bool CConsoleEmulator::handle(const NS_Sysex::LibraryFunction& function)
     return true;
 }
 
+bool CConsoleEmulator::handle(const NS_Sysex::PairFunction& pair)
+{
+    int element = 0;
+    int source = 0;
+    int destinationElement = 0;
+    int destination = 0;
+    if (!NS_Sysex::splitPairChannel(pair.source, element, source)
+        || !NS_Sysex::splitPairChannel(pair.destination, destinationElement, destination)
+        || destinationElement != element)
+        return false;
+    // Only the two channels of one pair the console has (it has no matrices).
+    CElement* pairs = m_memory.element(uint32_t(element));
+    if (!pairs || uint32_t(std::max(source, destination)) >= pairs->channelCount() || (source ^ 1) != destination)
+        return false;
+    m_pairFunctions.push_back(pair);
+    const int32_t soloKind = localSoloKind(m_memory);
+    pairs->applyPairing(uint32_t(element), uint32_t(source), uint32_t(destination), pair.resetBoth,
+                        kFlagsAll & ~kFlagTransmit);
+    followLocalSoloKind(m_memory, soloKind, kFlagsAll);
+    // The editor made the same copy of its own memory: nothing of it is reported back.
+    clearMarks();
+    takeSnapshot();
+    return true;
+}
+
 bool CConsoleEmulator::handle(const NS_Sysex::OrderTableRequest& request)
 {
     const auto it = m_orderTables.find(request.table);
@@ -427,6 +452,12 @@ std::vector<NS_Sysex::LibraryFunction> CConsoleEmulator::libraryFunctions() cons
 {
     std::lock_guard lock(m_lock);
     return m_libraryFunctions;
+}
+
+std::vector<NS_Sysex::PairFunction> CConsoleEmulator::pairFunctions() const
+{
+    std::lock_guard lock(m_lock);
+    return m_pairFunctions;
 }
 
 std::vector<CConsoleEmulator::ReceivedValue> CConsoleEmulator::receivedValues() const

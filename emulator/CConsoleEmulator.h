@@ -143,6 +143,11 @@ public:
     int64_t transportPosition() const;
     // Library function and attribute messages, in the order received.
     std::vector<NS_Sysex::LibraryFunction> libraryFunctions() const;
+    // Pair functions taken, in the order received. The console copies the source channel to the
+    // destination (or resets both) with the pairing rules of the memory model, as the editor
+    // does, and reports none of the cells it wrote. One for channels that are not one pair of a
+    // kind this console has is refused, counted among the messages not understood.
+    std::vector<NS_Sysex::PairFunction> pairFunctions() const;
     // One cell a parameter change set, with the value the message carried (before the console's
     // own limits and rules). The log keeps the last kReceivedValuesKept, oldest first.
     struct ReceivedValue
@@ -216,6 +221,7 @@ private:
     bool handle(const NS_Sysex::BulkRequest& request);
     bool handle(const NS_Sysex::BulkBlock& block);
     bool handle(const NS_Sysex::LibraryFunction& function);
+    bool handle(const NS_Sysex::PairFunction& pair);
     bool handle(const NS_Sysex::OrderTableRequest& request);
     bool handle(const NS_Sysex::OrderTable& table);
     bool handle(const NS_Sysex::MeterRequest& request);
@@ -299,6 +305,7 @@ private:
     int m_bulkItemsRefused = 0;
     int m_badBulkChecksums = 0;
     std::vector<NS_Sysex::LibraryFunction> m_libraryFunctions;
+    std::vector<NS_Sysex::PairFunction> m_pairFunctions;
     std::deque<ReceivedValue> m_receivedValues;
     std::deque<ReceivedTrigger> m_effectTriggers; // the last kReceivedValuesKept
     std::map<char, int> m_bulkRequests; // bulk requests taken, by type letter
