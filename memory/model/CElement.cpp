@@ -272,8 +272,10 @@ ModelStatus CElement::setValueCore(uint32_t channel, uint32_t param, int32_t val
         // A value clamped to the bound the cell already holds is no change, even for the name
         // cells whose unchanged rewrite must still reach their copy rule.
         const int32_t stored = valueAsStored(channel, param, value);
-        if (stored == getValue(channel, param) && (stored != value || !nameCopyAllowsUnchanged(param)))
+        if (stored == getValue(channel, param) && (stored != value || !nameCopyAllowsUnchanged(param))) {
+            CellAccessRecording::noteKept(m_owner, m_index, param, channel);
             return kStatusUnchanged;
+        }
         value = stored;
     }
 
@@ -286,6 +288,7 @@ ModelStatus CElement::setValueCore(uint32_t channel, uint32_t param, int32_t val
     ModelStatus status;
     if (m_owner->ready() && m_linkRule) {
         if (!m_linkRule(m_owner->elements(), change, flags)) {
+            CellAccessRecording::noteKept(m_owner, m_index, param, channel);
             status = kStatusUnchanged;
         } else {
             CElement* target = m_owner->element(uint32_t(recElement));
@@ -350,10 +353,15 @@ ModelStatus CElement::storeRaw(uint32_t channel, uint32_t param, int32_t value, 
     // Whether the store changes the cell is an answer a rule may go on from: the old value is read.
     if (recording)
         CellAccessRecording::noteRead(m_owner, m_index, param, channel, visibleValue(channel, param));
-    if (!writeCell(array, kind, channel, value, refuseUnchanged))
+    if (!writeCell(array, kind, channel, value, refuseUnchanged)) {
+        if (recording)
+            CellAccessRecording::noteKept(m_owner, m_index, param, channel);
         return kStatusUnchanged;
+    }
     if (recording && readCell(array, kind, channel) != before)
         CellAccessRecording::noteChange(m_owner, m_index, param, channel);
+    else if (recording)
+        CellAccessRecording::noteKept(m_owner, m_index, param, channel);
     if (m_inScene && !m_owner->sceneEditSuppressed() && !isSceneEditExempt(param)) {
         const CellAccessRecording::Pause upkeep;
         CElement* memoryScene = m_owner->element(kBackupMemoryScene);
