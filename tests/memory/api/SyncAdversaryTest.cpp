@@ -4,7 +4,8 @@
 // console's wire at MIDI rate and delivered part by part, the editor's clock moved alone so
 // that a round goes out with its answers still on the wire, runs of edits at the editor alone on
 // the cells a pair or a group spreads with rounds left open between them (a round asked while
-// the answers of those before are on the wire), and rests. After each scenario both ends rest,
+// the answers of those before are on the wire), pairings as the Pair dialog makes them on every
+// pair kind the console has, and rests. After each scenario both ends rest,
 // and no carried cell may be apart.
 //
 // Every scenario starts from the same memory at both ends, so a seed replays alone. A failing one
@@ -72,7 +73,60 @@ enum class StepKind
     kRest,        // both ends rest
     kEditorRun,   // the editor alone edits cells a pair or a group spreads, its clock moved on
                   // after each edit until it asks, once to three times: rounds left open
+    kPairing,     // the editor pairs two channels, or breaks their pair, as the Pair dialog does
 };
+
+// ---- pairings
+
+// Two channels of one pair element and the dialog's choice for them: the source copied to the
+// destination, or both reset. The dialog breaks a pair instead when the channels are paired.
+struct PairDraw
+{
+    uint32_t element = kInputPair;
+    uint32_t source = 0;
+    uint32_t destination = 1;
+    bool reset = false;
+};
+
+// Mostly on inputs 1-4, whose cells the scenarios are about; the buses, AUX and stereo as well.
+PairDraw pairingOf(std::mt19937& random)
+{
+    struct Pair
+    {
+        uint32_t element;
+        uint32_t even;
+        uint32_t weight;
+    };
+    constexpr Pair kPairs[] = {
+        {kInputPair, 0, 40}, {kInputPair, 2, 20}, {kBusPair, 0, 13}, {kAUXPair, 0, 14}, {kStereoPair, 0, 13},
+    };
+    uint32_t roll = random() % 100;
+    const Pair* pair = &kPairs[0];
+    for (const Pair& candidate : kPairs) {
+        pair = &candidate;
+        if (roll < candidate.weight)
+            break;
+        roll -= candidate.weight;
+    }
+    const uint32_t mode = random() % 3;
+    if (mode == 1)
+        return {pair->element, pair->even + 1, pair->even, false};
+    return {pair->element, pair->even, pair->even + 1, mode == 2};
+}
+
+std::string pairingText(const PairDraw& pair)
+{
+    const char* kind = pair.element == kInputPair ? "CH"
+        : pair.element == kBusPair                ? "BUS"
+        : pair.element == kAUXPair                ? "AUX"
+                                                  : "ST";
+    const std::string source = kind + std::to_string(pair.source + 1);
+    const std::string destination = kind + std::to_string(pair.destination + 1);
+    return pair.reset ? source + " and " + destination + " reset" : source + " -> " + destination;
+}
+
+// ---- the scenarios
+
 
 // An edit of a run at the editor alone, and how many times the editor is let ask after it.
 struct RunEdit
@@ -89,6 +143,7 @@ struct Step
     int32_t value = 0;  // a cell of two values is switched over instead
     int64_t amount = 0; // milliseconds
     std::vector<RunEdit> run = {};
+    PairDraw pair = {};
 };
 
 // A scenario is its seed: where it starts, and three to ten steps drawn from it, on a setting the
@@ -128,13 +183,16 @@ Scenario scenarioOf(uint32_t seed, CMixerMemory& memory, const std::vector<Adver
     std::vector<Step> steps(3 + random() % 8);
     for (Step& step : steps) {
         const uint32_t roll = random() % 100;
-        step.kind = roll < 17 ? StepKind::kAtConsole
-            : roll < 38       ? StepKind::kAtEditor
-            : roll < 55       ? StepKind::kCrossing
-            : roll < 72       ? StepKind::kEditorRun
-            : roll < 88       ? StepKind::kDeliver
+        step.kind = roll < 16 ? StepKind::kAtConsole
+            : roll < 35       ? StepKind::kAtEditor
+            : roll < 51       ? StepKind::kCrossing
+            : roll < 66       ? StepKind::kEditorRun
+            : roll < 74       ? StepKind::kPairing
+            : roll < 89       ? StepKind::kDeliver
             : roll < 96       ? StepKind::kEditorClock
                               : StepKind::kRest;
+        if (step.kind == StepKind::kPairing)
+            step.pair = pairingOf(random);
         step.cell = cells[focus[random() % std::size(focus)]];
         step.value = valueIn(memory, step.cell, random);
         if (step.kind == StepKind::kEditorRun) {
@@ -244,6 +302,7 @@ protected:
         case StepKind::kDeliver: return "wire carries " + std::to_string(step.amount) + " ms";
         case StepKind::kEditorClock: return "editor's clock moves " + std::to_string(step.amount) + " ms";
         case StepKind::kRest: return "both ends rest";
+        case StepKind::kPairing: return "editor pairs " + pairingText(step.pair) + " (or breaks the pair)";
         case StepKind::kEditorRun: {
             std::string text = "editor alone:";
             for (const RunEdit& edit : step.run)
@@ -303,6 +362,23 @@ protected:
                       TMemAPIBasic::allCellFlags(), 1);
         catchUp();
     }
+    // The Pair dialog's choice: on channels not paired, the pairing, then both pair flags set;
+    // on a pair, Break Pair clears both flags.
+    void pairAtEditor(const PairDraw& pair)
+    {
+        const auto setFlags = [&](int32_t value) {
+            for (const uint32_t channel : {pair.source, pair.destination})
+                api->setValue(int(pair.element), int(PairParam::kPair), int(channel), value,
+                              TMemAPIBasic::allCellFlags(), 1);
+        };
+        if (api->getRawValue(int(pair.element), int(PairParam::kPair), int(pair.source)) == 1) {
+            setFlags(0);
+        } else {
+            api->pairChannels(int(pair.element), int(pair.source), int(pair.destination), pair.reset);
+            setFlags(1);
+        }
+        catchUp();
+    }
     // A step of the editor's clock alone, and what the program's threads make of it handled
     // before anything looks: a seed replays alone, whatever the machine's pace.
     void editorClockStep()
@@ -355,6 +431,7 @@ protected:
             asksUndelivered = 0;
             settle();
             break;
+        case StepKind::kPairing: pairAtEditor(step.pair); break;
         case StepKind::kEditorRun:
             for (const RunEdit& edit : step.run) {
                 atEditor({StepKind::kAtEditor, edit.cell, edit.value});
