@@ -631,3 +631,35 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
             EXPECT_TRUE(wentAbsent);
     }
 }
+
+// A pairing alone on a quiet link, as the Pair dialog makes it (or breaks the pair) on each pair
+// kind, both ways and reset, from every start: the console makes the same copy, both ends end
+// equal, and the editor asks at most the cells of a rest for it.
+TEST_F(SyncAdversary, APairingOnAQuietLinkLeavesBothEndsEqualAndAsksAtMostTwoRequests)
+{
+    const PairDraw kPairs[] = {
+        {kInputPair, 0, 1, false}, {kInputPair, 3, 2, false}, {kInputPair, 2, 3, true},
+        {kBusPair, 0, 1, false},   {kBusPair, 1, 0, false},   {kBusPair, 0, 1, true},
+        {kAUXPair, 0, 1, false},   {kAUXPair, 1, 0, false},   {kAUXPair, 0, 1, true},
+        {kStereoPair, 0, 1, false}, {kStereoPair, 1, 0, false}, {kStereoPair, 0, 1, true},
+        {kInputPair, 1, 0, false}, {kInputPair, 0, 1, true},
+    };
+    // The console heard first: the link's own requests as it comes up are no pairing's.
+    play(0, {}, {});
+    int most = 0;
+    for (size_t preset = 0; preset < bases.size(); ++preset) {
+        for (const PairDraw& pair : kPairs) {
+            SCOPED_TRACE(testing::Message() << "preset " << preset << ": " << pairingText(pair));
+            Step step{StepKind::kPairing};
+            step.pair = pair;
+            const int before = console().parameterRequestCount();
+            const std::vector<std::string> apart = play(preset, {step}, {0});
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_TRUE(apart.empty()) << ::testing::PrintToString(apart);
+            const int asked = console().parameterRequestCount() - before;
+            EXPECT_LE(asked, 2) << requestedSince(before);
+            most = std::max(most, asked);
+        }
+    }
+    RecordProperty("most_requests_for_a_pairing", most);
+}
