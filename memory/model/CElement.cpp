@@ -809,8 +809,10 @@ void CElement::pairAuxSends(uint32_t auxA, uint32_t auxB, bool reset, uint32_t f
             if (isPaired(elements, kInputPair, i))
                 pan = i % 2 ? auxPan->maxValue(k) : auxPan->minValue(k);
             setDirect(kInputAUXPan, i, k, pan, flags);
-        } else if (!panLinked) {
-            setDirect(kInputAUXPan, i, k, 0, flags);
+        } else {
+            // A pan-linked pair keeps its pans: stored with what they hold, as the same pairing
+            // without the pan link writes them (see applyPairing).
+            setDirect(kInputAUXPan, i, k, panLinked ? auxPan->getValue(i, k) : 0, flags);
         }
     }
 }
@@ -838,6 +840,12 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
         setDirect(element, channelA, param, value, flags);
         setDirect(element, channelB, param, value, flags);
     };
+    // A cell the pairing writes only on some settings (an AUX type, a pan link, a preference) is
+    // stored with the value it holds where they leave it: the same pairing run on other settings
+    // writes it, and whoever records what a pairing wrote must find it among the cells stored.
+    const auto keepStored = [&](uint32_t element, uint32_t channel, uint32_t param) {
+        setDirect(element, channel, param, cellValue(elements, element, channel, param), flags);
+    };
     constexpr uint32_t kAuxCount = 8;
 
     const TScopedSwitch pairing(*m_owner, &CMixerMemory::pairing, &CMixerMemory::setPairing, true);
@@ -854,15 +862,18 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
                     setDirect(kInputAUX, channelB, on, sends->getValue(channelA, on), flags);
             } else if (reset) {
                 setOnBoth(kInputAUX, on, 0);
+            } else {
+                keepStored(kInputAUX, channelB, on);
             }
         }
         if (reset) {
             spread(kInputChannelPan, 0, kInputChannelPan, 0);
             for (uint32_t aux = 0; aux < kAuxCount; ++aux) {
+                const uint32_t channel = aux % 2 == 0 ? even : odd;
                 if (cellValue(elements, kAUXPair, aux, PairParam::kPair) != 1
                     || cellValue(elements, kScenePanLink, 0, aux / 2) != 1)
-                    continue;
-                if (aux % 2 == 0)
+                    keepStored(kInputAUXPan, channel, aux / 2);
+                else if (aux % 2 == 0)
                     setDirect(kInputAUXPan, even, aux / 2, elements[kInputChannelPan]->minValue(0), flags);
                 else
                     setDirect(kInputAUXPan, odd, aux / 2, elements[kInputChannelPan]->maxValue(0), flags);
@@ -873,6 +884,8 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
         if (cellValue(elements, kSetupPreference, PreferenceChannel::kPairRouting, 0) == 1)
             setDirect(kInputRouting, channelB, PatchParam::kRoutingStereo,
                       cellValue(elements, kInputRouting, channelA, PatchParam::kRoutingStereo), flags);
+        else
+            keepStored(kInputRouting, channelB, PatchParam::kRoutingStereo);
         break;
     }
     case kBusPair:

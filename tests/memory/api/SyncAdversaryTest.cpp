@@ -1,6 +1,6 @@
 // An adversary of the confirmation: short seeded scenarios aimed at crossings on the cells the
 // rules read and write (pairs, fader, mute and EQ groups and their enables, faders and fade
-// times, EQ, channel ON, solo), with edits at the console's surface and at the editor, the
+// times, EQ, channel ON, solo, AUX 1's keys and pans with its type, pair and pan link), with edits at the console's surface and at the editor, the
 // console's wire at MIDI rate and delivered part by part, the editor's clock moved alone so
 // that a round goes out with its answers still on the wire, runs of edits at the editor alone on
 // the cells a pair or a group spreads with rounds left open between them (a round asked while
@@ -56,7 +56,13 @@ std::vector<AdversaryCell> adversaryCells()
         cells.push_back({kInputEQ, EqParam::kEQLowG, channel});
         cells.push_back({kInputChannelOn, 0, channel});
         cells.push_back({kSetupSoloChOn, SoloOnParam::kOn, channel});
+        cells.push_back({kInputAUX, AuxSendParam::kOn, channel});
+        cells.push_back({kInputAUXPan, 0, channel});
     }
+    // What a pairing reads beside the channels: AUX 1's type and pair, the first AUX pan link.
+    cells.push_back({kAUXType, 0, 0});
+    cells.push_back({kAUXPair, PairParam::kPair, 0});
+    cells.push_back({kScenePanLink, 0, 0});
     for (const uint32_t enable : {Scene::kFaderGroup1, Scene::kFaderGroup1 + 1, Scene::kMuteGroup1, Scene::kEQGroup1})
         cells.push_back({kSceneInputGroup, enable, 0});
     return cells;
@@ -172,10 +178,11 @@ Scenario scenarioOf(uint32_t seed, CMixerMemory& memory, const std::vector<Adver
     // What a pair or a group copies into another channel: memberships and the cells they spread.
     std::vector<size_t> spread;
     for (size_t i = 0; i < cells.size(); ++i) {
-        const bool setting =
-            cells[i].element == kInputPair || cells[i].element == kInputGroup || cells[i].element == kSceneInputGroup;
+        const uint32_t element = cells[i].element;
+        const bool pairing = element == kAUXType || element == kAUXPair || element == kScenePanLink;
+        const bool setting = element == kInputPair || element == kInputGroup || element == kSceneInputGroup || pairing;
         (setting ? settings : values).push_back(i);
-        if (cells[i].element != kInputPair && cells[i].element != kSceneInputGroup)
+        if (element != kInputPair && element != kSceneInputGroup && !pairing)
             spread.push_back(i);
     }
     const size_t focus[] = {settings[random() % settings.size()], values[random() % values.size()],
