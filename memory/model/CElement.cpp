@@ -371,6 +371,16 @@ ModelStatus CElement::storeRaw(uint32_t channel, uint32_t param, int32_t value, 
     return kStatusOk;
 }
 
+void CElement::keepAsStored(uint32_t element, uint32_t channel, uint32_t param) const
+{
+    const CElement* target = m_owner->element(element);
+    if (!target || !target->inRange(channel, param))
+        return;
+    // Read as a store reads the value it replaces, then told as a store that left it.
+    target->getValue(channel, param);
+    CellAccessRecording::noteKept(m_owner, element, param, channel);
+}
+
 ModelStatus CElement::setDirect(uint32_t element, uint32_t channel, uint32_t param, int32_t value, uint32_t flags)
 {
     CElement* target = m_owner->element(element);
@@ -809,10 +819,11 @@ void CElement::pairAuxSends(uint32_t auxA, uint32_t auxB, bool reset, uint32_t f
             if (isPaired(elements, kInputPair, i))
                 pan = i % 2 ? auxPan->maxValue(k) : auxPan->minValue(k);
             setDirect(kInputAUXPan, i, k, pan, flags);
+        } else if (panLinked) {
+            // A pan-linked pair keeps its pans; the same pairing without the pan link centres them.
+            keepAsStored(kInputAUXPan, i, k);
         } else {
-            // A pan-linked pair keeps its pans: stored with what they hold, as the same pairing
-            // without the pan link writes them (see applyPairing).
-            setDirect(kInputAUXPan, i, k, panLinked ? auxPan->getValue(i, k) : 0, flags);
+            setDirect(kInputAUXPan, i, k, 0, flags);
         }
     }
 }
@@ -840,12 +851,6 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
         setDirect(element, channelA, param, value, flags);
         setDirect(element, channelB, param, value, flags);
     };
-    // A cell the pairing writes only on some settings (an AUX type, a pan link, a preference) is
-    // stored with the value it holds where they leave it: the same pairing run on other settings
-    // writes it, and whoever records what a pairing wrote must find it among the cells stored.
-    const auto keepStored = [&](uint32_t element, uint32_t channel, uint32_t param) {
-        setDirect(element, channel, param, cellValue(elements, element, channel, param), flags);
-    };
     constexpr uint32_t kAuxCount = 8;
 
     const TScopedSwitch pairing(*m_owner, &CMixerMemory::pairing, &CMixerMemory::setPairing, true);
@@ -863,7 +868,7 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
             } else if (reset) {
                 setOnBoth(kInputAUX, on, 0);
             } else {
-                keepStored(kInputAUX, channelB, on);
+                keepAsStored(kInputAUX, channelB, on);
             }
         }
         if (reset) {
@@ -872,7 +877,7 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
                 const uint32_t channel = aux % 2 == 0 ? even : odd;
                 if (cellValue(elements, kAUXPair, aux, PairParam::kPair) != 1
                     || cellValue(elements, kScenePanLink, 0, aux / 2) != 1)
-                    keepStored(kInputAUXPan, channel, aux / 2);
+                    keepAsStored(kInputAUXPan, channel, aux / 2);
                 else if (aux % 2 == 0)
                     setDirect(kInputAUXPan, even, aux / 2, elements[kInputChannelPan]->minValue(0), flags);
                 else
@@ -885,7 +890,7 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
             setDirect(kInputRouting, channelB, PatchParam::kRoutingStereo,
                       cellValue(elements, kInputRouting, channelA, PatchParam::kRoutingStereo), flags);
         else
-            keepStored(kInputRouting, channelB, PatchParam::kRoutingStereo);
+            keepAsStored(kInputRouting, channelB, PatchParam::kRoutingStereo);
         break;
     }
     case kBusPair:

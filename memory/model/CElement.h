@@ -151,6 +151,10 @@ public:
 
     // The raw store of link rules and pairing: no clamp, no lock test, no rule.
     ModelStatus setDirect(uint32_t element, uint32_t channel, uint32_t param, int32_t value, uint32_t flags);
+    // A cell a pairing leaves as it holds on the settings it read, where on other settings it
+    // writes it: told to a recording as a store that kept its value (its read, then cellKept),
+    // and nothing is written. Whoever records what a pairing wrote finds every cell it may write.
+    void keepAsStored(uint32_t element, uint32_t channel, uint32_t param) const;
     void setLinkRule(LinkRule rule) { m_linkRule = rule; }
     LinkRule linkRule() const { return m_linkRule; }
     bool runLinkRule(uint32_t channel, uint32_t param, int32_t value, uint32_t flags);

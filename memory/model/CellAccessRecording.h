@@ -3,9 +3,10 @@
 // the changed cell and the cells they read, every read goes through CElement::getValue and every
 // store through CElement::storeRaw, which tells whether it changed the cell (a read of its old
 // value): the same rules, run on the same values of the cells read, change the same cells to the
-// same values; a store that left its cell as it was is told too. A recording lasts for its scope, on the thread that made it, for one memory image;
-// recordings nest, and an access is told to the innermost recording of its memory image. No
-// locks: whoever records holds whatever guards the memory image.
+// same values; a store that left its cell as it was is told too. A recording lasts for its
+// scope, on the thread that made it, for one memory image; recordings nest, and an access is told
+// to the innermost recording of its memory image. No locks: whoever records holds whatever guards
+// the memory image.
 
 #include <cstdint>
 
@@ -20,8 +21,11 @@ public:
     virtual void cellChanged(uint32_t element, uint32_t param, uint32_t channel) = 0;
     // A cell an item image carries, compared with the image before it was written (or not).
     virtual void cellCarried(uint32_t, uint32_t, uint32_t) {}
-    // A store asked for that left the cell as it held: the value was there already, or the
-    // cell's rule refused it. The same store on another value of what it copies may change it.
+    // A store asked for that did not change the cell itself: the value was there already, or
+    // the cell's rule refused it (a refusing rule that wrote the cell on its own, as the solo
+    // state's does, tells a change of it too); also a cell a pairing leaves on the settings it
+    // read and writes on others (CElement::keepAsStored). The same store on other values of what
+    // it read may change the cell.
     virtual void cellKept(uint32_t, uint32_t, uint32_t) {}
 
 protected:

@@ -9,6 +9,7 @@
 
 #include "memory/model/CElement.h"
 #include "memory/model/ChannelParams.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/PairTable.h"
 
@@ -207,6 +208,73 @@ TEST_F(SyncPairing, ASurfaceChangeMeetingThePairingEndsEqualThroughTheConfirmati
         console().setWireRate(0);
         const std::vector<std::string> apart = carriedDifferences();
         EXPECT_TRUE(apart.empty()) << ::testing::PrintToString(apart) << requestedSince(requests);
+        breakThePair(c.pair);
+    }
+}
+
+// The console's surface changes a setting the pairing reads while the pair function is on its
+// way: an AUX bus's type, an AUX pair's pan link, the pairing preference. On the new setting the
+// console's pairing writes a cell the editor's, on the old one, leaves as it was; the setting's
+// report crosses the pairing, and the editor asks that cell too, since its pairing stored it.
+TEST_F(SyncPairing, ASettingChangedAtTheConsoleMeetingThePairingEndsEqual)
+{
+    struct CellValue
+    {
+        uint32_t element;
+        uint32_t param;
+        uint32_t channel;
+        int32_t value;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<CellValue> start;     // edits at the editor, sent and taken, before
+        std::vector<CellValue> atConsole; // then at the console's surface, their reports on the wire
+        PairCase pair;
+    };
+    constexpr uint32_t kPanLink12 = 0; // kScenePanLink's parameter of AUX 1-2, and their AUX pan
+    const Case kCases[] = {
+        {"AUX 1 turned variable, CH1's AUX 1 key off: CH1 -> CH2 copies the key",
+         {{kAUXType, 0, 0, 1}},
+         {{kAUXType, 0, 0, 0}, {kInputAUX, AuxSendParam::kOn, 0, 0}},
+         kPairCases[0]},
+        {"AUX 1-2's pan link switched on: CH15 and CH16 reset spread their AUX 1-2 pans",
+         {{kAUXPair, PairParam::kPair, 0, 1}, {kScenePanLink, kPanLink12, 0, 0}},
+         {{kScenePanLink, kPanLink12, 0, 1}},
+         kPairCases[2]},
+        {"the pairing preference switched on: CH1 -> CH2 copies the stereo routing",
+         {{kSetupPreference, 0, PreferenceChannel::kPairRouting, 0},
+          {kInputRouting, PatchParam::kRoutingStereo, 0, 1},
+          {kInputRouting, PatchParam::kRoutingStereo, 1, 0}},
+         {{kSetupPreference, 0, PreferenceChannel::kPairRouting, 1}},
+         kPairCases[0]},
+        {"AUX 1-2's pan link switched off: AUX1 -> AUX2 centres the inputs' AUX 1-2 pans",
+         {{kAUXPair, PairParam::kPair, 0, 0},
+          {kScenePanLink, kPanLink12, 0, 0},
+          {kInputChannelPan, 0, 2, 20},
+          {kInputChannelPan, 0, 7, -33},
+          {kInputChannelPan, 0, 30, 51},
+          {kScenePanLink, kPanLink12, 0, 1}},
+         {{kScenePanLink, kPanLink12, 0, 0}},
+         kPairCases[7]},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        for (const CellValue& v : c.start)
+            api->setValue(int(v.element), int(v.param), int(v.channel), v.value, TMemAPIBasic::allCellFlags(), 1);
+        settle();
+        ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        const int requests = console().parameterRequestCount();
+        for (const CellValue& v : c.atConsole)
+            ASSERT_EQ(console().setValueAtConsole(v.element, v.param, v.channel, v.value), kStatusOk);
+        pairAsTheDialogDoes(c.pair);
+        settle();
+        console().setWireRate(0);
+        const std::vector<std::string> apart = carriedDifferences();
+        EXPECT_TRUE(apart.empty()) << apart.size() << " apart: " << ::testing::PrintToString(apart) << "; asked "
+                                   << requestedSince(requests);
+        EXPECT_EQ(console().ignoredCount(), 0);
         breakThePair(c.pair);
     }
 }

@@ -1,12 +1,6 @@
 #include "LinkRuleFixture.h"
 
-#include "memory/model/CellAccessRecording.h"
 #include "memory/model/ChannelParams.h"
-#include "memory/model/ConsoleParams.h"
-
-#include <optional>
-#include <set>
-#include <tuple>
 
 namespace {
 
@@ -85,54 +79,6 @@ TEST_F(ChannelPairingTest, PairedAuxFlagsTheFirstAuxAndResetsItsSends)
             EXPECT_EQ(get(kInputAUX, 4, 5), 500);
             EXPECT_EQ(get(kInputAUXPan, 4, 0), 12);
         }
-    }
-}
-
-// Every cell a pairing may write is stored, also where the settings it reads leave one as it is:
-// the same pairing on another AUX type, pan link or preference writes it, and a record of what a
-// pairing wrote must name it.
-TEST_F(ChannelPairingTest, APairingStoresEveryCellItMayWriteAlsoWhereItsSettingsLeaveIt)
-{
-    struct Stores final : ICellAccessRecorder
-    {
-        void cellRead(uint32_t, uint32_t, uint32_t, int32_t) override {}
-        void cellChanged(uint32_t e, uint32_t p, uint32_t c) override { cells.emplace(e, p, c); }
-        void cellKept(uint32_t e, uint32_t p, uint32_t c) override { cells.emplace(e, p, c); }
-        std::set<std::tuple<uint32_t, uint32_t, uint32_t>> cells;
-    };
-    struct Case
-    {
-        const char* what;
-        uint32_t pairElement;
-        uint32_t channelA;
-        uint32_t channelB;
-        bool reset;
-        std::optional<std::tuple<uint32_t, uint32_t, uint32_t>> setting; // element, channel, parameter at 1
-        std::tuple<uint32_t, uint32_t, uint32_t> stored;                 // element, parameter, channel
-    };
-    const Case kCases[] = {
-        {"the AUX 1 on key of an input copied to while AUX 1 is not a mix", kInputPair, 6, 7, false,
-         std::tuple{uint32_t(kAUXType), 0u, 0u}, {kInputAUX, AuxSendParam::kOn, 7}},
-        {"the AUX pan of an input reset while AUX 1 is not paired", kInputPair, 6, 7, true, std::nullopt,
-         {kInputAUXPan, 0, 6}},
-        {"the stereo routing of an input copied to without the preference", kInputPair, 6, 7, false, std::nullopt,
-         {kInputRouting, PatchParam::kRoutingStereo, 7}},
-        {"an input's AUX pan while the AUX pair copied to is pan-linked", kAUXPair, 0, 1, false,
-         std::tuple{uint32_t(kScenePanLink), 0u, 0u}, {kInputAUXPan, 0, 30}},
-    };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        if (c.setting)
-            put(std::get<0>(*c.setting), std::get<1>(*c.setting), std::get<2>(*c.setting), 1);
-        Stores stores;
-        {
-            const CellAccessRecording recording(memory, stores);
-            ASSERT_EQ(el(c.pairElement)->applyPairing(c.pairElement, c.channelA, c.channelB, c.reset,
-                                                      kFlagsAllButTransmit),
-                      kStatusOk);
-        }
-        EXPECT_TRUE(stores.cells.contains(c.stored));
     }
 }
 
