@@ -3,6 +3,7 @@
 #include "effects/EffectPlacement.h"
 #include "memory/model/CElement.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/PairFunction.h"
 #include "memory/model/PowerOnState.h"
 #include "memory/model/SoloRules.h"
 #include "memory/store/CStoreServices.h"
@@ -276,14 +277,11 @@ bool CConsoleEmulator::handle(const NS_Sysex::PairFunction& pair)
         || destinationElement != element)
         return false;
     // Only the two channels of one pair the console has (it has no matrices).
-    CElement* pairs = m_memory.element(uint32_t(element));
-    if (!pairs || uint32_t(std::max(source, destination)) >= pairs->channelCount() || (source ^ 1) != destination)
+    if (runPairFunction(m_memory, uint32_t(element), uint32_t(source), uint32_t(destination), pair.resetBoth,
+                        kFlagsAll & ~kFlagTransmit)
+        != kStatusOk)
         return false;
     m_pairFunctions.push_back(pair);
-    const int32_t soloKind = localSoloKind(m_memory);
-    pairs->applyPairing(uint32_t(element), uint32_t(source), uint32_t(destination), pair.resetBoth,
-                        kFlagsAll & ~kFlagTransmit);
-    followLocalSoloKind(m_memory, soloKind, kFlagsAll);
     // The editor made the same copy of its own memory: nothing of it is reported back.
     clearMarks();
     takeSnapshot();

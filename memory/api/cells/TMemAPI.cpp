@@ -10,6 +10,7 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/CellAccessRecording.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/PairFunction.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "memory/model/PowerOnState.h"
 #include "memory/model/SoloRules.h"
@@ -400,23 +401,19 @@ int TMemAPI::pairChannels(int element, int channelA, int channelB, bool on)
     int result = 0;
     {
         std::lock_guard lock(m_mutex);
-        CElement* target = elementAt(element);
-        if (!target)
+        if (!isChannelPair(*m_memory, uint32_t(element), uint32_t(channelA), uint32_t(channelB)))
             return statusCode(kStatusBadIndex);
         // The console copies what it holds when the pair function arrives: the edits before it
         // still marked for sending go out first, or it would copy their old values.
         sendMarkedCells();
         m_editAccess.clear();
-        const int32_t soloKind = localSoloKind(*m_memory);
         {
             // The cells it leaves as they were are the console's to write too, from what it
             // holds there.
             const QScopedValueRollback keptToo(m_editAccess.recordKept, true);
             const CellAccessRecording recording(*m_memory, m_editAccess);
-            result = statusCode(target->applyPairing(uint32_t(element), uint32_t(channelA), uint32_t(channelB), on,
-                                                     allFlagsButTransmit()));
-            // As the console does once it has taken the pair function.
-            followLocalSoloKind(*m_memory, soloKind, allFlagsButTransmit());
+            result = statusCode(runPairFunction(*m_memory, uint32_t(element), uint32_t(channelA), uint32_t(channelB),
+                                                on, allFlagsButTransmit()));
         }
         m_editAccess.sort();
         notePairingWrites(takeEditReads());
@@ -458,7 +455,8 @@ void TMemAPI::collectFlaggedCells(int element, const std::atomic<bool>* stop, st
 
 void TMemAPI::sendMarkedCells()
 {
-    for (uint32_t e = m_memory->nextDispatchMark(0); e < uint32_t(elementCount()); e = m_memory->nextDispatchMark(e + 1)) {
+    for (uint32_t e = m_memory->nextDispatchMark(0); e < uint32_t(elementCount());
+         e = m_memory->nextDispatchMark(e + 1)) {
         CElement* target = m_memory->element(e);
         if (!target || !target->hasFlags(transmitFlag()))
             continue;
