@@ -1,6 +1,7 @@
 // An adversary of the confirmation: short seeded scenarios aimed at crossings on the cells the
 // rules read and write (pairs, fader, mute and EQ groups and their enables, faders and fade
-// times, EQ, channel ON, solo, AUX 1's keys and pans with its type, pair and pan link), with edits at the console's surface and at the editor, the
+// times, EQ, channel ON, solo, AUX 1's keys and pans with its type, pair and pan link, the stereo
+// routing with the pairing preference), with edits at the console's surface and at the editor, the
 // console's wire at MIDI rate and delivered part by part, the editor's clock moved alone so
 // that a round goes out with its answers still on the wire, runs of edits at the editor alone on
 // the cells a pair or a group spreads with rounds left open between them (a round asked while
@@ -59,10 +60,15 @@ std::vector<AdversaryCell> adversaryCells()
         cells.push_back({kInputAUX, AuxSendParam::kOn, channel});
         cells.push_back({kInputAUXPan, 0, channel});
     }
-    // What a pairing reads beside the channels: AUX 1's type and pair, the first AUX pan link.
+    // The stereo routing a pairing of inputs 1-2 copies, on the pairing preference.
+    for (uint32_t channel = 0; channel < 2; ++channel)
+        cells.push_back({kInputRouting, PatchParam::kRoutingStereo, channel});
+    // What a pairing reads beside the channels: AUX 1's type and pair, the first AUX pan link,
+    // the pairing preference.
     cells.push_back({kAUXType, 0, 0});
     cells.push_back({kAUXPair, PairParam::kPair, 0});
     cells.push_back({kScenePanLink, 0, 0});
+    cells.push_back({kSetupPreference, 0, PreferenceChannel::kPairRouting});
     for (const uint32_t enable : {Scene::kFaderGroup1, Scene::kFaderGroup1 + 1, Scene::kMuteGroup1, Scene::kEQGroup1})
         cells.push_back({kSceneInputGroup, enable, 0});
     return cells;
@@ -133,7 +139,6 @@ std::string pairingText(const PairDraw& pair)
 
 // ---- the scenarios
 
-
 // An edit of a run at the editor alone, and how many times the editor is let ask after it.
 struct RunEdit
 {
@@ -179,7 +184,8 @@ Scenario scenarioOf(uint32_t seed, CMixerMemory& memory, const std::vector<Adver
     std::vector<size_t> spread;
     for (size_t i = 0; i < cells.size(); ++i) {
         const uint32_t element = cells[i].element;
-        const bool pairing = element == kAUXType || element == kAUXPair || element == kScenePanLink;
+        const bool pairing =
+            element == kAUXType || element == kAUXPair || element == kScenePanLink || element == kSetupPreference;
         const bool setting = element == kInputPair || element == kInputGroup || element == kSceneInputGroup || pairing;
         (setting ? settings : values).push_back(i);
         if (element != kInputPair && element != kSceneInputGroup && !pairing)
@@ -449,10 +455,12 @@ protected:
         }
     }
 
-    // The carried cells apart once both ends rest after the kept steps of the scenario.
+    // The carried cells apart once both ends rest after the kept steps of the scenario, and a
+    // message of the editor's that the console refused.
     std::vector<std::string> play(size_t preset, const std::vector<Step>& steps, const std::vector<size_t>& kept)
     {
         backToBase(preset);
+        const int ignored = console().ignoredCount();
         leftOpen = false;
         wentAbsent = false;
         asksUndelivered = 0;
@@ -471,7 +479,10 @@ protected:
         }
         settle();
         console().setWireRate(0);
-        return carriedDifferences(all);
+        std::vector<std::string> apart = carriedDifferences(all);
+        if (const int refused = console().ignoredCount() - ignored; refused != 0)
+            apart.push_back(std::to_string(refused) + " messages the console did not take");
+        return apart;
     }
 
     // The seed's scenario; on a failure, shrunk and reported as a line that replays it.
