@@ -688,6 +688,12 @@ int64_t CConsoleEmulator::nextDueMicros(bool heartbeat) const
     return next;
 }
 
+int64_t CConsoleEmulator::wireDueMicros() const
+{
+    std::lock_guard lock(m_lock);
+    return m_wire.nextDueMicros();
+}
+
 void CConsoleEmulator::setHeartbeatPeriod(int64_t micros)
 {
     std::lock_guard lock(m_lock);

@@ -121,12 +121,19 @@ protected:
             out.push_back("not every cell was read");
         return out;
     }
-    // The console and the editor have nothing left to say to each other.
+    // Nothing on its way at either end: the console's wire is empty, and the host's MIDI thread
+    // has handed every message to the console and to the editor, whose decoder stores each as it
+    // comes; the GUI thread's posted work has run too, as it may send more. The meters the
+    // editor's windows keep asked for flow all along: only their messages on the wire count.
     void untilTheLinkRests()
     {
-        EXPECT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
-        QTest::qWait(300);
-        EXPECT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+        const auto quiet = [&] {
+            return host->emulator().wireDueMicros() < 0
+                && host->services()->waitForIdle(std::chrono::milliseconds(0));
+        };
+        EXPECT_TRUE(processUntil(quiet));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(processUntil(quiet));
     }
     // The two channels set apart at the console's surface: faders, EQ low gains, pans or balances,
     // and for inputs an AUX send, for AUX buses the sends of input 3 to them.
@@ -149,16 +156,14 @@ protected:
                 console.setValueAtConsole(kInputAUX, AuxSendParam::kPerAux * channel + AuxSendParam::kLevel, 2,
                                           values[i][0] + 50);
         }
-        untilTheLinkRests();
     }
-    // The console's SEL key on the strip: the Selected Channel shows it, and its panels follow a
-    // moment later, before a user's hand is at the pair key.
+    // The console's SEL key on the strip: the Selected Channel shows it at once, its panels follow
+    // a moment later. Its report leaves after those of the settings set apart before it, and the
+    // editor takes them in order: once the channel shows, it holds them all.
     bool select(int strip, const QString& name)
     {
         host->emulator().setValueAtConsole(kBackupKeySelect, KeySelectParam::kKeySelectSelCh, 0, strip);
-        const bool shown = processUntil([&] { return channelShown() == name; });
-        QTest::qWait(QApplication::doubleClickInterval());
-        return shown;
+        return processUntil([&] { return channelShown() == name; });
     }
     QString channelShown() const
     {
@@ -209,6 +214,8 @@ TEST_F(PairingHost, ThePairDialogsChoicesLeaveBothEndsEqualOnEveryPairKind)
     ASSERT_NE(selected, nullptr);
     selected->trigger();
     ASSERT_TRUE(processUntil([&] { return !channelShown().isEmpty(); }));
+    // A channel no case pairs: each case's SEL key then changes the channel shown.
+    ASSERT_TRUE(select(31, QStringLiteral("CH32"))) << channelShown().toStdString();
     std::vector<SyncCell> cells;
     host->emulator().withMemory([&](CMixerMemory& memory) {
         for (const SyncCell& cell : synchronisedCells(memory)) {
@@ -228,7 +235,8 @@ TEST_F(PairingHost, ThePairDialogsChoicesLeaveBothEndsEqualOnEveryPairKind)
     }
     // Re-Synchronize... from the console brings nothing the editor did not hold.
     const std::vector<int32_t> before = editorCells("before.krproj", cells);
-    QAction* resync = menuItem(window->menuBar(), QStringLiteral("&Synchronization"), QStringLiteral("Re-Synchronize..."));
+    QAction* resync =
+        menuItem(window->menuBar(), QStringLiteral("&Synchronization"), QStringLiteral("Re-Synchronize..."));
     ASSERT_NE(resync, nullptr);
     emit qobject_cast<QMenu*>(resync->parent())->aboutToShow();
     ASSERT_TRUE(resync->isEnabled());
@@ -248,4 +256,5 @@ TEST_F(PairingHost, ThePairDialogsChoicesLeaveBothEndsEqualOnEveryPairKind)
     EXPECT_TRUE(changed.empty()) << changed.size() << " changed: " << ::testing::PrintToString(changed);
     const std::vector<std::string> differ = apart(cells, after, consoleCells(cells));
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+    EXPECT_EQ(host->emulator().ignoredCount(), 0);
 }
