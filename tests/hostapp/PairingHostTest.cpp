@@ -44,7 +44,7 @@ struct Pairing
     uint32_t channels[2]; // the pair's two channels of that element
 };
 
-// The issue a user met, on every pair kind: settings apart, then each of the three choices.
+// Every pair kind a window pairs, with each of the dialog's three choices, on settings set apart.
 const Pairing kPairings[] = {
     {"CH1 -> CH2", 0, "CH1 -> CH2", kInputFader, {0, 1}},
     {"CH6 -> CH5", 5, "CH6 -> CH5", kInputFader, {4, 5}},
