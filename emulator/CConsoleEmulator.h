@@ -1,18 +1,19 @@
 #pragma once
-// A KR7310 console on the far end of a MIDI port pair. It keeps its own console memory,
-// built from the same memory model and the same stores as the editor's, applies the parameter
-// changes it receives (its own link rules run, as on the console), answers parameter requests,
-// sends its heartbeat, and reports changes made at its surface. It holds every bulk item in the
-// form the console does: collections and libraries in their stores, scenes (the current one
-// too) in the scene memory's compressed stored form, automix data in the automix library, the
-// order tables of both at the console's size. A bulk request is answered with the item's
-// blocks, bulk blocks it receives are assembled and taken into the item's store (a store that
-// refuses an item keeps what it held), order tables are answered and taken, the library
-// functions it receives are run on its stores and recorded, and the values of the parameter
-// changes it receives are logged. Only items of a type it has no store for (the plug-in card
-// data) are kept as byte images. A test can tell it to misbehave through its wire (drop, delay,
-// corrupt, truncate, reorder, silence), answer bulk requests with a bad checksum or with bytes
-// of its choice, and limit its output to a wire rate.
+// A KR7310 console on the far end of a MIDI port pair. It keeps its own console memory, built from
+// the same memory model and the same stores as the editor's, applies the parameter changes it
+// receives (its own link rules run, as on the console), answers parameter requests, sends its
+// heartbeat, and reports changes made at its surface. It holds every bulk item in the form the
+// console does: collections and libraries in their stores, scenes (the current one too) in the
+// scene memory's compressed stored form, automix data in the automix library, the order tables of
+// both at the console's size. A bulk request is answered with the item's blocks, bulk blocks it
+// receives are assembled and taken into the item's store (a store that refuses an item keeps what
+// it held), order tables are answered and taken, the library functions it receives are run on its
+// stores and recorded, the pair functions it receives copy or reset the channels as the editor's
+// pairing does (reporting none of the cells written) and are recorded, and the values of the
+// parameter changes it receives are logged. Only items of a type it has no store for (the plug-in
+// card data) are kept as byte images. A test can tell it to misbehave through its wire (drop,
+// delay, corrupt, truncate, reorder, silence), answer bulk requests with a bad checksum or with
+// bytes of its choice, and limit its output to a wire rate.
 //
 // Threads: every public operation takes the emulator's mutex, and output is delivered while
 // it is held, so messages leave in order. The clock is injected; nothing here waits. Timed

@@ -61,7 +61,8 @@ public:
     {
         QStringList texts;
         for (const QString& s : shown)
-            if (!s.startsWith(QLatin1String("file: ")) && s != QLatin1String("chooser") && s != QLatin1String("pairing"))
+            if (!s.startsWith(QLatin1String("file: ")) && s != QLatin1String("chooser")
+                && s != QLatin1String("pairing"))
                 texts << s;
         return texts;
     }
