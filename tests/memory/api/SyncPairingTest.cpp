@@ -161,13 +161,15 @@ TEST_F(SyncPairing, APairingAfterAnEditStillWaitingToGoOutCopiesTheEditAtBothEnd
     for (const PairCase& c : {kPairCases[0], kPairCases[4], kPairCases[7]}) {
         SCOPED_TRACE(c.what);
         const uint32_t fader = c.element == kInputPair ? kInputFader : c.element == kBusPair ? kBusFader : kAUXFader;
+        const uint32_t eq = c.element == kInputPair ? kInputEQ : c.element == kBusPair ? kBusEQ : kAUXEQ;
         api->raiseDeferralCount();
         api->setValue(int(fader), int(FaderParam::kFader), int(c.source), 611, TMemAPIBasic::allCellFlags(), 1);
-        api->setValue(int(kInputEQ), int(EqParam::kEQLowG), int(c.source), 31, TMemAPIBasic::allCellFlags(), 1);
+        api->setValue(int(eq), int(EqParam::kEQLowG), int(c.source), 31, TMemAPIBasic::allCellFlags(), 1);
         pairAsTheDialogDoes(c);
         api->lowerDeferralCount();
         settle();
         EXPECT_EQ(console().value(fader, FaderParam::kFader, c.destination), 611);
+        EXPECT_EQ(console().value(eq, EqParam::kEQLowG, c.destination), 31);
         const std::vector<std::string> apart = carriedDifferences();
         EXPECT_TRUE(apart.empty()) << ::testing::PrintToString(apart);
         breakThePair(c);
