@@ -828,17 +828,23 @@ void CElement::pairAuxSends(uint32_t auxA, uint32_t auxB, bool reset, uint32_t f
     }
 }
 
-ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint32_t channelB, bool reset,
-                                   uint32_t flags)
+bool CElement::isPairElement(uint32_t element)
 {
-    switch (pairElement) {
+    switch (element) {
     case kInputPair:
     case kBusPair:
     case kAUXPair:
     case kMatrixPair:
-    case kStereoPair: break;
-    default: return kStatusBadIndex;
+    case kStereoPair: return true;
+    default: return false;
     }
+}
+
+ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint32_t channelB, bool reset,
+                                   uint32_t flags)
+{
+    if (!isPairElement(pairElement))
+        return kStatusBadIndex;
     CElement* const* elements = elementTable();
     const uint32_t even = evenChannelOf(channelA);
     const uint32_t odd = even + 1;

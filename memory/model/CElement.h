@@ -165,6 +165,8 @@ public:
     // channel joining a dynamics or EQ link group. Writes go through setDirect unless a pair
     // table entry asks for the element's own rule.
     ModelStatus applyPairing(uint32_t pairElement, uint32_t channelA, uint32_t channelB, bool reset, uint32_t flags);
+    // Whether the element is one of the pair elements applyPairing pairs channels of.
+    static bool isPairElement(uint32_t element);
     void applyPairTable(PairTable table, uint32_t channelA, uint32_t channelB, bool reset, uint32_t flags);
     void pairAuxSends(uint32_t auxA, uint32_t auxB, bool reset, uint32_t flags);
     ModelStatus joinLinkGroup(uint32_t element, uint32_t channel, uint32_t group, uint32_t flags);

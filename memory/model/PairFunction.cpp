@@ -2,20 +2,13 @@
 
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
-#include "memory/model/ElementIndex.h"
 #include "memory/model/LinkRuleHelpers.h"
 #include "memory/model/SoloRules.h"
 
 bool isChannelPair(const CMixerMemory& memory, uint32_t pairElement, uint32_t source, uint32_t destination)
 {
-    switch (pairElement) {
-    case kInputPair:
-    case kBusPair:
-    case kAUXPair:
-    case kMatrixPair:
-    case kStereoPair: break;
-    default: return false;
-    }
+    if (!CElement::isPairElement(pairElement))
+        return false;
     const CElement* pairs = memory.element(pairElement);
     return pairs && source < pairs->channelCount() && destination < pairs->channelCount()
         && destination == partnerOf(source);
