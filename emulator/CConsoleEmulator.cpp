@@ -3,6 +3,7 @@
 #include "effects/EffectPlacement.h"
 #include "memory/model/CElement.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/PairFunction.h"
 #include "memory/model/PowerOnState.h"
 #include "memory/model/SoloRules.h"
 #include "memory/store/CStoreServices.h"
@@ -265,6 +266,28 @@ bool CConsoleEmulator::handle(const NS_Sysex::LibraryFunction& function)
     return true;
 }
 
+bool CConsoleEmulator::handle(const NS_Sysex::PairFunction& pair)
+{
+    int element = 0;
+    int source = 0;
+    int destinationElement = 0;
+    int destination = 0;
+    if (!NS_Sysex::splitPairChannel(pair.source, element, source)
+        || !NS_Sysex::splitPairChannel(pair.destination, destinationElement, destination)
+        || destinationElement != element)
+        return false;
+    // Only the two channels of one pair the console has (it has no matrices).
+    if (runPairFunction(m_memory, uint32_t(element), uint32_t(source), uint32_t(destination), pair.resetBoth,
+                        kFlagsAll & ~kFlagTransmit)
+        != kStatusOk)
+        return false;
+    m_pairFunctions.push_back(pair);
+    // The editor made the same copy of its own memory: nothing of it is reported back.
+    clearMarks();
+    takeSnapshot();
+    return true;
+}
+
 bool CConsoleEmulator::handle(const NS_Sysex::OrderTableRequest& request)
 {
     const auto it = m_orderTables.find(request.table);
@@ -427,6 +450,12 @@ std::vector<NS_Sysex::LibraryFunction> CConsoleEmulator::libraryFunctions() cons
 {
     std::lock_guard lock(m_lock);
     return m_libraryFunctions;
+}
+
+std::vector<NS_Sysex::PairFunction> CConsoleEmulator::pairFunctions() const
+{
+    std::lock_guard lock(m_lock);
+    return m_pairFunctions;
 }
 
 std::vector<CConsoleEmulator::ReceivedValue> CConsoleEmulator::receivedValues() const
@@ -657,6 +686,12 @@ int64_t CConsoleEmulator::nextDueMicros(bool heartbeat) const
     if (m_clockStream)
         earlier(std::min(m_clockStream->next, m_clockStream->until));
     return next;
+}
+
+int64_t CConsoleEmulator::wireDueMicros() const
+{
+    std::lock_guard lock(m_lock);
+    return m_wire.nextDueMicros();
 }
 
 void CConsoleEmulator::setHeartbeatPeriod(int64_t micros)

@@ -1,18 +1,19 @@
 #pragma once
-// A KR7310 console on the far end of a MIDI port pair. It keeps its own console memory,
-// built from the same memory model and the same stores as the editor's, applies the parameter
-// changes it receives (its own link rules run, as on the console), answers parameter requests,
-// sends its heartbeat, and reports changes made at its surface. It holds every bulk item in the
-// form the console does: collections and libraries in their stores, scenes (the current one
-// too) in the scene memory's compressed stored form, automix data in the automix library, the
-// order tables of both at the console's size. A bulk request is answered with the item's
-// blocks, bulk blocks it receives are assembled and taken into the item's store (a store that
-// refuses an item keeps what it held), order tables are answered and taken, the library
-// functions it receives are run on its stores and recorded, and the values of the parameter
-// changes it receives are logged. Only items of a type it has no store for (the plug-in card
-// data) are kept as byte images. A test can tell it to misbehave through its wire (drop, delay,
-// corrupt, truncate, reorder, silence), answer bulk requests with a bad checksum or with bytes
-// of its choice, and limit its output to a wire rate.
+// A KR7310 console on the far end of a MIDI port pair. It keeps its own console memory, built from
+// the same memory model and the same stores as the editor's, applies the parameter changes it
+// receives (its own link rules run, as on the console), answers parameter requests, sends its
+// heartbeat, and reports changes made at its surface. It holds every bulk item in the form the
+// console does: collections and libraries in their stores, scenes (the current one too) in the
+// scene memory's compressed stored form, automix data in the automix library, the order tables of
+// both at the console's size. A bulk request is answered with the item's blocks, bulk blocks it
+// receives are assembled and taken into the item's store (a store that refuses an item keeps what
+// it held), order tables are answered and taken, the library functions it receives are run on its
+// stores and recorded, the pair functions it receives copy or reset the channels as the editor's
+// pairing does (reporting none of the cells written) and are recorded, and the values of the
+// parameter changes it receives are logged. Only items of a type it has no store for (the plug-in
+// card data) are kept as byte images. A test can tell it to misbehave through its wire (drop,
+// delay, corrupt, truncate, reorder, silence), answer bulk requests with a bad checksum or with
+// bytes of its choice, and limit its output to a wire rate.
 //
 // Threads: every public operation takes the emulator's mutex, and output is delivered while
 // it is held, so messages leave in order. The clock is injected; nothing here waits. Timed
@@ -73,6 +74,9 @@ public:
     // Time of the next timed work (heartbeat or output), for a driver that sleeps till then; -1
     // when nothing waits. Without the heartbeat: only what the console has to say.
     int64_t nextDueMicros(bool heartbeat = true) const;
+    // Time of the next message already on the output wire; -1 when the wire is empty. The meter
+    // and clock streams a running editor keeps asked for are not on it until their period comes.
+    int64_t wireDueMicros() const;
     int64_t nowMicros() const { return m_clock.nowMicros(); }
     // Called, under the emulator's mutex, whenever timed work may have come sooner (a message
     // taken, an edit at the surface, a new heartbeat period): a sleeping driver then looks
@@ -143,6 +147,11 @@ public:
     int64_t transportPosition() const;
     // Library function and attribute messages, in the order received.
     std::vector<NS_Sysex::LibraryFunction> libraryFunctions() const;
+    // Pair functions taken, in the order received. The console copies the source channel to the
+    // destination (or resets both) with the pairing rules of the memory model, as the editor
+    // does, and reports none of the cells it wrote. One for channels that are not one pair of a
+    // kind this console has is refused, counted among the messages not understood.
+    std::vector<NS_Sysex::PairFunction> pairFunctions() const;
     // One cell a parameter change set, with the value the message carried (before the console's
     // own limits and rules). The log keeps the last kReceivedValuesKept, oldest first.
     struct ReceivedValue
@@ -216,6 +225,7 @@ private:
     bool handle(const NS_Sysex::BulkRequest& request);
     bool handle(const NS_Sysex::BulkBlock& block);
     bool handle(const NS_Sysex::LibraryFunction& function);
+    bool handle(const NS_Sysex::PairFunction& pair);
     bool handle(const NS_Sysex::OrderTableRequest& request);
     bool handle(const NS_Sysex::OrderTable& table);
     bool handle(const NS_Sysex::MeterRequest& request);
@@ -299,6 +309,7 @@ private:
     int m_bulkItemsRefused = 0;
     int m_badBulkChecksums = 0;
     std::vector<NS_Sysex::LibraryFunction> m_libraryFunctions;
+    std::vector<NS_Sysex::PairFunction> m_pairFunctions;
     std::deque<ReceivedValue> m_receivedValues;
     std::deque<ReceivedTrigger> m_effectTriggers; // the last kReceivedValuesKept
     std::map<char, int> m_bulkRequests; // bulk requests taken, by type letter

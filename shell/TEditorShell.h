@@ -214,7 +214,7 @@ public:
     // The pair cell of a channel, whatever its kind.
     static constexpr const char* kPairAddress =
         "FEkInputPair/kPair;08FEkBusPair/kPair;0CFEkAUXPair/kPair;08FEkMatrixPair/kPair;02FEkStereoPair/kPair";
-    // How long the pairing dialog lets the pair writes go out before it empties the undo stacks.
+    // How long the GUI thread stands still after a pairing, while the console makes its copy.
     static constexpr int kPairSettleMs = 250;
 
 public slots:

@@ -91,7 +91,8 @@ void TEditorShell::doPairingDialog(int channel, QWidget* parent)
     }
     first.setValue(1);
     second.setValue(1);
-    // The pair writes leave before their undo steps are dropped.
+    // The console gets a quarter second for its copy before the user's next step is taken. The
+    // pairing and the pair writes have left already, in order, so neither end depends on it.
     sleepMilliseconds(kPairSettleMs);
     m_api.killUndo();
 }

@@ -272,8 +272,10 @@ ModelStatus CElement::setValueCore(uint32_t channel, uint32_t param, int32_t val
         // A value clamped to the bound the cell already holds is no change, even for the name
         // cells whose unchanged rewrite must still reach their copy rule.
         const int32_t stored = valueAsStored(channel, param, value);
-        if (stored == getValue(channel, param) && (stored != value || !nameCopyAllowsUnchanged(param)))
+        if (stored == getValue(channel, param) && (stored != value || !nameCopyAllowsUnchanged(param))) {
+            CellAccessRecording::noteKept(m_owner, m_index, param, channel);
             return kStatusUnchanged;
+        }
         value = stored;
     }
 
@@ -286,6 +288,7 @@ ModelStatus CElement::setValueCore(uint32_t channel, uint32_t param, int32_t val
     ModelStatus status;
     if (m_owner->ready() && m_linkRule) {
         if (!m_linkRule(m_owner->elements(), change, flags)) {
+            CellAccessRecording::noteKept(m_owner, m_index, param, channel);
             status = kStatusUnchanged;
         } else {
             CElement* target = m_owner->element(uint32_t(recElement));
@@ -350,10 +353,15 @@ ModelStatus CElement::storeRaw(uint32_t channel, uint32_t param, int32_t value, 
     // Whether the store changes the cell is an answer a rule may go on from: the old value is read.
     if (recording)
         CellAccessRecording::noteRead(m_owner, m_index, param, channel, visibleValue(channel, param));
-    if (!writeCell(array, kind, channel, value, refuseUnchanged))
+    if (!writeCell(array, kind, channel, value, refuseUnchanged)) {
+        if (recording)
+            CellAccessRecording::noteKept(m_owner, m_index, param, channel);
         return kStatusUnchanged;
+    }
     if (recording && readCell(array, kind, channel) != before)
         CellAccessRecording::noteChange(m_owner, m_index, param, channel);
+    else if (recording)
+        CellAccessRecording::noteKept(m_owner, m_index, param, channel);
     if (m_inScene && !m_owner->sceneEditSuppressed() && !isSceneEditExempt(param)) {
         const CellAccessRecording::Pause upkeep;
         CElement* memoryScene = m_owner->element(kBackupMemoryScene);
@@ -361,6 +369,16 @@ ModelStatus CElement::storeRaw(uint32_t channel, uint32_t param, int32_t value, 
             memoryScene->markCell(0, BackupMemoryParam::kEditFlag, kFlagsSceneEdited);
     }
     return kStatusOk;
+}
+
+void CElement::keepAsStored(uint32_t element, uint32_t channel, uint32_t param) const
+{
+    const CElement* target = m_owner->element(element);
+    if (!target || !target->inRange(channel, param))
+        return;
+    // Read as a store reads the value it replaces, then told as a store that left it.
+    target->getValue(channel, param);
+    CellAccessRecording::noteKept(m_owner, element, param, channel);
 }
 
 ModelStatus CElement::setDirect(uint32_t element, uint32_t channel, uint32_t param, int32_t value, uint32_t flags)
@@ -801,23 +819,32 @@ void CElement::pairAuxSends(uint32_t auxA, uint32_t auxB, bool reset, uint32_t f
             if (isPaired(elements, kInputPair, i))
                 pan = i % 2 ? auxPan->maxValue(k) : auxPan->minValue(k);
             setDirect(kInputAUXPan, i, k, pan, flags);
-        } else if (!panLinked) {
+        } else if (panLinked) {
+            // A pan-linked pair keeps its pans; the same pairing without the pan link centres them.
+            keepAsStored(kInputAUXPan, i, k);
+        } else {
             setDirect(kInputAUXPan, i, k, 0, flags);
         }
+    }
+}
+
+bool CElement::isPairElement(uint32_t element)
+{
+    switch (element) {
+    case kInputPair:
+    case kBusPair:
+    case kAUXPair:
+    case kMatrixPair:
+    case kStereoPair: return true;
+    default: return false;
     }
 }
 
 ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint32_t channelB, bool reset,
                                    uint32_t flags)
 {
-    switch (pairElement) {
-    case kInputPair:
-    case kBusPair:
-    case kAUXPair:
-    case kMatrixPair:
-    case kStereoPair: break;
-    default: return kStatusBadIndex;
-    }
+    if (!isPairElement(pairElement))
+        return kStatusBadIndex;
     CElement* const* elements = elementTable();
     const uint32_t even = evenChannelOf(channelA);
     const uint32_t odd = even + 1;
@@ -846,15 +873,18 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
                     setDirect(kInputAUX, channelB, on, sends->getValue(channelA, on), flags);
             } else if (reset) {
                 setOnBoth(kInputAUX, on, 0);
+            } else {
+                keepAsStored(kInputAUX, channelB, on);
             }
         }
         if (reset) {
             spread(kInputChannelPan, 0, kInputChannelPan, 0);
             for (uint32_t aux = 0; aux < kAuxCount; ++aux) {
+                const uint32_t channel = aux % 2 == 0 ? even : odd;
                 if (cellValue(elements, kAUXPair, aux, PairParam::kPair) != 1
                     || cellValue(elements, kScenePanLink, 0, aux / 2) != 1)
-                    continue;
-                if (aux % 2 == 0)
+                    keepAsStored(kInputAUXPan, channel, aux / 2);
+                else if (aux % 2 == 0)
                     setDirect(kInputAUXPan, even, aux / 2, elements[kInputChannelPan]->minValue(0), flags);
                 else
                     setDirect(kInputAUXPan, odd, aux / 2, elements[kInputChannelPan]->maxValue(0), flags);
@@ -865,6 +895,8 @@ ModelStatus CElement::applyPairing(uint32_t pairElement, uint32_t channelA, uint
         if (cellValue(elements, kSetupPreference, PreferenceChannel::kPairRouting, 0) == 1)
             setDirect(kInputRouting, channelB, PatchParam::kRoutingStereo,
                       cellValue(elements, kInputRouting, channelA, PatchParam::kRoutingStereo), flags);
+        else
+            keepAsStored(kInputRouting, channelB, PatchParam::kRoutingStereo);
         break;
     }
     case kBusPair:

@@ -151,6 +151,10 @@ public:
 
     // The raw store of link rules and pairing: no clamp, no lock test, no rule.
     ModelStatus setDirect(uint32_t element, uint32_t channel, uint32_t param, int32_t value, uint32_t flags);
+    // A cell a pairing leaves as it holds on the settings it read, where on other settings it
+    // writes it: told to a recording as a store that kept its value (its read, then cellKept),
+    // and nothing is written. Whoever records what a pairing wrote finds every cell it may write.
+    void keepAsStored(uint32_t element, uint32_t channel, uint32_t param) const;
     void setLinkRule(LinkRule rule) { m_linkRule = rule; }
     LinkRule linkRule() const { return m_linkRule; }
     bool runLinkRule(uint32_t channel, uint32_t param, int32_t value, uint32_t flags);
@@ -161,6 +165,8 @@ public:
     // channel joining a dynamics or EQ link group. Writes go through setDirect unless a pair
     // table entry asks for the element's own rule.
     ModelStatus applyPairing(uint32_t pairElement, uint32_t channelA, uint32_t channelB, bool reset, uint32_t flags);
+    // Whether the element is one of the pair elements applyPairing pairs channels of.
+    static bool isPairElement(uint32_t element);
     void applyPairTable(PairTable table, uint32_t channelA, uint32_t channelB, bool reset, uint32_t flags);
     void pairAuxSends(uint32_t auxA, uint32_t auxB, bool reset, uint32_t flags);
     ModelStatus joinLinkGroup(uint32_t element, uint32_t channel, uint32_t group, uint32_t flags);

@@ -20,6 +20,7 @@ void CellAccessRecording::tell(const CMixerMemory* memory, uint32_t element, uin
         case Access::Read: recording->m_recorder.cellRead(element, param, channel, value); break;
         case Access::Change: recording->m_recorder.cellChanged(element, param, channel); break;
         case Access::Carried: recording->m_recorder.cellCarried(element, param, channel); break;
+        case Access::Kept: recording->m_recorder.cellKept(element, param, channel); break;
         }
         return;
     }

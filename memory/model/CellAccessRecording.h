@@ -3,9 +3,10 @@
 // the changed cell and the cells they read, every read goes through CElement::getValue and every
 // store through CElement::storeRaw, which tells whether it changed the cell (a read of its old
 // value): the same rules, run on the same values of the cells read, change the same cells to the
-// same values. A recording lasts for its scope, on the thread that made it, for one memory image;
-// recordings nest, and an access is told to the innermost recording of its memory image. No
-// locks: whoever records holds whatever guards the memory image.
+// same values; a store that left its cell as it was is told too. A recording lasts for its
+// scope, on the thread that made it, for one memory image; recordings nest, and an access is told
+// to the innermost recording of its memory image. No locks: whoever records holds whatever guards
+// the memory image.
 
 #include <cstdint>
 
@@ -20,6 +21,12 @@ public:
     virtual void cellChanged(uint32_t element, uint32_t param, uint32_t channel) = 0;
     // A cell an item image carries, compared with the image before it was written (or not).
     virtual void cellCarried(uint32_t, uint32_t, uint32_t) {}
+    // A store asked for that did not change the cell itself: the value was there already, or
+    // the cell's rule refused it (a refusing rule that wrote the cell on its own, as the solo
+    // state's does, tells a change of it too); also a cell a pairing leaves on the settings it
+    // read and writes on others (CElement::keepAsStored). The same store on other values of what
+    // it read may change the cell.
+    virtual void cellKept(uint32_t, uint32_t, uint32_t) {}
 
 protected:
     ~ICellAccessRecorder() = default;
@@ -51,6 +58,11 @@ public:
         if (s_innermost)
             s_innermost->tell(memory, element, param, channel, Access::Carried, 0);
     }
+    static void noteKept(const CMixerMemory* memory, uint32_t element, uint32_t param, uint32_t channel)
+    {
+        if (s_innermost)
+            s_innermost->tell(memory, element, param, channel, Access::Kept, 0);
+    }
 
     // No access is told on this thread for its length: upkeep that no rule decides from (the
     // scene's edit flag) would otherwise tie every edit to a cell the console changes on a store.
@@ -67,7 +79,7 @@ public:
     };
 
 private:
-    enum class Access { Read, Change, Carried };
+    enum class Access { Read, Change, Carried, Kept };
     void tell(const CMixerMemory* memory, uint32_t element, uint32_t param, uint32_t channel, Access access,
               int32_t value) const;
 

@@ -1,5 +1,6 @@
 #include "memory/wire/SysexCodec.h"
 
+#include "memory/model/ElementIndex.h"
 #include "memory/model/LibraryKind.h"
 #include "memory/wire/SysexConstants.h"
 
@@ -35,6 +36,21 @@ constexpr int kCurrentChannelOffset = 8192;
 constexpr int kEscapeOffset = 127;
 
 bool isLibrary(int library) { return library >= 0 && library < kLibraryKindCount; }
+
+// The pair elements in the order of their bases, each base a block of kPairBlock numbers.
+struct PairBaseRow
+{
+    int element;
+    int base;
+};
+constexpr std::array<PairBaseRow, 5> kPairBases = {{
+    {kInputPair, kPairBaseInput},
+    {kBusPair, kPairBaseBus},
+    {kAUXPair, kPairBaseAux},
+    {kMatrixPair, kPairBaseMatrix},
+    {kStereoPair, kPairBaseStereo},
+}};
+constexpr int kPairBlock = kPairBaseBus - kPairBaseInput;
 
 // Libraries whose items belong to one channel kind and index of the console.
 bool isChannelLibrary(int library)
@@ -294,6 +310,27 @@ int bulkItemForChannel(int library, int kind, int index, bool current)
     else if (isUnitLibrary(library))
         item += index;
     return current ? item + kCurrentChannelOffset : item;
+}
+
+int pairBase(int pairElement)
+{
+    for (const PairBaseRow& row : kPairBases) {
+        if (row.element == pairElement)
+            return row.base;
+    }
+    return -1;
+}
+
+bool splitPairChannel(int wireChannel, int& pairElement, int& channel)
+{
+    for (const PairBaseRow& row : kPairBases) {
+        if (wireChannel >= row.base && wireChannel < row.base + kPairBlock) {
+            pairElement = row.element;
+            channel = wireChannel - row.base;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace NS_Sysex

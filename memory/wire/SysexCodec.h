@@ -74,4 +74,11 @@ int bulkItemFromWire(char type, int wire);
 // Bulk item of one channel's data of a library, kind and index as for the target channel.
 int bulkItemForChannel(int library, int kind, int index, bool current);
 
+// Channel numbers of the pair function: each pair element's channels count from a base of its
+// own (kPairBaseInput ... kPairBaseStereo). -1 for an element that is no pair element.
+int pairBase(int pairElement);
+// The pair element and its channel a pair function's number names; false when it lies past the
+// last base's block. The channel is not checked against the element's channel count.
+bool splitPairChannel(int wireChannel, int& pairElement, int& channel);
+
 } // namespace NS_Sysex

@@ -1,6 +1,7 @@
 #include "emulator/CConsoleEmulator.h"
 
 #include "memory/model/CElement.h"
+#include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/LibraryKind.h"
@@ -858,6 +859,91 @@ TEST_F(ConsoleEmulatorTest, RunsTheLibraryFunctionsItReceivesOnItsStores)
     EXPECT_EQ(console.libraryFunctions().size(), 5u);
     EXPECT_EQ(console.ignoredCount(), 0);
     EXPECT_TRUE(out.messages.empty());
+}
+
+// The pair function makes the copy (or the reset) the editor made of its own memory, and the
+// console reports none of what it wrote.
+TEST_F(ConsoleEmulatorTest, TakesThePairFunctionSilentlyOnEveryPairKindItHas)
+{
+    struct Case
+    {
+        const char* what;
+        const char* message;
+        uint32_t fader;  // the fader element of the kind
+        uint32_t spread; // its pan or balance, spread hard left and right by a reset
+        uint32_t source;
+        uint32_t destination;
+        bool reset;
+        bool sharesFader; // the pairing copies or resets the fader (a stereo pair only spreads)
+    };
+    const Case kCases[] = {
+        {"input 1 to input 2", "F0 mk 10 md 7F 11 00 00 00 00 01 F7", kInputFader, kInputChannelPan, 0, 1, false, true},
+        {"input 6 to input 5", "F0 mk 10 md 7F 11 00 00 05 00 04 F7", kInputFader, kInputChannelPan, 5, 4, false, true},
+        {"inputs 15 and 16 reset", "F0 mk 10 md 7F 11 01 00 0E 00 0F F7", kInputFader, kInputChannelPan, 14, 15, true,
+         true},
+        {"bus 1 to bus 2", "F0 mk 10 md 7F 11 00 01 00 01 01 F7", kBusFader, kBusBalance, 0, 1, false, true},
+        {"AUX 1 to AUX 2", "F0 mk 10 md 7F 11 00 02 00 02 01 F7", kAUXFader, kAUXBalance, 0, 1, false, true},
+        {"stereo reset", "F0 mk 10 md 7F 11 01 04 00 04 01 F7", kStereoFader, kStereoBalance, 0, 1, true, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        // The two channels start apart: faders, pans, and for the inputs an EQ gain.
+        console.withMemory([&](CMixerMemory& memory) {
+            memory.element(c.fader)->setValueCore(c.source, FaderParam::kFader, 700, kFlagsAll);
+            memory.element(c.fader)->setValueCore(c.destination, FaderParam::kFader, 100, kFlagsAll);
+            memory.element(c.spread)->setValueCore(c.source, 0, 20, kFlagsAll);
+            memory.element(kInputEQ)->setValueCore(c.source, EqParam::kEQLowG, 40, kFlagsAll);
+        });
+        receive(c.message);
+        int32_t defaultFader = 0;
+        int32_t left = 0;
+        int32_t right = 0;
+        console.withMemory([&](CMixerMemory& memory) {
+            defaultFader = memory.element(c.fader)->defaultValue(FaderParam::kFader);
+            left = memory.element(c.spread)->minValue(0);
+            right = memory.element(c.spread)->maxValue(0);
+        });
+        const int32_t fader = !c.sharesFader ? 700 : c.reset ? defaultFader : 700;
+        EXPECT_EQ(console.value(c.fader, FaderParam::kFader, c.source), fader);
+        EXPECT_EQ(console.value(c.fader, FaderParam::kFader, c.destination), c.sharesFader ? fader : 100);
+        if (c.reset) {
+            EXPECT_EQ(console.value(c.spread, 0, std::min(c.source, c.destination)), left);
+            EXPECT_EQ(console.value(c.spread, 0, std::max(c.source, c.destination)), right);
+        } else {
+            // The pan is each channel's own.
+            EXPECT_EQ(console.value(c.spread, 0, c.destination), 0);
+        }
+        if (c.fader == kInputFader && !c.reset)
+            EXPECT_EQ(console.value(kInputEQ, EqParam::kEQLowG, c.destination), 40);
+        EXPECT_EQ(out.take(), Messages{});
+    }
+    EXPECT_EQ(console.ignoredCount(), 0);
+    EXPECT_EQ(console.pairFunctions().size(), std::size(kCases));
+
+    // What the console has no pair for, it refuses aloud and leaves as it was: matrices (this
+    // console has none), channels past the kind's last, two channels that are not one pair, two
+    // kinds, a number past the last base.
+    const char* const kRefused[] = {
+        "F0 mk 10 md 7F 11 00 03 00 03 01 F7", // matrix 1 to matrix 2
+        "F0 mk 10 md 7F 11 00 00 30 00 31 F7", // inputs 49 and 50
+        "F0 mk 10 md 7F 11 00 01 08 01 09 F7", // buses 9 and 10
+        "F0 mk 10 md 7F 11 00 00 00 00 02 F7", // input 1 to input 3
+        "F0 mk 10 md 7F 11 00 00 01 00 02 F7", // input 2 to input 3
+        "F0 mk 10 md 7F 11 00 00 03 00 03 F7", // input 4 to itself
+        "F0 mk 10 md 7F 11 00 00 00 01 01 F7", // input 1 to bus 2
+        "F0 mk 10 md 7F 11 00 05 00 05 01 F7", // past the stereo block
+    };
+    console.withMemory([](CMixerMemory& memory) {
+        memory.element(kInputFader)->setValueCore(0, FaderParam::kFader, 300, kFlagsAll);
+        memory.element(kInputFader)->setValueCore(2, FaderParam::kFader, 900, kFlagsAll);
+    });
+    for (const char* message : kRefused)
+        receive(message);
+    EXPECT_EQ(console.ignoredCount(), int(std::size(kRefused)));
+    EXPECT_EQ(console.value(kInputFader, FaderParam::kFader, 2), 900);
+    EXPECT_EQ(console.value(kInputFader, FaderParam::kFader, 1), 700);
+    EXPECT_EQ(console.pairFunctions().size(), std::size(kCases));
+    EXPECT_EQ(out.take(), Messages{});
 }
 
 TEST_F(ConsoleEmulatorTest, RecordsTheLibraryFunctionsItReceives)

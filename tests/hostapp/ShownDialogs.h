@@ -3,7 +3,8 @@
 // as soon as each comes up: a message box with the button of the text queued for it (Return for
 // its default, Escape when none is left), a file dialog by going to the queued name's folder,
 // typing the name into its name field and pressing Return (Escape for an empty name), the
-// synchronisation chooser with its direction, All Libs and OK. What each showed is kept;
+// synchronisation chooser with its direction, All Libs and OK, the pairing chooser with the
+// button of the text queued for it (its Cancel when none is left). What each showed is kept;
 // progress dialogs are watched while they run, and a box shown over one is noted. GUI thread.
 
 #include <QAbstractButton>
@@ -40,6 +41,10 @@ public:
     // with allLibraries clear, "All Libs" is cleared too.
     std::deque<QString> directions;
     bool allLibraries = true;
+    // The pairing chooser's button, by its text ("CH1 -> CH2", "Reset Both"), taken for each one.
+    std::deque<QString> pairings;
+    // The texts of the pairing choosers' buttons, each chooser's joined by "|", in the order shown.
+    QStringList pairingChoices;
     // Message box texts; file dialogs as "file: <folder>|<name shown>"; in the order shown.
     QStringList shown;
     // The highest step a progress dialog (or the start-up receive's progress in the menu bar)
@@ -56,7 +61,8 @@ public:
     {
         QStringList texts;
         for (const QString& s : shown)
-            if (!s.startsWith(QLatin1String("file: ")) && s != QLatin1String("chooser"))
+            if (!s.startsWith(QLatin1String("file: ")) && s != QLatin1String("chooser")
+                && s != QLatin1String("pairing"))
                 texts << s;
         return texts;
     }
@@ -97,6 +103,25 @@ private:
                     if (button->text() == text && button->isVisible())
                         QTest::mouseClick(button, Qt::LeftButton);
             }
+            return;
+        }
+        if (modal && modal->inherits("SelectedEffectUnit") && modal->isVisible()) {
+            shown << QStringLiteral("pairing");
+            QString wanted = take(pairings);
+            if (wanted.isEmpty())
+                wanted = QStringLiteral("Cancel");
+            QStringList texts;
+            QAbstractButton* chosen = nullptr;
+            for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+                texts << button->text();
+                if (button->text() == wanted && button->isVisible())
+                    chosen = button;
+            }
+            pairingChoices << texts.join(QLatin1Char('|'));
+            if (chosen)
+                QTest::mouseClick(chosen, Qt::LeftButton);
+            else
+                QTest::keyClick(modal, Qt::Key_Escape);
             return;
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {

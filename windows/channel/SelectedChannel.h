@@ -161,8 +161,9 @@ public slots:
     virtual void setGatePanelEnabled(bool on);
     virtual void setDelayControlsEnabled(bool blank);
     virtual void setPhaseControlsEnabled(bool blank);
-    // Breaks the pair of a console channel, or asks how to pair it (the shell's dialog); an AUX
-    // pair that follows surround only says so.
+    // The pair keys' click (with the channel the key is bound to): breaks the pair of the channel
+    // the window shows, or asks how to pair it (the shell's dialog); an AUX pair that follows
+    // surround only says so.
     virtual void doPairing(int strip);
     void setFaderMuteQXEnabled(bool outputGroups);
     virtual void doLibrary();

@@ -200,8 +200,11 @@ void SelectedChannel::pushUndo_OutFaderGrp() { pushGroupUndo(kOutputFaderRow, kO
 
 void SelectedChannel::pushUndo_OutMuteGrp() { pushGroupUndo(kOutputMuteRow, kOutputRowKeys); }
 
-void SelectedChannel::doPairing(int strip)
+void SelectedChannel::doPairing(int)
 {
+    // The channel the window shows: the pair key's own binding follows a channel change only a
+    // moment later (kAssignDelayMs), and a click in between is meant for the channel shown.
+    const int strip = m_editedChannel;
     if (!m_api || strip < 0 || strip >= kPairableStrips)
         return;
     // Window keys of the console wait while a question is open.

@@ -10,6 +10,7 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/CellAccessRecording.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/PairFunction.h"
 #include "memory/model/ParamNameRegistry.h"
 #include "memory/model/PowerOnState.h"
 #include "memory/model/SoloRules.h"
@@ -18,6 +19,8 @@
 #include "memory/store/IChannelClipboard.h"
 #include "platform/com/ComBase.h"
 #include "platform/host/TMarshallEvent.h"
+
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <new>
@@ -32,6 +35,18 @@ constexpr int kEffectParamUnused = -108;
 bool isEffectAlgorithmParam(int param)
 {
     return param >= kEffectFirstAlgorithmParam && param <= kEffectLastAlgorithmParam;
+}
+
+// The cells of an element marked with any of the flags, as parameter << 16 | channel, parameter
+// by parameter, channel by channel: only the marked cells are visited.
+void appendFlaggedCells(const CElement& target, uint32_t flags, std::vector<uint32_t>& cells)
+{
+    const uint32_t params = target.paramCount();
+    const size_t first = cells.size();
+    for (uint32_t bit = target.nextFlaggedCell(flags, 0); bit != CElement::kNoFlaggedCell;
+         bit = target.nextFlaggedCell(flags, bit + 1))
+        cells.push_back((bit % params) << 16 | bit / params);
+    std::sort(cells.begin() + std::ptrdiff_t(first), cells.end());
 }
 
 // The written cell is usually among those the writer's scan consumed: its observers hear of it
@@ -386,19 +401,25 @@ int TMemAPI::pairChannels(int element, int channelA, int channelB, bool on)
     int result = 0;
     {
         std::lock_guard lock(m_mutex);
-        CElement* target = elementAt(element);
-        if (!target)
+        if (!isChannelPair(*m_memory, uint32_t(element), uint32_t(channelA), uint32_t(channelB)))
             return statusCode(kStatusBadIndex);
+        // The console copies what it holds when the pair function arrives: the edits before it
+        // still marked for sending go out first, or it would copy their old values.
+        sendMarkedCells();
         m_editAccess.clear();
         {
+            // The cells it leaves as they were are the console's to write too, from what it
+            // holds there.
+            const QScopedValueRollback keptToo(m_editAccess.recordKept, true);
             const CellAccessRecording recording(*m_memory, m_editAccess);
-            result = statusCode(target->applyPairing(uint32_t(element), uint32_t(channelA), uint32_t(channelB), on,
-                                                     allFlagsButTransmit()));
+            result = statusCode(runPairFunction(*m_memory, uint32_t(element), uint32_t(channelA), uint32_t(channelB),
+                                                on, allFlagsButTransmit()));
         }
         m_editAccess.sort();
-        noteRuleChanges(takeEditReads(), nullptr, false, false);
+        notePairingWrites(takeEditReads());
+        // In the same hold as the copy: a console change decoded after it counts as crossing it.
+        sendPairFunction(element, channelA, channelB, on);
     }
-    sendPairFunction(element, channelA, channelB, on);
     wakeDispatcher();
     return result;
 }
@@ -410,14 +431,8 @@ void TMemAPI::collectFlaggedCells(int element, const std::atomic<bool>* stop, st
     CElement* target = elementAt(element);
     if (!target || !(target->hasFlags(notifyFlag()) || target->hasFlags(transmitFlag())))
         return;
-    // Only the marked cells are visited, then taken parameter by parameter, channel by channel.
-    const uint32_t params = target->paramCount();
-    const uint32_t flags = uint32_t(notifyFlag() | transmitFlag());
     const size_t first = cells.size();
-    for (uint32_t bit = target->nextFlaggedCell(flags, 0); bit != CElement::kNoFlaggedCell;
-         bit = target->nextFlaggedCell(flags, bit + 1))
-        cells.push_back((bit % params) << 16 | bit / params);
-    std::sort(cells.begin() + std::ptrdiff_t(first), cells.end());
+    appendFlaggedCells(*target, uint32_t(notifyFlag() | transmitFlag()), cells);
     size_t kept = first;
     for (size_t i = first; i < cells.size(); ++i) {
         if (stop && stop->load(std::memory_order_relaxed)) {
@@ -436,6 +451,25 @@ void TMemAPI::collectFlaggedCells(int element, const std::atomic<bool>* stop, st
         cells[kept++] = cells[i];
     }
     cells.resize(kept);
+}
+
+void TMemAPI::sendMarkedCells()
+{
+    for (uint32_t e = m_memory->nextDispatchMark(0); e < uint32_t(elementCount());
+         e = m_memory->nextDispatchMark(e + 1)) {
+        CElement* target = m_memory->element(e);
+        if (!target || !target->hasFlags(transmitFlag()))
+            continue;
+        std::vector<uint32_t> cells;
+        appendFlaggedCells(*target, transmitFlag(), cells);
+        for (const uint32_t cell : cells) {
+            const uint32_t p = cell >> 16, c = cell & 0xFFFF;
+            if (!target->testFlags(c, p, transmitFlag(), true))
+                continue;
+            noteSendingCell(int(e), int(p), int(c));
+            sendParameterChange(int(e), int(p), int(c), target->getValue(c, p));
+        }
+    }
 }
 
 void TMemAPI::scanElement(int element, const std::atomic<bool>* stop)

@@ -305,6 +305,10 @@ private:
     bool transmitAllowed(int element, int param) const;
     int libraryPreset(int library, int item, int element, int param, int channel);
     void collectFlaggedCells(int element, const std::atomic<bool>* stop, std::vector<uint32_t>& cells);
+    // Under the API mutex: every cell marked for sending goes out now, in the worker's order;
+    // the notify marks stay for its sweep. A message that must follow the edits before it (the
+    // pair function) leaves after them.
+    void sendMarkedCells();
     // The cells collectFlaggedCells found (parameter << 16 | channel) as observer keys.
     static void makeObserverKeys(int element, std::vector<uint32_t>& cells);
     // Under the API mutex: the observer keys of the cells a writer's scan of the element
@@ -324,7 +328,8 @@ private:
     // notifying, as written by a change whose reads were not recorded; a console change (a
     // report that changed a cell, a library function); a report of a cell that holds what the
     // editor holds; a parameter change with the address as received, which may answer the
-    // round's last request.
+    // round's last request. A pairing (notePairingWrites), whose cells go out with the pair
+    // function as sent cells.
     // sentFirst: the edit left before every cell its rules marked; othersFollow: the marks of
     // other elements than the edited one leave after it (the edit's scan sends its own element's
     // marks in their order, the worker the others later); rewritten: the edit went out with the
@@ -338,6 +343,12 @@ private:
     void noteRuleChanges(const std::vector<uint64_t>& reads, const std::tuple<int, int, int>* sent, bool sentFirst,
                          bool othersFollow, const std::vector<uint32_t>* kept = nullptr, bool rewritten = false);
     void noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt = nullptr);
+    // The cells the pairing in m_editAccess stored, changed or kept, with its reads
+    // (takeEditReads): sent with the pair function, which the console runs on its own memory
+    // without a report.
+    void notePairingWrites(const std::vector<uint64_t>& reads);
+    // An edit noted as sent: the records end at the next rest, or soon once they are many.
+    void noteEditSent();
     void noteConsoleHolds(int element, int param, int channel);
     // A value the console reported: true when it is what the editor's rules wrote to the cell
     // before their latest write there, still on its way back; it is not taken.
@@ -492,7 +503,8 @@ private:
     size_t m_walkAtOnce = 100'000;
     // The cells the edit in progress read and changed, while setValue or pairChannels records
     // them; each once, in order, once the recording has ended; and the value each changed cell
-    // held before its first change.
+    // held before its first change. While recordKept is on (a pairing), also the cells it stored
+    // and left as they were.
     struct EditAccess final : ICellAccessRecorder
     {
         void cellRead(uint32_t element, uint32_t param, uint32_t channel, int32_t value) override
@@ -508,10 +520,16 @@ private:
                 && std::tuple(std::get<0>(reads.back()), std::get<1>(reads.back()), std::get<2>(reads.back())) == cell)
                 valuesBefore.emplace_back(cell, std::get<3>(reads.back()));
         }
+        void cellKept(uint32_t element, uint32_t param, uint32_t channel) override
+        {
+            if (recordKept)
+                kept.emplace_back(int(element), int(param), int(channel));
+        }
         void clear()
         {
             reads.clear();
             changes.clear();
+            kept.clear();
             valuesBefore.clear();
         }
         void sort()
@@ -520,6 +538,8 @@ private:
             reads.erase(std::unique(reads.begin(), reads.end()), reads.end());
             std::sort(changes.begin(), changes.end());
             changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+            std::sort(kept.begin(), kept.end());
+            kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
             const auto byCell = [](const auto& a, const auto& b) { return a.first < b.first; };
             std::stable_sort(valuesBefore.begin(), valuesBefore.end(), byCell);
             valuesBefore.erase(std::unique(valuesBefore.begin(), valuesBefore.end(),
@@ -535,6 +555,8 @@ private:
         }
         std::vector<CellRead> reads;
         std::vector<std::tuple<int, int, int>> changes;
+        std::vector<std::tuple<int, int, int>> kept;
+        bool recordKept = false;
         std::vector<std::pair<std::tuple<int, int, int>, int32_t>> valuesBefore;
     } m_editAccess;
     std::set<std::tuple<int, int, int>> m_confirmCells; // in doubt: to be asked for

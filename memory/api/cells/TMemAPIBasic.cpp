@@ -335,15 +335,9 @@ void TMemAPIBasic::sendParameterChange(int element, int param, int channel, int 
 
 void TMemAPIBasic::sendPairFunction(int pairElement, int source, int destination, bool resetBoth)
 {
-    int base = 0;
-    switch (pairElement) {
-    case kInputPair: base = NS_Sysex::kPairBaseInput; break;
-    case kBusPair: base = NS_Sysex::kPairBaseBus; break;
-    case kAUXPair: base = NS_Sysex::kPairBaseAux; break;
-    case kMatrixPair: base = NS_Sysex::kPairBaseMatrix; break;
-    case kStereoPair: base = NS_Sysex::kPairBaseStereo; break;
-    default: return;
-    }
+    const int base = NS_Sysex::pairBase(pairElement);
+    if (base < 0)
+        return;
     std::array<uint8_t, NS_Sysex::kSysexShortCapacity> message{};
     const NS_Sysex::PairFunction pair{resetBoth, source + base, destination + base};
     sendMessage(NS_Sysex::buildPairFunction(message.data(), m_options.deviceNumber(), pair), message.data());

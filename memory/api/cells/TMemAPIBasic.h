@@ -177,7 +177,11 @@ public:
     virtual int setValueFromConsole(int element, int param, int channel, int value, uint32_t flags) = 0;
     virtual bool testAndClearFlags(int element, int param, int channel, uint32_t flags, bool clear) = 0;
     virtual bool elementHasFlags(int element, uint32_t flags) = 0;
-    // Makes or breaks a pair in the memory image, then sends the pair function.
+    // The pair function of the Pair dialog: channelB of the pair element takes channelA's settings
+    // in the memory image (on: both start from their defaults), after every cell still marked for
+    // sending has gone out, and the pair function follows in the same hold of the memory. Neither
+    // pair flag is written: the caller sets both. The status code of kStatusBadIndex, and nothing
+    // done, for two channels that are not one pair of a pair element.
     virtual int pairChannels(int element, int channelA, int channelB, bool on) = 0;
     virtual int elementCount() const = 0;
     virtual int parameterCount(int element) = 0;

@@ -52,6 +52,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -99,11 +100,41 @@ void TMemAPI::noteSentEdit(int element, int param, int channel, bool sentFirst, 
     const std::vector<uint64_t> reads = takeEditReads();
     const std::vector<uint32_t> kept = keptReads(mergedReads({}, reads));
     noteRuleChanges(reads, &cell, sentFirst, othersFollow, &kept, rewritten);
+    noteEditSent();
+}
+
+void TMemAPI::noteEditSent()
+{
     noteSentToConsole();
     if (!m_dischargeDue && m_readers.later().size() >= kDischargeCells) {
         m_dischargeDue = true;
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
     }
+}
+
+void TMemAPI::notePairingWrites(const std::vector<uint64_t>& reads)
+{
+    // The console runs the same pairing on its own memory when the pair function reaches it and
+    // reports none of the cells it writes, as with a recall: each cell the pairing stored goes
+    // out with the function, as a cell sent does, and an answer of the open round that left
+    // before it is older. What the console stores there follows from what the pairing read (the
+    // source channel, the pair and AUX settings), which a console change on its way may have
+    // changed first: a cell the pairing left as it was may change there all the same.
+    std::vector<Cell> stored;
+    std::set_union(m_editAccess.changes.begin(), m_editAccess.changes.end(), m_editAccess.kept.begin(),
+                   m_editAccess.kept.end(), std::back_inserter(stored));
+    std::vector<TReaderIndex::Write> written;
+    written.reserve(stored.size());
+    for (const Cell& cell : stored) {
+        const auto [e, p, c] = cell;
+        noteSendingCell(e, p, c);
+        written.push_back({cell, true, heldValue(cell), false});
+    }
+    if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
+        return;
+    const std::vector<uint32_t> kept = keptReads(mergedReads({}, reads));
+    m_readers.noteEdit(written, &reads, &kept);
+    noteEditSent();
 }
 
 void TMemAPI::noteSentToConsole()

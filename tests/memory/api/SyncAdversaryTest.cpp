@@ -1,10 +1,12 @@
 // An adversary of the confirmation: short seeded scenarios aimed at crossings on the cells the
 // rules read and write (pairs, fader, mute and EQ groups and their enables, faders and fade
-// times, EQ, channel ON, solo), with edits at the console's surface and at the editor, the
+// times, EQ, channel ON, solo, AUX 1's keys and pans with its type, pair and pan link, the stereo
+// routing with the pairing preference), with edits at the console's surface and at the editor, the
 // console's wire at MIDI rate and delivered part by part, the editor's clock moved alone so
 // that a round goes out with its answers still on the wire, runs of edits at the editor alone on
 // the cells a pair or a group spreads with rounds left open between them (a round asked while
-// the answers of those before are on the wire), and rests. After each scenario both ends rest,
+// the answers of those before are on the wire), pairings as the Pair dialog makes them on every
+// pair kind the console has, and rests. After each scenario both ends rest,
 // and no carried cell may be apart.
 //
 // Every scenario starts from the same memory at both ends, so a seed replays alone. A failing one
@@ -55,7 +57,18 @@ std::vector<AdversaryCell> adversaryCells()
         cells.push_back({kInputEQ, EqParam::kEQLowG, channel});
         cells.push_back({kInputChannelOn, 0, channel});
         cells.push_back({kSetupSoloChOn, SoloOnParam::kOn, channel});
+        cells.push_back({kInputAUX, AuxSendParam::kOn, channel});
+        cells.push_back({kInputAUXPan, 0, channel});
     }
+    // The stereo routing a pairing of inputs 1-2 copies, on the pairing preference.
+    for (uint32_t channel = 0; channel < 2; ++channel)
+        cells.push_back({kInputRouting, PatchParam::kRoutingStereo, channel});
+    // What a pairing reads beside the channels: AUX 1's type and pair, the first AUX pan link,
+    // the pairing preference.
+    cells.push_back({kAUXType, 0, 0});
+    cells.push_back({kAUXPair, PairParam::kPair, 0});
+    cells.push_back({kScenePanLink, 0, 0});
+    cells.push_back({kSetupPreference, 0, PreferenceChannel::kPairRouting});
     for (const uint32_t enable : {Scene::kFaderGroup1, Scene::kFaderGroup1 + 1, Scene::kMuteGroup1, Scene::kEQGroup1})
         cells.push_back({kSceneInputGroup, enable, 0});
     return cells;
@@ -72,7 +85,59 @@ enum class StepKind
     kRest,        // both ends rest
     kEditorRun,   // the editor alone edits cells a pair or a group spreads, its clock moved on
                   // after each edit until it asks, once to three times: rounds left open
+    kPairing,     // the editor pairs two channels, or breaks their pair, as the Pair dialog does
 };
+
+// ---- pairings
+
+// Two channels of one pair element and the dialog's choice for them: the source copied to the
+// destination, or both reset. The dialog breaks a pair instead when the channels are paired.
+struct PairDraw
+{
+    uint32_t element = kInputPair;
+    uint32_t source = 0;
+    uint32_t destination = 1;
+    bool reset = false;
+};
+
+// Mostly on inputs 1-4, whose cells the scenarios are about; the buses, AUX and stereo as well.
+PairDraw pairingOf(std::mt19937& random)
+{
+    struct Pair
+    {
+        uint32_t element;
+        uint32_t even;
+        uint32_t weight;
+    };
+    constexpr Pair kPairs[] = {
+        {kInputPair, 0, 40}, {kInputPair, 2, 20}, {kBusPair, 0, 13}, {kAUXPair, 0, 14}, {kStereoPair, 0, 13},
+    };
+    uint32_t roll = random() % 100;
+    const Pair* pair = &kPairs[0];
+    for (const Pair& candidate : kPairs) {
+        pair = &candidate;
+        if (roll < candidate.weight)
+            break;
+        roll -= candidate.weight;
+    }
+    const uint32_t mode = random() % 3;
+    if (mode == 1)
+        return {pair->element, pair->even + 1, pair->even, false};
+    return {pair->element, pair->even, pair->even + 1, mode == 2};
+}
+
+std::string pairingText(const PairDraw& pair)
+{
+    const char* kind = pair.element == kInputPair ? "CH"
+        : pair.element == kBusPair                ? "BUS"
+        : pair.element == kAUXPair                ? "AUX"
+                                                  : "ST";
+    const std::string source = kind + std::to_string(pair.source + 1);
+    const std::string destination = kind + std::to_string(pair.destination + 1);
+    return pair.reset ? source + " and " + destination + " reset" : source + " -> " + destination;
+}
+
+// ---- the scenarios
 
 // An edit of a run at the editor alone, and how many times the editor is let ask after it.
 struct RunEdit
@@ -89,6 +154,7 @@ struct Step
     int32_t value = 0;  // a cell of two values is switched over instead
     int64_t amount = 0; // milliseconds
     std::vector<RunEdit> run = {};
+    PairDraw pair = {};
 };
 
 // A scenario is its seed: where it starts, and three to ten steps drawn from it, on a setting the
@@ -117,10 +183,12 @@ Scenario scenarioOf(uint32_t seed, CMixerMemory& memory, const std::vector<Adver
     // What a pair or a group copies into another channel: memberships and the cells they spread.
     std::vector<size_t> spread;
     for (size_t i = 0; i < cells.size(); ++i) {
-        const bool setting =
-            cells[i].element == kInputPair || cells[i].element == kInputGroup || cells[i].element == kSceneInputGroup;
+        const uint32_t element = cells[i].element;
+        const bool pairing =
+            element == kAUXType || element == kAUXPair || element == kScenePanLink || element == kSetupPreference;
+        const bool setting = element == kInputPair || element == kInputGroup || element == kSceneInputGroup || pairing;
         (setting ? settings : values).push_back(i);
-        if (cells[i].element != kInputPair && cells[i].element != kSceneInputGroup)
+        if (element != kInputPair && element != kSceneInputGroup && !pairing)
             spread.push_back(i);
     }
     const size_t focus[] = {settings[random() % settings.size()], values[random() % values.size()],
@@ -128,13 +196,16 @@ Scenario scenarioOf(uint32_t seed, CMixerMemory& memory, const std::vector<Adver
     std::vector<Step> steps(3 + random() % 8);
     for (Step& step : steps) {
         const uint32_t roll = random() % 100;
-        step.kind = roll < 17 ? StepKind::kAtConsole
-            : roll < 38       ? StepKind::kAtEditor
-            : roll < 55       ? StepKind::kCrossing
-            : roll < 72       ? StepKind::kEditorRun
-            : roll < 88       ? StepKind::kDeliver
+        step.kind = roll < 16 ? StepKind::kAtConsole
+            : roll < 35       ? StepKind::kAtEditor
+            : roll < 51       ? StepKind::kCrossing
+            : roll < 66       ? StepKind::kEditorRun
+            : roll < 74       ? StepKind::kPairing
+            : roll < 89       ? StepKind::kDeliver
             : roll < 96       ? StepKind::kEditorClock
                               : StepKind::kRest;
+        if (step.kind == StepKind::kPairing)
+            step.pair = pairingOf(random);
         step.cell = cells[focus[random() % std::size(focus)]];
         step.value = valueIn(memory, step.cell, random);
         if (step.kind == StepKind::kEditorRun) {
@@ -244,6 +315,7 @@ protected:
         case StepKind::kDeliver: return "wire carries " + std::to_string(step.amount) + " ms";
         case StepKind::kEditorClock: return "editor's clock moves " + std::to_string(step.amount) + " ms";
         case StepKind::kRest: return "both ends rest";
+        case StepKind::kPairing: return "editor pairs " + pairingText(step.pair) + " (or breaks the pair)";
         case StepKind::kEditorRun: {
             std::string text = "editor alone:";
             for (const RunEdit& edit : step.run)
@@ -303,6 +375,23 @@ protected:
                       TMemAPIBasic::allCellFlags(), 1);
         catchUp();
     }
+    // The Pair dialog's choice: on channels not paired, the pairing, then both pair flags set;
+    // on a pair, Break Pair clears both flags.
+    void pairAtEditor(const PairDraw& pair)
+    {
+        const auto setFlags = [&](int32_t value) {
+            for (const uint32_t channel : {pair.source, pair.destination})
+                api->setValue(int(pair.element), int(PairParam::kPair), int(channel), value,
+                              TMemAPIBasic::allCellFlags(), 1);
+        };
+        if (api->getRawValue(int(pair.element), int(PairParam::kPair), int(pair.source)) == 1) {
+            setFlags(0);
+        } else {
+            api->pairChannels(int(pair.element), int(pair.source), int(pair.destination), pair.reset);
+            setFlags(1);
+        }
+        catchUp();
+    }
     // A step of the editor's clock alone, and what the program's threads make of it handled
     // before anything looks: a seed replays alone, whatever the machine's pace.
     void editorClockStep()
@@ -355,6 +444,7 @@ protected:
             asksUndelivered = 0;
             settle();
             break;
+        case StepKind::kPairing: pairAtEditor(step.pair); break;
         case StepKind::kEditorRun:
             for (const RunEdit& edit : step.run) {
                 atEditor({StepKind::kAtEditor, edit.cell, edit.value});
@@ -365,10 +455,12 @@ protected:
         }
     }
 
-    // The carried cells apart once both ends rest after the kept steps of the scenario.
+    // The carried cells apart once both ends rest after the kept steps of the scenario, and a
+    // message of the editor's that the console refused.
     std::vector<std::string> play(size_t preset, const std::vector<Step>& steps, const std::vector<size_t>& kept)
     {
         backToBase(preset);
+        const int ignored = console().ignoredCount();
         leftOpen = false;
         wentAbsent = false;
         asksUndelivered = 0;
@@ -387,7 +479,10 @@ protected:
         }
         settle();
         console().setWireRate(0);
-        return carriedDifferences(all);
+        std::vector<std::string> apart = carriedDifferences(all);
+        if (const int refused = console().ignoredCount() - ignored; refused != 0)
+            apart.push_back(std::to_string(refused) + " messages the console did not take");
+        return apart;
     }
 
     // The seed's scenario; on a failure, shrunk and reported as a line that replays it.
@@ -553,4 +648,36 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
         if (c.absent)
             EXPECT_TRUE(wentAbsent);
     }
+}
+
+// A pairing alone on a quiet link, as the Pair dialog makes it (or breaks the pair) on each pair
+// kind, both ways and reset, from every start: the console makes the same copy, both ends end
+// equal, and the editor asks at most the cells of a rest for it.
+TEST_F(SyncAdversary, APairingOnAQuietLinkLeavesBothEndsEqualAndAsksAtMostTwoRequests)
+{
+    const PairDraw kPairs[] = {
+        {kInputPair, 0, 1, false}, {kInputPair, 3, 2, false}, {kInputPair, 2, 3, true},
+        {kBusPair, 0, 1, false},   {kBusPair, 1, 0, false},   {kBusPair, 0, 1, true},
+        {kAUXPair, 0, 1, false},   {kAUXPair, 1, 0, false},   {kAUXPair, 0, 1, true},
+        {kStereoPair, 0, 1, false}, {kStereoPair, 1, 0, false}, {kStereoPair, 0, 1, true},
+        {kInputPair, 1, 0, false}, {kInputPair, 0, 1, true},
+    };
+    // The console heard first: the link's own requests as it comes up are no pairing's.
+    play(0, {}, {});
+    int most = 0;
+    for (size_t preset = 0; preset < bases.size(); ++preset) {
+        for (const PairDraw& pair : kPairs) {
+            SCOPED_TRACE(testing::Message() << "preset " << preset << ": " << pairingText(pair));
+            Step step{StepKind::kPairing};
+            step.pair = pair;
+            const int before = console().parameterRequestCount();
+            const std::vector<std::string> apart = play(preset, {step}, {0});
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_TRUE(apart.empty()) << ::testing::PrintToString(apart);
+            const int asked = console().parameterRequestCount() - before;
+            EXPECT_LE(asked, 2) << requestedSince(before);
+            most = std::max(most, asked);
+        }
+    }
+    RecordProperty("most_requests_for_a_pairing", most);
 }

@@ -202,6 +202,40 @@ TEST_F(MemAPICore, PairingIsAppliedThenSentAsThePairFunction)
     EXPECT_EQ(api.pairChannels(kInputFader, 0, 1, true), -1);
 }
 
+// Two channels that are not one pair of a pair element: nothing is copied, nothing is sent (not
+// even the marks an earlier edit left waiting), as the console refuses such a pair function.
+TEST_F(MemAPICore, APairingOfChannelsThatAreNoPairDoesNothing)
+{
+    struct Case
+    {
+        const char* what;
+        int element;
+        int source;
+        int destination;
+    };
+    const Case kCases[] = {
+        {"an element that is no pair element", kInputFader, 0, 1},
+        {"inputs 1 and 3", kInputPair, 0, 2},
+        {"inputs 2 and 3, of two pairs", kInputPair, 1, 2},
+        {"input 48 and one past the last", kInputPair, 47, 48},
+        {"an input with itself", kInputPair, 4, 4},
+        {"matrices, which this console lacks", kMatrixPair, 0, 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(f.settle());
+        f.port->clear();
+        api.raiseDeferralCount();
+        ASSERT_EQ(api.setValue(kInputFader, 0, c.source, 100 + c.destination, TMemAPIBasic::allCellFlags(), 1), 0);
+        const int destination = api.getValue(kInputFader, 0, c.destination);
+        EXPECT_EQ(api.pairChannels(c.element, c.source, c.destination, false), -1);
+        EXPECT_EQ(api.getValue(kInputFader, 0, c.destination), destination);
+        EXPECT_TRUE(f.port->pairs().empty());
+        EXPECT_TRUE(f.port->sent().empty()) << "the earlier edit still waits for the worker";
+        api.lowerDeferralCount();
+    }
+}
+
 TEST(MemAPIAddressing, ElementIndexAndItsSplit)
 {
     EXPECT_EQ(TMemAPIBasic::elementIndex(4, 8), 266);

@@ -1,3 +1,4 @@
+#include "memory/model/ElementIndex.h"
 #include "memory/model/LibraryKind.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexConstants.h"
@@ -214,6 +215,39 @@ TEST(SysexCodec, BulkItemsOfLibrariesAndChannels)
         EXPECT_EQ(bulkWireItem(w.type, w.item), w.wire);
         EXPECT_EQ(bulkItemFromWire(w.type, w.wire), w.item);
     }
+}
+
+TEST(SysexCodec, PairChannelsCountFromTheirPairElementsBase)
+{
+    struct Case
+    {
+        const char* what;
+        int wire;
+        int element; // -1: names no pair channel
+        int channel;
+    };
+    const Case cases[] = {
+        {"input 1", 0, kInputPair, 0},
+        {"the input block's last number", 127, kInputPair, 127},
+        {"bus 2", 129, kBusPair, 1},
+        {"AUX 8", 263, kAUXPair, 7},
+        {"matrix 1", 384, kMatrixPair, 0},
+        {"stereo R", 513, kStereoPair, 1},
+        {"past the stereo block", 640, -1, 0},
+        {"negative", -1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int element = -1;
+        int channel = 0;
+        EXPECT_EQ(splitPairChannel(c.wire, element, channel), c.element >= 0);
+        if (c.element < 0)
+            continue;
+        EXPECT_EQ(element, c.element);
+        EXPECT_EQ(channel, c.channel);
+        EXPECT_EQ(pairBase(element) + channel, c.wire);
+    }
+    EXPECT_EQ(pairBase(kInputFader), -1);
 }
 
 TEST(SysexCodec, LibraryFunctionBytesNameOnlyTheirLibraries)

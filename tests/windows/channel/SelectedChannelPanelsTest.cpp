@@ -435,6 +435,46 @@ TEST_F(SelectedChannelPanelsTest, AGroupRowIsOneUndoStepAndPairingAsksTheShell)
     EXPECT_EQ(cell("kInputPair", "kPair", kInput5), 1);
 }
 
+// The window shows a new channel at once and binds its panels a moment later: a click on the pair
+// key in between is about the channel shown, not the one before.
+TEST_F(SelectedChannelPanelsTest, ThePairKeyRightAfterAChannelChangeIsAboutTheChannelShown)
+{
+    SelectedChannel* window = openFromMenu();
+    // Paired, so the shell's question names the pair it is about.
+    for (const int channel : {0, 1, kInput5, kInput5 + 1})
+        fromConsole("kInputPair", "kPair", channel, 1);
+    for (const int channel : {kBus3, kBus3 + 1})
+        fromConsole("kBusPair", "kPair", channel - 56, 1);
+    struct Case
+    {
+        const char* what;
+        int from;
+        int to;
+        const char* key; // the pair key showing for the channel before
+        const char* asked;
+    };
+    const Case kCases[] = {
+        {"CH1, then CH5", 0, kInput5, "sc_pair_item01", "Break Pair? (CH5-CH6)"},
+        {"CH5, then CH2", kInput5, 1, "sc_pair_item01", "Break Pair? (CH1-CH2)"},
+        {"CH1, then BUS3", 0, kBus3, "sc_pair_item01", "Break Pair? (BUS3-BUS4)"},
+        {"BUS3, then CH6", kBus3, kInput5 + 1, "sc_pair_item", "Break Pair? (CH5-CH6)"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        consoleSelects(c.from);
+        fromConsole("kBackupKeySelect", "kKeySelectSelCh", 0, c.to);
+        ASSERT_EQ(window->editedChannel(), c.to);
+        boxes.asked.clear();
+        boxes.setNextAnswer(QMessageBox::No);
+        QTest::mouseClick(child(window, c.key), Qt::LeftButton);
+        ASSERT_EQ(boxes.asked.size(), 1u);
+        EXPECT_EQ(boxes.asked[0].text.toStdString(), c.asked);
+        stepAssignment();
+    }
+    EXPECT_EQ(cell("kInputPair", "kPair", kInput5), 1);
+    EXPECT_EQ(cell("kBusPair", "kPair", kBus3 - 56), 1);
+}
+
 TEST_F(SelectedChannelPanelsTest, TheCompleteWindowOfEachKindRendersIntoTheGallery)
 {
     WarningCatcher warnings;
