@@ -63,7 +63,9 @@ bool readOtherwise(const NotedCell& noted, uint32_t key, std::optional<int32_t> 
 // that edit alone. A cell a rule writes may keep what an earlier edit's rule wrote there when the
 // rule at the console writes nothing: the reads of both count. A rule's write the console may
 // report (ruleWrote) is kept by its value, also when the cell is sent as well: the console's rule
-// writes it and reports it before the cell's own message arrives there.
+// writes it and reports it before the cell's own message arrives there. A write of neither kind
+// (the rules changed the cell and put it back) leaves what the console last took there as it was:
+// only its reads count.
 void writeNoted(NotedCell& noted, bool sent, const std::vector<uint64_t>* reads, const std::vector<uint32_t>* kept,
                 int32_t value, bool ruleWrote)
 {
@@ -73,7 +75,8 @@ void writeNoted(NotedCell& noted, bool sent, const std::vector<uint64_t>* reads,
     }
     if (ruleWrote)
         noted.addRuleValue(value, noted.edit);
-    noted.sent = sent;
+    if (sent || ruleWrote)
+        noted.sent = sent;
     if (!reads) {
         noted.readsAny = true;
         return;

@@ -1426,6 +1426,41 @@ TEST_F(Synchronisation, CellsAnEditsRulesChangeAndPutBackAwaitNoReport)
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
 }
 
+// A cell the editor sent stays sent when a later edit's rules change it and put it back. The
+// console's surface solos output group master 3 and takes the solo off again while the editor
+// solos it; the console takes the editor's solo after its own two, the editor its reports after
+// the solo and after the solo kind moved to the inputs, whose rules take master 3's solo off into
+// its backup and bring it back. The reports of the surface's solo cross the editor's: the cell is
+// asked for.
+TEST_F(Synchronisation, ACellSentAndPutBackByALaterEditsRulesIsAskedForWhenACrossingReportsIt)
+{
+    using namespace SoloOnParam;
+    using namespace SoloStateParam;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kSetupSolo, SoloParam::kSoloSolo, 0, 1));
+    settle();
+    const auto apart = [this] {
+        return elementsApart({kSetupSoloMasterOn, kSetupGroupSoloChOn, kSetupGroupSoloMasterOn, kBackupSolo});
+    };
+    ASSERT_TRUE(apart().empty()) << ::testing::PrintToString(apart());
+    ASSERT_EQ(api->getRawValue(kSetupGroupSoloMasterOn, kOn, 2), 0);
+
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console().setValueAtConsole(kSetupGroupSoloMasterOn, kOn, 2, 1), kStatusOk);
+    ASSERT_EQ(console().setValueAtConsole(kSetupGroupSoloMasterOn, kOn, 2, 0), kStatusOk);
+    ASSERT_EQ(api->setValue(kSetupGroupSoloMasterOn, kOn, 2, 1, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kSetupGroupSoloMasterOn, kOn, 2, 1));
+    EXPECT_NE(api->setValue(kBackupSolo, kSoloInOutGlobal, 0, SoloKindCode::kInput, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kSetupGroupSoloMasterOn, kOn, 2), 1) << "master 3's solo came back";
+    settle();
+    console().setWireRate(0);
+
+    EXPECT_EQ(console().value(kSetupGroupSoloMasterOn, kOn, 2), 1);
+    EXPECT_EQ(api->getRawValue(kSetupGroupSoloMasterOn, kOn, 2), 1);
+    EXPECT_TRUE(apart().empty()) << ::testing::PrintToString(apart());
+    expectBothEndsEqual();
+}
+
 // The console's surface unpairs buses 5 and 6 from bus 6 as the editor sends an edit of bus 6 to
 // the stereo bus, which its rule, the pair still on here, copies to bus 5; then the editor unpairs
 // them from bus 5. The console took the edit unpaired. Its reports reach the editor after its
