@@ -892,10 +892,10 @@ void TMemAPI::noteConsoleBack()
     m_readers.finish();
     // Its reports of the editor's rule writes may have been held up behind the heartbeat, or
     // lost with it: a report of an earlier write of the same value would be taken as one still
-    // on its way. Their cells are asked for.
+    // on its way, also where the editor has sent the cell since. Their cells are asked for.
     for (const NotedCells* records : {&m_readers.later(), &m_readers.earlier()}) {
         for (const auto& [cell, noted] : *records) {
-            if (!noted.sent && !noted.ruleValues.empty())
+            if (!noted.ruleValues.empty())
                 m_confirmCells.insert(cell);
         }
     }

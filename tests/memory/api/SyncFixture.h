@@ -549,6 +549,21 @@ protected:
             passTime(kStepMs);
         ASSERT_TRUE(api->isConsolePresent());
     }
+    // Time passes until the editor takes a silent console for gone: its watchdog's time.
+    void untilTheConsoleIsAbsent()
+    {
+        for (int64_t ms = 0; ms < 11'000 && api->isConsolePresent(); ms += kStepMs)
+            passTime(kStepMs);
+        ASSERT_FALSE(api->isConsolePresent());
+    }
+    // A silent console speaks again: its next heartbeat reaches the editor.
+    void speakUntilTheConsoleIsPresent()
+    {
+        console().setSilent(false);
+        for (int step = 0; step < 300 && !api->isConsolePresent(); ++step)
+            passTime(kStepMs);
+        ASSERT_TRUE(api->isConsolePresent());
+    }
     // Over n edits, the library operations of the hands at each end: at the console's surface a
     // channel and a scene stored, a scene and a channel recalled; at the editor a scene and a
     // channel recalled, a channel stored, a channel copied and pasted, and the last edit undone.

@@ -2458,19 +2458,47 @@ TEST_F(Synchronisation, AConsoleBackFromSilenceIsAskedForTheRuleWritesItOwedRepo
     ASSERT_EQ(api->setValue(kInputGroup, int(kFader1), kInput2, 1, flags, 1), 0);
     ASSERT_EQ(api->setValue(kInputGroup, int(kFader1), kInput2, 0, flags, 1), 0);
     ASSERT_TRUE(consoleHolds(kInputGroup, kFader1, kInput2, 0));
-    for (int64_t ms = 0; ms < 11'000 && api->isConsolePresent(); ms += kStepMs)
-        passTime(kStepMs);
-    ASSERT_FALSE(api->isConsolePresent());
-    console().setSilent(false);
-    for (int step = 0; step < 300 && !api->isConsolePresent(); ++step)
-        passTime(kStepMs);
-    ASSERT_TRUE(api->isConsolePresent());
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
     ASSERT_NO_FATAL_FAILURE(reportAtConsole(kInputGroup, kFader1, kInput1, 1));
     settle();
 
     EXPECT_EQ(console().value(kInputGroup, kFader1, kInput1), 1);
     EXPECT_EQ(api->getRawValue(kInputGroup, int(kFader1), kInput1), 1);
     EXPECT_EQ(api->confirmationRecords().notedCells, 0U);
+    expectBothEndsEqual();
+}
+
+// The same for a cell sent after a rule wrote it: input 2's fader moved, which the pair rule
+// copies to input 1, the console's report of that write lost on the wire; then input 1's own fader
+// moved, whose copy to input 2 the console reports, and the heartbeat stops. Once the console
+// beats again, its surface sets input 1's fader to the value the rule wrote: that report is no
+// report of the rule's write on its way.
+TEST_F(Synchronisation, AConsoleBackFromSilenceIsAskedForASentCellWhoseRuleWriteItOwedAReport)
+{
+    constexpr int kInput1 = 0;
+    constexpr int kInput2 = 1;
+    constexpr int32_t kRuleWrote = 300;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    ASSERT_NO_FATAL_FAILURE(pairInputs1And2(100));
+
+    const int sent = console().sentCount();
+    console().dropNext(1);
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, kRuleWrote, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput1, kRuleWrote));
+    ASSERT_EQ(console().sentCount(), sent + 1) << "the console reported the rule's write alone";
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput1, 500, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 500));
+    ASSERT_TRUE(catchUp());
+    console().setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, kInput1, kRuleWrote), kStatusOk);
+    settle();
+
+    EXPECT_EQ(console().value(kInputFader, 0, kInput1), kRuleWrote);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), kRuleWrote);
     expectBothEndsEqual();
 }
 
