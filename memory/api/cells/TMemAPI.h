@@ -377,8 +377,8 @@ private:
     // A message the console sent has been stored and crossed: the round ends when it answered the
     // fence.
     void endRoundOn(const ConfirmRound::Verdict& verdict);
-    // An answer of the open round came: its watch starts again.
-    void noteRoundAnswered();
+    // Now, as the open round's watch counts: the clock and the bytes the console has sent.
+    ConfirmRound::Heard heardNow() const;
     // A value the console sent: true when it left the console before the editor's newest edit of
     // the cell, sent while the open round asked about it.
     bool answerOutdated(int element, int param, int channel);
@@ -558,12 +558,9 @@ private:
     bool m_confirmRested = false; // the edits have paused since
     int64_t m_lastSentEditMs = 0;
     int64_t m_lastConsoleChangeMs = 0;
-    int64_t m_roundAnsweredMs = 0; // when the open round went out or an answer last came
-    // Bytes the console has sent (counted as they come, on the MIDI thread), and how many of
-    // them had come when the open round went out or was last answered: what came since may
-    // have been ahead of the answers on the console's wire.
+    // Bytes the console has sent, counted as they come on the MIDI thread: what came since the
+    // open round was last answered may have been ahead of the answers on the console's wire.
     std::atomic<int64_t> m_consoleBytes{0};
-    int64_t m_roundBytesAnswered = 0;
     // The parameter change being decoded answers the open round: what it holds is no change.
     bool m_decodingAnswer = false;
     // The parameter change being decoded answers a synchronisation: its cells are compared

@@ -1,5 +1,9 @@
 #include "memory/api/link/ConfirmRound.h"
 
+#include "memory/wire/SysexConstants.h"
+
+#include <algorithm>
+
 ConfirmRound::Verdict ConfirmRound::whatIs(const RoundRequest& message) const
 {
     // An expired round's answer comes ahead of any later round's own.
@@ -15,8 +19,16 @@ ConfirmRound::Verdict ConfirmRound::whatIs(const RoundRequest& message) const
     return {false, answers, *m_fence == message};
 }
 
+int64_t ConfirmRound::waitLeftMs(const Heard& now, int64_t timeoutMs) const
+{
+    const int64_t heldUpMs = std::min<int64_t>(
+        (now.consoleBytes - m_heard.consoleBytes) * 1000 / NS_Sysex::kDinMidiBytesPerSecond, timeoutMs);
+    return timeoutMs + heldUpMs - (now.ms - m_heard.ms);
+}
+
 void ConfirmRound::begin(std::set<Cell> cells, std::set<Item> items,
-                         const std::vector<std::pair<Cell, std::vector<Cell>>>& requests, const RoundRequest& fence)
+                         const std::vector<std::pair<Cell, std::vector<Cell>>>& requests, const RoundRequest& fence,
+                         const Heard& now)
 {
     m_cells = std::move(cells);
     m_items = std::move(items);
@@ -32,20 +44,29 @@ void ConfirmRound::begin(std::set<Cell> cells, std::set<Item> items,
         m_requests.insert(request);
     }
     m_fence = fence;
+    m_heard = now;
 }
 
-ConfirmRound::Verdict ConfirmRound::answered(const RoundRequest& message)
+ConfirmRound::Verdict ConfirmRound::answered(const RoundRequest& message, const Heard& now)
 {
     const Verdict verdict = whatIs(message);
     if (verdict.late) {
         m_late.take(message);
         return verdict;
     }
+    if (verdict.answers)
+        m_heard = now;
     if (message.bulk)
         m_pendingItems.erase({char(message.first), message.second});
     else
         m_requests.erase({message.first, message.second, message.third});
     return verdict;
+}
+
+void ConfirmRound::noteBlock(const Item& item, const Heard& now)
+{
+    if (awaitsItem(item))
+        m_heard = now;
 }
 
 ConfirmRound::Left ConfirmRound::end()
@@ -119,6 +140,7 @@ void ConfirmRound::nothingAsked() { m_retried = false; }
 void ConfirmRound::makeVoid()
 {
     const std::optional<RoundRequest> fence = m_fence;
+    const Heard heard = m_heard;
     std::set<Cell> requests = std::move(m_requests);
     std::set<Item> pending = std::move(m_pendingItems);
     LateAnswers late = std::move(m_late);
@@ -127,6 +149,7 @@ void ConfirmRound::makeVoid()
     if (!fence)
         return;
     m_fence = fence;
+    m_heard = heard;
     m_requests = std::move(requests);
     m_pendingItems = std::move(pending);
     m_void = true;

@@ -713,16 +713,12 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
 ConfirmRound::Verdict TMemAPI::takeConsoleAnswer(int element, int param, int channel)
 {
     m_readers.finish();
-    const ConfirmRound::Verdict verdict = m_round.answered({false, element, param, channel});
-    if (verdict.answers)
-        noteRoundAnswered();
-    return verdict;
+    return m_round.answered({false, element, param, channel}, heardNow());
 }
 
-void TMemAPI::noteRoundAnswered()
+ConfirmRound::Heard TMemAPI::heardNow() const
 {
-    m_roundAnsweredMs = apiClock().nowMs();
-    m_roundBytesAnswered = m_consoleBytes.load(std::memory_order_relaxed);
+    return {apiClock().nowMs(), m_consoleBytes.load(std::memory_order_relaxed)};
 }
 
 bool TMemAPI::answerOutdated(int element, int param, int channel)
@@ -781,9 +777,7 @@ bool TMemAPI::tableAnswerOutdated(int table)
 void TMemAPI::noteConsoleBlock(char letter, int wireItem)
 {
     m_readers.finish();
-    // Every block of an item the round asked for: a large item takes seconds on the wire.
-    if (m_round.awaitsItem({letter, wireItem}))
-        noteRoundAnswered();
+    m_round.noteBlock({letter, wireItem}, heardNow());
 }
 
 ConfirmRound::Verdict TMemAPI::noteConsoleItem(char letter, int wireItem)
@@ -807,10 +801,7 @@ ConfirmRound::Verdict TMemAPI::noteConsoleOrderTable(int table)
 
 ConfirmRound::Verdict TMemAPI::noteBulkAnswer(char letter, int wireItem)
 {
-    const ConfirmRound::Verdict verdict = m_round.answered({true, letter, wireItem, 0});
-    if (verdict.answers)
-        noteRoundAnswered();
-    return verdict;
+    return m_round.answered({true, letter, wireItem, 0}, heardNow());
 }
 
 void TMemAPI::endAnsweredRound()
@@ -927,8 +918,7 @@ bool TMemAPI::isVoidRoundTable(int table) const { return isVoidRoundItem(kOrderT
 
 ConfirmRound::Verdict TMemAPI::dropVoidRoundItem(char letter, int wireItem)
 {
-    noteRoundAnswered();
-    return m_round.answered({true, letter, wireItem, 0});
+    return m_round.answered({true, letter, wireItem, 0}, heardNow());
 }
 
 bool TMemAPI::isConfirming()

@@ -69,17 +69,9 @@ void TMemAPI::confirmEdits()
     const int64_t now = apiClock().nowMs();
     if (m_round.isOpen()) {
         // While the answers come, the round is alive; once none has come for the link's request
-        // timeout, the rest are lost. What else the console sent since may have been ahead of
-        // them on its wire, held up the answers by the time it took there and no longer. A wire
-        // that other traffic (meters) keeps full would hold the round open for ever: it waits
-        // one more timeout at the most.
-        const int64_t quiet = now - m_roundAnsweredMs;
-        const int64_t heldUpMs = std::min<int64_t>(
-            (m_consoleBytes.load(std::memory_order_relaxed) - m_roundBytesAnswered) * 1000
-                / NS_Sysex::kDinMidiBytesPerSecond,
-            kRequestTimeoutMs);
-        if (quiet < kRequestTimeoutMs + heldUpMs) {
-            m_confirmTimer->start(kRequestTimeoutMs + heldUpMs - quiet);
+        // timeout (and what the console sent meanwhile took on the wire), the rest are lost.
+        if (const int64_t left = m_round.waitLeftMs(heardNow(), kRequestTimeoutMs); left > 0) {
+            m_confirmTimer->start(left);
             return;
         }
         expireConfirmRound();
@@ -212,8 +204,7 @@ void TMemAPI::sendConfirmRound()
     const RoundRequest fence = requests.empty()
         ? RoundRequest{true, items.rbegin()->first, items.rbegin()->second, 0}
         : RoundRequest{false, requests.back().element, requests.back().param, requests.back().channel};
-    m_round.begin(std::move(asked), items, addressed, fence);
-    noteRoundAnswered();
+    m_round.begin(std::move(asked), items, addressed, fence, heardNow());
     // The GUI thread's timer ends a round whose answers stop coming.
     TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
     const int device = sessionOptions().deviceNumber();
