@@ -58,11 +58,20 @@ CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
     // The console's libraries and collections, as the editor's memory image has them.
     static CStoreServices services;
     m_memory.setServices(&services);
+    powerOn();
+}
+
+void CConsoleEmulator::powerOn()
+{
+    // The elements and stores are made anew: the snapshot's places are theirs.
     m_memory.init();
     m_memory.resetAll();
     m_automix.attach(m_memory.elements());
+    m_automix.clearCurrent();
     applyPowerOnState(m_memory, kFlagsAll);
     clearMarks();
+    m_snapshotParams.clear();
+    m_snapshot.clear();
     for (uint32_t index = 0; index < m_memory.elementCount(); ++index) {
         CElement* element = m_memory.element(index);
         for (uint32_t p = 0; element && p < element->paramCount(); ++p) {
@@ -71,6 +80,16 @@ CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
         }
     }
     takeSnapshot();
+}
+
+void CConsoleEmulator::powerCycle()
+{
+    std::lock_guard lock(m_lock);
+    powerOn();
+    m_bulkAssembly.clear();
+    m_meterStreams.clear();
+    m_clockStream.reset();
+    wakeDriver();
 }
 
 CConsoleEmulator::~CConsoleEmulator() = default;

@@ -171,6 +171,12 @@ public:
     void setHeartbeatPeriod(int64_t micros);
     int64_t heartbeatPeriod() const;
 
+    // As the console switched off and on again: its memory, its stores and the snapshot its
+    // reports are told by come back as it starts (as constructed), the meter and clock data it
+    // was asked for stop and an item half received is dropped. What a test told it (its wire,
+    // heartbeat, device number, the answers set for it) and its logs stay.
+    void powerCycle();
+
     // Bytes per second of the output wire; 0 (the default) is unlimited.
     void setWireRate(int bytesPerSecond);
     // Faults for the next outgoing messages; see CConsoleWire.
@@ -254,6 +260,8 @@ private:
     void reportChangedCells(const std::vector<EditedCell>& edited);
     void takeSnapshot();
     void clearMarks();
+    // The memory, stores and snapshot as the console starts.
+    void powerOn();
     void runTimers(int64_t now);
     void sendMeterData(const NS_Sysex::MeterRequest& request);
     void sendClockData();

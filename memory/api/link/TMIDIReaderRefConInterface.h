@@ -15,6 +15,9 @@ public:
     // Called in pairs on the MIDI thread.
     virtual void beginReceiveBurst() {}
     virtual void endReceiveBurst() {}
+    // The port object's selection changed: the messages come from, and go to, other ports now.
+    // GUI thread.
+    virtual void portsChanged() {}
 
 protected:
     ~TMIDIReaderRefConInterface() = default;
