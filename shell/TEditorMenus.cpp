@@ -282,10 +282,7 @@ void TEditorMenus::askUser2sync()
     const int result = m_api.runSyncWithDialogImpl(transmit, dialog.allLibs_item->isChecked(), nullptr,
                                                    &otherTransferRunning, &failedStep);
     if (result != kTransferOk && result != kTransferCancelled) {
-        const char* text = result == kTransferNoAutomixRoom ? kSyncFailedAutomix
-            : result == kTransferKeptChanging               ? kSyncFailedChanging
-            : otherTransferRunning                          ? kSyncFailedBusy
-                                                            : kSyncFailedCables;
+        const char* text = transferFailureText(result, otherTransferRunning);
         // Like a file that cannot be read, the box says where and why the transfer stopped.
         const QString detail =
             otherTransferRunning ? QString() : syncFailureDetail(failedStep, result);

@@ -75,8 +75,7 @@ public:
     static constexpr const char* kSyncFailedCables = kSyncFailedCablesText;
     static constexpr const char* kSyncFailedAutomix = kSyncFailedAutomixText;
     static constexpr const char* kSyncFailedChanging = kSyncFailedChangingText;
-    static constexpr const char* kSyncFailedBusy =
-        "Synchronization failed.\n\nAnother transfer is running.\nPlease wait until it has ended and try again.";
+    static constexpr const char* kSyncFailedBusy = kSyncFailedBusyText;
 
 public slots:
     // "Re-Synchronize...": asks for the direction and the libraries, runs the whole

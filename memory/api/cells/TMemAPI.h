@@ -17,6 +17,7 @@
 #include "memory/api/cells/TApiServices.h"
 #include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/api/link/ConfirmRound.h"
+#include "memory/api/link/ConsoleBackCheck.h"
 #include "memory/api/link/SyncParameterTable.h"
 #include "memory/api/link/TBulkDescriptor.h"
 #include "memory/api/link/TReaderIndex.h"
@@ -165,6 +166,7 @@ public:
     void noteSentOrderTable(int library, const std::vector<int>& renumbered, bool heldBack = false);
     void releaseOrderTable(int library);
     void updateOnlineState() override;
+    void noteHeartbeatBack() override;
     // Whether a console change crossed the editor's edits and the console's answers are still
     // to be asked for or still on their way. Any thread.
     bool isConfirming();
@@ -433,8 +435,18 @@ private:
     // Offline, nothing is confirmed and nothing asked.
     void resetConfirmation();
     // The console beats again after its heartbeat stopped: the rule writes whose reports it owes
-    // are in doubt, and what waited for it is asked.
+    // are in doubt, what it was sent and a few cells of the current scene are checked
+    // (ConsoleBackCheck), and what waited for it is asked.
     void noteConsoleBack();
+    // An answer of a checked cell that differs from what the editor holds: the editor keeps its
+    // value (true), and the check counts it. Any other value is taken as it would be (false).
+    bool keepsCheckedValue(int element, int param, int channel, int32_t value);
+    // The check is over with `differ` answers apart: the user is asked on the GUI thread.
+    void noteCheckEnded(int differ);
+    // GUI thread: tells the user that the console holds other values than the editor since it
+    // came back, and sends the editor's memory and libraries if the user says so.
+    static void offerSynchronisationCallback(QObject* api);
+    void offerSynchronisation();
     // The answers still due to the open round hold the console's memory from before a file
     // replaced the editor's: they are dropped as they come, and the round ends as it would.
     bool isVoidRoundItem(char letter, int wireItem) const;
@@ -550,6 +562,10 @@ private:
     std::set<std::pair<char, int>> m_fencedEntries;
     // The open round: what it asked and awaits, its fence, and the late answers of expired ones.
     ConfirmRound m_round;
+    // What a console back from silence is checked by, and the answers found apart that the user
+    // is still to be told of.
+    ConsoleBackCheck m_backCheck;
+    int m_checkedApart = 0;
     // The order tables changed in a bracket that has not closed: no round asks before they leave.
     std::set<int> m_heldTables;
     bool m_editsCrossed = false;  // something is to be asked for
@@ -563,6 +579,8 @@ private:
     std::atomic<int64_t> m_consoleBytes{0};
     // The parameter change being decoded answers the open round: what it holds is no change.
     bool m_decodingAnswer = false;
+    // It answers a round that expired: late, it is taken as a report is.
+    bool m_decodingLateAnswer = false;
     // The parameter change being decoded answers a synchronisation: its cells are compared
     // with what they held, as a current item's are.
     bool m_decodingConsoleState = false;

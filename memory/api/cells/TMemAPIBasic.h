@@ -398,8 +398,11 @@ public:
     virtual int toFaderScale(int element, int param, int value);
     virtual int fromFaderScale(int element, int param, int position);
 
-    // MIDI port object, owned; a new one (or none) destroys the current one.
+    // MIDI port object, owned; a new one (or none) destroys the current one. The heartbeat heard
+    // on the old one tells nothing of the new.
     virtual void setMidiPort(TMIDIProxyInOut* port);
+    // The port object now reaches other ports: the same. GUI thread.
+    void portsChanged() override;
     TMIDIProxyInOut* midiPort() const { return m_midiPort.get(); }
     // Senders; without a port object nothing is sent. Element 415 and above never leave.
     void sendParameterChange(int element, int param, int channel, int value);
@@ -425,7 +428,8 @@ public:
     bool isOnline() const override { return m_online.load(std::memory_order_acquire); }
     bool isConsolePresent() const { return m_consolePresent.load(std::memory_order_acquire); }
     // A console that beat and has not for the watchdog's time (a link without heartbeats is never
-    // taken for gone).
+    // taken for gone). Heard counts from the last change of the link: going offline, another port
+    // object or other ports.
     bool isHeartbeatStopped() const
     {
         return m_heartbeatHeard.load(std::memory_order_acquire) && !isConsolePresent();
@@ -434,6 +438,9 @@ public:
     void connectOnlineChanged(QObject* receiver, const char* slot);
     // Announces online and console present together; TMemAPI adds the automix library's part.
     virtual void updateOnlineState();
+    // The console beats again after its heartbeat stopped, once its return is announced; not
+    // after a first heartbeat. GUI thread. TMemAPI asks it what it may have lost meanwhile.
+    virtual void noteHeartbeatBack() {}
     // Offline, or without the console: kCurrentFs follows the stored word-clock setting.
     void applySyncMode();
 

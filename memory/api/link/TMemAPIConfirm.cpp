@@ -812,6 +812,7 @@ void TMemAPI::endAnsweredRound()
     // answer too gives it up, as a round lost whole does. Every answer to a request sent before
     // this round's last has come, or never will.
     const ConfirmRound::Left left = m_round.end();
+    noteCheckEnded(m_backCheck.end());
     if (left.retry) {
         for (const Cell& request : left.requests) {
             const int element = std::get<0>(request);
@@ -846,6 +847,7 @@ void TMemAPI::expireConfirmRound()
     // asked again, and the rounds after it keep their one retry.
     // Its answers not come by now may still come, late (LateAnswers).
     const ConfirmRound::Left left = m_round.expire();
+    m_backCheck.lost(left.retry);
     m_confirmCells.insert(left.cells.begin(), left.cells.end());
     m_confirmItems.insert(left.items.begin(), left.items.end());
     m_readers.unfence();
@@ -857,7 +859,7 @@ void TMemAPI::expireConfirmRound()
         m_dischargeAtRest = m_dischargeAtRest || keepsRecords();
     endConfirmRound();
     forgetAskedCells();
-    m_editsCrossed = m_editsCrossed || !m_confirmCells.empty() || !m_confirmItems.empty();
+    m_editsCrossed = m_editsCrossed || !m_confirmCells.empty() || !m_confirmItems.empty() || m_backCheck.isWaiting();
 }
 
 void TMemAPI::resetConfirmation()
@@ -871,28 +873,13 @@ void TMemAPI::resetConfirmation()
     m_fencedEntries.clear();
     forgetAskedCells();
     m_round.clear();
+    m_backCheck.clear();
+    m_checkedApart = 0;
     m_heldTables.clear();
     m_editsCrossed = false;
     m_dischargeDue = false;
     m_dischargeAtRest = false;
     m_confirmRested = false;
-}
-
-void TMemAPI::noteConsoleBack()
-{
-    m_readers.finish();
-    // Its reports of the editor's rule writes may have been held up behind the heartbeat, or
-    // lost with it: a report of an earlier write of the same value would be taken as one still
-    // on its way, also where the editor has sent the cell since. Their cells are asked for.
-    for (const NotedCells* records : {&m_readers.later(), &m_readers.earlier()}) {
-        for (const auto& [cell, noted] : *records) {
-            if (!noted.ruleValues.empty())
-                m_confirmCells.insert(cell);
-        }
-    }
-    noteConsoleChange();
-    if (m_editsCrossed || m_dischargeDue || m_dischargeAtRest)
-        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
 }
 
 void TMemAPI::forgetWhatWasSent()

@@ -174,6 +174,7 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
                                        t_walkGoesOnAfter && change.valueCount() == 1 && !answer && !awaited);
     if (const CElement* target = elementAt(element); target && !(answer && voidRound && !awaited)) {
         const QScopedValueRollback answering(m_decodingAnswer, answer);
+        const QScopedValueRollback answeringLate(m_decodingLateAnswer, taken.late);
         const QScopedValueRollback state(m_decodingConsoleState, awaited);
         const QScopedValueRollback readingBack(m_decodingReadBack, readBack);
         const TReaderIndex::MessageScope walking(m_readers);
@@ -213,7 +214,7 @@ void TMemAPI::endRoundOn(const ConfirmRound::Verdict& verdict)
 
 void TMemAPI::storeFromConsole(int element, int param, int channel, int32_t value)
 {
-    if (answerOutdated(element, param, channel))
+    if (answerOutdated(element, param, channel) || keepsCheckedValue(element, param, channel, value))
         return;
     if (element == kBackupKeySelect) {
         if (param == kKeySelectLayer && !sessionOptions().has(kOptionLayerSelectFromConsole))

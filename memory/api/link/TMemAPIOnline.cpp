@@ -22,6 +22,10 @@ void TMemAPIBasic::setOnline(bool on)
 {
     if (m_online.exchange(on, std::memory_order_acq_rel) == on)
         return;
+    // A link that stopped beating for good (another device behind the port) gets its rounds
+    // again once the user switches it off and on; a console that beats is heard again at once.
+    if (!on)
+        m_heartbeatHeard.store(false, std::memory_order_release);
     if (!isClosing())
         emit onlineChanged(on);
     updateOnlineState();
@@ -48,13 +52,19 @@ void TMemAPIBasic::setHardOnline()
     if (!m_watchdog)
         m_watchdog = apiClock().createTimer([this] { setHardOffline(); });
     m_watchdog->stop();
+    const bool back = isHeartbeatStopped();
     m_heartbeatHeard.store(true, std::memory_order_release);
     emit mixerOnline();
     m_watchdog->start(kHeartbeatWatchdogMs);
     startAutomixBlink();
-    if (!m_consolePresent.exchange(true, std::memory_order_acq_rel))
+    if (!m_consolePresent.exchange(true, std::memory_order_acq_rel)) {
         updateOnlineState();
+        if (back)
+            noteHeartbeatBack();
+    }
 }
+
+void TMemAPIBasic::portsChanged() { m_heartbeatHeard.store(false, std::memory_order_release); }
 
 void TMemAPIBasic::setHardOffline()
 {

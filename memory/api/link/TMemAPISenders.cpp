@@ -117,9 +117,7 @@ void TMemAPI::updateOnlineState()
     // synchronisation or leaves the memories apart anyway. A console whose heartbeat stops only
     // seems gone: its wire may hold the heartbeat up behind reports and answers for the edits
     // noted, which the records are needed to place when they come. A round still open expires as
-    // any whose answers stop coming.
+    // any whose answers stop coming; the console's return is noteHeartbeatBack's.
     if (!isOnline())
         resetConfirmation();
-    else if (isConsolePresent())
-        noteConsoleBack();
 }

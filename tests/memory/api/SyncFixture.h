@@ -25,6 +25,7 @@
 #include "memory/wire/SysexMessage.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/MPInterfaces.h"
+#include "tests/support/AnsweringDialogs.h"
 #include "tests/support/ConsoleItems.h"
 
 #include <QElapsedTimer>
@@ -92,6 +93,8 @@ protected:
         if (!inRealTime())
             api->setApiClock(&clock);
         api->setObserverRegistry(std::make_unique<CountingRegistry>());
+        // A box nobody answers is rejected, as by Escape: none waits for a user that is not there.
+        api->setDialogRunner(&dialogs);
         ASSERT_TRUE(link.connect(*api, inRealTime() ? static_cast<IConsoleClock&>(steadyConsoleClock)
                                                     : static_cast<IConsoleClock&>(consoleClock)));
         services = link.services;
@@ -785,5 +788,6 @@ protected:
     std::shared_ptr<CConsoleEndpoint> endpoint;
     EmulatorLink link;
     RecordingProgress progress;
+    CAnsweringDialogs dialogs;
     std::atomic<bool> dropped{false};
 };

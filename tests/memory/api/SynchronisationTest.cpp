@@ -30,6 +30,7 @@
 #include "platform/host/GuidConversion.h"
 #include "platform/host/MPInterfaces.h"
 #include "tests/support/ConsoleItems.h"
+#include "tests/support/Gallery.h"
 
 #include <gtest/gtest.h>
 
@@ -2499,6 +2500,136 @@ TEST_F(Synchronisation, AConsoleBackFromSilenceIsAskedForASentCellWhoseRuleWrite
 
     EXPECT_EQ(console().value(kInputFader, 0, kInput1), kRuleWrote);
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), kRuleWrote);
+    expectBothEndsEqual();
+}
+
+// A console back from silence that may have been switched off meanwhile: what the editor asks it,
+// what it keeps, and what it says.
+class ConsoleBackFromSilence : public Synchronisation
+{
+protected:
+    static constexpr int kInput1 = 0;
+    static constexpr int kInput2 = 1;
+    // Input 1's fader at 600 at both ends; the console's heartbeat stops for the watchdog's time,
+    // while the editor moves input 2's fader to 700 (editMeanwhile) and the console is switched
+    // off and on again (switchedOff); then it beats again and the editor has heard it.
+    void silence(bool editMeanwhile, bool switchedOff)
+    {
+        ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+        ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
+        settle();
+        ASSERT_EQ(console().value(kInputFader, 0, kInput1), 600);
+        console().setSilent(true);
+        ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+        if (editMeanwhile) {
+            ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 700, TMemAPIBasic::allCellFlags(), 1), 0);
+            ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 700));
+        }
+        if (switchedOff)
+            console().powerCycle();
+        requestsBefore = console().parameterRequestCount();
+        ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+        settle();
+    }
+    // The question the editor asked, if any.
+    QString question() const
+    {
+        for (const CAnsweringDialogs::Run& run : dialogs.runs()) {
+            if (run.className == QLatin1String("QMessageBox"))
+                return run.labels.join(QLatin1Char('\n'));
+        }
+        return {};
+    }
+    int requestsBefore = 0;
+};
+
+// Switched off, the console lost the edit sent meanwhile and every other: the editor keeps its own
+// values, says so, and sends its memory and libraries once the user says so.
+TEST_F(ConsoleBackFromSilence, AConsoleSwitchedOffMeanwhileGetsTheEditorsMemoryOnceTheUserSaysSo)
+{
+    dialogs.setNextAnswer([](QDialog& box) {
+        box.show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(saveGalleryImage(QStringLiteral("sync/console-back-question"), renderWidget(&box)).isEmpty());
+        return int(QMessageBox::Yes);
+    });
+    ASSERT_NO_FATAL_FAILURE(silence(true, true));
+    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
+    EXPECT_TRUE(question().contains(QStringLiteral("(PC -> Console)?"))) << question().toStdString();
+    ASSERT_EQ(dialogs.runs().size(), 2u) << "the question, then the transfer's progress";
+    EXPECT_EQ(dialogs.runs()[1].className, QStringLiteral("PrivateIMPClientProgressHandler"));
+    EXPECT_EQ(console().value(kInputFader, 0, kInput1), 600);
+    EXPECT_EQ(console().value(kInputFader, 0, kInput2), 700);
+    expectBothEndsEqual();
+}
+
+// Told no, the editor keeps its values and the two stay apart, the user told; with nothing sent
+// meanwhile, the cells of the current scene show that the console lost its memory.
+TEST_F(ConsoleBackFromSilence, AConsoleSwitchedOffMeanwhileIsFoundWithNothingSentAndTheEditorKeepsItsValues)
+{
+    dialogs.setNextAnswer(QMessageBox::No);
+    ASSERT_NO_FATAL_FAILURE(silence(false, true));
+    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
+    EXPECT_EQ(dialogs.runs().size(), 1u);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
+    EXPECT_NE(console().value(kInputFader, 0, kInput1), 600);
+    EXPECT_FALSE(carriedDifferences().empty());
+}
+
+// Only out of reach, the console took the edit sent meanwhile and holds what it held: it is asked,
+// and the user is asked nothing.
+TEST_F(ConsoleBackFromSilence, AConsoleOnlyOutOfReachIsCheckedWithoutAWord)
+{
+    ASSERT_NO_FATAL_FAILURE(silence(true, false));
+    EXPECT_TRUE(dialogs.runs().empty()) << question().toStdString();
+    EXPECT_NE(requestedSince(requestsBefore).find("kInputFader"), std::string::npos)
+        << "the fader sent meanwhile: " << requestedSince(requestsBefore);
+    EXPECT_EQ(api->confirmationRecords().notedCells, 0U);
+    expectBothEndsEqual();
+}
+
+// Behind the port now is a device that answers but never beats (another console, or one whose
+// heartbeat is off): the editor took it for gone, and nothing would be asked of it again. The
+// user switches the link off and on: a crossing is asked about again.
+TEST_F(ConsoleBackFromSilence, ALinkThatStoppedBeatingForGoodGetsItsRoundsOnceSwitchedOffAndOn)
+{
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    console().setHeartbeatPeriod(0);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    api->setOnline(false);
+    api->setOnline(true);
+    const int before = console().parameterRequestCount();
+    ASSERT_NO_FATAL_FAILURE(crossFader(3, 200, 400));
+    settle();
+    EXPECT_EQ(console().value(kInputFader, 0, 3), 400);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 400) << requestedSince(before);
+    expectBothEndsEqual();
+}
+
+// A first heartbeat is no return from silence: what the editor sent before it (input 2 put in
+// fader group 1, which the pair rule copies to input 1, the console's report of that write lost
+// on the wire) is asked about as any edit is, at the next rest, and nothing is checked.
+TEST_F(ConsoleBackFromSilence, AFirstHeartbeatChecksNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(pairInputs1And2(100));
+    const int sent = console().sentCount();
+    console().dropNext(1);
+    ASSERT_EQ(api->setValue(kInputGroup, InGroupParam::kFader1, kInput2, 1, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputGroup, InGroupParam::kFader1, kInput1, 1));
+    ASSERT_EQ(console().sentCount(), sent + 1) << "the console reported the rule's write alone";
+    ASSERT_TRUE(catchUp());
+    // The first beat at once, well before the edits have rested.
+    const int before = console().parameterRequestCount();
+    console().setHeartbeatPeriod(1);
+    passTime(kStepMs);
+    console().setHeartbeatPeriod(CConsoleEmulator::kDefaultHeartbeatMicros);
+    ASSERT_TRUE(waitFor([&] {
+        QCoreApplication::processEvents();
+        return api->isConsolePresent();
+    }));
+    settle();
+    EXPECT_EQ(askedBesideTheRest(before), 1) << "the automix status alone: " << requestedSince(before);
+    EXPECT_TRUE(dialogs.runs().empty());
     expectBothEndsEqual();
 }
 
