@@ -64,11 +64,9 @@ CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
 void CConsoleEmulator::powerOn()
 {
     // The elements and stores are made anew: the snapshot's places are theirs.
-    m_memory.init();
-    m_memory.resetAll();
+    powerOnMemory(m_memory);
     m_automix.attach(m_memory.elements());
     m_automix.clearCurrent();
-    applyPowerOnState(m_memory, kFlagsAll);
     clearMarks();
     m_snapshotParams.clear();
     m_snapshot.clear();
@@ -89,6 +87,10 @@ void CConsoleEmulator::powerCycle()
     m_bulkAssembly.clear();
     m_meterStreams.clear();
     m_clockStream.reset();
+    m_transportInUse = false;
+    m_transportRunning = false;
+    m_transportPosition = 0;
+    m_wire.dropWaiting();
     wakeDriver();
 }
 

@@ -173,7 +173,8 @@ public:
 
     // As the console switched off and on again: its memory, its stores and the snapshot its
     // reports are told by come back as it starts (as constructed), the meter and clock data it
-    // was asked for stop and an item half received is dropped. What a test told it (its wire,
+    // was asked for stop, its transport stops at 00:00:00.00, an item half received is dropped and
+    // so is what waited on its output wire. What a test told it (its wire's rate and faults,
     // heartbeat, device number, the answers set for it) and its logs stay.
     void powerCycle();
 

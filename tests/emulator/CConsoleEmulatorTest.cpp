@@ -837,9 +837,20 @@ TEST_F(ConsoleEmulatorTest, APowerCycleBringsBackWhatTheConsoleStartsWith)
     ASSERT_EQ(console.setValueAtConsole(kInputFader, 0, 3, 700), kStatusOk);
     ASSERT_NE(console.orderTable(NS_Sysex::kOrderTableScene), fresh.orderTable(NS_Sysex::kOrderTableScene));
     out.take();
+    // A report still on a MIDI wire, and the transport running, when it is switched off.
+    console.setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console.setValueAtConsole(kInputFader, 0, 4, 600), kStatusOk);
+    console.locateTransport(3'600'000'000);
+    console.startTransport();
+    ASSERT_TRUE(out.messages.empty());
 
     console.powerCycle();
-    EXPECT_TRUE(out.messages.empty());
+    clock.advance(1'000'000);
+    console.poll();
+    console.setWireRate(0);
+    EXPECT_TRUE(out.messages.empty()) << "what waited on its wire went with it";
+    EXPECT_FALSE(console.transportRunning());
+    EXPECT_EQ(console.transportPosition(), 0);
     int cellsApart = 0;
     console.withMemory([&](CMixerMemory& memory) {
         for (uint32_t e = 0; e < memory.elementCount(); ++e) {

@@ -167,6 +167,11 @@ public:
     void releaseOrderTable(int library);
     void updateOnlineState() override;
     void noteHeartbeatBack() override;
+    int synchronisationOffer() override;
+    void endSynchronisationOffer() override;
+    // A whole transfer ended well: both ends hold the same, and what a check of the console's
+    // return waited for, or found, is moot.
+    void noteBothEndsEqual();
     // Whether a console change crossed the editor's edits and the console's answers are still
     // to be asked for or still on their way. Any thread.
     bool isConfirming();
@@ -434,19 +439,25 @@ private:
     void expireConfirmRound();
     // Offline, nothing is confirmed and nothing asked.
     void resetConfirmation();
+    // The records and what is in doubt go, as if nothing had been sent since the last round.
+    void dropRecords();
     // The console beats again after its heartbeat stopped: the rule writes whose reports it owes
-    // are in doubt, what it was sent and a few cells of the current scene are checked
-    // (ConsoleBackCheck), and what waited for it is asked.
-    void noteConsoleBack();
-    // An answer of a checked cell that differs from what the editor holds: the editor keeps its
-    // value (true), and the check counts it. Any other value is taken as it would be (false).
-    bool keepsCheckedValue(int element, int param, int channel, int32_t value);
-    // The check is over with `differ` answers apart: the user is asked on the GUI thread.
-    void noteCheckEnded(int differ);
-    // GUI thread: tells the user that the console holds other values than the editor since it
-    // came back, and sends the editor's memory and libraries if the user says so.
-    static void offerSynchronisationCallback(QObject* api);
-    void offerSynchronisation();
+    // are in doubt, and what it was sent and the witnesses of its memory (poweredOn: the image of
+    // a console just switched on) are checked (ConsoleBackCheck) before anything in doubt is asked.
+    // TMemAPIConsoleBack.cpp.
+    void noteConsoleBack(const CMixerMemory& poweredOn);
+    // The check's round: one request a cell checked, and a row outside the scene that ends it.
+    void sendCheckRound();
+    // An answer to one of the check's requests (its round's, or late an expired one's): compared,
+    // never taken.
+    void noteCheckAnswer(int element, int param, int channel, int32_t value);
+    // The check's round is over (ended on its fence or expired): asked again, or the check ends.
+    void endCheckRound(bool retry);
+    // The check is over with `apart` answers apart: nothing apart, what is in doubt is asked as
+    // before; else the user is asked (synchronisationOffer), once, and what is in doubt waits.
+    void noteCheckEnded(int apart);
+    void noteOtherDevice() override;
+    void askSynchronisationOffer() override;
     // The answers still due to the open round hold the console's memory from before a file
     // replaced the editor's: they are dropped as they come, and the round ends as it would.
     bool isVoidRoundItem(char letter, int wireItem) const;
@@ -563,9 +574,12 @@ private:
     // The open round: what it asked and awaits, its fence, and the late answers of expired ones.
     ConfirmRound m_round;
     // What a console back from silence is checked by, and the answers found apart that the user
-    // is still to be told of.
+    // is still to be asked about (synchronisationOffer).
     ConsoleBackCheck m_backCheck;
-    int m_checkedApart = 0;
+    int m_offeredApart = 0;
+    // The image of a console just switched on, which the witnesses differ from: made at the first
+    // return and kept. GUI thread.
+    std::unique_ptr<CMixerMemory> m_poweredOn;
     // The order tables changed in a bracket that has not closed: no round asks before they leave.
     std::set<int> m_heldTables;
     bool m_editsCrossed = false;  // something is to be asked for
@@ -579,8 +593,6 @@ private:
     std::atomic<int64_t> m_consoleBytes{0};
     // The parameter change being decoded answers the open round: what it holds is no change.
     bool m_decodingAnswer = false;
-    // It answers a round that expired: late, it is taken as a report is.
-    bool m_decodingLateAnswer = false;
     // The parameter change being decoded answers a synchronisation: its cells are compared
     // with what they held, as a current item's are.
     bool m_decodingConsoleState = false;

@@ -323,7 +323,8 @@ void TMemAPIBasic::setMidiPort(TMIDIProxyInOut* port)
         previous = std::move(m_midiPort);
         m_midiPort.reset(port);
     }
-    m_heartbeatHeard.store(false, std::memory_order_release);
+    forgetHeartbeat();
+    noteOtherDevice();
 }
 
 void TMemAPIBasic::sendParameterChange(int element, int param, int channel, int value)

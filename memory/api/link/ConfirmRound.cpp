@@ -8,7 +8,7 @@ ConfirmRound::Verdict ConfirmRound::whatIs(const RoundRequest& message) const
 {
     // An expired round's answer comes ahead of any later round's own.
     if (m_late.due(message) != 0)
-        return {true, false, false};
+        return {true, false, false, m_late.isCheckAnswer(message)};
     if (!m_fence)
         return {};
     const Cell asked{message.first, message.second, message.third};
@@ -16,7 +16,7 @@ ConfirmRound::Verdict ConfirmRound::whatIs(const RoundRequest& message) const
     // A report of a cell the round asked for alone cannot be told from its answer: either counts
     // once.
     const bool answers = message.bulk ? m_pendingItems.contains(item) : m_requests.contains(asked);
-    return {false, answers, *m_fence == message};
+    return {false, answers, *m_fence == message, m_check && answers};
 }
 
 int64_t ConfirmRound::waitLeftMs(const Heard& now, int64_t timeoutMs) const
@@ -28,7 +28,7 @@ int64_t ConfirmRound::waitLeftMs(const Heard& now, int64_t timeoutMs) const
 
 void ConfirmRound::begin(std::set<Cell> cells, std::set<Item> items,
                          const std::vector<std::pair<Cell, std::vector<Cell>>>& requests, const RoundRequest& fence,
-                         const Heard& now)
+                         const Heard& now, bool check)
 {
     m_cells = std::move(cells);
     m_items = std::move(items);
@@ -45,6 +45,7 @@ void ConfirmRound::begin(std::set<Cell> cells, std::set<Item> items,
     }
     m_fence = fence;
     m_heard = now;
+    m_check = check;
 }
 
 ConfirmRound::Verdict ConfirmRound::answered(const RoundRequest& message, const Heard& now)
@@ -95,7 +96,7 @@ ConfirmRound::Left ConfirmRound::expire()
         unanswered.push_back({false, element, param, channel});
     for (const auto& [letter, wireItem] : m_pendingItems)
         unanswered.push_back({true, letter, wireItem, 0});
-    m_late.expire(unanswered);
+    m_late.expire(unanswered, m_check);
     close(left.retry);
     return left;
 }
@@ -108,6 +109,7 @@ void ConfirmRound::close(bool retry)
     m_requests.clear();
     m_pendingItems.clear();
     m_void = false;
+    m_check = false;
     m_retried = retry;
 }
 
@@ -141,6 +143,7 @@ void ConfirmRound::makeVoid()
 {
     const std::optional<RoundRequest> fence = m_fence;
     const Heard heard = m_heard;
+    const bool check = m_check;
     std::set<Cell> requests = std::move(m_requests);
     std::set<Item> pending = std::move(m_pendingItems);
     LateAnswers late = std::move(m_late);
@@ -152,6 +155,7 @@ void ConfirmRound::makeVoid()
     m_heard = heard;
     m_requests = std::move(requests);
     m_pendingItems = std::move(pending);
+    m_check = check;
     m_void = true;
 }
 

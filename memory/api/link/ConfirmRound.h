@@ -3,9 +3,10 @@
 // answers hold the console's values once every edit sent before them is taken. One round is open
 // at a time. This unit keeps what the open round asked and still awaits, the row or item it ends
 // on (its fence), when it last heard of its answers (its watch), whether it asks again what a lost
-// round asked (retried) and whether it asked about a memory a file has replaced since (void), and
-// the answers still due to rounds that expired (LateAnswers). What is in doubt, the records of the edits and the wire are the memory
-// API's (TMemAPIConfirm.cpp).
+// round asked (retried), whether it asked about a memory a file has replaced since (void) and
+// whether it is the check of a console back from silence (check: its answers are compared, never
+// taken), and the answers still due to rounds that expired (LateAnswers). What is in doubt, the
+// records of the edits and the wire are the memory API's (TMemAPIConfirm.cpp).
 //
 // Owner and threads: one member of TMemAPI; every call under the API mutex.
 // Questions (is..., asks..., whatIs) change nothing. The round changes only in:
@@ -47,6 +48,7 @@ public:
         bool late = false;    // an expired round's answer, still due: nothing more
         bool answers = false; // it answers one of the open round's requests
         bool ends = false;    // it answers the fence: once stored, it ends the round
+        bool check = false;   // it answers a check's round: the open one, or late an expired one
     };
     // What the round leaves to ask again once it is over.
     struct Left
@@ -61,6 +63,7 @@ public:
     bool isOpen() const { return m_fence.has_value(); }
     bool isRetried() const { return m_retried; }
     bool isVoid() const { return m_void; }
+    bool isCheck() const { return m_check; }
     Verdict whatIs(const RoundRequest& message) const;
     // How long, from now, the open round still waits for its next answer: the request timeout
     // after it went out or an answer last came, and the time what the console sent since takes on
@@ -97,9 +100,11 @@ public:
 
     // ---- changes
     // A round goes out: the cells it asks about, the items and tables, the parameter requests with
-    // the cells each addresses, and the request whose answer ends it. Its watch starts now.
-    void begin(std::set<Cell> cells, std::set<Item> items, const std::vector<std::pair<Cell, std::vector<Cell>>>& requests,
-               const RoundRequest& fence, const Heard& now);
+    // the cells each addresses, and the request whose answer ends it; check: a check's round.
+    // Its watch starts now.
+    void begin(std::set<Cell> cells, std::set<Item> items,
+               const std::vector<std::pair<Cell, std::vector<Cell>>>& requests, const RoundRequest& fence,
+               const Heard& now, bool check = false);
     // Takes a message as whatIs says: a late answer counts once, an answer takes its request and
     // starts the watch again.
     Verdict answered(const RoundRequest& message, const Heard& now);
@@ -145,5 +150,6 @@ private:
     Heard m_heard; // when the open round went out or an answer last came
     bool m_retried = false;
     bool m_void = false;
+    bool m_check = false;
     LateAnswers m_late;
 };

@@ -1,53 +1,87 @@
 #include "memory/api/link/ConsoleBackCheck.h"
 
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/ModelStatus.h"
+#include "memory/wire/SysexCodec.h"
+
+#include <algorithm>
+
+std::map<ConsoleBackCheck::Cell, int32_t> ConsoleBackCheck::witnesses(const CMixerMemory& editor,
+                                                                      const CMixerMemory& poweredOn,
+                                                                      const std::function<bool(const Cell&)>& skipped,
+                                                                      size_t most)
+{
+    std::map<Cell, int32_t> found;
+    const uint32_t elements = std::min(editor.elementCount(), poweredOn.elementCount());
+    for (uint32_t e = 0; e < elements && found.size() < most; ++e) {
+        const CElement* held = editor.element(e);
+        const CElement* fresh = poweredOn.element(e);
+        NS_Sysex::WireCell wire;
+        if (!held || !fresh || held->region() != kRegionScene || !(held->enabledFlags() & kFlagTransmit)
+            || !NS_Sysex::wireCellOf(int(e), 0, 0, wire))
+            continue;
+        bool witnessed = false;
+        for (uint32_t c = 0; c < held->channelCount() && !witnessed; ++c) {
+            for (uint32_t p = 0; p < held->paramCount() && !witnessed; ++p) {
+                const Cell cell{int(e), int(p), int(c)};
+                const int32_t value = held->getValue(c, p);
+                if (value == fresh->getValue(c, p) || skipped(cell))
+                    continue;
+                found.emplace(cell, value);
+                witnessed = true;
+            }
+        }
+    }
+    return found;
+}
+
 void ConsoleBackCheck::begin(const std::map<Cell, int32_t>& cells)
 {
     for (const auto& [cell, held] : cells)
         m_cells.insert_or_assign(cell, held);
-    // The cells added wait for a round of their own.
-    m_inRound = false;
 }
 
 void ConsoleBackCheck::noteAsked()
 {
-    // Once asked, the check ends with a round even when late answers have judged every cell.
-    if (m_cells.empty() && !m_asked)
-        return;
-    m_asked = true;
+    m_asked.clear();
+    for (const auto& [cell, held] : m_cells)
+        m_asked.insert(cell);
     m_inRound = true;
 }
 
-void ConsoleBackCheck::judged(const Cell& cell, bool differs)
+void ConsoleBackCheck::answered(const Cell& cell, std::optional<int32_t> value)
 {
-    if (!m_asked || m_cells.erase(cell) == 0)
+    const auto checked = m_cells.find(cell);
+    if (checked == m_cells.end())
         return;
-    m_differ += differs ? 1 : 0;
+    if (value)
+        m_answers.insert_or_assign(cell, Answer{checked->second, *value});
+    m_cells.erase(checked);
+    m_asked.erase(cell);
 }
 
-int ConsoleBackCheck::end()
+std::optional<int> ConsoleBackCheck::end(bool retry, const std::function<int32_t(const Cell&)>& held)
 {
-    if (!m_inRound)
-        return 0;
-    const int differ = m_differ;
-    clear();
-    return differ;
-}
-
-void ConsoleBackCheck::lost(bool retry)
-{
-    if (!m_inRound)
-        return;
-    // Asked again, a cell's answer may come late from the lost round or from the next one.
-    if (retry)
-        m_inRound = false;
-    else
-        clear();
-}
-
-void ConsoleBackCheck::clear()
-{
-    m_cells.clear();
-    m_asked = false;
     m_inRound = false;
-    m_differ = 0;
+    if (!retry) {
+        for (const Cell& cell : m_asked)
+            m_cells.erase(cell);
+    }
+    m_asked.clear();
+    if (!m_cells.empty())
+        return std::nullopt;
+    int apart = 0;
+    for (const auto& [cell, answer] : m_answers)
+        apart += answer.value != answer.checked && held(cell) == answer.checked ? 1 : 0;
+    m_answers.clear();
+    return apart;
 }
+
+void ConsoleBackCheck::dropRound()
+{
+    m_inRound = false;
+    m_asked.clear();
+}
+
+void ConsoleBackCheck::clear() { *this = ConsoleBackCheck(); }

@@ -811,8 +811,11 @@ void TMemAPI::endAnsweredRound()
     // on the wire. What it asked for is asked once more; a round that asked again and lost an
     // answer too gives it up, as a round lost whole does. Every answer to a request sent before
     // this round's last has come, or never will.
+    if (m_round.isCheck()) {
+        endCheckRound(m_round.end().retry);
+        return;
+    }
     const ConfirmRound::Left left = m_round.end();
-    noteCheckEnded(m_backCheck.end());
     if (left.retry) {
         for (const Cell& request : left.requests) {
             const int element = std::get<0>(request);
@@ -846,8 +849,12 @@ void TMemAPI::expireConfirmRound()
     // host's project open made void asked for the memory the file replaced: nothing of it is
     // asked again, and the rounds after it keep their one retry.
     // Its answers not come by now may still come, late (LateAnswers).
+    if (m_round.isCheck()) {
+        endCheckRound(m_round.expire().retry);
+        forgetAskedCells();
+        return;
+    }
     const ConfirmRound::Left left = m_round.expire();
-    m_backCheck.lost(left.retry);
     m_confirmCells.insert(left.cells.begin(), left.cells.end());
     m_confirmItems.insert(left.items.begin(), left.items.end());
     m_readers.unfence();
@@ -859,10 +866,10 @@ void TMemAPI::expireConfirmRound()
         m_dischargeAtRest = m_dischargeAtRest || keepsRecords();
     endConfirmRound();
     forgetAskedCells();
-    m_editsCrossed = m_editsCrossed || !m_confirmCells.empty() || !m_confirmItems.empty() || m_backCheck.isWaiting();
+    m_editsCrossed = m_editsCrossed || !m_confirmCells.empty() || !m_confirmItems.empty();
 }
 
-void TMemAPI::resetConfirmation()
+void TMemAPI::dropRecords()
 {
     m_readers.clear();
     m_confirmCells.clear();
@@ -871,15 +878,21 @@ void TMemAPI::resetConfirmation()
     m_fencedItems.clear();
     m_sentEntries.clear();
     m_fencedEntries.clear();
-    forgetAskedCells();
-    m_round.clear();
-    m_backCheck.clear();
-    m_checkedApart = 0;
-    m_heldTables.clear();
     m_editsCrossed = false;
     m_dischargeDue = false;
     m_dischargeAtRest = false;
     m_confirmRested = false;
+}
+
+void TMemAPI::resetConfirmation()
+{
+    dropRecords();
+    forgetAskedCells();
+    m_round.clear();
+    m_heldTables.clear();
+    // A check of the console's return, and what it found, outlast a switch offline and on: the
+    // console may still have lost its memory. Its round went with the link.
+    m_backCheck.dropRound();
 }
 
 void TMemAPI::forgetWhatWasSent()
@@ -894,6 +907,9 @@ void TMemAPI::forgetWhatWasSent()
     resetConfirmation();
     round.makeVoid();
     m_round = std::move(round);
+    // What the console's return was checked by, and found, concerns the memory the file replaces.
+    m_backCheck.clear();
+    m_offeredApart = 0;
 }
 
 bool TMemAPI::isVoidRoundItem(char letter, int wireItem) const
@@ -911,7 +927,10 @@ ConfirmRound::Verdict TMemAPI::dropVoidRoundItem(char letter, int wireItem)
 bool TMemAPI::isConfirming()
 {
     std::lock_guard lock(m_mutex);
-    return m_editsCrossed || m_dischargeDue || m_dischargeAtRest || m_round.isOpen() || m_readers.hasWalkLeft();
+    // What waits for the user's answer to the offer to synchronise is asked of nobody meanwhile.
+    const bool waitsForUser = m_offeredApart > 0 && !m_backCheck.isRunning();
+    return (!waitsForUser && (m_editsCrossed || m_dischargeDue || m_dischargeAtRest)) || m_round.isOpen()
+        || m_backCheck.isRunning() || m_readers.hasWalkLeft();
 }
 
 TMemAPI::ConfirmationRecords TMemAPI::confirmationRecords()

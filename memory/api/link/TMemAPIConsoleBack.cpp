@@ -1,34 +1,36 @@
-// A console back from silence: its heartbeat stopped for the watchdog's time and it beats again.
-// It may only have been out of reach, its messages held up or lost on the wire, or it may have
-// been switched off meanwhile, losing what it was sent (and, brought back to its power-on values,
-// everything else). What it owes reports of is asked for; what it was sent and not heard to take,
-// and a few cells of the current scene it must hold as the editor does, are checked: their
-// answers are compared with what the editor holds, not taken (ConsoleBackCheck). Where they
-// differ, the editor keeps its values, tells the user and offers to send its memory.
+// A console back from silence: its heartbeat stopped for the watchdog's time and it beats again,
+// or the link changed while it was silent. It may only have been out of reach, its messages held
+// up or lost on the wire, or it may have been switched off meanwhile, losing what it was sent (and,
+// brought back to its power-on values, everything else). What it owes reports of is in doubt; what
+// it was sent and not heard to take, and the witnesses of its memory, are checked first, in rounds
+// of their own whose answers are compared with what the editor holds, never taken
+// (ConsoleBackCheck). Everything in doubt waits for the check. Nothing apart, it is asked as
+// before; else the user is asked, once, whether to send the editor's memory (the shell asks,
+// IEditorShell::offerSynchronisation), and what waited goes with its records: a transfer makes
+// both ends equal, and without one the editor keeps its values.
 
+#include "effects/EffectPlacement.h"
+#include "memory/api/cells/IEditorShell.h"
 #include "memory/api/cells/TMemAPI.h"
-#include "memory/api/gui/IDialogRunner.h"
-#include "memory/api/link/TMeterObserverProxy.h"
-#include "memory/api/link/TransferResult.h"
-#include "memory/api/link/TransferTexts.h"
+#include "memory/api/link/AddressedCells.h"
+#include "memory/api/link/LateAnswers.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
-#include "memory/wire/SysexCodec.h"
+#include "memory/model/PowerOnState.h"
 #include "platform/host/TMarshallEvent.h"
 
-#include <QWidget>
+#include <QtGlobal>
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
-// The cells of the current scene a check asks beside the edits noted: in each element, the first
-// the editor holds otherwise than a console just switched on has it. A console that lost its
-// memory shows it there whether or not the editor sent anything while it was silent; a console
-// only out of reach answers them as the editor holds them. One request each, once per silence.
-constexpr size_t kWitnessCells = 16;
+// The elements a check asks a witness of, one cell each, once per return.
+constexpr size_t kWitnessElements = 16;
 
 using Cell = std::tuple<int, int, int>;
 
@@ -36,12 +38,20 @@ using Cell = std::tuple<int, int, int>;
 
 void TMemAPI::noteHeartbeatBack()
 {
+    // The image of a console just switched on, made as the console makes its memory, once: outside
+    // the API mutex, which the link's messages wait for meanwhile.
+    if (!m_poweredOn) {
+        auto image = std::make_unique<CMixerMemory>(effectPlacementRule());
+        image->setServices(&m_storeServices);
+        powerOnMemory(*image);
+        m_poweredOn = std::move(image);
+    }
     std::lock_guard lock(m_mutex);
     if (isOnline() && !isClosing())
-        noteConsoleBack();
+        noteConsoleBack(*m_poweredOn);
 }
 
-void TMemAPI::noteConsoleBack()
+void TMemAPI::noteConsoleBack(const CMixerMemory& poweredOn)
 {
     m_readers.finish();
     // Its reports of the editor's rule writes may have been held up behind the heartbeat, or
@@ -54,36 +64,29 @@ void TMemAPI::noteConsoleBack()
                 m_confirmCells.insert(cell);
         }
     }
+    // An answer due late to a round lost before the return is that round's, taken as before: a
+    // cell one is due for alone is not checked, whose answer could be taken for it.
+    const auto answerDue = [&](const Cell& cell) {
+        const auto [element, param, channel] = cell;
+        return m_round.lateAnswers().due({false, element, param, channel}) != 0;
+    };
     // What it was sent last and has not been heard to take; a cell in doubt is asked for the
-    // console's value, as it was before the silence.
+    // console's value once the check has ended.
     std::map<Cell, int32_t> checked;
     for (const NotedCells* records : {&later, &m_readers.earlier()}) {
         for (const auto& [cell, noted] : *records) {
-            if (noted.sent && (records == &later || !later.contains(cell)) && !isInDoubt(cell))
+            if (noted.sent && (records == &later || !later.contains(cell)) && !isInDoubt(cell) && !answerDue(cell))
                 checked.emplace(cell, heldValue(cell));
         }
     }
     // Cells no edit noted wrote, whose answers are the console's own memory.
-    size_t witnesses = 0;
-    for (int e = 0; e < elementCount() && witnesses < kWitnessCells; ++e) {
-        const CElement* target = elementAt(e);
-        NS_Sysex::WireCell wire;
-        if (!target || target->region() != kRegionScene || !(target->enabledFlags() & kFlagTransmit)
-            || !NS_Sysex::wireCellOf(e, 0, 0, wire))
-            continue;
-        bool found = false;
-        for (uint32_t c = 0; c < target->channelCount() && !found; ++c) {
-            for (uint32_t p = 0; p < target->paramCount() && !found; ++p) {
-                const Cell cell{e, int(p), int(c)};
-                const int32_t held = target->getValue(c, p);
-                if (held == target->defaultValue(p) || m_readers.latest(cell) || isInDoubt(cell))
-                    continue;
-                checked.emplace(cell, held);
-                found = true;
-            }
-        }
-        witnesses += found ? 1 : 0;
-    }
+    const std::map<Cell, int32_t> witnesses = ConsoleBackCheck::witnesses(
+        *m_memory, poweredOn,
+        [&](const Cell& cell) {
+            return m_readers.latest(cell) || isInDoubt(cell) || answerDue(cell) || checked.contains(cell);
+        },
+        kWitnessElements);
+    checked.insert(witnesses.begin(), witnesses.end());
     if (!checked.empty()) {
         m_backCheck.begin(checked);
         m_editsCrossed = true;
@@ -93,68 +96,124 @@ void TMemAPI::noteConsoleBack()
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
 }
 
-bool TMemAPI::keepsCheckedValue(int element, int param, int channel, int32_t value)
+void TMemAPI::sendCheckRound()
 {
-    // Only an answer: a report is a change at the console's surface, which the confirmation
-    // takes as it takes any. A cell a console change put in doubt since the console came back
-    // is the confirmation's too: the console's rules may have written it otherwise.
-    if (!m_decodingAnswer && !m_decodingLateAnswer)
-        return false;
-    const Cell cell{element, param, channel};
-    const int32_t held = heldValue(cell);
-    if (!m_backCheck.compares(cell, held) || isInDoubt(cell))
-        return false;
-    const bool differs = elementAt(element)->valueAsStored(uint32_t(channel), uint32_t(param), value) != held;
-    m_backCheck.judged(cell, differs);
-    return differs;
-}
-
-void TMemAPI::noteCheckEnded(int differ)
-{
-    if (differ == 0)
-        return;
-    const bool posted = m_checkedApart > 0;
-    m_checkedApart += differ;
-    if (!posted)
-        TMarshallEvent::post(this, &TMemAPI::offerSynchronisationCallback);
-}
-
-void TMemAPI::offerSynchronisationCallback(QObject* api)
-{
-    if (auto* memoryApi = qobject_cast<TMemAPI*>(api))
-        memoryApi->offerSynchronisation();
-}
-
-void TMemAPI::offerSynchronisation()
-{
-    int apart = 0;
-    {
-        std::lock_guard lock(m_mutex);
-        apart = std::exchange(m_checkedApart, 0);
+    // One request a cell: a row would bring the rest of it, which the check must not take either.
+    std::vector<RoundRequest> requests;
+    for (const auto& [cell, held] : m_backCheck.cells()) {
+        const auto [element, param, channel] = cell;
+        requests.push_back({false, element, param, channel});
     }
-    if (apart == 0 || isClosing() || !isOnline())
+    // It ends on a row outside the scene that only a round asks (LateAnswers::freestRow): its
+    // answer, which no report looks like, comes after every other.
+    const RoundRequest fence = m_round.lateAnswers().freestRow(requests).value_or(LateAnswers::kFenceRows[0]);
+    requests.push_back(fence);
+    std::vector<std::pair<Cell, std::vector<Cell>>> addressed;
+    for (const RoundRequest& request : requests) {
+        std::vector<Cell> cells;
+        forEachAddressedCell(*elementAt(request.first), request.second, request.third, [&](int p, int c) {
+            cells.emplace_back(request.first, p, c);
+            return true;
+        });
+        addressed.emplace_back(Cell{request.first, request.second, request.third}, std::move(cells));
+    }
+    // Nothing the check asks is in doubt, and no record is fenced: the edits are judged by the
+    // rounds after it.
+    m_round.begin({}, {}, addressed, fence, heardNow(), true);
+    m_backCheck.noteAsked();
+    m_editsCrossed = !m_confirmCells.empty() || !m_confirmItems.empty();
+    m_confirmRested = false;
+    // The GUI thread's timer ends a round whose answers stop coming.
+    TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+    for (const RoundRequest& request : requests)
+        sendParameterRequest(request.first, request.second, request.third);
+}
+
+void TMemAPI::noteCheckAnswer(int element, int param, int channel, int32_t value)
+{
+    const CElement* target = elementAt(element);
+    if (!target)
         return;
-    QWidget* area = workspace();
-    QWidget* parent = area ? area->parentWidget() : nullptr;
-    const QString caption = windowTitle() + QStringLiteral(" - Synchronization");
-    const QString values = apart == 1 ? QStringLiteral("1 of the values the editor checked differs")
-                                      : QStringLiteral("%1 of the values the editor checked differ").arg(apart);
-    const QString text =
-        QStringLiteral("The console did not answer for a while, and now it holds other values than the editor: %1. "
-                       "It may have been switched off.\n\nSend the editor's memory and libraries to the console now "
-                       "(PC -> Console)? If you do not, the two stay apart until a Re-Synchronize... from the "
-                       "Synchronization menu.")
-            .arg(values);
-    if (askMessageBox(dialogRunner(), parent, QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
-                      QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
+    m_backCheck.answered({element, param, channel}, target->valueAsStored(uint32_t(channel), uint32_t(param), value));
+}
+
+void TMemAPI::endCheckRound(bool retry)
+{
+    const std::optional<int> apart = m_backCheck.end(retry, [this](const Cell& cell) { return heldValue(cell); });
+    if (m_backCheck.isWaiting())
+        m_editsCrossed = true;
+    if (apart)
+        noteCheckEnded(*apart);
+    if (m_editsCrossed || m_dischargeDue || m_dischargeAtRest)
+        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+}
+
+void TMemAPI::noteCheckEnded(int apart)
+{
+    if (apart == 0) {
+        // The console holds what the editor checked: what is in doubt is asked as before.
+        m_editsCrossed = m_editsCrossed || !m_confirmCells.empty() || !m_confirmItems.empty();
         return;
-    bool otherTransferRunning = false;
-    const int result = runSyncWithDialogImpl(true, true, nullptr, &otherTransferRunning);
-    if (result != kTransferOk && result != kTransferCancelled)
-        askMessageBox(dialogRunner(), parent, QMessageBox::Warning, caption,
-                      QString::fromLatin1(transferFailureText(result, otherTransferRunning)), QMessageBox::Ok,
-                      QMessageBox::Ok, QMessageBox::Ok);
-    if (TMeterObserverProxy* hub = meterHub())
-        hub->handlePeakHoldChanged(0);
+    }
+    // One question at a time: what a later check finds joins the one pending.
+    const bool pending = m_offeredApart > 0;
+    m_offeredApart += apart;
+    if (!pending)
+        postSynchronisationOffer();
+}
+
+int TMemAPI::synchronisationOffer()
+{
+    std::lock_guard lock(m_mutex);
+    return isOnline() ? m_offeredApart : 0;
+}
+
+void TMemAPI::endSynchronisationOffer()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_offeredApart == 0)
+        return;
+    m_offeredApart = 0;
+    // Asked, the user chose: a transfer makes both ends equal, and without one the editor keeps
+    // its values, which the records of the edits would have the console's answers replace.
+    dropRecords();
+}
+
+void TMemAPI::noteBothEndsEqual()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_backCheck.isRunning() && m_offeredApart == 0)
+        return;
+    m_backCheck.clear();
+    m_offeredApart = 0;
+    dropRecords();
+}
+
+void TMemAPI::noteOtherDevice()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_backCheck.isRunning() && m_offeredApart == 0)
+        return;
+    // What was checked of the device before, and found apart, is no question about this one.
+    m_backCheck.clear();
+    m_offeredApart = 0;
+    m_editsCrossed = m_editsCrossed || !m_confirmCells.empty() || !m_confirmItems.empty();
+    if (m_editsCrossed)
+        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+}
+
+void TMemAPI::askSynchronisationOffer()
+{
+    const int apart = synchronisationOffer();
+    if (apart == 0)
+        return;
+    if (IEditorShell* shell = editorShell()) {
+        shell->offerSynchronisation();
+        return;
+    }
+    // Nobody to ask: the editor keeps its values, as a user who said no would have it.
+    qWarning("TMemAPI: the console came back from silence holding other values than the editor (%d of the values "
+             "checked differ); nobody to ask, the editor keeps its own until a synchronisation",
+             apart);
+    endSynchronisationOffer();
 }

@@ -4,6 +4,7 @@
 #include "memory/api/cells/ApiCells.h"
 #include "memory/api/link/AddressedCells.h"
 #include "memory/api/link/IBulkProgress.h"
+#include "memory/api/link/LateAnswers.h"
 #include "memory/api/link/TBulkTaskThread.h"
 #include "memory/api/cells/IEditorShell.h"
 #include "memory/api/cells/TMemAPI.h"
@@ -167,6 +168,15 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     // values from before the open: the file's stay.
     const bool voidRound = m_round.isVoid();
     const ConfirmRound::Verdict taken = takeConsoleAnswer(element, param, channel);
+    // An answer to a check of the console's return is compared with what the editor held, never
+    // taken. The row its round ends on is the console's running state, taken as any round's.
+    if (taken.check && !awaited && !LateAnswers::isFenceRow({false, element, param, channel})) {
+        if (change.valueCount() == 1)
+            noteCheckAnswer(element, param, channel, change.value(0));
+        endRoundOn(taken);
+        noteAnswersTaken();
+        return;
+    }
     const bool answer = taken.answers;
     // A single report may leave a long walk over the records to the next holds of the mutex:
     // nothing else in it looks at what the walk decides.
@@ -174,7 +184,6 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
                                        t_walkGoesOnAfter && change.valueCount() == 1 && !answer && !awaited);
     if (const CElement* target = elementAt(element); target && !(answer && voidRound && !awaited)) {
         const QScopedValueRollback answering(m_decodingAnswer, answer);
-        const QScopedValueRollback answeringLate(m_decodingLateAnswer, taken.late);
         const QScopedValueRollback state(m_decodingConsoleState, awaited);
         const QScopedValueRollback readingBack(m_decodingReadBack, readBack);
         const TReaderIndex::MessageScope walking(m_readers);
@@ -214,7 +223,7 @@ void TMemAPI::endRoundOn(const ConfirmRound::Verdict& verdict)
 
 void TMemAPI::storeFromConsole(int element, int param, int channel, int32_t value)
 {
-    if (answerOutdated(element, param, channel) || keepsCheckedValue(element, param, channel, value))
+    if (answerOutdated(element, param, channel))
         return;
     if (element == kBackupKeySelect) {
         if (param == kKeySelectLayer && !sessionOptions().has(kOptionLayerSelectFromConsole))

@@ -25,7 +25,7 @@ void TMemAPIBasic::setOnline(bool on)
     // A link that stopped beating for good (another device behind the port) gets its rounds
     // again once the user switches it off and on; a console that beats is heard again at once.
     if (!on)
-        m_heartbeatHeard.store(false, std::memory_order_release);
+        forgetHeartbeat();
     if (!isClosing())
         emit onlineChanged(on);
     updateOnlineState();
@@ -52,7 +52,10 @@ void TMemAPIBasic::setHardOnline()
     if (!m_watchdog)
         m_watchdog = apiClock().createTimer([this] { setHardOffline(); });
     m_watchdog->stop();
-    const bool back = isHeartbeatStopped();
+    // A console silent when the link changed (switched offline and on, another port) is back too:
+    // it may have been switched off meanwhile as well.
+    const bool silentAcross = m_silentAcrossLinkChange.exchange(false, std::memory_order_acq_rel);
+    const bool back = isHeartbeatStopped() || silentAcross;
     m_heartbeatHeard.store(true, std::memory_order_release);
     emit mixerOnline();
     m_watchdog->start(kHeartbeatWatchdogMs);
@@ -64,7 +67,29 @@ void TMemAPIBasic::setHardOnline()
     }
 }
 
-void TMemAPIBasic::portsChanged() { m_heartbeatHeard.store(false, std::memory_order_release); }
+void TMemAPIBasic::portsChanged()
+{
+    forgetHeartbeat();
+    noteOtherDevice();
+}
+
+void TMemAPIBasic::forgetHeartbeat()
+{
+    if (isHeartbeatStopped())
+        m_silentAcrossLinkChange.store(true, std::memory_order_release);
+    m_heartbeatHeard.store(false, std::memory_order_release);
+}
+
+void TMemAPIBasic::postSynchronisationOffer()
+{
+    TMarshallEvent::post(this, &TMemAPIBasic::synchronisationOfferCallback);
+}
+
+void TMemAPIBasic::synchronisationOfferCallback(QObject* api)
+{
+    if (auto* memoryApi = qobject_cast<TMemAPIBasic*>(api); memoryApi && !memoryApi->isClosing())
+        memoryApi->askSynchronisationOffer();
+}
 
 void TMemAPIBasic::setHardOffline()
 {

@@ -113,6 +113,15 @@ void TMemAPI::sendConfirmRound()
         if (m_memory->element(e)->hasFlags(transmitFlag()))
             return;
     }
+    // A console back from silence is checked first, in rounds of the check's own: what is in doubt
+    // waits for them to end, and once they found values apart, for the user's answer.
+    if (m_backCheck.isRunning()) {
+        if (m_backCheck.isWaiting())
+            sendCheckRound();
+        return;
+    }
+    if (m_offeredApart > 0)
+        return;
     // With nothing in doubt, the round asks the running sampling rate: a cell no edit writes,
     // whose answer only ends the round.
     if (m_dischargeDue && m_confirmCells.empty() && m_confirmItems.empty())
@@ -135,22 +144,13 @@ void TMemAPI::sendConfirmRound()
     // edits before it: a cell left for a later round, which one of them read, could no longer put
     // them in doubt when its answer showed the console had held another value there (after 26,000
     // edits at both ends a bus EQ cell an output group's link wrote stayed apart for good).
-    // A console back from silence is asked as well for the cells it is checked by, which are not
-    // in doubt: their answers are compared with the editor's values (ConsoleBackCheck).
-    std::set<Cell> withChecked;
-    const std::set<Cell>* asking = &m_confirmCells;
-    if (m_backCheck.isWaiting()) {
-        withChecked = m_confirmCells;
-        for (const auto& [cell, held] : m_backCheck.cells())
-            withChecked.insert(cell);
-        asking = &withChecked;
-    }
     std::vector<Request> requests;
-    for (auto first = asking->begin(); first != asking->end();) {
+    auto first = m_confirmCells.begin();
+    while (first != m_confirmCells.end()) {
         const int element = std::get<0>(*first);
         std::vector<std::pair<int, int>> cells;
         auto next = first;
-        for (; next != asking->end() && std::get<0>(*next) == element; ++next)
+        for (; next != m_confirmCells.end() && std::get<0>(*next) == element; ++next)
             cells.emplace_back(std::get<1>(*next), std::get<2>(*next));
         NS_Sysex::WireCell wire;
         if (const CElement* target = elementAt(element); target && NS_Sysex::wireCellOf(element, 0, 0, wire))
@@ -158,8 +158,9 @@ void TMemAPI::sendConfirmRound()
                                         requests);
         first = next;
     }
-    std::set<std::tuple<int, int, int>> asked = std::exchange(m_confirmCells, {});
-    m_editsCrossed = false;
+    std::set<std::tuple<int, int, int>> asked(m_confirmCells.begin(), first);
+    m_confirmCells.erase(m_confirmCells.begin(), first);
+    m_editsCrossed = !m_confirmCells.empty();
     m_confirmRested = false;
     if (requests.empty() && m_confirmItems.empty()) {
         m_round.nothingAsked();
@@ -213,7 +214,6 @@ void TMemAPI::sendConfirmRound()
         ? RoundRequest{true, items.rbegin()->first, items.rbegin()->second, 0}
         : RoundRequest{false, requests.back().element, requests.back().param, requests.back().channel};
     m_round.begin(std::move(asked), items, addressed, fence, heardNow());
-    m_backCheck.noteAsked();
     // The GUI thread's timer ends a round whose answers stop coming.
     TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
     const int device = sessionOptions().deviceNumber();

@@ -10,6 +10,7 @@
 #include "memory/store/IAutomixLibrary.h"
 #include "memory/store/ISceneMemory.h"
 #include "memory/wire/SysexMessage.h"
+#include "platform/host/TMarshallEvent.h"
 
 #include <array>
 #include <vector>
@@ -118,6 +119,15 @@ void TMemAPI::updateOnlineState()
     // seems gone: its wire may hold the heartbeat up behind reports and answers for the edits
     // noted, which the records are needed to place when they come. A round still open expires as
     // any whose answers stop coming; the console's return is noteHeartbeatBack's.
-    if (!isOnline())
+    if (!isOnline()) {
         resetConfirmation();
+        return;
+    }
+    // Online again: a check of the console's return goes on, and what it found is asked.
+    if (m_backCheck.isWaiting()) {
+        m_editsCrossed = true;
+        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+    }
+    if (m_offeredApart > 0)
+        postSynchronisationOffer();
 }

@@ -286,7 +286,24 @@ void TReaderIndex::noteEdit(const std::vector<Write>& writes, const std::vector<
 
 void TReaderIndex::noteWrite(const Write& write, const std::vector<uint64_t>* reads, const std::vector<uint32_t>* kept)
 {
+    // A cell the rules put back that the open round's edits wrote, and none since: its new record
+    // starts as that write left it (sent, by that edit, with its reads), or a crossing would take
+    // a cell the editor sent for one it never did. A rule write still awaiting its report there
+    // stays the earlier record's alone: the new one has no writer, so that no report of the edit
+    // is counted before it comes.
+    const NotedCell* before = nullptr;
+    if (!write.sent && !write.ruleWrote && !m_later.contains(write.cell)) {
+        if (const auto found = m_earlier.find(write.cell); found != m_earlier.end())
+            before = &found->second;
+    }
     m_later.change(write.cell, [&](NotedCell& noted) {
+        if (before) {
+            noted.sent = before->sent;
+            noted.edit = before->sent || before->ruleValues.empty() ? before->edit : 0;
+            noted.recalled = before->recalled;
+            noted.reads = before->reads;
+            noted.readsAny = before->readsAny;
+        }
         // A cell the rules changed and put back is no write the console reports: it stays the
         // last writer's (none, for a new record), whose reports it waits for.
         if (write.sent || write.ruleWrote) {

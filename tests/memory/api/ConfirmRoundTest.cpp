@@ -37,6 +37,28 @@ struct Expected
 
 } // namespace
 
+// A check of the console's return is a round of its own: its answers, and late those of an
+// expired one, are the check's; the rounds before it and after it are not.
+TEST(ConfirmRound, TheAnswersOfACheckRoundAreTheChecksLateOrNot)
+{
+    ConfirmRound round;
+    round.begin({}, {}, {{kFaderCell, {kFaderCell}}, {{23, 0, 127}, {kPairCell, {23, 0, 0}}}}, kPairRow, kAt, true);
+    EXPECT_TRUE(round.isCheck());
+    EXPECT_TRUE(round.whatIs(kFader).check);
+    EXPECT_FALSE(round.whatIs(kOther).check) << "not asked";
+    EXPECT_FALSE(round.asksCell(kFaderCell)) << "nothing it asks is in doubt";
+    EXPECT_TRUE(round.isAsked(kFaderCell));
+    round.expire();
+    EXPECT_FALSE(round.isCheck());
+    beginRound(round, kPairRow);
+    const ConfirmRound::Verdict late = round.answered(kFader, kAt);
+    EXPECT_TRUE(late.late);
+    EXPECT_TRUE(late.check) << "the expired check round's answer, late";
+    const ConfirmRound::Verdict own = round.answered(kFader, kAt);
+    EXPECT_TRUE(own.answers);
+    EXPECT_FALSE(own.check) << "the ordinary round's own";
+}
+
 TEST(ConfirmRound, EachMessageOfASequenceIsWhatTheRoundMakesOfIt)
 {
     struct Case

@@ -451,6 +451,16 @@ protected:
     int seedsCrossing = 0;
 };
 
+// Seed 60: the heartbeat is held up behind the traffic on the wire until the editor takes the
+// console for gone; it only was out of reach, and the user is asked nothing.
+TEST_F(SyncAdversary, AConsoleOnlyHeldUpOnTheWireIsNotTakenForOneSwitchedOff)
+{
+    ASSERT_TRUE(playSeed(60, {}, false));
+    EXPECT_TRUE(wentAbsent);
+    for (const CAnsweringDialogs::Run& run : dialogs.runs())
+        ADD_FAILURE() << "asked: " << run.labels.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(SyncAdversary, NoShortScenarioOfCrossingsLeavesACarriedCellApart)
 {
     const QByteArray replay = qgetenv("KR_ADVERSARY_REPLAY");

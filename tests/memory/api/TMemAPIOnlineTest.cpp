@@ -220,6 +220,7 @@ public:
     void openPatchLibrary(bool input) override { patchLibraries.push_back(input); }
     void openLibraryPage(ELibraryKind) override {}
     void doPairingDialog(int, QWidget*) override {}
+    void offerSynchronisation() override {}
     void openSelectedChannelAt(int channel) override { selectedChannels.push_back(channel); }
 
     std::vector<std::pair<bool, int>> opened;

@@ -355,6 +355,36 @@ TEST_F(ReaderIndex, AnEditHasAReportOnceARecordItWroteLastAwaitsNoRuleWrite)
              EXPECT_TRUE(e.index.latest(kFader)->sent);
          },
          {}},
+        {"a sent cell put back after a round went out: still sent and its edit's, and once the round is lost",
+         [](Edits& e) {
+             e.send(kFader);
+             e.index.fence();
+             e.putBack(kFader);
+             ASSERT_NE(e.index.latest(kFader), nullptr);
+             EXPECT_TRUE(e.index.latest(kFader)->sent) << "while the round is open";
+             EXPECT_EQ(e.index.latest(kFader)->edit, 1u);
+             e.index.unfence();
+             EXPECT_TRUE(e.index.latest(kFader)->sent) << "once the round is lost";
+             EXPECT_EQ(e.index.latest(kFader)->edit, 1u);
+         },
+         {}},
+        {"a rule write put back after a round went out: its report still awaited, none counted",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.fence();
+             e.putBack(kFader);
+             EXPECT_FALSE(e.index.latest(kFader)->sent);
+         },
+         {}},
+        {"a reported rule write put back after a round went out: still reported",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.takeRuleValues(kFader, SIZE_MAX);
+             e.index.fence();
+             e.putBack(kFader);
+             e.index.unfence();
+         },
+         {1}},
         {"a rule write a later edit's rules put back: its report still awaited",
          [](Edits& e) {
              e.ruleWrite(kFader, 1);
