@@ -453,6 +453,10 @@ public:
     // both ends equal; without one, the editor keeps its values and the two stay apart). Any
     // thread.
     virtual void endSynchronisationOffer() {}
+    // A host with nobody at it said so (SyncOption::kUnattended): nothing more is asked of a user
+    // on the editor's own initiative, and what would be is traced. For the editor object's life.
+    void setUnattended() { m_unattended.store(true, std::memory_order_release); }
+    bool isUnattended() const { return m_unattended.load(std::memory_order_acquire); }
     // A transfer behind the editor's progress dialog is under way, from its start to the dialog's
     // end (runSyncWithDialogImpl). Any thread.
     bool isTransferDialogOpen() const { return m_transferDialogs.load(std::memory_order_acquire) > 0; }
@@ -792,6 +796,7 @@ private:
     std::atomic<bool> m_heartbeatHeard{false};
     // The link changed while the console was silent: its next heartbeat is a return.
     std::atomic<bool> m_silentAcrossLinkChange{false};
+    std::atomic<bool> m_unattended{false};
     std::atomic<int> m_transferDialogs{0};
     // Guarded by the API mutex: the cells edited offline, the actions made offline by the parts
     // they changed (index: ETransferPart bits), and the parts of an opened session not yet sent.

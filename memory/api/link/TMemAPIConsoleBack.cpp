@@ -207,7 +207,7 @@ void TMemAPI::askSynchronisationOffer()
     const int apart = synchronisationOffer();
     if (apart == 0)
         return;
-    if (IEditorShell* shell = editorShell()) {
+    if (IEditorShell* shell = editorShell(); shell && !isUnattended()) {
         shell->offerSynchronisation();
         return;
     }

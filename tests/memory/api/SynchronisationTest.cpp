@@ -2892,6 +2892,19 @@ TEST_F(ConsoleBackFromSilence, APortChangeDropsTheCheckUnderWay)
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the answers are no values to take";
 }
 
+// A host with nobody at it said so: the difference is traced, nothing is asked, and the editor
+// keeps its values.
+TEST_F(ConsoleBackFromSilence, AnUnattendedHostIsAskedNothing)
+{
+    api->setUnattended();
+    ASSERT_NO_FATAL_FAILURE(silence(true, true));
+    EXPECT_TRUE(dialogs.runs().empty()) << question().toStdString();
+    EXPECT_EQ(api->synchronisationOffer(), 0);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 700);
+    EXPECT_NE(console().value(kInputFader, 0, kInput1), 600) << "the two stay apart";
+}
+
 // A second check that ends while the question is up joins it: one question at a time.
 TEST_F(ConsoleBackFromSilence, TheQuestionIsAskedOnceWhileItIsUp)
 {
