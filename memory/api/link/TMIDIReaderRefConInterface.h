@@ -16,7 +16,8 @@ public:
     virtual void beginReceiveBurst() {}
     virtual void endReceiveBurst() {}
     // The port object's selection changed: the messages come from, and go to, other ports now.
-    // GUI thread.
+    // Any thread (a host's project open may select the ports from its own), without the reader's
+    // locks held.
     virtual void portsChanged() {}
 
 protected:
