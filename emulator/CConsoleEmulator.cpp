@@ -59,11 +59,18 @@ CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
     // The console's libraries and collections, as the editor's memory image has them.
     static CStoreServices services;
     m_memory.setServices(&services);
-    m_memory.init();
-    m_memory.resetAll();
+    powerOn();
+}
+
+void CConsoleEmulator::powerOn()
+{
+    // The elements and stores are made anew: the snapshot's places are theirs.
+    powerOnMemory(m_memory);
     m_automix.attach(m_memory.elements());
-    applyPowerOnState(m_memory, kFlagsAll);
+    m_automix.clearCurrent();
     clearMarks();
+    m_snapshotParams.clear();
+    m_snapshot.clear();
     for (uint32_t index = 0; index < m_memory.elementCount(); ++index) {
         CElement* element = m_memory.element(index);
         for (uint32_t p = 0; element && p < element->paramCount(); ++p) {
@@ -72,6 +79,20 @@ CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
         }
     }
     takeSnapshot();
+}
+
+void CConsoleEmulator::powerCycle()
+{
+    std::lock_guard lock(m_lock);
+    powerOn();
+    m_bulkAssembly.clear();
+    m_meterStreams.clear();
+    m_clockStream.reset();
+    m_transportInUse = false;
+    m_transportRunning = false;
+    m_transportPosition = 0;
+    m_wire.dropWaiting();
+    wakeDriver();
 }
 
 CConsoleEmulator::~CConsoleEmulator() = default;

@@ -180,6 +180,13 @@ public:
     void setHeartbeatPeriod(int64_t micros);
     int64_t heartbeatPeriod() const;
 
+    // As the console switched off and on again: its memory, its stores and the snapshot its
+    // reports are told by come back as it starts (as constructed), the meter and clock data it
+    // was asked for stop, its transport stops at 00:00:00.00, an item half received is dropped and
+    // so is what waited on its output wire. What a test told it (its wire's rate and faults,
+    // heartbeat, device number, the answers set for it) and its logs stay.
+    void powerCycle();
+
     // Bytes per second of the output wire; 0 (the default) is unlimited.
     void setWireRate(int bytesPerSecond);
     // Faults for the next outgoing messages; see CConsoleWire.
@@ -264,6 +271,8 @@ private:
     void reportChangedCells(const std::vector<EditedCell>& edited);
     void takeSnapshot();
     void clearMarks();
+    // The memory, stores and snapshot as the console starts.
+    void powerOn();
     void runTimers(int64_t now);
     void sendMeterData(const NS_Sysex::MeterRequest& request);
     void sendClockData();

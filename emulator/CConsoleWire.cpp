@@ -131,6 +131,14 @@ void CConsoleWire::advance(int64_t now)
     }
 }
 
+void CConsoleWire::dropWaiting()
+{
+    m_held.reset();
+    m_delayed.clear();
+    m_onWire.clear();
+    m_wireFreeAt = 0;
+}
+
 int64_t CConsoleWire::nextDueMicros() const
 {
     int64_t next = -1;

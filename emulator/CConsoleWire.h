@@ -49,6 +49,9 @@ public:
     void send(Message message, int64_t now);
     // Delivers every message whose last byte has arrived by `now`.
     void advance(int64_t now);
+    // The console is switched off: what waits to leave or is on its way goes, a message half on
+    // the wire with it. The faults asked for stay.
+    void dropWaiting();
     // Time of the next delivery; -1 when nothing waits (a held reorder waits for a message).
     int64_t nextDueMicros() const;
     int waitingCount() const;

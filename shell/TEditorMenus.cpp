@@ -83,6 +83,7 @@ TEditorMenus::TEditorMenus(TMemAPIBasic& api, TEditorShell& shell)
       m_messages(&standardShellMessages())
 {
     m_api.setSessionWindows(&m_sessionWindows);
+    connect(&m_shell, &TEditorShell::synchronisationOfferDue, this, &TEditorMenus::offerSynchronisation);
 }
 
 TEditorMenus::~TEditorMenus()
@@ -252,47 +253,99 @@ void TEditorMenus::askUser2syncCallback(QObject* menus)
         target->askUser2sync();
 }
 
+void TEditorMenus::offerSynchronisationCallback(QObject* menus)
+{
+    if (auto* target = qobject_cast<TEditorMenus*>(menus))
+        target->offerSynchronisation();
+}
+
+bool TEditorMenus::isTransferRunning() const { return m_api.isBulkRunning() || m_api.isTransferDialogOpen(); }
+
 void TEditorMenus::askUser2sync()
 {
     if (!isGuiThread()) {
         TMarshallEvent::post(this, &TEditorMenus::askUser2syncCallback);
         return;
     }
-    if (!checkAutomixPlayback() || isSyncDialogOpen())
-        return;
-    const QScopedValueRollback openDialog(m_syncDialogs, m_syncDialogs + 1);
-    QWidget* area = m_api.workspace();
-    QWidget* parent = area ? area->parentWidget() : nullptr;
-    const QString caption = m_shell.windowTitle() + QStringLiteral(" - Synchronization");
-    // A second transfer would wait inside the first one's wait, and the host's with it; one that
-    // another host command started is told apart from a cable fault.
-    if (m_api.isBulkRunning()) {
-        runMessageBox(m_api, QMessageBox::Warning, parent, caption, QString::fromLatin1(kSyncFailedBusy));
+    synchronise(true, [this](QWidget* parent, const QString& caption) -> std::optional<SyncChoice> {
+        synchronization dialog(parent, nullptr, true, kSyncDialogFlags);
+        dialog.setWindowTitle(caption);
+        if (m_api.dialogRunner().exec(dialog) != QDialog::Accepted || dialog.direction_item->checkedId() < 0)
+            return std::nullopt;
+        const bool transmit = dialog.direction_item->checkedId() == synchronization::kPCToConsole;
+        const bool allLibraries = dialog.allLibs_item->isChecked();
+        if (!transmit && !m_api.mayReplaceUnsentWork(parent, allLibraries))
+            return std::nullopt;
+        return SyncChoice{transmit, allLibraries};
+    });
+}
+
+void TEditorMenus::offerSynchronisation()
+{
+    if (!isGuiThread()) {
+        TMarshallEvent::post(this, &TEditorMenus::offerSynchronisationCallback);
         return;
     }
-    synchronization dialog(parent, nullptr, true, kSyncDialogFlags);
-    dialog.setWindowTitle(caption);
-    if (m_api.dialogRunner().exec(dialog) != QDialog::Accepted || dialog.direction_item->checkedId() < 0)
+    if (m_api.synchronisationOffer() == 0)
         return;
-    const bool transmit = dialog.direction_item->checkedId() == synchronization::kPCToConsole;
-    if (!transmit && !m_api.mayReplaceUnsentWork(parent, dialog.allLibs_item->isChecked()))
+    synchronise(false, [this](QWidget* parent, const QString& caption) -> std::optional<SyncChoice> {
+        // What a later check found joins the count, up to the moment the question comes up.
+        const int apart = m_api.synchronisationOffer();
+        if (apart == 0)
+            return std::nullopt;
+        const QString values = apart == 1 ? QStringLiteral("1 of the values the editor checked differs")
+                                          : QStringLiteral("%1 of the values the editor checked differ").arg(apart);
+        const QString text =
+            QStringLiteral("The console did not answer for a while, and now it holds other values than the editor: "
+                           "%1. It may have been switched off.\n\nSend the editor's memory and libraries to the "
+                           "console now (PC -> Console)? If you do not, the two stay apart until a "
+                           "Re-Synchronize... from the Synchronization menu.")
+                .arg(values);
+        const QMessageBox::StandardButton answer = runMessageBox(m_api, QMessageBox::Warning, parent, caption, text,
+                                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        m_api.endSynchronisationOffer();
+        if (answer != QMessageBox::Yes)
+            return std::nullopt;
+        return SyncChoice{true, true};
+    });
+}
+
+void TEditorMenus::synchronise(bool fromMenu, const SyncChooser& choose)
+{
+    // The menu's command says why it does not go on; the offer waits, and is posted again once
+    // what held it back has ended.
+    if (fromMenu ? !checkAutomixPlayback() : m_shell.isAutomixPlaying())
         return;
-    bool otherTransferRunning = false;
-    QString failedStep;
-    const int result = m_api.runSyncWithDialogImpl(transmit, dialog.allLibs_item->isChecked(), nullptr,
-                                                   &otherTransferRunning, &failedStep);
-    if (result != kTransferOk && result != kTransferCancelled) {
-        const char* text = result == kTransferNoAutomixRoom ? kSyncFailedAutomix
-            : result == kTransferKeptChanging               ? kSyncFailedChanging
-            : otherTransferRunning                          ? kSyncFailedBusy
-                                                            : kSyncFailedCables;
-        // Like a file that cannot be read, the box says where and why the transfer stopped.
-        const QString detail =
-            otherTransferRunning ? QString() : syncFailureDetail(failedStep, result);
-        runMessageBox(m_api, QMessageBox::Warning, parent, caption, QString::fromLatin1(text) + detail);
+    if (isSyncDialogOpen() || (!fromMenu && isTransferRunning()))
+        return;
+    {
+        const QScopedValueRollback openDialog(m_syncDialogs, m_syncDialogs + 1);
+        QWidget* area = m_api.workspace();
+        QWidget* parent = area ? area->parentWidget() : nullptr;
+        const QString caption = m_shell.windowTitle() + QStringLiteral(" - Synchronization");
+        // A second transfer would wait inside the first one's wait, and the host's with it; one that
+        // another host command started is told apart from a cable fault.
+        if (isTransferRunning()) {
+            runMessageBox(m_api, QMessageBox::Warning, parent, caption, QString::fromLatin1(kSyncFailedBusy));
+            return;
+        }
+        if (const std::optional<SyncChoice> choice = choose(parent, caption)) {
+            bool otherTransferRunning = false;
+            QString failedStep;
+            const int result = m_api.runSyncWithDialogImpl(choice->transmit, choice->allLibraries, nullptr,
+                                                           &otherTransferRunning, &failedStep);
+            if (result != kTransferOk && result != kTransferCancelled) {
+                const char* text = transferFailureText(result, otherTransferRunning);
+                // Like a file that cannot be read, the box says where and why the transfer stopped.
+                const QString detail = otherTransferRunning ? QString() : syncFailureDetail(failedStep, result);
+                runMessageBox(m_api, QMessageBox::Warning, parent, caption, QString::fromLatin1(text) + detail);
+            }
+            if (TMeterObserverProxy* hub = m_api.meterHub())
+                hub->handlePeakHoldChanged(0);
+        }
     }
-    if (TMeterObserverProxy* hub = m_api.meterHub())
-        hub->handlePeakHoldChanged(0);
+    if (m_api.synchronisationOffer() > 0)
+        TMarshallEvent::post(this, &TEditorMenus::offerSynchronisationCallback);
 }
 
 ChannelGroup* TEditorMenus::activeLayerGroup() const

@@ -3,7 +3,8 @@
 // the property page on every activation (a fresh set of menus in the bar it is given), while
 // the host-command notifiers that turn the console's window keys into the opening and closing
 // of editor windows are made once per memory API. Also the refusal of operations while automix
-// plays, and the Library window's save question before the page goes away.
+// plays, the Library window's save question before the page goes away, and the question a
+// console back from silence raises, which runs as the menu's synchronisation does.
 //
 // Owner: the editor object, beside the shell (made after it, deleted before it). GUI thread.
 
@@ -12,6 +13,9 @@
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
+#include <optional>
 
 #include "memory/api/link/TransferTexts.h"
 #include "shell/TSessionWindows.h"
@@ -75,14 +79,20 @@ public:
     static constexpr const char* kSyncFailedCables = kSyncFailedCablesText;
     static constexpr const char* kSyncFailedAutomix = kSyncFailedAutomixText;
     static constexpr const char* kSyncFailedChanging = kSyncFailedChangingText;
-    static constexpr const char* kSyncFailedBusy =
-        "Synchronization failed.\n\nAnother transfer is running.\nPlease wait until it has ended and try again.";
+    static constexpr const char* kSyncFailedBusy = kSyncFailedBusyText;
 
 public slots:
     // "Re-Synchronize...": asks for the direction and the libraries, runs the whole
     // synchronisation behind the progress dialog and says when it failed. From another thread
     // it re-posts itself to the GUI thread.
     void askUser2sync();
+    // The memory API's offer once a console came back from silence holding other values than the
+    // editor (TMemAPIBasic::synchronisationOffer): asks, once, whether to send the editor's memory
+    // and libraries (PC -> Console), Yes or No (the default), and runs that synchronisation as
+    // the menu's runs. While automix plays, a synchronisation dialog is open or a transfer runs,
+    // it waits, and is asked once that has ended; a transfer that ended well meanwhile leaves
+    // nothing to ask. From another thread it re-posts itself to the GUI thread.
+    void offerSynchronisation();
     void effectMenuActivated();
     void syncMenuActivated();
     void viewMenuActivated();
@@ -94,7 +104,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct SyncChoice
+    {
+        bool transmit;
+        bool allLibraries;
+    };
+    // Asks the user what to synchronise, in boxes owned by parent and captioned so; none: nothing.
+    using SyncChooser = std::function<std::optional<SyncChoice>(QWidget* parent, const QString& caption)>;
+    // The one way a synchronisation starts from the editor: not while automix plays, a
+    // synchronisation dialog is open or a transfer runs (fromMenu, the user is told so; the offer
+    // waits), then what `choose` asks runs behind the progress dialog and a failure is told with
+    // where and why it stopped. An offer that waited is asked once it has ended.
+    void synchronise(bool fromMenu, const SyncChooser& choose);
+    // A transfer under way: another host command's, the Library window's, or behind the progress
+    // dialog still.
+    bool isTransferRunning() const;
     static void askUser2syncCallback(QObject* menus);
+    static void offerSynchronisationCallback(QObject* menus);
     void buildHostCommands();
     ChannelGroup* activeLayerGroup() const;
     // The open Library window, found by its class name; null when none is open.

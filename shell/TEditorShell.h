@@ -306,9 +306,17 @@ public slots:
     void doAbout();
     // Opens kHelpDocument from the folder of the editor's module.
     void doHelp() override;
+    // The question of a console back from silence is the menus' (TEditorMenus, which asks it as
+    // its own synchronisation): announced by synchronisationOfferDue.
+    void offerSynchronisation() override { emit synchronisationOfferDue(); }
 
     // Drops a destroyed window from its list.
     void removeEditor(QObject* window);
+
+signals:
+    // The memory API offers to synchronise, or what held the offer back may have ended (automix
+    // playback stopped). GUI thread.
+    void synchronisationOfferDue();
 
 private:
     struct Entry

@@ -25,4 +25,7 @@ void TEditorShell::toggleAutomixOnOffState()
         setHostTitle(title);
     }
     m_automixPlaying = playing;
+    // An offer to synchronise that waited for the playback is asked now.
+    if (!playing)
+        emit synchronisationOfferDue();
 }

@@ -7,6 +7,7 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/ModelStatus.h"
 
 #include <array>
 #include <cstdint>
@@ -32,4 +33,21 @@ inline void applyPowerOnState(CMixerMemory& memory, uint32_t flags)
 {
     for (const PowerOnCell& cell : kPowerOnCells)
         memory.element(cell.element)->setValue(cell.channel, cell.param, cell.value, flags);
+}
+
+// The memory as a console holds it when it is switched on: the factory data a reset writes, then
+// the cells above.
+inline void resetToPowerOn(CMixerMemory& memory, uint32_t flags)
+{
+    memory.resetAll();
+    applyPowerOnState(memory, flags);
+}
+
+// A memory made anew as a console switched on holds it: its elements and the stores of the
+// services set on it, reset to power-on. The console emulator starts so, and the editor's image
+// of a console just switched on is made so.
+inline void powerOnMemory(CMixerMemory& memory)
+{
+    memory.init();
+    resetToPowerOn(memory, kFlagsAll);
 }

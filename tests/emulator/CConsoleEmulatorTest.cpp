@@ -824,6 +824,64 @@ TEST_F(ConsoleEmulatorTest, HoldsScenesInTheirStoredFormBothWays)
     EXPECT_TRUE(out.messages.empty());
 }
 
+// Switched off and on again, the console holds what it starts with: every cell, the scenes, the
+// library slots, the automix memories and both order tables. It says nothing of it, and its
+// reports start from there: a change at its surface reports what it does at a console just
+// started.
+TEST_F(ConsoleEmulatorTest, APowerCycleBringsBackWhatTheConsoleStartsWith)
+{
+    CConsoleEmulator fresh{clock};
+    Recorder freshOut;
+    fresh.setOutput(&freshOut);
+    fresh.setHeartbeatPeriod(0);
+    console.withStores(fillConsoleLibraries);
+    ASSERT_EQ(console.setValueAtConsole(kInputFader, 0, 3, 700), kStatusOk);
+    ASSERT_NE(console.orderTable(NS_Sysex::kOrderTableScene), fresh.orderTable(NS_Sysex::kOrderTableScene));
+    out.take();
+    // A report still on a MIDI wire, and the transport running, when it is switched off.
+    console.setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console.setValueAtConsole(kInputFader, 0, 4, 600), kStatusOk);
+    console.locateTransport(3'600'000'000);
+    console.startTransport();
+    ASSERT_TRUE(out.messages.empty());
+
+    console.powerCycle();
+    clock.advance(1'000'000);
+    console.poll();
+    console.setWireRate(0);
+    EXPECT_TRUE(out.messages.empty()) << "what waited on its wire went with it";
+    EXPECT_FALSE(console.transportRunning());
+    EXPECT_EQ(console.transportPosition(), 0);
+    int cellsApart = 0;
+    console.withMemory([&](CMixerMemory& memory) {
+        for (uint32_t e = 0; e < memory.elementCount(); ++e) {
+            const CElement* element = memory.element(e);
+            for (uint32_t c = 0; element && c < element->channelCount(); ++c)
+                for (uint32_t p = 0; p < element->paramCount(); ++p)
+                    cellsApart += element->getValue(c, p) == fresh.value(e, p, c) ? 0 : 1;
+        }
+    });
+    EXPECT_EQ(cellsApart, 0);
+    for (const int table : {NS_Sysex::kOrderTableScene, NS_Sysex::kOrderTableAutomix})
+        EXPECT_EQ(console.orderTable(table), fresh.orderTable(table)) << "table " << table;
+    struct Item
+    {
+        char type;
+        int wireItem;
+    };
+    // The current scene, scene 3, the undo slot, a channel library slot, an automix memory.
+    for (const Item& item : {Item{'m', 256}, Item{'m', 2}, Item{'m', 0}, Item{'H', 5}, Item{'a', 0}}) {
+        SCOPED_TRACE(testing::Message() << item.type << " " << item.wireItem);
+        EXPECT_EQ(answerTo(console, out, item.type, item.wireItem),
+                  answerTo(fresh, freshOut, item.type, item.wireItem));
+    }
+    ASSERT_EQ(console.setValueAtConsole(kInputFader, 0, 3, 700), kStatusOk);
+    ASSERT_EQ(fresh.setValueAtConsole(kInputFader, 0, 3, 700), kStatusOk);
+    const Messages reports = out.take();
+    EXPECT_EQ(reports, freshOut.take());
+    EXPECT_LE(reports.size(), 2u) << "the fader, and the scene's edit mark";
+}
+
 // Library functions from the editor run on the console's stores; clearing what is empty already
 // changes nothing and is no fault.
 TEST_F(ConsoleEmulatorTest, RunsTheLibraryFunctionsItReceivesOnItsStores)

@@ -5,6 +5,7 @@
 #include "memory/api/binding/CSimpleNotifier.h"
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/link/TransferResult.h"
+#include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "platform/host/CAppServer.h"
 #include "platform/host/CImageServer.h"
@@ -77,6 +78,13 @@ public:
         return transferResult;
     }
     bool isBulkRunning() override { return otherTransferRunning || TMemAPI::isBulkRunning(); }
+    // The values a check of the console's return found apart, as the memory API offers them.
+    int synchronisationOffer() override { return offered; }
+    void endSynchronisationOffer() override
+    {
+        offered = 0;
+        ++offersEnded;
+    }
     int pairChannels(int element, int a, int b, bool on) override
     {
         pairings.push_back({element, a, b, on});
@@ -85,6 +93,8 @@ public:
 
     int transferResult = kTransferOk;
     bool otherTransferRunning = false;
+    int offered = 0;
+    int offersEnded = 0;
     QString failedStep;
     std::vector<Transfer> transfers;
     std::vector<Pairing> pairings;
@@ -244,6 +254,174 @@ TEST_F(ShellDialogs, ReSynchronizeAsksOnceAndRunsTheChosenTransferOrSaysWhyItFai
         } else {
             EXPECT_EQ(last.className, QStringLiteral("QMessageBox"));
             EXPECT_TRUE(last.labels.contains(c.message)) << last.labels.join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_FALSE(menus->isSyncDialogOpen());
+    }
+    sheet.save();
+}
+
+// A console back from silence holds other values than the editor: the question runs as the
+// menu's synchronisation does, and waits for whatever holds one back.
+TEST_F(ShellDialogs, TheQuestionOfAConsoleBackFromSilenceWaitsForWhatHoldsASynchronisationBack)
+{
+    const QString question =
+        QStringLiteral("The console did not answer for a while, and now it holds other values than the editor: 2 of "
+                       "the values the editor checked differ. It may have been switched off.\n\nSend the editor's "
+                       "memory and libraries to the console now (PC -> Console)? If you do not, the two stay apart "
+                       "until a Re-Synchronize... from the Synchronization menu.");
+    const QString cables = QString::fromLatin1(TEditorMenus::kSyncFailedCables)
+        + QStringLiteral("\n\nStopped at Scene Memory Library, item 256 (code 1460).");
+    const auto answer = [&](int button, CGallerySheet* sheet = nullptr) {
+        dialogs.setNextAnswer([=](QDialog& box) {
+            if (sheet)
+                sheet->add(QStringLiteral("console back"), &box);
+            return button;
+        });
+    };
+    const auto progress = [&] {
+        dialogs.setNextAnswer([](QDialog& dialog) { return CAnsweringDialogs::runUntilHidden(dialog); });
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> run; // the offer is made (2 values apart) and answered
+        QStringList runs;          // the dialogs the user met, by class
+        int transfers;             // PC -> Console with every library
+        int ended;
+        QString lastText; // of the last box
+    };
+    CGallerySheet sheet(QStringLiteral("shell/console-back"), 2);
+    const Case kCases[] = {
+        {"Yes: the editor's memory and libraries go to the console",
+         [&] {
+             answer(QMessageBox::Yes, &sheet);
+             progress();
+             menus->offerSynchronisation();
+         },
+         {QStringLiteral("QMessageBox"), QStringLiteral("PrivateIMPClientProgressHandler")},
+         1,
+         1,
+         question},
+        {"No: nothing goes, the offer ends",
+         [&] {
+             answer(QMessageBox::No);
+             menus->offerSynchronisation();
+         },
+         {QStringLiteral("QMessageBox")},
+         0,
+         1,
+         question},
+        {"Yes, and the transfer fails: the box says where and why",
+         [&] {
+             api->transferResult = kTransferTimedOut;
+             api->failedStep = QStringLiteral("Scene Memory Library, item 256");
+             answer(QMessageBox::Yes);
+             progress();
+             answer(QMessageBox::Ok);
+             menus->offerSynchronisation();
+         },
+         {QStringLiteral("QMessageBox"), QStringLiteral("PrivateIMPClientProgressHandler"),
+          QStringLiteral("QMessageBox")},
+         1,
+         1,
+         cables},
+        {"a transfer runs: it waits, and is asked once the memory API offers it again",
+         [&] {
+             api->otherTransferRunning = true;
+             const size_t runs = dialogs.runs().size();
+             menus->offerSynchronisation();
+             EXPECT_EQ(dialogs.runs().size(), runs);
+             api->otherTransferRunning = false;
+             answer(QMessageBox::No);
+             menus->offerSynchronisation();
+         },
+         {QStringLiteral("QMessageBox")},
+         0,
+         1,
+         question},
+        {"a transfer that ended well meanwhile leaves nothing to ask",
+         [&] {
+             api->otherTransferRunning = true;
+             menus->offerSynchronisation();
+             api->otherTransferRunning = false;
+             api->offered = 0;
+             menus->offerSynchronisation();
+         },
+         {},
+         0,
+         0,
+         {}},
+        {"the synchronisation dialog is open: asked once it has closed",
+         [&] {
+             dialogs.setNextAnswer([&](QDialog&) {
+                 const size_t runs = dialogs.runs().size();
+                 menus->offerSynchronisation();
+                 EXPECT_EQ(dialogs.runs().size(), runs) << "nothing over the dialog";
+                 return int(QDialog::Rejected);
+             });
+             answer(QMessageBox::No);
+             menus->askUser2sync();
+             QCoreApplication::processEvents();
+         },
+         {QStringLiteral("synchronization"), QStringLiteral("QMessageBox")},
+         0,
+         1,
+         question},
+        {"automix plays: it waits, and is asked once playback stops",
+         [&] {
+             api->setHardOnline();
+             QCoreApplication::processEvents();
+             api->setValueFromConsole(kAutomixInfo, kAutomixSeqStatus, ~0, 1, TMemAPIBasic::allFlagsButTransmit());
+             shell->toggleAutomixOnOffState();
+             const size_t runs = dialogs.runs().size();
+             menus->offerSynchronisation();
+             EXPECT_EQ(dialogs.runs().size(), runs) << "no warning either";
+             answer(QMessageBox::No);
+             api->setValueFromConsole(kAutomixInfo, kAutomixSeqStatus, ~0, 0, TMemAPIBasic::allFlagsButTransmit());
+             shell->toggleAutomixOnOffState();
+         },
+         {QStringLiteral("QMessageBox")},
+         0,
+         1,
+         question},
+        {"none offered: nothing asked",
+         [&] {
+             api->offered = 0;
+             menus->offerSynchronisation();
+         },
+         {},
+         0,
+         0,
+         {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = dialogs.runs().size();
+        api->transfers.clear();
+        api->transferResult = kTransferOk;
+        api->failedStep.clear();
+        api->offered = 2;
+        api->offersEnded = 0;
+        c.run();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        EXPECT_EQ(runClasses().mid(qsizetype(before)), c.runs);
+        ASSERT_EQ(int(api->transfers.size()), c.transfers);
+        for (const RecordingApi::Transfer& transfer : api->transfers) {
+            EXPECT_TRUE(transfer.transmit);
+            EXPECT_TRUE(transfer.allLibraries);
+        }
+        EXPECT_EQ(api->offersEnded, c.ended);
+        QStringList lastBox;
+        for (size_t i = before; i < dialogs.runs().size(); ++i) {
+            if (dialogs.runs()[i].className == QLatin1String("QMessageBox"))
+                lastBox = dialogs.runs()[i].labels;
+        }
+        if (!c.lastText.isEmpty())
+            EXPECT_TRUE(lastBox.contains(c.lastText)) << lastBox.join(QLatin1Char('|')).toStdString();
+        for (size_t i = before; i < dialogs.runs().size(); ++i) {
+            if (dialogs.runs()[i].className != QLatin1String("PrivateIMPClientProgressHandler"))
+                EXPECT_EQ(dialogs.runs()[i].title, QStringLiteral("Session.prj - Halvex - Synchronization"));
         }
         EXPECT_FALSE(menus->isSyncDialogOpen());
     }

@@ -4,7 +4,8 @@
 // real dialog (to read its texts, click its buttons, render it into the gallery) and returns
 // the result exec() would have given. Without a queued answer a progress dialog is run as the
 // user would watch it (shown, events delivered until it hides) and any other dialog is
-// rejected, as by Escape. GUI thread.
+// rejected, as by Escape; a message box fails the test where told so (failUnexpectedBoxes).
+// GUI thread.
 //
 //     CAnsweringDialogs dialogs;
 //     api.setDialogRunner(&dialogs);
@@ -17,6 +18,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QStringList>
 #include <QThread>
@@ -60,6 +62,9 @@ public:
         });
     }
     int pendingAnswers() const { return int(m_answers.size()); }
+    // From now on a message box that comes without a queued answer fails the test: a question
+    // nobody expected is a fault, not a user's Escape.
+    void failUnexpectedBoxes() { m_failUnexpectedBoxes = true; }
     const std::vector<Run>& runs() const { return m_runs; }
 
     int exec(QDialog& dialog) override
@@ -76,6 +81,8 @@ public:
             run.result = runUntilHidden(dialog);
         else
             run.result = QDialog::Rejected;
+        if (!answer && m_failUnexpectedBoxes && qobject_cast<QMessageBox*>(&dialog))
+            ADD_FAILURE() << "a message box nobody expected: " << run.labels.join(QLatin1Char('|')).toStdString();
         dialog.hide();
         m_runs.push_back(run);
         return run.result;
@@ -130,4 +137,5 @@ public:
 private:
     std::deque<Answer> m_answers;
     std::vector<Run> m_runs;
+    bool m_failUnexpectedBoxes = false;
 };

@@ -3,9 +3,10 @@
 // dedicated editor of an effect the console has just recalled into a unit, the automix title's
 // running text (retitled on every tick of the API's blink timer), the caption of the editor's
 // message boxes, the pages of the Library window that windows' buttons open, the Selected
-// Channel window a channel strip opens and the pairing dialog of a channel. The shell installs
-// itself on the memory API (TMemAPIBasic::setEditorShell); until it does, nothing is opened or
-// retitled.
+// Channel window a channel strip opens, the pairing dialog of a channel and the question a
+// console back from silence raises. The shell installs itself on the memory API
+// (TMemAPIBasic::setEditorShell); until it does, nothing is opened or retitled, and nobody is
+// asked (the editor keeps its values).
 
 #include "memory/model/LibraryKind.h"
 
@@ -43,6 +44,12 @@ public:
     virtual void doPairingDialog(int channel, QWidget* parent) = 0;
     // Opens the help document; a shell without one opens nothing. GUI thread.
     virtual void doHelp() {}
+    // A console back from silence holds other values than the editor (TMemAPIBasic::
+    // synchronisationOffer): the user is asked, once, whether to send the editor's memory and
+    // libraries, as soon as nothing holds a synchronisation back; the shell ends the offer
+    // (endSynchronisationOffer) once the user has answered. Posted again after whatever may have
+    // held it back; an offer ended or dropped meanwhile asks nothing. GUI thread.
+    virtual void offerSynchronisation() = 0;
 
 protected:
     ~IEditorShell() = default;

@@ -114,11 +114,10 @@ void TMemAPI::resetMemory()
         if (!m_memory)
             return;
         raiseDeferralCount();
-        m_memory->resetAll();
         // A new session starts the editor's memory afresh, not the console: it keeps what it
         // holds since it was switched on (its solo function on above all, without which the
         // solo rules here would refuse every SOLO click).
-        applyPowerOnState(*m_memory, allFlagsButTransmit());
+        resetToPowerOn(*m_memory, allFlagsButTransmit());
         // The units are recomputed from the element and library tables alone, so the new
         // catalogue does it; the very first reset has no old one.
         m_effects.reset();

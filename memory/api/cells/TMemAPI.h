@@ -17,6 +17,7 @@
 #include "memory/api/cells/TApiServices.h"
 #include "memory/api/cells/TMemAPIBasic.h"
 #include "memory/api/link/ConfirmRound.h"
+#include "memory/api/link/ConsoleBackCheck.h"
 #include "memory/api/link/SyncParameterTable.h"
 #include "memory/api/link/TBulkDescriptor.h"
 #include "memory/api/link/TReaderIndex.h"
@@ -165,6 +166,12 @@ public:
     void noteSentOrderTable(int library, const std::vector<int>& renumbered, bool heldBack = false);
     void releaseOrderTable(int library);
     void updateOnlineState() override;
+    void noteHeartbeatBack() override;
+    int synchronisationOffer() override;
+    void endSynchronisationOffer() override;
+    // A whole transfer ended well: both ends hold the same, and what a check of the console's
+    // return waited for, or found, is moot.
+    void noteBothEndsEqual();
     // Whether a console change crossed the editor's edits and the console's answers are still
     // to be asked for or still on their way. Any thread.
     bool isConfirming();
@@ -388,8 +395,8 @@ private:
     // A message the console sent has been stored and crossed: the round ends when it answered the
     // fence.
     void endRoundOn(const ConfirmRound::Verdict& verdict);
-    // An answer of the open round came: its watch starts again.
-    void noteRoundAnswered();
+    // Now, as the open round's watch counts: the clock and the bytes the console has sent.
+    ConfirmRound::Heard heardNow() const;
     // A value the console sent: true when it left the console before the editor's newest edit of
     // the cell, sent while the open round asked about it.
     bool answerOutdated(int element, int param, int channel);
@@ -443,9 +450,25 @@ private:
     void expireConfirmRound();
     // Offline, nothing is confirmed and nothing asked.
     void resetConfirmation();
+    // The records and what is in doubt go, as if nothing had been sent since the last round.
+    void dropRecords();
     // The console beats again after its heartbeat stopped: the rule writes whose reports it owes
-    // are in doubt, and what waited for it is asked.
-    void noteConsoleBack();
+    // are in doubt, and what it was sent and the witnesses of its memory (poweredOn: the image of
+    // a console just switched on) are checked (ConsoleBackCheck) before anything in doubt is asked.
+    // TMemAPIConsoleBack.cpp.
+    void noteConsoleBack(const CMixerMemory& poweredOn);
+    // The check's round: one request a cell checked, and a row outside the scene that ends it.
+    void sendCheckRound();
+    // An answer to one of the check's requests (its round's, or late an expired one's): compared,
+    // never taken.
+    void noteCheckAnswer(int element, int param, int channel, int32_t value);
+    // The check's round is over (ended on its fence or expired): asked again, or the check ends.
+    void endCheckRound(bool retry);
+    // The check is over with `apart` answers apart: nothing apart, what is in doubt is asked as
+    // before; else the user is asked (synchronisationOffer), once, and what is in doubt waits.
+    void noteCheckEnded(int apart);
+    void noteOtherDevice() override;
+    void askSynchronisationOffer() override;
     // The answers still due to the open round hold the console's memory from before a file
     // replaced the editor's: they are dropped as they come, and the round ends as it would.
     bool isVoidRoundItem(char letter, int wireItem) const;
@@ -572,6 +595,13 @@ private:
     std::set<std::pair<char, int>> m_fencedEntries;
     // The open round: what it asked and awaits, its fence, and the late answers of expired ones.
     ConfirmRound m_round;
+    // What a console back from silence is checked by, and the answers found apart that the user
+    // is still to be asked about (synchronisationOffer).
+    ConsoleBackCheck m_backCheck;
+    int m_offeredApart = 0;
+    // The image of a console just switched on, which the witnesses differ from: made at the first
+    // return and kept. GUI thread.
+    std::unique_ptr<CMixerMemory> m_poweredOn;
     // The order tables changed in a bracket that has not closed: no round asks before they leave.
     std::set<int> m_heldTables;
     bool m_editsCrossed = false;  // something is to be asked for
@@ -580,12 +610,9 @@ private:
     bool m_confirmRested = false; // the edits have paused since
     int64_t m_lastSentEditMs = 0;
     int64_t m_lastConsoleChangeMs = 0;
-    int64_t m_roundAnsweredMs = 0; // when the open round went out or an answer last came
-    // Bytes the console has sent (counted as they come, on the MIDI thread), and how many of
-    // them had come when the open round went out or was last answered: what came since may
-    // have been ahead of the answers on the console's wire.
+    // Bytes the console has sent, counted as they come on the MIDI thread: what came since the
+    // open round was last answered may have been ahead of the answers on the console's wire.
     std::atomic<int64_t> m_consoleBytes{0};
-    int64_t m_roundBytesAnswered = 0;
     // The parameter change being decoded answers the open round: what it holds is no change.
     bool m_decodingAnswer = false;
     // The parameter change being decoded answers a synchronisation: its cells are compared

@@ -323,6 +323,8 @@ void TMemAPIBasic::setMidiPort(TMIDIProxyInOut* port)
         previous = std::move(m_midiPort);
         m_midiPort.reset(port);
     }
+    forgetHeartbeat();
+    noteOtherDevice();
 }
 
 void TMemAPIBasic::sendParameterChange(int element, int param, int channel, int value)

@@ -402,8 +402,11 @@ public:
     virtual int toFaderScale(int element, int param, int value);
     virtual int fromFaderScale(int element, int param, int position);
 
-    // MIDI port object, owned; a new one (or none) destroys the current one.
+    // MIDI port object, owned; a new one (or none) destroys the current one. The heartbeat heard
+    // on the old one tells nothing of the new (noteLinkChange).
     virtual void setMidiPort(TMIDIProxyInOut* port);
+    // The port object now reaches other ports: the same. Any thread, without the API mutex.
+    void portsChanged() override;
     TMIDIProxyInOut* midiPort() const { return m_midiPort.get(); }
     // Senders; without a port object nothing is sent. Element 415 and above never leave.
     void sendParameterChange(int element, int param, int channel, int value);
@@ -429,7 +432,9 @@ public:
     bool isOnline() const override { return m_online.load(std::memory_order_acquire); }
     bool isConsolePresent() const { return m_consolePresent.load(std::memory_order_acquire); }
     // A console that beat and has not for the watchdog's time (a link without heartbeats is never
-    // taken for gone).
+    // taken for gone). Heard counts from the last change of the link: going offline, another port
+    // object or other ports. A change while the console was silent makes its next heartbeat a
+    // return all the same (noteHeartbeatBack).
     bool isHeartbeatStopped() const
     {
         return m_heartbeatHeard.load(std::memory_order_acquire) && !isConsolePresent();
@@ -438,6 +443,27 @@ public:
     void connectOnlineChanged(QObject* receiver, const char* slot);
     // Announces online and console present together; TMemAPI adds the automix library's part.
     virtual void updateOnlineState();
+    // The console beats again after its heartbeat stopped, or the first time after the link
+    // changed while it was silent, once its return is announced; not after a first heartbeat
+    // otherwise. GUI thread. TMemAPI asks it what it may have lost meanwhile.
+    virtual void noteHeartbeatBack() {}
+
+    // A console back from silence may hold other values than the editor: TMemAPI checks, and
+    // offers the user to send the editor's memory through the shell (IEditorShell::
+    // offerSynchronisation). How many values the check found apart that the user is still to be
+    // asked about; 0 for none, and offline. Any thread.
+    virtual int synchronisationOffer() { return 0; }
+    // The user has been asked: what waited for the answer goes (a transfer the user chose makes
+    // both ends equal; without one, the editor keeps its values and the two stay apart). Any
+    // thread.
+    virtual void endSynchronisationOffer() {}
+    // A host with nobody at it said so (SyncOption::kUnattended): nothing more is asked of a user
+    // on the editor's own initiative, and what would be is traced. For the editor object's life.
+    void setUnattended() { m_unattended.store(true, std::memory_order_release); }
+    bool isUnattended() const { return m_unattended.load(std::memory_order_acquire); }
+    // A transfer behind the editor's progress dialog is under way, from its start to the dialog's
+    // end (runSyncWithDialogImpl). Any thread.
+    bool isTransferDialogOpen() const { return m_transferDialogs.load(std::memory_order_acquire) > 0; }
     // Offline, or without the console: kCurrentFs follows the stored word-clock setting.
     void applySyncMode();
 
@@ -664,6 +690,14 @@ protected:
     // The three plug-in effect card buffers of the session.
     virtual std::array<QByteArray, 3> cardBuffers();
     virtual void setCardBuffers(const std::array<QByteArray, 3>& buffers);
+    // The link reaches another device (another port object or other ports): what was checked of
+    // the one before, and found apart, concerns it alone. Without the API mutex.
+    virtual void noteOtherDevice() {}
+    // The offer to synchronise (synchronisationOffer) is asked through the shell once the GUI
+    // thread's events get there: after a check found values apart, and after anything that may
+    // have held it back (a transfer, going online again). askSynchronisationOffer is TMemAPI's.
+    void postSynchronisationOffer();
+    virtual void askSynchronisationOffer() {}
 
     // Starts the change worker's thread: false when the system gave none, and nothing runs then.
     // A seam, so that the editor without a worker can be tried.
@@ -711,6 +745,10 @@ private:
     void withdrawResponseWaiter(TParamChangeResponeHandler* waiter);
     static void hardOnlineCallback(QObject* api);
     static void hardOfflineCallback(QObject* api);
+    static void synchronisationOfferCallback(QObject* api);
+    // The heartbeat heard tells nothing of the link from now on; heard while the console was
+    // silent, its next heartbeat is a return all the same.
+    void forgetHeartbeat();
 
     static void channelChangedCallback(QObject* api);
     // Under the API mutex; a count never goes below 0.
@@ -760,6 +798,10 @@ private:
     std::atomic<bool> m_online{true};
     std::atomic<bool> m_consolePresent{false};
     std::atomic<bool> m_heartbeatHeard{false};
+    // The link changed while the console was silent: its next heartbeat is a return.
+    std::atomic<bool> m_silentAcrossLinkChange{false};
+    std::atomic<bool> m_unattended{false};
+    std::atomic<int> m_transferDialogs{0};
     // Guarded by the API mutex: the cells edited offline, the actions made offline by the parts
     // they changed (index: ETransferPart bits), and the parts of an opened session not yet sent.
     // Each cell changed offline, and its value before the first change: one changed and changed

@@ -1,10 +1,14 @@
 #include "memory/api/link/ConfirmRound.h"
 
+#include "memory/wire/SysexConstants.h"
+
+#include <algorithm>
+
 ConfirmRound::Verdict ConfirmRound::whatIs(const RoundRequest& message) const
 {
     // An expired round's answer comes ahead of any later round's own.
     if (m_late.due(message) != 0)
-        return {true, false, false};
+        return {true, false, false, m_late.isCheckAnswer(message)};
     if (!m_fence)
         return {};
     const Cell asked{message.first, message.second, message.third};
@@ -12,11 +16,19 @@ ConfirmRound::Verdict ConfirmRound::whatIs(const RoundRequest& message) const
     // A report of a cell the round asked for alone cannot be told from its answer: either counts
     // once.
     const bool answers = message.bulk ? m_pendingItems.contains(item) : m_requests.contains(asked);
-    return {false, answers, *m_fence == message};
+    return {false, answers, *m_fence == message, m_check && answers};
+}
+
+int64_t ConfirmRound::waitLeftMs(const Heard& now, int64_t timeoutMs) const
+{
+    const int64_t heldUpMs = std::min<int64_t>(
+        (now.consoleBytes - m_heard.consoleBytes) * 1000 / NS_Sysex::kDinMidiBytesPerSecond, timeoutMs);
+    return timeoutMs + heldUpMs - (now.ms - m_heard.ms);
 }
 
 void ConfirmRound::begin(std::set<Cell> cells, std::set<Item> items,
-                         const std::vector<std::pair<Cell, std::vector<Cell>>>& requests, const RoundRequest& fence)
+                         const std::vector<std::pair<Cell, std::vector<Cell>>>& requests, const RoundRequest& fence,
+                         const Heard& now, bool check)
 {
     m_cells = std::move(cells);
     m_items = std::move(items);
@@ -32,20 +44,30 @@ void ConfirmRound::begin(std::set<Cell> cells, std::set<Item> items,
         m_requests.insert(request);
     }
     m_fence = fence;
+    m_heard = now;
+    m_check = check;
 }
 
-ConfirmRound::Verdict ConfirmRound::answered(const RoundRequest& message)
+ConfirmRound::Verdict ConfirmRound::answered(const RoundRequest& message, const Heard& now)
 {
     const Verdict verdict = whatIs(message);
     if (verdict.late) {
         m_late.take(message);
         return verdict;
     }
+    if (verdict.answers)
+        m_heard = now;
     if (message.bulk)
         m_pendingItems.erase({char(message.first), message.second});
     else
         m_requests.erase({message.first, message.second, message.third});
     return verdict;
+}
+
+void ConfirmRound::noteBlock(const Item& item, const Heard& now)
+{
+    if (awaitsItem(item))
+        m_heard = now;
 }
 
 ConfirmRound::Left ConfirmRound::end()
@@ -74,7 +96,7 @@ ConfirmRound::Left ConfirmRound::expire()
         unanswered.push_back({false, element, param, channel});
     for (const auto& [letter, wireItem] : m_pendingItems)
         unanswered.push_back({true, letter, wireItem, 0});
-    m_late.expire(unanswered);
+    m_late.expire(unanswered, m_check);
     close(left.retry);
     return left;
 }
@@ -87,6 +109,7 @@ void ConfirmRound::close(bool retry)
     m_requests.clear();
     m_pendingItems.clear();
     m_void = false;
+    m_check = false;
     m_retried = retry;
 }
 
@@ -119,6 +142,8 @@ void ConfirmRound::nothingAsked() { m_retried = false; }
 void ConfirmRound::makeVoid()
 {
     const std::optional<RoundRequest> fence = m_fence;
+    const Heard heard = m_heard;
+    const bool check = m_check;
     std::set<Cell> requests = std::move(m_requests);
     std::set<Item> pending = std::move(m_pendingItems);
     LateAnswers late = std::move(m_late);
@@ -127,8 +152,10 @@ void ConfirmRound::makeVoid()
     if (!fence)
         return;
     m_fence = fence;
+    m_heard = heard;
     m_requests = std::move(requests);
     m_pendingItems = std::move(pending);
+    m_check = check;
     m_void = true;
 }
 

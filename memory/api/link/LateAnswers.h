@@ -8,8 +8,10 @@
 // never will come: an answer to a later request of a row only rounds ask, which no report of the
 // console's surface looks like (kFenceRows), has come. One that was lost leaves its row's next
 // answer taken for it, and the round that asked that one waits out its timeout; the fence is
-// chosen so that this gives up as much as it can (freestRow). A value type, used under the API
-// mutex (TMemAPIConfirm.cpp).
+// chosen so that this gives up as much as it can (freestRow). Each expired round says whether it
+// was a check of a console back from silence (ConsoleBackCheck), whose answers are compared, never
+// taken: its late answers are told apart from those of the rounds before it by the same order. A
+// value type, used under the API mutex (TMemAPIConfirm.cpp).
 
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
@@ -54,14 +56,14 @@ public:
     // hundreds of kilobytes. Only a console that beats but answers nothing comes near.
     static constexpr size_t kRoundsKept = 64;
 
-    // A round expired with these requests unanswered.
-    void expire(const std::vector<RoundRequest>& unanswered)
+    // A round expired with these requests unanswered; check: it was a check's round.
+    void expire(const std::vector<RoundRequest>& unanswered, bool check = false)
     {
         if (unanswered.empty())
             return;
         if (m_rounds.size() == kRoundsKept)
             m_rounds.pop_front();
-        m_rounds.emplace_back(unanswered.begin(), unanswered.end());
+        m_rounds.push_back({std::multiset<RoundRequest>(unanswered.begin(), unanswered.end()), check});
     }
     // An answer came: true when it is an expired round's, late. It is taken from the oldest round
     // that awaits it (the console answers in order), and counts once. A fence row's answer shows
@@ -69,24 +71,31 @@ public:
     bool take(const RoundRequest& answer)
     {
         for (auto round = m_rounds.begin(); round != m_rounds.end(); ++round) {
-            const auto found = round->find(answer);
-            if (found == round->end())
+            const auto found = round->due.find(answer);
+            if (found == round->due.end())
                 continue;
-            round->erase(found);
+            round->due.erase(found);
             if (isFenceRow(answer))
                 round = m_rounds.erase(m_rounds.begin(), round);
-            if (round->empty())
+            if (round->due.empty())
                 m_rounds.erase(round);
             return true;
         }
         return false;
     }
+    // Whether the answer due is a check's: the oldest round that awaits it, which take takes it
+    // from, was a check's round.
+    bool isCheckAnswer(const RoundRequest& answer) const
+    {
+        const size_t at = firstRoundAwaiting(answer);
+        return at < m_rounds.size() && m_rounds[at].check;
+    }
     // How many answers to the request are still due late.
     size_t due(const RoundRequest& request) const
     {
         size_t count = 0;
-        for (const std::multiset<RoundRequest>& round : m_rounds)
-            count += round.count(request);
+        for (const Round& round : m_rounds)
+            count += round.due.count(request);
         return count;
     }
     bool empty() const { return m_rounds.empty(); }
@@ -98,8 +107,8 @@ public:
     template <typename Each>
     void forEachDue(Each each) const
     {
-        for (const std::multiset<RoundRequest>& round : m_rounds)
-            each(round);
+        for (const Round& round : m_rounds)
+            each(round.due);
     }
     // Of the fence rows, one the round does not ask already: one with no answer due late
     // while there is one (the first such). The round's own answer comes after the late ones, so
@@ -130,7 +139,7 @@ private:
     size_t firstRoundAwaiting(const RoundRequest& request) const
     {
         size_t at = 0;
-        while (at < m_rounds.size() && !m_rounds[at].contains(request))
+        while (at < m_rounds.size() && !m_rounds[at].due.contains(request))
             ++at;
         return at;
     }
@@ -138,5 +147,10 @@ private:
     // The answers still due, by the round that expired, oldest first. Given up a round at a time
     // and only by the order, an answer that has come already cannot take a younger round's entry
     // with it, which would leave that round's late answer to be taken as the open round's own.
-    std::deque<std::multiset<RoundRequest>> m_rounds;
+    struct Round
+    {
+        std::multiset<RoundRequest> due;
+        bool check = false;
+    };
+    std::deque<Round> m_rounds;
 };

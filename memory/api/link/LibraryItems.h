@@ -31,8 +31,10 @@ Item currentItemOf(int library, int kind, int index);
 
 // The current items a recall loads: the library's current item of the target, and for a scene
 // the patches its patch links recall too and the second copy of the scene it left (sceneLeft, the
-// scene the scene memory's latest recall left; none below 2), where it may have saved the live
-// scene. None for the automix library, whose takes the console records and the editor fetches.
+// scene the scene memory's latest recall left; none at 0 or below), where it may have saved the
+// live scene. The scene memory names no scene below 2 there, whose copies no recall saves into; a
+// 1 given is asked for all the same. None for the automix library, whose takes the console
+// records and the editor fetches.
 std::vector<Item> itemsRecalledBy(const NS_Sysex::LibraryFunction& function, int32_t sceneLeft);
 
 // The second copy of the scene a console's scene recall loads, into which an editor's scene recall

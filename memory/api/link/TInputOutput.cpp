@@ -117,9 +117,12 @@ void TInputOutput::selectPort(const QUuid& id, bool output)
     }
     // The id is kept even when the host does not list it, so that the next setPorts after a
     // rescan that lists it again opens it.
+    const bool changed = id != selection.id;
     selection.id = id;
     selection.handle.store(handle, std::memory_order_release);
     selection.open = open;
+    if (changed && m_reader)
+        m_reader->portsChanged();
 }
 
 void TInputOutput::setPorts(const QUuid& input, const QUuid& output)

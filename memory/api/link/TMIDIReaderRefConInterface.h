@@ -15,6 +15,10 @@ public:
     // Called in pairs on the MIDI thread.
     virtual void beginReceiveBurst() {}
     virtual void endReceiveBurst() {}
+    // The port object's selection changed: the messages come from, and go to, other ports now.
+    // Any thread (a host's project open may select the ports from its own), without the reader's
+    // locks held.
+    virtual void portsChanged() {}
 
 protected:
     ~TMIDIReaderRefConInterface() = default;

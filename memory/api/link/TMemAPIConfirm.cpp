@@ -744,16 +744,12 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
 ConfirmRound::Verdict TMemAPI::takeConsoleAnswer(int element, int param, int channel)
 {
     m_readers.finish();
-    const ConfirmRound::Verdict verdict = m_round.answered({false, element, param, channel});
-    if (verdict.answers)
-        noteRoundAnswered();
-    return verdict;
+    return m_round.answered({false, element, param, channel}, heardNow());
 }
 
-void TMemAPI::noteRoundAnswered()
+ConfirmRound::Heard TMemAPI::heardNow() const
 {
-    m_roundAnsweredMs = apiClock().nowMs();
-    m_roundBytesAnswered = m_consoleBytes.load(std::memory_order_relaxed);
+    return {apiClock().nowMs(), m_consoleBytes.load(std::memory_order_relaxed)};
 }
 
 bool TMemAPI::answerOutdated(int element, int param, int channel)
@@ -812,9 +808,7 @@ bool TMemAPI::tableAnswerOutdated(int table)
 void TMemAPI::noteConsoleBlock(char letter, int wireItem)
 {
     m_readers.finish();
-    // Every block of an item the round asked for: a large item takes seconds on the wire.
-    if (m_round.awaitsItem({letter, wireItem}))
-        noteRoundAnswered();
+    m_round.noteBlock({letter, wireItem}, heardNow());
 }
 
 ConfirmRound::Verdict TMemAPI::noteConsoleItem(char letter, int wireItem)
@@ -838,10 +832,7 @@ ConfirmRound::Verdict TMemAPI::noteConsoleOrderTable(int table)
 
 ConfirmRound::Verdict TMemAPI::noteBulkAnswer(char letter, int wireItem)
 {
-    const ConfirmRound::Verdict verdict = m_round.answered({true, letter, wireItem, 0});
-    if (verdict.answers)
-        noteRoundAnswered();
-    return verdict;
+    return m_round.answered({true, letter, wireItem, 0}, heardNow());
 }
 
 void TMemAPI::endAnsweredRound()
@@ -851,6 +842,10 @@ void TMemAPI::endAnsweredRound()
     // on the wire. What it asked for is asked once more; a round that asked again and lost an
     // answer too gives it up, as a round lost whole does. Every answer to a request sent before
     // this round's last has come, or never will.
+    if (m_round.isCheck()) {
+        endCheckRound(m_round.end().retry);
+        return;
+    }
     const ConfirmRound::Left left = m_round.end();
     if (left.retry) {
         for (const Cell& request : left.requests) {
@@ -885,6 +880,11 @@ void TMemAPI::expireConfirmRound()
     // host's project open made void asked for the memory the file replaced: nothing of it is
     // asked again, and the rounds after it keep their one retry.
     // Its answers not come by now may still come, late (LateAnswers).
+    if (m_round.isCheck()) {
+        endCheckRound(m_round.expire().retry);
+        forgetAskedCells();
+        return;
+    }
     const ConfirmRound::Left left = m_round.expire();
     m_confirmCells.insert(left.cells.begin(), left.cells.end());
     m_confirmItems.insert(left.items.begin(), left.items.end());
@@ -900,7 +900,7 @@ void TMemAPI::expireConfirmRound()
     m_editsCrossed = m_editsCrossed || !m_confirmCells.empty() || !m_confirmItems.empty();
 }
 
-void TMemAPI::resetConfirmation()
+void TMemAPI::dropRecords()
 {
     m_readers.clear();
     m_confirmCells.clear();
@@ -909,30 +909,21 @@ void TMemAPI::resetConfirmation()
     m_fencedItems.clear();
     m_sentEntries.clear();
     m_fencedEntries.clear();
-    forgetAskedCells();
-    m_round.clear();
-    m_heldTables.clear();
     m_editsCrossed = false;
     m_dischargeDue = false;
     m_dischargeAtRest = false;
     m_confirmRested = false;
 }
 
-void TMemAPI::noteConsoleBack()
+void TMemAPI::resetConfirmation()
 {
-    m_readers.finish();
-    // Its reports of the editor's rule writes may have been held up behind the heartbeat, or
-    // lost with it: a report of an earlier write of the same value would be taken as one still
-    // on its way. Their cells are asked for.
-    for (const NotedCells* records : {&m_readers.later(), &m_readers.earlier()}) {
-        for (const auto& [cell, noted] : *records) {
-            if (!noted.sent && !noted.ruleValues.empty())
-                m_confirmCells.insert(cell);
-        }
-    }
-    noteConsoleChange();
-    if (m_editsCrossed || m_dischargeDue || m_dischargeAtRest)
-        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+    dropRecords();
+    forgetAskedCells();
+    m_round.clear();
+    m_heldTables.clear();
+    // A check of the console's return, and what it found, outlast a switch offline and on: the
+    // console may still have lost its memory. Its round went with the link.
+    m_backCheck.dropRound();
 }
 
 void TMemAPI::forgetWhatWasSent()
@@ -947,6 +938,9 @@ void TMemAPI::forgetWhatWasSent()
     resetConfirmation();
     round.makeVoid();
     m_round = std::move(round);
+    // What the console's return was checked by, and found, concerns the memory the file replaces.
+    m_backCheck.clear();
+    m_offeredApart = 0;
 }
 
 bool TMemAPI::isVoidRoundItem(char letter, int wireItem) const
@@ -958,14 +952,16 @@ bool TMemAPI::isVoidRoundTable(int table) const { return isVoidRoundItem(kOrderT
 
 ConfirmRound::Verdict TMemAPI::dropVoidRoundItem(char letter, int wireItem)
 {
-    noteRoundAnswered();
-    return m_round.answered({true, letter, wireItem, 0});
+    return m_round.answered({true, letter, wireItem, 0}, heardNow());
 }
 
 bool TMemAPI::isConfirming()
 {
     std::lock_guard lock(m_mutex);
-    return m_editsCrossed || m_dischargeDue || m_dischargeAtRest || m_round.isOpen() || m_readers.hasWalkLeft();
+    // What waits for the user's answer to the offer to synchronise is asked of nobody meanwhile.
+    const bool waitsForUser = m_offeredApart > 0 && !m_backCheck.isRunning();
+    return (!waitsForUser && (m_editsCrossed || m_dischargeDue || m_dischargeAtRest)) || m_round.isOpen()
+        || m_backCheck.isRunning() || m_readers.hasWalkLeft();
 }
 
 TMemAPI::ConfirmationRecords TMemAPI::confirmationRecords()

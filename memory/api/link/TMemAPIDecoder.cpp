@@ -4,6 +4,7 @@
 #include "memory/api/cells/ApiCells.h"
 #include "memory/api/link/AddressedCells.h"
 #include "memory/api/link/IBulkProgress.h"
+#include "memory/api/link/LateAnswers.h"
 #include "memory/api/link/TBulkTaskThread.h"
 #include "memory/api/cells/IEditorShell.h"
 #include "memory/api/cells/TMemAPI.h"
@@ -167,6 +168,15 @@ void TMemAPI::decodeParameterMessage(const NS_Sysex::ParameterChange& change)
     // values from before the open: the file's stay.
     const bool voidRound = m_round.isVoid();
     const ConfirmRound::Verdict taken = takeConsoleAnswer(element, param, channel);
+    // An answer to a check of the console's return is compared with what the editor held, never
+    // taken. The row its round ends on is the console's running state, taken as any round's.
+    if (taken.check && !awaited && !LateAnswers::isFenceRow({false, element, param, channel})) {
+        if (change.valueCount() == 1)
+            noteCheckAnswer(element, param, channel, change.value(0));
+        endRoundOn(taken);
+        noteAnswersTaken();
+        return;
+    }
     const bool answer = taken.answers;
     // A single report may leave a long walk over the records to the next holds of the mutex:
     // nothing else in it looks at what the walk decides.

@@ -22,6 +22,10 @@ void TMemAPIBasic::setOnline(bool on)
 {
     if (m_online.exchange(on, std::memory_order_acq_rel) == on)
         return;
+    // A link that stopped beating for good (another device behind the port) gets its rounds
+    // again once the user switches it off and on; a console that beats is heard again at once.
+    if (!on)
+        forgetHeartbeat();
     if (!isClosing())
         emit onlineChanged(on);
     updateOnlineState();
@@ -48,12 +52,43 @@ void TMemAPIBasic::setHardOnline()
     if (!m_watchdog)
         m_watchdog = apiClock().createTimer([this] { setHardOffline(); });
     m_watchdog->stop();
+    // A console silent when the link changed (switched offline and on, another port) is back too:
+    // it may have been switched off meanwhile as well.
+    const bool silentAcross = m_silentAcrossLinkChange.exchange(false, std::memory_order_acq_rel);
+    const bool back = isHeartbeatStopped() || silentAcross;
     m_heartbeatHeard.store(true, std::memory_order_release);
     emit mixerOnline();
     m_watchdog->start(kHeartbeatWatchdogMs);
     startAutomixBlink();
-    if (!m_consolePresent.exchange(true, std::memory_order_acq_rel))
+    if (!m_consolePresent.exchange(true, std::memory_order_acq_rel)) {
         updateOnlineState();
+        if (back)
+            noteHeartbeatBack();
+    }
+}
+
+void TMemAPIBasic::portsChanged()
+{
+    forgetHeartbeat();
+    noteOtherDevice();
+}
+
+void TMemAPIBasic::forgetHeartbeat()
+{
+    if (isHeartbeatStopped())
+        m_silentAcrossLinkChange.store(true, std::memory_order_release);
+    m_heartbeatHeard.store(false, std::memory_order_release);
+}
+
+void TMemAPIBasic::postSynchronisationOffer()
+{
+    TMarshallEvent::post(this, &TMemAPIBasic::synchronisationOfferCallback);
+}
+
+void TMemAPIBasic::synchronisationOfferCallback(QObject* api)
+{
+    if (auto* memoryApi = qobject_cast<TMemAPIBasic*>(api); memoryApi && !memoryApi->isClosing())
+        memoryApi->askSynchronisationOffer();
 }
 
 void TMemAPIBasic::setHardOffline()

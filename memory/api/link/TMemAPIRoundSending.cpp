@@ -69,17 +69,9 @@ void TMemAPI::confirmEdits()
     const int64_t now = apiClock().nowMs();
     if (m_round.isOpen()) {
         // While the answers come, the round is alive; once none has come for the link's request
-        // timeout, the rest are lost. What else the console sent since may have been ahead of
-        // them on its wire, held up the answers by the time it took there and no longer. A wire
-        // that other traffic (meters) keeps full would hold the round open for ever: it waits
-        // one more timeout at the most.
-        const int64_t quiet = now - m_roundAnsweredMs;
-        const int64_t heldUpMs = std::min<int64_t>(
-            (m_consoleBytes.load(std::memory_order_relaxed) - m_roundBytesAnswered) * 1000
-                / NS_Sysex::kDinMidiBytesPerSecond,
-            kRequestTimeoutMs);
-        if (quiet < kRequestTimeoutMs + heldUpMs) {
-            m_confirmTimer->start(kRequestTimeoutMs + heldUpMs - quiet);
+        // timeout (and what the console sent meanwhile took on the wire), the rest are lost.
+        if (const int64_t left = m_round.waitLeftMs(heardNow(), kRequestTimeoutMs); left > 0) {
+            m_confirmTimer->start(left);
             return;
         }
         expireConfirmRound();
@@ -121,6 +113,15 @@ void TMemAPI::sendConfirmRound()
         if (m_memory->element(e)->hasFlags(transmitFlag()))
             return;
     }
+    // A console back from silence is checked first, in rounds of the check's own: what is in doubt
+    // waits for them to end, and once they found values apart, for the user's answer.
+    if (m_backCheck.isRunning()) {
+        if (m_backCheck.isWaiting())
+            sendCheckRound();
+        return;
+    }
+    if (m_offeredApart > 0)
+        return;
     // With nothing in doubt, the round asks the running sampling rate: a cell no edit writes,
     // whose answer only ends the round.
     if (m_dischargeDue && m_confirmCells.empty() && m_confirmItems.empty())
@@ -212,8 +213,7 @@ void TMemAPI::sendConfirmRound()
     const RoundRequest fence = requests.empty()
         ? RoundRequest{true, items.rbegin()->first, items.rbegin()->second, 0}
         : RoundRequest{false, requests.back().element, requests.back().param, requests.back().channel};
-    m_round.begin(std::move(asked), items, addressed, fence);
-    noteRoundAnswered();
+    m_round.begin(std::move(asked), items, addressed, fence, heardNow());
     // The GUI thread's timer ends a round whose answers stop coming.
     TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
     const int device = sessionOptions().deviceNumber();

@@ -10,6 +10,7 @@
 #include "memory/store/IAutomixLibrary.h"
 #include "memory/store/ISceneMemory.h"
 #include "memory/wire/SysexMessage.h"
+#include "platform/host/TMarshallEvent.h"
 
 #include <array>
 #include <vector>
@@ -117,9 +118,16 @@ void TMemAPI::updateOnlineState()
     // synchronisation or leaves the memories apart anyway. A console whose heartbeat stops only
     // seems gone: its wire may hold the heartbeat up behind reports and answers for the edits
     // noted, which the records are needed to place when they come. A round still open expires as
-    // any whose answers stop coming.
-    if (!isOnline())
+    // any whose answers stop coming; the console's return is noteHeartbeatBack's.
+    if (!isOnline()) {
         resetConfirmation();
-    else if (isConsolePresent())
-        noteConsoleBack();
+        return;
+    }
+    // Online again: a check of the console's return goes on, and what it found is asked.
+    if (m_backCheck.isWaiting()) {
+        m_editsCrossed = true;
+        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+    }
+    if (m_offeredApart > 0)
+        postSynchronisationOffer();
 }

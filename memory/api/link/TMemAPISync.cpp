@@ -97,13 +97,18 @@ int TMemAPI::runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* 
     if (failedStep && result != kTransferOk)
         *failedStep = thread->failedStep();
     // What the transfer carried is the same at both ends again: either the console's now or gone.
-    if (result == kTransferOk && whole)
+    if (result == kTransferOk && whole) {
         forgetTransferred(allLibraries);
+        noteBothEndsEqual();
+    }
     {
         std::lock_guard lock(m_mutex);
         m_bulkThread = nullptr;
         m_bulkProgress = nullptr;
     }
+    // An offer to synchronise the transfer held back is asked now.
+    if (synchronisationOffer() > 0)
+        postSynchronisationOffer();
     return result;
 }
 

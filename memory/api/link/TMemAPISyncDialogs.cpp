@@ -10,6 +10,7 @@
 #include "memory/wire/SysexCodec.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <mutex>
 #include <new>
@@ -55,6 +56,14 @@ int TMemAPIBasic::runSyncWithDialogImpl(bool transmit, bool allLibraries, std::u
             *otherTransferRunning = running;
         return int(E_FAIL);
     }
+    // Until the dialog has gone, a transfer runs for whatever would ask the user meanwhile; an
+    // offer to synchronise held back by it is asked then.
+    m_transferDialogs.fetch_add(1, std::memory_order_acq_rel);
+    const auto dialogGone = qScopeGuard([this] {
+        m_transferDialogs.fetch_sub(1, std::memory_order_acq_rel);
+        if (synchronisationOffer() > 0)
+            postSynchronisationOffer();
+    });
     QWidget* area = workspace();
     QPointer<PrivateIMPClientProgressHandler> dialog =
         new PrivateIMPClientProgressHandler(area ? area->parentWidget() : nullptr, *this);

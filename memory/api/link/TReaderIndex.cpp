@@ -63,7 +63,9 @@ bool readOtherwise(const NotedCell& noted, uint32_t key, std::optional<int32_t> 
 // that edit alone. A cell a rule writes may keep what an earlier edit's rule wrote there when the
 // rule at the console writes nothing: the reads of both count. A rule's write the console may
 // report (ruleWrote) is kept by its value, also when the cell is sent as well: the console's rule
-// writes it and reports it before the cell's own message arrives there.
+// writes it and reports it before the cell's own message arrives there. A write of neither kind
+// (the rules changed the cell and put it back) leaves what the console last took there as it was:
+// only its reads count.
 void writeNoted(NotedCell& noted, bool sent, const std::vector<uint64_t>* reads, const std::vector<uint32_t>* kept,
                 int32_t value, bool ruleWrote)
 {
@@ -73,7 +75,8 @@ void writeNoted(NotedCell& noted, bool sent, const std::vector<uint64_t>* reads,
     }
     if (ruleWrote)
         noted.addRuleValue(value, noted.edit);
-    noted.sent = sent;
+    if (sent || ruleWrote)
+        noted.sent = sent;
     if (!reads) {
         noted.readsAny = true;
         return;
@@ -283,7 +286,24 @@ void TReaderIndex::noteEdit(const std::vector<Write>& writes, const std::vector<
 
 void TReaderIndex::noteWrite(const Write& write, const std::vector<uint64_t>* reads, const std::vector<uint32_t>* kept)
 {
+    // A cell the rules put back that the open round's edits wrote, and none since: its new record
+    // starts as that write left it (sent, by that edit, with its reads), or a crossing would take
+    // a cell the editor sent for one it never did. A rule write still awaiting its report there
+    // stays the earlier record's alone: the new one has no writer, so that no report of the edit
+    // is counted before it comes.
+    const NotedCell* before = nullptr;
+    if (!write.sent && !write.ruleWrote && !m_later.contains(write.cell)) {
+        if (const auto found = m_earlier.find(write.cell); found != m_earlier.end())
+            before = &found->second;
+    }
     m_later.change(write.cell, [&](NotedCell& noted) {
+        if (before) {
+            noted.sent = before->sent;
+            noted.edit = before->sent || before->ruleValues.empty() ? before->edit : 0;
+            noted.recalled = before->recalled;
+            noted.reads = before->reads;
+            noted.readsAny = before->readsAny;
+        }
         // A cell the rules changed and put back is no write the console reports: it stays the
         // last writer's (none, for a new record), whose reports it waits for.
         if (write.sent || write.ruleWrote) {

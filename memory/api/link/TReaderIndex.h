@@ -217,7 +217,9 @@ public:
     // ---- an edit
     // A cell an edit wrote: sent, it goes out as it is written, and the reads its record kept so
     // far are replaced; ruleWrote, the console's rule writes it too and reports `value`; neither,
-    // the rules changed it and put it back, which the console reports nothing of.
+    // the rules changed it and put it back, which the console reports nothing of: the record stays
+    // as its last write left it (sent or awaiting reports) and only adds the reads; made after a
+    // round went out, it starts from the earlier generation's record.
     struct Write
     {
         IndexedCell cell;

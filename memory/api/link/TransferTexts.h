@@ -2,6 +2,8 @@
 // The words a failed transfer is reported with, where a result code has words of its own; the
 // editor's box and the host's say them alike.
 
+#include "memory/api/link/TransferResult.h"
+
 inline constexpr const char* kSyncFailedCablesText =
     "Synchronization failed.\n\nPlease ensure that your cables are connected.";
 inline constexpr const char* kSyncFailedAutomixText =
@@ -12,3 +14,15 @@ inline constexpr const char* kSyncFailedAutomixText =
 inline constexpr const char* kSyncFailedChangingText =
     "Synchronization failed.\n\nThe console's values kept changing while the editor read them.\nPlease ensure that "
     "your cables are connected and sound, leave the console's controls alone and try again.";
+// A transfer another host command started holds the link: told apart from a cable fault.
+inline constexpr const char* kSyncFailedBusyText =
+    "Synchronization failed.\n\nAnother transfer is running.\nPlease wait until it has ended and try again.";
+
+// The words of a failed transfer's result, as the editor's boxes say them.
+inline const char* transferFailureText(int result, bool otherTransferRunning)
+{
+    return result == kTransferNoAutomixRoom ? kSyncFailedAutomixText
+        : result == kTransferKeptChanging   ? kSyncFailedChangingText
+        : otherTransferRunning              ? kSyncFailedBusyText
+                                            : kSyncFailedCablesText;
+}

@@ -17,12 +17,13 @@ constexpr RoundRequest kPairRow{false, 23, 0, 127};
 constexpr RoundRequest kScene{true, 'S', 0, 0};
 constexpr RoundRequest kTable{true, 0, 1, 0};
 constexpr RoundRequest kOther{false, 40, 2, 2};
+constexpr ConfirmRound::Heard kAt{1000, 0};
 
 // A round asking the fader cell, the pair row, scene 0 and the scene table; it ends on the row.
 void beginRound(ConfirmRound& round, const RoundRequest& fence)
 {
     round.begin({kFaderCell, kPairCell}, {{'S', 0}, {0, 1}},
-                {{kFaderCell, {kFaderCell}}, {{23, 0, 127}, {kPairCell, {23, 0, 0}}}}, fence);
+                {{kFaderCell, {kFaderCell}}, {{23, 0, 127}, {kPairCell, {23, 0, 0}}}}, fence, kAt);
 }
 
 void open(ConfirmRound& round) { beginRound(round, kPairRow); }
@@ -35,6 +36,28 @@ struct Expected
 };
 
 } // namespace
+
+// A check of the console's return is a round of its own: its answers, and late those of an
+// expired one, are the check's; the rounds before it and after it are not.
+TEST(ConfirmRound, TheAnswersOfACheckRoundAreTheChecksLateOrNot)
+{
+    ConfirmRound round;
+    round.begin({}, {}, {{kFaderCell, {kFaderCell}}, {{23, 0, 127}, {kPairCell, {23, 0, 0}}}}, kPairRow, kAt, true);
+    EXPECT_TRUE(round.isCheck());
+    EXPECT_TRUE(round.whatIs(kFader).check);
+    EXPECT_FALSE(round.whatIs(kOther).check) << "not asked";
+    EXPECT_FALSE(round.asksCell(kFaderCell)) << "nothing it asks is in doubt";
+    EXPECT_TRUE(round.isAsked(kFaderCell));
+    round.expire();
+    EXPECT_FALSE(round.isCheck());
+    beginRound(round, kPairRow);
+    const ConfirmRound::Verdict late = round.answered(kFader, kAt);
+    EXPECT_TRUE(late.late);
+    EXPECT_TRUE(late.check) << "the expired check round's answer, late";
+    const ConfirmRound::Verdict own = round.answered(kFader, kAt);
+    EXPECT_TRUE(own.answers);
+    EXPECT_FALSE(own.check) << "the ordinary round's own";
+}
 
 TEST(ConfirmRound, EachMessageOfASequenceIsWhatTheRoundMakesOfIt)
 {
@@ -91,7 +114,7 @@ TEST(ConfirmRound, EachMessageOfASequenceIsWhatTheRoundMakesOfIt)
         for (size_t i = 0; i < c.messages.size(); ++i) {
             SCOPED_TRACE(i);
             const ConfirmRound::Verdict asked = round.whatIs(c.messages[i]);
-            const ConfirmRound::Verdict taken = round.answered(c.messages[i]);
+            const ConfirmRound::Verdict taken = round.answered(c.messages[i], kAt);
             EXPECT_EQ(asked.late, taken.late) << "whatIs changes nothing and says what answered does";
             EXPECT_EQ(asked.answers, taken.answers);
             EXPECT_EQ(asked.ends, taken.ends);
@@ -117,24 +140,24 @@ TEST(ConfirmRound, WhatALostAnswerLeavesIsAskedAgainOnceUnlessTheRoundWasVoid)
     const Case kCases[] = {
         {"ended with every answer", [](ConfirmRound& round) {
              for (const RoundRequest& m : {kFader, kScene, kTable, kPairRow})
-                 round.answered(m);
+                 round.answered(m, kAt);
              return round.end();
          }, false, {}, {}, {}},
         {"ended with an answer and an item lost", [](ConfirmRound& round) {
-             round.answered(kTable);
-             round.answered(kPairRow);
+             round.answered(kTable, kAt);
+             round.answered(kPairRow, kAt);
              return round.end();
          }, true, {kFaderCell}, {{'S', 0}}, {}},
         {"ended so after a retry", [](ConfirmRound& round) {
-             round.answered(kPairRow);
+             round.answered(kPairRow, kAt);
              round.end();
              beginRound(round, kPairRow);
-             round.answered(kPairRow);
+             round.answered(kPairRow, kAt);
              return round.end();
          }, false, {}, {}, {}},
         {"ended so after a file replaced the memory", [](ConfirmRound& round) {
              round.makeVoid();
-             round.answered(kPairRow);
+             round.answered(kPairRow, kAt);
              return round.end();
          }, false, {}, {}, {}},
         {"expired", [](ConfirmRound& round) { return round.expire(); }, true, {}, {{'S', 0}, {0, 1}},
@@ -174,7 +197,7 @@ TEST(ConfirmRound, CellsAndTablesTheEditorSendsWhileAskedAreOutdatedUntilTheAske
     EXPECT_TRUE(round.takeTableAnswer(1)) << "older than the table sent";
     EXPECT_FALSE(round.takeTableAnswer(1)) << "answered once";
     EXPECT_FALSE(round.takeTableAnswer(2)) << "not asked";
-    round.answered(kPairRow);
+    round.answered(kPairRow, kAt);
     round.end();
     EXPECT_TRUE(round.asksCell(kPairCell)) << "in doubt until the answer that ended the round is stored";
     EXPECT_EQ(round.forgetAsked(), (std::set<Cell>{kFaderCell, kPairCell}));
@@ -197,4 +220,47 @@ TEST(ConfirmRound, AVoidRoundKeepsOnlyItsRequestsToKnowItsAnswersBy)
     idle.makeVoid();
     EXPECT_FALSE(idle.isOpen());
     EXPECT_FALSE(idle.isVoid());
+}
+
+// The open round is lost once no answer has come for the request timeout, and the time what the
+// console sent meanwhile took on a MIDI wire (3,125 bytes a second), one more timeout at the most.
+TEST(ConfirmRound, ItsWatchRunsFromItsLastAnswerAndWaitsForWhatTheConsoleSentMeanwhile)
+{
+    constexpr int64_t kTimeout = 5000;
+    struct Case
+    {
+        const char* what;
+        std::function<void(ConfirmRound&)> since; // after it went out at 1 s, no byte sent yet
+        ConfirmRound::Heard now;
+        int64_t left;
+    };
+    const Case kCases[] = {
+        {"as it went out", [](ConfirmRound&) {}, {1000, 0}, 5000},
+        {"a millisecond before the timeout", [](ConfirmRound&) {}, {5999, 0}, 1},
+        {"at the timeout: lost", [](ConfirmRound&) {}, {6000, 0}, 0},
+        {"a second's worth sent meanwhile", [](ConfirmRound&) {}, {6000, 3125}, 1000},
+        {"a full wire meanwhile: one more timeout at the most", [](ConfirmRound&) {}, {6000, 3125 * 60}, 5000},
+        {"an answer came at 3 s", [](ConfirmRound& round) { round.answered(kFader, {3000, 100}); }, {3000, 100}, 5000},
+        {"a message no request asked for", [](ConfirmRound& round) { round.answered(kOther, {3000, 100}); }, {3000, 100},
+         3000 + 32},
+        {"a block of an item it awaits",
+         [](ConfirmRound& round) { round.noteBlock({'S', 0}, {4000, 3125}); }, {4000, 3125}, 5000},
+        {"a block of an item it does not await",
+         [](ConfirmRound& round) { round.noteBlock({'S', 1}, {4000, 3125}); }, {4000, 3125}, 2000 + 1000},
+        {"the round made void keeps its watch", [](ConfirmRound& round) { round.makeVoid(); }, {6000, 0}, 0},
+        {"an expired round's late answer",
+         [](ConfirmRound& round) {
+             round.expire();
+             beginRound(round, kPairRow);
+             round.answered(kPairRow, {3000, 0});
+         },
+         {3000, 0}, 3000},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ConfirmRound round;
+        beginRound(round, kPairRow);
+        c.since(round);
+        EXPECT_EQ(round.waitLeftMs(c.now, kTimeout), c.left);
+    }
 }

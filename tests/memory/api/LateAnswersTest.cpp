@@ -86,6 +86,24 @@ TEST(LateAnswers, TheAnswersDueAreCountedForEveryExpiredRoundThatAsked)
     EXPECT_EQ(late.due(kFader), 1u);
 }
 
+// A check of the console's return compares its answers and never takes them: a late answer is
+// the check's when the oldest round that awaits it was a check's, as the order of the answers
+// tells; the same cell asked by an ordinary round before it is that round's first.
+TEST(LateAnswers, ALateAnswerIsTheChecksWhenTheOldestRoundAwaitingItWasACheck)
+{
+    LateAnswers late;
+    late.expire({kFader, kRowA});
+    late.expire({kFader, kOtherFader, kRowB}, true);
+    EXPECT_FALSE(late.isCheckAnswer(kFader)) << "the ordinary round's comes first";
+    EXPECT_TRUE(late.isCheckAnswer(kOtherFader));
+    EXPECT_FALSE(late.isCheckAnswer(kRow)) << "no round awaits it";
+    ASSERT_TRUE(late.take(kFader));
+    EXPECT_TRUE(late.isCheckAnswer(kFader)) << "then the check's";
+    ASSERT_TRUE(late.take(kRowB)) << "the check's fence: the ordinary round's answers never come";
+    EXPECT_TRUE(late.isCheckAnswer(kFader));
+    EXPECT_EQ(late.due(kRowA), 0u);
+}
+
 // Round A's request goes unanswered and A expires; its answer then comes, late. Round B asks the
 // same again and expires too, and so does round C, whose expiry gives up what A still awaited:
 // nothing, for A's answer came. B's answer is still due: when it comes it is late, not an answer

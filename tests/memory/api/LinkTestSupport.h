@@ -42,6 +42,7 @@ public:
         ++bursts;
     }
     void endReceiveBurst() override { --burstDepth; }
+    void portsChanged() override { ++portsChanges; }
 
     std::vector<Message> messages() const
     {
@@ -68,6 +69,7 @@ public:
     std::atomic<bool> online{true};
     std::atomic<int> burstDepth{0};
     std::atomic<int> bursts{0};
+    std::atomic<int> portsChanges{0};
     std::function<void(const Message&)> decode;
 
 private:

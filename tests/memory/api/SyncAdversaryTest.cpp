@@ -546,6 +546,16 @@ protected:
     int seedsCrossing = 0;
 };
 
+// Seed 60: the heartbeat is held up behind the traffic on the wire until the editor takes the
+// console for gone; it only was out of reach, and the user is asked nothing.
+TEST_F(SyncAdversary, AConsoleOnlyHeldUpOnTheWireIsNotTakenForOneSwitchedOff)
+{
+    ASSERT_TRUE(playSeed(60, {}, false));
+    EXPECT_TRUE(wentAbsent);
+    for (const CAnsweringDialogs::Run& run : dialogs.runs())
+        ADD_FAILURE() << "asked: " << run.labels.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(SyncAdversary, NoShortScenarioOfCrossingsLeavesACarriedCellApart)
 {
     const QByteArray replay = qgetenv("KR_ADVERSARY_REPLAY");
@@ -581,6 +591,9 @@ TEST_F(SyncAdversary, NoShortScenarioOfCrossingsLeavesACarriedCellApart)
                  failures, seedsLeavingRoundsOpen, seedsCrossing);
     EXPECT_TRUE(unshrunk.empty()) << failures - kShrunkAtMost << " more seeds failed (KR_ADVERSARY_REPLAY=<seed>):"
                                   << unshrunk;
+    // The orders the scenarios are aimed at were played.
+    EXPECT_GT(seedsLeavingRoundsOpen, 0);
+    EXPECT_GT(seedsCrossing, 0);
 }
 
 } // namespace
@@ -610,7 +623,8 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
         const char* what;
         size_t preset;
         std::vector<Step> steps;
-        bool absent = false; // the editor takes the console for gone on the way
+        bool leavesRoundsOpen = false; // a round is asked while an earlier one's answers are on the wire
+        bool absent = false;           // the editor takes the console for gone on the way
     };
     const Case kCases[] = {
         {"the pair crossed, an edit that reads it, the pair's answer last", 0,
@@ -629,7 +643,8 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
            {},
            0,
            0,
-           {{kMuteGroup3, 0, 1}, {kOn3, 0, 1}, {kOn2, 1, 1}, {kMuteGroup3, 0, 1}}}}},
+           {{kMuteGroup3, 0, 1}, {kOn3, 0, 1}, {kOn2, 1, 1}, {kMuteGroup3, 0, 1}}}},
+         true},
         {"a paired fade time crossed, the editor alone after it, rounds left open past the heartbeat's watchdog", 1,
          {{StepKind::kCrossing, kFadeTime2, 149},
           {StepKind::kEditorRun,
@@ -637,6 +652,7 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
            0,
            0,
            {{kFader2, 733, 1}, {kFadeTime1, 283, 3}, {kSolo3, 1, 2}, {kFader2, 749, 3}}}},
+         true,
          true},
     };
     for (const Case& c : kCases) {
@@ -645,6 +661,8 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
         std::iota(all.begin(), all.end(), 0);
         const std::vector<std::string> apart = play(c.preset, c.steps, all);
         EXPECT_TRUE(apart.empty()) << ::testing::PrintToString(apart);
+        if (c.leavesRoundsOpen)
+            EXPECT_TRUE(leftOpen);
         if (c.absent)
             EXPECT_TRUE(wentAbsent);
     }

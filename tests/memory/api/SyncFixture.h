@@ -4,6 +4,9 @@
 // which the transfer's pauses pass at once, while a wait for an answer lasts until the test moves
 // the clock: a test only moves it when the link has gone quiet, so only a lost answer times out.
 // One fixture for every executable that runs whole transfers; each test runs on the GUI thread.
+// Nothing asks a user what a test did not expect: a message box without a queued answer fails the
+// test, and so does the editor's offer to synchronise (a console back from silence holding other
+// values than the editor), which a test that expects it asks through the real shell instead.
 
 #include "DecoderTestSupport.h"
 #include "EmulatorLinkSupport.h"
@@ -12,6 +15,7 @@
 
 #include "emulator/CConsoleEndpoint.h"
 #include "emulator/CConsoleTicker.h"
+#include "memory/api/cells/IEditorShell.h"
 #include "memory/api/link/TransferResult.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
@@ -25,6 +29,7 @@
 #include "memory/wire/SysexMessage.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/MPInterfaces.h"
+#include "tests/support/AnsweringDialogs.h"
 #include "tests/support/ConsoleItems.h"
 
 #include <QElapsedTimer>
@@ -79,6 +84,29 @@ inline std::vector<Edit> randomEdits(CMixerMemory& memory, const std::vector<Syn
     return edits;
 }
 
+// The editor shell of the synchronisation tests: nothing opens or retitles, and an offer to
+// synchronise fails the test, answered No as a user would who was not there.
+class SyncTestShell final : public IEditorShell
+{
+public:
+    explicit SyncTestShell(TMemAPIBasic& api) : m_api(api) {}
+    void openEffectEditor(bool, int) override {}
+    void toggleAutomixOnOffState() override {}
+    QString windowTitle() const override { return {}; }
+    void openPatchLibrary(bool) override {}
+    void openLibraryPage(ELibraryKind) override {}
+    void openSelectedChannelAt(int) override {}
+    void doPairingDialog(int, QWidget*) override {}
+    void offerSynchronisation() override
+    {
+        ADD_FAILURE() << "the editor offers to synchronise: " << m_api.synchronisationOffer() << " values apart";
+        m_api.endSynchronisationOffer();
+    }
+
+private:
+    TMemAPIBasic& m_api;
+};
+
 class Synchronisation : public ::testing::Test
 {
 protected:
@@ -92,6 +120,11 @@ protected:
         if (!inRealTime())
             api->setApiClock(&clock);
         api->setObserverRegistry(std::make_unique<CountingRegistry>());
+        // Every box comes here: none waits for a user that is not there, and none comes unexpected.
+        api->setDialogRunner(&dialogs);
+        dialogs.failUnexpectedBoxes();
+        testShell = std::make_unique<SyncTestShell>(*api);
+        api->setEditorShell(testShell.get());
         ASSERT_TRUE(link.connect(*api, inRealTime() ? static_cast<IConsoleClock&>(steadyConsoleClock)
                                                     : static_cast<IConsoleClock&>(consoleClock)));
         services = link.services;
@@ -107,6 +140,8 @@ protected:
     {
         disconnect();
         ticker.reset();
+        if (api && api->editorShell() == testShell.get())
+            api->setEditorShell(nullptr);
         api.reset();
         endpoint.reset();
         EXPECT_TRUE(link.release());
@@ -549,6 +584,21 @@ protected:
             passTime(kStepMs);
         ASSERT_TRUE(api->isConsolePresent());
     }
+    // Time passes until the editor takes a silent console for gone: its watchdog's time.
+    void untilTheConsoleIsAbsent()
+    {
+        for (int64_t ms = 0; ms < 11'000 && api->isConsolePresent(); ms += kStepMs)
+            passTime(kStepMs);
+        ASSERT_FALSE(api->isConsolePresent());
+    }
+    // A silent console speaks again: its next heartbeat reaches the editor.
+    void speakUntilTheConsoleIsPresent()
+    {
+        console().setSilent(false);
+        for (int step = 0; step < 300 && !api->isConsolePresent(); ++step)
+            passTime(kStepMs);
+        ASSERT_TRUE(api->isConsolePresent());
+    }
     // Over n edits, the library operations of the hands at each end: at the console's surface a
     // channel and a scene stored, a scene and a channel recalled; at the editor a scene and a
     // channel recalled, a channel stored, a channel copied and pasted, and the last edit undone.
@@ -770,5 +820,7 @@ protected:
     std::shared_ptr<CConsoleEndpoint> endpoint;
     EmulatorLink link;
     RecordingProgress progress;
+    CAnsweringDialogs dialogs;
+    std::unique_ptr<SyncTestShell> testShell;
     std::atomic<bool> dropped{false};
 };

@@ -29,7 +29,10 @@
 #include "platform/host/CMidiServices.h"
 #include "platform/host/GuidConversion.h"
 #include "platform/host/MPInterfaces.h"
+#include "shell/TEditorMenus.h"
+#include "shell/TEditorShell.h"
 #include "tests/support/ConsoleItems.h"
+#include "tests/support/Gallery.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <future>
 #include <map>
@@ -1426,6 +1430,41 @@ TEST_F(Synchronisation, CellsAnEditsRulesChangeAndPutBackAwaitNoReport)
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
 }
 
+// A cell the editor sent stays sent when a later edit's rules change it and put it back. The
+// console's surface solos output group master 3 and takes the solo off again while the editor
+// solos it; the console takes the editor's solo after its own two, the editor its reports after
+// the solo and after the solo kind moved to the inputs, whose rules take master 3's solo off into
+// its backup and bring it back. The reports of the surface's solo cross the editor's: the cell is
+// asked for.
+TEST_F(Synchronisation, ACellSentAndPutBackByALaterEditsRulesIsAskedForWhenACrossingReportsIt)
+{
+    using namespace SoloOnParam;
+    using namespace SoloStateParam;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kSetupSolo, SoloParam::kSoloSolo, 0, 1));
+    settle();
+    const auto apart = [this] {
+        return elementsApart({kSetupSoloMasterOn, kSetupGroupSoloChOn, kSetupGroupSoloMasterOn, kBackupSolo});
+    };
+    ASSERT_TRUE(apart().empty()) << ::testing::PrintToString(apart());
+    ASSERT_EQ(api->getRawValue(kSetupGroupSoloMasterOn, kOn, 2), 0);
+
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console().setValueAtConsole(kSetupGroupSoloMasterOn, kOn, 2, 1), kStatusOk);
+    ASSERT_EQ(console().setValueAtConsole(kSetupGroupSoloMasterOn, kOn, 2, 0), kStatusOk);
+    ASSERT_EQ(api->setValue(kSetupGroupSoloMasterOn, kOn, 2, 1, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kSetupGroupSoloMasterOn, kOn, 2, 1));
+    EXPECT_NE(api->setValue(kBackupSolo, kSoloInOutGlobal, 0, SoloKindCode::kInput, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kSetupGroupSoloMasterOn, kOn, 2), 1) << "master 3's solo came back";
+    settle();
+    console().setWireRate(0);
+
+    EXPECT_EQ(console().value(kSetupGroupSoloMasterOn, kOn, 2), 1);
+    EXPECT_EQ(api->getRawValue(kSetupGroupSoloMasterOn, kOn, 2), 1);
+    EXPECT_TRUE(apart().empty()) << ::testing::PrintToString(apart());
+    expectBothEndsEqual();
+}
+
 // The console's surface unpairs buses 5 and 6 from bus 6 as the editor sends an edit of bus 6 to
 // the stereo bus, which its rule, the pair still on here, copies to bus 5; then the editor unpairs
 // them from bus 5. The console took the edit unpaired. Its reports reach the editor after its
@@ -2423,19 +2462,503 @@ TEST_F(Synchronisation, AConsoleBackFromSilenceIsAskedForTheRuleWritesItOwedRepo
     ASSERT_EQ(api->setValue(kInputGroup, int(kFader1), kInput2, 1, flags, 1), 0);
     ASSERT_EQ(api->setValue(kInputGroup, int(kFader1), kInput2, 0, flags, 1), 0);
     ASSERT_TRUE(consoleHolds(kInputGroup, kFader1, kInput2, 0));
-    for (int64_t ms = 0; ms < 11'000 && api->isConsolePresent(); ms += kStepMs)
-        passTime(kStepMs);
-    ASSERT_FALSE(api->isConsolePresent());
-    console().setSilent(false);
-    for (int step = 0; step < 300 && !api->isConsolePresent(); ++step)
-        passTime(kStepMs);
-    ASSERT_TRUE(api->isConsolePresent());
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
     ASSERT_NO_FATAL_FAILURE(reportAtConsole(kInputGroup, kFader1, kInput1, 1));
     settle();
 
     EXPECT_EQ(console().value(kInputGroup, kFader1, kInput1), 1);
     EXPECT_EQ(api->getRawValue(kInputGroup, int(kFader1), kInput1), 1);
     EXPECT_EQ(api->confirmationRecords().notedCells, 0U);
+    expectBothEndsEqual();
+}
+
+// The same for a cell sent after a rule wrote it: input 2's fader moved, which the pair rule
+// copies to input 1, the console's report of that write lost on the wire; then input 1's own fader
+// moved, whose copy to input 2 the console reports, and the heartbeat stops. Once the console
+// beats again, its surface sets input 1's fader to the value the rule wrote: that report is no
+// report of the rule's write on its way.
+TEST_F(Synchronisation, AConsoleBackFromSilenceIsAskedForASentCellWhoseRuleWriteItOwedAReport)
+{
+    constexpr int kInput1 = 0;
+    constexpr int kInput2 = 1;
+    constexpr int32_t kRuleWrote = 300;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    ASSERT_NO_FATAL_FAILURE(pairInputs1And2(100));
+
+    const int sent = console().sentCount();
+    console().dropNext(1);
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, kRuleWrote, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput1, kRuleWrote));
+    ASSERT_EQ(console().sentCount(), sent + 1) << "the console reported the rule's write alone";
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput1, 500, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 500));
+    ASSERT_TRUE(catchUp());
+    console().setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, kInput1, kRuleWrote), kStatusOk);
+    settle();
+
+    EXPECT_EQ(console().value(kInputFader, 0, kInput1), kRuleWrote);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), kRuleWrote);
+    expectBothEndsEqual();
+}
+
+// A console back from silence that may have been switched off meanwhile: what the editor asks it,
+// what it keeps, and what it says.
+// The question is the shell's: the editor's own shell and menus ask it, through the dialog seam.
+class ConsoleBackFromSilence : public Synchronisation
+{
+protected:
+    void SetUp() override
+    {
+        Synchronisation::SetUp();
+        if (HasFatalFailure())
+            return;
+        shell = std::make_unique<TEditorShell>(*api);
+        menus = std::make_unique<TEditorMenus>(*api, *shell);
+    }
+    void TearDown() override
+    {
+        menus.reset();
+        shell.reset();
+        Synchronisation::TearDown();
+    }
+    static constexpr int kInput1 = 0;
+    static constexpr int kInput2 = 1;
+    // Input 1's fader at 600 at both ends; the console's heartbeat stops for the watchdog's time,
+    // while the editor moves input 2's fader to 700 (editMeanwhile) and the console is switched
+    // off and on again (switchedOff); then it beats again and the editor has heard it.
+    void silence(bool editMeanwhile, bool switchedOff)
+    {
+        ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+        ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
+        settle();
+        ASSERT_EQ(console().value(kInputFader, 0, kInput1), 600);
+        console().setSilent(true);
+        ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+        if (editMeanwhile) {
+            ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 700, TMemAPIBasic::allCellFlags(), 1), 0);
+            ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 700));
+        }
+        if (switchedOff)
+            console().powerCycle();
+        requestsBefore = console().parameterRequestCount();
+        ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+        settle();
+    }
+    // The question the editor asked, if any.
+    QString question() const
+    {
+        for (const CAnsweringDialogs::Run& run : dialogs.runs()) {
+            if (run.className == QLatin1String("QMessageBox"))
+                return run.labels.join(QLatin1Char('\n'));
+        }
+        return {};
+    }
+    int requestsBefore = 0;
+    std::unique_ptr<TEditorShell> shell;
+    std::unique_ptr<TEditorMenus> menus;
+};
+
+// Switched off, the console lost the edit sent meanwhile and every other: the editor keeps its own
+// values, says so, and sends its memory and libraries once the user says so.
+TEST_F(ConsoleBackFromSilence, AConsoleSwitchedOffMeanwhileGetsTheEditorsMemoryOnceTheUserSaysSo)
+{
+    dialogs.setNextAnswer([](QDialog& box) {
+        box.show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(saveGalleryImage(QStringLiteral("sync/console-back-question"), renderWidget(&box)).isEmpty());
+        return int(QMessageBox::Yes);
+    });
+    ASSERT_NO_FATAL_FAILURE(silence(true, true));
+    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
+    EXPECT_TRUE(question().contains(QStringLiteral("(PC -> Console)?"))) << question().toStdString();
+    ASSERT_EQ(dialogs.runs().size(), 2u) << "the question, then the transfer's progress";
+    EXPECT_EQ(dialogs.runs()[1].className, QStringLiteral("PrivateIMPClientProgressHandler"));
+    EXPECT_EQ(console().value(kInputFader, 0, kInput1), 600);
+    EXPECT_EQ(console().value(kInputFader, 0, kInput2), 700);
+    expectBothEndsEqual();
+}
+
+// Told no, the editor keeps its values and the two stay apart, the user told; with nothing sent
+// meanwhile, the cells of the current scene show that the console lost its memory.
+TEST_F(ConsoleBackFromSilence, AConsoleSwitchedOffMeanwhileIsFoundWithNothingSentAndTheEditorKeepsItsValues)
+{
+    dialogs.setNextAnswer(QMessageBox::No);
+    ASSERT_NO_FATAL_FAILURE(silence(false, true));
+    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
+    EXPECT_EQ(dialogs.runs().size(), 1u);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
+    EXPECT_NE(console().value(kInputFader, 0, kInput1), 600);
+    EXPECT_FALSE(carriedDifferences().empty());
+}
+
+// Only out of reach, the console took the edit sent meanwhile and holds what it held: it is asked,
+// and the user is asked nothing.
+TEST_F(ConsoleBackFromSilence, AConsoleOnlyOutOfReachIsCheckedWithoutAWord)
+{
+    ASSERT_NO_FATAL_FAILURE(silence(true, false));
+    EXPECT_TRUE(dialogs.runs().empty()) << question().toStdString();
+    EXPECT_NE(requestedSince(requestsBefore).find("kInputFader"), std::string::npos)
+        << "the fader sent meanwhile: " << requestedSince(requestsBefore);
+    EXPECT_EQ(api->confirmationRecords().notedCells, 0U);
+    expectBothEndsEqual();
+}
+
+// Behind the port now is a device that answers but never beats (another console, or one whose
+// heartbeat is off): the editor took it for gone, and nothing would be asked of it again. The
+// user switches the link off and on: a crossing is asked about again.
+TEST_F(ConsoleBackFromSilence, ALinkThatStoppedBeatingForGoodGetsItsRoundsOnceSwitchedOffAndOn)
+{
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    console().setHeartbeatPeriod(0);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    api->setOnline(false);
+    api->setOnline(true);
+    const int before = console().parameterRequestCount();
+    ASSERT_NO_FATAL_FAILURE(crossFader(3, 200, 400));
+    settle();
+    EXPECT_EQ(console().value(kInputFader, 0, 3), 400);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 400) << requestedSince(before);
+    expectBothEndsEqual();
+}
+
+// A first heartbeat is no return from silence: what the editor sent before it (input 2 put in
+// fader group 1, which the pair rule copies to input 1, the console's report of that write lost
+// on the wire) is asked about as any edit is, at the next rest, and nothing is checked.
+TEST_F(ConsoleBackFromSilence, AFirstHeartbeatChecksNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(pairInputs1And2(100));
+    const int sent = console().sentCount();
+    console().dropNext(1);
+    ASSERT_EQ(api->setValue(kInputGroup, InGroupParam::kFader1, kInput2, 1, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputGroup, InGroupParam::kFader1, kInput1, 1));
+    ASSERT_EQ(console().sentCount(), sent + 1) << "the console reported the rule's write alone";
+    ASSERT_TRUE(catchUp());
+    // The first beat at once, well before the edits have rested.
+    const int before = console().parameterRequestCount();
+    console().setHeartbeatPeriod(1);
+    passTime(kStepMs);
+    console().setHeartbeatPeriod(CConsoleEmulator::kDefaultHeartbeatMicros);
+    ASSERT_TRUE(waitFor([&] {
+        QCoreApplication::processEvents();
+        return api->isConsolePresent();
+    }));
+    settle();
+    EXPECT_EQ(askedBesideTheRest(before), 1) << "the automix status alone: " << requestedSince(before);
+    EXPECT_TRUE(dialogs.runs().empty());
+    expectBothEndsEqual();
+}
+
+// A check of a console that lost its memory takes none of its values: every cell the editor
+// holds stays as it was, and the user is asked.
+TEST_F(ConsoleBackFromSilence, TheCheckTakesNoValueFromAConsoleThatLostItsMemory)
+{
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    int element = -1;
+    for (int e = api->elementCount() - 1; e >= 0 && element < 0; --e) {
+        const CElement* target = api->memory()->element(uint32_t(e));
+        NS_Sysex::WireCell wire;
+        if (target && target->region() == kRegionScene && (target->enabledFlags() & TMemAPIBasic::transmitFlag())
+            && NS_Sysex::wireCellOf(e, 0, 0, wire) && target->paramCount() >= 3 && target->paramCount() <= 127
+            && target->maxValueFor(0, 0) > target->minValueFor(0, 0)
+            && target->maxValueFor(1, 0) > target->minValueFor(1, 0)
+            && target->maxValueFor(2, 0) > target->minValueFor(2, 0))
+            element = e;
+    }
+    ASSERT_GE(element, 0);
+    const CElement* target = api->memory()->element(uint32_t(element));
+    const auto other = [&](int p) {
+        const int32_t v = target->getValue(0, uint32_t(p));
+        return v == target->maxValueFor(uint32_t(p), 0) ? target->minValueFor(uint32_t(p), 0) : v + 1;
+    };
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(element, 1, 0, other(1)));
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(element, 2, 0, other(2)));
+    settle();
+    ASSERT_TRUE(carriedDifferences().empty());
+    console().setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    const int32_t sentMeanwhile = other(0);
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(element, 0, 0, sentMeanwhile));
+    ASSERT_TRUE(consoleHolds(uint32_t(element), 0, 0, sentMeanwhile));
+    std::map<std::tuple<int, int, int>, int32_t> before;
+    for (const SyncCell& cell : synchronisedCells(*api))
+        before[{cell.element, cell.param, cell.channel}] = api->getRawValue(cell.element, cell.param, cell.channel);
+    console().powerCycle();
+    dialogs.setNextAnswer(QMessageBox::No);
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    settle();
+    std::vector<std::string> changed;
+    for (const auto& [cell, value] : before) {
+        const auto [e, p, c] = cell;
+        if (api->memory()->element(uint32_t(e))->region() == kRegionBackup)
+            continue;
+        if (api->getRawValue(e, p, c) != value)
+            changed.push_back(cellName(uint32_t(e), uint32_t(p), uint32_t(c)) + ": " + std::to_string(value) + " -> "
+                              + std::to_string(api->getRawValue(e, p, c)));
+    }
+    std::cout << "element " << element << " question: " << question().toStdString() << "\n";
+    EXPECT_FALSE(question().isEmpty());
+    EXPECT_TRUE(changed.empty()) << "the editor's own values taken from the switched-off console: "
+                                 << ::testing::PrintToString(changed);
+}
+
+// A cell in doubt when the console comes back (a rule's write whose report was lost) keeps the
+// editor's value when the console lost its memory: the pair and both faders stay as they were.
+TEST_F(ConsoleBackFromSilence, ACellInDoubtAtTheReturnKeepsTheEditorsValueFromAConsoleThatLostIt)
+{
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    ASSERT_NO_FATAL_FAILURE(pairInputs1And2(100));
+    console().dropNext(1);
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 300, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput1, 300));
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput1, 500, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 500));
+    ASSERT_TRUE(catchUp());
+    console().setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    console().powerCycle();
+    dialogs.setNextAnswer(QMessageBox::No);
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    settle();
+    std::cout << "question: " << question().toStdString() << "\n";
+    EXPECT_FALSE(question().isEmpty());
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 500) << "the user's fader kept";
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 500) << "the user's fader kept";
+    EXPECT_EQ(api->getRawValue(kInputPair, int(PairParam::kPair), 0), 1) << "the user's pair kept";
+}
+
+// The check ends while a transfer runs: the question waits for it, and a transfer that ends well
+// leaves nothing to ask.
+TEST_F(ConsoleBackFromSilence, TheQuestionWaitsForATransferAndOneThatEndsWellDropsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
+    settle();
+    console().setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    console().powerCycle();
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
+    bool boxDuringTransfer = false;
+    int boxes = 0;
+    dialogs.setNextAnswer([&](QDialog& progressDialog) {
+        console().setWireRate(0);
+        return CAnsweringDialogs::runUntilHidden(progressDialog, [&] { passTime(kStepMs); });
+    });
+    dialogs.setNextAnswer([&](QDialog&) {
+        ++boxes;
+        boxDuringTransfer = api->isBulkRunning();
+        return int(QMessageBox::Yes);
+    });
+    bool other = false;
+    const int result = api->runSyncWithDialogImpl(false, false, nullptr, &other);
+    settle();
+    std::vector<std::string> runs;
+    for (const auto& run : dialogs.runs())
+        runs.push_back(run.className.toStdString() + ": " + run.labels.join(QLatin1Char('|')).left(90).toStdString());
+    std::cout << "receive result " << result << "\n" << ::testing::PrintToString(runs) << "\n";
+    EXPECT_EQ(boxes, 0);
+    EXPECT_FALSE(boxDuringTransfer) << "the question came up while the transfer ran";
+}
+
+// The user switches the link off and on while the console is silent: its return is checked all
+// the same, and a console switched off meanwhile is told of.
+TEST_F(ConsoleBackFromSilence, OfflineAndOnlineWhileSilentStillChecksTheReturn)
+{
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
+    settle();
+    console().setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 700, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 700));
+    api->setOnline(false);
+    api->setOnline(true);
+    console().powerCycle();
+    dialogs.setNextAnswer(QMessageBox::No);
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    settle();
+    const std::vector<std::string> differ = carriedDifferences();
+    std::cout << differ.size() << " cells apart, question: " << question().toStdString() << "\n";
+    EXPECT_TRUE(differ.empty() || !question().isEmpty()) << "apart without a word: " << ::testing::PrintToString(differ);
+}
+
+// The answer of a checked cell is lost on the wire: the cell is checked again, never taken from
+// the console without a word.
+TEST_F(ConsoleBackFromSilence, ACheckedCellWhoseAnswerIsLostIsCheckedAgainNotTaken)
+{
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    settle();
+    console().setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 700, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 700));
+    ASSERT_EQ(api->setValue(kOutFaderGrpMaster, 0, 0, 1, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kOutFaderGrpMaster, 0, 0, 1));
+    console().withMemory([](CMixerMemory& memory) { memory.element(kInputFader)->setValue(kInput2, 0, 0, 0); });
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    console().setHeartbeatPeriod(0);
+    for (int i = 0; i < 5; ++i)
+        passTime(kStepMs);
+    const int before = console().parameterRequestCount();
+    console().dropNext(1);
+    dialogs.setNextAnswer(QMessageBox::No);
+    settle();
+    std::cout << "asked: " << requestedSince(before) << "\nquestion: " << question().toStdString() << "\n";
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 700) << "the user's fader kept";
+    EXPECT_TRUE(carriedDifferences().empty() ? true : !question().isEmpty())
+        << ::testing::PrintToString(carriedDifferences());
+}
+
+// The check ends while a transfer runs that then fails (the user cancels it): the question waited
+// for it, and comes once its progress dialog has gone.
+TEST_F(ConsoleBackFromSilence, AQuestionATransferHeldBackIsAskedOnceItFailed)
+{
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
+    settle();
+    console().setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    console().powerCycle();
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
+    bool foundDuringTransfer = false;
+    dialogs.setNextAnswer([&](QDialog& progressDialog) {
+        console().setWireRate(0);
+        progressDialog.show();
+        foundDuringTransfer = waitFor([&] {
+            passTime(kStepMs);
+            return api->synchronisationOffer() > 0;
+        });
+        static_cast<QProgressDialog&>(progressDialog).cancel();
+        return CAnsweringDialogs::runUntilHidden(progressDialog, [&] { passTime(kStepMs); });
+    });
+    dialogs.setNextAnswer(QMessageBox::No);
+    bool other = false;
+    EXPECT_EQ(api->runSyncWithDialogImpl(false, false, nullptr, &other), kTransferCancelled);
+    EXPECT_TRUE(foundDuringTransfer);
+    ASSERT_EQ(dialogs.runs().size(), 1u) << "nothing over the transfer's progress";
+    settle();
+    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the editor keeps its values";
+}
+
+// Another port is selected while the console is silent: what comes back behind it is checked.
+TEST_F(ConsoleBackFromSilence, AnotherPortWhileSilentIsCheckedWhenItBeats)
+{
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
+    settle();
+    console().setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    static_cast<TMIDIReaderRefConInterface&>(*api).portsChanged();
+    console().powerCycle();
+    dialogs.setNextAnswer(QMessageBox::No);
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    settle();
+    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
+}
+
+// The link reaches another port while a check is out: what the answers of the device before it
+// tell is no question about this one, and nothing is asked.
+TEST_F(ConsoleBackFromSilence, APortChangeDropsTheCheckUnderWay)
+{
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
+    settle();
+    console().setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    console().powerCycle();
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    const int before = console().parameterRequestCount();
+    ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
+    EXPECT_NE(requestedSince(before).find("kInputFader p0 c0"), std::string::npos) << requestedSince(before);
+    static_cast<TMIDIReaderRefConInterface&>(*api).portsChanged();
+    console().setWireRate(0);
+    settle();
+    EXPECT_TRUE(dialogs.runs().empty()) << question().toStdString();
+    EXPECT_EQ(api->synchronisationOffer(), 0);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the answers are no values to take";
+}
+
+// A host with nobody at it said so: the difference is traced, nothing is asked, and the editor
+// keeps its values.
+TEST_F(ConsoleBackFromSilence, AnUnattendedHostIsAskedNothing)
+{
+    api->setUnattended();
+    ASSERT_NO_FATAL_FAILURE(silence(true, true));
+    EXPECT_TRUE(dialogs.runs().empty()) << question().toStdString();
+    EXPECT_EQ(api->synchronisationOffer(), 0);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 700);
+    EXPECT_NE(console().value(kInputFader, 0, kInput1), 600) << "the two stay apart";
+}
+
+// A second check that ends while the question is up joins it: one question at a time.
+TEST_F(ConsoleBackFromSilence, TheQuestionIsAskedOnceWhileItIsUp)
+{
+    int depth = 0;
+    int deepest = 0;
+    dialogs.setNextAnswer([&](QDialog&) {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        console().setSilent(true);
+        untilTheConsoleIsAbsent();
+        speakUntilTheConsoleIsPresent();
+        settle();
+        --depth;
+        return int(QMessageBox::No);
+    });
+    dialogs.setNextAnswer([&](QDialog&) {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        --depth;
+        return int(QMessageBox::No);
+    });
+    ASSERT_NO_FATAL_FAILURE(silence(false, true));
+    int questions = 0;
+    for (const CAnsweringDialogs::Run& run : dialogs.runs())
+        questions += run.className == QLatin1String("QMessageBox") ? 1 : 0;
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(deepest, 1) << "a question came up over the same question";
+}
+
+// A cell sent before a round goes out, which a later edit's rules change and put back while the
+// round is open, is still sent: a crossing report of it puts it in doubt.
+TEST_F(Synchronisation, ACellSentBeforeARoundAndPutBackWhileItIsOpenIsAskedFor)
+{
+    using namespace SoloOnParam;
+    using namespace SoloStateParam;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kSetupSolo, SoloParam::kSoloSolo, 0, 1));
+    settle();
+    ASSERT_EQ(api->getRawValue(kSetupGroupSoloMasterOn, kOn, 2), 0);
+    ASSERT_NO_FATAL_FAILURE(crossFader(3, 200, 400));
+    ASSERT_TRUE(catchUp());
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console().setValueAtConsole(kSetupGroupSoloMasterOn, kOn, 2, 1), kStatusOk);
+    ASSERT_EQ(console().setValueAtConsole(kSetupGroupSoloMasterOn, kOn, 2, 0), kStatusOk);
+    ASSERT_EQ(api->setValue(kSetupGroupSoloMasterOn, kOn, 2, 1, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kSetupGroupSoloMasterOn, kOn, 2, 1));
+    const int before = console().parameterRequestCount();
+    ASSERT_TRUE(untilTheEditorAsks()) << "a round between the two edits";
+    std::cout << "asked: " << requestedSince(before) << "\n";
+    EXPECT_NE(api->setValue(kBackupSolo, kSoloInOutGlobal, 0, SoloKindCode::kInput, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kSetupGroupSoloMasterOn, kOn, 2), 1) << "master 3's solo came back";
+    settle();
+    console().setWireRate(0);
+    EXPECT_EQ(api->getRawValue(kSetupGroupSoloMasterOn, kOn, 2), console().value(kSetupGroupSoloMasterOn, kOn, 2));
     expectBothEndsEqual();
 }
 

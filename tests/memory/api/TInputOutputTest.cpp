@@ -180,6 +180,23 @@ TEST_F(TInputOutputTest, SelectionOpensChangesAndClosesAtThePortManager)
     EXPECT_FALSE(services->isPortOpen(input));
 }
 
+// The reader hears of every selection of another port: what it knew of the device behind the
+// old one (its heartbeat) no longer holds.
+TEST_F(TInputOutputTest, ASelectionOfAnotherPortTellsTheReader)
+{
+    TInputOutput port(&editor, services);
+    port.setReader(&reader, &reader);
+    port.setPorts(toQUuid(kInId), toQUuid(kOutAId));
+    EXPECT_EQ(reader.portsChanges.load(), 2) << "both directions chosen";
+    port.setPorts(toQUuid(kInId), toQUuid(kOutAId));
+    port.rescanPorts();
+    EXPECT_EQ(reader.portsChanges.load(), 2) << "the same ports again, and a rescan";
+    port.selectPort(toQUuid(kOutBId), true);
+    EXPECT_EQ(reader.portsChanges.load(), 3);
+    port.selectPort(toQUuid(kLateId), true);
+    EXPECT_EQ(reader.portsChanges.load(), 4) << "a port the host does not list";
+}
+
 TEST_F(TInputOutputTest, AMessageLeavesAsOneEventWithItsPayloadBehindF0)
 {
     RecordingOutput output;

@@ -85,6 +85,50 @@ TEST_F(Online, ConsoleIsPresentUntilTenSecondsAfterItsLastHeartbeat)
     EXPECT_EQ(requestsSent(), entryRequests);
 }
 
+// A console that beat and fell silent may come back: nothing is asked of it meanwhile. What stops
+// beating for good is another device behind the link, or none: once the user switches the link
+// off and on, or it reaches another port object or other ports, it counts as a link that never
+// beat, until it beats.
+TEST_F(Online, TheHeartbeatHeardCountsFromTheLastChangeOfTheLink)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(TMemAPI&, LinkApi&)> change;
+    };
+    const Case kCases[] = {
+        {"offline and online again",
+         [](TMemAPI& api, LinkApi&) {
+             api.setOnline(false);
+             api.setOnline(true);
+         }},
+        {"another port object",
+         [](TMemAPI& api, LinkApi& link) {
+             link.wire = new CapturePort;
+             api.setMidiPort(link.wire);
+         }},
+        {"other ports", [](TMemAPI& api, LinkApi&) { static_cast<TMIDIReaderRefConInterface&>(api).portsChanged(); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        link.receive(kHeartbeat);
+        link.clock.advance(10000);
+        ASSERT_FALSE(api.isConsolePresent());
+        EXPECT_TRUE(api.isHeartbeatStopped());
+        c.change(api, link);
+        EXPECT_FALSE(api.isHeartbeatStopped());
+        link.receive(kHeartbeat);
+        link.clock.advance(10000);
+        EXPECT_TRUE(api.isHeartbeatStopped()) << "heard again";
+    }
+    // Heartbeats heard offline count: the console beats.
+    api.setOnline(false);
+    link.receive(kHeartbeat);
+    api.setOnline(true);
+    link.clock.advance(10000);
+    EXPECT_TRUE(api.isHeartbeatStopped());
+}
+
 TEST_F(Online, TheUsersChoiceIsAnnouncedWhenItChanges)
 {
     link.receive(kHeartbeat);
@@ -176,6 +220,7 @@ public:
     void openPatchLibrary(bool input) override { patchLibraries.push_back(input); }
     void openLibraryPage(ELibraryKind) override {}
     void doPairingDialog(int, QWidget*) override {}
+    void offerSynchronisation() override {}
     void openSelectedChannelAt(int channel) override { selectedChannels.push_back(channel); }
 
     std::vector<std::pair<bool, int>> opened;

@@ -278,8 +278,8 @@ bool reportFound(const TReaderIndex& index, uint32_t edit)
     return false;
 }
 
-// Edits as the index numbers them, from 1: a rule's write of a value, a cell sent, several
-// cells at once.
+// Edits as the index numbers them, from 1: a rule's write of a value, a cell sent, a cell the
+// rules changed and put back, several cells at once.
 struct Edits
 {
     void write(const std::vector<TReaderIndex::Write>& writes)
@@ -291,6 +291,7 @@ struct Edits
     }
     void ruleWrite(const Cell& cell, int32_t value) { write({{cell, false, value, true}}); }
     void send(const Cell& cell) { write({{cell, true, 0, false}}); }
+    void putBack(const Cell& cell) { write({{cell, false, 0, false}}); }
     void recallWrites(const std::vector<std::pair<Cell, int32_t>>& values)
     {
         index.addRuleValues(values);
@@ -347,6 +348,57 @@ TEST_F(ReaderIndex, AnEditHasAReportOnceARecordItWroteLastAwaitsNoRuleWrite)
              e.send(kFader);
          },
          {}},
+        {"a sent cell a later edit's rules put back: still sent, the console reports neither",
+         [](Edits& e) {
+             e.send(kFader);
+             e.putBack(kFader);
+             EXPECT_TRUE(e.index.latest(kFader)->sent);
+         },
+         {}},
+        {"a sent cell put back after a round went out: still sent and its edit's, and once the round is lost",
+         [](Edits& e) {
+             e.send(kFader);
+             e.index.fence();
+             e.putBack(kFader);
+             ASSERT_NE(e.index.latest(kFader), nullptr);
+             EXPECT_TRUE(e.index.latest(kFader)->sent) << "while the round is open";
+             EXPECT_EQ(e.index.latest(kFader)->edit, 1u);
+             e.index.unfence();
+             EXPECT_TRUE(e.index.latest(kFader)->sent) << "once the round is lost";
+             EXPECT_EQ(e.index.latest(kFader)->edit, 1u);
+         },
+         {}},
+        {"a rule write put back after a round went out: its report still awaited, none counted",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.fence();
+             e.putBack(kFader);
+             EXPECT_FALSE(e.index.latest(kFader)->sent);
+         },
+         {}},
+        {"a reported rule write put back after a round went out: still reported",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.takeRuleValues(kFader, SIZE_MAX);
+             e.index.fence();
+             e.putBack(kFader);
+             e.index.unfence();
+         },
+         {1}},
+        {"a rule write a later edit's rules put back: its report still awaited",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.putBack(kFader);
+             EXPECT_EQ(e.index.latest(kFader)->ruleValues.size(), 1u);
+         },
+         {}},
+        {"a reported rule write put back: still reported, the record its edit's",
+         [](Edits& e) {
+             e.ruleWrite(kFader, 1);
+             e.index.takeRuleValues(kFader, SIZE_MAX);
+             e.putBack(kFader);
+         },
+         {1}},
         {"the earlier of two writes of a cell reported, then the later",
          [](Edits& e) {
              e.ruleWrite(kFader, 1);
@@ -465,12 +517,20 @@ TEST_F(ReaderIndex, TheCountOfReportsAnswersAsALookAtEveryRecordAfterEachChange)
             edits.ruleWrite(cell, int32_t(random() % 3));
             break;
         }
-        case 2: edits.send(anyCell()); break;
+        case 2: {
+            const Cell cell = anyCell();
+            if (random() % 2 == 0)
+                edits.send(cell);
+            else
+                edits.putBack(cell);
+            break;
+        }
         case 3: {
+            // A rule write beside a cell sent, written by a rule or put back.
             const Cell first = anyCell();
             const Cell second = anyCell();
-            const bool sent = random() % 2 == 0;
-            edits.write({{first, false, 1, true}, {second, sent, 2, true}});
+            const uint32_t kind = random() % 3;
+            edits.write({{first, false, 1, true}, {second, kind == 0, 2, kind == 1}});
             break;
         }
         case 4: edits.recallWrites({{anyCell(), 4}}); break;

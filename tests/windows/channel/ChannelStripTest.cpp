@@ -57,6 +57,7 @@ public:
     void openPatchLibrary(bool) override {}
     void openLibraryPage(ELibraryKind) override {}
     void doPairingDialog(int, QWidget*) override {}
+    void offerSynchronisation() override {}
     void openSelectedChannelAt(int channel) override { opened.push_back(channel); }
     std::vector<int> opened;
 };

@@ -161,6 +161,7 @@ public:
     void openPatchLibrary(bool) override {}
     void openLibraryPage(ELibraryKind) override {}
     void doPairingDialog(int, QWidget*) override {}
+    void offerSynchronisation() override {}
     void openSelectedChannelAt(int) override {}
 
     std::vector<Opened> opened;

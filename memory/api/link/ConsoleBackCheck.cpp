@@ -1,0 +1,87 @@
+#include "memory/api/link/ConsoleBackCheck.h"
+
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/ModelStatus.h"
+#include "memory/wire/SysexCodec.h"
+
+#include <algorithm>
+
+std::map<ConsoleBackCheck::Cell, int32_t> ConsoleBackCheck::witnesses(const CMixerMemory& editor,
+                                                                      const CMixerMemory& poweredOn,
+                                                                      const std::function<bool(const Cell&)>& skipped,
+                                                                      size_t most)
+{
+    std::map<Cell, int32_t> found;
+    const uint32_t elements = std::min(editor.elementCount(), poweredOn.elementCount());
+    for (uint32_t e = 0; e < elements && found.size() < most; ++e) {
+        const CElement* held = editor.element(e);
+        const CElement* fresh = poweredOn.element(e);
+        NS_Sysex::WireCell wire;
+        if (!held || !fresh || held->region() != kRegionScene || !(held->enabledFlags() & kFlagTransmit)
+            || !NS_Sysex::wireCellOf(int(e), 0, 0, wire))
+            continue;
+        bool witnessed = false;
+        for (uint32_t c = 0; c < held->channelCount() && !witnessed; ++c) {
+            for (uint32_t p = 0; p < held->paramCount() && !witnessed; ++p) {
+                const Cell cell{int(e), int(p), int(c)};
+                const int32_t value = held->getValue(c, p);
+                if (value == fresh->getValue(c, p) || skipped(cell))
+                    continue;
+                found.emplace(cell, value);
+                witnessed = true;
+            }
+        }
+    }
+    return found;
+}
+
+void ConsoleBackCheck::begin(const std::map<Cell, int32_t>& cells)
+{
+    for (const auto& [cell, held] : cells)
+        m_cells.insert_or_assign(cell, held);
+}
+
+void ConsoleBackCheck::noteAsked()
+{
+    m_asked.clear();
+    for (const auto& [cell, held] : m_cells)
+        m_asked.insert(cell);
+    m_inRound = true;
+}
+
+void ConsoleBackCheck::answered(const Cell& cell, std::optional<int32_t> value)
+{
+    const auto checked = m_cells.find(cell);
+    if (checked == m_cells.end())
+        return;
+    if (value)
+        m_answers.insert_or_assign(cell, Answer{checked->second, *value});
+    m_cells.erase(checked);
+    m_asked.erase(cell);
+}
+
+std::optional<int> ConsoleBackCheck::end(bool retry, const std::function<int32_t(const Cell&)>& held)
+{
+    m_inRound = false;
+    if (!retry) {
+        for (const Cell& cell : m_asked)
+            m_cells.erase(cell);
+    }
+    m_asked.clear();
+    if (!m_cells.empty())
+        return std::nullopt;
+    int apart = 0;
+    for (const auto& [cell, answer] : m_answers)
+        apart += answer.value != answer.checked && held(cell) == answer.checked ? 1 : 0;
+    m_answers.clear();
+    return apart;
+}
+
+void ConsoleBackCheck::dropRound()
+{
+    m_inRound = false;
+    m_asked.clear();
+}
+
+void ConsoleBackCheck::clear() { *this = ConsoleBackCheck(); }

@@ -1,0 +1,87 @@
+#pragma once
+// What the editor checks of a console that beats again after its heartbeat stopped. The console
+// may only have been out of reach, or it may have been switched off meanwhile and lost what it
+// was sent (one brought back to its power-on values lost everything else too). Before anything in
+// doubt is asked, rounds of the check's own ask for cells whose values the editor knows the
+// console held or was sent, one request a cell, and their answers are compared with what the
+// editor held when the console came back, never taken: taken, an edit the console lost would
+// vanish at both ends without a word. This unit keeps the cells checked with those values, which
+// of them the open check round asks, and the answers that came; once every cell is answered or
+// given up, it says how many are apart. It also chooses the witnesses (witnesses). Which cells
+// are checked, when a check round goes out and what the user is told are the memory API's
+// (TMemAPIConsoleBack.cpp).
+//
+// An answer is apart when it differs from the value the editor held at the return and the editor
+// still holds that value when the check ends. A report of the console's surface cannot be told
+// from the answer of a single cell: where one comes first, the answer itself follows it and is
+// taken as a report, so that the editor then holds the console's value; and an edit of the cell
+// since the return is the console's as sent.
+//
+// Owner and threads: one member of TMemAPI; every call under the API mutex.
+// Questions (is..., cells, witnesses) change nothing. The check changes in begin (the console is
+// back), noteAsked (a check round goes out), answered (an answer of a checked cell), end (the
+// check round is over), dropRound (the link went offline) and clear.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+
+class CMixerMemory;
+
+class ConsoleBackCheck
+{
+public:
+    using Cell = std::tuple<int, int, int>; // element, parameter, channel
+
+    // ---- questions
+    // A check goes on: what is in doubt waits for it to end.
+    bool isRunning() const { return !m_cells.empty() || m_inRound; }
+    // Cells wait for a check round to ask them.
+    bool isWaiting() const { return !m_cells.empty() && !m_inRound; }
+    // The cells not answered yet, with the values the editor held when the console came back.
+    const std::map<Cell, int32_t>& cells() const { return m_cells; }
+
+    // The witnesses of a console's return: in each element of the current scene that the wire
+    // carries, the first cell (channel by channel) that the editor's memory holds otherwise than
+    // the image of a console just switched on, unless skipped; element by element, at most `most`,
+    // with the values the editor holds. A console that lost its memory shows it there whether or
+    // not the editor sent it anything while it was silent; one only out of reach answers them as
+    // the editor holds them.
+    static std::map<Cell, int32_t> witnesses(const CMixerMemory& editor, const CMixerMemory& poweredOn,
+                                             const std::function<bool(const Cell&)>& skipped, size_t most);
+
+    // ---- changes
+    // The console beats again: these cells are checked, beside any still to be answered.
+    void begin(const std::map<Cell, int32_t>& cells);
+    // A check round goes out: it asks every cell not answered yet.
+    void noteAsked();
+    // An answer of a checked cell (the open check round's, or late an expired one's): its value as
+    // the editor stores it, or none where the editor sent the cell since it was asked (older than
+    // that edit, it tells nothing). Each cell is answered once; any other answer changes nothing.
+    void answered(const Cell& cell, std::optional<int32_t> value);
+    // The check round is over, on its fence's answer or expired: the cells it asked that no answer
+    // came for are asked by the next check round (retry) or given up. Once no cell is left the
+    // check is over, and the number of answers apart is returned (held: what the editor holds
+    // now); none while it goes on.
+    std::optional<int> end(bool retry, const std::function<int32_t(const Cell&)>& held);
+    // The open check round is gone without its answers (offline): its cells wait for the next.
+    void dropRound();
+    // Nothing is checked any more: the link changed, a file replaced the memory, or a transfer
+    // made both ends equal.
+    void clear();
+
+private:
+    struct Answer
+    {
+        int32_t checked; // held when the console came back
+        int32_t value;   // the console's
+    };
+    std::map<Cell, int32_t> m_cells;
+    std::set<Cell> m_asked; // by the open check round
+    std::map<Cell, Answer> m_answers;
+    bool m_inRound = false;
+};

@@ -1,0 +1,219 @@
+// A console back from silence: its heartbeat stopped for the watchdog's time and it beats again,
+// or the link changed while it was silent. It may only have been out of reach, its messages held
+// up or lost on the wire, or it may have been switched off meanwhile, losing what it was sent (and,
+// brought back to its power-on values, everything else). What it owes reports of is in doubt; what
+// it was sent and not heard to take, and the witnesses of its memory, are checked first, in rounds
+// of their own whose answers are compared with what the editor holds, never taken
+// (ConsoleBackCheck). Everything in doubt waits for the check. Nothing apart, it is asked as
+// before; else the user is asked, once, whether to send the editor's memory (the shell asks,
+// IEditorShell::offerSynchronisation), and what waited goes with its records: a transfer makes
+// both ends equal, and without one the editor keeps its values.
+
+#include "effects/EffectPlacement.h"
+#include "memory/api/cells/IEditorShell.h"
+#include "memory/api/cells/TMemAPI.h"
+#include "memory/api/link/AddressedCells.h"
+#include "memory/api/link/LateAnswers.h"
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/PowerOnState.h"
+#include "platform/host/TMarshallEvent.h"
+
+#include <QtGlobal>
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The elements a check asks a witness of, one cell each, once per return.
+constexpr size_t kWitnessElements = 16;
+
+using Cell = std::tuple<int, int, int>;
+
+} // namespace
+
+void TMemAPI::noteHeartbeatBack()
+{
+    // The image of a console just switched on, made as the console makes its memory, once: outside
+    // the API mutex, which the link's messages wait for meanwhile.
+    if (!m_poweredOn) {
+        auto image = std::make_unique<CMixerMemory>(effectPlacementRule());
+        image->setServices(&m_storeServices);
+        powerOnMemory(*image);
+        m_poweredOn = std::move(image);
+    }
+    std::lock_guard lock(m_mutex);
+    if (isOnline() && !isClosing())
+        noteConsoleBack(*m_poweredOn);
+}
+
+void TMemAPI::noteConsoleBack(const CMixerMemory& poweredOn)
+{
+    m_readers.finish();
+    // Its reports of the editor's rule writes may have been held up behind the heartbeat, or
+    // lost with it: a report of an earlier write of the same value would be taken as one still
+    // on its way, also where the editor has sent the cell since. Their cells are asked for.
+    const NotedCells& later = m_readers.later();
+    for (const NotedCells* records : {&later, &m_readers.earlier()}) {
+        for (const auto& [cell, noted] : *records) {
+            if (!noted.ruleValues.empty())
+                m_confirmCells.insert(cell);
+        }
+    }
+    // An answer due late to a round lost before the return is that round's, taken as before: a
+    // cell one is due for alone is not checked, whose answer could be taken for it.
+    const auto answerDue = [&](const Cell& cell) {
+        const auto [element, param, channel] = cell;
+        return m_round.lateAnswers().due({false, element, param, channel}) != 0;
+    };
+    // What it was sent last and has not been heard to take; a cell in doubt is asked for the
+    // console's value once the check has ended.
+    std::map<Cell, int32_t> checked;
+    for (const NotedCells* records : {&later, &m_readers.earlier()}) {
+        for (const auto& [cell, noted] : *records) {
+            if (noted.sent && (records == &later || !later.contains(cell)) && !isInDoubt(cell) && !answerDue(cell))
+                checked.emplace(cell, heldValue(cell));
+        }
+    }
+    // Cells no edit noted wrote, whose answers are the console's own memory.
+    const std::map<Cell, int32_t> witnesses = ConsoleBackCheck::witnesses(
+        *m_memory, poweredOn,
+        [&](const Cell& cell) {
+            return m_readers.latest(cell) || isInDoubt(cell) || answerDue(cell) || checked.contains(cell);
+        },
+        kWitnessElements);
+    checked.insert(witnesses.begin(), witnesses.end());
+    if (!checked.empty()) {
+        m_backCheck.begin(checked);
+        m_editsCrossed = true;
+    }
+    noteConsoleChange();
+    if (m_editsCrossed || m_dischargeDue || m_dischargeAtRest)
+        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+}
+
+void TMemAPI::sendCheckRound()
+{
+    // One request a cell: a row would bring the rest of it, which the check must not take either.
+    std::vector<RoundRequest> requests;
+    for (const auto& [cell, held] : m_backCheck.cells()) {
+        const auto [element, param, channel] = cell;
+        requests.push_back({false, element, param, channel});
+    }
+    // It ends on a row outside the scene that only a round asks (LateAnswers::freestRow): its
+    // answer, which no report looks like, comes after every other.
+    const RoundRequest fence = m_round.lateAnswers().freestRow(requests).value_or(LateAnswers::kFenceRows[0]);
+    requests.push_back(fence);
+    std::vector<std::pair<Cell, std::vector<Cell>>> addressed;
+    for (const RoundRequest& request : requests) {
+        std::vector<Cell> cells;
+        forEachAddressedCell(*elementAt(request.first), request.second, request.third, [&](int p, int c) {
+            cells.emplace_back(request.first, p, c);
+            return true;
+        });
+        addressed.emplace_back(Cell{request.first, request.second, request.third}, std::move(cells));
+    }
+    // Nothing the check asks is in doubt, and no record is fenced: the edits are judged by the
+    // rounds after it.
+    m_round.begin({}, {}, addressed, fence, heardNow(), true);
+    m_backCheck.noteAsked();
+    m_editsCrossed = !m_confirmCells.empty() || !m_confirmItems.empty();
+    m_confirmRested = false;
+    // The GUI thread's timer ends a round whose answers stop coming.
+    TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+    for (const RoundRequest& request : requests)
+        sendParameterRequest(request.first, request.second, request.third);
+}
+
+void TMemAPI::noteCheckAnswer(int element, int param, int channel, int32_t value)
+{
+    const CElement* target = elementAt(element);
+    if (!target)
+        return;
+    m_backCheck.answered({element, param, channel}, target->valueAsStored(uint32_t(channel), uint32_t(param), value));
+}
+
+void TMemAPI::endCheckRound(bool retry)
+{
+    const std::optional<int> apart = m_backCheck.end(retry, [this](const Cell& cell) { return heldValue(cell); });
+    if (m_backCheck.isWaiting())
+        m_editsCrossed = true;
+    if (apart)
+        noteCheckEnded(*apart);
+    if (m_editsCrossed || m_dischargeDue || m_dischargeAtRest)
+        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+}
+
+void TMemAPI::noteCheckEnded(int apart)
+{
+    if (apart == 0) {
+        // The console holds what the editor checked: what is in doubt is asked as before.
+        m_editsCrossed = m_editsCrossed || !m_confirmCells.empty() || !m_confirmItems.empty();
+        return;
+    }
+    // One question at a time: what a later check finds joins the one pending.
+    const bool pending = m_offeredApart > 0;
+    m_offeredApart += apart;
+    if (!pending)
+        postSynchronisationOffer();
+}
+
+int TMemAPI::synchronisationOffer()
+{
+    std::lock_guard lock(m_mutex);
+    return isOnline() ? m_offeredApart : 0;
+}
+
+void TMemAPI::endSynchronisationOffer()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_offeredApart == 0)
+        return;
+    m_offeredApart = 0;
+    // Asked, the user chose: a transfer makes both ends equal, and without one the editor keeps
+    // its values, which the records of the edits would have the console's answers replace.
+    dropRecords();
+}
+
+void TMemAPI::noteBothEndsEqual()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_backCheck.isRunning() && m_offeredApart == 0)
+        return;
+    m_backCheck.clear();
+    m_offeredApart = 0;
+    dropRecords();
+}
+
+void TMemAPI::noteOtherDevice()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_backCheck.isRunning() && m_offeredApart == 0)
+        return;
+    // What was checked of the device before, and found apart, is no question about this one.
+    m_backCheck.clear();
+    m_offeredApart = 0;
+    m_editsCrossed = m_editsCrossed || !m_confirmCells.empty() || !m_confirmItems.empty();
+    if (m_editsCrossed)
+        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+}
+
+void TMemAPI::askSynchronisationOffer()
+{
+    const int apart = synchronisationOffer();
+    if (apart == 0)
+        return;
+    if (IEditorShell* shell = editorShell(); shell && !isUnattended()) {
+        shell->offerSynchronisation();
+        return;
+    }
+    // Nobody to ask: the editor keeps its values, as a user who said no would have it.
+    qWarning("TMemAPI: the console came back from silence holding other values than the editor (%d of the values "
+             "checked differ); nobody to ask, the editor keeps its own until a synchronisation",
+             apart);
+    endSynchronisationOffer();
+}

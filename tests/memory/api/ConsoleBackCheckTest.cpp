@@ -1,0 +1,265 @@
+#include "memory/api/link/ConsoleBackCheck.h"
+
+#include "effects/EffectPlacement.h"
+#include "memory/model/CElement.h"
+#include "memory/model/CMixerMemory.h"
+#include "memory/model/ChannelParams.h"
+#include "memory/model/ElementIndex.h"
+#include "memory/model/PowerOnState.h"
+#include "memory/store/CStoreServices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Cell = ConsoleBackCheck::Cell;
+constexpr Cell kCheckedFader{kInputFader, 0, 3};
+constexpr Cell kCheckedOn{kInputChannelOn, 0, 3};
+constexpr Cell kUncheckedFader{kInputFader, 0, 4};
+
+// What the editor holds when the check ends: what it held at the return, unless a case says.
+struct Held
+{
+    std::map<Cell, int32_t> values{{kCheckedFader, 600}, {kCheckedOn, 1}, {kUncheckedFader, 3}};
+    int32_t operator()(const Cell& cell) const { return values.at(cell); }
+};
+
+} // namespace
+
+TEST(ConsoleBackCheck, EachCellIsComparedOnceAndTheCountApartToldOnceNoneIsLeft)
+{
+    struct Case
+    {
+        const char* what;
+        // After the fader (at 600) and the ON key (on) are checked; the result of the last end.
+        std::function<std::optional<int>(ConsoleBackCheck&, Held&)> run;
+        std::optional<int> apart;
+        bool running; // the check goes on: what is in doubt waits
+        bool waiting; // a check round is to go out
+    };
+    const auto both = [](ConsoleBackCheck& c, int32_t fader, int32_t on) {
+        c.noteAsked();
+        c.answered(kCheckedFader, fader);
+        c.answered(kCheckedOn, on);
+    };
+    const Case kCases[] = {
+        {"not asked yet", [](ConsoleBackCheck&, Held&) { return std::optional<int>(); }, std::nullopt, true, true},
+        {"asked: the round is open",
+         [](ConsoleBackCheck& c, Held&) {
+             c.noteAsked();
+             return std::optional<int>();
+         },
+         std::nullopt, true, false},
+        {"both answered as the editor holds them",
+         [&](ConsoleBackCheck& c, Held& held) {
+             both(c, 600, 1);
+             return c.end(false, held);
+         },
+         0, false, false},
+        {"the fader answered otherwise",
+         [&](ConsoleBackCheck& c, Held& held) {
+             both(c, 0, 1);
+             return c.end(false, held);
+         },
+         1, false, false},
+        {"both otherwise",
+         [&](ConsoleBackCheck& c, Held& held) {
+             both(c, 0, 0);
+             return c.end(false, held);
+         },
+         2, false, false},
+        {"the fader otherwise, and the editor holds the console's since: a report the answer followed",
+         [&](ConsoleBackCheck& c, Held& held) {
+             both(c, 0, 1);
+             held.values[kCheckedFader] = 0;
+             return c.end(false, held);
+         },
+         0, false, false},
+        {"the fader otherwise, and the editor edited it since",
+         [&](ConsoleBackCheck& c, Held& held) {
+             both(c, 0, 1);
+             held.values[kCheckedFader] = 700;
+             return c.end(false, held);
+         },
+         0, false, false},
+        {"an answer the editor's edit since outdated tells nothing",
+         [](ConsoleBackCheck& c, Held& held) {
+             c.noteAsked();
+             c.answered(kCheckedFader, std::nullopt);
+             c.answered(kCheckedOn, 1);
+             return c.end(false, held);
+         },
+         0, false, false},
+        {"each cell answered once, a cell not checked not at all",
+         [](ConsoleBackCheck& c, Held& held) {
+             c.noteAsked();
+             c.answered(kCheckedFader, 0);
+             c.answered(kCheckedFader, 600);
+             c.answered(kUncheckedFader, 0);
+             c.answered(kCheckedOn, 1);
+             return c.end(false, held);
+         },
+         1, false, false},
+        {"an answer lost: asked again, what came so far kept",
+         [](ConsoleBackCheck& c, Held& held) {
+             c.noteAsked();
+             c.answered(kCheckedFader, 0);
+             const std::optional<int> first = c.end(true, held);
+             EXPECT_FALSE(first.has_value());
+             EXPECT_EQ(c.cells().size(), 1u);
+             EXPECT_TRUE(c.cells().contains(kCheckedOn));
+             c.noteAsked();
+             c.answered(kCheckedOn, 1);
+             return c.end(false, held);
+         },
+         1, false, false},
+        {"the retry lost too: the difference found is told",
+         [](ConsoleBackCheck& c, Held& held) {
+             c.noteAsked();
+             c.answered(kCheckedFader, 0);
+             EXPECT_FALSE(c.end(true, held).has_value());
+             c.noteAsked();
+             return c.end(false, held);
+         },
+         1, false, false},
+        {"lost whole and given up: nothing found",
+         [](ConsoleBackCheck& c, Held& held) {
+             c.noteAsked();
+             return c.end(false, held);
+         },
+         0, false, false},
+        {"lost whole, asked again",
+         [](ConsoleBackCheck& c, Held& held) {
+             c.noteAsked();
+             return c.end(true, held);
+         },
+         std::nullopt, true, true},
+        {"a second return while the round is open: its cells wait for a round of their own",
+         [&](ConsoleBackCheck& c, Held& held) {
+             c.noteAsked();
+             c.begin({{kUncheckedFader, 3}});
+             c.answered(kCheckedFader, 0);
+             c.answered(kCheckedOn, 1);
+             EXPECT_FALSE(c.end(false, held).has_value());
+             EXPECT_TRUE(c.isWaiting());
+             c.noteAsked();
+             c.answered(kUncheckedFader, 2);
+             return c.end(false, held);
+         },
+         2, false, false},
+        {"the round went with the link: its cells wait for the next",
+         [](ConsoleBackCheck& c, Held&) {
+             c.noteAsked();
+             c.answered(kCheckedFader, 0);
+             c.dropRound();
+             return std::optional<int>();
+         },
+         std::nullopt, true, true},
+        {"cleared",
+         [](ConsoleBackCheck& c, Held&) {
+             c.noteAsked();
+             c.answered(kCheckedFader, 0);
+             c.clear();
+             return std::optional<int>();
+         },
+         std::nullopt, false, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ConsoleBackCheck check;
+        Held held;
+        check.begin({{kCheckedFader, 600}, {kCheckedOn, 1}});
+        EXPECT_EQ(c.run(check, held), c.apart);
+        EXPECT_EQ(check.isRunning(), c.running);
+        EXPECT_EQ(check.isWaiting(), c.waiting);
+    }
+}
+
+// The retry of the check's round is lost too: what the first round found is told all the same.
+TEST(ConsoleBackCheck, ADifferenceFoundIsToldWhenTheRetryIsLost)
+{
+    ConsoleBackCheck check;
+    const Held held;
+    check.begin({{kCheckedFader, 600}, {kCheckedOn, 1}});
+    check.noteAsked();
+    check.answered(kCheckedFader, 0);
+    EXPECT_FALSE(check.end(true, held).has_value()) << "the ON key is asked again";
+    check.noteAsked();
+    EXPECT_EQ(check.end(false, held), 1) << "the fader the editor refused to take is told of";
+}
+
+// A console switched on holds its factory data: the editor's cells that differ from it show a
+// console that lost its memory. One in each element of the current scene the wire carries.
+TEST(ConsoleBackCheck, TheWitnessesAreEachElementsFirstCellThatDiffersFromAConsoleJustSwitchedOn)
+{
+    static CStoreServices services;
+    CMixerMemory poweredOn(effectPlacementRule());
+    poweredOn.setServices(&services);
+    powerOnMemory(poweredOn);
+    CMixerMemory editor(effectPlacementRule());
+    editor.setServices(&services);
+    powerOnMemory(editor);
+    struct Change
+    {
+        Cell cell;
+        int32_t value;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Change> changes;
+        std::vector<Cell> skipped;
+        size_t most;
+        std::map<Cell, int32_t> witnesses;
+    };
+    const Cell fader2{kInputFader, 0, 1};
+    const Cell fader5{kInputFader, 0, 4};
+    const Cell eq5{kInputEQ, EqParam::kEQLowG, 4};
+    const Cell pair3{kInputPair, 0, 2};
+    const Cell solo{kSetupSolo, 0, 0};
+    const Case kCases[] = {
+        {"a memory as the console starts: none", {}, {}, 16, {}},
+        {"one fader moved", {{fader5, 600}}, {}, 16, {{fader5, 600}}},
+        {"two faders: the first channel's", {{fader5, 600}, {fader2, 300}}, {}, 16, {{fader2, 300}}},
+        {"the first skipped (noted or in doubt): the next",
+         {{fader5, 600}, {fader2, 300}},
+         {fader2},
+         16,
+         {{fader5, 600}}},
+        {"one of each element, element by element",
+         {{eq5, 2}, {fader5, 600}, {pair3, 1}},
+         {},
+         16,
+         {{pair3, 1}, {fader5, 600}, {eq5, 2}}},
+        {"at most as many as asked, the first elements'",
+         {{eq5, 2}, {fader5, 600}, {pair3, 1}},
+         {},
+         2,
+         {{pair3, 1}, {fader5, 600}}},
+        {"outside the current scene: none", {{solo, 0}}, {}, 16, {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        for (const Change& change : c.changes) {
+            const auto [e, p, ch] = change.cell;
+            ASSERT_NE(editor.element(uint32_t(e))->getValue(uint32_t(ch), uint32_t(p)), change.value);
+            editor.element(uint32_t(e))->storeRaw(uint32_t(ch), uint32_t(p), change.value, false);
+        }
+        const auto skipped = [&](const Cell& cell) {
+            return std::find(c.skipped.begin(), c.skipped.end(), cell) != c.skipped.end();
+        };
+        EXPECT_EQ(ConsoleBackCheck::witnesses(editor, poweredOn, skipped, c.most), c.witnesses);
+        for (const Change& change : c.changes) {
+            const auto [e, p, ch] = change.cell;
+            editor.element(uint32_t(e))
+                ->storeRaw(uint32_t(ch), uint32_t(p),
+                           poweredOn.element(uint32_t(e))->getValue(uint32_t(ch), uint32_t(p)), false);
+        }
+    }
+}
