@@ -6,7 +6,9 @@
 // below. Before anything replaces the editor's session (opening a project) and before it quits or
 // its window closes, it asks the editor whether its session changed since the project was saved
 // or opened (IPersistStream::IsDirty), and then the user whether to save the project first; a
-// close the user agreed to is not asked about again until the window is shown again.
+// close the user agreed to is not asked about again until the window is shown again. As the
+// window closes, the editor's page sees the close first and asks itself about a session that a
+// file of its own holds; saved there, or let go, it leaves the host nothing to ask.
 //
 // The start-up's receive from the console shows its progress at the right of the menu bar, not
 // in a dialog over the window: the user's first clicks on the Project menu, which come while it

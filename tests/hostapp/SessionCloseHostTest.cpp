@@ -446,6 +446,120 @@ TEST_F(SessionCloseHost, ALibraryFileDeclinedAtQuitStaysWhenTheSessionQuestionIs
     EXPECT_EQ(contentsOf(saved), beforeQuit);
 }
 
+// Quit asks about the session where the user keeps it. Opened with File > Open Session... or saved
+// with File > Save Session As..., the session is its file's: Quit asks the editor's own question,
+// which names the file, and Yes writes it there as File > Save Session does, asking for no
+// project. With no such file (nothing saved yet, or a project opened over the file since) the
+// host's question offers a project, and a project opened over the file leaves File > Save
+// Session asking where to save rather than writing the project's session into that file.
+TEST_F(SessionCloseHost, QuitAsksAboutTheSessionFileThatHoldsTheSessionElseAboutAProject)
+{
+    ASSERT_NE(startHostWindow(), nullptr);
+    const auto item = [&](const char* menu, const char* text) {
+        return menuItem(window->menuBar(), QString::fromLatin1(menu), QString::fromLatin1(text));
+    };
+    QAction* quit = item("&Project", "&Quit");
+    QAction* openProject = item("&Project", "&Open Project...");
+    QAction* newSession = item("&File", "&New Session");
+    QAction* openSession = item("&File", "&Open Session...");
+    QAction* saveSession = item("&File", "&Save Session");
+    QAction* saveSessionAs = item("&File", "Save Session As...");
+    ASSERT_TRUE(quit && openProject && newSession && openSession && saveSession && saveSessionAs);
+    const QString project = path("show.krproj");
+    const QString file = path("show.QZE");
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> before;
+        // The session file holds the session: its question, else the host's.
+        bool fileHolds;
+    };
+    // In this order: each case starts where the one before left the session.
+    const Case kCases[] = {
+        {"nothing saved yet", [] {}, false},
+        {"saved with File > Save Session As...",
+         [&] {
+             ShownDialogs dialogs;
+             dialogs.fileNames = {path("show")};
+             saveSessionAs->trigger();
+             ASSERT_TRUE(QFile::exists(file)) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+         },
+         true},
+        {"opened with File > Open Session... after a new session",
+         [&] {
+             ShownDialogs dialogs;
+             dialogs.fileNames = {file};
+             newSession->trigger();
+             openSession->trigger();
+             ASSERT_EQ(dialogs.files().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+             ASSERT_TRUE(dialogs.boxes().isEmpty()) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
+             ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+             QCoreApplication::processEvents();
+         },
+         true},
+        {"a project opened over the session file",
+         [&] {
+             ShownDialogs dialogs;
+             dialogs.fileNames = {project};
+             openProject->trigger();
+             ASSERT_EQ(dialogs.files().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+             ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+             QCoreApplication::processEvents();
+         },
+         false},
+    };
+    int value = 100;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        changeTheSessionAtTheConsole(*host, value += 20);
+        const QByteArray fileBefore = contentsOf(file);
+        const QByteArray projectBefore = contentsOf(project);
+        ShownDialogs dialogs;
+        if (c.fileHolds) {
+            dialogs.buttons = {QStringLiteral("Yes")};
+        } else if (QFile::exists(project)) {
+            dialogs.buttons = {QStringLiteral("Cancel")};
+        } else {
+            dialogs.buttons = {QStringLiteral("Save")};
+            dialogs.fileNames = {project};
+        }
+        quit->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        const QString asked = dialogs.boxes().constFirst();
+        if (c.fileHolds) {
+            EXPECT_EQ(asked.toStdString(), QStringLiteral("Save changes to %1?").arg(file).toStdString());
+            EXPECT_TRUE(dialogs.files().isEmpty()) << dialogs.files().join(QLatin1Char('|')).toStdString();
+            EXPECT_NE(contentsOf(file), fileBefore) << "Yes wrote the session into its file";
+            EXPECT_EQ(contentsOf(project), projectBefore) << "and no project";
+            EXPECT_FALSE(host->isEditorModified());
+            EXPECT_FALSE(window->isVisible()) << "saved, the program ends";
+        } else if (!projectBefore.isEmpty()) {
+            EXPECT_EQ(asked.toStdString(),
+                      "The editor's session has changed since the project show.krproj was "
+                      "opened.\nSave the project before closing?");
+            EXPECT_TRUE(window->isVisible());
+            // Save Session now asks where (the dialog is cancelled): the file holds another session
+            // than the project's.
+            ASSERT_TRUE(dialogs.files().isEmpty());
+            saveSession->trigger();
+            EXPECT_EQ(dialogs.files().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(contentsOf(file), fileBefore) << "the project's session went into the session file";
+        } else {
+            EXPECT_TRUE(asked.contains(QLatin1String("no project holds it"))) << asked.toStdString();
+            ASSERT_EQ(dialogs.files().size(), 1);
+            EXPECT_TRUE(dialogs.files().constFirst().endsWith(QLatin1String("|Untitled.krproj")))
+                << dialogs.files().constFirst().toStdString();
+            EXPECT_FALSE(contentsOf(project).isEmpty());
+            EXPECT_FALSE(window->isVisible());
+        }
+        if (!window->isVisible())
+            window->show();
+    }
+}
+
 namespace {
 
 // What stands where a save goes once the user chose it: the folder as it was, gone (a stick
@@ -498,7 +612,15 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
     QAction* saveSessionAs = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("Save Session As..."));
     ASSERT_TRUE(saveProject && saveSession && saveSessionAs);
 
-    enum class Way { kHeadlessSave, kSaveProject, kQuitsSave, kSaveSession, kLibrarySave, kLibraryQuitsYes };
+    enum class Way {
+        kHeadlessSave,
+        kSaveProject,
+        kQuitsSave,
+        kLibrarySave,
+        kLibraryQuitsYes,
+        kSaveSession,
+        kSessionQuitsYes
+    };
     struct Case
     {
         const char* what;
@@ -511,9 +633,11 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
         {"the host's save, as a headless --save", Way::kHeadlessSave, false},
         {"Project > Save Project...", Way::kSaveProject, true},
         {"Save in the question of Project > Quit", Way::kQuitsSave, false},
-        {"File > Save Session", Way::kSaveSession, false},
         {"the library file's SAVE", Way::kLibrarySave, false},
         {"Yes in the library file's question of Project > Quit", Way::kLibraryQuitsYes, false},
+        // Last: from here on a session file holds the session, and Quit asks about it.
+        {"File > Save Session", Way::kSaveSession, false},
+        {"Yes in the session file's question of Project > Quit", Way::kSessionQuitsYes, false},
     };
     const std::pair<const char*, Place> kPlaces[] = {
         {"written", Place::kWritable},
@@ -540,6 +664,7 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
             if (place == Place::kUnwritable && !canLock)
                 continue;
             const bool library = way.way == Way::kLibrarySave || way.way == Way::kLibraryQuitsYes;
+            const bool sessionFile = way.way == Way::kSaveSession || way.way == Way::kSessionQuitsYes;
             const QString folder = path("case") + QString::number(++caseNumber);
             ASSERT_TRUE(QDir().mkpath(folder));
             const QString project = folder + QStringLiteral("/show.krproj");
@@ -550,7 +675,7 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
                 dialogs.fileNames = {project};
                 saveProject->trigger();
                 ASSERT_TRUE(QFile::exists(project)) << dialogs.shown.join(QLatin1Char('|')).toStdString();
-            } else if (way.way == Way::kSaveSession) {
+            } else if (sessionFile) {
                 ShownDialogs dialogs;
                 dialogs.fileNames = {folder + QStringLiteral("/show")};
                 saveSessionAs->trigger();
@@ -607,7 +732,10 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
                     saveProject->trigger();
                     break;
                 case Way::kQuitsSave:
-                    dialogs.buttons = {QStringLiteral("Save"), QStringLiteral("OK")};
+                case Way::kSessionQuitsYes:
+                    // The project's question has Save, the session file's Yes.
+                    dialogs.buttons = {QString::fromLatin1(way.way == Way::kQuitsSave ? "Save" : "Yes"),
+                                       QStringLiteral("OK")};
                     quit->trigger();
                     EXPECT_EQ(window->isVisible(), fails) << "a failed save keeps the program running";
                     if (!window->isVisible())
@@ -645,17 +773,25 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
             // Quit asks about what the failed save left changed, and about nothing that was saved.
             if (!library && !fails)
                 changeTheSessionAtTheConsole(*host, faderValue += 10);
-            ShownDialogs asked;
-            asked.buttons = {QStringLiteral("Cancel")};
-            quit->trigger();
-            ASSERT_TRUE(window->isVisible());
-            ASSERT_FALSE(asked.boxes().isEmpty())
-                << asked.shown.join(QLatin1Char('|')).toStdString() << host->isEditorModified();
-            const bool fileAsked = asked.boxes().constFirst().startsWith(QStringLiteral("Save changes"));
-            EXPECT_EQ(fileAsked, library && fails) << asked.boxes().join(QLatin1Char('|')).toStdString();
-            if (!library)
-                EXPECT_TRUE(asked.boxes().constFirst().contains(QStringLiteral("session has changed")))
+            {
+                // Gone before the file is let go: it would answer the CLOSE key's question too.
+                ShownDialogs asked;
+                asked.buttons = {QStringLiteral("Cancel")};
+                quit->trigger();
+                ASSERT_TRUE(window->isVisible());
+                ASSERT_FALSE(asked.boxes().isEmpty())
+                    << asked.shown.join(QLatin1Char('|')).toStdString() << host->isEditorModified();
+                const bool fileAsked = asked.boxes().constFirst().startsWith(QStringLiteral("Save changes"));
+                EXPECT_EQ(fileAsked, (library && fails) || sessionFile)
                     << asked.boxes().join(QLatin1Char('|')).toStdString();
+                if (sessionFile)
+                    EXPECT_EQ(asked.boxes().constFirst().toStdString(),
+                              QStringLiteral("Save changes to %1?").arg(saved).toStdString())
+                        << "the file it was saved into, or was to be";
+                else if (!library)
+                    EXPECT_TRUE(asked.boxes().constFirst().contains(QStringLiteral("session has changed")))
+                        << asked.boxes().join(QLatin1Char('|')).toStdString();
+            }
 
             // What is left changed is let go, so that the next case starts from a saved session.
             locked.reset();

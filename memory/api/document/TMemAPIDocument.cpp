@@ -355,6 +355,8 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
         // from any thread, where the windows cannot be closed): what the project does not hold
         // must not stay behind from the session it replaces, nor what was done to it offline.
         if (kind == kDocumentProject) {
+            // Nor is the session the file's it was opened from or saved to any longer.
+            forgetFile();
             clearLibrarySlotsNotIn(image.records);
             std::lock_guard lock(m_mutex);
             dropRecordedParts(kPartLibraries);
@@ -531,16 +533,26 @@ void TMemAPIBasic::openSession()
         applySyncMode();
 }
 
-void TMemAPIBasic::saveSession()
+HRESULT TMemAPIBasic::saveSession()
 {
     if (refusedWhileTransferring(QStringLiteral("Save Session")))
-        return;
+        return E_ABORT;
     const WindowCommandBlock block(*this);
     ISessionWindows* windows = sessionWindows();
     if (windows && !windows->checkAutomixPlayback())
-        return;
+        return E_ABORT;
     QMdiArea* area = workspaceArea(*this);
-    save(area ? area->activeSubWindow() : nullptr, 0);
+    return save(area ? area->activeSubWindow() : nullptr, 0);
+}
+
+HRESULT TMemAPIBasic::askSessionFileBeforeHostCloses()
+{
+    // A session no file holds is the host's to ask about, as its project.
+    if (!isModified() || documentFile().isEmpty())
+        return S_OK;
+    const WindowCommandBlock block(*this);
+    QMdiArea* area = workspaceArea(*this);
+    return askSaveChanges(area ? area->activeSubWindow() : nullptr, 0, false, true, [this] { return saveSession(); });
 }
 
 void TMemAPIBasic::saveSessionAs()
