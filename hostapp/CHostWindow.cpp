@@ -142,6 +142,7 @@ private:
 CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTextEdit(this))
 {
     setWindowTitle(QStringLiteral("KR7310 stand-in host"));
+    connect(qApp, &QApplication::focusChanged, this, &CHostWindow::keyboardFocusMoved);
     m_log->setReadOnly(true);
     auto* logDock = new QDockWidget(QStringLiteral("Host log"), this);
     logDock->setObjectName(QStringLiteral("host log"));
@@ -404,6 +405,38 @@ void CHostWindow::showEvent(QShowEvent* event)
 {
     m_closeAgreed = false;
     QMainWindow::showEvent(event);
+    if (m_focusAsked)
+        return;
+    m_focusAsked = true;
+    // A display without a window manager gives a window it shows no keyboard focus: the menus'
+    // shortcuts (Ctrl+3 and the like) would reach nothing until the user's first click. Asked for
+    // once the window is on the screen, after this event.
+    takeKeyboardFocus();
+}
+
+void CHostWindow::takeKeyboardFocus(QPointer<QWidget> unlessShown)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, checkShown = !unlessShown.isNull(), unlessShown] {
+            // A window that is still up lost the focus to another program, which keeps it.
+            if (checkShown && unlessShown && unlessShown->isVisible())
+                return;
+            // Nor from under a box or a menu that came up meanwhile, which keeps the keys.
+            if (isVisible() && !isMinimized() && !isActiveWindow() && !QApplication::activeModalWidget()
+                && !QApplication::activePopupWidget())
+                activateWindow();
+        },
+        Qt::QueuedConnection);
+}
+
+void CHostWindow::keyboardFocusMoved(QWidget* from, QWidget* to)
+{
+    // Nor does such a display give the focus back once a window of the program that held it
+    // closes (a dialog, a box): the window takes it, as a window manager gives it to the window
+    // below.
+    if (from && !to)
+        takeKeyboardFocus(from->window());
 }
 
 long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)

@@ -19,12 +19,16 @@
 // user did, only part of what the console holds.
 //
 // The project dialogs start in the folder the user last saved a project into, else in the
-// user's documents folder; a project saved under a name without a suffix gets ".krproj".
+// user's documents folder; a project saved under a name without a suffix gets ".krproj". Shown
+// the first time, and whenever a window of the program that held the keyboard focus closes with
+// it (a dialog, a box), the window takes the focus, so that the next shortcut reaches its action
+// without a click: a display without a window manager gives it to nobody.
 //
 // Threads: GUI thread; the synchronise command runs the editor's blocking call on a worker.
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -94,6 +98,10 @@ private:
     long synchronize(bool toConsole, bool reportSuccess, bool inMenuBar);
     // The host's commands that take or replace the session, on or off.
     void enableSessionCommands(bool on);
+    // Asks for the keyboard focus once the event loop runs again, unless the window is away, a
+    // box or a menu has the keys by then, or unlessShown (where given) is still up.
+    void takeKeyboardFocus(QPointer<QWidget> unlessShown = {});
+    void keyboardFocusMoved(QWidget* from, QWidget* to);
 
     CStandInHost& m_host;
     QPlainTextEdit* m_log;
@@ -104,6 +112,8 @@ private:
     std::function<void(const QString&)> m_outcomeWatcher;
     // The user agreed to close the window (or nothing was left to ask) since it was last shown.
     bool m_closeAgreed = false;
+    // The window asked for the keyboard focus as it was first shown.
+    bool m_focusAsked = false;
     // The start-up's receive is running; its progress at the right of the menu bar.
     bool m_receivingAtStart = false;
     // Its Cancel, the window's close or Quit came while it ran.

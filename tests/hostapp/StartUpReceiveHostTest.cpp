@@ -8,6 +8,8 @@
 #include "tests/support/MenuItems.h"
 
 #include "hostapp/CHostProgress.h"
+#include "hostapp/HostCommandLine.h"
+#include "hostapp/HostWindowRun.h"
 #include "memory/api/link/TransferResult.h"
 #include "emulator/CConsoleEmulator.h"
 #include "memory/model/ElementIndex.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -408,5 +411,49 @@ TEST_F(StartUpReceiveHost, AQuestionAskedDuringTheStartUpReceiveAnswersToItsKeys
         SCOPED_TRACE(kCases[i].what);
         EXPECT_EQ(answers[i], kCases[i].answer) << "the box did not take its key";
     }
+    takeDownPage(host);
+}
+
+// Right after the start, with no click anywhere, the first shortcut reaches its action: Ctrl+3
+// opens the Selected Channel. A display without a window manager gives a window it shows no
+// keyboard focus, which stays with whatever had it; the offscreen platform gives every window it
+// shows the focus, so a window shown just after the host's stands for the one that keeps it.
+TEST_F(StartUpReceiveHost, TheFirstShortcutAfterTheStartReachesItsActionWithoutAClick)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    CHostWindow window(host);
+    HostCommandLine commandLine;
+    commandLine.alsaPorts = false;
+    QString outcome;
+    preparePageAndStartUp(host, window, commandLine, [&outcome](const QString& o) { outcome = o; });
+    window.show();
+    QWidget keepsTheFocus;
+    keepsTheFocus.setWindowTitle(QStringLiteral("another program"));
+    keepsTheFocus.show();
+    ASSERT_TRUE(processUntil([&] { return !outcome.isNull(); }));
+    ASSERT_EQ(outcome, QStringLiteral("synchronize from console: 0x00000000"));
+    auto* area = qobject_cast<QMdiArea*>(window.page());
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(windowsOf(area, "SelectedChannel").isEmpty());
+
+    QTest::keyClick(&window, Qt::Key_3, Qt::ControlModifier);
+    EXPECT_TRUE(processUntil([&] { return windowsOf(area, "SelectedChannel").size() == 1; }))
+        << "Ctrl+3 opened nothing; the active window is "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+
+    // A dialog closed gives the focus back to nobody on such a display: the window takes it again.
+    {
+        ShownDialogs dialogs;
+        QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+        ASSERT_EQ(dialogs.files().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+    }
+    // The user's next key comes once the event loop has run (bounded: without the focus it
+    // never comes back).
+    (void)QTest::qWaitFor([&] { return window.isActiveWindow(); }, 1000);
+    QTest::keyClick(&window, Qt::Key_4, Qt::ControlModifier);
+    EXPECT_TRUE(processUntil([&] { return windowsOf(area, "Library").size() == 1; }))
+        << "Ctrl+4 opened nothing after the dialog; the active window is "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
     takeDownPage(host);
 }
