@@ -474,6 +474,8 @@ TEST_F(SessionCloseHost, QuitAsksAboutTheSessionFileThatHoldsTheSessionElseAbout
         std::function<void()> before;
         // The session file holds the session: its question, else the host's.
         bool fileHolds;
+        // The answer to the session file's question.
+        const char* answer = "Yes";
     };
     // In this order: each case starts where the one before left the session.
     const Case kCases[] = {
@@ -498,6 +500,13 @@ TEST_F(SessionCloseHost, QuitAsksAboutTheSessionFileThatHoldsTheSessionElseAbout
              QCoreApplication::processEvents();
          },
          true},
+        {"saved with File > Save Session, the changes let go with No",
+         [&] {
+             ShownDialogs dialogs;
+             saveSession->trigger();
+             ASSERT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+         },
+         true, "No"},
         {"a project opened over the session file",
          [&] {
              ShownDialogs dialogs;
@@ -518,7 +527,7 @@ TEST_F(SessionCloseHost, QuitAsksAboutTheSessionFileThatHoldsTheSessionElseAbout
         const QByteArray projectBefore = contentsOf(project);
         ShownDialogs dialogs;
         if (c.fileHolds) {
-            dialogs.buttons = {QStringLiteral("Yes")};
+            dialogs.buttons = {QString::fromLatin1(c.answer)};
         } else if (QFile::exists(project)) {
             dialogs.buttons = {QStringLiteral("Cancel")};
         } else {
@@ -532,10 +541,13 @@ TEST_F(SessionCloseHost, QuitAsksAboutTheSessionFileThatHoldsTheSessionElseAbout
         if (c.fileHolds) {
             EXPECT_EQ(asked.toStdString(), QStringLiteral("Save changes to %1?").arg(file).toStdString());
             EXPECT_TRUE(dialogs.files().isEmpty()) << dialogs.files().join(QLatin1Char('|')).toStdString();
-            EXPECT_NE(contentsOf(file), fileBefore) << "Yes wrote the session into its file";
+            if (QLatin1String(c.answer) == QLatin1String("Yes"))
+                EXPECT_NE(contentsOf(file), fileBefore) << "Yes wrote the session into its file";
+            else
+                EXPECT_EQ(contentsOf(file), fileBefore) << "No wrote nothing";
             EXPECT_EQ(contentsOf(project), projectBefore) << "and no project";
             EXPECT_FALSE(host->isEditorModified());
-            EXPECT_FALSE(window->isVisible()) << "saved, the program ends";
+            EXPECT_FALSE(window->isVisible()) << "the program ends, asking nothing more";
         } else if (!projectBefore.isEmpty()) {
             EXPECT_EQ(asked.toStdString(),
                       "The editor's session has changed since the project show.krproj was "
