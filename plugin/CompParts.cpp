@@ -234,8 +234,12 @@ HRESULT CompIPersistStream::Save(IStream* stream, BOOL clearDirty)
     const HRESULT committed = stream->Commit(STGC_DEFAULT);
     if (FAILED(committed) && committed != E_NOTIMPL)
         return committed;
-    if (saving)
+    if (saving) {
         saving->finish(true);
+        // The project is now the session's newest place, not a file the File menu opened or saved
+        // before: Quit asks about the project, and Save Session asks where.
+        api->forgetFile();
+    }
     return result;
 }
 

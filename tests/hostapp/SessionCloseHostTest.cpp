@@ -446,12 +446,12 @@ TEST_F(SessionCloseHost, ALibraryFileDeclinedAtQuitStaysWhenTheSessionQuestionIs
     EXPECT_EQ(contentsOf(saved), beforeQuit);
 }
 
-// Quit asks about the session where the user keeps it. Opened with File > Open Session... or saved
-// with File > Save Session As..., the session is its file's: Quit asks the editor's own question,
-// which names the file, and Yes writes it there as File > Save Session does, asking for no
-// project. With no such file (nothing saved yet, or a project opened over the file since) the
-// host's question offers a project, and a project opened over the file leaves File > Save
-// Session asking where to save rather than writing the project's session into that file.
+// Quit asks about the session where the user keeps it, the place it was last opened from or
+// saved to. Opened with File > Open Session... or saved with File > Save Session As..., the
+// session is its file's: Quit asks the editor's own question, which names the file, and Yes writes
+// it there as File > Save Session does, asking for no project. With no such file (nothing saved
+// yet, or a project opened or saved since) the host's question offers a project, and File > Save
+// Session asks where to save rather than writing the project's session into the older file.
 TEST_F(SessionCloseHost, QuitAsksAboutTheSessionFileThatHoldsTheSessionElseAboutAProject)
 {
     ASSERT_NE(startHostWindow(), nullptr);
@@ -460,26 +460,30 @@ TEST_F(SessionCloseHost, QuitAsksAboutTheSessionFileThatHoldsTheSessionElseAbout
     };
     QAction* quit = item("&Project", "&Quit");
     QAction* openProject = item("&Project", "&Open Project...");
+    QAction* saveProject = item("&Project", "&Save Project...");
     QAction* newSession = item("&File", "&New Session");
     QAction* openSession = item("&File", "&Open Session...");
     QAction* saveSession = item("&File", "&Save Session");
     QAction* saveSessionAs = item("&File", "Save Session As...");
-    ASSERT_TRUE(quit && openProject && newSession && openSession && saveSession && saveSessionAs);
+    ASSERT_TRUE(quit && openProject && saveProject && newSession && openSession && saveSession && saveSessionAs);
     const QString project = path("show.krproj");
     const QString file = path("show.QZE");
+    const char* const kNoProject =
+        "The editor's session has changed, and no project holds it.\nSave it as a project before closing?";
 
     struct Case
     {
         const char* what;
         std::function<void()> before;
-        // The session file holds the session: its question, else the host's.
-        bool fileHolds;
+        // The host's question, where no session file holds the session; null: the session
+        // file's question.
+        const char* hostAsks;
         // The answer to the session file's question.
         const char* answer = "Yes";
     };
     // In this order: each case starts where the one before left the session.
     const Case kCases[] = {
-        {"nothing saved yet", [] {}, false},
+        {"nothing saved yet", [] {}, kNoProject},
         {"saved with File > Save Session As...",
          [&] {
              ShownDialogs dialogs;
@@ -487,7 +491,7 @@ TEST_F(SessionCloseHost, QuitAsksAboutTheSessionFileThatHoldsTheSessionElseAbout
              saveSessionAs->trigger();
              ASSERT_TRUE(QFile::exists(file)) << dialogs.shown.join(QLatin1Char('|')).toStdString();
          },
-         true},
+         nullptr},
         {"opened with File > Open Session... after a new session",
          [&] {
              ShownDialogs dialogs;
@@ -499,14 +503,14 @@ TEST_F(SessionCloseHost, QuitAsksAboutTheSessionFileThatHoldsTheSessionElseAbout
              ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
              QCoreApplication::processEvents();
          },
-         true},
+         nullptr},
         {"saved with File > Save Session, the changes let go with No",
          [&] {
              ShownDialogs dialogs;
              saveSession->trigger();
              ASSERT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('|')).toStdString();
          },
-         true, "No"},
+         nullptr, "No"},
         {"a project opened over the session file",
          [&] {
              ShownDialogs dialogs;
@@ -516,29 +520,51 @@ TEST_F(SessionCloseHost, QuitAsksAboutTheSessionFileThatHoldsTheSessionElseAbout
              ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
              QCoreApplication::processEvents();
          },
-         false},
+         "The editor's session has changed since the project show.krproj was opened.\n"
+         "Save the project before closing?"},
+        {"saved as a project after the session file was opened",
+         [&] {
+             ShownDialogs dialogs;
+             // No to the File menu's question about the changed session, then the two files. The
+             // project goes into a folder of its own: the project dialog, which starts beside the
+             // project opened, would answer with that project's name.
+             ASSERT_TRUE(QDir().mkpath(path("saved")));
+             dialogs.buttons = {QStringLiteral("No")};
+             dialogs.fileNames = {file, path("saved/after.krproj")};
+             openSession->trigger();
+             ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+             QCoreApplication::processEvents();
+             saveProject->trigger();
+             ASSERT_EQ(dialogs.files().size(), 2) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+             ASSERT_TRUE(QFile::exists(path("saved/after.krproj")))
+                 << dialogs.shown.join(QLatin1Char('|')).toStdString();
+         },
+         "The editor's session has changed since the project after.krproj was saved.\n"
+         "Save the project before closing?"},
     };
     int value = 100;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(c.before());
         changeTheSessionAtTheConsole(*host, value += 20);
+        const bool fileHolds = c.hostAsks == nullptr;
+        const bool noProject = !fileHolds && QLatin1String(c.hostAsks) == QLatin1String(kNoProject);
         const QByteArray fileBefore = contentsOf(file);
         const QByteArray projectBefore = contentsOf(project);
         ShownDialogs dialogs;
-        if (c.fileHolds) {
+        if (fileHolds) {
             dialogs.buttons = {QString::fromLatin1(c.answer)};
-        } else if (QFile::exists(project)) {
-            dialogs.buttons = {QStringLiteral("Cancel")};
-        } else {
+        } else if (noProject) {
             dialogs.buttons = {QStringLiteral("Save")};
             dialogs.fileNames = {project};
+        } else {
+            dialogs.buttons = {QStringLiteral("Cancel")};
         }
         quit->trigger();
         QCoreApplication::processEvents();
         ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
         const QString asked = dialogs.boxes().constFirst();
-        if (c.fileHolds) {
+        if (fileHolds) {
             EXPECT_EQ(asked.toStdString(), QStringLiteral("Save changes to %1?").arg(file).toStdString());
             EXPECT_TRUE(dialogs.files().isEmpty()) << dialogs.files().join(QLatin1Char('|')).toStdString();
             if (QLatin1String(c.answer) == QLatin1String("Yes"))
@@ -548,10 +574,15 @@ TEST_F(SessionCloseHost, QuitAsksAboutTheSessionFileThatHoldsTheSessionElseAbout
             EXPECT_EQ(contentsOf(project), projectBefore) << "and no project";
             EXPECT_FALSE(host->isEditorModified());
             EXPECT_FALSE(window->isVisible()) << "the program ends, asking nothing more";
-        } else if (!projectBefore.isEmpty()) {
-            EXPECT_EQ(asked.toStdString(),
-                      "The editor's session has changed since the project show.krproj was "
-                      "opened.\nSave the project before closing?");
+        } else if (noProject) {
+            EXPECT_EQ(asked.toStdString(), kNoProject);
+            ASSERT_EQ(dialogs.files().size(), 1);
+            EXPECT_TRUE(dialogs.files().constFirst().endsWith(QLatin1String("|Untitled.krproj")))
+                << dialogs.files().constFirst().toStdString();
+            EXPECT_FALSE(contentsOf(project).isEmpty());
+            EXPECT_FALSE(window->isVisible());
+        } else {
+            EXPECT_EQ(asked.toStdString(), c.hostAsks);
             EXPECT_TRUE(window->isVisible());
             // Save Session now asks where (the dialog is cancelled): the file holds another session
             // than the project's.
@@ -559,13 +590,6 @@ TEST_F(SessionCloseHost, QuitAsksAboutTheSessionFileThatHoldsTheSessionElseAbout
             saveSession->trigger();
             EXPECT_EQ(dialogs.files().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
             EXPECT_EQ(contentsOf(file), fileBefore) << "the project's session went into the session file";
-        } else {
-            EXPECT_TRUE(asked.contains(QLatin1String("no project holds it"))) << asked.toStdString();
-            ASSERT_EQ(dialogs.files().size(), 1);
-            EXPECT_TRUE(dialogs.files().constFirst().endsWith(QLatin1String("|Untitled.krproj")))
-                << dialogs.files().constFirst().toStdString();
-            EXPECT_FALSE(contentsOf(project).isEmpty());
-            EXPECT_FALSE(window->isVisible());
         }
         if (!window->isVisible())
             window->show();
@@ -628,10 +652,10 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
         kHeadlessSave,
         kSaveProject,
         kQuitsSave,
-        kLibrarySave,
-        kLibraryQuitsYes,
         kSaveSession,
-        kSessionQuitsYes
+        kSessionQuitsYes,
+        kLibrarySave,
+        kLibraryQuitsYes
     };
     struct Case
     {
@@ -645,11 +669,10 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
         {"the host's save, as a headless --save", Way::kHeadlessSave, false},
         {"Project > Save Project...", Way::kSaveProject, true},
         {"Save in the question of Project > Quit", Way::kQuitsSave, false},
-        {"the library file's SAVE", Way::kLibrarySave, false},
-        {"Yes in the library file's question of Project > Quit", Way::kLibraryQuitsYes, false},
-        // Last: from here on a session file holds the session, and Quit asks about it.
         {"File > Save Session", Way::kSaveSession, false},
         {"Yes in the session file's question of Project > Quit", Way::kSessionQuitsYes, false},
+        {"the library file's SAVE", Way::kLibrarySave, false},
+        {"Yes in the library file's question of Project > Quit", Way::kLibraryQuitsYes, false},
     };
     const std::pair<const char*, Place> kPlaces[] = {
         {"written", Place::kWritable},
@@ -805,7 +828,8 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
                         << asked.boxes().join(QLatin1Char('|')).toStdString();
             }
 
-            // What is left changed is let go, so that the next case starts from a saved session.
+            // What is left changed is let go, so that the next case starts from a saved session, a
+            // project's, which no session file holds.
             locked.reset();
             if (library) {
                 ShownDialogs letGo;
@@ -884,6 +908,9 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
     int value = 200;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
+        // Before the saves: the host takes the session it marks unchanged for its own, which no
+        // session file holds then.
+        host->markSessionUnchanged();
         if (c.projectSaved) {
             ShownDialogs dialogs;
             dialogs.fileNames = {path("held")};
@@ -897,7 +924,6 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
             ASSERT_EQ(QDir(dir.path()).entryList({QStringLiteral("own.*")}, QDir::Files).size(), 1)
                 << dialogs.shown.join(QLatin1Char('|')).toStdString();
         }
-        host->markSessionUnchanged();
         if (c.before == Before::kConsoleChange)
             changeTheSessionAtTheConsole(*host, value += 10);
         if (c.before == Before::kUnheardChange) {

@@ -106,8 +106,12 @@ public:
     // The file the document was last opened from or saved to, while it still is that file's
     // document: also after a save into it failed (which leaves it unnamed, so that the next save
     // asks where). Empty where no file holds it: never saved, begun anew under an untitled
-    // display name, or replaced since by content from elsewhere.
+    // display name, or read from or saved into another place since (forgetFile).
     QString documentFile() const;
+    // The content was read from or saved into another place than its file (the host's project),
+    // which now holds it: neither name nor file is kept, so that a save asks where and overwrites
+    // no file unasked. The modified mark stays as it is. Any thread.
+    void forgetFile();
     QString selectedFilter() const;
     // Off: the document counts as unmodified, its own state too.
     void setModified(bool on);
@@ -145,9 +149,6 @@ public:
 protected:
     // The name and the flags has file name, not modified.
     void storeFileName(const QString& name);
-    // The content now comes from elsewhere than its file: neither name nor file is kept, so that
-    // a save asks where and overwrites no file unasked. The modified mark stays as it is.
-    void forgetFile();
     void storeSelectedFilter(const QString& filter);
     // A reader calls it once the stream was checked and before it changes anything: during a
     // load from the File menu this erases the document first, and lets the windows it closed go;
