@@ -598,6 +598,83 @@ TEST_F(SessionCloseHost, QuitAsksAboutTheSessionFileThatHoldsTheSessionElseAbout
 
 namespace {
 
+// Keeps the window it watches up when it is closed, as a host does whose own question was
+// answered Cancel. Installed before the page's filter, it sees only the close the page forwards
+// once its questions are answered: the filter installed last runs first.
+class KeepsTheWindow final : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return QObject::eventFilter(watched, event);
+        ++closes;
+        event->ignore();
+        return true;
+    }
+    int closes = 0;
+};
+
+} // namespace
+
+// No to the session file's question lets the changes go only once the host's window really
+// closes: a host that keeps its window leaves the session changed and its file's, so that the
+// next Quit asks about the file again and File > Save Session writes it without asking where.
+TEST_F(SessionCloseHost, NoToTheSessionFileKeepsItChangedAndNamedWhileTheHostKeepsItsWindow)
+{
+    host = std::make_unique<CStandInHost>(options());
+    ASSERT_TRUE(host->start(nullptr));
+    window = std::make_unique<CHostWindow>(*host);
+    auto keeps = std::make_unique<KeepsTheWindow>();
+    window->installEventFilter(keeps.get());
+    ASSERT_NE(showHeardPage(*host, *window), nullptr);
+    quit = menuItem(window->menuBar(), QStringLiteral("&Project"), QStringLiteral("&Quit"));
+    QAction* saveSession = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("&Save Session"));
+    QAction* saveSessionAs = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("Save Session As..."));
+    ASSERT_TRUE(quit && saveSession && saveSessionAs);
+    const QString file = path("show.QZE");
+    {
+        ShownDialogs dialogs;
+        dialogs.fileNames = {path("show")};
+        saveSessionAs->trigger();
+        ASSERT_TRUE(QFile::exists(file)) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+    }
+    changeTheSessionAtTheConsole(*host, 321);
+    const QByteArray saved = contentsOf(file);
+    const QString question = QStringLiteral("Save changes to %1?").arg(file);
+    {
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("No")};
+        quit->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.boxes().join(QLatin1Char('|')).toStdString(), question.toStdString());
+        EXPECT_EQ(keeps->closes, 1) << "the page forwarded the close to the host";
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_TRUE(host->isEditorModified()) << "the changes stay while the window does";
+        EXPECT_EQ(contentsOf(file), saved);
+    }
+    {
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Cancel")};
+        quit->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.boxes().join(QLatin1Char('|')).toStdString(), question.toStdString())
+            << "the file is asked about again";
+        EXPECT_TRUE(window->isVisible());
+    }
+    keeps.reset();
+    {
+        ShownDialogs dialogs;
+        saveSession->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_NE(contentsOf(file), saved) << "Save Session wrote the file under its name";
+        EXPECT_FALSE(host->isEditorModified());
+    }
+}
+
+namespace {
+
 // What stands where a save goes once the user chose it: the folder as it was, gone (a stick
 // pulled out), a file in its place, or a folder nobody may write.
 enum class Place { kWritable, kFolderGone, kFileInItsPlace, kUnwritable };
