@@ -608,7 +608,8 @@ public slots:
     void saveSessionAs();
     // Before the host's window closes: where a file holds the session (documentFile) and the
     // session changed, asks the File menu's question, "Save changes to <file>?", with Yes, No and
-    // Cancel; Yes saves as File > Save Session does. S_OK: nothing to ask, or saved; S_FALSE: No,
+    // Cancel; Yes saves as File > Save Session does, and is asked again while a change that
+    // overtook the save leaves the session changed. S_OK: nothing to ask, or saved; S_FALSE: No,
     // with nothing let go yet (the host may still keep its window); a failure: Cancel, or the
     // save was refused or failed. GUI thread.
     HRESULT askSessionFileBeforeHostCloses();

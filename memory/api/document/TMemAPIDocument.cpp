@@ -551,8 +551,17 @@ HRESULT TMemAPIBasic::askSessionFileBeforeHostCloses()
     if (!isModified() || documentFile().isEmpty())
         return S_OK;
     const WindowCommandBlock block(*this);
-    QMdiArea* area = workspaceArea(*this);
-    return askSaveChanges(area ? area->activeSubWindow() : nullptr, 0, false, true, [this] { return saveSession(); });
+    // A change that overtook the save (a fader moved at the console while the file was written)
+    // leaves the session changed against its file: the file is asked about again, or the host
+    // would ask about it as a project no file holds.
+    do {
+        QMdiArea* area = workspaceArea(*this);
+        const HRESULT asked = askSaveChanges(area ? area->activeSubWindow() : nullptr, 0, false, true,
+                                             [this] { return saveSession(); });
+        if (asked != S_OK)
+            return asked;
+    } while (isModified() && !documentFile().isEmpty());
+    return S_OK;
 }
 
 void TMemAPIBasic::saveSessionAs()

@@ -306,6 +306,63 @@ TEST_F(SessionDocument, AConsoleValueThatArrivesWhileASessionOpensKeepsItChanged
     }
 }
 
+// A container that lets a hook run while it encodes, as a console change may arrive while the
+// session's file is written.
+class ContainerWithHook final : public IRecordContainer
+{
+public:
+    ContainerWithHook(IRecordContainer& inner, std::function<void()> whileEncoding)
+        : m_inner(inner),
+          m_whileEncoding(std::move(whileEncoding))
+    {}
+    bool encode(uint8_t rootKind, const std::vector<TContainerRecord>& records, QByteArray& out) override
+    {
+        if (m_whileEncoding)
+            m_whileEncoding();
+        return m_inner.encode(rootKind, records, out);
+    }
+    bool decode(const QByteArray& bytes, uint8_t& rootKind, std::vector<TContainerRecord>& out) override
+    {
+        return m_inner.decode(bytes, rootKind, out);
+    }
+
+private:
+    IRecordContainer& m_inner;
+    std::function<void()> m_whileEncoding;
+};
+
+// Before the host's window closes, a changed session that its own file holds is asked about
+// until the file holds it: a console value that arrives while Yes writes the file leaves the
+// session changed, and the file is asked about again, not left to the host's project question.
+TEST_F(SessionDocument, TheSessionFileIsAskedAboutAgainWhenAChangeOvertookItsSaveBeforeTheHostCloses)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("show.QZE"));
+    dialogs.fileAnswers.push_back({file, QString()});
+    ASSERT_EQ(api.saveAs(nullptr, 0), S_OK);
+    dialogs.shown.clear();
+    const int held = api.getValue(kInputFader, 0, 6);
+    api.setValue(kInputFader, 0, 6, held == 300 ? 301 : 300, TMemAPIBasic::allCellFlags(), 0);
+    ASSERT_TRUE(api.isModified());
+    int saves = 0;
+    ContainerWithHook container(codec, [&] {
+        // As the console link's decoder, on its own thread, during the first save only.
+        if (++saves == 1)
+            std::thread([&] { api.setValueFromConsole(kInputFader, 0, ~6, 302, TMemAPIBasic::allCellFlags()); }).join();
+    });
+    api.setRecordContainer(&container);
+    dialogs.saveChangesAnswers = {IDocumentDialogs::kAnswerYes, IDocumentDialogs::kAnswerYes};
+    EXPECT_EQ(api.askSessionFileBeforeHostCloses(), S_OK);
+    EXPECT_EQ(saves, 2);
+    EXPECT_FALSE(api.isModified()) << "the file holds the console's value too";
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    for (const FakeDocumentDialogs::Shown& shown : dialogs.shown) {
+        EXPECT_EQ(shown.kind.toStdString(), "save changes");
+        EXPECT_EQ(shown.text.toStdString(), QStringLiteral("Save changes to %1?").arg(file).toStdString());
+    }
+    api.setRecordContainer(&codec);
+}
+
 TEST_F(SessionDocument, BrokenSessionChangesNothing)
 {
     populate();
