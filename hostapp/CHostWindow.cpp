@@ -414,18 +414,21 @@ void CHostWindow::showEvent(QShowEvent* event)
     takeKeyboardFocus();
 }
 
-void CHostWindow::takeKeyboardFocus(QPointer<QWidget> unlessShown)
+void CHostWindow::takeKeyboardFocus() { giveKeyboardFocus(this, nullptr); }
+
+void CHostWindow::giveKeyboardFocus(QPointer<QWidget> to, QPointer<QWidget> unlessShown)
 {
     QMetaObject::invokeMethod(
         this,
-        [this, checkShown = !unlessShown.isNull(), unlessShown] {
+        [this, to, unlessShown] {
             // A window that is still up lost the focus to another program, which keeps it.
-            if (checkShown && unlessShown && unlessShown->isVisible())
+            if (unlessShown && unlessShown->isVisible())
                 return;
             // Nor from under a box or a menu that came up meanwhile, which keeps the keys.
-            if (isVisible() && !isMinimized() && !isActiveWindow() && !QApplication::activeModalWidget()
-                && !QApplication::activePopupWidget())
-                activateWindow();
+            QWidget* window = to ? to.data() : this;
+            if (window->isVisible() && !window->isMinimized() && !window->isActiveWindow()
+                && !QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+                window->activateWindow();
         },
         Qt::QueuedConnection);
 }
@@ -433,10 +436,14 @@ void CHostWindow::takeKeyboardFocus(QPointer<QWidget> unlessShown)
 void CHostWindow::keyboardFocusMoved(QWidget* from, QWidget* to)
 {
     // Nor does such a display give the focus back once a window of the program that held it
-    // closes (a dialog, a box): the window takes it, as a window manager gives it to the window
-    // below.
-    if (from && !to)
-        takeKeyboardFocus(from->window());
+    // closes (a dialog, a box): the window it came up over takes it, as a window manager gives it
+    // back to a dialog's parent; this window only where the closed one had none. Found now: the
+    // closed box may be gone once the event loop runs.
+    if (!from || to)
+        return;
+    QWidget* closed = from->window();
+    QWidget* parent = closed->parentWidget();
+    giveKeyboardFocus(parent ? parent->window() : this, closed);
 }
 
 long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)

@@ -20,9 +20,10 @@
 //
 // The project dialogs start in the folder the user last saved a project into, else in the
 // user's documents folder; a project saved under a name without a suffix gets ".krproj". Shown
-// the first time, and whenever a window of the program that held the keyboard focus closes with
-// it (a dialog, a box), the window takes the focus, so that the next shortcut reaches its action
-// without a click: a display without a window manager gives it to nobody.
+// the first time, the window takes the keyboard focus, and whenever a window of the program that
+// held the focus closes with it (a dialog, a box), the window it came up over takes it (this one
+// where it came up over none), so that the next shortcut reaches its action without a click: a
+// display without a window manager gives it to nobody.
 //
 // Threads: GUI thread; the synchronise command runs the editor's blocking call on a worker.
 
@@ -98,9 +99,11 @@ private:
     long synchronize(bool toConsole, bool reportSuccess, bool inMenuBar);
     // The host's commands that take or replace the session, on or off.
     void enableSessionCommands(bool on);
-    // Asks for the keyboard focus once the event loop runs again, unless the window is away, a
-    // box or a menu has the keys by then, or unlessShown (where given) is still up.
-    void takeKeyboardFocus(QPointer<QWidget> unlessShown = {});
+    // Asks for the keyboard focus for the window to (this one where null or gone) once the event
+    // loop runs again, unless to is away, a box or a menu has the keys by then, or unlessShown
+    // (where given) is still up. takeKeyboardFocus asks for this window.
+    void giveKeyboardFocus(QPointer<QWidget> to, QPointer<QWidget> unlessShown);
+    void takeKeyboardFocus();
     void keyboardFocusMoved(QWidget* from, QWidget* to);
 
     CStandInHost& m_host;

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -51,6 +52,16 @@ protected:
         CStandInHost::Options o = options();
         o.emulatorWireRate = kMidiBytesPerSecond;
         return o;
+    }
+
+    // The page and the start-up prepared as the program's run prepares them (the machine's ports
+    // left out), and the window shown; outcome is set once the start-up has ended.
+    static void showAsTheProgramStarts(CStandInHost& host, CHostWindow& window, QString& outcome)
+    {
+        HostCommandLine commandLine;
+        commandLine.alsaPorts = false;
+        preparePageAndStartUp(host, window, commandLine, [&outcome](const QString& o) { outcome = o; });
+        window.show();
     }
 
     // Whether the start-up receive shows its progress (a report has come): at the right of the
@@ -423,11 +434,8 @@ TEST_F(StartUpReceiveHost, TheFirstShortcutAfterTheStartReachesItsActionWithoutA
     CStandInHost host(options());
     ASSERT_TRUE(host.start(nullptr));
     CHostWindow window(host);
-    HostCommandLine commandLine;
-    commandLine.alsaPorts = false;
     QString outcome;
-    preparePageAndStartUp(host, window, commandLine, [&outcome](const QString& o) { outcome = o; });
-    window.show();
+    showAsTheProgramStarts(host, window, outcome);
     QWidget keepsTheFocus;
     keepsTheFocus.setWindowTitle(QStringLiteral("another program"));
     keepsTheFocus.show();
@@ -455,5 +463,57 @@ TEST_F(StartUpReceiveHost, TheFirstShortcutAfterTheStartReachesItsActionWithoutA
     EXPECT_TRUE(processUntil([&] { return windowsOf(area, "Library").size() == 1; }))
         << "Ctrl+4 opened nothing after the dialog; the active window is "
         << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+    takeDownPage(host);
+}
+
+// A box that closes gives the keyboard focus back to the window it came up over, as a window
+// manager gives it back to a dialog's parent, and the host's window takes it only for a box that
+// came up over no window: a window of the program's own beside the host's (a tool window) keeps
+// the keys once its box has gone.
+TEST_F(StartUpReceiveHost, AClosedBoxGivesTheKeysBackToTheWindowItCameUpOver)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    CHostWindow window(host);
+    QString outcome;
+    showAsTheProgramStarts(host, window, outcome);
+    ASSERT_TRUE(processUntil([&] { return !outcome.isNull(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget tool(&window, Qt::Tool);
+    tool.setWindowTitle(QStringLiteral("a tool window"));
+    tool.resize(240, 120);
+    QLineEdit typed(&tool);
+    tool.show();
+    tool.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+
+    struct Case
+    {
+        const char* what;
+        QWidget* parent;
+        QWidget* keys;
+    };
+    const Case kCases[] = {
+        {"a box over the tool window", &tool, &tool},
+        {"a box over no window", nullptr, &window},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("a box"), QString::fromLatin1(c.what),
+                            QMessageBox::Ok, c.parent);
+            box.show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(box.isAncestorOf(QApplication::focusWidget())) << "the box holds the keys";
+            box.hide();
+        }
+        // The user's next key comes once the event loop has run (bounded: the wrong window keeps
+        // them).
+        (void)processUntil([&] { return QApplication::activeWindow() == c.keys; });
+        QCoreApplication::processEvents();
+        const QWidget* active = QApplication::activeWindow();
+        EXPECT_EQ(active, c.keys) << "the keys went to " << (active ? active->windowTitle().toStdString() : "none");
+    }
     takeDownPage(host);
 }
