@@ -887,8 +887,11 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
                 changeTheSessionAtTheConsole(*host, faderValue += 10);
             {
                 // Gone before the file is let go: it would answer the CLOSE key's question too.
+                // After a failed save, Yes to the session file's question asks where to save, as
+                // Save Session then does; the dialog is cancelled.
+                const bool askedWhere = sessionFile && fails;
                 ShownDialogs asked;
-                asked.buttons = {QStringLiteral("Cancel")};
+                asked.buttons = {QString::fromLatin1(askedWhere ? "Yes" : "Cancel")};
                 quit->trigger();
                 ASSERT_TRUE(window->isVisible());
                 ASSERT_FALSE(asked.boxes().isEmpty())
@@ -900,6 +903,9 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
                     EXPECT_EQ(asked.boxes().constFirst().toStdString(),
                               QStringLiteral("Save changes to %1?").arg(saved).toStdString())
                         << "the file it was saved into, or was to be";
+                if (sessionFile)
+                    EXPECT_EQ(asked.files().size(), askedWhere ? 1 : 0)
+                        << asked.shown.join(QLatin1Char('|')).toStdString();
                 else if (!library)
                     EXPECT_TRUE(asked.boxes().constFirst().contains(QStringLiteral("session has changed")))
                         << asked.boxes().join(QLatin1Char('|')).toStdString();
