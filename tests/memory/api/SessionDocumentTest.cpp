@@ -15,6 +15,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QRect>
 #include <QTemporaryDir>
@@ -303,6 +304,60 @@ TEST_F(SessionDocument, AConsoleValueThatArrivesWhileASessionOpensKeepsItChanged
         EXPECT_EQ(api.fileName(), file);
         EXPECT_EQ(api.getValue(kInputFader, 0, 6), c.reported < 0 ? held : c.reported);
         EXPECT_EQ(api.isModified(), c.reported >= 0);
+    }
+}
+
+// The file that holds the session is the one it was last saved to or opened from, also after a
+// save into it failed (which leaves it unnamed, so that the next save asks where); none for a new
+// session, nor once a project was read or saved over it. A project refused before it applied
+// anything leaves the file as it was.
+TEST_F(SessionDocument, TheSessionFileIsTheOneLastSavedToOrOpenedFromUntilAProjectTakesOver)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("shows"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/show.QZE");
+    const QByteArray project = written(TMemAPIBasic::kDocumentProject);
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        // The file holds the session after the step; else no file does.
+        bool fileHolds;
+        bool named;
+    };
+    // In this order: each step starts where the one before left the session.
+    const Step kSteps[] = {
+        {"a new session", [&] { api.newSession(); }, false, false},
+        {"saved as the file",
+         [&] {
+             dialogs.fileAnswers.push_back({file, QString()});
+             ASSERT_EQ(api.saveAs(nullptr, 0), S_OK);
+         },
+         true, true},
+        {"a project read", [&] { ASSERT_EQ(read(project, TMemAPIBasic::kDocumentProject), S_OK); }, false, false},
+        {"opened from the file",
+         [&] {
+             dialogs.fileAnswers.push_back({file, QString()});
+             ASSERT_EQ(api.load(nullptr, 0), S_OK);
+         },
+         true, true},
+        {"a project refused before it applied anything",
+         [&] { ASSERT_NE(read(project.left(project.size() / 2), TMemAPIBasic::kDocumentProject), S_OK); }, true, true},
+        {"a save into the file that failed, its folder gone",
+         [&] {
+             ASSERT_TRUE(QDir(folder).removeRecursively());
+             api.setModified(true);
+             ASSERT_TRUE(FAILED(api.save(nullptr, 0)));
+         },
+         true, false},
+        {"saved as the host's project", [&] { api.forgetFile(); }, false, false},
+    };
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_NO_FATAL_FAILURE(step.act());
+        EXPECT_EQ(api.documentFile().toStdString(), step.fileHolds ? file.toStdString() : std::string());
+        EXPECT_EQ(api.hasFileName(), step.named);
     }
 }
 
