@@ -116,6 +116,13 @@ bool readByteBlock(QDataStream& stream, QByteArray& out)
 
 QMdiArea* workspaceArea(const TMemAPIBasic& api) { return qobject_cast<QMdiArea*>(api.workspace()); }
 
+// The File menu's dialogs come up over the window the user works in, if any.
+QWidget* dialogParent(const TMemAPIBasic& api)
+{
+    QMdiArea* area = workspaceArea(api);
+    return area ? area->activeSubWindow() : nullptr;
+}
+
 } // namespace
 
 QString TMemAPIBasic::consoleFileSuffix() { return QStringLiteral(".K7X"); }
@@ -433,8 +440,7 @@ bool TMemAPIBasic::startUntitledDocument()
         keepLibrary = libraryOpen && !mayGo;
     }
     m_keepLibraryWindow = keepLibrary;
-    QMdiArea* area = workspaceArea(*this);
-    askSaveChanges(area ? area->activeSubWindow() : nullptr, 0, false);
+    askSaveChanges(dialogParent(*this), 0, false);
     if (isModified())
         return false;
     eraseCurrentDocument();
@@ -522,9 +528,8 @@ void TMemAPIBasic::openSession()
     ISessionWindows* windows = sessionWindows();
     if (windows && !windows->checkAutomixPlayback())
         return;
-    QMdiArea* area = workspaceArea(*this);
-    if (SUCCEEDED(load(area ? area->activeSubWindow() : nullptr, 0)))
-        refreshScrollBars(area);
+    if (SUCCEEDED(load(dialogParent(*this), 0)))
+        refreshScrollBars(workspaceArea(*this));
     m_deferredCalls.defer(kSessionSlotDelay, [this] {
         if (ISessionWindows* shell = sessionWindows())
             shell->redrawLibraryLists();
@@ -541,8 +546,7 @@ HRESULT TMemAPIBasic::saveSession()
     ISessionWindows* windows = sessionWindows();
     if (windows && !windows->checkAutomixPlayback())
         return E_ABORT;
-    QMdiArea* area = workspaceArea(*this);
-    return save(area ? area->activeSubWindow() : nullptr, 0);
+    return save(dialogParent(*this), 0);
 }
 
 HRESULT TMemAPIBasic::askSessionFileBeforeHostCloses()
@@ -555,9 +559,7 @@ HRESULT TMemAPIBasic::askSessionFileBeforeHostCloses()
     // leaves the session changed against its file: the file is asked about again, or the host
     // would ask about it as a project no file holds.
     do {
-        QMdiArea* area = workspaceArea(*this);
-        const HRESULT asked = askSaveChanges(area ? area->activeSubWindow() : nullptr, 0, false, true,
-                                             [this] { return saveSession(); });
+        const HRESULT asked = askSaveChanges(dialogParent(*this), 0, false, true, [this] { return saveSession(); });
         if (asked != S_OK)
             return asked;
     } while (isModified() && !documentFile().isEmpty());
@@ -572,8 +574,7 @@ void TMemAPIBasic::saveSessionAs()
     ISessionWindows* windows = sessionWindows();
     if (windows && !windows->checkAutomixPlayback())
         return;
-    QMdiArea* area = workspaceArea(*this);
-    saveAs(area ? area->activeSubWindow() : nullptr, 0);
+    saveAs(dialogParent(*this), 0);
 }
 
 void TMemAPIBasic::updateUIState() { m_uiState.capture(); }
