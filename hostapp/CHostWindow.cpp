@@ -522,7 +522,6 @@ long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar
                 dialog->setLabelText(label);
         });
     });
-    const bool changedBefore = m_host.isEditorModified();
     // A receive with no project open brings what the console holds, as the start-up's does.
     const bool followsConsole = !toConsole && m_projectOrigin == ProjectOrigin::kNone;
     enableSessionCommands(false);
@@ -571,12 +570,10 @@ long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar
     progress->Release();
     // The host asks before closing only about what the user could lose. A transmit changes
     // nothing in the session but what the console changes at its surface meanwhile, which the
-    // editor marks itself; a completed receive with no project open left the mark to the editor,
-    // which keeps it for a session in a file of its own and for changed options; an unfinished
-    // one leaves it as it was; a receive over a project changes the session against that project
-    // where it brings what the project does not hold.
-    if (followsConsole && result != S_OK && !changedBefore)
-        m_host.markSessionUnchanged();
+    // editor marks itself; a receive with no project open, completed or not, leaves the mark to
+    // the editor, which keeps it for a session in a file of its own and for changed options; a
+    // receive over a project changes the session against that project where it brings what the
+    // project does not hold.
     if (result != S_OK && !cancelled) {
         // As for a project that cannot be opened: the user learns where and why it stopped.
         QMessageBox::warning(this, title, outcome);

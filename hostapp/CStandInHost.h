@@ -81,9 +81,7 @@ public:
     // editor's IPersistStream::IsDirty answers S_OK.
     bool isEditorModified() const;
     // Takes the editor's session as it stands for unchanged (IsDirty answers no) without writing
-    // it anywhere: the host's start-up synchronisation, whose values the console holds. As after a
-    // project save, the editor then counts the host as the session's keeper: a session file it
-    // had open is let go.
+    // it anywhere: the host's start-up synchronisation, whose values the console holds.
     void markSessionUnchanged();
 
     // S_OK, the editor's failure, or E_FAIL for a file that cannot be written (or a path that

@@ -1076,3 +1076,56 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
         EXPECT_EQ(asked.boxes().size(), c.asks ? 1 : 0) << asked.boxes().join(QLatin1Char('|')).toStdString();
     }
 }
+
+// A receive that did not finish leaves the session where it was kept: a session file that held it
+// still does, so that File > Save Session writes that file without asking where and Quit asks
+// about that file, as after a receive that finished.
+TEST_F(SessionCloseHost, AnUnfinishedReceiveKeepsTheSessionFileThatHoldsTheSession)
+{
+    ASSERT_NE(startHostWindow(), nullptr);
+    quit = menuItem(window->menuBar(), QStringLiteral("&Project"), QStringLiteral("&Quit"));
+    QAction* saveSession = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("&Save Session"));
+    QAction* saveSessionAs = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("Save Session As..."));
+    ASSERT_TRUE(quit && saveSession && saveSessionAs);
+    const QString file = path("show.QZE");
+    {
+        ShownDialogs dialogs;
+        dialogs.fileNames = {path("show")};
+        saveSessionAs->trigger();
+        ASSERT_TRUE(QFile::exists(file)) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+    }
+    ASSERT_FALSE(host->isEditorModified());
+    ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+    {
+        ProgressCanceller canceller([&] { host->cancelSynchronization(); });
+        qApp->installEventFilter(&canceller);
+        ShownDialogs dialogs;
+        ASSERT_NE(window->synchronizeWithProgress(false, false), S_OK);
+        qApp->removeEventFilter(&canceller);
+    }
+    ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+    QCoreApplication::processEvents();
+
+    changeTheSessionAtTheConsole(*host, 345);
+    QByteArray saved = contentsOf(file);
+    {
+        ShownDialogs dialogs;
+        saveSession->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_NE(contentsOf(file), saved) << "Save Session wrote the file under its name";
+        EXPECT_FALSE(host->isEditorModified());
+    }
+    changeTheSessionAtTheConsole(*host, 367);
+    saved = contentsOf(file);
+    {
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Cancel")};
+        quit->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.boxes().join(QLatin1Char('|')).toStdString(),
+                  QStringLiteral("Save changes to %1?").arg(file).toStdString());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(contentsOf(file), saved);
+    }
+}
