@@ -424,10 +424,14 @@ void CHostWindow::giveKeyboardFocus(QPointer<QWidget> to, QPointer<QWidget> unle
             // A window that is still up lost the focus to another program, which keeps it.
             if (unlessShown && unlessShown->isVisible())
                 return;
-            // Nor from under a box or a menu that came up meanwhile, which keeps the keys.
-            QWidget* window = to ? to.data() : this;
-            if (window->isVisible() && !window->isMinimized() && !window->isActiveWindow()
-                && !QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+            // A window put away meanwhile takes no keys: this one does.
+            QWidget* window = to && to->isVisible() ? to.data() : this;
+            // Nor from under a box or a menu that came up meanwhile, which keeps the keys; the
+            // modal dialog a box came up over is the one that takes them back.
+            QWidget* modal = QApplication::activeModalWidget();
+            if ((modal && modal != window) || QApplication::activePopupWidget())
+                return;
+            if (window->isVisible() && !window->isMinimized() && !window->isActiveWindow())
                 window->activateWindow();
         },
         Qt::QueuedConnection);

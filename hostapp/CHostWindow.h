@@ -21,9 +21,10 @@
 // The project dialogs start in the folder the user last saved a project into, else in the
 // user's documents folder; a project saved under a name without a suffix gets ".krproj". Shown
 // the first time, the window takes the keyboard focus, and whenever a window of the program that
-// held the focus closes with it (a dialog, a box), the window it came up over takes it (this one
-// where it came up over none), so that the next shortcut reaches its action without a click: a
-// display without a window manager gives it to nobody.
+// held the focus closes with it (a dialog, a box), the window it came up over takes it, a modal
+// dialog too (this one where it came up over none, or over one put away since), so that the
+// next shortcut reaches its action without a click: a display without a window manager gives it
+// to nobody.
 //
 // Threads: GUI thread; the synchronise command runs the editor's blocking call on a worker.
 

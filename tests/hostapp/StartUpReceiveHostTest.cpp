@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -468,8 +469,8 @@ TEST_F(StartUpReceiveHost, TheFirstShortcutAfterTheStartReachesItsActionWithoutA
 
 // A box that closes gives the keyboard focus back to the window it came up over, as a window
 // manager gives it back to a dialog's parent, and the host's window takes it only for a box that
-// came up over no window: a window of the program's own beside the host's (a tool window) keeps
-// the keys once its box has gone.
+// came up over no window or over one put away since: a window of the program's own beside the
+// host's (a tool window) and a modal dialog keep the keys once their box has gone.
 TEST_F(StartUpReceiveHost, AClosedBoxGivesTheKeysBackToTheWindowItCameUpOver)
 {
     CStandInHost host(options());
@@ -487,18 +488,35 @@ TEST_F(StartUpReceiveHost, AClosedBoxGivesTheKeysBackToTheWindowItCameUpOver)
     tool.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
 
+    // A modal dialog the box comes up over (the question whether to replace a file, over the save
+    // dialog), and a window the program put away meanwhile, which can take no keys.
+    QDialog modal(&window);
+    modal.setWindowTitle(QStringLiteral("a modal dialog"));
+    modal.setWindowModality(Qt::ApplicationModal);
+    QLineEdit typedInModal(&modal);
+    QWidget putAway(&window, Qt::Tool);
+    putAway.setWindowTitle(QStringLiteral("a window put away"));
+
     struct Case
     {
         const char* what;
         QWidget* parent;
         QWidget* keys;
+        QWidget* up = nullptr; // shown before the box, closed after
     };
     const Case kCases[] = {
         {"a box over the tool window", &tool, &tool},
         {"a box over no window", nullptr, &window},
+        {"a box over a modal dialog", &modal, &modal, &modal},
+        {"a box over a window put away", &putAway, &window},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
+        if (c.up) {
+            c.up->show();
+            c.up->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(c.up));
+        }
         {
             QMessageBox box(QMessageBox::Information, QStringLiteral("a box"), QString::fromLatin1(c.what),
                             QMessageBox::Ok, c.parent);
@@ -514,6 +532,8 @@ TEST_F(StartUpReceiveHost, AClosedBoxGivesTheKeysBackToTheWindowItCameUpOver)
         QCoreApplication::processEvents();
         const QWidget* active = QApplication::activeWindow();
         EXPECT_EQ(active, c.keys) << "the keys went to " << (active ? active->windowTitle().toStdString() : "none");
+        if (c.up)
+            c.up->hide();
     }
     takeDownPage(host);
 }
