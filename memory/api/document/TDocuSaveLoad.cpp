@@ -288,7 +288,7 @@ void TDocuSaveLoad::discardChanges()
 }
 
 HRESULT TDocuSaveLoad::askSaveChanges(QWidget* parent, int captionKind, bool mustDecide, bool keepOnNo,
-                                      const std::function<HRESULT()>& saveIt)
+                                      const std::function<HRESULT()>& saveIt, const QString& why)
 {
     if (isGuiThread()) {
         if (QWidget* popup = QApplication::activePopupWidget())
@@ -299,7 +299,7 @@ HRESULT TDocuSaveLoad::askSaveChanges(QWidget* parent, int captionKind, bool mus
     for (;;) {
         if (!isModified())
             return S_OK;
-        QString question = QStringLiteral("Save changes");
+        QString question = why.isEmpty() ? QStringLiteral("Save changes") : why + QStringLiteral("\nSave changes");
         const QString name = fileName();
         if (!name.isEmpty())
             question += QStringLiteral(" to ") + name;

@@ -90,9 +90,10 @@ public:
     // Cancel gives E_ABORT, No lets the changes go (discardChanges) and gives S_OK. With keepOnNo,
     // a No changes nothing yet and gives S_FALSE: the caller lets the changes go once what they
     // were asked about has really happened. saveIt, where given, is the save that Yes runs in
-    // place of save (one that may refuse first, as a command of the document's own does).
+    // place of save (one that may refuse first, as a command of the document's own does). why,
+    // where given, is a line the question opens with.
     HRESULT askSaveChanges(QWidget* parent, int captionKind, bool mustDecide, bool keepOnNo = false,
-                           const std::function<HRESULT()>& saveIt = {});
+                           const std::function<HRESULT()>& saveIt = {}, const QString& why = {});
     // The answer No: the document counts as unmodified and the next save asks for a name.
     void discardChanges();
     // True when no such file exists or the user agrees; nothing is removed (the save replaces

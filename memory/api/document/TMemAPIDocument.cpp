@@ -557,11 +557,14 @@ HRESULT TMemAPIBasic::askSessionFileBeforeHostCloses()
     const WindowCommandBlock block(*this);
     // A change that overtook the save (a fader moved at the console while the file was written)
     // leaves the session changed against its file: the file is asked about again, or the host
-    // would ask about it as a project no file holds.
+    // would ask about it as a project no file holds. The question then says why it comes again.
+    QString why;
     do {
-        const HRESULT asked = askSaveChanges(dialogParent(*this), 0, false, true, [this] { return saveSession(); });
+        const HRESULT asked =
+            askSaveChanges(dialogParent(*this), 0, false, true, [this] { return saveSession(); }, why);
         if (asked != S_OK)
             return asked;
+        why = QStringLiteral("The session changed again while it was being saved.");
     } while (isModified() && !documentFile().isEmpty());
     return S_OK;
 }

@@ -411,10 +411,13 @@ TEST_F(SessionDocument, TheSessionFileIsAskedAboutAgainWhenAChangeOvertookItsSav
     EXPECT_EQ(saves, 2);
     EXPECT_FALSE(api.isModified()) << "the file holds the console's value too";
     ASSERT_EQ(dialogs.shown.size(), 2u);
-    for (const FakeDocumentDialogs::Shown& shown : dialogs.shown) {
+    const QString question = QStringLiteral("Save changes to %1?").arg(file);
+    // The question again says why it comes again: the user has just answered it.
+    const QString again = QStringLiteral("The session changed again while it was being saved.\n") + question;
+    for (const FakeDocumentDialogs::Shown& shown : dialogs.shown)
         EXPECT_EQ(shown.kind.toStdString(), "save changes");
-        EXPECT_EQ(shown.text.toStdString(), QStringLiteral("Save changes to %1?").arg(file).toStdString());
-    }
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), question.toStdString());
+    EXPECT_EQ(dialogs.shown[1].text.toStdString(), again.toStdString());
     api.setRecordContainer(&codec);
 }
 
