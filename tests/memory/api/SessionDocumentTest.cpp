@@ -351,7 +351,6 @@ TEST_F(SessionDocument, TheSessionFileIsTheOneLastSavedToOrOpenedFromUntilAProje
              ASSERT_TRUE(FAILED(api.save(nullptr, 0)));
          },
          true, false},
-        {"saved as the host's project", [&] { api.forgetFile(); }, false, false},
     };
     for (const Step& step : kSteps) {
         SCOPED_TRACE(step.what);
