@@ -899,16 +899,16 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
                 const bool fileAsked = asked.boxes().constFirst().startsWith(QStringLiteral("Save changes"));
                 EXPECT_EQ(fileAsked, (library && fails) || sessionFile)
                     << asked.boxes().join(QLatin1Char('|')).toStdString();
-                if (sessionFile)
+                if (sessionFile) {
                     EXPECT_EQ(asked.boxes().constFirst().toStdString(),
                               QStringLiteral("Save changes to %1?").arg(saved).toStdString())
                         << "the file it was saved into, or was to be";
-                if (sessionFile)
                     EXPECT_EQ(asked.files().size(), askedWhere ? 1 : 0)
                         << asked.shown.join(QLatin1Char('|')).toStdString();
-                else if (!library)
+                } else if (!library) {
                     EXPECT_TRUE(asked.boxes().constFirst().contains(QStringLiteral("session has changed")))
                         << asked.boxes().join(QLatin1Char('|')).toStdString();
+                }
             }
 
             // What is left changed is let go, so that the next case starts from a saved session, a
