@@ -44,6 +44,12 @@
 
 namespace {
 
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 class SessionCloseHost : public HostWindowTest
 {
 protected:
@@ -144,8 +150,39 @@ protected:
         ASSERT_TRUE(switched);
     }
 
+    // Quit and File > Save Session found, and the session saved with File > Save Session As...
+    // into show.QZE: a session its own file holds. The file's path.
+    QString saveIntoItsOwnFile()
+    {
+        quit = menuItem(window->menuBar(), QStringLiteral("&Project"), QStringLiteral("&Quit"));
+        saveSession = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("&Save Session"));
+        QAction* saveSessionAs =
+            menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("Save Session As..."));
+        EXPECT_TRUE(quit && saveSession && saveSessionAs);
+        if (!saveSessionAs)
+            return {};
+        ShownDialogs dialogs;
+        dialogs.fileNames = {path("show")};
+        saveSessionAs->trigger();
+        EXPECT_TRUE(QFile::exists(path("show.QZE"))) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        return path("show.QZE");
+    }
+
+    // File > Save Session writes the session into its file under its name, asking nothing.
+    void expectSaveSessionWritesItsFile(const QString& file)
+    {
+        const QByteArray saved = contentsOf(file);
+        ShownDialogs dialogs;
+        saveSession->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_NE(contentsOf(file), saved) << "Save Session wrote the file under its name";
+        EXPECT_FALSE(host->isEditorModified());
+    }
+
     QWidget* library = nullptr;
     QAction* quit = nullptr;
+    QAction* saveSession = nullptr;
 };
 
 // Calls cancel as a progress dialog is shown, before the report that shows it returns.
@@ -163,12 +200,6 @@ public:
 private:
     std::function<void()> m_cancel;
 };
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -628,17 +659,8 @@ TEST_F(SessionCloseHost, NoToTheSessionFileKeepsItChangedAndNamedWhileTheHostKee
     auto keeps = std::make_unique<KeepsTheWindow>();
     window->installEventFilter(keeps.get());
     ASSERT_NE(showHeardPage(*host, *window), nullptr);
-    quit = menuItem(window->menuBar(), QStringLiteral("&Project"), QStringLiteral("&Quit"));
-    QAction* saveSession = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("&Save Session"));
-    QAction* saveSessionAs = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("Save Session As..."));
-    ASSERT_TRUE(quit && saveSession && saveSessionAs);
-    const QString file = path("show.QZE");
-    {
-        ShownDialogs dialogs;
-        dialogs.fileNames = {path("show")};
-        saveSessionAs->trigger();
-        ASSERT_TRUE(QFile::exists(file)) << dialogs.shown.join(QLatin1Char('|')).toStdString();
-    }
+    const QString file = saveIntoItsOwnFile();
+    ASSERT_FALSE(HasFailure());
     changeTheSessionAtTheConsole(*host, 321);
     const QByteArray saved = contentsOf(file);
     const QString question = QStringLiteral("Save changes to %1?").arg(file);
@@ -663,14 +685,7 @@ TEST_F(SessionCloseHost, NoToTheSessionFileKeepsItChangedAndNamedWhileTheHostKee
         EXPECT_TRUE(window->isVisible());
     }
     keeps.reset();
-    {
-        ShownDialogs dialogs;
-        saveSession->trigger();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('|')).toStdString();
-        EXPECT_NE(contentsOf(file), saved) << "Save Session wrote the file under its name";
-        EXPECT_FALSE(host->isEditorModified());
-    }
+    expectSaveSessionWritesItsFile(file);
 }
 
 namespace {
@@ -1083,17 +1098,8 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
 TEST_F(SessionCloseHost, AnUnfinishedReceiveKeepsTheSessionFileThatHoldsTheSession)
 {
     ASSERT_NE(startHostWindow(), nullptr);
-    quit = menuItem(window->menuBar(), QStringLiteral("&Project"), QStringLiteral("&Quit"));
-    QAction* saveSession = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("&Save Session"));
-    QAction* saveSessionAs = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("Save Session As..."));
-    ASSERT_TRUE(quit && saveSession && saveSessionAs);
-    const QString file = path("show.QZE");
-    {
-        ShownDialogs dialogs;
-        dialogs.fileNames = {path("show")};
-        saveSessionAs->trigger();
-        ASSERT_TRUE(QFile::exists(file)) << dialogs.shown.join(QLatin1Char('|')).toStdString();
-    }
+    const QString file = saveIntoItsOwnFile();
+    ASSERT_FALSE(HasFailure());
     ASSERT_FALSE(host->isEditorModified());
     ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
     {
@@ -1107,17 +1113,9 @@ TEST_F(SessionCloseHost, AnUnfinishedReceiveKeepsTheSessionFileThatHoldsTheSessi
     QCoreApplication::processEvents();
 
     changeTheSessionAtTheConsole(*host, 345);
-    QByteArray saved = contentsOf(file);
-    {
-        ShownDialogs dialogs;
-        saveSession->trigger();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('|')).toStdString();
-        EXPECT_NE(contentsOf(file), saved) << "Save Session wrote the file under its name";
-        EXPECT_FALSE(host->isEditorModified());
-    }
+    expectSaveSessionWritesItsFile(file);
     changeTheSessionAtTheConsole(*host, 367);
-    saved = contentsOf(file);
+    const QByteArray saved = contentsOf(file);
     {
         ShownDialogs dialogs;
         dialogs.buttons = {QStringLiteral("Cancel")};
