@@ -971,6 +971,7 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
         bool changeDuring; // a fader moved at the console once half the transfer is done
         bool asks;
         bool page = false; // the page's Re-Synchronize..., for the current memory, not the host's
+        bool cancelLate = false; // the cancel comes at the transfer's last step, not at its first
     };
     // The session's own file and the saved project come last: nothing in the window takes them
     // back.
@@ -983,6 +984,8 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
         {"a receive cancelled, no project, nothing changed", false, false, Before::kNothing, false, true, false, false},
         {"a receive cancelled after a change no project holds", false, false, Before::kConsoleChange, false, true,
          false, true},
+        {"a receive cancelled after it brought a value the console held otherwise, nothing changed before", false,
+         false, Before::kUnheardChange, false, true, false, false, false, true},
         {"a transmit, nothing changed", false, false, Before::kNothing, true, false, false, false},
         {"a transmit with a fader moved at the console in its middle", false, false, Before::kNothing, true, false,
          true, true},
@@ -1051,20 +1054,27 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
         {
             // A cancel from the first report of the transfer, which shows its progress.
             ProgressCanceller canceller([&] { host->cancelSynchronization(); });
-            if (c.cancel)
+            if (c.cancel && !c.cancelLate)
                 qApp->installEventFilter(&canceller);
+            // A late cancel comes two thirds in, once the items that carry the faders are in.
+            bool cancelledLate = false;
             QTimer middle;
             QObject::connect(&middle, &QTimer::timeout, [&] {
                 for (QWidget* top : QApplication::topLevelWidgets()) {
                     auto* progress = qobject_cast<QProgressDialog*>(top);
-                    if (changedDuring || !progress || !progress->isVisible()
-                        || progress->value() < progress->maximum() / 2)
+                    if (!progress || !progress->isVisible())
+                        continue;
+                    if (c.cancelLate && !cancelledLate && progress->value() >= progress->maximum() * 2 / 3) {
+                        cancelledLate = true;
+                        host->cancelSynchronization();
+                    }
+                    if (!c.changeDuring || changedDuring || progress->value() < progress->maximum() / 2)
                         continue;
                     changedDuring = true;
                     ASSERT_EQ(host->emulator().setValueAtConsole(kInputFader, 0, 9, value += 10), kStatusOk);
                 }
             });
-            if (c.changeDuring)
+            if (c.changeDuring || c.cancelLate)
                 middle.start(5);
             ShownDialogs dialogs;
             if (c.page) {
