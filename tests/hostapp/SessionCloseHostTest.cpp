@@ -13,6 +13,8 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ModelStatus.h"
+#include "platform/com/CMemoryStream.h"
+#include "platform/com/IPersistStream.h"
 
 
 #include <QAbstractButton>
@@ -48,6 +50,21 @@ QByteArray contentsOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Takes the editor's session as it stands for unchanged (IsDirty answers no): the stream's only
+// way to clear the mark is a save that clears it, here into bytes that go nowhere. As after a
+// project save, a session file that held the session is let go.
+void markSessionUnchanged(CStandInHost& host)
+{
+    IPersistStream* persist = nullptr;
+    if (!host.editor()
+        || FAILED(host.editor()->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist))))
+        return;
+    auto* scratch = new CMemoryStream;
+    persist->Save(scratch, TRUE);
+    scratch->Release();
+    persist->Release();
 }
 
 class SessionCloseHost : public HostWindowTest
@@ -1009,9 +1026,8 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
     int value = 200;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        // Before the saves: the host takes the session it marks unchanged for its own, which no
-        // session file holds then.
-        host->markSessionUnchanged();
+        // Before the saves: the session is taken for unchanged, and no session file holds it then.
+        markSessionUnchanged(*host);
         if (c.projectSaved) {
             ShownDialogs dialogs;
             dialogs.fileNames = {path("held")};
