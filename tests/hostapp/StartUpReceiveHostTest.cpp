@@ -503,19 +503,22 @@ TEST_F(StartUpReceiveHost, AClosedBoxGivesTheKeysBackToTheWindowItCameUpOver)
         QWidget* parent;
         QWidget* keys;
         QWidget* up = nullptr; // shown before the box, closed after
+        QWidget* away = nullptr; // shown before the box, put away while it is up
     };
     const Case kCases[] = {
         {"a box over the tool window", &tool, &tool},
         {"a box over no window", nullptr, &window},
         {"a box over a modal dialog", &modal, &modal, &modal},
-        {"a box over a window put away", &putAway, &window},
+        {"a box over a window put away", &putAway, &window, nullptr, &putAway},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        if (c.up) {
-            c.up->show();
-            c.up->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(c.up));
+        for (QWidget* shown : {c.up, c.away}) {
+            if (!shown)
+                continue;
+            shown->show();
+            shown->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
         }
         {
             QMessageBox box(QMessageBox::Information, QStringLiteral("a box"), QString::fromLatin1(c.what),
@@ -524,6 +527,10 @@ TEST_F(StartUpReceiveHost, AClosedBoxGivesTheKeysBackToTheWindowItCameUpOver)
             ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
             QCoreApplication::processEvents();
             ASSERT_TRUE(box.isAncestorOf(QApplication::focusWidget())) << "the box holds the keys";
+            if (c.away) {
+                c.away->hide();
+                QCoreApplication::processEvents();
+            }
             box.hide();
         }
         // The user's next key comes once the event loop has run (bounded: the wrong window keeps
