@@ -142,6 +142,7 @@ private:
 CHostWindow::CHostWindow(CStandInHost& host) : m_host(host), m_log(new QPlainTextEdit(this))
 {
     setWindowTitle(QStringLiteral("KR7310 stand-in host"));
+    connect(qApp, &QApplication::focusChanged, this, &CHostWindow::keyboardFocusMoved);
     m_log->setReadOnly(true);
     auto* logDock = new QDockWidget(QStringLiteral("Host log"), this);
     logDock->setObjectName(QStringLiteral("host log"));
@@ -404,6 +405,49 @@ void CHostWindow::showEvent(QShowEvent* event)
 {
     m_closeAgreed = false;
     QMainWindow::showEvent(event);
+    if (m_focusAsked)
+        return;
+    m_focusAsked = true;
+    // A display without a window manager gives a window it shows no keyboard focus: the menus'
+    // shortcuts (Ctrl+3 and the like) would reach nothing until the user's first click. Asked for
+    // once the window is on the screen, after this event.
+    takeKeyboardFocus();
+}
+
+void CHostWindow::takeKeyboardFocus() { giveKeyboardFocus(this, nullptr); }
+
+void CHostWindow::giveKeyboardFocus(QPointer<QWidget> to, QPointer<QWidget> unlessShown)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, to, unlessShown] {
+            // A window that is still up lost the focus to another program, which keeps it.
+            if (unlessShown && unlessShown->isVisible())
+                return;
+            // A window put away meanwhile takes no keys: this one does.
+            QWidget* window = to && to->isVisible() ? to.data() : this;
+            // Nor from under a box or a menu that came up meanwhile, which keeps the keys; the
+            // modal dialog a box came up over is the one that takes them back.
+            QWidget* modal = QApplication::activeModalWidget();
+            if ((modal && modal != window) || QApplication::activePopupWidget())
+                return;
+            if (window->isVisible() && !window->isMinimized() && !window->isActiveWindow())
+                window->activateWindow();
+        },
+        Qt::QueuedConnection);
+}
+
+void CHostWindow::keyboardFocusMoved(QWidget* from, QWidget* to)
+{
+    // Nor does such a display give the focus back once a window of the program that held it
+    // closes (a dialog, a box): the window it came up over takes it, as a window manager gives it
+    // back to a dialog's parent; this window only where the closed one had none. Found now: the
+    // closed box may be gone once the event loop runs.
+    if (!from || to)
+        return;
+    QWidget* closed = from->window();
+    QWidget* parent = closed->parentWidget();
+    giveKeyboardFocus(parent ? parent->window() : this, closed);
 }
 
 long CHostWindow::synchronizeWithProgress(bool toConsole, bool reportSuccess)
@@ -482,7 +526,6 @@ long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar
                 dialog->setLabelText(label);
         });
     });
-    const bool changedBefore = m_host.isEditorModified();
     // A receive with no project open brings what the console holds, as the start-up's does.
     const bool followsConsole = !toConsole && m_projectOrigin == ProjectOrigin::kNone;
     enableSessionCommands(false);
@@ -531,12 +574,10 @@ long CHostWindow::synchronize(bool toConsole, bool reportSuccess, bool inMenuBar
     progress->Release();
     // The host asks before closing only about what the user could lose. A transmit changes
     // nothing in the session but what the console changes at its surface meanwhile, which the
-    // editor marks itself; a completed receive with no project open left the mark to the editor,
-    // which keeps it for a session in a file of its own and for changed options; an unfinished
-    // one leaves it as it was; a receive over a project changes the session against that project
-    // where it brings what the project does not hold.
-    if (followsConsole && result != S_OK && !changedBefore)
-        m_host.markSessionUnchanged();
+    // editor marks itself; a receive with no project open, completed or not, leaves the mark to
+    // the editor, which keeps it for a session in a file of its own and for changed options; a
+    // receive over a project changes the session against that project where it brings what the
+    // project does not hold.
     if (result != S_OK && !cancelled) {
         // As for a project that cannot be opened: the user learns where and why it stopped.
         QMessageBox::warning(this, title, outcome);

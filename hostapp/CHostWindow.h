@@ -6,7 +6,9 @@
 // below. Before anything replaces the editor's session (opening a project) and before it quits or
 // its window closes, it asks the editor whether its session changed since the project was saved
 // or opened (IPersistStream::IsDirty), and then the user whether to save the project first; a
-// close the user agreed to is not asked about again until the window is shown again.
+// close the user agreed to is not asked about again until the window is shown again. As the
+// window closes, the editor's page sees the close first and asks itself about a session that a
+// file of its own holds; saved there, or let go, it leaves the host nothing to ask.
 //
 // The start-up's receive from the console shows its progress at the right of the menu bar, not
 // in a dialog over the window: the user's first clicks on the Project menu, which come while it
@@ -17,12 +19,18 @@
 // user did, only part of what the console holds.
 //
 // The project dialogs start in the folder the user last saved a project into, else in the
-// user's documents folder; a project saved under a name without a suffix gets ".krproj".
+// user's documents folder; a project saved under a name without a suffix gets ".krproj". Shown
+// the first time, the window takes the keyboard focus, and whenever a window of the program that
+// held the focus closes with it (a dialog, a box), the window it came up over takes it, a modal
+// dialog too (this one where it came up over none, or over one put away since), so that the
+// next shortcut reaches its action without a click: a display without a window manager gives it
+// to nobody.
 //
 // Threads: GUI thread; the synchronise command runs the editor's blocking call on a worker.
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -92,6 +100,12 @@ private:
     long synchronize(bool toConsole, bool reportSuccess, bool inMenuBar);
     // The host's commands that take or replace the session, on or off.
     void enableSessionCommands(bool on);
+    // Asks for the keyboard focus for the window to (this one where null or gone) once the event
+    // loop runs again, unless to is away, a box or a menu has the keys by then, or unlessShown
+    // (where given) is still up. takeKeyboardFocus asks for this window.
+    void giveKeyboardFocus(QPointer<QWidget> to, QPointer<QWidget> unlessShown);
+    void takeKeyboardFocus();
+    void keyboardFocusMoved(QWidget* from, QWidget* to);
 
     CStandInHost& m_host;
     QPlainTextEdit* m_log;
@@ -102,6 +116,8 @@ private:
     std::function<void(const QString&)> m_outcomeWatcher;
     // The user agreed to close the window (or nothing was left to ask) since it was last shown.
     bool m_closeAgreed = false;
+    // The window asked for the keyboard focus as it was first shown.
+    bool m_focusAsked = false;
     // The start-up's receive is running; its progress at the right of the menu bar.
     bool m_receivingAtStart = false;
     // Its Cancel, the window's close or Quit came while it ran.

@@ -416,18 +416,6 @@ bool CStandInHost::isEditorModified() const
     return dirty;
 }
 
-void CStandInHost::markSessionUnchanged()
-{
-    IPersistStream* persist = nullptr;
-    if (!m_editor || FAILED(m_editor->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist))))
-        return;
-    // The stream's only way to clear the mark is a save that clears it; the bytes go nowhere.
-    auto* scratch = new CMemoryStream;
-    persist->Save(scratch, TRUE);
-    scratch->Release();
-    persist->Release();
-}
-
 HRESULT CStandInHost::saveProject(const QString& path, QString* error)
 {
     if (namesFolder(path)) {

@@ -80,9 +80,6 @@ public:
     // Whether the editor's session changed since the project was last saved or opened: the
     // editor's IPersistStream::IsDirty answers S_OK.
     bool isEditorModified() const;
-    // Takes the editor's session as it stands for unchanged (IsDirty answers no) without writing
-    // it anywhere: the host's start-up synchronisation, whose values the console holds.
-    void markSessionUnchanged();
 
     // S_OK, the editor's failure, or E_FAIL for a file that cannot be written (or a path that
     // names a folder) or is not a project of this editor (the session then stays as it was).

@@ -51,9 +51,12 @@ HRESULT CompIMPServices::synchronize(bool toConsole, IMPClientProgressHandler* p
     }
     if (toConsole)
         return api->transmitAll(allLibraries, progress, nullptr);
+    const bool unchangedBefore = !api->isModified();
     const HRESULT result = api->receiveAll(allLibraries, progress, nullptr);
     // The receive replaced the console's memories and libraries, not the session's own options.
-    if (result == S_OK && (option & SyncOption::kFollowsConsole) != 0 && !api->hasFileName())
+    // One that stopped part-way brought values the console holds into a session nobody had
+    // changed: it stays unchanged. A session file keeps the mark either way, and its name.
+    if ((result == S_OK || unchangedBefore) && (option & SyncOption::kFollowsConsole) != 0 && !api->hasFileName())
         api->clearContentMark();
     return result;
 }
@@ -237,8 +240,12 @@ HRESULT CompIPersistStream::Save(IStream* stream, BOOL clearDirty)
     const HRESULT committed = stream->Commit(STGC_DEFAULT);
     if (FAILED(committed) && committed != E_NOTIMPL)
         return committed;
-    if (saving)
+    if (saving) {
         saving->finish(true);
+        // The project is now the session's newest place, not a file the File menu opened or saved
+        // before: Quit asks about the project, and Save Session asks where.
+        api->forgetFile();
+    }
     return result;
 }
 

@@ -418,19 +418,36 @@ bool TEditorMenus::eventFilter(QObject* watched, QEvent* event)
         event->ignore();
         return true;
     }
-    if (asked != S_FALSE)
+    // Then the session, where a file of its own holds it (opened or saved from the File menu):
+    // saved, it leaves the host nothing to ask about; with no such file the host asks about it
+    // as its project.
+    const HRESULT session = m_api.askSessionFileBeforeHostCloses();
+    if (FAILED(session)) {
+        event->ignore();
+        return true;
+    }
+    if (asked != S_FALSE && session != S_FALSE)
         return false;
-    // No: the file's changes go with the window only. The host may still keep its window (its own
-    // question about the session, answered Cancel), and then the file stays as it was, still
-    // modified and under its name, to be asked about again.
+    // No: the changes go with the window only. The session's are let go before the host asks, so
+    // that it does not ask about them again as a project's; should it still keep its window (a
+    // change from the console meanwhile, its question answered Cancel), the session and the file
+    // stay as they were, still modified and under their names, to be asked about again.
+    const bool sessionNamed = m_api.hasFileName();
+    if (session == S_FALSE)
+        m_api.discardChanges();
     QCloseEvent forwarded;
     {
         const QScopedValueRollback forwarding(m_forwardingClose, true);
         QCoreApplication::sendEvent(watched, &forwarded);
     }
     event->setAccepted(forwarded.isAccepted());
-    if (forwarded.isAccepted() && library)
-        QMetaObject::invokeMethod(library, "letFileGo");
+    if (forwarded.isAccepted()) {
+        if (library && asked == S_FALSE)
+            QMetaObject::invokeMethod(library, "letFileGo");
+    } else if (session == S_FALSE) {
+        m_api.setModified(true);
+        m_api.setHasFileName(sessionNamed);
+    }
     return true;
 }
 

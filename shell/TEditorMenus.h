@@ -44,10 +44,12 @@ public:
     // The menus go into bar, their popups are children of parent (the window around the
     // workspace). The host-command notifiers are made by the first call only. Until the menus are
     // removed, a close of parent (the host's Quit, its close button) first lets an open Library
-    // window offer to save a modified library file with Yes, No and Cancel: Cancel keeps parent
-    // open, so the host quits only once nothing is left unasked; No lets the file's changes go
-    // only when parent really closes, so that a host which then keeps its window open (asked
-    // about its own project) keeps the file modified and named.
+    // window offer to save a modified library file, then asks about a changed session that a
+    // file of its own holds ("Save changes to <file>?", saved as File > Save Session saves it),
+    // each with Yes, No and Cancel: Cancel, or a save that fails, keeps parent open, so the host
+    // quits only once nothing is left unasked; No lets the changes go only when parent really
+    // closes, so that a host which then keeps its window open (asked about its own project) keeps
+    // the file and the session modified and named. A session no file holds is left to the host.
     void buildMenus(QWidget* parent, QMenuBar* bar);
     // Takes the menus of the last buildMenus out of their bar again (the page goes away).
     void removeMenus();

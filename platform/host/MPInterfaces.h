@@ -153,7 +153,9 @@ struct IMPInitialise : IUnknown
 // project of the session adds kFollowsConsole to a receive: once complete, the session's
 // memories are what the console holds and count as unchanged, unless the editor keeps the session
 // in a file of its own (it then differs from that file); a change of the session's own options,
-// which the console does not hold, stays.
+// which the console does not hold, stays. A receive that stops part-way leaves an unchanged
+// session unchanged and a changed one changed, unless the editor keeps the session in a file of
+// its own, as for a completed one.
 namespace SyncOption {
 inline constexpr int kAll = 0;
 inline constexpr int kCurrent = 1;

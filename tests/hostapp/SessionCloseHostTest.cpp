@@ -13,6 +13,8 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/ModelStatus.h"
+#include "platform/com/CMemoryStream.h"
+#include "platform/com/IPersistStream.h"
 
 
 #include <QAbstractButton>
@@ -43,6 +45,27 @@
 #include <utility>
 
 namespace {
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Takes the editor's session as it stands for unchanged (IsDirty answers no): the stream's only
+// way to clear the mark is a save that clears it, here into bytes that go nowhere. As after a
+// project save, a session file that held the session is let go.
+void markSessionUnchanged(CStandInHost& host)
+{
+    IPersistStream* persist = nullptr;
+    if (!host.editor()
+        || FAILED(host.editor()->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist))))
+        return;
+    auto* scratch = new CMemoryStream;
+    persist->Save(scratch, TRUE);
+    scratch->Release();
+    persist->Release();
+}
 
 class SessionCloseHost : public HostWindowTest
 {
@@ -144,8 +167,39 @@ protected:
         ASSERT_TRUE(switched);
     }
 
+    // Quit and File > Save Session found, and the session saved with File > Save Session As...
+    // into show.QZE: a session its own file holds. The file's path.
+    QString saveIntoItsOwnFile()
+    {
+        quit = menuItem(window->menuBar(), QStringLiteral("&Project"), QStringLiteral("&Quit"));
+        saveSession = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("&Save Session"));
+        QAction* saveSessionAs =
+            menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("Save Session As..."));
+        EXPECT_TRUE(quit && saveSession && saveSessionAs);
+        if (!saveSessionAs)
+            return {};
+        ShownDialogs dialogs;
+        dialogs.fileNames = {path("show")};
+        saveSessionAs->trigger();
+        EXPECT_TRUE(QFile::exists(path("show.QZE"))) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        return path("show.QZE");
+    }
+
+    // File > Save Session writes the session into its file under its name, asking nothing.
+    void expectSaveSessionWritesItsFile(const QString& file)
+    {
+        const QByteArray saved = contentsOf(file);
+        ShownDialogs dialogs;
+        saveSession->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_NE(contentsOf(file), saved) << "Save Session wrote the file under its name";
+        EXPECT_FALSE(host->isEditorModified());
+    }
+
     QWidget* library = nullptr;
     QAction* quit = nullptr;
+    QAction* saveSession = nullptr;
 };
 
 // Calls cancel as a progress dialog is shown, before the report that shows it returns.
@@ -163,12 +217,6 @@ public:
 private:
     std::function<void()> m_cancel;
 };
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -446,6 +494,217 @@ TEST_F(SessionCloseHost, ALibraryFileDeclinedAtQuitStaysWhenTheSessionQuestionIs
     EXPECT_EQ(contentsOf(saved), beforeQuit);
 }
 
+// Quit asks about the session where the user keeps it, the place it was last opened from or
+// saved to. Opened with File > Open Session... or saved with File > Save Session As..., the
+// session is its file's: Quit asks the editor's own question, which names the file, and Yes writes
+// it there as File > Save Session does, asking for no project. With no such file (nothing saved
+// yet, or a project opened or saved since) the host's question offers a project, and File > Save
+// Session asks where to save rather than writing the project's session into the older file.
+TEST_F(SessionCloseHost, QuitAsksAboutTheSessionFileThatHoldsTheSessionElseAboutAProject)
+{
+    ASSERT_NE(startHostWindow(), nullptr);
+    const auto item = [&](const char* menu, const char* text) {
+        return menuItem(window->menuBar(), QString::fromLatin1(menu), QString::fromLatin1(text));
+    };
+    QAction* quit = item("&Project", "&Quit");
+    QAction* openProject = item("&Project", "&Open Project...");
+    QAction* saveProject = item("&Project", "&Save Project...");
+    QAction* newSession = item("&File", "&New Session");
+    QAction* openSession = item("&File", "&Open Session...");
+    QAction* saveSession = item("&File", "&Save Session");
+    QAction* saveSessionAs = item("&File", "Save Session As...");
+    ASSERT_TRUE(quit && openProject && saveProject && newSession && openSession && saveSession && saveSessionAs);
+    const QString project = path("show.krproj");
+    const QString file = path("show.QZE");
+    const char* const kNoProject =
+        "The editor's session has changed, and no project holds it.\nSave it as a project before closing?";
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> before;
+        // The host's question, where no session file holds the session; null: the session
+        // file's question.
+        const char* hostAsks;
+        // The answer to the session file's question.
+        const char* answer = "Yes";
+    };
+    // In this order: each case starts where the one before left the session.
+    const Case kCases[] = {
+        {"nothing saved yet", [] {}, kNoProject},
+        {"saved with File > Save Session As...",
+         [&] {
+             ShownDialogs dialogs;
+             dialogs.fileNames = {path("show")};
+             saveSessionAs->trigger();
+             ASSERT_TRUE(QFile::exists(file)) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+         },
+         nullptr},
+        {"opened with File > Open Session... after a new session",
+         [&] {
+             ShownDialogs dialogs;
+             dialogs.fileNames = {file};
+             newSession->trigger();
+             openSession->trigger();
+             ASSERT_EQ(dialogs.files().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+             ASSERT_TRUE(dialogs.boxes().isEmpty()) << dialogs.boxes().join(QLatin1Char('|')).toStdString();
+             ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+             QCoreApplication::processEvents();
+         },
+         nullptr},
+        {"saved with File > Save Session, the changes let go with No",
+         [&] {
+             ShownDialogs dialogs;
+             saveSession->trigger();
+             ASSERT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+         },
+         nullptr, "No"},
+        {"a project opened over the session file",
+         [&] {
+             ShownDialogs dialogs;
+             dialogs.fileNames = {project};
+             openProject->trigger();
+             ASSERT_EQ(dialogs.files().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+             ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+             QCoreApplication::processEvents();
+         },
+         "The editor's session has changed since the project show.krproj was opened.\n"
+         "Save the project before closing?"},
+        {"saved as a project after the session file was opened",
+         [&] {
+             ShownDialogs dialogs;
+             // No to the File menu's question about the changed session, then the two files. The
+             // project goes into a folder of its own: the project dialog, which starts beside the
+             // project opened, would answer with that project's name.
+             ASSERT_TRUE(QDir().mkpath(path("saved")));
+             dialogs.buttons = {QStringLiteral("No")};
+             dialogs.fileNames = {file, path("saved/after.krproj")};
+             openSession->trigger();
+             ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+             QCoreApplication::processEvents();
+             saveProject->trigger();
+             ASSERT_EQ(dialogs.files().size(), 2) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+             ASSERT_TRUE(QFile::exists(path("saved/after.krproj")))
+                 << dialogs.shown.join(QLatin1Char('|')).toStdString();
+         },
+         "The editor's session has changed since the project after.krproj was saved.\n"
+         "Save the project before closing?"},
+    };
+    int value = 100;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        changeTheSessionAtTheConsole(*host, value += 20);
+        const bool fileHolds = c.hostAsks == nullptr;
+        const bool noProject = !fileHolds && QLatin1String(c.hostAsks) == QLatin1String(kNoProject);
+        const QByteArray fileBefore = contentsOf(file);
+        const QByteArray projectBefore = contentsOf(project);
+        ShownDialogs dialogs;
+        if (fileHolds) {
+            dialogs.buttons = {QString::fromLatin1(c.answer)};
+        } else if (noProject) {
+            dialogs.buttons = {QStringLiteral("Save")};
+            dialogs.fileNames = {project};
+        } else {
+            dialogs.buttons = {QStringLiteral("Cancel")};
+        }
+        quit->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs.boxes().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        const QString asked = dialogs.boxes().constFirst();
+        if (fileHolds) {
+            EXPECT_EQ(asked.toStdString(), QStringLiteral("Save changes to %1?").arg(file).toStdString());
+            EXPECT_TRUE(dialogs.files().isEmpty()) << dialogs.files().join(QLatin1Char('|')).toStdString();
+            if (QLatin1String(c.answer) == QLatin1String("Yes"))
+                EXPECT_NE(contentsOf(file), fileBefore) << "Yes wrote the session into its file";
+            else
+                EXPECT_EQ(contentsOf(file), fileBefore) << "No wrote nothing";
+            EXPECT_EQ(contentsOf(project), projectBefore) << "and no project";
+            EXPECT_FALSE(host->isEditorModified());
+            EXPECT_FALSE(window->isVisible()) << "the program ends, asking nothing more";
+        } else if (noProject) {
+            EXPECT_EQ(asked.toStdString(), kNoProject);
+            ASSERT_EQ(dialogs.files().size(), 1);
+            EXPECT_TRUE(dialogs.files().constFirst().endsWith(QLatin1String("|Untitled.krproj")))
+                << dialogs.files().constFirst().toStdString();
+            EXPECT_FALSE(contentsOf(project).isEmpty());
+            EXPECT_FALSE(window->isVisible());
+        } else {
+            EXPECT_EQ(asked.toStdString(), c.hostAsks);
+            EXPECT_TRUE(window->isVisible());
+            // Save Session now asks where (the dialog is cancelled): the file holds another session
+            // than the project's.
+            ASSERT_TRUE(dialogs.files().isEmpty());
+            saveSession->trigger();
+            EXPECT_EQ(dialogs.files().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(contentsOf(file), fileBefore) << "the project's session went into the session file";
+        }
+        if (!window->isVisible())
+            window->show();
+    }
+}
+
+namespace {
+
+// Keeps the window it watches up when it is closed, as a host does whose own question was
+// answered Cancel. Installed before the page's filter, it sees only the close the page forwards
+// once its questions are answered: the filter installed last runs first.
+class KeepsTheWindow final : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return QObject::eventFilter(watched, event);
+        ++closes;
+        event->ignore();
+        return true;
+    }
+    int closes = 0;
+};
+
+} // namespace
+
+// No to the session file's question lets the changes go only once the host's window really
+// closes: a host that keeps its window leaves the session changed and its file's, so that the
+// next Quit asks about the file again and File > Save Session writes it without asking where.
+TEST_F(SessionCloseHost, NoToTheSessionFileKeepsItChangedAndNamedWhileTheHostKeepsItsWindow)
+{
+    host = std::make_unique<CStandInHost>(options());
+    ASSERT_TRUE(host->start(nullptr));
+    window = std::make_unique<CHostWindow>(*host);
+    auto keeps = std::make_unique<KeepsTheWindow>();
+    window->installEventFilter(keeps.get());
+    ASSERT_NE(showHeardPage(*host, *window), nullptr);
+    const QString file = saveIntoItsOwnFile();
+    ASSERT_FALSE(HasFailure());
+    changeTheSessionAtTheConsole(*host, 321);
+    const QByteArray saved = contentsOf(file);
+    const QString question = QStringLiteral("Save changes to %1?").arg(file);
+    {
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("No")};
+        quit->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.boxes().join(QLatin1Char('|')).toStdString(), question.toStdString());
+        EXPECT_EQ(keeps->closes, 1) << "the page forwarded the close to the host";
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_TRUE(host->isEditorModified()) << "the changes stay while the window does";
+        EXPECT_EQ(contentsOf(file), saved);
+    }
+    {
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Cancel")};
+        quit->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.boxes().join(QLatin1Char('|')).toStdString(), question.toStdString())
+            << "the file is asked about again";
+        EXPECT_TRUE(window->isVisible());
+    }
+    keeps.reset();
+    expectSaveSessionWritesItsFile(file);
+}
+
 namespace {
 
 // What stands where a save goes once the user chose it: the folder as it was, gone (a stick
@@ -498,7 +757,15 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
     QAction* saveSessionAs = menuItem(window->menuBar(), QStringLiteral("&File"), QStringLiteral("Save Session As..."));
     ASSERT_TRUE(saveProject && saveSession && saveSessionAs);
 
-    enum class Way { kHeadlessSave, kSaveProject, kQuitsSave, kSaveSession, kLibrarySave, kLibraryQuitsYes };
+    enum class Way {
+        kHeadlessSave,
+        kSaveProject,
+        kQuitsSave,
+        kSaveSession,
+        kSessionQuitsYes,
+        kLibrarySave,
+        kLibraryQuitsYes
+    };
     struct Case
     {
         const char* what;
@@ -512,6 +779,7 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
         {"Project > Save Project...", Way::kSaveProject, true},
         {"Save in the question of Project > Quit", Way::kQuitsSave, false},
         {"File > Save Session", Way::kSaveSession, false},
+        {"Yes in the session file's question of Project > Quit", Way::kSessionQuitsYes, false},
         {"the library file's SAVE", Way::kLibrarySave, false},
         {"Yes in the library file's question of Project > Quit", Way::kLibraryQuitsYes, false},
     };
@@ -540,6 +808,7 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
             if (place == Place::kUnwritable && !canLock)
                 continue;
             const bool library = way.way == Way::kLibrarySave || way.way == Way::kLibraryQuitsYes;
+            const bool sessionFile = way.way == Way::kSaveSession || way.way == Way::kSessionQuitsYes;
             const QString folder = path("case") + QString::number(++caseNumber);
             ASSERT_TRUE(QDir().mkpath(folder));
             const QString project = folder + QStringLiteral("/show.krproj");
@@ -550,7 +819,7 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
                 dialogs.fileNames = {project};
                 saveProject->trigger();
                 ASSERT_TRUE(QFile::exists(project)) << dialogs.shown.join(QLatin1Char('|')).toStdString();
-            } else if (way.way == Way::kSaveSession) {
+            } else if (sessionFile) {
                 ShownDialogs dialogs;
                 dialogs.fileNames = {folder + QStringLiteral("/show")};
                 saveSessionAs->trigger();
@@ -607,7 +876,10 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
                     saveProject->trigger();
                     break;
                 case Way::kQuitsSave:
-                    dialogs.buttons = {QStringLiteral("Save"), QStringLiteral("OK")};
+                case Way::kSessionQuitsYes:
+                    // The project's question has Save, the session file's Yes.
+                    dialogs.buttons = {QString::fromLatin1(way.way == Way::kQuitsSave ? "Save" : "Yes"),
+                                       QStringLiteral("OK")};
                     quit->trigger();
                     EXPECT_EQ(window->isVisible(), fails) << "a failed save keeps the program running";
                     if (!window->isVisible())
@@ -645,19 +917,34 @@ TEST_F(SessionCloseHost, ASaveThatFailedLeavesTheWorkChangedAndQuitAsksAgain)
             // Quit asks about what the failed save left changed, and about nothing that was saved.
             if (!library && !fails)
                 changeTheSessionAtTheConsole(*host, faderValue += 10);
-            ShownDialogs asked;
-            asked.buttons = {QStringLiteral("Cancel")};
-            quit->trigger();
-            ASSERT_TRUE(window->isVisible());
-            ASSERT_FALSE(asked.boxes().isEmpty())
-                << asked.shown.join(QLatin1Char('|')).toStdString() << host->isEditorModified();
-            const bool fileAsked = asked.boxes().constFirst().startsWith(QStringLiteral("Save changes"));
-            EXPECT_EQ(fileAsked, library && fails) << asked.boxes().join(QLatin1Char('|')).toStdString();
-            if (!library)
-                EXPECT_TRUE(asked.boxes().constFirst().contains(QStringLiteral("session has changed")))
+            {
+                // Gone before the file is let go: it would answer the CLOSE key's question too.
+                // After a failed save, Yes to the session file's question asks where to save, as
+                // Save Session then does; the dialog is cancelled.
+                const bool askedWhere = sessionFile && fails;
+                ShownDialogs asked;
+                asked.buttons = {QString::fromLatin1(askedWhere ? "Yes" : "Cancel")};
+                quit->trigger();
+                ASSERT_TRUE(window->isVisible());
+                ASSERT_FALSE(asked.boxes().isEmpty())
+                    << asked.shown.join(QLatin1Char('|')).toStdString() << host->isEditorModified();
+                const bool fileAsked = asked.boxes().constFirst().startsWith(QStringLiteral("Save changes"));
+                EXPECT_EQ(fileAsked, (library && fails) || sessionFile)
                     << asked.boxes().join(QLatin1Char('|')).toStdString();
+                if (sessionFile) {
+                    EXPECT_EQ(asked.boxes().constFirst().toStdString(),
+                              QStringLiteral("Save changes to %1?").arg(saved).toStdString())
+                        << "the file it was saved into, or was to be";
+                    EXPECT_EQ(asked.files().size(), askedWhere ? 1 : 0)
+                        << asked.shown.join(QLatin1Char('|')).toStdString();
+                } else if (!library) {
+                    EXPECT_TRUE(asked.boxes().constFirst().contains(QStringLiteral("session has changed")))
+                        << asked.boxes().join(QLatin1Char('|')).toStdString();
+                }
+            }
 
-            // What is left changed is let go, so that the next case starts from a saved session.
+            // What is left changed is let go, so that the next case starts from a saved session, a
+            // project's, which no session file holds.
             locked.reset();
             if (library) {
                 ShownDialogs letGo;
@@ -701,6 +988,7 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
         bool changeDuring; // a fader moved at the console once half the transfer is done
         bool asks;
         bool page = false; // the page's Re-Synchronize..., for the current memory, not the host's
+        bool cancelLate = false; // the cancel comes at the transfer's last step, not at its first
     };
     // The session's own file and the saved project come last: nothing in the window takes them
     // back.
@@ -713,6 +1001,8 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
         {"a receive cancelled, no project, nothing changed", false, false, Before::kNothing, false, true, false, false},
         {"a receive cancelled after a change no project holds", false, false, Before::kConsoleChange, false, true,
          false, true},
+        {"a receive cancelled after it brought a value the console held otherwise, nothing changed before", false,
+         false, Before::kUnheardChange, false, true, false, false, false, true},
         {"a transmit, nothing changed", false, false, Before::kNothing, true, false, false, false},
         {"a transmit with a fader moved at the console in its middle", false, false, Before::kNothing, true, false,
          true, true},
@@ -736,6 +1026,8 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
     int value = 200;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
+        // Before the saves: the session is taken for unchanged, and no session file holds it then.
+        markSessionUnchanged(*host);
         if (c.projectSaved) {
             ShownDialogs dialogs;
             dialogs.fileNames = {path("held")};
@@ -749,7 +1041,6 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
             ASSERT_EQ(QDir(dir.path()).entryList({QStringLiteral("own.*")}, QDir::Files).size(), 1)
                 << dialogs.shown.join(QLatin1Char('|')).toStdString();
         }
-        host->markSessionUnchanged();
         if (c.before == Before::kConsoleChange)
             changeTheSessionAtTheConsole(*host, value += 10);
         if (c.before == Before::kUnheardChange) {
@@ -779,20 +1070,27 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
         {
             // A cancel from the first report of the transfer, which shows its progress.
             ProgressCanceller canceller([&] { host->cancelSynchronization(); });
-            if (c.cancel)
+            if (c.cancel && !c.cancelLate)
                 qApp->installEventFilter(&canceller);
+            // A late cancel comes two thirds in, once the items that carry the faders are in.
+            bool cancelledLate = false;
             QTimer middle;
             QObject::connect(&middle, &QTimer::timeout, [&] {
                 for (QWidget* top : QApplication::topLevelWidgets()) {
                     auto* progress = qobject_cast<QProgressDialog*>(top);
-                    if (changedDuring || !progress || !progress->isVisible()
-                        || progress->value() < progress->maximum() / 2)
+                    if (!progress || !progress->isVisible())
+                        continue;
+                    if (c.cancelLate && !cancelledLate && progress->value() >= progress->maximum() * 2 / 3) {
+                        cancelledLate = true;
+                        host->cancelSynchronization();
+                    }
+                    if (!c.changeDuring || changedDuring || progress->value() < progress->maximum() / 2)
                         continue;
                     changedDuring = true;
                     ASSERT_EQ(host->emulator().setValueAtConsole(kInputFader, 0, 9, value += 10), kStatusOk);
                 }
             });
-            if (c.changeDuring)
+            if (c.changeDuring || c.cancelLate)
                 middle.start(5);
             ShownDialogs dialogs;
             if (c.page) {
@@ -817,5 +1115,41 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
         asked.buttons = {QStringLiteral("Cancel")};
         EXPECT_EQ(window->mayClose(), !c.asks);
         EXPECT_EQ(asked.boxes().size(), c.asks ? 1 : 0) << asked.boxes().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// A receive that did not finish leaves the session where it was kept: a session file that held it
+// still does, so that File > Save Session writes that file without asking where and Quit asks
+// about that file, as after a receive that finished.
+TEST_F(SessionCloseHost, AnUnfinishedReceiveKeepsTheSessionFileThatHoldsTheSession)
+{
+    ASSERT_NE(startHostWindow(), nullptr);
+    const QString file = saveIntoItsOwnFile();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(host->isEditorModified());
+    ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+    {
+        ProgressCanceller canceller([&] { host->cancelSynchronization(); });
+        qApp->installEventFilter(&canceller);
+        ShownDialogs dialogs;
+        ASSERT_NE(window->synchronizeWithProgress(false, false), S_OK);
+        qApp->removeEventFilter(&canceller);
+    }
+    ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
+    QCoreApplication::processEvents();
+
+    changeTheSessionAtTheConsole(*host, 345);
+    expectSaveSessionWritesItsFile(file);
+    changeTheSessionAtTheConsole(*host, 367);
+    const QByteArray saved = contentsOf(file);
+    {
+        ShownDialogs dialogs;
+        dialogs.buttons = {QStringLiteral("Cancel")};
+        quit->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.boxes().join(QLatin1Char('|')).toStdString(),
+                  QStringLiteral("Save changes to %1?").arg(file).toStdString());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(contentsOf(file), saved);
     }
 }

@@ -8,15 +8,20 @@
 #include "tests/support/MenuItems.h"
 
 #include "hostapp/CHostProgress.h"
+#include "hostapp/HostCommandLine.h"
+#include "hostapp/HostWindowRun.h"
 #include "memory/api/link/TransferResult.h"
 #include "emulator/CConsoleEmulator.h"
 #include "memory/model/ElementIndex.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -48,6 +53,16 @@ protected:
         CStandInHost::Options o = options();
         o.emulatorWireRate = kMidiBytesPerSecond;
         return o;
+    }
+
+    // The page and the start-up prepared as the program's run prepares them (the machine's ports
+    // left out), and the window shown; outcome is set once the start-up has ended.
+    static void showAsTheProgramStarts(CStandInHost& host, CHostWindow& window, QString& outcome)
+    {
+        HostCommandLine commandLine;
+        commandLine.alsaPorts = false;
+        preparePageAndStartUp(host, window, commandLine, [&outcome](const QString& o) { outcome = o; });
+        window.show();
     }
 
     // Whether the start-up receive shows its progress (a report has come): at the right of the
@@ -407,6 +422,125 @@ TEST_F(StartUpReceiveHost, AQuestionAskedDuringTheStartUpReceiveAnswersToItsKeys
     for (size_t i = 0; i < answers.size(); ++i) {
         SCOPED_TRACE(kCases[i].what);
         EXPECT_EQ(answers[i], kCases[i].answer) << "the box did not take its key";
+    }
+    takeDownPage(host);
+}
+
+// Right after the start, with no click anywhere, the first shortcut reaches its action: Ctrl+3
+// opens the Selected Channel. A display without a window manager gives a window it shows no
+// keyboard focus, which stays with whatever had it; the offscreen platform gives every window it
+// shows the focus, so a window shown just after the host's stands for the one that keeps it.
+TEST_F(StartUpReceiveHost, TheFirstShortcutAfterTheStartReachesItsActionWithoutAClick)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    CHostWindow window(host);
+    QString outcome;
+    showAsTheProgramStarts(host, window, outcome);
+    QWidget keepsTheFocus;
+    keepsTheFocus.setWindowTitle(QStringLiteral("another program"));
+    keepsTheFocus.show();
+    ASSERT_TRUE(processUntil([&] { return !outcome.isNull(); }));
+    ASSERT_EQ(outcome, QStringLiteral("synchronize from console: 0x00000000"));
+    auto* area = qobject_cast<QMdiArea*>(window.page());
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(windowsOf(area, "SelectedChannel").isEmpty());
+
+    QTest::keyClick(&window, Qt::Key_3, Qt::ControlModifier);
+    EXPECT_TRUE(processUntil([&] { return windowsOf(area, "SelectedChannel").size() == 1; }))
+        << "Ctrl+3 opened nothing; the active window is "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+
+    // A dialog closed gives the focus back to nobody on such a display: the window takes it again.
+    {
+        ShownDialogs dialogs;
+        QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+        ASSERT_EQ(dialogs.files().size(), 1) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+    }
+    // The user's next key comes once the event loop has run (bounded: without the focus it
+    // never comes back).
+    (void)QTest::qWaitFor([&] { return window.isActiveWindow(); }, 1000);
+    QTest::keyClick(&window, Qt::Key_4, Qt::ControlModifier);
+    EXPECT_TRUE(processUntil([&] { return windowsOf(area, "Library").size() == 1; }))
+        << "Ctrl+4 opened nothing after the dialog; the active window is "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+    takeDownPage(host);
+}
+
+// A box that closes gives the keyboard focus back to the window it came up over, as a window
+// manager gives it back to a dialog's parent, and the host's window takes it only for a box that
+// came up over no window or over one put away since: a window of the program's own beside the
+// host's (a tool window) and a modal dialog keep the keys once their box has gone.
+TEST_F(StartUpReceiveHost, AClosedBoxGivesTheKeysBackToTheWindowItCameUpOver)
+{
+    CStandInHost host(options());
+    ASSERT_TRUE(host.start(nullptr));
+    CHostWindow window(host);
+    QString outcome;
+    showAsTheProgramStarts(host, window, outcome);
+    ASSERT_TRUE(processUntil([&] { return !outcome.isNull(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget tool(&window, Qt::Tool);
+    tool.setWindowTitle(QStringLiteral("a tool window"));
+    tool.resize(240, 120);
+    QLineEdit typed(&tool);
+    tool.show();
+    tool.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+
+    // A modal dialog the box comes up over (the question whether to replace a file, over the save
+    // dialog), and a window the program put away meanwhile, which can take no keys.
+    QDialog modal(&window);
+    modal.setWindowTitle(QStringLiteral("a modal dialog"));
+    modal.setWindowModality(Qt::ApplicationModal);
+    QLineEdit typedInModal(&modal);
+    QWidget putAway(&window, Qt::Tool);
+    putAway.setWindowTitle(QStringLiteral("a window put away"));
+
+    struct Case
+    {
+        const char* what;
+        QWidget* parent;
+        QWidget* keys;
+        QWidget* up = nullptr; // shown before the box, closed after
+        QWidget* away = nullptr; // shown before the box, put away while it is up
+    };
+    const Case kCases[] = {
+        {"a box over the tool window", &tool, &tool},
+        {"a box over no window", nullptr, &window},
+        {"a box over a modal dialog", &modal, &modal, &modal},
+        {"a box over a window put away", &putAway, &window, nullptr, &putAway},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        for (QWidget* shown : {c.up, c.away}) {
+            if (!shown)
+                continue;
+            shown->show();
+            shown->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        }
+        {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("a box"), QString::fromLatin1(c.what),
+                            QMessageBox::Ok, c.parent);
+            box.show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(box.isAncestorOf(QApplication::focusWidget())) << "the box holds the keys";
+            if (c.away) {
+                c.away->hide();
+                QCoreApplication::processEvents();
+            }
+            box.hide();
+        }
+        // The user's next key comes once the event loop has run (bounded: the wrong window keeps
+        // them).
+        (void)processUntil([&] { return QApplication::activeWindow() == c.keys; });
+        QCoreApplication::processEvents();
+        const QWidget* active = QApplication::activeWindow();
+        EXPECT_EQ(active, c.keys) << "the keys went to " << (active ? active->windowTitle().toStdString() : "none");
+        if (c.up)
+            c.up->hide();
     }
     takeDownPage(host);
 }

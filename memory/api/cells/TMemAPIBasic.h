@@ -630,10 +630,19 @@ public slots:
     void toggleAutomixOnOffState();
 
     // The File menu's session commands; each raises the window-command block while it runs.
+    // saveSession's result: S_OK once written, E_ABORT when refused (a transfer running, automix
+    // playing) or no name was chosen, E_FAIL when the file could not be written (said in a box).
     void doNewSession();
     void openSession();
-    void saveSession();
+    HRESULT saveSession();
     void saveSessionAs();
+    // Before the host's window closes: where a file holds the session (documentFile) and the
+    // session changed, asks the File menu's question, "Save changes to <file>?", with Yes, No and
+    // Cancel; Yes saves as File > Save Session does, and is asked again while a change that
+    // overtook the save leaves the session changed. S_OK: nothing to ask, or saved; S_FALSE: No,
+    // with nothing let go yet (the host may still keep its window); a failure: Cancel, or the
+    // save was refused or failed. GUI thread.
+    HRESULT askSessionFileBeforeHostCloses();
     // Captures the open windows into the window-state block (the page is going away).
     void updateUIState();
 

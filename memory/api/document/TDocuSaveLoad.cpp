@@ -204,6 +204,14 @@ QString TDocuSaveLoad::fileName() const
     return m_fileName;
 }
 
+QString TDocuSaveLoad::documentFile() const
+{
+    const QString name = fileName();
+    // A save that failed leaves the file's path without the has-file-name flag; the untitled
+    // session's display name has no folder.
+    return (hasFileName() || QFileInfo(name).isAbsolute()) ? name : QString();
+}
+
 QString TDocuSaveLoad::selectedFilter() const
 {
     std::lock_guard lock(m_lock);
@@ -217,6 +225,15 @@ void TDocuSaveLoad::storeFileName(const QString& name)
         m_fileName = name;
     }
     m_mark.markNamed();
+}
+
+void TDocuSaveLoad::forgetFile()
+{
+    {
+        std::lock_guard lock(m_lock);
+        m_fileName.clear();
+    }
+    setHasFileName(false);
 }
 
 void TDocuSaveLoad::storeSelectedFilter(const QString& filter)
@@ -270,7 +287,8 @@ void TDocuSaveLoad::discardChanges()
     setHasFileName(false);
 }
 
-HRESULT TDocuSaveLoad::askSaveChanges(QWidget* parent, int captionKind, bool mustDecide, bool keepOnNo)
+HRESULT TDocuSaveLoad::askSaveChanges(QWidget* parent, int captionKind, bool mustDecide, bool keepOnNo,
+                                      const std::function<HRESULT()>& saveIt, const QString& why)
 {
     if (isGuiThread()) {
         if (QWidget* popup = QApplication::activePopupWidget())
@@ -281,14 +299,14 @@ HRESULT TDocuSaveLoad::askSaveChanges(QWidget* parent, int captionKind, bool mus
     for (;;) {
         if (!isModified())
             return S_OK;
-        QString question = QStringLiteral("Save changes");
+        QString question = why.isEmpty() ? QStringLiteral("Save changes") : why + QStringLiteral("\nSave changes");
         const QString name = fileName();
         if (!name.isEmpty())
             question += QStringLiteral(" to ") + name;
         question += QLatin1Char('?');
         switch (documentDialogs().askSaveChanges(parent, dialogCaption(parent, captionKind), question, mustDecide)) {
         case IDocumentDialogs::kAnswerYes: {
-            const HRESULT result = save(parent, 0);
+            const HRESULT result = saveIt ? saveIt() : save(parent, 0);
             if (FAILED(result) && mustDecide)
                 continue;
             return result;

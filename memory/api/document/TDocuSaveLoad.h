@@ -25,6 +25,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 class IDocumentDialogs;
@@ -88,8 +89,11 @@ public:
     // Asks whether to save a modified document: Yes saves it (S_OK, or the save's failure),
     // Cancel gives E_ABORT, No lets the changes go (discardChanges) and gives S_OK. With keepOnNo,
     // a No changes nothing yet and gives S_FALSE: the caller lets the changes go once what they
-    // were asked about has really happened.
-    HRESULT askSaveChanges(QWidget* parent, int captionKind, bool mustDecide, bool keepOnNo = false);
+    // were asked about has really happened. saveIt, where given, is the save that Yes runs in
+    // place of save (one that may refuse first, as a command of the document's own does). why,
+    // where given, is a line the question opens with.
+    HRESULT askSaveChanges(QWidget* parent, int captionKind, bool mustDecide, bool keepOnNo = false,
+                           const std::function<HRESULT()>& saveIt = {}, const QString& why = {});
     // The answer No: the document counts as unmodified and the next save asks for a name.
     void discardChanges();
     // True when no such file exists or the user agrees; nothing is removed (the save replaces
@@ -100,6 +104,15 @@ public:
     static bool headerVersionAccepted(double programVersion, const QString& header);
 
     QString fileName() const;
+    // The file the document was last opened from or saved to, while it still is that file's
+    // document: also after a save into it failed (which leaves it unnamed, so that the next save
+    // asks where). Empty where no file holds it: never saved, begun anew under an untitled
+    // display name, or read from or saved into another place since (forgetFile).
+    QString documentFile() const;
+    // The content was read from or saved into another place than its file (the host's project),
+    // which now holds it: neither name nor file is kept, so that a save asks where and overwrites
+    // no file unasked. The modified mark stays as it is. Any thread.
+    void forgetFile();
     QString selectedFilter() const;
     // Off: the document counts as unmodified, its own state too.
     void setModified(bool on);

@@ -116,6 +116,13 @@ bool readByteBlock(QDataStream& stream, QByteArray& out)
 
 QMdiArea* workspaceArea(const TMemAPIBasic& api) { return qobject_cast<QMdiArea*>(api.workspace()); }
 
+// The File menu's dialogs come up over the window the user works in, if any.
+QWidget* dialogParent(const TMemAPIBasic& api)
+{
+    QMdiArea* area = workspaceArea(api);
+    return area ? area->activeSubWindow() : nullptr;
+}
+
 } // namespace
 
 QString TMemAPIBasic::consoleFileSuffix() { return QStringLiteral(".K7X"); }
@@ -355,6 +362,8 @@ HRESULT TMemAPIBasic::readDocument(QDataStream& stream, int kind)
         // from any thread, where the windows cannot be closed): what the project does not hold
         // must not stay behind from the session it replaces, nor what was done to it offline.
         if (kind == kDocumentProject) {
+            // Nor is the session the file's it was opened from or saved to any longer.
+            forgetFile();
             clearLibrarySlotsNotIn(image.records);
             std::lock_guard lock(m_mutex);
             dropRecordedParts(kPartLibraries);
@@ -431,8 +440,7 @@ bool TMemAPIBasic::startUntitledDocument()
         keepLibrary = libraryOpen && !mayGo;
     }
     m_keepLibraryWindow = keepLibrary;
-    QMdiArea* area = workspaceArea(*this);
-    askSaveChanges(area ? area->activeSubWindow() : nullptr, 0, false);
+    askSaveChanges(dialogParent(*this), 0, false);
     if (isModified())
         return false;
     eraseCurrentDocument();
@@ -520,9 +528,8 @@ void TMemAPIBasic::openSession()
     ISessionWindows* windows = sessionWindows();
     if (windows && !windows->checkAutomixPlayback())
         return;
-    QMdiArea* area = workspaceArea(*this);
-    if (SUCCEEDED(load(area ? area->activeSubWindow() : nullptr, 0)))
-        refreshScrollBars(area);
+    if (SUCCEEDED(load(dialogParent(*this), 0)))
+        refreshScrollBars(workspaceArea(*this));
     m_deferredCalls.defer(kSessionSlotDelay, [this] {
         if (ISessionWindows* shell = sessionWindows())
             shell->redrawLibraryLists();
@@ -531,16 +538,35 @@ void TMemAPIBasic::openSession()
         applySyncMode();
 }
 
-void TMemAPIBasic::saveSession()
+HRESULT TMemAPIBasic::saveSession()
 {
     if (refusedWhileTransferring(QStringLiteral("Save Session")))
-        return;
+        return E_ABORT;
     const WindowCommandBlock block(*this);
     ISessionWindows* windows = sessionWindows();
     if (windows && !windows->checkAutomixPlayback())
-        return;
-    QMdiArea* area = workspaceArea(*this);
-    save(area ? area->activeSubWindow() : nullptr, 0);
+        return E_ABORT;
+    return save(dialogParent(*this), 0);
+}
+
+HRESULT TMemAPIBasic::askSessionFileBeforeHostCloses()
+{
+    // A session no file holds is the host's to ask about, as its project.
+    if (!isModified() || documentFile().isEmpty())
+        return S_OK;
+    const WindowCommandBlock block(*this);
+    // A change that overtook the save (a fader moved at the console while the file was written)
+    // leaves the session changed against its file: the file is asked about again, or the host
+    // would ask about it as a project no file holds. The question then says why it comes again.
+    QString why;
+    do {
+        const HRESULT asked =
+            askSaveChanges(dialogParent(*this), 0, false, true, [this] { return saveSession(); }, why);
+        if (asked != S_OK)
+            return asked;
+        why = QStringLiteral("The session changed again while it was being saved.");
+    } while (isModified() && !documentFile().isEmpty());
+    return S_OK;
 }
 
 void TMemAPIBasic::saveSessionAs()
@@ -551,8 +577,7 @@ void TMemAPIBasic::saveSessionAs()
     ISessionWindows* windows = sessionWindows();
     if (windows && !windows->checkAutomixPlayback())
         return;
-    QMdiArea* area = workspaceArea(*this);
-    saveAs(area ? area->activeSubWindow() : nullptr, 0);
+    saveAs(dialogParent(*this), 0);
 }
 
 void TMemAPIBasic::updateUIState() { m_uiState.capture(); }

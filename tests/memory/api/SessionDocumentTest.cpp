@@ -15,6 +15,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QRect>
 #include <QTemporaryDir>
@@ -304,6 +305,119 @@ TEST_F(SessionDocument, AConsoleValueThatArrivesWhileASessionOpensKeepsItChanged
         EXPECT_EQ(api.getValue(kInputFader, 0, 6), c.reported < 0 ? held : c.reported);
         EXPECT_EQ(api.isModified(), c.reported >= 0);
     }
+}
+
+// The file that holds the session is the one it was last saved to or opened from, also after a
+// save into it failed (which leaves it unnamed, so that the next save asks where); none for a new
+// session, nor once a project was read or saved over it. A project refused before it applied
+// anything leaves the file as it was.
+TEST_F(SessionDocument, TheSessionFileIsTheOneLastSavedToOrOpenedFromUntilAProjectTakesOver)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("shows"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/show.QZE");
+    const QByteArray project = written(TMemAPIBasic::kDocumentProject);
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        // The file holds the session after the step; else no file does.
+        bool fileHolds;
+        bool named;
+    };
+    // In this order: each step starts where the one before left the session.
+    const Step kSteps[] = {
+        {"a new session", [&] { api.newSession(); }, false, false},
+        {"saved as the file",
+         [&] {
+             dialogs.fileAnswers.push_back({file, QString()});
+             ASSERT_EQ(api.saveAs(nullptr, 0), S_OK);
+         },
+         true, true},
+        {"a project read", [&] { ASSERT_EQ(read(project, TMemAPIBasic::kDocumentProject), S_OK); }, false, false},
+        {"opened from the file",
+         [&] {
+             dialogs.fileAnswers.push_back({file, QString()});
+             ASSERT_EQ(api.load(nullptr, 0), S_OK);
+         },
+         true, true},
+        {"a project refused before it applied anything",
+         [&] { ASSERT_NE(read(project.left(project.size() / 2), TMemAPIBasic::kDocumentProject), S_OK); }, true, true},
+        {"a save into the file that failed, its folder gone",
+         [&] {
+             ASSERT_TRUE(QDir(folder).removeRecursively());
+             api.setModified(true);
+             ASSERT_TRUE(FAILED(api.save(nullptr, 0)));
+         },
+         true, false},
+    };
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_NO_FATAL_FAILURE(step.act());
+        EXPECT_EQ(api.documentFile().toStdString(), step.fileHolds ? file.toStdString() : std::string());
+        EXPECT_EQ(api.hasFileName(), step.named);
+    }
+}
+
+// A container that lets a hook run while it encodes, as a console change may arrive while the
+// session's file is written.
+class ContainerWithHook final : public IRecordContainer
+{
+public:
+    ContainerWithHook(IRecordContainer& inner, std::function<void()> whileEncoding)
+        : m_inner(inner),
+          m_whileEncoding(std::move(whileEncoding))
+    {}
+    bool encode(uint8_t rootKind, const std::vector<TContainerRecord>& records, QByteArray& out) override
+    {
+        if (m_whileEncoding)
+            m_whileEncoding();
+        return m_inner.encode(rootKind, records, out);
+    }
+    bool decode(const QByteArray& bytes, uint8_t& rootKind, std::vector<TContainerRecord>& out) override
+    {
+        return m_inner.decode(bytes, rootKind, out);
+    }
+
+private:
+    IRecordContainer& m_inner;
+    std::function<void()> m_whileEncoding;
+};
+
+// Before the host's window closes, a changed session that its own file holds is asked about
+// until the file holds it: a console value that arrives while Yes writes the file leaves the
+// session changed, and the file is asked about again, not left to the host's project question.
+TEST_F(SessionDocument, TheSessionFileIsAskedAboutAgainWhenAChangeOvertookItsSaveBeforeTheHostCloses)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("show.QZE"));
+    dialogs.fileAnswers.push_back({file, QString()});
+    ASSERT_EQ(api.saveAs(nullptr, 0), S_OK);
+    dialogs.shown.clear();
+    const int held = api.getValue(kInputFader, 0, 6);
+    api.setValue(kInputFader, 0, 6, held == 300 ? 301 : 300, TMemAPIBasic::allCellFlags(), 0);
+    ASSERT_TRUE(api.isModified());
+    int saves = 0;
+    ContainerWithHook container(codec, [&] {
+        // As the console link's decoder, on its own thread, during the first save only.
+        if (++saves == 1)
+            std::thread([&] { api.setValueFromConsole(kInputFader, 0, ~6, 302, TMemAPIBasic::allCellFlags()); }).join();
+    });
+    api.setRecordContainer(&container);
+    dialogs.saveChangesAnswers = {IDocumentDialogs::kAnswerYes, IDocumentDialogs::kAnswerYes};
+    EXPECT_EQ(api.askSessionFileBeforeHostCloses(), S_OK);
+    EXPECT_EQ(saves, 2);
+    EXPECT_FALSE(api.isModified()) << "the file holds the console's value too";
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    const QString question = QStringLiteral("Save changes to %1?").arg(file);
+    // The question again says why it comes again: the user has just answered it.
+    const QString again = QStringLiteral("The session changed again while it was being saved.\n") + question;
+    for (const FakeDocumentDialogs::Shown& shown : dialogs.shown)
+        EXPECT_EQ(shown.kind.toStdString(), "save changes");
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), question.toStdString());
+    EXPECT_EQ(dialogs.shown[1].text.toStdString(), again.toStdString());
+    api.setRecordContainer(&codec);
 }
 
 TEST_F(SessionDocument, BrokenSessionChangesNothing)
