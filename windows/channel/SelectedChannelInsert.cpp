@@ -200,9 +200,9 @@ void SelectedChannel::pushUndo_OutFaderGrp() { pushGroupUndo(kOutputFaderRow, kO
 
 void SelectedChannel::pushUndo_OutMuteGrp() { pushGroupUndo(kOutputMuteRow, kOutputRowKeys); }
 
-void SelectedChannel::doPairing(int)
+void SelectedChannel::doPairing(int key)
 {
-    if (!m_api || m_editedChannel < 0 || m_editedChannel >= kPairableStrips)
+    if (!m_api || key < 0 || key >= kPairableStrips)
         return;
     // The channel the window shows: the pair key's own binding follows a channel change only a
     // moment later (kAssignDelayMs), and a click in between is meant for the channel shown. Only

@@ -506,6 +506,16 @@ TEST_F(SelectedChannelPanelsTest, ThePairKeyRightAfterAChannelChangeIsAboutTheCh
         }
         stepAssignment();
     }
+    {
+        // The slot's own argument still rules out what is no channel to pair.
+        SCOPED_TRACE("CH1, the slot called with 120");
+        consoleSelects(0);
+        boxes.asked.clear();
+        runner.choosers = 0;
+        window->doPairing(120);
+        EXPECT_TRUE(boxes.asked.empty()) << boxes.asked[0].text.toStdString();
+        EXPECT_EQ(runner.choosers, 0);
+    }
     EXPECT_EQ(cell("kInputPair", "kPair", kInput5), 1);
     EXPECT_EQ(cell("kBusPair", "kPair", kBus3 - 56), 1);
     EXPECT_EQ(cell("kStereoPair", "kPair", 0), stereoPaired);
