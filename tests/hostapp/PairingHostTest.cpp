@@ -128,7 +128,7 @@ protected:
     void untilTheLinkRests()
     {
         const auto quiet = [&] {
-            return host->emulator().wireDueMicros() < 0
+            return host->emulator().wireEmpty()
                 && host->services()->waitForIdle(std::chrono::milliseconds(0));
         };
         EXPECT_TRUE(processUntil(quiet));
