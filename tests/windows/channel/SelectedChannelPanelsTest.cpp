@@ -509,7 +509,10 @@ TEST_F(SelectedChannelPanelsTest, ThePairKeyRightAfterAChannelChangeIsAboutTheCh
     {
         // The slot's own argument still rules out what is no channel to pair.
         SCOPED_TRACE("CH1, the slot called with 120");
+        // From another channel first: the remote strip left the console's selection at CH1.
+        consoleSelects(kInput5);
         consoleSelects(0);
+        ASSERT_EQ(window->editedChannel(), 0);
         boxes.asked.clear();
         runner.choosers = 0;
         window->doPairing(120);
