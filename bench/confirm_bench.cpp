@@ -20,6 +20,7 @@
 #include "memory/model/ElementTables.h"
 #include "platform/host/CMidiServices.h"
 #include "tests/memory/api/SyncTestSupport.h"
+#include "tests/support/LinkRest.h"
 
 #include <QElapsedTimer>
 
@@ -47,17 +48,12 @@ void rest(Link& bench)
 {
     TMemAPI& api = *bench.api;
     CConsoleEmulator& console = bench.link.console();
-    int quiet = 0;
-    int lastReceived = -1;
-    while (quiet < 20) {
-        QCoreApplication::processEvents();
-        const int received = console.receivedCount();
-        const bool idle = bench.link.services->waitForIdle(std::chrono::milliseconds(0)) && api.changeDispatcher()
-            && api.changeDispatcher()->isIdle() && console.nextDueMicros() < 0 && bench.consoleTookAll();
-        quiet = idle && received == lastReceived ? quiet + 1 : 0;
-        lastReceived = received;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    untilTheLinkRests(
+        [&] {
+            return bench.link.services->waitForIdle(std::chrono::milliseconds(0)) && api.changeDispatcher()
+                && api.changeDispatcher()->isIdle() && console.wireEmpty() && bench.consoleTookAll();
+        },
+        [&] { return console.receivedCount(); }, 20, std::chrono::milliseconds(0));
 }
 
 // state.range(0): the edits at the editor alone.

@@ -709,10 +709,10 @@ int64_t CConsoleEmulator::nextDueMicros(bool heartbeat) const
     return next;
 }
 
-int64_t CConsoleEmulator::wireDueMicros() const
+bool CConsoleEmulator::wireEmpty() const
 {
     std::lock_guard lock(m_lock);
-    return m_wire.nextDueMicros();
+    return m_wire.waitingCount() == 0;
 }
 
 void CConsoleEmulator::setHeartbeatPeriod(int64_t micros)

@@ -74,9 +74,9 @@ public:
     // Time of the next timed work (heartbeat or output), for a driver that sleeps till then; -1
     // when nothing waits. Without the heartbeat: only what the console has to say.
     int64_t nextDueMicros(bool heartbeat = true) const;
-    // Time of the next message already on the output wire; -1 when the wire is empty. The meter
-    // and clock streams a running editor keeps asked for are not on it until their period comes.
-    int64_t wireDueMicros() const;
+    // Nothing on the output wire, also no message a fault delays or holds back. The meter and
+    // clock streams a running editor keeps asked for are not on it until their period comes.
+    bool wireEmpty() const;
     int64_t nowMicros() const { return m_clock.nowMicros(); }
     // Called, under the emulator's mutex, whenever timed work may have come sooner (a message
     // taken, an edit at the surface, a new heartbeat period): a sleeping driver then looks

@@ -8,6 +8,7 @@
 // editor. The memory API's own tests pair the stereo channels too.
 
 #include "tests/hostapp/HostPageFixture.h"
+#include "tests/support/LinkRest.h"
 #include "tests/support/MenuItems.h"
 #include "tests/support/SyncCoverage.h"
 
@@ -121,19 +122,18 @@ protected:
             out.push_back("not every cell was read");
         return out;
     }
-    // Nothing on its way at either end: the console's wire is empty, and the host's MIDI thread
-    // has handed every message to the console and to the editor, whose decoder stores each as it
-    // comes; the GUI thread's posted work has run too, as it may send more. The meters the
-    // editor's windows keep asked for flow all along: only their messages on the wire count.
+    // Nothing on its way at either end: the console's wire is empty, the host's MIDI thread has
+    // handed every message to the console and to the editor, whose decoder stores each as it
+    // comes, and the console took no more, for a run of polls (the GUI thread's posted work runs
+    // between them, as it may send more). The editor's own change dispatcher is inside the
+    // plug-in, out of reach here. The meters the editor's windows keep asked for flow all along:
+    // only their messages on the wire count.
     void untilTheLinkRests()
     {
-        const auto quiet = [&] {
-            return host->emulator().wireDueMicros() < 0
-                && host->services()->waitForIdle(std::chrono::milliseconds(0));
-        };
-        EXPECT_TRUE(processUntil(quiet));
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(processUntil(quiet));
+        CConsoleEmulator& console = host->emulator();
+        EXPECT_TRUE(::untilTheLinkRests(
+            [&] { return console.wireEmpty() && host->services()->waitForIdle(std::chrono::milliseconds(0)); },
+            [&] { return console.receivedCount(); }));
     }
     // The two channels set apart at the console's surface: faders, EQ low gains, pans or balances,
     // and for inputs an AUX send, for AUX buses the sends of input 3 to them.

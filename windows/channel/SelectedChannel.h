@@ -161,10 +161,10 @@ public slots:
     virtual void setGatePanelEnabled(bool on);
     virtual void setDelayControlsEnabled(bool blank);
     virtual void setPhaseControlsEnabled(bool blank);
-    // The pair keys' click (with the channel the key is bound to): breaks the pair of the channel
-    // the window shows, or asks how to pair it (the shell's dialog); an AUX pair that follows
-    // surround only says so.
-    virtual void doPairing(int strip);
+    // The pair keys' click (with the channel the key is bound to; 96 or more is ignored): breaks
+    // the pair of the channel the window shows, or asks how to pair it (the shell's dialog), where
+    // that channel is an input, a bus or an AUX bus; an AUX pair that follows surround only says so.
+    virtual void doPairing(int key);
     void setFaderMuteQXEnabled(bool outputGroups);
     virtual void doLibrary();
     virtual void doGateLibrary();

@@ -200,17 +200,21 @@ void SelectedChannel::pushUndo_OutFaderGrp() { pushGroupUndo(kOutputFaderRow, kO
 
 void SelectedChannel::pushUndo_OutMuteGrp() { pushGroupUndo(kOutputMuteRow, kOutputRowKeys); }
 
-void SelectedChannel::doPairing(int)
+void SelectedChannel::doPairing(int key)
 {
-    // The channel the window shows: the pair key's own binding follows a channel change only a
-    // moment later (kAssignDelayMs), and a click in between is meant for the channel shown.
-    const int strip = m_editedChannel;
-    if (!m_api || strip < 0 || strip >= kPairableStrips)
+    if (!m_api || key < 0 || key >= kPairableStrips)
         return;
-    // Window keys of the console wait while a question is open.
-    const WindowCommandBlock block(*m_api);
+    // The channel the window shows: the pair key's own binding follows a channel change only a
+    // moment later (kAssignDelayMs), and a click in between is meant for the channel shown. Only
+    // inputs, buses and AUX buses have a live pair key: the stereo pair is fixed and remote strips
+    // have none, so a click left over from the channel before does nothing there.
     int index = 0;
     const EStripKind kind = TMemAPIBasic::stripKind(m_editedChannel, &index);
+    if (kind != kStripInput && kind != kStripBus && kind != kStripAUX)
+        return;
+    const int strip = m_editedChannel;
+    // Window keys of the console wait while a question is open.
+    const WindowCommandBlock block(*m_api);
     if (kind == kStripAUX && m_api->getValue(kAUXPair, PairParam::kPairFS, index) != 0) {
         const int odd = (index & ~1) + 1;
         askMessageBox(m_api->dialogRunner(), this, QMessageBox::Critical, m_api->windowTitle(),

@@ -236,6 +236,8 @@ TEST_F(SyncPairing, ASettingChangedAtTheConsoleMeetingThePairingEndsEqual)
     };
     constexpr uint32_t kPanLink12 = 0; // kScenePanLink's parameter of AUX 1-2, and their AUX pan
     const Case kCases[] = {
+        // A guard against a regression only: it ends equal also without the key stored, since the
+        // pairing's other writes to CH2's sends get its whole row asked.
         {"AUX 1 turned variable, CH1's AUX 1 key off: CH1 -> CH2 copies the key",
          {{kAUXType, 0, 0, 1}},
          {{kAUXType, 0, 0, 0}, {kInputAUX, AuxSendParam::kOn, 0, 0}},

@@ -11,6 +11,8 @@
 #include "widgets/controls/CEqCurve.h"
 #include "widgets/controls/CRadioButton.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 constexpr int kInput14 = 13;
@@ -440,6 +442,22 @@ TEST_F(SelectedChannelPanelsTest, AGroupRowIsOneUndoStepAndPairingAsksTheShell)
 TEST_F(SelectedChannelPanelsTest, ThePairKeyRightAfterAChannelChangeIsAboutTheChannelShown)
 {
     SelectedChannel* window = openFromMenu();
+    // Message boxes go to the scripted answers; the pair chooser is counted and cancelled.
+    struct : IDialogRunner
+    {
+        CScriptedMessageBoxes* boxes = nullptr;
+        int choosers = 0;
+        int exec(QDialog& dialog) override
+        {
+            if (qobject_cast<QMessageBox*>(&dialog))
+                return boxes->exec(dialog);
+            ++choosers;
+            return QDialog::Rejected;
+        }
+    } runner;
+    runner.boxes = &boxes;
+    api->setDialogRunner(&runner);
+    const auto restore = qScopeGuard([&] { api->setDialogRunner(&boxes); });
     // Paired, so the shell's question names the pair it is about.
     for (const int channel : {0, 1, kInput5, kInput5 + 1})
         fromConsole("kInputPair", "kPair", channel, 1);
@@ -450,29 +468,60 @@ TEST_F(SelectedChannelPanelsTest, ThePairKeyRightAfterAChannelChangeIsAboutTheCh
         const char* what;
         int from;
         int to;
-        const char* key; // the pair key showing for the channel before
-        const char* asked;
+        const char* key;   // the pair key showing for the channel before
+        const char* asked; // none: the window's own pair key is blank there, a click does nothing
+        bool alone = false; // the strip reaches the window alone, not by the console's selection
     };
+    constexpr int kRemote1 = 66;
+    const int stereoPaired = cell("kStereoPair", "kPair", 0);
     const Case kCases[] = {
         {"CH1, then CH5", 0, kInput5, "sc_pair_item01", "Break Pair? (CH5-CH6)"},
         {"CH5, then CH2", kInput5, 1, "sc_pair_item01", "Break Pair? (CH1-CH2)"},
         {"CH1, then BUS3", 0, kBus3, "sc_pair_item01", "Break Pair? (BUS3-BUS4)"},
         {"BUS3, then CH6", kBus3, kInput5 + 1, "sc_pair_item", "Break Pair? (CH5-CH6)"},
+        {"CH1, then STEREO L", 0, kStereoL, "sc_pair_item01", nullptr},
+        {"CH1, then remote strip 1", 0, kRemote1, "sc_pair_item01", nullptr, true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         consoleSelects(c.from);
-        fromConsole("kBackupKeySelect", "kKeySelectSelCh", 0, c.to);
+        if (c.alone)
+            window->handleChannelChange(c.to);
+        else
+            fromConsole("kBackupKeySelect", "kKeySelectSelCh", 0, c.to);
         ASSERT_EQ(window->editedChannel(), c.to);
         boxes.asked.clear();
-        boxes.setNextAnswer(QMessageBox::No);
+        runner.choosers = 0;
+        const size_t undo = undoSteps();
+        if (c.asked)
+            boxes.setNextAnswer(QMessageBox::No);
         QTest::mouseClick(child(window, c.key), Qt::LeftButton);
-        ASSERT_EQ(boxes.asked.size(), 1u);
-        EXPECT_EQ(boxes.asked[0].text.toStdString(), c.asked);
+        if (c.asked) {
+            ASSERT_EQ(boxes.asked.size(), 1u);
+            EXPECT_EQ(boxes.asked[0].text.toStdString(), c.asked);
+        } else {
+            EXPECT_TRUE(boxes.asked.empty()) << boxes.asked[0].text.toStdString();
+            EXPECT_EQ(runner.choosers, 0);
+            EXPECT_EQ(undoSteps(), undo);
+        }
         stepAssignment();
+    }
+    {
+        // The slot's own argument still rules out what is no channel to pair.
+        SCOPED_TRACE("CH1, the slot called with 120");
+        // From another channel first: the remote strip left the console's selection at CH1.
+        consoleSelects(kInput5);
+        consoleSelects(0);
+        ASSERT_EQ(window->editedChannel(), 0);
+        boxes.asked.clear();
+        runner.choosers = 0;
+        window->doPairing(120);
+        EXPECT_TRUE(boxes.asked.empty()) << boxes.asked[0].text.toStdString();
+        EXPECT_EQ(runner.choosers, 0);
     }
     EXPECT_EQ(cell("kInputPair", "kPair", kInput5), 1);
     EXPECT_EQ(cell("kBusPair", "kPair", kBus3 - 56), 1);
+    EXPECT_EQ(cell("kStereoPair", "kPair", 0), stereoPaired);
 }
 
 TEST_F(SelectedChannelPanelsTest, TheCompleteWindowOfEachKindRendersIntoTheGallery)
