@@ -1,5 +1,6 @@
 #include "emulator/CConsoleEmulator.h"
 
+#include "effects/CEffectCatalogue.h"
 #include "effects/EffectPlacement.h"
 #include "memory/model/CElement.h"
 #include "memory/model/ElementIndex.h"
@@ -62,6 +63,10 @@ CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
     m_memory.resetAll();
     m_automix.attach(m_memory.elements());
     applyPowerOnState(m_memory, kFlagsAll);
+    // The effect cells that derive from others, in step as the editor's memory starts them, and
+    // kept so after every recall of a scene or an effect, as the editor keeps its own.
+    m_effects = std::make_unique<CEffectCatalogue>(m_memory);
+    m_effects->refreshAllEffectUnits();
     clearMarks();
     for (uint32_t index = 0; index < m_memory.elementCount(); ++index) {
         CElement* element = m_memory.element(index);

@@ -34,12 +34,14 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+class CEffectCatalogue;
 class CLibraryBase;
 class CSceneMemory;
 
@@ -276,6 +278,8 @@ private:
     std::function<void()> m_wake; // guarded by m_lock
     CMixerMemory m_memory;
     CAutomixLibrary m_automix;
+    // Its hooks sit on the memory's scene memory and effect library: it goes before the memory.
+    std::unique_ptr<CEffectCatalogue> m_effects;
     // Every parameter's value bytes as they were after the last edit: the console's rules
     // change cells they do not mark, and the console reports those too.
     struct SnapshotParam

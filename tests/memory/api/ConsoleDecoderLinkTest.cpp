@@ -116,8 +116,10 @@ TEST_F(DecoderLink, TheConsoleStartsFromTheEditorsResetState)
         for (uint32_t e = 0; e < memory.elementCount(); ++e) {
             // The editor's effect layers set the units' algorithm parameters and the effect
             // library's unit records from the effect types on every reset, and its scene memory
-            // books the reset's store of scene 00; the emulator has neither layer.
-            if (e == kEffect || e == kBackupMemoryEfLibrary || e == kBackupMemoryScene)
+            // books the reset's store of scene 00; the emulator has neither layer. This API is
+            // made without the effect catalogue, whose upkeep fills the units' tempo mirror, as the
+            // emulator's does.
+            if (e == kEffect || e == kBackupMemoryEfLibrary || e == kBackupMemoryScene || e == kBackupEffect)
                 continue;
             const CElement* mine = editorMemory.element(e);
             const CElement* theirs = memory.element(e);

@@ -670,9 +670,13 @@ protected:
     // Every cell a transfer carries, outside the backup region, that differs between the two
     // memories, named, with the editor's value and the console's.
     std::vector<std::string> carriedDifferences() { return carriedDifferences(synchronisedCells(*api)); }
-    // Of the cells listed: a test that compares after every short scenario lists them once. Each
-    // end's memory is read in one hold of its lock.
-    std::vector<std::string> carriedDifferences(const std::vector<SyncCell>& cells)
+    // Of the cells listed: a test that compares after every short scenario lists them once.
+    std::vector<std::string> carriedDifferences(const std::vector<SyncCell>& cells) { return cellsApart(cells, false); }
+    // Every cell listed that differs between the two memories, the backup region's too (those a
+    // parameter change carries), named, with the editor's value and the console's.
+    std::vector<std::string> cellsApart(const std::vector<SyncCell>& cells) { return cellsApart(cells, true); }
+    // Each end's memory is read in one hold of its lock.
+    std::vector<std::string> cellsApart(const std::vector<SyncCell>& cells, bool backupRegion)
     {
         const auto valuesIn = [&](CMixerMemory& memory, std::vector<int32_t>& values) {
             values.reserve(cells.size());
@@ -690,7 +694,8 @@ protected:
         std::vector<std::string> out;
         for (size_t i = 0; i < cells.size(); ++i) {
             const SyncCell& cell = cells[i];
-            if (api->memory()->element(uint32_t(cell.element))->region() == kRegionBackup || mine[i] == theirs[i])
+            if ((!backupRegion && api->memory()->element(uint32_t(cell.element))->region() == kRegionBackup)
+                || mine[i] == theirs[i])
                 continue;
             out.push_back(cellName(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel)) + ": "
                           + std::to_string(mine[i]) + " / " + std::to_string(theirs[i]));

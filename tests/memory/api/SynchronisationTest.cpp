@@ -208,8 +208,8 @@ TEST_F(Synchronisation, AReceiveLeavesTheEffectUnitsTempoMirrorAsBothEndsHeldIt)
     std::vector<int32_t> consoleBefore;
     console().withMemory([&](CMixerMemory& memory) { consoleBefore = mirrorOf(memory); });
 
-    // The factory effects' upkeep at start-up fills the editor's mirror, the console's own reset
-    // may fill its differently: the receive must leave each end's mirror as that end held it.
+    // Each end's upkeep fills its own mirror, at start-up alike, and the console's surface changed
+    // the unit since: the receive must leave each end's mirror as that end held it.
     ASSERT_EQ(receive(), kTransferOk);
     std::vector<int32_t> consoleAfter;
     console().withMemory([&](CMixerMemory& memory) { consoleAfter = mirrorOf(memory); });
@@ -1049,9 +1049,9 @@ TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBot
 // faster, both ends resting after each block: without a pause, or in bursts with rests between
 // them (100 edits and 200 ms, or lengths drawn from the seed), each rest a chance for the editor
 // to end its records with a one-cell round. Nothing at the console crosses the edits: every cell
-// ends equal (of the wire's, every one the two ends held alike before), and a block asks the
-// console about 1 % of its edits at the most, in every block of every seed. The draw over the
-// whole elements runs 3 blocks of four seeds, the others one block of theirs; the long form is
+// ends equal (the two ends start alike in every one), and a block asks the console about 1 % of
+// its edits at the most, in every block of every seed. The draw over the whole elements runs 3
+// blocks of four seeds, the others one block of theirs; the long form is
 // KR_SYNC_SOAK_BLOCKS=12 KR_SYNC_STRESS_SEEDS=751,752,753,754 (with KR_SYNC_SOAK_PACE=whole, that
 // draw alone). Measured so, 12 blocks of 4 seeds at each pace: 1 request a block without a pause,
 // over the whole elements too, 2 to 11 with rests (a round for each rest), none beside the rests'
@@ -1091,25 +1091,8 @@ TEST_F(Synchronisation, TheEditorAloneOverEveryWireCellAsksAtMostOnePercentOfEac
     const std::vector<SyncCell> wire = wireCells();
     ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
     settle();
-    // The wire's cells the two ends hold alike: some the console's power-on state gives values of
-    // its own (the effect units' backup), which no synchronisation moves.
-    const std::vector<SyncCell> alike = [&] {
-        std::vector<SyncCell> out;
-        for (const SyncCell& cell : wire) {
-            if (api->getRawValue(cell.element, cell.param, cell.channel)
-                == console().value(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel)))
-                out.push_back(cell);
-        }
-        return out;
-    }();
-    // Among them every cell of those a synchronisation carries (a layout names a few beyond
-    // their element): the draw over the whole elements compares no fewer.
-    for (const SyncCell& cell : cells) {
-        const CElement* element = api->memory()->element(uint32_t(cell.element));
-        if (uint32_t(cell.param) < element->paramCount() && uint32_t(cell.channel) < element->channelCount())
-            ASSERT_TRUE(std::binary_search(alike.begin(), alike.end(), cell))
-                << cellName(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel));
-    }
+    // Both ends start alike in every cell the wire carries, the backup region's too.
+    ASSERT_TRUE(cellsApart(wire).empty()) << ::testing::PrintToString(cellsApart(wire));
     const auto rest = [this](int64_t restMs) {
         return [this, restMs] {
             for (int64_t ms = 0; ms < restMs; ms += kStepMs)
@@ -1128,7 +1111,6 @@ TEST_F(Synchronisation, TheEditorAloneOverEveryWireCellAsksAtMostOnePercentOfEac
                                                                     : std::vector<uint32_t>{753});
         const int blocks = soakBlocks(whole ? 3 : 1);
         const std::vector<SyncCell>& drawn = whole ? wire : cells;
-        const std::vector<SyncCell>& compared = whole ? alike : cells;
         for (const uint32_t seed : seeds) {
             for (int block = 1; block <= blocks; ++block) {
                 SCOPED_TRACE(testing::Message() << pace.what << ", seed " << seed << ", block " << block);
@@ -1150,16 +1132,7 @@ TEST_F(Synchronisation, TheEditorAloneOverEveryWireCellAsksAtMostOnePercentOfEac
                 const int before = console().parameterRequestCount();
                 editInTimeAtBothEnds(edits, {}, rests, pace.stepMs, pace.wireBytesPerSecond);
                 const int requests = console().parameterRequestCount() - before;
-                std::vector<std::string> differ;
-                for (const SyncCell& cell : compared) {
-                    const int32_t mine = api->getRawValue(cell.element, cell.param, cell.channel);
-                    const int32_t theirs =
-                        console().value(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel));
-                    if (mine != theirs)
-                        differ.push_back(cellName(uint32_t(cell.element), uint32_t(cell.param),
-                                                  uint32_t(cell.channel))
-                                         + ": " + std::to_string(mine) + " / " + std::to_string(theirs));
-                }
+                const std::vector<std::string> differ = cellsApart(whole ? wire : cells);
                 const int beside = askedBesideTheRest(before);
                 std::printf("editor-alone soak: %s, seed %u, block %d: %zu cells apart, %d requests, %d beside "
                             "the rest's%s%s\n",
@@ -2989,3 +2962,4 @@ TEST_F(SynchronisationWithoutAWorkerThread, ACrossedEditIsAskedAboutAndBothEndsA
 }
 
 } // namespace
+
