@@ -137,12 +137,14 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
         return true;
     std::vector<EditedCell> edited;
     std::vector<int32_t> received;
+    std::vector<int32_t> held;
     const int32_t soloKind = localSoloKind(m_memory);
     for (uint32_t p = params.first; p < params.end && int(edited.size()) < change.valueCount(); ++p) {
         for (uint32_t c = channels.first; c < channels.end && int(edited.size()) < change.valueCount(); ++c) {
             const int32_t value = change.value(int(edited.size()));
             edited.push_back(EditedCell{element->index(), p, c});
             received.push_back(element->valueAsStored(c, p, value));
+            held.push_back(element->getValue(c, p));
             if (m_receivedValues.size() == kReceivedValuesKept)
                 m_receivedValues.pop_front();
             m_receivedValues.push_back(ReceivedValue{element->index(), p, c, value});
@@ -150,15 +152,24 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
         }
     }
     // A rule may rewrite a cell the message set (a cap, a mirror of a partner set in the same
-    // message): the sender then has to learn the value the console holds. A cell that holds what
-    // it was sent, taken as the sender's own memory stores it, goes unreported.
+    // message), or refuse it, or turn it back to what it held: the sender then has to learn the
+    // value the console holds, which its own rule, reading other values, may not have left there.
+    // A cell that holds what it was sent, taken as the sender's own memory stores it, goes
+    // unreported.
     followLocalSoloKind(m_memory, soloKind, kFlagsAll);
     std::vector<EditedCell> unchanged;
+    std::vector<EditedCell> kept;
     for (size_t i = 0; i < edited.size(); ++i) {
-        if (element->getValue(edited[i].channel, edited[i].param) == received[i])
+        const int32_t now = element->getValue(edited[i].channel, edited[i].param);
+        if (now == received[i])
             unchanged.push_back(edited[i]);
+        else if (now == held[i])
+            kept.push_back(edited[i]);
     }
     reportChangedCells(unchanged);
+    // After what its rules changed, as the console's rule ran the change first.
+    for (const EditedCell& cell : kept)
+        sendCell(cell.element, cell.param, cell.channel);
     clearMarks();
     return true;
 }

@@ -503,6 +503,8 @@ constexpr AdversaryCell kOn2{kInputChannelOn, 0, 1};
 constexpr AdversaryCell kOn3{kInputChannelOn, 0, 2};
 constexpr AdversaryCell kSolo2{kSetupSoloChOn, SoloOnParam::kOn, 1};
 constexpr AdversaryCell kSolo3{kSetupSoloChOn, SoloOnParam::kOn, 2};
+constexpr AdversaryCell kOscRotation{kSetupSurrMonitor, SurrMonitorParam::kSpeakerOscRotOn, 0};
+constexpr AdversaryCell kOscBus2{kSetupSurrMoniBus, MonitorBusParam::kSpeakerOscBus, 1};
 
 } // namespace
 
@@ -543,6 +545,13 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
            0,
            {{kFader2, 733, 1}, {kFadeTime1, 283, 3}, {kSolo3, 1, 2}, {kFader2, 749, 3}}}},
          true},
+        {"the oscillator's rotation stopped at the console as the editor assigns it a bus, which the editor's rule "
+         "keeps off while it rotates and the console's, stopped, takes",
+         0,
+         {{StepKind::kAtEditor, kOscRotation},
+          {StepKind::kRest},
+          {StepKind::kAtConsole, kOscRotation},
+          {StepKind::kAtEditor, kOscBus2}}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
