@@ -972,7 +972,11 @@ TEST_F(Synchronisation, TheRecordsBehindTheConfirmationStayAsSmallAsWhatTheyHold
 // both ends rest and hold the same value in every carried cell and every library slot: an edit, a
 // report or a rule's write that one end takes and the other does not stays apart for the rest of
 // the session, however rare. The requests each block cost are recorded; alone, the editor asks
-// only the one cell of the rest that ends the records of many edits.
+// only the one cell of the rest that ends the records of many edits. And both ends at once over
+// every element the wire carries, each as likely as any other and every cell of it (the setup
+// and backup elements whole: the monitor buses, the oscillator, the solo state), every one of
+// those cells compared. The long form is KR_SYNC_SOAK_BLOCKS=12
+// KR_SYNC_STRESS_SEEDS=731,732,733,734 (KR_SYNC_SOAK_HANDS=wire for that draw alone).
 TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBoth)
 {
     struct Hands
@@ -981,23 +985,32 @@ TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBot
         const char* name;
         bool atEditor;
         bool atConsole;
+        // Over every element the wire carries, whole, and every one of its cells compared; the
+        // edits alone, without the library operations.
+        bool wholeWire;
     };
     const Hands kHands[] = {
-        {"the editor alone", "editor", true, false},
-        {"the console's surface alone", "console", false, true},
-        {"both ends at once", "both", true, true},
+        {"the editor alone", "editor", true, false, false},
+        {"the console's surface alone", "console", false, true, false},
+        {"both ends at once", "both", true, true, false},
+        {"both ends at once over every element the wire carries, whole", "wire", true, true, true},
     };
     const int blocks = soakBlocks(2);
     const int editsPerBlock = stressEditsPerEnd();
-    const std::vector<SyncCell> cells = transmittedCells();
+    const std::vector<SyncCell> carried = transmittedCells();
+    const std::vector<SyncCell> wire = wireCells();
     ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
     ASSERT_NO_FATAL_FAILURE(storeEqualEntriesAtTheConsole());
     settle();
     for (const Hands& hands : kHands) {
         if (!soakRunsHands(hands.name))
             continue;
-        for (const uint32_t seed : stressSeeds({731})) {
+        // The draw over every wire element, unless asked, from a seed whose blocks cross the
+        // oscillator's rotation with its buses.
+        const std::vector<uint32_t> seeds = stressSeeds({hands.wholeWire ? 733u : 731u});
+        for (const uint32_t seed : seeds) {
             SCOPED_TRACE(testing::Message() << hands.what << ", seed " << seed);
+            const std::vector<SyncCell>& cells = hands.wholeWire ? wire : carried;
             bool apart = false;
             for (int block = 1; block <= blocks; ++block) {
                 SCOPED_TRACE(testing::Message() << "block " << block);
@@ -1013,13 +1026,14 @@ TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBot
                     std::lock_guard lock(*api);
                     atEditor = randomEditsByElement(*api->memory(), cells, blockSeed + 500, editsPerBlock);
                 }
-                const std::vector<Midway> midway =
-                    itemOperationsMidway(size_t(editsPerBlock), hands.atEditor, hands.atConsole, blockSeed);
+                const std::vector<Midway> midway = hands.wholeWire
+                    ? std::vector<Midway>{}
+                    : itemOperationsMidway(size_t(editsPerBlock), hands.atEditor, hands.atConsole, blockSeed);
                 const int before = console().parameterRequestCount();
                 editInTimeAtBothEnds(atEditor, atConsole, midway);
                 EXPECT_TRUE(api->isConsolePresent());
                 const int requests = console().parameterRequestCount() - before;
-                const std::vector<std::string> differ = carriedDifferences();
+                const std::vector<std::string> differ = hands.wholeWire ? cellsApart(wire) : carriedDifferences();
                 const std::vector<std::string> slotsApart = libraryDifferences();
                 RecordProperty("soak_requests_run_" + std::to_string(++m_runs), requests);
                 RecordProperty("soak_cells_apart_run_" + std::to_string(m_runs), int(differ.size()));
