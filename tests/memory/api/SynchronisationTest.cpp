@@ -1691,6 +1691,48 @@ TEST_F(Synchronisation, WhatACrossingRecallsRulesWriteOutsideTheSceneIsAskedFor)
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
 }
 
+// A recall writes the effect units' tempo mirror outside the scene, from the effects it leaves
+// in the units. The console's surface recalls a scene that holds another value in one of unit 2's
+// parameters, replacing it there, as the editor's edit making the effects recall safe is on its
+// way; here the recall keeps the unit. The recall crossed: the scene is asked for, and with it
+// what the upkeep of the effect units wrote outside it.
+TEST_F(Synchronisation, WhatACrossingRecallsEffectUpkeepWritesOutsideTheSceneIsAskedFor)
+{
+    constexpr uint32_t kUnit = 1;
+    constexpr uint32_t kParam24 = EffectParam::kEffectParam1 + 23;
+    constexpr uint32_t kMirror24 = BackupEffectParam::kEffectTempoBasePrm1 + 23;
+    constexpr uint32_t kRecallSafeOn = 0;
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kSetupPreference, 0, PreferenceChannel::kGlobalRecallSafe, 1));
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kGlobalRecallSafeEnable, kRecallSafeOn, 0, 1));
+    settle();
+    ASSERT_EQ(console().libraryFunctionAtConsole(
+                  consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, 5, 0, 0)),
+              kStatusOk);
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kEffect, kParam24, kUnit, 462));
+    settle();
+    const std::vector<SyncCell> mirror = [] {
+        std::vector<SyncCell> cells;
+        for (uint32_t unit = 0; unit < EffectParam::kEffectUnitCount; ++unit)
+            for (uint32_t p = BackupEffectParam::kEffectTempoBasePrm1; p <= BackupEffectParam::kEffectTempoBaseBPM; ++p)
+                cells.push_back({int(kBackupEffect), int(p), int(unit)});
+        return cells;
+    }();
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+    ASSERT_TRUE(cellsApart(mirror).empty()) << ::testing::PrintToString(cellsApart(mirror));
+
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console().libraryFunctionAtConsole(
+                  consoleLibraryFunction(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0)),
+              kStatusOk);
+    ASSERT_EQ(api->setValue(kGlobalRecallSafeEffect, 0, 0, 1, TMemAPIBasic::allCellFlags(), 1), 0);
+    settle();
+    console().setWireRate(0);
+    EXPECT_NE(console().value(kEffect, kParam24, kUnit), 462) << "the console's recall replaced the unit";
+    EXPECT_EQ(console().value(kBackupEffect, kMirror24, kUnit), console().value(kEffect, kParam24, kUnit));
+    EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+    EXPECT_TRUE(cellsApart(mirror).empty()) << ::testing::PrintToString(cellsApart(mirror));
+}
+
 // With the scene copies kept and the automix running, a recall saves the live scene, edits and
 // all, into the second copy of the scene it leaves, at each end from its own live scene. The
 // console's surface moves a fader as the editor's recall is on its way: the console saves the
@@ -2976,4 +3018,5 @@ TEST_F(SynchronisationWithoutAWorkerThread, ACrossedEditIsAskedAboutAndBothEndsA
 }
 
 } // namespace
+
 
