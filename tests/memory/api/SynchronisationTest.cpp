@@ -87,7 +87,8 @@ int soakBlocks(int unlessAsked)
     return blocks.isEmpty() ? unlessAsked : blocks.toInt();
 }
 
-// Which hands a soak runs, from the environment ("editor", "console" or "both"; all unless asked).
+// Which hands a soak runs, from the environment ("editor", "console", "both" or "wire"; all unless
+// asked).
 bool soakRunsHands(const char* hands)
 {
     const QByteArray asked = qgetenv("KR_SYNC_SOAK_HANDS");
@@ -976,7 +977,9 @@ TEST_F(Synchronisation, TheRecordsBehindTheConfirmationStayAsSmallAsWhatTheyHold
 // every element the wire carries, each as likely as any other and every cell of it (the setup
 // and backup elements whole: the monitor buses, the oscillator, the solo state), every one of
 // those cells compared. The long form is KR_SYNC_SOAK_BLOCKS=12
-// KR_SYNC_STRESS_SEEDS=731,732,733,734 (KR_SYNC_SOAK_HANDS=wire for that draw alone).
+// KR_SYNC_STRESS_SEEDS=731,732,733,734 (KR_SYNC_SOAK_HANDS=wire for that draw alone); measured so
+// under ASan, that draw alone: 200 s alone, 640 s beside two busy loops per core, 381 to 577
+// requests a block, no cell apart after any block.
 TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBoth)
 {
     struct Hands
@@ -3018,5 +3021,3 @@ TEST_F(SynchronisationWithoutAWorkerThread, ACrossedEditIsAskedAboutAndBothEndsA
 }
 
 } // namespace
-
-
