@@ -63,10 +63,7 @@ CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
     m_memory.resetAll();
     m_automix.attach(m_memory.elements());
     applyPowerOnState(m_memory, kFlagsAll);
-    // The effect cells that derive from others, in step as the editor's memory starts them, and
-    // kept so after every recall of a scene or an effect, as the editor keeps its own.
-    m_effects = std::make_unique<CEffectCatalogue>(m_memory);
-    m_effects->refreshAllEffectUnits();
+    startEffectUpkeep();
     clearMarks();
     for (uint32_t index = 0; index < m_memory.elementCount(); ++index) {
         CElement* element = m_memory.element(index);
@@ -79,6 +76,17 @@ CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
 }
 
 CConsoleEmulator::~CConsoleEmulator() = default;
+
+void CConsoleEmulator::startEffectUpkeep()
+{
+    // The effect cells that derive from others, in step as the editor's memory starts them, and
+    // kept so after every recall of a scene or an effect, as the editor keeps its own. The old
+    // upkeep goes first: its destructor unhooks whatever libraries the memory holds now, so it
+    // must not outlive the new one's hooks.
+    m_effects.reset();
+    m_effects = std::make_unique<CEffectCatalogue>(m_memory);
+    m_effects->refreshAllEffectUnits();
+}
 
 void CConsoleEmulator::setOutput(IConsoleOutput* output)
 {

@@ -256,6 +256,9 @@ private:
     void reportChangedCells(const std::vector<EditedCell>& edited);
     void takeSnapshot();
     void clearMarks();
+    // Makes the effect units' upkeep anew over the memory as it stands: call it right after the
+    // memory is built or built again (every power-on), before the marks are cleared.
+    void startEffectUpkeep();
     void runTimers(int64_t now);
     void sendMeterData(const NS_Sysex::MeterRequest& request);
     void sendClockData();
