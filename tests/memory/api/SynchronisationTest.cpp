@@ -1736,6 +1736,43 @@ TEST_F(Synchronisation, WhatACrossingRecallsEffectUpkeepWritesOutsideTheSceneIsA
     EXPECT_TRUE(cellsApart(mirror).empty()) << ::testing::PrintToString(cellsApart(mirror));
 }
 
+// A transmit of the library items the user picked may name a current effect unit: the console
+// writes it as a recall of that unit and keeps the unit's derived cells from what it received, so
+// the editor keeps its own from what it sent.
+TEST_F(Synchronisation, ACurrentEffectUnitSentAloneLeavesItsDerivedCellsAlikeAtBothEnds)
+{
+    constexpr uint32_t kUnit = 1;
+    constexpr uint32_t kParam25 = EffectParam::kEffectParam1 + 24;
+    const std::vector<SyncCell> derived = [] {
+        std::vector<SyncCell> cells;
+        for (uint32_t unit = 0; unit < EffectParam::kEffectUnitCount; ++unit) {
+            for (uint32_t p = BackupEffectParam::kEffectTempoBasePrm1; p <= BackupEffectParam::kEffectTempoBaseBPM; ++p)
+                cells.push_back({int(kBackupEffect), int(p), int(unit)});
+            for (uint32_t p = EffectAdditionalParam::kEffectAddParam1; p <= EffectAdditionalParam::kEffectAddParam3; ++p)
+                cells.push_back({int(kEffectAdditional), int(p), int(unit)});
+        }
+        return cells;
+    }();
+    const int32_t before = api->getRawValue(int(kEffect), int(kParam25), int(kUnit));
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kEffect, kParam25, kUnit, before == 40 ? 41 : 40));
+    settle();
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+    ASSERT_TRUE(cellsApart(derived).empty()) << ::testing::PrintToString(cellsApart(derived));
+
+    const int wireItem = NS_Sysex::bulkWireItem('E', 8448 + int(kUnit));
+    const int itemsBefore = console().bulkItemsReceived();
+    const int result = run([&] {
+        auto subset = std::make_unique<TLibrarySubset>();
+        (*subset)[QLatin1Char('E')][8448 + int(kUnit)] = true;
+        return api->transmitAll(true, nullptr, std::move(subset), nullptr);
+    });
+    ASSERT_EQ(result, kTransferOk);
+    ASSERT_GT(console().bulkItemsReceived(), itemsBefore) << "item " << wireItem;
+    settle();
+    EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+    EXPECT_TRUE(cellsApart(derived).empty()) << ::testing::PrintToString(cellsApart(derived));
+}
+
 // With the scene copies kept and the automix running, a recall saves the live scene, edits and
 // all, into the second copy of the scene it leaves, at each end from its own live scene. The
 // console's surface moves a fader as the editor's recall is on its way: the console saves the
