@@ -1254,6 +1254,8 @@ TEST_F(Synchronisation, AnEditARuleAtTheConsoleRefusedAfterACrossingSettingIsTak
 // solo, pressing off one of several buses on makes it the solo bus (it stays on, the others go
 // off); with the speaker oscillator rotating, assigning it a bus stops the rotation and keeps the
 // bus. The editor's rules wrote those cells; the console's run only when the edit reaches it.
+// The console reports the edited cell as its rule kept it, which the editor awaits: on a quiet
+// link nothing is asked but the rest's one cell (without that report, the cell's channel too).
 TEST_F(Synchronisation, AnEditARuleTurnsBackToTheHeldValueStillReachesTheConsole)
 {
     using namespace SurrMonitorParam;
