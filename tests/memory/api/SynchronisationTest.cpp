@@ -1738,6 +1738,26 @@ TEST_F(Synchronisation, WhatACrossingRecallsEffectUpkeepWritesOutsideTheSceneIsA
     EXPECT_TRUE(cellsApart(mirror).empty()) << ::testing::PrintToString(cellsApart(mirror));
 }
 
+// A change at the console's surface of a cell of the scene marks the scene edited there; the
+// editor stores the change without marking it and takes the mark as the console reports it, so
+// both ends show the same mark even where the console's own changes cleared it meanwhile.
+TEST_F(Synchronisation, AFaderMovedAtTheConsoleMarksTheSceneEditedAtBothEndsByTheConsolesReport)
+{
+    const uint32_t kEdited = BackupMemoryParam::kEditFlag;
+    if (api->getRawValue(kBackupMemoryScene, int(kEdited), 0) != 0)
+        ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionStore, kLibraryScene, 5, 0, 0), kStatusOk);
+    settle();
+    ASSERT_EQ(api->getRawValue(kBackupMemoryScene, int(kEdited), 0), 0);
+    ASSERT_EQ(console().value(kBackupMemoryScene, kEdited, 0), 0);
+    const int requests = console().parameterRequestCount();
+    ASSERT_NO_FATAL_FAILURE(reportAtConsole(kInputFader, 0, 4, 480));
+    settle();
+    EXPECT_EQ(console().value(kBackupMemoryScene, kEdited, 0), 1);
+    EXPECT_EQ(api->getRawValue(kBackupMemoryScene, int(kEdited), 0), 1) << "the console's report of the mark";
+    EXPECT_EQ(askedBesideTheRest(requests), 0) << requestedSince(requests);
+    EXPECT_TRUE(cellsApart({{int(kBackupMemoryScene), int(kEdited), 0}}).empty());
+}
+
 // A transmit of the library items the user picked may name a current effect unit: the console
 // writes it as a recall of that unit and keeps the unit's derived cells from what it received, so
 // the editor keeps its own from what it sent.
