@@ -970,16 +970,16 @@ TEST_F(Synchronisation, TheRecordsBehindTheConfirmationStayAsSmallAsWhatTheyHold
 // heartbeat beating) and the library operations of each end's hands among the edits: scenes and
 // channels stored and recalled at the console's surface; scenes and channels recalled, a channel
 // stored, a channel copied and pasted and the last edit undone at the editor. After each block
-// both ends rest and hold the same value in every carried cell and every library slot: an edit, a
-// report or a rule's write that one end takes and the other does not stays apart for the rest of
-// the session, however rare. The requests each block cost are recorded; alone, the editor asks
+// both ends rest and hold the same value in every cell the wire carries and every library slot:
+// an edit, a report or a rule's write that one end takes and the other does not stays apart for
+// the rest of the session, however rare. The requests each block cost are recorded; alone, the editor asks
 // only the one cell of the rest that ends the records of many edits. And both ends at once over
 // every element the wire carries, each as likely as any other and every cell of it (the setup
 // and backup elements whole: the monitor buses, the oscillator, the solo state), every one of
-// those cells compared. The long form is KR_SYNC_SOAK_BLOCKS=12
-// KR_SYNC_STRESS_SEEDS=731,732,733,734 (KR_SYNC_SOAK_HANDS=wire for that draw alone); measured so
-// under ASan, that draw alone: 200 s alone, 640 s beside two busy loops per core, 381 to 577
-// requests a block, no cell apart after any block.
+// those cells compared. Every hand's blocks end with every cell the wire carries compared. The
+// long form is KR_SYNC_SOAK_BLOCKS=12 KR_SYNC_STRESS_SEEDS=731,732,733,734 (KR_SYNC_SOAK_HANDS=wire
+// for that draw alone); measured so, that draw alone, alone and beside two busy loops per core:
+// 381 to 577 requests a block, no cell apart after any block.
 TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBoth)
 {
     struct Hands
@@ -1036,7 +1036,9 @@ TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBot
                 editInTimeAtBothEnds(atEditor, atConsole, midway);
                 EXPECT_TRUE(api->isConsolePresent());
                 const int requests = console().parameterRequestCount() - before;
-                const std::vector<std::string> differ = hands.wholeWire ? cellsApart(wire) : carriedDifferences();
+                // Every cell the wire carries, at every hand: both ends start alike in each, and
+                // the library operations' upkeep writes cells no synchronisation carries.
+                const std::vector<std::string> differ = cellsApart(wire);
                 const std::vector<std::string> slotsApart = libraryDifferences();
                 RecordProperty("soak_requests_run_" + std::to_string(++m_runs), requests);
                 RecordProperty("soak_cells_apart_run_" + std::to_string(m_runs), int(differ.size()));
