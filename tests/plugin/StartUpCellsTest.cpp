@@ -5,13 +5,14 @@
 
 #include "PluginTestSupport.h"
 
+#include "memory/api/cells/MemAPITask.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ElementIndex.h"
-#include "memory/model/ParamNameRegistry.h"
 #include "platform/win/WinWindow.h"
 #include "plugin/CompClassFactory.h"
 #include "plugin/CompIPropertyPage.h"
+#include "tests/support/CellNames.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -22,23 +23,6 @@
 #include <vector>
 
 namespace {
-
-// The cell as the console's name registry names it, else by its numbers.
-std::string cellName(uint32_t element, uint32_t param, uint32_t channel)
-{
-    std::string name = std::to_string(element);
-    for (int group = 5; group >= 1; --group) {
-        if (element < kGroupBase[group])
-            continue;
-        const char* elementName = nullptr;
-        const char* paramName = nullptr;
-        if (paramNameOf(ParamAddress{uint16_t(element - kGroupBase[group]), uint8_t(param), uint8_t(group)},
-                        elementName, paramName))
-            name = elementName;
-        break;
-    }
-    return name + " p" + std::to_string(param) + " c" + std::to_string(channel);
-}
 
 // Every cell of the memory, element by element, parameters outer, channels inner.
 std::vector<std::vector<int32_t>> valuesOf(const CMixerMemory& memory)
@@ -92,6 +76,27 @@ protected:
         host.services->waitForIdle(wait);
     }
 
+    // Until both ends rest: nothing on the way, nothing marked to send, no round open, for half a
+    // second of the test's time in a row. False when they never do.
+    bool untilBothEndsRest()
+    {
+        TMemAPI& api = *editor.api();
+        int quiet = 0;
+        int lastReceived = -1;
+        for (int step = 0; step < 60'000; ++step) {
+            const int received = host.console->emulator().receivedCount();
+            const bool idle = host.services->waitForIdle(std::chrono::milliseconds(0))
+                && api.changeDispatcher()->isIdle() && host.console->emulator().nextDueMicros(false) < 0
+                && !api.isConfirming();
+            quiet = idle && received == lastReceived ? quiet + 1 : 0;
+            lastReceived = received;
+            if (quiet >= 50)
+                return true;
+            passTime(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
     TestHost host;
     EditorHandle editor{host};
     QMainWindow hostWindow;
@@ -111,8 +116,7 @@ TEST_F(StartUpCells, AfterTheStartUpReceiveBothEndsHoldEveryCellAlike)
     EXPECT_EQ(received.get(), S_OK);
     services->Release();
     // The first exchanges after it (the console's heartbeat heard, the editor's rest) come and go.
-    for (int step = 0; step < 100; ++step)
-        passTime(std::chrono::milliseconds(10));
+    ASSERT_TRUE(untilBothEndsRest());
 
     // Each end's memory read in one hold of its own lock, the one after the other.
     TMemAPI& api = *editor.api();

@@ -25,6 +25,7 @@
 #include "memory/wire/SysexMessage.h"
 #include "platform/host/CMidiServices.h"
 #include "platform/host/MPInterfaces.h"
+#include "tests/support/CellNames.h"
 #include "tests/support/ConsoleItems.h"
 
 #include <QElapsedTimer>
@@ -323,20 +324,6 @@ protected:
             QCoreApplication::processEvents();
             return arrived();
         });
-    }
-    static std::string cellName(uint32_t element, uint32_t param, uint32_t channel)
-    {
-        NS_Sysex::WireCell wire;
-        const char* elementName = nullptr;
-        const char* paramName = nullptr;
-        std::string name = std::to_string(element);
-        // A request for every parameter (127) names its element as its first parameter does.
-        const int named = param == uint32_t(NS_Sysex::kAllParameters) ? 0 : int(param);
-        if (NS_Sysex::wireCellOf(int(element), named, int(channel), wire)
-            && paramNameOf(ParamAddress{uint16_t(wire.elementInGroup), uint8_t(named), uint8_t(wire.group)},
-                           elementName, paramName))
-            name = elementName;
-        return name + " p" + std::to_string(param) + " c" + std::to_string(channel);
     }
     // The parameter requests the console took since it had taken `before`, for a failure message.
     std::string requestedSince(int before)
