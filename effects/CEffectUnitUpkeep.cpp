@@ -183,6 +183,15 @@ void CEffectUnitUpkeep::refreshAllEffectUnits()
     installHooks(true);
 }
 
+std::span<const CEffectUnitUpkeep::Row> CEffectUnitUpkeep::rowsOutsideTheScene()
+{
+    static constexpr std::array<Row, 2> kRows{{
+        {kBackupEffect, BackupEffectParam::kEffectTempoBasePrm1, BackupEffectParam::kEffectTempoBaseBPM},
+        {kEffectAdditional, EffectAdditionalParam::kEffectAddParam1, EffectAdditionalParam::kEffectAddParam3},
+    }};
+    return kRows;
+}
+
 void CEffectUnitUpkeep::installHooks(bool on)
 {
     if (on == m_hooked)

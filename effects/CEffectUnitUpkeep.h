@@ -12,6 +12,7 @@
 // scene as edited.
 
 #include <cstdint>
+#include <span>
 
 class CEffectDisp;
 class CMixerMemory;
@@ -41,6 +42,16 @@ public:
     void onAllEffectsChanged(int kind);
     // Every unit in step, and the two hooks installed.
     void refreshAllEffectUnits();
+
+    // The rows outside the scene that a scene recall's hook writes in every unit, from the effects
+    // the recall left there: the tempo mirror and the additional cells.
+    struct Row
+    {
+        std::uint32_t element;
+        std::uint32_t firstParam;
+        std::uint32_t lastParam;
+    };
+    static std::span<const Row> rowsOutsideTheScene();
 
 private:
     int typeOf(int unit) const;

@@ -1,5 +1,6 @@
 #include "emulator/CConsoleEmulator.h"
 
+#include "effects/CEffectCatalogue.h"
 #include "effects/EffectPlacement.h"
 #include "memory/model/CElement.h"
 #include "memory/model/ElementIndex.h"
@@ -64,10 +65,14 @@ CConsoleEmulator::CConsoleEmulator(IConsoleClock& clock)
 
 void CConsoleEmulator::powerOn()
 {
+    // The effect upkeep's hooks sit on the libraries of the memory it was made over: it goes
+    // before the memory is made anew, which frees them, and comes back over the new one.
+    m_effects.reset();
     // The elements and stores are made anew: the snapshot's places are theirs.
     powerOnMemory(m_memory);
     m_automix.attach(m_memory.elements());
     m_automix.clearCurrent();
+    startEffectUpkeep();
     clearMarks();
     m_snapshotParams.clear();
     m_snapshot.clear();
@@ -96,6 +101,14 @@ void CConsoleEmulator::powerCycle()
 }
 
 CConsoleEmulator::~CConsoleEmulator() = default;
+
+void CConsoleEmulator::startEffectUpkeep()
+{
+    // The effect cells that derive from others, in step as the editor's memory starts them, and
+    // kept so after every recall of a scene or an effect, as the editor keeps its own.
+    m_effects = std::make_unique<CEffectCatalogue>(m_memory);
+    m_effects->refreshAllEffectUnits();
+}
 
 void CConsoleEmulator::setOutput(IConsoleOutput* output)
 {
@@ -154,12 +167,14 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
         return true;
     std::vector<EditedCell> edited;
     std::vector<int32_t> received;
+    std::vector<int32_t> held;
     const int32_t soloKind = localSoloKind(m_memory);
     for (uint32_t p = params.first; p < params.end && int(edited.size()) < change.valueCount(); ++p) {
         for (uint32_t c = channels.first; c < channels.end && int(edited.size()) < change.valueCount(); ++c) {
             const int32_t value = change.value(int(edited.size()));
             edited.push_back(EditedCell{element->index(), p, c});
             received.push_back(element->valueAsStored(c, p, value));
+            held.push_back(element->getValue(c, p));
             if (m_receivedValues.size() == kReceivedValuesKept)
                 m_receivedValues.pop_front();
             m_receivedValues.push_back(ReceivedValue{element->index(), p, c, value});
@@ -167,15 +182,24 @@ bool CConsoleEmulator::handle(const NS_Sysex::ParameterChange& change)
         }
     }
     // A rule may rewrite a cell the message set (a cap, a mirror of a partner set in the same
-    // message): the sender then has to learn the value the console holds. A cell that holds what
-    // it was sent, taken as the sender's own memory stores it, goes unreported.
+    // message), or refuse it, or turn it back to what it held: the sender then has to learn the
+    // value the console holds, which its own rule, reading other values, may not have left there.
+    // A cell that holds what it was sent, taken as the sender's own memory stores it, goes
+    // unreported.
     followLocalSoloKind(m_memory, soloKind, kFlagsAll);
     std::vector<EditedCell> unchanged;
+    std::vector<EditedCell> kept;
     for (size_t i = 0; i < edited.size(); ++i) {
-        if (element->getValue(edited[i].channel, edited[i].param) == received[i])
+        const int32_t now = element->getValue(edited[i].channel, edited[i].param);
+        if (now == received[i])
             unchanged.push_back(edited[i]);
+        else if (now == held[i])
+            kept.push_back(edited[i]);
     }
     reportChangedCells(unchanged);
+    // After what its rules changed, as the console's rule ran the change first.
+    for (const EditedCell& cell : kept)
+        sendCell(cell.element, cell.param, cell.channel);
     clearMarks();
     return true;
 }

@@ -35,12 +35,14 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+class CEffectCatalogue;
 class CLibraryBase;
 class CSceneMemory;
 
@@ -271,8 +273,11 @@ private:
     void reportChangedCells(const std::vector<EditedCell>& edited);
     void takeSnapshot();
     void clearMarks();
-    // The memory, stores and snapshot as the console starts.
+    // The memory, stores, effect upkeep and snapshot as the console starts.
     void powerOn();
+    // Makes the effect units' upkeep over the memory as it stands, none being left over an older
+    // one: called at every power-on right after the memory is built, before the marks are cleared.
+    void startEffectUpkeep();
     void runTimers(int64_t now);
     void sendMeterData(const NS_Sysex::MeterRequest& request);
     void sendClockData();
@@ -295,6 +300,8 @@ private:
     std::function<void()> m_wake; // guarded by m_lock
     CMixerMemory m_memory;
     CAutomixLibrary m_automix;
+    // Its hooks sit on the memory's scene memory and effect library: it goes before the memory.
+    std::unique_ptr<CEffectCatalogue> m_effects;
     // Every parameter's value bytes as they were after the last edit: the console's rules
     // change cells they do not mark, and the console reports those too.
     struct SnapshotParam

@@ -259,6 +259,7 @@ enum : uint32_t {
     kDirectOutFollow = 20, // direct-out routing follows the direct-out patch
     kFirstExclusive = 23,  // on exactly when none of 24-30 is on
     kLastExclusive = 30,
+    kGlobalRecallSafe = 43, // a scene recall obeys the global recall-safe set, not the scene's
     kPairRouting = 46, // pairing copies the stereo routing of the first channel
 };
 }

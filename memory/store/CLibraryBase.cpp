@@ -743,6 +743,11 @@ void CLibraryBase::finishCurrentWrite(ModelStatus status, uint32_t kind, uint32_
         titleOfImage(image, text);
         setCurrentTitle(kind, index, text, flags & ~kTitleDropFlags);
     }
+    runCurrentWriteHooks(kind, index, flags);
+}
+
+void CLibraryBase::runCurrentWriteHooks(uint32_t kind, uint32_t index, uint32_t flags)
+{
     invokeCallback(kCallbackAlways, kChangeRecalled,
                    LibraryChangeRecord{elements(), flags, 0, uint16_t(kind), uint16_t(index)});
 }

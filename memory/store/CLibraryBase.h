@@ -158,6 +158,9 @@ public:
     ModelStatus readCurrent(uint32_t kind, uint32_t index, uint8_t* out, uint32_t length);
     ModelStatus writeCurrent(uint32_t kind, uint32_t index, uint32_t flags, const uint8_t* image, uint32_t length,
                              bool withUndo);
+    // Runs what a write of the current item runs after it (the hooks that keep derived cells) on
+    // the item as it stands, for the end that sent its item to one that writes it.
+    void runCurrentWriteHooks(uint32_t kind, uint32_t index, uint32_t flags);
     // Whether writeCurrent would take the image; the current data stays as it is.
     ModelStatus checkCurrent(uint32_t kind, uint32_t index, const uint8_t* image, uint32_t length);
     virtual void recordAutomixLast(uint32_t kind, uint32_t channel, uint32_t slot);

@@ -7,9 +7,6 @@
 
 namespace {
 
-// Console preference 43 makes the global recall-safe set the one a scene recall obeys.
-constexpr uint32_t kPreferenceGlobalRecallSafe = 43;
-
 constexpr uint8_t kKindMask = 0x0F;
 constexpr uint8_t kWhereMask = 0xF0;
 
@@ -106,8 +103,8 @@ bool recallSafeSelects(CElement* const* elements, const RecallSafeSet& set, cons
 
 const RecallSafeSet& activeRecallSafeSet(CElement* const* elements)
 {
-    return cell(elements, kSetupPreference, 0, kPreferenceGlobalRecallSafe) != 0 ? kGlobalRecallSafeSet
-                                                                                 : kSceneRecallSafeSet;
+    return cell(elements, kSetupPreference, 0, PreferenceChannel::kGlobalRecallSafe) != 0 ? kGlobalRecallSafeSet
+                                                                                          : kSceneRecallSafeSet;
 }
 
 bool recallSafeFilter(CElement* const* elements, uint32_t element, uint32_t param, uint32_t channel, int32_t,

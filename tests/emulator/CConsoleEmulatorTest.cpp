@@ -334,6 +334,37 @@ std::string cellMessage(uint32_t element, uint32_t param, uint32_t channel, int3
     return hex(message, size_t(NS_Sysex::buildParameterValues(message, 0, cell, &value, 1)));
 }
 
+// A received cell the console's rule refuses, or keeps as it was after writing other cells, is
+// reported with the value held, after what the rule changed: its sender's rule, working from
+// other values, may have taken it. A bus assigned to the oscillator while it rotates stops the
+// rotation instead.
+TEST_F(ConsoleEmulatorTest, AReceivedCellItsRuleKeepsAsItWasIsReportedWithTheValueHeld)
+{
+    using namespace SurrMonitorParam;
+    using MonitorBusParam::kSpeakerOscBus;
+    ASSERT_EQ(console.setValueAtConsole(kSetupSurrMonitor, kSpeakerOscRotOn, 0, 1), kStatusOk);
+    ASSERT_EQ(console.value(kSetupSurrMonitor, kSpeakerOscOn, 0), 1);
+    out.take();
+    receive(cellMessage(kSetupSurrMoniBus, kSpeakerOscBus, 1, 1).c_str());
+    EXPECT_EQ(console.value(kSetupSurrMoniBus, kSpeakerOscBus, 1), 0);
+    EXPECT_EQ(out.take(),
+              (Messages{cellMessage(kSetupSurrMonitor, kSpeakerOscOn, 0, 0),
+                        cellMessage(kSetupSurrMonitor, kSpeakerOscRotOn, 0, 0),
+                        cellMessage(kSetupSurrMoniBus, kSpeakerOscBus, 1, 0)}));
+    // Stopped, the rule takes the bus: nothing to report.
+    receive(cellMessage(kSetupSurrMoniBus, kSpeakerOscBus, 1, 1).c_str());
+    EXPECT_EQ(console.value(kSetupSurrMoniBus, kSpeakerOscBus, 1), 1);
+    EXPECT_TRUE(out.take().empty());
+
+    // A plain refusal: a stereo fader that no rule lets move.
+    console.withMemory([](CMixerMemory& memory) {
+        memory.element(kStereoFader)->setLinkRule([](CElement* const*, ChangeRef&, uint32_t) { return false; });
+    });
+    const int32_t fader = console.value(kStereoFader, 0, 0);
+    receive(cellMessage(kStereoFader, 0, 0, fader + 100).c_str());
+    EXPECT_EQ(out.take(), (Messages{cellMessage(kStereoFader, 0, 0, fader)}));
+}
+
 TEST_F(ConsoleEmulatorTest, ReportsCellsItsRulesChangeWithoutMarkingThem)
 {
     // The control-room dim keeps its count of holders in the dimmer backup, which the

@@ -265,9 +265,9 @@ int TMemAPI::setValue(int element, int param, int channel, int value, uint32_t f
         // solo kind asked for falls back to none when nothing of that kind is soloed. The console
         // runs that rule only when the edit reaches it, and runs it as the editor did only on the
         // value asked for: the held value is no change there, and the solo kind none would bring
-        // the output solos back. It reports what its rule left in a cell it changed. A value cut
-        // to its bound with nothing else written (a ratio to the knee's limit) is sent as it is
-        // stored. An effect edit marks what it wrote itself.
+        // the output solos back. It reports what its rule left in the edited cell, as in every
+        // cell it changed. A value cut to its bound with nothing else written (a ratio to the
+        // knee's limit) is sent as it is stored. An effect edit marks what it wrote itself.
         const std::tuple edited{element, param, channel};
         const int32_t asked = target->valueAsStored(uint32_t(channel), uint32_t(param), value);
         const bool wroteOthers = element != kEffect
@@ -282,7 +282,7 @@ int TMemAPI::setValue(int element, int param, int channel, int value, uint32_t f
             // In a batch, or while deferred, every mark leaves in the worker's sweep, element by
             // element; otherwise this edit's scan sends its element's marks right below.
             const bool scannedNow = batchCount() == 0 && deferralCount() == 0 && hasDispatcher() && !isClosing();
-            noteSentEdit(element, param, channel, sentAsAsked, scannedNow, rewritten);
+            noteSentEdit(element, param, channel, sentAsAsked, scannedNow, sentAsAsked);
             noteOfflineEdit(element, param, channel, before);
             if (sentAsAsked) {
                 noteSendingCell(element, param, channel);

@@ -132,6 +132,14 @@ uint32_t TNCAccessor<Library>::largestItem()
     return m_target ? m_target->maxItemSize() : 0;
 }
 
+template <class Library>
+void TNCAccessor<Library>::currentSent(uint16_t index, uint16_t sub)
+{
+    std::lock_guard lock(m_api);
+    if (m_target)
+        m_target->runCurrentWriteHooks(index, sub, kFromConsole);
+}
+
 template class TCollectionAccessor<CCollectionBase>;
 template class TNCAccessor<CLibraryBase>;
 

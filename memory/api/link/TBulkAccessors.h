@@ -53,6 +53,7 @@ public:
                       bool compressed) override;
     bool isClearable() override { return true; }
     uint32_t largestItem() override;
+    void currentSent(uint16_t index, uint16_t sub) override;
 
 private:
     TMemAPI& m_api;

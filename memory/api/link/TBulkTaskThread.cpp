@@ -448,6 +448,8 @@ int TBulkTaskThread::sendItem(TBulkDescriptor& type, int item, int wireItem)
             addDone(1);
             pause(m_api.sysexInterval());
         }
+        if (current)
+            type.accessor->currentSent(index, type.subIndex(item));
         return 0;
     }
     // An empty slot is cleared on the console. No clear names the current data: an empty current

@@ -25,4 +25,7 @@ public:
     virtual bool isClearable() = 0;
     // The largest item image of the type in bytes: a multi-block item is assembled up to it.
     virtual uint32_t largestItem() = 0;
+    // The current item went to the console as it stands: the console takes it as a write of its
+    // current data and derives its own cells from it, so the editor derives its own the same way.
+    virtual void currentSent(uint16_t /*index*/, uint16_t /*sub*/) {}
 };

@@ -92,14 +92,14 @@ using EditReads::mergedReads;
 
 } // namespace
 
-void TMemAPI::noteSentEdit(int element, int param, int channel, bool sentFirst, bool othersFollow, bool rewritten)
+void TMemAPI::noteSentEdit(int element, int param, int channel, bool sentFirst, bool othersFollow, bool sentAsAsked)
 {
     if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
     const Cell cell{element, param, channel};
     const std::vector<uint64_t> reads = takeEditReads();
     const std::vector<uint32_t> kept = keptReads(mergedReads({}, reads));
-    noteRuleChanges(reads, &cell, sentFirst, othersFollow, &kept, rewritten);
+    noteRuleChanges(reads, &cell, sentFirst, othersFollow, &kept, sentAsAsked);
     noteEditSent();
 }
 
@@ -152,7 +152,7 @@ bool TMemAPI::keepsRecords() const
 }
 
 void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tuple<int, int, int>* sent, bool sentFirst,
-                              bool othersFollow, const std::vector<uint32_t>* kept, bool rewritten)
+                              bool othersFollow, const std::vector<uint32_t>* kept, bool sentAsAsked)
 {
     if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
@@ -187,10 +187,11 @@ void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tup
         const bool reported = (!goesOut || (leavesAfter && std::get<0>(*sent) != kEffect)) && !putBack;
         written.push_back({changed, goesOut, held, reported});
     }
-    // The edited cell itself, sent, after what its rules wrote; rewritten, the console's rule
-    // turns the value asked for into what the editor's left there, and reports it.
+    // The edited cell itself, sent, after what its rules wrote. Sent as asked, the console's
+    // rule turns the value asked for into what the editor's left there, and reports it: unless it
+    // read other values there and took the value asked for, which it does not report.
     if (sent)
-        written.push_back({*sent, true, heldValue(*sent), rewritten});
+        written.push_back({*sent, true, heldValue(*sent), sentAsAsked});
     m_readers.noteEdit(written, &reads, kept);
 }
 
@@ -847,6 +848,16 @@ void TMemAPI::endAnsweredRound()
         return;
     }
     const ConfirmRound::Left left = m_round.end();
+    // So has every report of the edits before the round. A cell sent as asked whose report never
+    // came holds at the console the value asked for: the console's rule took it, reading other
+    // values than the editor's, which a report of its surface's, taken for one of the edit's own
+    // rule writes, may have hidden. It is asked for.
+    for (const auto& [cell, noted] : m_readers.earlier()) {
+        if (noted.sent && !noted.ruleValues.empty() && !m_readers.later().contains(cell)) {
+            m_confirmCells.insert(cell);
+            m_editsCrossed = true;
+        }
+    }
     if (left.retry) {
         for (const Cell& request : left.requests) {
             const int element = std::get<0>(request);

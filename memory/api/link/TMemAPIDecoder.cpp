@@ -15,6 +15,7 @@
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/CellAccessRecording.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/ScopedSwitch.h"
 #include "memory/model/StripNumbering.h"
 #include "memory/store/CLibraryBase.h"
 #include "memory/store/CSceneMemory.h"
@@ -236,7 +237,11 @@ void TMemAPI::storeFromConsole(int element, int param, int channel, int32_t valu
     if (reportFromBehind(element, param, channel, value))
         return;
     // The console reports the cells its own rules changed; the editor's rules stay out of it,
-    // except for the scene-copies preference, whose rule keeps editor-only state.
+    // except for the scene-copies preference, whose rule keeps editor-only state. So does the
+    // scene's edited mark: the console reports it when its own change set it, and a change it
+    // took before the editor cleared the mark leaves it cleared there.
+    const TScopedSwitch sceneMark(*m_memory, &CMixerMemory::sceneEditSuppressed, &CMixerMemory::setSceneEditSuppressed,
+                                  true);
     const bool rulesRun = element == kSetupPreference && param == kPreference && channel == kPreferenceSceneCopies;
     const bool wasReady = m_memory->ready();
     if (!rulesRun)

@@ -3,6 +3,7 @@
 // watch that takes a round whose answers stopped as lost, and the round's requests with the row
 // or item it ends on. What a round's answers do is the confirmation's (TMemAPIConfirm.cpp).
 
+#include "effects/CEffectUnitUpkeep.h"
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/link/AddressedCells.h"
 #include "memory/api/link/LibraryItems.h"
@@ -129,6 +130,8 @@ void TMemAPI::sendConfirmRound()
     m_dischargeDue = false;
     // A scene recall's upkeep writes cells outside the scene from the memory before it, which
     // the crossing may have left different at the two ends: they are asked for with the scene.
+    // So does the effect units' upkeep, from the effects the recall left in the units (a unit
+    // recall safe at one end only).
     const std::pair currentScene{NS_Sysex::kBulkTypeScene,
                                  NS_Sysex::bulkWireItem(NS_Sysex::kBulkTypeScene,
                                                         NS_Sysex::bulkItemForChannel(kLibraryScene, 0, 0, false))};
@@ -138,6 +141,12 @@ void TMemAPI::sendConfirmRound()
             for (uint32_t c = 0; target && c < target->channelCount(); ++c)
                 for (uint32_t p = 0; p < target->paramCount(); ++p)
                     m_confirmCells.emplace(int(element), int(p), int(c));
+        }
+        for (const CEffectUnitUpkeep::Row& row : CEffectUnitUpkeep::rowsOutsideTheScene()) {
+            const CElement* target = elementAt(int(row.element));
+            for (uint32_t c = 0; target && c < target->channelCount(); ++c)
+                for (uint32_t p = row.firstParam; p <= row.lastParam; ++p)
+                    m_confirmCells.emplace(int(row.element), int(p), int(c));
         }
     }
     // Every cell in doubt, element by element. The round's last answer ends the records of the

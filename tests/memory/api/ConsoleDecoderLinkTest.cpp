@@ -116,15 +116,21 @@ TEST_F(DecoderLink, TheConsoleStartsFromTheEditorsResetState)
         for (uint32_t e = 0; e < memory.elementCount(); ++e) {
             // The editor's effect layers set the units' algorithm parameters and the effect
             // library's unit records from the effect types on every reset, and its scene memory
-            // books the reset's store of scene 00; the emulator has neither layer.
+            // books the reset's store of scene 00. This API is made without the effect catalogue,
+            // which the emulator runs: the units' tempo mirror, which the catalogue's upkeep fills,
+            // is left out of the backup cells of the effect units, and nothing else of them.
             if (e == kEffect || e == kBackupMemoryEfLibrary || e == kBackupMemoryScene)
                 continue;
             const CElement* mine = editorMemory.element(e);
             const CElement* theirs = memory.element(e);
-            for (uint32_t p = 0; p < theirs->paramCount(); ++p)
+            for (uint32_t p = 0; p < theirs->paramCount(); ++p) {
+                if (e == kBackupEffect && p >= BackupEffectParam::kEffectTempoBasePrm1 &&
+                    p <= BackupEffectParam::kEffectTempoBaseBPM)
+                    continue;
                 for (uint32_t c = 0; c < theirs->channelCount(); ++c)
                     if (mine->getValue(c, p) != theirs->getValue(c, p))
                         differences.push_back(std::to_string(e) + "/" + std::to_string(p) + "/" + std::to_string(c));
+            }
         }
     });
     EXPECT_TRUE(differences.empty()) << differences.size()

@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <numeric>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -611,6 +612,9 @@ constexpr AdversaryCell kOn2{kInputChannelOn, 0, 1};
 constexpr AdversaryCell kOn3{kInputChannelOn, 0, 2};
 constexpr AdversaryCell kSolo2{kSetupSoloChOn, SoloOnParam::kOn, 1};
 constexpr AdversaryCell kSolo3{kSetupSoloChOn, SoloOnParam::kOn, 2};
+constexpr AdversaryCell kSceneEdited{kBackupMemoryScene, BackupMemoryParam::kEditFlag, 0};
+constexpr AdversaryCell kOscRotation{kSetupSurrMonitor, SurrMonitorParam::kSpeakerOscRotOn, 0};
+constexpr AdversaryCell kOscBus2{kSetupSurrMoniBus, MonitorBusParam::kSpeakerOscBus, 1};
 
 } // namespace
 
@@ -654,6 +658,20 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
            {{kFader2, 733, 1}, {kFadeTime1, 283, 3}, {kSolo3, 1, 2}, {kFader2, 749, 3}}}},
          true,
          true},
+        {"the oscillator's rotation stopped at the console as the editor assigns it a bus, which the editor's rule "
+         "keeps off while it rotates and the console's, stopped, takes",
+         0,
+         {{StepKind::kAtEditor, kOscRotation},
+          {StepKind::kRest},
+          {StepKind::kAtConsole, kOscRotation},
+          {StepKind::kAtEditor, kOscBus2}}},
+        {"a fader moved at the console as the editor clears the scene's edited mark: the console took the clear "
+         "after its fader, and the fader's report leaves the mark cleared",
+         0,
+         {{StepKind::kAtEditor, kFader1, 120},
+          {StepKind::kRest},
+          {StepKind::kAtConsole, kFader2, 250},
+          {StepKind::kAtEditor, kSceneEdited}}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -663,6 +681,17 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
         EXPECT_TRUE(apart.empty()) << ::testing::PrintToString(apart);
         if (c.leavesRoundsOpen)
             EXPECT_TRUE(leftOpen);
+        // Every cell of the elements the steps edit too, those no synchronisation carries among them.
+        std::set<int> edited;
+        for (const Step& step : c.steps) {
+            const StepKind kind = step.kind;
+            if (kind == StepKind::kAtConsole || kind == StepKind::kAtEditor || kind == StepKind::kCrossing)
+                edited.insert(int(step.cell.element));
+            for (const RunEdit& edit : step.run)
+                edited.insert(int(edit.cell.element));
+        }
+        const std::vector<std::string> elementsDiffer = elementsApart({edited.begin(), edited.end()});
+        EXPECT_TRUE(elementsDiffer.empty()) << ::testing::PrintToString(elementsDiffer);
         if (c.absent)
             EXPECT_TRUE(wentAbsent);
     }

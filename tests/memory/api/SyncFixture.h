@@ -30,6 +30,7 @@
 #include "platform/host/CMidiServices.h"
 #include "platform/host/MPInterfaces.h"
 #include "tests/support/AnsweringDialogs.h"
+#include "tests/support/CellNames.h"
 #include "tests/support/ConsoleItems.h"
 
 #include <QElapsedTimer>
@@ -358,20 +359,6 @@ protected:
             QCoreApplication::processEvents();
             return arrived();
         });
-    }
-    static std::string cellName(uint32_t element, uint32_t param, uint32_t channel)
-    {
-        NS_Sysex::WireCell wire;
-        const char* elementName = nullptr;
-        const char* paramName = nullptr;
-        std::string name = std::to_string(element);
-        // A request for every parameter (127) names its element as its first parameter does.
-        const int named = param == uint32_t(NS_Sysex::kAllParameters) ? 0 : int(param);
-        if (NS_Sysex::wireCellOf(int(element), named, int(channel), wire)
-            && paramNameOf(ParamAddress{uint16_t(wire.elementInGroup), uint8_t(named), uint8_t(wire.group)},
-                           elementName, paramName))
-            name = elementName;
-        return name + " p" + std::to_string(param) + " c" + std::to_string(channel);
     }
     // The parameter requests the console took since it had taken `before`, for a failure message.
     std::string requestedSince(int before)
@@ -720,9 +707,13 @@ protected:
     // Every cell a transfer carries, outside the backup region, that differs between the two
     // memories, named, with the editor's value and the console's.
     std::vector<std::string> carriedDifferences() { return carriedDifferences(synchronisedCells(*api)); }
-    // Of the cells listed: a test that compares after every short scenario lists them once. Each
-    // end's memory is read in one hold of its lock.
-    std::vector<std::string> carriedDifferences(const std::vector<SyncCell>& cells)
+    // Of the cells listed: a test that compares after every short scenario lists them once.
+    std::vector<std::string> carriedDifferences(const std::vector<SyncCell>& cells) { return cellsApart(cells, false); }
+    // Every cell listed that differs between the two memories, the backup region's too (those a
+    // parameter change carries), named, with the editor's value and the console's.
+    std::vector<std::string> cellsApart(const std::vector<SyncCell>& cells) { return cellsApart(cells, true); }
+    // Each end's memory is read in one hold of its lock.
+    std::vector<std::string> cellsApart(const std::vector<SyncCell>& cells, bool backupRegion)
     {
         const auto valuesIn = [&](CMixerMemory& memory, std::vector<int32_t>& values) {
             values.reserve(cells.size());
@@ -740,7 +731,8 @@ protected:
         std::vector<std::string> out;
         for (size_t i = 0; i < cells.size(); ++i) {
             const SyncCell& cell = cells[i];
-            if (api->memory()->element(uint32_t(cell.element))->region() == kRegionBackup || mine[i] == theirs[i])
+            if ((!backupRegion && api->memory()->element(uint32_t(cell.element))->region() == kRegionBackup)
+                || mine[i] == theirs[i])
                 continue;
             out.push_back(cellName(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel)) + ": "
                           + std::to_string(mine[i]) + " / " + std::to_string(theirs[i]));

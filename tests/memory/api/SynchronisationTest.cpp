@@ -91,7 +91,8 @@ int soakBlocks(int unlessAsked)
     return blocks.isEmpty() ? unlessAsked : blocks.toInt();
 }
 
-// Which hands a soak runs, from the environment ("editor", "console" or "both"; all unless asked).
+// Which hands a soak runs, from the environment ("editor", "console", "both" or "wire"; all unless
+// asked).
 bool soakRunsHands(const char* hands)
 {
     const QByteArray asked = qgetenv("KR_SYNC_SOAK_HANDS");
@@ -212,8 +213,8 @@ TEST_F(Synchronisation, AReceiveLeavesTheEffectUnitsTempoMirrorAsBothEndsHeldIt)
     std::vector<int32_t> consoleBefore;
     console().withMemory([&](CMixerMemory& memory) { consoleBefore = mirrorOf(memory); });
 
-    // The factory effects' upkeep at start-up fills the editor's mirror, the console's own reset
-    // may fill its differently: the receive must leave each end's mirror as that end held it.
+    // Each end's upkeep fills its own mirror, at start-up alike, and the console's surface changed
+    // the unit since: the receive must leave each end's mirror as that end held it.
     ASSERT_EQ(receive(), kTransferOk);
     std::vector<int32_t> consoleAfter;
     console().withMemory([&](CMixerMemory& memory) { consoleAfter = mirrorOf(memory); });
@@ -973,10 +974,16 @@ TEST_F(Synchronisation, TheRecordsBehindTheConfirmationStayAsSmallAsWhatTheyHold
 // heartbeat beating) and the library operations of each end's hands among the edits: scenes and
 // channels stored and recalled at the console's surface; scenes and channels recalled, a channel
 // stored, a channel copied and pasted and the last edit undone at the editor. After each block
-// both ends rest and hold the same value in every carried cell and every library slot: an edit, a
-// report or a rule's write that one end takes and the other does not stays apart for the rest of
-// the session, however rare. The requests each block cost are recorded; alone, the editor asks
-// only the one cell of the rest that ends the records of many edits.
+// both ends rest and hold the same value in every cell the wire carries and every library slot:
+// an edit, a report or a rule's write that one end takes and the other does not stays apart for
+// the rest of the session, however rare. The requests each block cost are recorded; alone, the editor asks
+// only the one cell of the rest that ends the records of many edits. And both ends at once over
+// every element the wire carries, each as likely as any other and every cell of it (the setup
+// and backup elements whole: the monitor buses, the oscillator, the solo state), every one of
+// those cells compared. Every hand's blocks end with every cell the wire carries compared. The
+// long form is KR_SYNC_SOAK_BLOCKS=12 KR_SYNC_STRESS_SEEDS=731,732,733,734 (KR_SYNC_SOAK_HANDS=wire
+// for that draw alone); measured so, that draw alone, alone and beside two busy loops per core:
+// 381 to 577 requests a block, no cell apart after any block.
 TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBoth)
 {
     struct Hands
@@ -985,23 +992,32 @@ TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBot
         const char* name;
         bool atEditor;
         bool atConsole;
+        // Over every element the wire carries, whole, and every one of its cells compared; the
+        // edits alone, without the library operations.
+        bool wholeWire;
     };
     const Hands kHands[] = {
-        {"the editor alone", "editor", true, false},
-        {"the console's surface alone", "console", false, true},
-        {"both ends at once", "both", true, true},
+        {"the editor alone", "editor", true, false, false},
+        {"the console's surface alone", "console", false, true, false},
+        {"both ends at once", "both", true, true, false},
+        {"both ends at once over every element the wire carries, whole", "wire", true, true, true},
     };
     const int blocks = soakBlocks(2);
     const int editsPerBlock = stressEditsPerEnd();
-    const std::vector<SyncCell> cells = transmittedCells();
+    const std::vector<SyncCell> carried = transmittedCells();
+    const std::vector<SyncCell> wire = wireCells();
     ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
     ASSERT_NO_FATAL_FAILURE(storeEqualEntriesAtTheConsole());
     settle();
     for (const Hands& hands : kHands) {
         if (!soakRunsHands(hands.name))
             continue;
-        for (const uint32_t seed : stressSeeds({731})) {
+        // The draw over every wire element, unless asked, from a seed whose blocks cross the
+        // oscillator's rotation with its buses.
+        const std::vector<uint32_t> seeds = stressSeeds({hands.wholeWire ? 733u : 731u});
+        for (const uint32_t seed : seeds) {
             SCOPED_TRACE(testing::Message() << hands.what << ", seed " << seed);
+            const std::vector<SyncCell>& cells = hands.wholeWire ? wire : carried;
             bool apart = false;
             for (int block = 1; block <= blocks; ++block) {
                 SCOPED_TRACE(testing::Message() << "block " << block);
@@ -1017,13 +1033,16 @@ TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBot
                     std::lock_guard lock(*api);
                     atEditor = randomEditsByElement(*api->memory(), cells, blockSeed + 500, editsPerBlock);
                 }
-                const std::vector<Midway> midway =
-                    itemOperationsMidway(size_t(editsPerBlock), hands.atEditor, hands.atConsole, blockSeed);
+                const std::vector<Midway> midway = hands.wholeWire
+                    ? std::vector<Midway>{}
+                    : itemOperationsMidway(size_t(editsPerBlock), hands.atEditor, hands.atConsole, blockSeed);
                 const int before = console().parameterRequestCount();
                 editInTimeAtBothEnds(atEditor, atConsole, midway);
                 EXPECT_TRUE(api->isConsolePresent());
                 const int requests = console().parameterRequestCount() - before;
-                const std::vector<std::string> differ = carriedDifferences();
+                // Every cell the wire carries, at every hand: both ends start alike in each, and
+                // the library operations' upkeep writes cells no synchronisation carries.
+                const std::vector<std::string> differ = cellsApart(wire);
                 const std::vector<std::string> slotsApart = libraryDifferences();
                 RecordProperty("soak_requests_run_" + std::to_string(++m_runs), requests);
                 RecordProperty("soak_cells_apart_run_" + std::to_string(m_runs), int(differ.size()));
@@ -1053,9 +1072,9 @@ TEST_F(Synchronisation, BothEndsStayEqualBlockAfterBlockAtEitherEndAloneAndAtBot
 // faster, both ends resting after each block: without a pause, or in bursts with rests between
 // them (100 edits and 200 ms, or lengths drawn from the seed), each rest a chance for the editor
 // to end its records with a one-cell round. Nothing at the console crosses the edits: every cell
-// ends equal (of the wire's, every one the two ends held alike before), and a block asks the
-// console about 1 % of its edits at the most, in every block of every seed. The draw over the
-// whole elements runs 3 blocks of four seeds, the others one block of theirs; the long form is
+// ends equal (the two ends start alike in every one), and a block asks the console about 1 % of
+// its edits at the most, in every block of every seed. The draw over the whole elements runs 3
+// blocks of four seeds, the others one block of theirs; the long form is
 // KR_SYNC_SOAK_BLOCKS=12 KR_SYNC_STRESS_SEEDS=751,752,753,754 (with KR_SYNC_SOAK_PACE=whole, that
 // draw alone). Measured so, 12 blocks of 4 seeds at each pace: 1 request a block without a pause,
 // over the whole elements too, 2 to 11 with rests (a round for each rest), none beside the rests'
@@ -1095,25 +1114,8 @@ TEST_F(Synchronisation, TheEditorAloneOverEveryWireCellAsksAtMostOnePercentOfEac
     const std::vector<SyncCell> wire = wireCells();
     ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
     settle();
-    // The wire's cells the two ends hold alike: some the console's power-on state gives values of
-    // its own (the effect units' backup), which no synchronisation moves.
-    const std::vector<SyncCell> alike = [&] {
-        std::vector<SyncCell> out;
-        for (const SyncCell& cell : wire) {
-            if (api->getRawValue(cell.element, cell.param, cell.channel)
-                == console().value(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel)))
-                out.push_back(cell);
-        }
-        return out;
-    }();
-    // Among them every cell of those a synchronisation carries (a layout names a few beyond
-    // their element): the draw over the whole elements compares no fewer.
-    for (const SyncCell& cell : cells) {
-        const CElement* element = api->memory()->element(uint32_t(cell.element));
-        if (uint32_t(cell.param) < element->paramCount() && uint32_t(cell.channel) < element->channelCount())
-            ASSERT_TRUE(std::binary_search(alike.begin(), alike.end(), cell))
-                << cellName(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel));
-    }
+    // Both ends start alike in every cell the wire carries, the backup region's too.
+    ASSERT_TRUE(cellsApart(wire).empty()) << ::testing::PrintToString(cellsApart(wire));
     const auto rest = [this](int64_t restMs) {
         return [this, restMs] {
             for (int64_t ms = 0; ms < restMs; ms += kStepMs)
@@ -1132,7 +1134,6 @@ TEST_F(Synchronisation, TheEditorAloneOverEveryWireCellAsksAtMostOnePercentOfEac
                                                                     : std::vector<uint32_t>{753});
         const int blocks = soakBlocks(whole ? 3 : 1);
         const std::vector<SyncCell>& drawn = whole ? wire : cells;
-        const std::vector<SyncCell>& compared = whole ? alike : cells;
         for (const uint32_t seed : seeds) {
             for (int block = 1; block <= blocks; ++block) {
                 SCOPED_TRACE(testing::Message() << pace.what << ", seed " << seed << ", block " << block);
@@ -1154,16 +1155,7 @@ TEST_F(Synchronisation, TheEditorAloneOverEveryWireCellAsksAtMostOnePercentOfEac
                 const int before = console().parameterRequestCount();
                 editInTimeAtBothEnds(edits, {}, rests, pace.stepMs, pace.wireBytesPerSecond);
                 const int requests = console().parameterRequestCount() - before;
-                std::vector<std::string> differ;
-                for (const SyncCell& cell : compared) {
-                    const int32_t mine = api->getRawValue(cell.element, cell.param, cell.channel);
-                    const int32_t theirs =
-                        console().value(uint32_t(cell.element), uint32_t(cell.param), uint32_t(cell.channel));
-                    if (mine != theirs)
-                        differ.push_back(cellName(uint32_t(cell.element), uint32_t(cell.param),
-                                                  uint32_t(cell.channel))
-                                         + ": " + std::to_string(mine) + " / " + std::to_string(theirs));
-                }
+                const std::vector<std::string> differ = cellsApart(whole ? wire : cells);
                 const int beside = askedBesideTheRest(before);
                 std::printf("editor-alone soak: %s, seed %u, block %d: %zu cells apart, %d requests, %d beside "
                             "the rest's%s%s\n",
@@ -1268,6 +1260,8 @@ TEST_F(Synchronisation, AnEditARuleAtTheConsoleRefusedAfterACrossingSettingIsTak
 // solo, pressing off one of several buses on makes it the solo bus (it stays on, the others go
 // off); with the speaker oscillator rotating, assigning it a bus stops the rotation and keeps the
 // bus. The editor's rules wrote those cells; the console's run only when the edit reaches it.
+// The console reports the edited cell as its rule kept it, which the editor awaits: on a quiet
+// link nothing is asked but the rest's one cell (without that report, the cell's channel too).
 TEST_F(Synchronisation, AnEditARuleTurnsBackToTheHeldValueStillReachesTheConsole)
 {
     using namespace SurrMonitorParam;
@@ -1741,6 +1735,105 @@ TEST_F(Synchronisation, WhatACrossingRecallsRulesWriteOutsideTheSceneIsAskedFor)
     EXPECT_EQ(api->getRawValue(kSetupSurrMoniBus, MonitorBusParam::kMonitorBusOn, 2), 1);
     const std::vector<std::string> differ = carriedDifferences();
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+}
+
+// A recall writes the effect units' tempo mirror outside the scene, from the effects it leaves
+// in the units. The console's surface recalls a scene that holds another value in one of unit 2's
+// parameters, replacing it there, as the editor's edit making the effects recall safe is on its
+// way; here the recall keeps the unit. The recall crossed: the scene is asked for, and with it
+// what the upkeep of the effect units wrote outside it.
+TEST_F(Synchronisation, WhatACrossingRecallsEffectUpkeepWritesOutsideTheSceneIsAskedFor)
+{
+    constexpr uint32_t kUnit = 1;
+    constexpr uint32_t kParam24 = EffectParam::kEffectParam1 + 23;
+    constexpr uint32_t kMirror24 = BackupEffectParam::kEffectTempoBasePrm1 + 23;
+    constexpr uint32_t kRecallSafeOn = 0;
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kSetupPreference, 0, PreferenceChannel::kGlobalRecallSafe, 1));
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kGlobalRecallSafeEnable, kRecallSafeOn, 0, 1));
+    settle();
+    ASSERT_EQ(console().libraryFunctionAtConsole(
+                  consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, 5, 0, 0)),
+              kStatusOk);
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kEffect, kParam24, kUnit, 462));
+    settle();
+    const std::vector<SyncCell> mirror = [] {
+        std::vector<SyncCell> cells;
+        for (uint32_t unit = 0; unit < EffectParam::kEffectUnitCount; ++unit)
+            for (uint32_t p = BackupEffectParam::kEffectTempoBasePrm1; p <= BackupEffectParam::kEffectTempoBaseBPM; ++p)
+                cells.push_back({int(kBackupEffect), int(p), int(unit)});
+        return cells;
+    }();
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+    ASSERT_TRUE(cellsApart(mirror).empty()) << ::testing::PrintToString(cellsApart(mirror));
+
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(console().libraryFunctionAtConsole(
+                  consoleLibraryFunction(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0)),
+              kStatusOk);
+    ASSERT_EQ(api->setValue(kGlobalRecallSafeEffect, 0, 0, 1, TMemAPIBasic::allCellFlags(), 1), 0);
+    settle();
+    console().setWireRate(0);
+    EXPECT_NE(console().value(kEffect, kParam24, kUnit), 462) << "the console's recall replaced the unit";
+    EXPECT_EQ(console().value(kBackupEffect, kMirror24, kUnit), console().value(kEffect, kParam24, kUnit));
+    EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+    EXPECT_TRUE(cellsApart(mirror).empty()) << ::testing::PrintToString(cellsApart(mirror));
+}
+
+// A change at the console's surface of a cell of the scene marks the scene edited there; the
+// editor stores the change without marking it and takes the mark as the console reports it, so
+// both ends show the same mark even where the console's own changes cleared it meanwhile.
+TEST_F(Synchronisation, AFaderMovedAtTheConsoleMarksTheSceneEditedAtBothEndsByTheConsolesReport)
+{
+    const uint32_t kEdited = BackupMemoryParam::kEditFlag;
+    if (api->getRawValue(kBackupMemoryScene, int(kEdited), 0) != 0)
+        ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionStore, kLibraryScene, 5, 0, 0), kStatusOk);
+    settle();
+    ASSERT_EQ(api->getRawValue(kBackupMemoryScene, int(kEdited), 0), 0);
+    ASSERT_EQ(console().value(kBackupMemoryScene, kEdited, 0), 0);
+    const int requests = console().parameterRequestCount();
+    ASSERT_NO_FATAL_FAILURE(reportAtConsole(kInputFader, 0, 4, 480));
+    settle();
+    EXPECT_EQ(console().value(kBackupMemoryScene, kEdited, 0), 1);
+    EXPECT_EQ(api->getRawValue(kBackupMemoryScene, int(kEdited), 0), 1) << "the console's report of the mark";
+    EXPECT_EQ(askedBesideTheRest(requests), 0) << requestedSince(requests);
+    EXPECT_TRUE(cellsApart({{int(kBackupMemoryScene), int(kEdited), 0}}).empty());
+}
+
+// A transmit of the library items the user picked may name a current effect unit: the console
+// writes it as a recall of that unit and keeps the unit's derived cells from what it received, so
+// the editor keeps its own from what it sent.
+TEST_F(Synchronisation, ACurrentEffectUnitSentAloneLeavesItsDerivedCellsAlikeAtBothEnds)
+{
+    constexpr uint32_t kUnit = 1;
+    constexpr uint32_t kParam25 = EffectParam::kEffectParam1 + 24;
+    const std::vector<SyncCell> derived = [] {
+        std::vector<SyncCell> cells;
+        for (uint32_t unit = 0; unit < EffectParam::kEffectUnitCount; ++unit) {
+            for (uint32_t p = BackupEffectParam::kEffectTempoBasePrm1; p <= BackupEffectParam::kEffectTempoBaseBPM; ++p)
+                cells.push_back({int(kBackupEffect), int(p), int(unit)});
+            for (uint32_t p = EffectAdditionalParam::kEffectAddParam1; p <= EffectAdditionalParam::kEffectAddParam3; ++p)
+                cells.push_back({int(kEffectAdditional), int(p), int(unit)});
+        }
+        return cells;
+    }();
+    const int32_t before = api->getRawValue(int(kEffect), int(kParam25), int(kUnit));
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kEffect, kParam25, kUnit, before == 40 ? 41 : 40));
+    settle();
+    ASSERT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+    ASSERT_TRUE(cellsApart(derived).empty()) << ::testing::PrintToString(cellsApart(derived));
+
+    const int wireItem = NS_Sysex::bulkWireItem('E', 8448 + int(kUnit));
+    const int itemsBefore = console().bulkItemsReceived();
+    const int result = run([&] {
+        auto subset = std::make_unique<TLibrarySubset>();
+        (*subset)[QLatin1Char('E')][8448 + int(kUnit)] = true;
+        return api->transmitAll(true, nullptr, std::move(subset), nullptr);
+    });
+    ASSERT_EQ(result, kTransferOk);
+    ASSERT_GT(console().bulkItemsReceived(), itemsBefore) << "item " << wireItem;
+    settle();
+    EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+    EXPECT_TRUE(cellsApart(derived).empty()) << ::testing::PrintToString(cellsApart(derived));
 }
 
 // With the scene copies kept and the automix running, a recall saves the live scene, edits and
