@@ -6,7 +6,9 @@
 //
 // Handed to the memory API where it is created (createMemAPI, TMemAPI's constructor) and used
 // for its whole life, so it must outlive the API; without one the API builds its parts with
-// TApiServices. Called on the thread that creates or resets the API, under the API mutex. A part
+// TApiServices. Called on the thread that creates or resets the API, under the API mutex; an
+// effect catalogue also outside it, over a memory that only the caller reaches (the image of a
+// console just switched on, made once and upkept by the catalogue for the call alone). A part
 // returned as null is absent: paste and the automix library then fail, the console link has no
 // scene order table, and the effect element is read and written cell by cell.
 

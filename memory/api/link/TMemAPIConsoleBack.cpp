@@ -9,14 +9,13 @@
 // IEditorShell::offerSynchronisation), and what waited goes with its records: a transfer makes
 // both ends equal, and without one the editor keeps its values.
 
-#include "effects/EffectPlacement.h"
 #include "memory/api/cells/IEditorShell.h"
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/link/AddressedCells.h"
 #include "memory/api/link/LateAnswers.h"
+#include "memory/api/link/PoweredOnImage.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
-#include "memory/model/PowerOnState.h"
 #include "platform/host/TMarshallEvent.h"
 
 #include <QtGlobal>
@@ -40,12 +39,8 @@ void TMemAPI::noteHeartbeatBack()
 {
     // The image of a console just switched on, made as the console makes its memory, once: outside
     // the API mutex, which the link's messages wait for meanwhile.
-    if (!m_poweredOn) {
-        auto image = std::make_unique<CMixerMemory>(effectPlacementRule());
-        image->setServices(&m_storeServices);
-        powerOnMemory(*image);
-        m_poweredOn = std::move(image);
-    }
+    if (!m_poweredOn)
+        m_poweredOn = makePoweredOnImage(m_storeServices, m_services);
     std::lock_guard lock(m_mutex);
     if (isOnline() && !isClosing())
         noteConsoleBack(*m_poweredOn);

@@ -1,19 +1,26 @@
 #include "memory/api/link/ConsoleBackCheck.h"
 
 #include "effects/EffectPlacement.h"
+#include "emulator/CConsoleEmulator.h"
+#include "emulator/ConsoleClock.h"
+#include "memory/api/cells/TApiServices.h"
+#include "memory/api/link/PoweredOnImage.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/model/PowerOnState.h"
 #include "memory/store/CStoreServices.h"
+#include "tests/support/CellNames.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -262,4 +269,48 @@ TEST(ConsoleBackCheck, TheWitnessesAreEachElementsFirstCellThatDiffersFromAConso
                            poweredOn.element(uint32_t(e))->getValue(uint32_t(ch), uint32_t(p)), false);
         }
     }
+}
+
+// The witnesses are chosen against the editor's image of a console just switched on: a console
+// switched off and on holds that image in every cell, the effect units' derived ones among them,
+// as it holds what it started with the first time. A cell the image holds apart would be taken
+// for one the console kept, or lost.
+TEST(ConsoleBackCheck, AConsoleSwitchedOffAndOnHoldsTheImageOfOneJustSwitchedOn)
+{
+    CManualConsoleClock clock;
+    CConsoleEmulator fresh{clock};
+    CConsoleEmulator cycled{clock};
+    cycled.setHeartbeatPeriod(0);
+    ASSERT_EQ(cycled.setValueAtConsole(kInputFader, 0, 3, 700), kStatusOk);
+    cycled.powerCycle();
+    static CStoreServices stores;
+    TApiServices services;
+    const std::unique_ptr<CMixerMemory> image = makePoweredOnImage(stores, services);
+    struct Apart
+    {
+        const char* what;
+        int cells = 0;
+        std::string first;
+    };
+    Apart apart[] = {{"switched off and on", 0, {}}, {"the editor's image", 0, {}}};
+    const auto note = [](Apart& a, uint32_t e, uint32_t p, uint32_t c, int32_t value, int32_t expected) {
+        if (value == expected)
+            return;
+        if (a.cells++ == 0)
+            a.first = cellName(e, p, c) + ": " + std::to_string(value) + ", fresh " + std::to_string(expected);
+    };
+    fresh.withMemory([&](CMixerMemory& memory) {
+        ASSERT_EQ(image->elementCount(), memory.elementCount());
+        for (uint32_t e = 0; e < memory.elementCount(); ++e) {
+            const CElement* element = memory.element(e);
+            for (uint32_t c = 0; element && c < element->channelCount(); ++c)
+                for (uint32_t p = 0; p < element->paramCount(); ++p) {
+                    const int32_t expected = element->getValue(c, p);
+                    note(apart[0], e, p, c, cycled.value(e, p, c), expected);
+                    note(apart[1], e, p, c, image->element(e)->getValue(c, p), expected);
+                }
+        }
+    });
+    for (const Apart& a : apart)
+        EXPECT_EQ(a.cells, 0) << a.what << ", first " << a.first;
 }
