@@ -14,8 +14,9 @@
 // An answer is apart when it differs from the value the editor held at the return and the editor
 // still holds that value when the check ends. A report of the console's surface cannot be told
 // from the answer of a single cell: where one comes first, the answer itself follows it and is
-// taken as a report, so that the editor then holds the console's value; and an edit of the cell
-// since the return is the console's as sent.
+// taken as a report, so that the editor then holds the console's value, and the cell is not judged
+// (a switch moved there and back would else be judged by the report of its way there); and an
+// edit of the cell since the return is the console's as sent.
 //
 // Owner and threads: one member of TMemAPI; every call under the API mutex.
 // Questions (is..., cells, witnesses) change nothing. The check changes in begin (the console is
@@ -63,6 +64,11 @@ public:
     // the editor stores it, or none where the editor sent the cell since it was asked (older than
     // that edit, it tells nothing). Each cell is answered once; any other answer changes nothing.
     void answered(const Cell& cell, std::optional<int32_t> value);
+    // The editor took a console message of the cell (a report, a row's answer): where the cell was
+    // answered already, that answer may have been a report of its surface ahead of the real one,
+    // which this message may be. Either way the editor now holds what the console reported last,
+    // and the cell is not judged.
+    void reported(const Cell& cell) { m_answers.erase(cell); }
     // The check round is over, on its fence's answer or expired: the cells it asked that no answer
     // came for are asked by the next check round (retry) or given up. Once no cell is left the
     // check is over, and the number of answers apart is returned (held: what the editor holds

@@ -611,6 +611,8 @@ constexpr AdversaryCell kOn2{kInputChannelOn, 0, 1};
 constexpr AdversaryCell kOn3{kInputChannelOn, 0, 2};
 constexpr AdversaryCell kSolo2{kSetupSoloChOn, SoloOnParam::kOn, 1};
 constexpr AdversaryCell kSolo3{kSetupSoloChOn, SoloOnParam::kOn, 2};
+constexpr AdversaryCell kLowGain1{kInputEQ, EqParam::kEQLowG, 0};
+constexpr AdversaryCell kAuxType1{kAUXType, 0, 0};
 
 } // namespace
 
@@ -652,6 +654,13 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
            0,
            0,
            {{kFader2, 733, 1}, {kFadeTime1, 283, 3}, {kSolo3, 1, 2}, {kFader2, 749, 3}}}},
+         true,
+         true},
+        {"the console held up on the wire, a witness of its return switched there and back before its answer", 2,
+         {{StepKind::kDeliver, {}, 0, 1261},
+          {StepKind::kAtConsole, kLowGain1, -38},
+          {StepKind::kEditorRun, {}, 0, 0, {{kLowGain1, 8, 3}, {kLowGain1, -6, 1}, {kOn2, 0, 1}}},
+          {StepKind::kCrossing, kAuxType1, 0}},
          true,
          true},
     };
