@@ -47,6 +47,7 @@ void TMemAPI::noteHeartbeatBack()
         m_poweredOn = std::move(image);
     }
     std::lock_guard lock(m_mutex);
+    m_returnWhileOffline = !isOnline() && !isClosing();
     if (isOnline() && !isClosing())
         noteConsoleBack(*m_poweredOn);
 }
@@ -192,6 +193,8 @@ void TMemAPI::noteBothEndsEqual()
 void TMemAPI::noteOtherDevice()
 {
     std::lock_guard lock(m_mutex);
+    // The next heartbeat, the other device's, is a return of its own (forgetHeartbeat).
+    m_returnWhileOffline = false;
     if (!m_backCheck.isRunning() && m_offeredApart == 0)
         return;
     // What was checked of the device before, and found apart, is no question about this one.

@@ -2789,6 +2789,25 @@ TEST_F(ConsoleBackFromSilence, OfflineAndOnlineWhileSilentStillChecksTheReturn)
     EXPECT_TRUE(differ.empty() || !question().isEmpty()) << "apart without a word: " << ::testing::PrintToString(differ);
 }
 
+// The user switches the link off while the console is silent, and it comes back, switched off and
+// on meanwhile, before the link is online again: its return is checked once the link is.
+TEST_F(ConsoleBackFromSilence, AConsoleBackWhileOfflineIsCheckedOnceOnline)
+{
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
+    settle();
+    console().setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    api->setOnline(false);
+    console().powerCycle();
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    dialogs.setNextAnswer(QMessageBox::No);
+    api->setOnline(true);
+    settle();
+    EXPECT_FALSE(question().isEmpty()) << "apart without a word: " << ::testing::PrintToString(carriedDifferences());
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
+}
+
 // The answer of a checked cell is lost on the wire: the cell is checked again, never taken from
 // the console without a word.
 TEST_F(ConsoleBackFromSilence, ACheckedCellWhoseAnswerIsLostIsCheckedAgainNotTaken)
