@@ -613,6 +613,8 @@ constexpr AdversaryCell kSolo2{kSetupSoloChOn, SoloOnParam::kOn, 1};
 constexpr AdversaryCell kSolo3{kSetupSoloChOn, SoloOnParam::kOn, 2};
 constexpr AdversaryCell kLowGain1{kInputEQ, EqParam::kEQLowG, 0};
 constexpr AdversaryCell kAuxType1{kAUXType, 0, 0};
+constexpr AdversaryCell kAuxOn1{kInputAUX, 0, 0};
+constexpr AdversaryCell kDynamicsGroup5{kInputGroup, InGroupParam::kDynamics1 + 4, 1};
 
 } // namespace
 
@@ -661,6 +663,15 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
           {StepKind::kAtConsole, kLowGain1, -38},
           {StepKind::kEditorRun, {}, 0, 0, {{kLowGain1, 8, 3}, {kLowGain1, -6, 1}, {kOn2, 0, 1}}},
           {StepKind::kCrossing, kAuxType1, 0}},
+         true,
+         true},
+        {"the console held up on the wire, a pairing while its return is checked copies a checked cell there", 2,
+         {{StepKind::kDeliver, {}, 0, 2965},
+          {StepKind::kAtEditor, kAuxOn1, 1},
+          {StepKind::kEditorRun, {}, 0, 0, {{kDynamicsGroup5, 0, 3}, {kAuxOn1, 1, 1}, {kAuxOn1, 0, 3}}},
+          {StepKind::kDeliver, {}, 0, 54},
+          {StepKind::kPairing, {}, 0, 0, {}, {kInputPair, 1, 0, false}},
+          {StepKind::kCrossing, kAuxOn1, 0}},
          true,
          true},
     };
