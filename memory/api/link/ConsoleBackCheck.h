@@ -2,9 +2,10 @@
 // What the editor checks of a console that beats again after its heartbeat stopped. The console
 // may only have been out of reach, or it may have been switched off meanwhile and lost what it
 // was sent (one brought back to its power-on values lost everything else too). Before anything in
-// doubt is asked, rounds of the check's own ask for cells whose values the editor knows the
-// console held or was sent, one request a cell, and their answers are compared with what the
-// editor held when the console came back, never taken: taken, an edit the console lost would
+// doubt is asked, rounds of the check's own ask for cells the console was sent, and witnesses the
+// editor holds otherwise than a console just switched on (not known apart already), one request
+// a cell, and their answers are compared with what the editor held when the console came back,
+// never taken: taken, an edit the console lost would
 // vanish at both ends without a word. This unit keeps the cells checked with those values, which
 // of them the open check round asks, and the answers that came; once every cell is answered or
 // given up, it says how many are apart. It also chooses the witnesses (witnesses). Which cells
@@ -45,6 +46,9 @@ public:
     bool isWaiting() const { return !m_cells.empty() && !m_inRound; }
     // The cells not answered yet, with the values the editor held when the console came back.
     const std::map<Cell, int32_t>& cells() const { return m_cells; }
+    // A check found the cell apart, and the editor kept its values: the two stay apart there
+    // until both ends are made equal (clear), and a later return is not judged by it.
+    bool isKnownApart(const Cell& cell) const { return m_knownApart.contains(cell); }
 
     // The witnesses of a console's return: in each element of the current scene that the wire
     // carries, the first cell (channel by channel) that the editor's memory holds otherwise than
@@ -72,7 +76,7 @@ public:
     // The check round is over, on its fence's answer or expired: the cells it asked that no answer
     // came for are asked by the next check round (retry) or given up. Once no cell is left the
     // check is over, and the number of answers apart is returned (held: what the editor holds
-    // now); none while it goes on.
+    // now); none while it goes on. A cell known apart already is not counted again.
     std::optional<int> end(bool retry, const std::function<int32_t(const Cell&)>& held);
     // The open check round is gone without its answers (offline): its cells wait for the next.
     void dropRound();
@@ -90,4 +94,5 @@ private:
     std::set<Cell> m_asked; // by the open check round
     std::map<Cell, Answer> m_answers;
     bool m_inRound = false;
+    std::set<Cell> m_knownApart;
 };

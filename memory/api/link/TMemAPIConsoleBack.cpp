@@ -84,7 +84,8 @@ void TMemAPI::noteConsoleBack(const CMixerMemory& poweredOn)
     const std::map<Cell, int32_t> witnesses = ConsoleBackCheck::witnesses(
         *m_memory, poweredOn,
         [&](const Cell& cell) {
-            return m_readers.latest(cell) || isInDoubt(cell) || answerDue(cell) || checked.contains(cell);
+            return m_readers.latest(cell) || isInDoubt(cell) || answerDue(cell) || checked.contains(cell)
+                || m_backCheck.isKnownApart(cell);
         },
         kWitnessElements);
     checked.insert(witnesses.begin(), witnesses.end());
@@ -190,8 +191,10 @@ void TMemAPI::endSynchronisationOffer()
 void TMemAPI::noteBothEndsEqual()
 {
     std::lock_guard lock(m_mutex);
-    if (!m_backCheck.isRunning() && m_offeredApart == 0)
+    if (!m_backCheck.isRunning() && m_offeredApart == 0) {
+        m_backCheck.clear(); // what was known apart is equal now
         return;
+    }
     m_backCheck.clear();
     m_offeredApart = 0;
     dropRecords();
@@ -202,8 +205,10 @@ void TMemAPI::noteOtherDevice()
     std::lock_guard lock(m_mutex);
     // The next heartbeat, the other device's, is a return of its own (forgetHeartbeat).
     m_returnWhileOffline = false;
-    if (!m_backCheck.isRunning() && m_offeredApart == 0)
+    if (!m_backCheck.isRunning() && m_offeredApart == 0) {
+        m_backCheck.clear(); // what was known apart of the device before
         return;
+    }
     // What was checked of the device before, and found apart, is no question about this one.
     m_backCheck.clear();
     m_offeredApart = 0;

@@ -2596,6 +2596,21 @@ TEST_F(ConsoleBackFromSilence, AConsoleSwitchedOffMeanwhileIsFoundWithNothingSen
     EXPECT_FALSE(carriedDifferences().empty());
 }
 
+// After No the two stay apart: the console's next silence, only out of reach this time, finds the
+// same cells apart and is no question again.
+TEST_F(ConsoleBackFromSilence, CellsLeftApartAfterNoAreNoQuestionAtTheNextReturn)
+{
+    dialogs.setNextAnswer(QMessageBox::No);
+    ASSERT_NO_FATAL_FAILURE(silence(false, true));
+    ASSERT_EQ(dialogs.runs().size(), 1u);
+    console().setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    settle();
+    EXPECT_EQ(dialogs.runs().size(), 1u) << "asked again: " << question().toStdString();
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
+}
+
 // Only out of reach, the console took the edit sent meanwhile and holds what it held: it is asked,
 // and the user is asked nothing.
 TEST_F(ConsoleBackFromSilence, AConsoleOnlyOutOfReachIsCheckedWithoutAWord)
