@@ -2531,7 +2531,8 @@ protected:
     // Input 1's fader at 600 at both ends; the console's heartbeat stops for the watchdog's time,
     // while the editor moves input 2's fader to 700 (editMeanwhile) and the console is switched
     // off and on again (switchedOff); then it beats again and the editor has heard it.
-    void silence(bool editMeanwhile, bool switchedOff)
+    // Input 1's fader at 600 at both ends, then the console silent until it is shown absent.
+    void silentWithInput1At600()
     {
         ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
         ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
@@ -2539,6 +2540,10 @@ protected:
         ASSERT_EQ(console().value(kInputFader, 0, kInput1), 600);
         console().setSilent(true);
         ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    }
+    void silence(bool editMeanwhile, bool switchedOff)
+    {
+        ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
         if (editMeanwhile) {
             ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 700, TMemAPIBasic::allCellFlags(), 1), 0);
             ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 700));
@@ -2808,11 +2813,7 @@ TEST_F(ConsoleBackFromSilence, OfflineAndOnlineWhileSilentStillChecksTheReturn)
 // on meanwhile, before the link is online again: its return is checked once the link is.
 TEST_F(ConsoleBackFromSilence, AConsoleBackWhileOfflineIsCheckedOnceOnline)
 {
-    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
-    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
-    settle();
-    console().setSilent(true);
-    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
     api->setOnline(false);
     console().powerCycle();
     ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
