@@ -2,7 +2,8 @@
 // What the editor checks of a console that beats again after its heartbeat stopped. The console
 // may only have been out of reach, or it may have been switched off meanwhile and lost what it
 // was sent (one brought back to its power-on values lost everything else too). Before anything in
-// doubt is asked, rounds of the check's own ask for cells the console was sent, and witnesses the
+// doubt is asked, rounds of the check's own ask for cells the console was sent (not a pairing's
+// copies, which the console works out from its own memory: those are in doubt), and witnesses the
 // editor holds otherwise than a console just switched on (not known apart already), one request
 // a cell, and their answers are compared with what the editor held when the console came back,
 // never taken: taken, an edit the console lost would

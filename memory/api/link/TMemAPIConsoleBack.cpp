@@ -72,11 +72,18 @@ void TMemAPI::noteConsoleBack(const CMixerMemory& poweredOn)
         return m_round.lateAnswers().due({false, element, param, channel}) != 0;
     };
     // What it was sent last and has not been heard to take; a cell in doubt is asked for the
-    // console's value once the check has ended.
+    // console's value once the check has ended. A pairing's copy is no such cell: the console
+    // stores what its own memory gives, which a change crossing the pairing may have made
+    // otherwise, and reports nothing of it. Checked, it would count as lost what the console only
+    // worked out from other values; it is asked and taken, as a recall's cells are.
     std::map<Cell, int32_t> checked;
     for (const NotedCells* records : {&later, &m_readers.earlier()}) {
         for (const auto& [cell, noted] : *records) {
-            if (noted.sent && (records == &later || !later.contains(cell)) && !isInDoubt(cell) && !answerDue(cell))
+            if (!noted.sent || (records != &later && later.contains(cell)) || isInDoubt(cell))
+                continue;
+            if (noted.paired)
+                m_confirmCells.insert(cell);
+            else if (!answerDue(cell))
                 checked.emplace(cell, heldValue(cell));
         }
     }

@@ -674,6 +674,17 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
           {StepKind::kCrossing, kAuxOn1, 0}},
          true,
          true},
+        {"the console held up on the wire, a pairing before its return stores cells the console worked out otherwise",
+         2,
+         {{StepKind::kDeliver, {}, 0, 2965},
+          {StepKind::kAtEditor, kAuxOn1, 1},
+          {StepKind::kEditorRun, {}, 0, 0, {{kDynamicsGroup5, 0, 3}, {kAuxOn1, 1, 1}, {kAuxOn1, 0, 3}}},
+          {StepKind::kPairing, {}, 0, 0, {}, {kAUXPair, 0, 1, false}},
+          {StepKind::kDeliver, {}, 0, 54},
+          {StepKind::kPairing, {}, 0, 0, {}, {kInputPair, 1, 0, false}},
+          {StepKind::kCrossing, kAuxOn1, 0}},
+         true,
+         true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
