@@ -469,6 +469,8 @@ private:
     // before; else the user is asked (synchronisationOffer), once, and what is in doubt waits.
     void noteCheckEnded(int apart);
     void noteOtherDevice() override;
+    // The confirmation's part of a change of the link's state. Under the API mutex.
+    void updateConfirmationOnline();
     void askSynchronisationOffer() override;
     // The answers still due to the open round hold the console's memory from before a file
     // replaced the editor's: they are dropped as they come, and the round ends as it would.
@@ -600,6 +602,8 @@ private:
     // is still to be asked about (synchronisationOffer).
     ConsoleBackCheck m_backCheck;
     int m_offeredApart = 0;
+    // The console came back while the editor was offline: its return is checked once online.
+    bool m_returnWhileOffline = false;
     // The image of a console just switched on, which the witnesses differ from: made at the first
     // return and kept. GUI thread.
     std::unique_ptr<CMixerMemory> m_poweredOn;

@@ -72,8 +72,11 @@ std::optional<int> ConsoleBackCheck::end(bool retry, const std::function<int32_t
     if (!m_cells.empty())
         return std::nullopt;
     int apart = 0;
-    for (const auto& [cell, answer] : m_answers)
-        apart += answer.value != answer.checked && held(cell) == answer.checked ? 1 : 0;
+    for (const auto& [cell, answer] : m_answers) {
+        if (answer.value == answer.checked || held(cell) != answer.checked)
+            continue;
+        apart += m_knownApart.insert(cell).second ? 1 : 0;
+    }
     m_answers.clear();
     return apart;
 }

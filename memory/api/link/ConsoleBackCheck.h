@@ -2,9 +2,11 @@
 // What the editor checks of a console that beats again after its heartbeat stopped. The console
 // may only have been out of reach, or it may have been switched off meanwhile and lost what it
 // was sent (one brought back to its power-on values lost everything else too). Before anything in
-// doubt is asked, rounds of the check's own ask for cells whose values the editor knows the
-// console held or was sent, one request a cell, and their answers are compared with what the
-// editor held when the console came back, never taken: taken, an edit the console lost would
+// doubt is asked, rounds of the check's own ask for cells the console was sent (not a pairing's
+// copies, which the console works out from its own memory: those are in doubt), and witnesses the
+// editor holds otherwise than a console just switched on (not known apart already), one request
+// a cell, and their answers are compared with what the editor held when the console came back,
+// never taken: taken, an edit the console lost would
 // vanish at both ends without a word. This unit keeps the cells checked with those values, which
 // of them the open check round asks, and the answers that came; once every cell is answered or
 // given up, it says how many are apart. It also chooses the witnesses (witnesses). Which cells
@@ -14,8 +16,9 @@
 // An answer is apart when it differs from the value the editor held at the return and the editor
 // still holds that value when the check ends. A report of the console's surface cannot be told
 // from the answer of a single cell: where one comes first, the answer itself follows it and is
-// taken as a report, so that the editor then holds the console's value; and an edit of the cell
-// since the return is the console's as sent.
+// taken as a report, so that the editor then holds the console's value, and the cell is not judged
+// (a switch moved there and back would else be judged by the report of its way there); and an
+// edit of the cell since the return is the console's as sent.
 //
 // Owner and threads: one member of TMemAPI; every call under the API mutex.
 // Questions (is..., cells, witnesses) change nothing. The check changes in begin (the console is
@@ -44,6 +47,9 @@ public:
     bool isWaiting() const { return !m_cells.empty() && !m_inRound; }
     // The cells not answered yet, with the values the editor held when the console came back.
     const std::map<Cell, int32_t>& cells() const { return m_cells; }
+    // A check found the cell apart, and the editor kept its values: the two stay apart there
+    // until both ends are made equal (clear), and a later return is not judged by it.
+    bool isKnownApart(const Cell& cell) const { return m_knownApart.contains(cell); }
 
     // The witnesses of a console's return: in each element of the current scene that the wire
     // carries, the first cell (channel by channel) that the editor's memory holds otherwise than
@@ -63,10 +69,15 @@ public:
     // the editor stores it, or none where the editor sent the cell since it was asked (older than
     // that edit, it tells nothing). Each cell is answered once; any other answer changes nothing.
     void answered(const Cell& cell, std::optional<int32_t> value);
+    // The editor took a console message of the cell (a report, a row's answer): where the cell was
+    // answered already, that answer may have been a report of its surface ahead of the real one,
+    // which this message may be. Either way the editor now holds what the console reported last,
+    // and the cell is not judged.
+    void reported(const Cell& cell) { m_answers.erase(cell); }
     // The check round is over, on its fence's answer or expired: the cells it asked that no answer
     // came for are asked by the next check round (retry) or given up. Once no cell is left the
     // check is over, and the number of answers apart is returned (held: what the editor holds
-    // now); none while it goes on.
+    // now); none while it goes on. A cell known apart already is not counted again.
     std::optional<int> end(bool retry, const std::function<int32_t(const Cell&)>& held);
     // The open check round is gone without its answers (offline): its cells wait for the next.
     void dropRound();
@@ -84,4 +95,5 @@ private:
     std::set<Cell> m_asked; // by the open check round
     std::map<Cell, Answer> m_answers;
     bool m_inRound = false;
+    std::set<Cell> m_knownApart;
 };

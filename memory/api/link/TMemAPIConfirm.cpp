@@ -128,7 +128,7 @@ void TMemAPI::notePairingWrites(const std::vector<uint64_t>& reads)
     for (const Cell& cell : stored) {
         const auto [e, p, c] = cell;
         noteSendingCell(e, p, c);
-        written.push_back({cell, true, heldValue(cell), false});
+        written.push_back({cell, true, heldValue(cell), false, true});
     }
     if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;

@@ -42,6 +42,7 @@ void TMemAPI::noteHeartbeatBack()
     if (!m_poweredOn)
         m_poweredOn = makePoweredOnImage(m_storeServices, m_services);
     std::lock_guard lock(m_mutex);
+    m_returnWhileOffline = !isOnline() && !isClosing();
     if (isOnline() && !isClosing())
         noteConsoleBack(*m_poweredOn);
 }
@@ -66,11 +67,18 @@ void TMemAPI::noteConsoleBack(const CMixerMemory& poweredOn)
         return m_round.lateAnswers().due({false, element, param, channel}) != 0;
     };
     // What it was sent last and has not been heard to take; a cell in doubt is asked for the
-    // console's value once the check has ended.
+    // console's value once the check has ended. A pairing's copy is no such cell: the console
+    // stores what its own memory gives, which a change crossing the pairing may have made
+    // otherwise, and reports nothing of it. Checked, it would count as lost what the console only
+    // worked out from other values; it is asked and taken, as a recall's cells are.
     std::map<Cell, int32_t> checked;
     for (const NotedCells* records : {&later, &m_readers.earlier()}) {
         for (const auto& [cell, noted] : *records) {
-            if (noted.sent && (records == &later || !later.contains(cell)) && !isInDoubt(cell) && !answerDue(cell))
+            if (!noted.sent || (records != &later && later.contains(cell)) || isInDoubt(cell))
+                continue;
+            if (noted.paired)
+                m_confirmCells.insert(cell);
+            else if (!answerDue(cell))
                 checked.emplace(cell, heldValue(cell));
         }
     }
@@ -78,7 +86,8 @@ void TMemAPI::noteConsoleBack(const CMixerMemory& poweredOn)
     const std::map<Cell, int32_t> witnesses = ConsoleBackCheck::witnesses(
         *m_memory, poweredOn,
         [&](const Cell& cell) {
-            return m_readers.latest(cell) || isInDoubt(cell) || answerDue(cell) || checked.contains(cell);
+            return m_readers.latest(cell) || isInDoubt(cell) || answerDue(cell) || checked.contains(cell)
+                || m_backCheck.isKnownApart(cell);
         },
         kWitnessElements);
     checked.insert(witnesses.begin(), witnesses.end());
@@ -129,7 +138,14 @@ void TMemAPI::noteCheckAnswer(int element, int param, int channel, int32_t value
     const CElement* target = elementAt(element);
     if (!target)
         return;
-    m_backCheck.answered({element, param, channel}, target->valueAsStored(uint32_t(channel), uint32_t(param), value));
+    // Sent since the check asked (an edit, a pairing's copy, also one that left it as it was): the
+    // answer may be older or newer than the edit, and tells nothing of what the console lost.
+    const Cell cell{element, param, channel};
+    if (m_round.isSentSinceAsked(cell)) {
+        m_backCheck.answered(cell, std::nullopt);
+        return;
+    }
+    m_backCheck.answered(cell, target->valueAsStored(uint32_t(channel), uint32_t(param), value));
 }
 
 void TMemAPI::endCheckRound(bool retry)
@@ -177,8 +193,10 @@ void TMemAPI::endSynchronisationOffer()
 void TMemAPI::noteBothEndsEqual()
 {
     std::lock_guard lock(m_mutex);
-    if (!m_backCheck.isRunning() && m_offeredApart == 0)
+    if (!m_backCheck.isRunning() && m_offeredApart == 0) {
+        m_backCheck.clear(); // what was known apart is equal now
         return;
+    }
     m_backCheck.clear();
     m_offeredApart = 0;
     dropRecords();
@@ -187,8 +205,12 @@ void TMemAPI::noteBothEndsEqual()
 void TMemAPI::noteOtherDevice()
 {
     std::lock_guard lock(m_mutex);
-    if (!m_backCheck.isRunning() && m_offeredApart == 0)
+    // The next heartbeat, the other device's, is a return of its own (forgetHeartbeat).
+    m_returnWhileOffline = false;
+    if (!m_backCheck.isRunning() && m_offeredApart == 0) {
+        m_backCheck.clear(); // what was known apart of the device before
         return;
+    }
     // What was checked of the device before, and found apart, is no question about this one.
     m_backCheck.clear();
     m_offeredApart = 0;

@@ -248,6 +248,8 @@ void TMemAPI::storeFromConsole(int element, int param, int channel, int32_t valu
         m_memory->setReady(false);
     const int result = setValueFromConsole(element, param, ~channel, value, allFlagsButTransmit());
     m_memory->setReady(wasReady);
+    if (result == 0 || result == statusCode(kStatusUnchanged))
+        m_backCheck.reported({element, param, channel});
     if (result == 0 && isChannelSelection(element, param)) {
         // Stepping goes on from the console's selection: a channel strip is read back from
         // kKeySelectSelCh, a remote strip is remembered.

@@ -111,7 +111,20 @@ int TMemAPI::sendCurrentData(int library)
 void TMemAPI::updateOnlineState()
 {
     TMemAPIBasic::updateOnlineState();
-    std::lock_guard lock(m_mutex);
+    // A console that came back while the editor was offline is checked now: it may have been
+    // switched off meanwhile as well. The check is made outside this hold of the mutex.
+    bool backWhileOffline = false;
+    {
+        std::lock_guard lock(m_mutex);
+        updateConfirmationOnline();
+        backWhileOffline = isOnline() && isConsolePresent() && std::exchange(m_returnWhileOffline, false);
+    }
+    if (backWhileOffline)
+        noteHeartbeatBack();
+}
+
+void TMemAPI::updateConfirmationOnline()
+{
     if (m_automix)
         m_automix->setConsoleOnline(isOnline() && isConsolePresent());
     // Offline, nothing goes out and nothing is taken: a way back online goes through a

@@ -301,6 +301,7 @@ void TReaderIndex::noteWrite(const Write& write, const std::vector<uint64_t>* re
             noted.sent = before->sent;
             noted.edit = before->sent || before->ruleValues.empty() ? before->edit : 0;
             noted.recalled = before->recalled;
+            noted.paired = before->paired;
             noted.reads = before->reads;
             noted.readsAny = before->readsAny;
         }
@@ -309,6 +310,7 @@ void TReaderIndex::noteWrite(const Write& write, const std::vector<uint64_t>* re
         if (write.sent || write.ruleWrote) {
             noted.edit = m_edits;
             noted.recalled = false;
+            noted.paired = write.paired;
         }
         // The reads it kept are replaced: the walk left may not have judged them.
         if (write.sent)

@@ -94,6 +94,9 @@ struct NotedCell
     uint32_t edit = 0;
     // Its latest write is a recall's, which the console never reports.
     bool recalled = false;
+    // Sent last by a pairing, which the console runs on its own memory and never reports: what
+    // the editor stored there is no sign of what the console holds.
+    bool paired = false;
     std::vector<uint32_t> reads;
     std::vector<RuleValue> ruleValues;
     // A rule's write to be reported, the oldest dropped once kRuleValuesKept are kept.
@@ -226,6 +229,8 @@ public:
         bool sent = false;
         int32_t value = 0;
         bool ruleWrote = false;
+        // Sent as a pairing's copy (NotedCell::paired).
+        bool paired = false;
     };
     // The cells an edit wrote, in order, into the later generation, by an edit whose reads are
     // given (worked, sorted), those reads kept already (kept): each written cell is listed among

@@ -615,6 +615,10 @@ constexpr AdversaryCell kSolo3{kSetupSoloChOn, SoloOnParam::kOn, 2};
 constexpr AdversaryCell kSceneEdited{kBackupMemoryScene, BackupMemoryParam::kEditFlag, 0};
 constexpr AdversaryCell kOscRotation{kSetupSurrMonitor, SurrMonitorParam::kSpeakerOscRotOn, 0};
 constexpr AdversaryCell kOscBus2{kSetupSurrMoniBus, MonitorBusParam::kSpeakerOscBus, 1};
+constexpr AdversaryCell kLowGain1{kInputEQ, EqParam::kEQLowG, 0};
+constexpr AdversaryCell kAuxType1{kAUXType, 0, 0};
+constexpr AdversaryCell kAuxOn1{kInputAUX, 0, 0};
+constexpr AdversaryCell kDynamicsGroup5{kInputGroup, InGroupParam::kDynamics1 + 4, 1};
 
 } // namespace
 
@@ -672,6 +676,33 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
           {StepKind::kRest},
           {StepKind::kAtConsole, kFader2, 250},
           {StepKind::kAtEditor, kSceneEdited}}},
+        {"the console held up on the wire, a witness of its return switched there and back before its answer", 2,
+         {{StepKind::kDeliver, {}, 0, 1261},
+          {StepKind::kAtConsole, kLowGain1, -38},
+          {StepKind::kEditorRun, {}, 0, 0, {{kLowGain1, 8, 3}, {kLowGain1, -6, 1}, {kOn2, 0, 1}}},
+          {StepKind::kCrossing, kAuxType1, 0}},
+         true,
+         true},
+        {"the console held up on the wire, a pairing while its return is checked copies a checked cell there", 2,
+         {{StepKind::kDeliver, {}, 0, 2965},
+          {StepKind::kAtEditor, kAuxOn1, 1},
+          {StepKind::kEditorRun, {}, 0, 0, {{kDynamicsGroup5, 0, 3}, {kAuxOn1, 1, 1}, {kAuxOn1, 0, 3}}},
+          {StepKind::kDeliver, {}, 0, 54},
+          {StepKind::kPairing, {}, 0, 0, {}, {kInputPair, 1, 0, false}},
+          {StepKind::kCrossing, kAuxOn1, 0}},
+         true,
+         true},
+        {"the console held up on the wire, a pairing before its return stores cells the console worked out otherwise",
+         2,
+         {{StepKind::kDeliver, {}, 0, 2965},
+          {StepKind::kAtEditor, kAuxOn1, 1},
+          {StepKind::kEditorRun, {}, 0, 0, {{kDynamicsGroup5, 0, 3}, {kAuxOn1, 1, 1}, {kAuxOn1, 0, 3}}},
+          {StepKind::kPairing, {}, 0, 0, {}, {kAUXPair, 0, 1, false}},
+          {StepKind::kDeliver, {}, 0, 54},
+          {StepKind::kPairing, {}, 0, 0, {}, {kInputPair, 1, 0, false}},
+          {StepKind::kCrossing, kAuxOn1, 0}},
+         true,
+         true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);

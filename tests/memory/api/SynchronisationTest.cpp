@@ -2624,7 +2624,8 @@ protected:
     // Input 1's fader at 600 at both ends; the console's heartbeat stops for the watchdog's time,
     // while the editor moves input 2's fader to 700 (editMeanwhile) and the console is switched
     // off and on again (switchedOff); then it beats again and the editor has heard it.
-    void silence(bool editMeanwhile, bool switchedOff)
+    // Input 1's fader at 600 at both ends, then the console silent until it is shown absent.
+    void silentWithInput1At600()
     {
         ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
         ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
@@ -2632,6 +2633,10 @@ protected:
         ASSERT_EQ(console().value(kInputFader, 0, kInput1), 600);
         console().setSilent(true);
         ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    }
+    void silence(bool editMeanwhile, bool switchedOff)
+    {
+        ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
         if (editMeanwhile) {
             ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 700, TMemAPIBasic::allCellFlags(), 1), 0);
             ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 700));
@@ -2687,6 +2692,21 @@ TEST_F(ConsoleBackFromSilence, AConsoleSwitchedOffMeanwhileIsFoundWithNothingSen
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
     EXPECT_NE(console().value(kInputFader, 0, kInput1), 600);
     EXPECT_FALSE(carriedDifferences().empty());
+}
+
+// After No the two stay apart: the console's next silence, only out of reach this time, finds the
+// same cells apart and is no question again.
+TEST_F(ConsoleBackFromSilence, CellsLeftApartAfterNoAreNoQuestionAtTheNextReturn)
+{
+    dialogs.setNextAnswer(QMessageBox::No);
+    ASSERT_NO_FATAL_FAILURE(silence(false, true));
+    ASSERT_EQ(dialogs.runs().size(), 1u);
+    console().setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    settle();
+    EXPECT_EQ(dialogs.runs().size(), 1u) << "asked again: " << question().toStdString();
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
 }
 
 // Only out of reach, the console took the edit sent meanwhile and holds what it held: it is asked,
@@ -2880,6 +2900,21 @@ TEST_F(ConsoleBackFromSilence, OfflineAndOnlineWhileSilentStillChecksTheReturn)
     const std::vector<std::string> differ = carriedDifferences();
     std::cout << differ.size() << " cells apart, question: " << question().toStdString() << "\n";
     EXPECT_TRUE(differ.empty() || !question().isEmpty()) << "apart without a word: " << ::testing::PrintToString(differ);
+}
+
+// The user switches the link off while the console is silent, and it comes back, switched off and
+// on meanwhile, before the link is online again: its return is checked once the link is.
+TEST_F(ConsoleBackFromSilence, AConsoleBackWhileOfflineIsCheckedOnceOnline)
+{
+    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
+    api->setOnline(false);
+    console().powerCycle();
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    dialogs.setNextAnswer(QMessageBox::No);
+    api->setOnline(true);
+    settle();
+    EXPECT_FALSE(question().isEmpty()) << "apart without a word: " << ::testing::PrintToString(carriedDifferences());
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
 }
 
 // The answer of a checked cell is lost on the wire: the cell is checked again, never taken from
