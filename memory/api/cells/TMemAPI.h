@@ -471,6 +471,9 @@ private:
     void noteOtherDevice() override;
     // The confirmation's part of a change of the link's state. Under the API mutex.
     void updateConfirmationOnline();
+    // Offline while the console is silent: what it was sent and not heard to take is checked at
+    // its return all the same, though the records go with the link. Under the API mutex.
+    void keepWhatTheSilenceWasSent();
     void askSynchronisationOffer() override;
     // The answers still due to the open round hold the console's memory from before a file
     // replaced the editor's: they are dropped as they come, and the round ends as it would.

@@ -439,6 +439,8 @@ public:
     {
         return m_heartbeatHeard.load(std::memory_order_acquire) && !isConsolePresent();
     }
+    // The link changed while the console was silent: its next heartbeat is a return.
+    bool isSilentAcrossLinkChange() const { return m_silentAcrossLinkChange.load(std::memory_order_acquire); }
     // Connects onlineChanged(bool) to a receiver's slot, given in SLOT() form.
     void connectOnlineChanged(QObject* receiver, const char* slot);
     // Announces online and console present together; TMemAPI adds the automix library's part.

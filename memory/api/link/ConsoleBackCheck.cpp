@@ -40,6 +40,14 @@ void ConsoleBackCheck::begin(const std::map<Cell, int32_t>& cells)
 {
     for (const auto& [cell, held] : cells)
         m_cells.insert_or_assign(cell, held);
+    m_cells.merge(m_kept);
+    m_kept.clear();
+}
+
+void ConsoleBackCheck::keepForReturn(const std::map<Cell, int32_t>& cells)
+{
+    for (const auto& [cell, held] : cells)
+        m_kept.insert_or_assign(cell, held);
 }
 
 void ConsoleBackCheck::noteAsked()

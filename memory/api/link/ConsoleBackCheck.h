@@ -22,8 +22,9 @@
 //
 // Owner and threads: one member of TMemAPI; every call under the API mutex.
 // Questions (is..., cells, witnesses) change nothing. The check changes in begin (the console is
-// back), noteAsked (a check round goes out), answered (an answer of a checked cell), end (the
-// check round is over), dropRound (the link went offline) and clear.
+// back), keepForReturn (offline while it is silent), noteAsked (a check round goes out), answered
+// (an answer of a checked cell), end (the check round is over), dropRound (the link went offline)
+// and clear.
 
 #include <cstddef>
 #include <cstdint>
@@ -61,8 +62,14 @@ public:
                                              const std::function<bool(const Cell&)>& skipped, size_t most);
 
     // ---- changes
-    // The console beats again: these cells are checked, beside any still to be answered.
+    // The console beats again: these cells are checked, beside any still to be answered and any
+    // kept for the return (a held value given here is the newer).
     void begin(const std::map<Cell, int32_t>& cells);
+    // The console is silent and the link goes offline: these cells, sent and not heard taken, are
+    // checked at its return, with the values given (held now). Nothing is checked before it.
+    void keepForReturn(const std::map<Cell, int32_t>& cells);
+    // Cells wait for the console's return.
+    bool hasKept() const { return !m_kept.empty(); }
     // A check round goes out: it asks every cell not answered yet.
     void noteAsked();
     // An answer of a checked cell (the open check round's, or late an expired one's): its value as
@@ -92,6 +99,7 @@ private:
         int32_t value;   // the console's
     };
     std::map<Cell, int32_t> m_cells;
+    std::map<Cell, int32_t> m_kept; // for the return
     std::set<Cell> m_asked; // by the open check round
     std::map<Cell, Answer> m_answers;
     bool m_inRound = false;

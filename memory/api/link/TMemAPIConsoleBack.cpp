@@ -91,7 +91,7 @@ void TMemAPI::noteConsoleBack(const CMixerMemory& poweredOn)
         },
         kWitnessElements);
     checked.insert(witnesses.begin(), witnesses.end());
-    if (!checked.empty()) {
+    if (!checked.empty() || m_backCheck.hasKept()) {
         m_backCheck.begin(checked);
         m_editsCrossed = true;
     }

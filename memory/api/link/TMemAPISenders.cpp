@@ -133,6 +133,7 @@ void TMemAPI::updateConfirmationOnline()
     // noted, which the records are needed to place when they come. A round still open expires as
     // any whose answers stop coming; the console's return is noteHeartbeatBack's.
     if (!isOnline()) {
+        keepWhatTheSilenceWasSent();
         resetConfirmation();
         return;
     }
@@ -143,4 +144,22 @@ void TMemAPI::updateConfirmationOnline()
     }
     if (m_offeredApart > 0)
         postSynchronisationOffer();
+}
+
+void TMemAPI::keepWhatTheSilenceWasSent()
+{
+    if (!isHeartbeatStopped() && !isSilentAcrossLinkChange())
+        return;
+    // The cable may be out, and the edits with it: without the records, the return would be
+    // checked by its witnesses alone, and an edit the console never took would part unseen.
+    m_readers.finish();
+    const NotedCells& later = m_readers.later();
+    std::map<ConsoleBackCheck::Cell, int32_t> sent;
+    for (const NotedCells* records : {&later, &m_readers.earlier()}) {
+        for (const auto& [cell, noted] : *records) {
+            if (noted.sent && (records == &later || !later.contains(cell)))
+                sent.emplace(cell, heldValue(cell));
+        }
+    }
+    m_backCheck.keepForReturn(sent);
 }

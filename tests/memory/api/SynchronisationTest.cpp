@@ -2647,6 +2647,28 @@ protected:
         ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
         settle();
     }
+    // Input 2's fader moved to 700 while the console is silent, the edit lost on the way (the
+    // console's memory as it was before); offline and online; the console switched off meanwhile
+    // or not; then it beats again and the editor has heard it, No the answer to any question.
+    void sentIntoSilenceThenOfflineAndOnline(bool switchedOff)
+    {
+        ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
+        const int32_t before = console().value(kInputFader, 0, kInput2);
+        ASSERT_NE(before, 700);
+        ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 700, TMemAPIBasic::allCellFlags(), 1), 0);
+        ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 700));
+        // Lost on the way: the console's memory is as it was before the edit.
+        console().withMemory(
+            [&](CMixerMemory& memory) { memory.element(kInputFader)->setValue(kInput2, 0, before, 0); });
+        api->setOnline(false);
+        api->setOnline(true);
+        if (switchedOff)
+            console().powerCycle();
+        dialogs.setNextAnswer(QMessageBox::No);
+        ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+        settle();
+        EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 700) << "the user's fader kept";
+    }
     // The question the editor asked, if any.
     QString question() const
     {
@@ -2915,6 +2937,24 @@ TEST_F(ConsoleBackFromSilence, AConsoleBackWhileOfflineIsCheckedOnceOnline)
     settle();
     EXPECT_FALSE(question().isEmpty()) << "apart without a word: " << ::testing::PrintToString(carriedDifferences());
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
+}
+
+// The cable is pulled: the console is shown absent but keeps its memory, and input 2's fader moved
+// meanwhile never reaches it. The user switches offline and on, as one does with a link that seems
+// gone, then the cable goes back, the console switched off meanwhile or not: what was sent into
+// the silence is still checked, and its loss is told.
+TEST_F(ConsoleBackFromSilence, WhatWasSentIntoTheSilenceIsCheckedAfterOfflineAndOnline)
+{
+    ASSERT_NO_FATAL_FAILURE(sentIntoSilenceThenOfflineAndOnline(false));
+    EXPECT_TRUE(question().contains(QLatin1String("1 of the values")))
+        << "question: " << question().toStdString() << "\napart: " << ::testing::PrintToString(carriedDifferences());
+}
+
+TEST_F(ConsoleBackFromSilence, WhatWasSentIntoTheSilenceIsCountedAfterOfflineAndOnline)
+{
+    ASSERT_NO_FATAL_FAILURE(sentIntoSilenceThenOfflineAndOnline(true));
+    EXPECT_TRUE(question().contains(QLatin1String("2 of the values")))
+        << "question: " << question().toStdString() << "\napart: " << ::testing::PrintToString(carriedDifferences());
 }
 
 // The answer of a checked cell is lost on the wire: the cell is checked again, never taken from
