@@ -151,13 +151,14 @@ void TMemAPI::keepWhatTheSilenceWasSent()
     if (!isHeartbeatStopped() && !isSilentAcrossLinkChange())
         return;
     // The cable may be out, and the edits with it: without the records, the return would be
-    // checked by its witnesses alone, and an edit the console never took would part unseen.
+    // checked by its witnesses alone, and an edit the console never took would part unseen. A
+    // pairing's copy is left out, as at the return: the console works it out from its own memory.
     m_readers.finish();
     const NotedCells& later = m_readers.later();
     std::map<ConsoleBackCheck::Cell, int32_t> sent;
     for (const NotedCells* records : {&later, &m_readers.earlier()}) {
         for (const auto& [cell, noted] : *records) {
-            if (noted.sent && (records == &later || !later.contains(cell)))
+            if (noted.sent && !noted.paired && (records == &later || !later.contains(cell)))
                 sent.emplace(cell, heldValue(cell));
         }
     }
