@@ -2621,9 +2621,6 @@ protected:
     }
     static constexpr int kInput1 = 0;
     static constexpr int kInput2 = 1;
-    // Input 1's fader at 600 at both ends; the console's heartbeat stops for the watchdog's time,
-    // while the editor moves input 2's fader to 700 (editMeanwhile) and the console is switched
-    // off and on again (switchedOff); then it beats again and the editor has heard it.
     // Input 1's fader at 600 at both ends, then the console silent until it is shown absent.
     void silentWithInput1At600()
     {
@@ -2634,6 +2631,17 @@ protected:
         console().setSilent(true);
         ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
     }
+    // Switched off and on while silent, then beating again over a wire at MIDI rate, so that the
+    // check's round is still on its way when the test looks.
+    void switchedOffAndBackAtMidiRate()
+    {
+        console().powerCycle();
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    }
+    // Input 1's fader at 600 at both ends; the console's heartbeat stops for the watchdog's time,
+    // while the editor moves input 2's fader to 700 (editMeanwhile) and the console is switched
+    // off and on again (switchedOff); then it beats again and the editor has heard it.
     void silence(bool editMeanwhile, bool switchedOff)
     {
         ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
@@ -2871,14 +2879,8 @@ TEST_F(ConsoleBackFromSilence, ACellInDoubtAtTheReturnKeepsTheEditorsValueFromAC
 // leaves nothing to ask.
 TEST_F(ConsoleBackFromSilence, TheQuestionWaitsForATransferAndOneThatEndsWellDropsIt)
 {
-    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
-    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
-    settle();
-    console().setSilent(true);
-    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
-    console().powerCycle();
-    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
-    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
+    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
     ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
     bool boxDuringTransfer = false;
     int boxes = 0;
@@ -2906,11 +2908,7 @@ TEST_F(ConsoleBackFromSilence, TheQuestionWaitsForATransferAndOneThatEndsWellDro
 // the same, and a console switched off meanwhile is told of.
 TEST_F(ConsoleBackFromSilence, OfflineAndOnlineWhileSilentStillChecksTheReturn)
 {
-    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
-    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
-    settle();
-    console().setSilent(true);
-    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
     ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 700, TMemAPIBasic::allCellFlags(), 1), 0);
     ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 700));
     api->setOnline(false);
@@ -2989,14 +2987,8 @@ TEST_F(ConsoleBackFromSilence, ACheckedCellWhoseAnswerIsLostIsCheckedAgainNotTak
 // for it, and comes once its progress dialog has gone.
 TEST_F(ConsoleBackFromSilence, AQuestionATransferHeldBackIsAskedOnceItFailed)
 {
-    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
-    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
-    settle();
-    console().setSilent(true);
-    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
-    console().powerCycle();
-    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
-    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
+    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
     ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
     bool foundDuringTransfer = false;
     dialogs.setNextAnswer([&](QDialog& progressDialog) {
@@ -3023,11 +3015,7 @@ TEST_F(ConsoleBackFromSilence, AQuestionATransferHeldBackIsAskedOnceItFailed)
 // Another port is selected while the console is silent: what comes back behind it is checked.
 TEST_F(ConsoleBackFromSilence, AnotherPortWhileSilentIsCheckedWhenItBeats)
 {
-    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
-    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
-    settle();
-    console().setSilent(true);
-    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
     static_cast<TMIDIReaderRefConInterface&>(*api).portsChanged();
     console().powerCycle();
     dialogs.setNextAnswer(QMessageBox::No);
@@ -3041,14 +3029,8 @@ TEST_F(ConsoleBackFromSilence, AnotherPortWhileSilentIsCheckedWhenItBeats)
 // tell is no question about this one, and nothing is asked.
 TEST_F(ConsoleBackFromSilence, APortChangeDropsTheCheckUnderWay)
 {
-    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
-    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
-    settle();
-    console().setSilent(true);
-    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
-    console().powerCycle();
-    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
-    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
+    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
     const int before = console().parameterRequestCount();
     ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
     EXPECT_NE(requestedSince(before).find("kInputFader p0 c0"), std::string::npos) << requestedSince(before);
