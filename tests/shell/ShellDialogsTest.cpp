@@ -371,13 +371,13 @@ TEST_F(ShellDialogs, TheQuestionOfAConsoleBackFromSilenceWaitsForWhatHoldsASynch
          [&] {
              api->setHardOnline();
              QCoreApplication::processEvents();
-             api->setValueFromConsole(kAutomixInfo, kAutomixSeqStatus, ~0, 1, TMemAPIBasic::allFlagsButTransmit());
+             api->setValueFromConsole(kAutomixInfo, AutomixInfoParam::kAutomixSeqStatus, ~0, 1, TMemAPIBasic::allFlagsButTransmit());
              shell->toggleAutomixOnOffState();
              const size_t runs = dialogs.runs().size();
              menus->offerSynchronisation();
              EXPECT_EQ(dialogs.runs().size(), runs) << "no warning either";
              answer(QMessageBox::No);
-             api->setValueFromConsole(kAutomixInfo, kAutomixSeqStatus, ~0, 0, TMemAPIBasic::allFlagsButTransmit());
+             api->setValueFromConsole(kAutomixInfo, AutomixInfoParam::kAutomixSeqStatus, ~0, 0, TMemAPIBasic::allFlagsButTransmit());
              shell->toggleAutomixOnOffState();
          },
          {QStringLiteral("QMessageBox")},

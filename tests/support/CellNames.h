@@ -5,6 +5,7 @@
 
 #include "memory/model/ParamNameRegistry.h"
 #include "memory/wire/SysexCodec.h"
+#include "memory/wire/SysexConstants.h"
 
 #include <cstdint>
 #include <string>
