@@ -8,6 +8,7 @@
 #include "tests/support/ShownBoxAnswers.h"
 
 #include "emulator/CConsoleEmulator.h"
+#include "emulator/CConsoleWire.h"
 #include "hostapp/CHostWindow.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
@@ -1074,12 +1075,19 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
                 qApp->installEventFilter(&canceller);
             // A late cancel comes two thirds in, once the items that carry the faders are in.
             bool cancelledLate = false;
+            bool slowedLate = false;
             QTimer middle;
             QObject::connect(&middle, &QTimer::timeout, [&] {
                 for (QWidget* top : QApplication::topLevelWidgets()) {
                     auto* progress = qobject_cast<QProgressDialog*>(top);
                     if (!progress || !progress->isVisible())
                         continue;
+                    // Past half way the console answers at MIDI rate, so that the rest of the
+                    // transfer cannot end between two looks of this timer on a busy machine.
+                    if (c.cancelLate && !slowedLate && progress->value() >= progress->maximum() / 2) {
+                        slowedLate = true;
+                        host->emulator().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+                    }
                     if (c.cancelLate && !cancelledLate && progress->value() >= progress->maximum() * 2 / 3) {
                         cancelledLate = true;
                         host->cancelSynchronization();
@@ -1107,6 +1115,7 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
                 result = window->synchronizeWithProgress(c.toConsole, false);
             }
         }
+        host->emulator().setWireRate(0);
         ASSERT_EQ(result != S_OK, c.cancel) << std::hex << result;
         ASSERT_EQ(changedDuring, c.changeDuring);
         ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
