@@ -148,11 +148,12 @@ TEST_F(CImageServerFillTest, TheFillRunsAtTheProgramsPriorityAndTakesAtMostHalfA
 }
 
 // A stop that comes while the fill rests after a row ends it at once, not after the rest. The
-// rest is stretched to minutes (20,000 times a row of at least 4 ms), so a stop that waits it out
-// takes minutes, and one that wakes it ends within seconds also on a busy core.
+// rest is stretched to minutes (a million times a row of at least 0.1 ms: a fast core draws a row
+// in 3 ms), so a stop that waits it out takes minutes, and one that wakes it ends within seconds
+// also on a busy core.
 TEST_F(CImageServerFillTest, AStopWhileTheFillRestsEndsItAtOnce)
 {
-    constexpr int kRestFactor = 20000;
+    constexpr int kRestFactor = 1000000;
     constexpr double kLongestEndMs = 2000;
     struct TStretchedRest
     {
@@ -179,7 +180,7 @@ TEST_F(CImageServerFillTest, AStopWhileTheFillRestsEndsItAtOnce)
     CImageServer::waitForBackgroundFill();
     const double endMs = double(clock.nsecsElapsed()) / 1e6;
     std::printf("the first row took %.0f ms of processor time; the fill ended %.1f ms after the stop\n", rowMs, endMs);
-    ASSERT_GE(rowMs, 4.0) << "a row too short to rest for minutes";
+    ASSERT_GE(rowMs, 0.1) << "a row too short to rest for minutes";
     EXPECT_LT(endMs, kLongestEndMs);
 }
 
