@@ -67,6 +67,10 @@ void TMarshallEvent::postToServer(TMarshallEvent* event)
 // that many threads post to as unguarded: reports whose frames lie inside Qt Core are Qt's own.
 // Likewise Qt Gui splits a large image conversion of a widget's rendering over its pooled
 // threads and joins them on a futex semaphore: the pooled thread then seems to free unguarded
-// what the rendering thread allocated.
-extern "C" const char* __tsan_default_suppressions() { return "race:libQt6Core.so\nrace:libQt6Gui.so\n"; }
+// what the rendering thread allocated. GLib, under Qt's event dispatcher, does the same between
+// two of those pooled threads with its own futex locks.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:libQt6Core.so\nrace:libQt6Gui.so\nrace:libglib-2.0.so\n";
+}
 #endif
