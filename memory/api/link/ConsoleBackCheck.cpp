@@ -38,8 +38,10 @@ std::map<ConsoleBackCheck::Cell, int32_t> ConsoleBackCheck::witnesses(const CMix
 
 void ConsoleBackCheck::begin(const std::map<Cell, int32_t>& cells)
 {
-    for (const auto& [cell, held] : cells)
+    for (const auto& [cell, held] : cells) {
         m_cells.insert_or_assign(cell, held);
+        m_sent.erase(cell); // sent before this return: lost or taken, as the answer says
+    }
     m_cells.merge(m_kept);
     m_kept.clear();
 }
@@ -58,13 +60,20 @@ void ConsoleBackCheck::noteAsked()
     m_inRound = true;
 }
 
-void ConsoleBackCheck::answered(const Cell& cell, std::optional<int32_t> value)
+void ConsoleBackCheck::sent(const Cell& cell)
+{
+    if (m_cells.contains(cell))
+        m_sent.insert(cell);
+}
+
+void ConsoleBackCheck::answered(const Cell& cell, int32_t value)
 {
     const auto checked = m_cells.find(cell);
     if (checked == m_cells.end())
         return;
-    if (value)
-        m_answers.insert_or_assign(cell, Answer{checked->second, *value});
+    // The answer left the console after the edit, or before it: it tells nothing of what was lost.
+    if (!m_sent.erase(cell))
+        m_answers.insert_or_assign(cell, Answer{checked->second, value});
     m_cells.erase(checked);
     m_asked.erase(cell);
 }
@@ -73,8 +82,10 @@ std::optional<int> ConsoleBackCheck::end(bool retry, const std::function<int32_t
 {
     m_inRound = false;
     if (!retry) {
-        for (const Cell& cell : m_asked)
+        for (const Cell& cell : m_asked) {
             m_cells.erase(cell);
+            m_sent.erase(cell);
+        }
     }
     m_asked.clear();
     if (!m_cells.empty())

@@ -18,13 +18,15 @@
 // from the answer of a single cell: where one comes first, the answer itself follows it and is
 // taken as a report, so that the editor then holds the console's value, and the cell is not judged
 // (a switch moved there and back would else be judged by the report of its way there); and an
-// edit of the cell since the return is the console's as sent.
+// edit of the cell since the return is the console's as sent: a cell the editor sends before its
+// answer has come is not judged, as the answer may hold that edit while the editor holds a report
+// of the console's surface from before it, which the confirmation asks about once the check is over.
 //
 // Owner and threads: one member of TMemAPI; every call under the API mutex.
 // Questions (is..., cells, witnesses) change nothing. The check changes in begin (the console is
-// back), keepForReturn (offline while it is silent), noteAsked (a check round goes out), answered
-// (an answer of a checked cell), end (the check round is over), dropRound (the link went offline)
-// and clear.
+// back), keepForReturn (offline while it is silent), noteAsked (a check round goes out), sent (the
+// editor sends a checked cell), answered (an answer of a checked cell), end (the check round is
+// over), dropRound (the link went offline) and clear.
 
 #include <cstddef>
 #include <cstdint>
@@ -72,10 +74,11 @@ public:
     bool hasKept() const { return !m_kept.empty(); }
     // A check round goes out: it asks every cell not answered yet.
     void noteAsked();
+    // The editor sends the cell (an edit, a pairing's copy): not answered yet, it is not judged.
+    void sent(const Cell& cell);
     // An answer of a checked cell (the open check round's, or late an expired one's): its value as
-    // the editor stores it, or none where the editor sent the cell since it was asked (older than
-    // that edit, it tells nothing). Each cell is answered once; any other answer changes nothing.
-    void answered(const Cell& cell, std::optional<int32_t> value);
+    // the editor stores it. Each cell is answered once; any other answer changes nothing.
+    void answered(const Cell& cell, int32_t value);
     // The editor took a console message of the cell (a report, a row's answer): where the cell was
     // answered already, that answer may have been a report of its surface ahead of the real one,
     // which this message may be. Either way the editor now holds what the console reported last,
@@ -101,6 +104,7 @@ private:
     std::map<Cell, int32_t> m_cells;
     std::map<Cell, int32_t> m_kept; // for the return
     std::set<Cell> m_asked; // by the open check round
+    std::set<Cell> m_sent;  // of m_cells, by the editor since the return
     std::map<Cell, Answer> m_answers;
     bool m_inRound = false;
     std::set<Cell> m_knownApart;

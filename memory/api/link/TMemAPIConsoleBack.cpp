@@ -138,14 +138,7 @@ void TMemAPI::noteCheckAnswer(int element, int param, int channel, int32_t value
     const CElement* target = elementAt(element);
     if (!target)
         return;
-    // Sent since the check asked (an edit, a pairing's copy, also one that left it as it was): the
-    // answer may be older or newer than the edit, and tells nothing of what the console lost.
-    const Cell cell{element, param, channel};
-    if (m_round.isSentSinceAsked(cell)) {
-        m_backCheck.answered(cell, std::nullopt);
-        return;
-    }
-    m_backCheck.answered(cell, target->valueAsStored(uint32_t(channel), uint32_t(param), value));
+    m_backCheck.answered({element, param, channel}, target->valueAsStored(uint32_t(channel), uint32_t(param), value));
 }
 
 void TMemAPI::endCheckRound(bool retry)

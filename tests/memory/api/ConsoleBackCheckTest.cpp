@@ -98,7 +98,8 @@ TEST(ConsoleBackCheck, EachCellIsComparedOnceAndTheCountApartToldOnceNoneIsLeft)
         {"an answer the editor's edit since outdated tells nothing",
          [](ConsoleBackCheck& c, Held& held) {
              c.noteAsked();
-             c.answered(kCheckedFader, std::nullopt);
+             c.sent(kCheckedFader);
+             c.answered(kCheckedFader, 0);
              c.answered(kCheckedOn, 1);
              return c.end(false, held);
          },
@@ -199,6 +200,52 @@ TEST(ConsoleBackCheck, ADifferenceFoundIsToldWhenTheRetryIsLost)
     EXPECT_FALSE(check.end(true, held).has_value()) << "the ON key is asked again";
     check.noteAsked();
     EXPECT_EQ(check.end(false, held), 1) << "the fader the editor refused to take is told of";
+}
+
+// A checked cell the editor sends: the answer may hold the edit while the editor holds a report of
+// the console's surface from before it (here: the value checked), and tells nothing. An answer that
+// came before the edit is judged, as is that of a later return that checks the cell again.
+TEST(ConsoleBackCheck, ACheckedCellTheEditorSendsIsJudgedOnlyByAnAnswerFromBeforeTheEdit)
+{
+    enum class Sent
+    {
+        kBeforeAsked,
+        kWhileAsked,
+        kAfterItsAnswer,
+        kBeforeASecondReturn,
+    };
+    struct Case
+    {
+        const char* what;
+        Sent sent; // when the editor sends the fader, which the console answers at 0
+        int apart;
+    };
+    const Case kCases[] = {
+        {"sent before the round asked: the answer holds the edit", Sent::kBeforeAsked, 0},
+        {"sent while the round asks: the answer may hold it", Sent::kWhileAsked, 0},
+        {"sent after its answer came: the answer is from before the edit", Sent::kAfterItsAnswer, 1},
+        {"sent, then checked again at a second return: that return's answer", Sent::kBeforeASecondReturn, 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ConsoleBackCheck check;
+        const Held held;
+        check.begin({{kCheckedFader, 600}, {kCheckedOn, 1}});
+        const auto sentAt = [&](Sent when) {
+            if (c.sent == when)
+                check.sent(kCheckedFader);
+        };
+        sentAt(Sent::kBeforeAsked);
+        sentAt(Sent::kBeforeASecondReturn);
+        if (c.sent == Sent::kBeforeASecondReturn)
+            check.begin({{kCheckedFader, 600}});
+        check.noteAsked();
+        sentAt(Sent::kWhileAsked);
+        check.answered(kCheckedFader, 0);
+        check.answered(kCheckedOn, 1);
+        sentAt(Sent::kAfterItsAnswer);
+        EXPECT_EQ(check.end(false, held), c.apart);
+    }
 }
 
 // A console switched on holds its factory data: the editor's cells that differ from it show a

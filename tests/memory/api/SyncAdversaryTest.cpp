@@ -619,6 +619,8 @@ constexpr AdversaryCell kLowGain1{kInputEQ, EqParam::kEQLowG, 0};
 constexpr AdversaryCell kAuxType1{kAUXType, 0, 0};
 constexpr AdversaryCell kAuxOn1{kInputAUX, 0, 0};
 constexpr AdversaryCell kDynamicsGroup5{kInputGroup, InGroupParam::kDynamics1 + 4, 1};
+constexpr AdversaryCell kFaderGroup1{kInputGroup, InGroupParam::kFader1, 0};
+constexpr AdversaryCell kToStereo1{kInputRouting, PatchParam::kRoutingStereo, 0};
 
 } // namespace
 
@@ -701,6 +703,18 @@ TEST_F(SyncAdversary, TheScenariosOfEachCauseFoundLeaveBothEndsEqual)
           {StepKind::kDeliver, {}, 0, 54},
           {StepKind::kPairing, {}, 0, 0, {}, {kInputPair, 1, 0, false}},
           {StepKind::kCrossing, kAuxOn1, 0}},
+         true,
+         true},
+        {"the console held up on the wire, a checked cell crossed after its return and before the check asks it: the "
+         "answer holds the edit, the editor the report from before it",
+         1,
+         {{StepKind::kPairing, {}, 0, 0, {}, {kInputPair, 3, 2, false}},
+          {StepKind::kDeliver, {}, 0, 1121},
+          {StepKind::kEditorRun, {}, 0, 0, {{kOn3, 0, 1}, {kToStereo1, 0, 3}}},
+          {StepKind::kPairing, {}, 0, 0, {}, {kInputPair, 2, 3, true}},
+          {StepKind::kCrossing, kFaderGroup1, 1},
+          {StepKind::kDeliver, {}, 0, 705},
+          {StepKind::kCrossing, kToStereo1, 1}},
          true,
          true},
     };
