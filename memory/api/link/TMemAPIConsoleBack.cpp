@@ -141,11 +141,15 @@ void TMemAPI::noteCheckAnswer(int element, int param, int channel, int32_t value
     // Sent since the check asked (an edit, a pairing's copy, also one that left it as it was): the
     // answer may be older or newer than the edit, and tells nothing of what the console lost.
     const Cell cell{element, param, channel};
-    if (m_round.isSentSinceAsked(cell)) {
+    const bool checked = m_backCheck.cells().contains(cell);
+    if (m_round.isSentSinceAsked(cell))
         m_backCheck.answered(cell, std::nullopt);
-        return;
-    }
-    m_backCheck.answered(cell, target->valueAsStored(uint32_t(channel), uint32_t(param), value));
+    else
+        m_backCheck.answered(cell, target->valueAsStored(uint32_t(channel), uint32_t(param), value));
+    // A late answer, of a check round lost (offline and on), may be the last one the check waits
+    // for: no round of the check's own is out to end it.
+    if (checked && !m_backCheck.isRunning())
+        endCheckRound(false);
 }
 
 void TMemAPI::endCheckRound(bool retry)

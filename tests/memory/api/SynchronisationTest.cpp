@@ -3042,6 +3042,27 @@ TEST_F(ConsoleBackFromSilence, APortChangeDropsTheCheckUnderWay)
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the answers are no values to take";
 }
 
+// The user switches offline and straight back on while the check's round is out to a console
+// switched off meanwhile: its answers, still on the wire, come once the link is online again, and
+// are no reports of the console's surface to take.
+TEST_F(ConsoleBackFromSilence, OfflineAndOnlineWhileTheCheckIsOutTakesNoneOfItsAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
+    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
+    const int before = console().parameterRequestCount();
+    ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
+    ASSERT_TRUE(catchUp());
+    ASSERT_NE(requestedSince(before).find("kInputFader p0 c0"), std::string::npos) << requestedSince(before);
+    ASSERT_GE(console().nextDueMicros(false), 0) << "the answers are still on the wire";
+    api->setOnline(false);
+    api->setOnline(true);
+    dialogs.setNextAnswer(QMessageBox::No);
+    settle();
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "asked: " << requestedSince(before);
+    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off.")))
+        << "apart without a word: " << ::testing::PrintToString(carriedDifferences());
+}
+
 // A host with nobody at it said so: the difference is traced, nothing is asked, and the editor
 // keeps its values.
 TEST_F(ConsoleBackFromSilence, AnUnattendedHostIsAskedNothing)
