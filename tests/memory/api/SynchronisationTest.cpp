@@ -3076,6 +3076,30 @@ TEST_F(ConsoleBackFromSilence, AnUnattendedHostIsAskedNothing)
     EXPECT_NE(console().value(kInputFader, 0, kInput1), 600) << "the two stay apart";
 }
 
+// The question waits while the hands at both ends go on, and their edits cross: once the user
+// has said No, those crossings are asked about as any are, and the two ends differ only where the
+// check found them apart.
+TEST_F(ConsoleBackFromSilence, CrossingsWhileTheQuestionWaitsAreAskedOnceItIsAnswered)
+{
+    std::vector<std::string> apartWhenAsked;
+    dialogs.setNextAnswer([&](QDialog&) {
+        apartWhenAsked = carriedDifferences();
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        EXPECT_NO_FATAL_FAILURE(crossFader(3, 200, 400));
+        EXPECT_NO_FATAL_FAILURE(crossFader(4, 300, 500));
+        EXPECT_NO_FATAL_FAILURE(settle());
+        console().setWireRate(0);
+        return int(QMessageBox::No);
+    });
+    ASSERT_NO_FATAL_FAILURE(silence(false, true));
+    ASSERT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
+    EXPECT_FALSE(apartWhenAsked.empty());
+    EXPECT_EQ(carriedDifferences(), apartWhenAsked);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 400);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 4), 500);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the editor keeps its values";
+}
+
 // A second check that ends while the question is up joins it: one question at a time.
 TEST_F(ConsoleBackFromSilence, TheQuestionIsAskedOnceWhileItIsUp)
 {
