@@ -40,7 +40,6 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <iostream>
 #include <iterator>
 #include <future>
 #include <map>
@@ -2843,8 +2842,7 @@ TEST_F(ConsoleBackFromSilence, TheCheckTakesNoValueFromAConsoleThatLostItsMemory
             changed.push_back(cellName(uint32_t(e), uint32_t(p), uint32_t(c)) + ": " + std::to_string(value) + " -> "
                               + std::to_string(api->getRawValue(e, p, c)));
     }
-    std::cout << "element " << element << " question: " << question().toStdString() << "\n";
-    EXPECT_FALSE(question().isEmpty());
+    EXPECT_FALSE(question().isEmpty()) << "element " << element;
     EXPECT_TRUE(changed.empty()) << "the editor's own values taken from the switched-off console: "
                                  << ::testing::PrintToString(changed);
 }
@@ -2868,7 +2866,6 @@ TEST_F(ConsoleBackFromSilence, ACellInDoubtAtTheReturnKeepsTheEditorsValueFromAC
     dialogs.setNextAnswer(QMessageBox::No);
     ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
     settle();
-    std::cout << "question: " << question().toStdString() << "\n";
     EXPECT_FALSE(question().isEmpty());
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 500) << "the user's fader kept";
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 500) << "the user's fader kept";
@@ -2899,8 +2896,7 @@ TEST_F(ConsoleBackFromSilence, TheQuestionWaitsForATransferAndOneThatEndsWellDro
     std::vector<std::string> runs;
     for (const auto& run : dialogs.runs())
         runs.push_back(run.className.toStdString() + ": " + run.labels.join(QLatin1Char('|')).left(90).toStdString());
-    std::cout << "receive result " << result << "\n" << ::testing::PrintToString(runs) << "\n";
-    EXPECT_EQ(boxes, 0);
+    EXPECT_EQ(boxes, 0) << "receive result " << result << ", dialogs: " << ::testing::PrintToString(runs);
     EXPECT_FALSE(boxDuringTransfer) << "the question came up while the transfer ran";
 }
 
@@ -2918,7 +2914,6 @@ TEST_F(ConsoleBackFromSilence, OfflineAndOnlineWhileSilentStillChecksTheReturn)
     ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
     settle();
     const std::vector<std::string> differ = carriedDifferences();
-    std::cout << differ.size() << " cells apart, question: " << question().toStdString() << "\n";
     EXPECT_TRUE(differ.empty() || !question().isEmpty()) << "apart without a word: " << ::testing::PrintToString(differ);
 }
 
@@ -2977,8 +2972,8 @@ TEST_F(ConsoleBackFromSilence, ACheckedCellWhoseAnswerIsLostIsCheckedAgainNotTak
     console().dropNext(1);
     dialogs.setNextAnswer(QMessageBox::No);
     settle();
-    std::cout << "asked: " << requestedSince(before) << "\nquestion: " << question().toStdString() << "\n";
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 700) << "the user's fader kept";
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 700)
+        << "the user's fader kept; asked: " << requestedSince(before) << "; question: " << question().toStdString();
     EXPECT_TRUE(carriedDifferences().empty() ? true : !question().isEmpty())
         << ::testing::PrintToString(carriedDifferences());
 }
@@ -3148,7 +3143,7 @@ TEST_F(Synchronisation, ACellSentBeforeARoundAndPutBackWhileItIsOpenIsAskedFor)
     ASSERT_TRUE(consoleHolds(kSetupGroupSoloMasterOn, kOn, 2, 1));
     const int before = console().parameterRequestCount();
     ASSERT_TRUE(untilTheEditorAsks()) << "a round between the two edits";
-    std::cout << "asked: " << requestedSince(before) << "\n";
+    SCOPED_TRACE("asked by the round between the two edits: " + requestedSince(before));
     EXPECT_NE(api->setValue(kBackupSolo, kSoloInOutGlobal, 0, SoloKindCode::kInput, flags, 1), 0);
     ASSERT_EQ(api->getRawValue(kSetupGroupSoloMasterOn, kOn, 2), 1) << "master 3's solo came back";
     settle();
