@@ -91,14 +91,19 @@ ConfirmRound::Left ConfirmRound::expire()
         left.cells = m_cells;
         left.items = m_items;
     }
-    std::vector<RoundRequest> unanswered;
-    for (const auto& [element, param, channel] : m_requests)
-        unanswered.push_back({false, element, param, channel});
-    for (const auto& [letter, wireItem] : m_pendingItems)
-        unanswered.push_back({true, letter, wireItem, 0});
-    m_late.expire(unanswered, m_check);
+    m_late.expire(unanswered(), m_check);
     close(left.retry);
     return left;
+}
+
+std::vector<RoundRequest> ConfirmRound::unanswered() const
+{
+    std::vector<RoundRequest> requests;
+    for (const auto& [element, param, channel] : m_requests)
+        requests.push_back({false, element, param, channel});
+    for (const auto& [letter, wireItem] : m_pendingItems)
+        requests.push_back({true, letter, wireItem, 0});
+    return requests;
 }
 
 void ConfirmRound::close(bool retry)
@@ -157,6 +162,15 @@ void ConfirmRound::makeVoid()
     m_pendingItems = std::move(pending);
     m_check = check;
     m_void = true;
+}
+
+void ConfirmRound::dropForOffline()
+{
+    LateAnswers late;
+    if (isOpen() && m_check)
+        late.expire(unanswered(), true);
+    clear();
+    m_late = std::move(late);
 }
 
 void ConfirmRound::clear() { *this = ConfirmRound(); }

@@ -16,7 +16,8 @@
 //   expire    no answer for the request timeout: the round is lost;
 // and in the notes of what the editor changes while it is open (noteSentCell, noteSentTable,
 // takeTableAnswer), of a block of an item it awaits (noteBlock), forgetAsked (once the answer that
-// ended it is stored), nothingAsked, makeVoid (a file replaced the memory) and clear.
+// ended it is stored), nothingAsked, makeVoid (a file replaced the memory), dropForOffline and
+// clear.
 // The caller ends the round in one place, after the message that ends it is stored and crossed.
 
 #include "memory/api/link/LateAnswers.h"
@@ -131,12 +132,17 @@ public:
     void nothingAsked();
     // A file replaced the memory: only the open round's requests stay, to know its answers by.
     void makeVoid();
-    // Offline.
+    // Offline: nothing is asked or due any more, but for the requests of a check's round out that
+    // are not answered yet. The console answers them all the same, also once the link is back:
+    // they stay due late, so that none is taken for a report of its surface.
+    void dropForOffline();
     void clear();
 
 private:
     // The round is over; the next asks again what it left when retry.
     void close(bool retry);
+    // The open round's requests and items not answered yet.
+    std::vector<RoundRequest> unanswered() const;
 
     std::optional<RoundRequest> m_fence;
     std::set<Cell> m_cells;

@@ -933,10 +933,11 @@ void TMemAPI::resetConfirmation()
 {
     dropRecords();
     forgetAskedCells();
-    m_round.clear();
+    m_round.dropForOffline();
     m_heldTables.clear();
     // A check of the console's return, and what it found, outlast a switch offline and on: the
-    // console may still have lost its memory. Its round went with the link.
+    // console may still have lost its memory. Its round went with the link, but for the answers
+    // still due, which are the check's all the same.
     m_backCheck.dropRound();
 }
 

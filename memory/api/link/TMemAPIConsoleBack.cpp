@@ -6,8 +6,9 @@
 // of their own whose answers are compared with what the editor holds, never taken
 // (ConsoleBackCheck). Everything in doubt waits for the check. Nothing apart, it is asked as
 // before; else the user is asked, once, whether to send the editor's memory (the shell asks,
-// IEditorShell::offerSynchronisation), and what waited goes with its records: a transfer makes
-// both ends equal, and without one the editor keeps its values.
+// IEditorShell::offerSynchronisation), and what waited goes with its records at once: a transfer
+// makes both ends equal, and without one the editor keeps its values. What is noted while the
+// question waits is asked once it is answered.
 
 #include "memory/api/cells/IEditorShell.h"
 #include "memory/api/cells/TMemAPI.h"
@@ -138,7 +139,13 @@ void TMemAPI::noteCheckAnswer(int element, int param, int channel, int32_t value
     const CElement* target = elementAt(element);
     if (!target)
         return;
-    m_backCheck.answered({element, param, channel}, target->valueAsStored(uint32_t(channel), uint32_t(param), value));
+    const Cell cell{element, param, channel};
+    const bool checked = m_backCheck.cells().contains(cell);
+    m_backCheck.answered(cell, target->valueAsStored(uint32_t(channel), uint32_t(param), value));
+    // A late answer, of a check round lost (offline and on), may be the last one the check waits
+    // for: no round of the check's own is out to end it.
+    if (checked && !m_backCheck.isRunning())
+        endCheckRound(false);
 }
 
 void TMemAPI::endCheckRound(bool retry)
@@ -159,6 +166,11 @@ void TMemAPI::noteCheckEnded(int apart)
         m_editsCrossed = m_editsCrossed || !m_confirmCells.empty() || !m_confirmItems.empty();
         return;
     }
+    // Whatever the user answers, what is in doubt now goes with its records: a transfer makes both
+    // ends equal, and without one the editor keeps its values, which the records of the edits
+    // would have the console's answers replace. What the hands at both ends cross while the
+    // question waits is noted as ever, and asked once it is answered.
+    dropRecords();
     // One question at a time: what a later check finds joins the one pending.
     const bool pending = m_offeredApart > 0;
     m_offeredApart += apart;
@@ -178,9 +190,9 @@ void TMemAPI::endSynchronisationOffer()
     if (m_offeredApart == 0)
         return;
     m_offeredApart = 0;
-    // Asked, the user chose: a transfer makes both ends equal, and without one the editor keeps
-    // its values, which the records of the edits would have the console's answers replace.
-    dropRecords();
+    // What was in doubt when the check found the two apart went then (noteCheckEnded).
+    if (m_editsCrossed || m_dischargeDue || m_dischargeAtRest)
+        TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
 }
 
 void TMemAPI::noteBothEndsEqual()

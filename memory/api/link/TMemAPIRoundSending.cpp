@@ -154,8 +154,7 @@ void TMemAPI::sendConfirmRound()
     // them in doubt when its answer showed the console had held another value there (after 26,000
     // edits at both ends a bus EQ cell an output group's link wrote stayed apart for good).
     std::vector<Request> requests;
-    auto first = m_confirmCells.begin();
-    while (first != m_confirmCells.end()) {
+    for (auto first = m_confirmCells.begin(); first != m_confirmCells.end();) {
         const int element = std::get<0>(*first);
         std::vector<std::pair<int, int>> cells;
         auto next = first;
@@ -167,9 +166,8 @@ void TMemAPI::sendConfirmRound()
                                         requests);
         first = next;
     }
-    std::set<std::tuple<int, int, int>> asked(m_confirmCells.begin(), first);
-    m_confirmCells.erase(m_confirmCells.begin(), first);
-    m_editsCrossed = !m_confirmCells.empty();
+    std::set<std::tuple<int, int, int>> asked = std::exchange(m_confirmCells, {});
+    m_editsCrossed = false;
     m_confirmRested = false;
     if (requests.empty() && m_confirmItems.empty()) {
         m_round.nothingAsked();

@@ -59,6 +59,30 @@ TEST(ConfirmRound, TheAnswersOfACheckRoundAreTheChecksLateOrNot)
     EXPECT_FALSE(own.check) << "the ordinary round's own";
 }
 
+// Offline, nothing is asked or due any more, but for the answers of a check round out that have
+// not come: the console sends them all the same, and they are the check's, late.
+TEST(ConfirmRound, OfflineLeavesDueOnlyTheAnswersOfACheckRoundOut)
+{
+    for (const bool check : {false, true}) {
+        SCOPED_TRACE(check ? "a check round out" : "an ordinary round out");
+        ConfirmRound round;
+        round.begin({}, {}, {{{40, 2, 2}, {{40, 2, 2}}}}, kOther, kAt);
+        round.expire();
+        ASSERT_TRUE(round.whatIs(kOther).late);
+        round.begin({}, {}, {{kFaderCell, {kFaderCell}}, {{23, 0, 127}, {kPairCell, {23, 0, 0}}}}, kPairRow, kAt,
+                    check);
+        ASSERT_TRUE(round.answered(kFader, kAt).answers);
+        round.dropForOffline();
+        EXPECT_FALSE(round.isOpen());
+        EXPECT_FALSE(round.whatIs(kOther).late) << "an ordinary round's answer";
+        EXPECT_FALSE(round.whatIs(kFader).late) << "answered before";
+        const ConfirmRound::Verdict row = round.whatIs(kPairRow);
+        EXPECT_EQ(row.late, check);
+        EXPECT_EQ(row.check, check);
+        EXPECT_FALSE(row.answers || row.ends);
+    }
+}
+
 TEST(ConfirmRound, EachMessageOfASequenceIsWhatTheRoundMakesOfIt)
 {
     struct Case

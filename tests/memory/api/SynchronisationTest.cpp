@@ -40,7 +40,6 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <iostream>
 #include <iterator>
 #include <future>
 #include <map>
@@ -2843,8 +2842,7 @@ TEST_F(ConsoleBackFromSilence, TheCheckTakesNoValueFromAConsoleThatLostItsMemory
             changed.push_back(cellName(uint32_t(e), uint32_t(p), uint32_t(c)) + ": " + std::to_string(value) + " -> "
                               + std::to_string(api->getRawValue(e, p, c)));
     }
-    std::cout << "element " << element << " question: " << question().toStdString() << "\n";
-    EXPECT_FALSE(question().isEmpty());
+    EXPECT_FALSE(question().isEmpty()) << "element " << element;
     EXPECT_TRUE(changed.empty()) << "the editor's own values taken from the switched-off console: "
                                  << ::testing::PrintToString(changed);
 }
@@ -2868,7 +2866,6 @@ TEST_F(ConsoleBackFromSilence, ACellInDoubtAtTheReturnKeepsTheEditorsValueFromAC
     dialogs.setNextAnswer(QMessageBox::No);
     ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
     settle();
-    std::cout << "question: " << question().toStdString() << "\n";
     EXPECT_FALSE(question().isEmpty());
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 500) << "the user's fader kept";
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 500) << "the user's fader kept";
@@ -2899,8 +2896,7 @@ TEST_F(ConsoleBackFromSilence, TheQuestionWaitsForATransferAndOneThatEndsWellDro
     std::vector<std::string> runs;
     for (const auto& run : dialogs.runs())
         runs.push_back(run.className.toStdString() + ": " + run.labels.join(QLatin1Char('|')).left(90).toStdString());
-    std::cout << "receive result " << result << "\n" << ::testing::PrintToString(runs) << "\n";
-    EXPECT_EQ(boxes, 0);
+    EXPECT_EQ(boxes, 0) << "receive result " << result << ", dialogs: " << ::testing::PrintToString(runs);
     EXPECT_FALSE(boxDuringTransfer) << "the question came up while the transfer ran";
 }
 
@@ -2918,7 +2914,6 @@ TEST_F(ConsoleBackFromSilence, OfflineAndOnlineWhileSilentStillChecksTheReturn)
     ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
     settle();
     const std::vector<std::string> differ = carriedDifferences();
-    std::cout << differ.size() << " cells apart, question: " << question().toStdString() << "\n";
     EXPECT_TRUE(differ.empty() || !question().isEmpty()) << "apart without a word: " << ::testing::PrintToString(differ);
 }
 
@@ -2977,8 +2972,8 @@ TEST_F(ConsoleBackFromSilence, ACheckedCellWhoseAnswerIsLostIsCheckedAgainNotTak
     console().dropNext(1);
     dialogs.setNextAnswer(QMessageBox::No);
     settle();
-    std::cout << "asked: " << requestedSince(before) << "\nquestion: " << question().toStdString() << "\n";
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 700) << "the user's fader kept";
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 700)
+        << "the user's fader kept; asked: " << requestedSince(before) << "; question: " << question().toStdString();
     EXPECT_TRUE(carriedDifferences().empty() ? true : !question().isEmpty())
         << ::testing::PrintToString(carriedDifferences());
 }
@@ -3042,6 +3037,27 @@ TEST_F(ConsoleBackFromSilence, APortChangeDropsTheCheckUnderWay)
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the answers are no values to take";
 }
 
+// The user switches offline and straight back on while the check's round is out to a console
+// switched off meanwhile: its answers, still on the wire, come once the link is online again, and
+// are no reports of the console's surface to take.
+TEST_F(ConsoleBackFromSilence, OfflineAndOnlineWhileTheCheckIsOutTakesNoneOfItsAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
+    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
+    const int before = console().parameterRequestCount();
+    ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
+    ASSERT_TRUE(catchUp());
+    ASSERT_NE(requestedSince(before).find("kInputFader p0 c0"), std::string::npos) << requestedSince(before);
+    ASSERT_GE(console().nextDueMicros(false), 0) << "the answers are still on the wire";
+    api->setOnline(false);
+    api->setOnline(true);
+    dialogs.setNextAnswer(QMessageBox::No);
+    settle();
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "asked: " << requestedSince(before);
+    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off.")))
+        << "apart without a word: " << ::testing::PrintToString(carriedDifferences());
+}
+
 // A host with nobody at it said so: the difference is traced, nothing is asked, and the editor
 // keeps its values.
 TEST_F(ConsoleBackFromSilence, AnUnattendedHostIsAskedNothing)
@@ -3053,6 +3069,30 @@ TEST_F(ConsoleBackFromSilence, AnUnattendedHostIsAskedNothing)
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 700);
     EXPECT_NE(console().value(kInputFader, 0, kInput1), 600) << "the two stay apart";
+}
+
+// The question waits while the hands at both ends go on, and their edits cross: once the user
+// has said No, those crossings are asked about as any are, and the two ends differ only where the
+// check found them apart.
+TEST_F(ConsoleBackFromSilence, CrossingsWhileTheQuestionWaitsAreAskedOnceItIsAnswered)
+{
+    std::vector<std::string> apartWhenAsked;
+    dialogs.setNextAnswer([&](QDialog&) {
+        apartWhenAsked = carriedDifferences();
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        EXPECT_NO_FATAL_FAILURE(crossFader(3, 200, 400));
+        EXPECT_NO_FATAL_FAILURE(crossFader(4, 300, 500));
+        EXPECT_NO_FATAL_FAILURE(settle());
+        console().setWireRate(0);
+        return int(QMessageBox::No);
+    });
+    ASSERT_NO_FATAL_FAILURE(silence(false, true));
+    ASSERT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
+    EXPECT_FALSE(apartWhenAsked.empty());
+    EXPECT_EQ(carriedDifferences(), apartWhenAsked);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 400);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, 4), 500);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the editor keeps its values";
 }
 
 // A second check that ends while the question is up joins it: one question at a time.
@@ -3103,7 +3143,7 @@ TEST_F(Synchronisation, ACellSentBeforeARoundAndPutBackWhileItIsOpenIsAskedFor)
     ASSERT_TRUE(consoleHolds(kSetupGroupSoloMasterOn, kOn, 2, 1));
     const int before = console().parameterRequestCount();
     ASSERT_TRUE(untilTheEditorAsks()) << "a round between the two edits";
-    std::cout << "asked: " << requestedSince(before) << "\n";
+    SCOPED_TRACE("asked by the round between the two edits: " + requestedSince(before));
     EXPECT_NE(api->setValue(kBackupSolo, kSoloInOutGlobal, 0, SoloKindCode::kInput, flags, 1), 0);
     ASSERT_EQ(api->getRawValue(kSetupGroupSoloMasterOn, kOn, 2), 1) << "master 3's solo came back";
     settle();
