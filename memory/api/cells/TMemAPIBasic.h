@@ -459,9 +459,11 @@ public:
     // both ends equal; without one, the editor keeps its values and the two stay apart). Any
     // thread.
     virtual void endSynchronisationOffer() {}
-    // A host with nobody at it said so (SyncOption::kUnattended): nothing more is asked of a user
-    // on the editor's own initiative, and what would be is traced. For the editor object's life.
-    void setUnattended() { m_unattended.store(true, std::memory_order_release); }
+    // Whether the host's latest synchronise call said nobody is at it (SyncOption::kUnattended):
+    // until its next call, nothing is asked of a user on the editor's own initiative, and what
+    // would be is traced. A scheduled job of the host leaves the editor silent only until the
+    // host's next call with a user at it.
+    void setUnattended(bool unattended) { m_unattended.store(unattended, std::memory_order_release); }
     bool isUnattended() const { return m_unattended.load(std::memory_order_acquire); }
     // A transfer behind the editor's progress dialog is under way, from its start to the dialog's
     // end (runSyncWithDialogImpl). Any thread.

@@ -3046,7 +3046,7 @@ TEST_F(ConsoleBackFromSilence, APortChangeDropsTheCheckUnderWay)
 // keeps its values.
 TEST_F(ConsoleBackFromSilence, AnUnattendedHostIsAskedNothing)
 {
-    api->setUnattended();
+    api->setUnattended(true);
     ASSERT_NO_FATAL_FAILURE(silence(true, true));
     EXPECT_TRUE(dialogs.runs().empty()) << question().toStdString();
     EXPECT_EQ(api->synchronisationOffer(), 0);
