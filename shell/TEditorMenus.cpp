@@ -289,6 +289,7 @@ void TEditorMenus::offerSynchronisation()
     if (m_api.synchronisationOffer() == 0)
         return;
     synchronise(false, [this](QWidget* parent, const QString& caption) -> std::optional<SyncChoice> {
+        const uint64_t device = m_api.deviceChanges();
         // What a later check found joins the count, up to the moment the question comes up.
         const int apart = m_api.synchronisationOffer();
         if (apart == 0)
@@ -303,6 +304,11 @@ void TEditorMenus::offerSynchronisation()
                 .arg(values);
         const QMessageBox::StandardButton answer = runMessageBox(m_api, QMessageBox::Warning, parent, caption, text,
                                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        // While the box was up the link may have reached another device, whose own return is a
+        // question of its own, or the offer went (a transfer ended well, a file was opened, the
+        // editor went offline): the answer was about what is no longer asked, and sends nothing.
+        if (m_api.deviceChanges() != device || m_api.synchronisationOffer() == 0)
+            return std::nullopt;
         m_api.endSynchronisationOffer();
         if (answer != QMessageBox::Yes)
             return std::nullopt;

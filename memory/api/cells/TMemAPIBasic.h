@@ -407,6 +407,10 @@ public:
     virtual void setMidiPort(TMIDIProxyInOut* port);
     // The port object now reaches other ports: the same. Any thread, without the API mutex.
     void portsChanged() override;
+    // How many times the link has reached another device so far (setMidiPort, portsChanged): an
+    // answer the user gave about the console before a change is none about the device after it.
+    // Any thread.
+    uint64_t deviceChanges() const { return m_deviceChanges.load(std::memory_order_acquire); }
     TMIDIProxyInOut* midiPort() const { return m_midiPort.get(); }
     // Senders; without a port object nothing is sent. Element 415 and above never leave.
     void sendParameterChange(int element, int param, int channel, int value);
@@ -814,6 +818,7 @@ private:
     // The link changed while the console was silent: its next heartbeat is a return.
     std::atomic<bool> m_silentAcrossLinkChange{false};
     std::atomic<bool> m_unattended{false};
+    std::atomic<uint64_t> m_deviceChanges{0};
     std::atomic<int> m_transferDialogs{0};
     // Guarded by the API mutex: the cells edited offline, the actions made offline by the parts
     // they changed (index: ETransferPart bits), and the parts of an opened session not yet sent.

@@ -3084,6 +3084,21 @@ TEST_F(ConsoleBackFromSilence, TheQuestionIsAskedOnceWhileItIsUp)
     EXPECT_EQ(deepest, 1) << "a question came up over the same question";
 }
 
+// The link reaches another port while the question is up: the user's Yes was about the console
+// before, and sends nothing to the device behind the link now.
+TEST_F(ConsoleBackFromSilence, AYesGivenWhileThePortChangedSendsNothing)
+{
+    dialogs.setNextAnswer([&](QDialog&) {
+        static_cast<TMIDIReaderRefConInterface&>(*api).portsChanged();
+        return int(QMessageBox::Yes);
+    });
+    ASSERT_NO_FATAL_FAILURE(silence(false, true));
+    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
+    EXPECT_EQ(dialogs.runs().size(), 1u) << "the question alone, no transfer's progress";
+    EXPECT_NE(console().value(kInputFader, 0, kInput1), 600) << "the editor's memory went to the other device";
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
+}
+
 // A cell sent before a round goes out, which a later edit's rules change and put back while the
 // round is open, is still sent: a crossing report of it puts it in doubt.
 TEST_F(Synchronisation, ACellSentBeforeARoundAndPutBackWhileItIsOpenIsAskedFor)
