@@ -312,7 +312,7 @@ void TEditorMenus::offerSynchronisation()
         m_api.endSynchronisationOffer();
         if (answer != QMessageBox::Yes)
             return std::nullopt;
-        return SyncChoice{true, true};
+        return SyncChoice{true, true, true};
     });
 }
 
@@ -344,7 +344,10 @@ void TEditorMenus::synchronise(bool fromMenu, const SyncChooser& choose)
                 const char* text = transferFailureText(result, otherTransferRunning);
                 // Like a file that cannot be read, the box says where and why the transfer stopped.
                 const QString detail = otherTransferRunning ? QString() : syncFailureDetail(failedStep, result);
-                runMessageBox(m_api, QMessageBox::Warning, parent, caption, QString::fromLatin1(text) + detail);
+                // The offer is not raised again: the box is the user's one word that nothing was made equal.
+                const QString apart = choice->knownApart ? QString::fromLatin1(kStillApartText) : QString();
+                runMessageBox(m_api, QMessageBox::Warning, parent, caption,
+                              QString::fromLatin1(text) + detail + apart);
             }
             if (TMeterObserverProxy* hub = m_api.meterHub())
                 hub->handlePeakHoldChanged(0);

@@ -3099,6 +3099,26 @@ TEST_F(ConsoleBackFromSilence, AYesGivenWhileThePortChangedSendsNothing)
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
 }
 
+// Told yes, the editor sends its memory, and the console stops answering while it does: the
+// failure says that the two stay apart, as the question was raised only once.
+TEST_F(ConsoleBackFromSilence, ATransferTheUserChoseThatFailsSaysTheTwoStayApart)
+{
+    dialogs.setNextAnswer(QMessageBox::Yes);
+    dialogs.setNextAnswer([&](QDialog& progressDialog) {
+        console().setSilent(true);
+        return CAnsweringDialogs::runUntilHidden(progressDialog, [&] { passTime(kStepMs); });
+    });
+    dialogs.setNextAnswer(QMessageBox::Ok);
+    ASSERT_NO_FATAL_FAILURE(silence(false, true));
+    ASSERT_EQ(dialogs.runs().size(), 3u) << "the question, the transfer's progress, its failure";
+    const QString failure = dialogs.runs()[2].labels.join(QLatin1Char('\n'));
+    EXPECT_TRUE(failure.contains(QLatin1String(TEditorMenus::kSyncFailedCables))) << failure.toStdString();
+    EXPECT_TRUE(failure.contains(QStringLiteral(
+        "The console and the editor stay apart until a Re-Synchronize... from the Synchronization menu.")))
+        << failure.toStdString();
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the editor keeps its values";
+}
+
 // A cell sent before a round goes out, which a later edit's rules change and put back while the
 // round is open, is still sent: a crossing report of it puts it in doubt.
 TEST_F(Synchronisation, ACellSentBeforeARoundAndPutBackWhileItIsOpenIsAskedFor)
