@@ -38,9 +38,9 @@ HRESULT CompIMPServices::synchronize(bool toConsole, IMPClientProgressHandler* p
         return E_UNEXPECTED;
     // Option 0 ("All") is the whole memory, option 1 ("Current") the current data only.
     const bool allLibraries = (option & SyncOption::kCurrent) == 0;
-    // Nobody is at the host: nothing is asked of a user on the editor's own initiative either.
-    if ((option & SyncOption::kUnattended) != 0)
-        api->setUnattended();
+    // Nobody is at the host: nothing is asked of a user on the editor's own initiative either,
+    // until a call with a user at the host.
+    api->setUnattended((option & SyncOption::kUnattended) != 0);
     // Asked only when there is something to lose: a marshalled question keeps the module loaded a
     // while after it ran. A host with nobody at it has answered with its call.
     if (!toConsole && (option & SyncOption::kUnattended) == 0 && api->hasUnsentWork(allLibraries)) {

@@ -289,6 +289,7 @@ void TEditorMenus::offerSynchronisation()
     if (m_api.synchronisationOffer() == 0)
         return;
     synchronise(false, [this](QWidget* parent, const QString& caption) -> std::optional<SyncChoice> {
+        const uint64_t device = m_api.deviceChanges();
         // What a later check found joins the count, up to the moment the question comes up.
         const int apart = m_api.synchronisationOffer();
         if (apart == 0)
@@ -303,10 +304,15 @@ void TEditorMenus::offerSynchronisation()
                 .arg(values);
         const QMessageBox::StandardButton answer = runMessageBox(m_api, QMessageBox::Warning, parent, caption, text,
                                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        // While the box was up the link may have reached another device, whose own return is a
+        // question of its own, or the offer went (a transfer ended well, a file was opened, the
+        // editor went offline): the answer was about what is no longer asked, and sends nothing.
+        if (m_api.deviceChanges() != device || m_api.synchronisationOffer() == 0)
+            return std::nullopt;
         m_api.endSynchronisationOffer();
         if (answer != QMessageBox::Yes)
             return std::nullopt;
-        return SyncChoice{true, true};
+        return SyncChoice{true, true, true};
     });
 }
 
@@ -338,7 +344,10 @@ void TEditorMenus::synchronise(bool fromMenu, const SyncChooser& choose)
                 const char* text = transferFailureText(result, otherTransferRunning);
                 // Like a file that cannot be read, the box says where and why the transfer stopped.
                 const QString detail = otherTransferRunning ? QString() : syncFailureDetail(failedStep, result);
-                runMessageBox(m_api, QMessageBox::Warning, parent, caption, QString::fromLatin1(text) + detail);
+                // The offer is not raised again: the box is the user's one word that nothing was made equal.
+                const QString apart = choice->knownApart ? QString::fromLatin1(kStillApartText) : QString();
+                runMessageBox(m_api, QMessageBox::Warning, parent, caption,
+                              QString::fromLatin1(text) + detail + apart);
             }
             if (TMeterObserverProxy* hub = m_api.meterHub())
                 hub->handlePeakHoldChanged(0);

@@ -110,6 +110,8 @@ private:
     {
         bool transmit;
         bool allLibraries;
+        // The two ends are known apart: a transfer that fails leaves them so, and says it.
+        bool knownApart = false;
     };
     // Asks the user what to synchronise, in boxes owned by parent and captioned so; none: nothing.
     using SyncChooser = std::function<std::optional<SyncChoice>(QWidget* parent, const QString& caption)>;

@@ -270,7 +270,8 @@ TEST_F(ShellDialogs, TheQuestionOfAConsoleBackFromSilenceWaitsForWhatHoldsASynch
                        "memory and libraries to the console now (PC -> Console)? If you do not, the two stay apart "
                        "until a Re-Synchronize... from the Synchronization menu.");
     const QString cables = QString::fromLatin1(TEditorMenus::kSyncFailedCables)
-        + QStringLiteral("\n\nStopped at Scene Memory Library, item 256 (code 1460).");
+        + QStringLiteral("\n\nStopped at Scene Memory Library, item 256 (code 1460).\n\nThe console and the editor "
+                         "stay apart until a Re-Synchronize... from the Synchronization menu.");
     const auto answer = [&](int button, CGallerySheet* sheet = nullptr) {
         dialogs.setNextAnswer([=](QDialog& box) {
             if (sheet)
@@ -311,7 +312,7 @@ TEST_F(ShellDialogs, TheQuestionOfAConsoleBackFromSilenceWaitsForWhatHoldsASynch
          0,
          1,
          question},
-        {"Yes, and the transfer fails: the box says where and why",
+        {"Yes, and the transfer fails: the box says where and why, and that the two stay apart",
          [&] {
              api->transferResult = kTransferTimedOut;
              api->failedStep = QStringLiteral("Scene Memory Library, item 256");

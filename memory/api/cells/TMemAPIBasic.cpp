@@ -323,6 +323,7 @@ void TMemAPIBasic::setMidiPort(TMIDIProxyInOut* port)
         previous = std::move(m_midiPort);
         m_midiPort.reset(port);
     }
+    m_deviceChanges.fetch_add(1, std::memory_order_acq_rel);
     forgetHeartbeat();
     noteOtherDevice();
 }

@@ -407,6 +407,10 @@ public:
     virtual void setMidiPort(TMIDIProxyInOut* port);
     // The port object now reaches other ports: the same. Any thread, without the API mutex.
     void portsChanged() override;
+    // How many times the link has reached another device so far (setMidiPort, portsChanged): an
+    // answer the user gave about the console before a change is none about the device after it.
+    // Any thread.
+    uint64_t deviceChanges() const { return m_deviceChanges.load(std::memory_order_acquire); }
     TMIDIProxyInOut* midiPort() const { return m_midiPort.get(); }
     // Senders; without a port object nothing is sent. Element 415 and above never leave.
     void sendParameterChange(int element, int param, int channel, int value);
@@ -459,9 +463,11 @@ public:
     // both ends equal; without one, the editor keeps its values and the two stay apart). Any
     // thread.
     virtual void endSynchronisationOffer() {}
-    // A host with nobody at it said so (SyncOption::kUnattended): nothing more is asked of a user
-    // on the editor's own initiative, and what would be is traced. For the editor object's life.
-    void setUnattended() { m_unattended.store(true, std::memory_order_release); }
+    // Whether the host's latest synchronise call said nobody is at it (SyncOption::kUnattended):
+    // until its next call, nothing is asked of a user on the editor's own initiative, and what
+    // would be is traced. A scheduled job of the host leaves the editor silent only until the
+    // host's next call with a user at it.
+    void setUnattended(bool unattended) { m_unattended.store(unattended, std::memory_order_release); }
     bool isUnattended() const { return m_unattended.load(std::memory_order_acquire); }
     // A transfer behind the editor's progress dialog is under way, from its start to the dialog's
     // end (runSyncWithDialogImpl). Any thread.
@@ -812,6 +818,7 @@ private:
     // The link changed while the console was silent: its next heartbeat is a return.
     std::atomic<bool> m_silentAcrossLinkChange{false};
     std::atomic<bool> m_unattended{false};
+    std::atomic<uint64_t> m_deviceChanges{0};
     std::atomic<int> m_transferDialogs{0};
     // Guarded by the API mutex: the cells edited offline, the actions made offline by the parts
     // they changed (index: ETransferPart bits), and the parts of an opened session not yet sent.

@@ -69,6 +69,7 @@ void TMemAPIBasic::setHardOnline()
 
 void TMemAPIBasic::portsChanged()
 {
+    m_deviceChanges.fetch_add(1, std::memory_order_acq_rel);
     forgetHeartbeat();
     noteOtherDevice();
 }

@@ -17,6 +17,10 @@ inline constexpr const char* kSyncFailedChangingText =
 // A transfer another host command started holds the link: told apart from a cable fault.
 inline constexpr const char* kSyncFailedBusyText =
     "Synchronization failed.\n\nAnother transfer is running.\nPlease wait until it has ended and try again.";
+// Added to a failed transfer's words where the transfer was to make equal two ends known apart
+// (a console back from silence holding other values than the editor).
+inline constexpr const char* kStillApartText =
+    "\n\nThe console and the editor stay apart until a Re-Synchronize... from the Synchronization menu.";
 
 // The words of a failed transfer's result, as the editor's boxes say them.
 inline const char* transferFailureText(int result, bool otherTransferRunning)

@@ -5,6 +5,7 @@
 
 #include "DecoderTestSupport.h"
 #include "EmulatorLinkSupport.h"
+#include "ConsoleBackFixture.h"
 #include "SyncFixture.h"
 #include "SyncTestSupport.h"
 
@@ -29,8 +30,6 @@
 #include "platform/host/CMidiServices.h"
 #include "platform/host/GuidConversion.h"
 #include "platform/host/MPInterfaces.h"
-#include "shell/TEditorMenus.h"
-#include "shell/TEditorShell.h"
 #include "tests/support/ConsoleItems.h"
 #include "tests/support/Gallery.h"
 
@@ -2598,145 +2597,11 @@ TEST_F(Synchronisation, AConsoleBackFromSilenceIsAskedForASentCellWhoseRuleWrite
     expectBothEndsEqual();
 }
 
-// A console back from silence that may have been switched off meanwhile: what the editor asks it,
-// what it keeps, and what it says.
-// The question is the shell's: the editor's own shell and menus ask it, through the dialog seam.
-class ConsoleBackFromSilence : public Synchronisation
+// A console back from silence that may have been switched off meanwhile: what the editor asks it
+// and what it keeps, without the editor's own shell (an offer to synchronise fails the test).
+class ConsoleBackFromSilence : public ConsoleBackFromSilenceFixture
 {
-protected:
-    void SetUp() override
-    {
-        Synchronisation::SetUp();
-        if (HasFatalFailure())
-            return;
-        shell = std::make_unique<TEditorShell>(*api);
-        menus = std::make_unique<TEditorMenus>(*api, *shell);
-    }
-    void TearDown() override
-    {
-        menus.reset();
-        shell.reset();
-        Synchronisation::TearDown();
-    }
-    static constexpr int kInput1 = 0;
-    static constexpr int kInput2 = 1;
-    // Input 1's fader at 600 at both ends, then the console silent until it is shown absent.
-    void silentWithInput1At600()
-    {
-        ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
-        ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
-        settle();
-        ASSERT_EQ(console().value(kInputFader, 0, kInput1), 600);
-        console().setSilent(true);
-        ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
-    }
-    // Switched off and on while silent, then beating again over a wire at MIDI rate, so that the
-    // check's round is still on its way when the test looks.
-    void switchedOffAndBackAtMidiRate()
-    {
-        console().powerCycle();
-        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
-        ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
-    }
-    // Input 1's fader at 600 at both ends; the console's heartbeat stops for the watchdog's time,
-    // while the editor moves input 2's fader to 700 (editMeanwhile) and the console is switched
-    // off and on again (switchedOff); then it beats again and the editor has heard it.
-    void silence(bool editMeanwhile, bool switchedOff)
-    {
-        ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
-        if (editMeanwhile) {
-            ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 700, TMemAPIBasic::allCellFlags(), 1), 0);
-            ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 700));
-        }
-        if (switchedOff)
-            console().powerCycle();
-        requestsBefore = console().parameterRequestCount();
-        ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
-        settle();
-    }
-    // Input 2's fader moved to 700 while the console is silent, the edit lost on the way (the
-    // console's memory as it was before); offline and online; the console switched off meanwhile
-    // or not; then it beats again and the editor has heard it, No the answer to any question.
-    void sentIntoSilenceThenOfflineAndOnline(bool switchedOff)
-    {
-        ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
-        const int32_t before = console().value(kInputFader, 0, kInput2);
-        ASSERT_NE(before, 700);
-        ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 700, TMemAPIBasic::allCellFlags(), 1), 0);
-        ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 700));
-        // Lost on the way: the console's memory is as it was before the edit.
-        console().withMemory(
-            [&](CMixerMemory& memory) { memory.element(kInputFader)->setValue(kInput2, 0, before, 0); });
-        api->setOnline(false);
-        api->setOnline(true);
-        if (switchedOff)
-            console().powerCycle();
-        dialogs.setNextAnswer(QMessageBox::No);
-        ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
-        settle();
-        EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 700) << "the user's fader kept";
-    }
-    // The question the editor asked, if any.
-    QString question() const
-    {
-        for (const CAnsweringDialogs::Run& run : dialogs.runs()) {
-            if (run.className == QLatin1String("QMessageBox"))
-                return run.labels.join(QLatin1Char('\n'));
-        }
-        return {};
-    }
-    int requestsBefore = 0;
-    std::unique_ptr<TEditorShell> shell;
-    std::unique_ptr<TEditorMenus> menus;
 };
-
-// Switched off, the console lost the edit sent meanwhile and every other: the editor keeps its own
-// values, says so, and sends its memory and libraries once the user says so.
-TEST_F(ConsoleBackFromSilence, AConsoleSwitchedOffMeanwhileGetsTheEditorsMemoryOnceTheUserSaysSo)
-{
-    dialogs.setNextAnswer([](QDialog& box) {
-        box.show();
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(saveGalleryImage(QStringLiteral("sync/console-back-question"), renderWidget(&box)).isEmpty());
-        return int(QMessageBox::Yes);
-    });
-    ASSERT_NO_FATAL_FAILURE(silence(true, true));
-    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
-    EXPECT_TRUE(question().contains(QStringLiteral("(PC -> Console)?"))) << question().toStdString();
-    ASSERT_EQ(dialogs.runs().size(), 2u) << "the question, then the transfer's progress";
-    EXPECT_EQ(dialogs.runs()[1].className, QStringLiteral("PrivateIMPClientProgressHandler"));
-    EXPECT_EQ(console().value(kInputFader, 0, kInput1), 600);
-    EXPECT_EQ(console().value(kInputFader, 0, kInput2), 700);
-    expectBothEndsEqual();
-}
-
-// Told no, the editor keeps its values and the two stay apart, the user told; with nothing sent
-// meanwhile, the cells of the current scene show that the console lost its memory.
-TEST_F(ConsoleBackFromSilence, AConsoleSwitchedOffMeanwhileIsFoundWithNothingSentAndTheEditorKeepsItsValues)
-{
-    dialogs.setNextAnswer(QMessageBox::No);
-    ASSERT_NO_FATAL_FAILURE(silence(false, true));
-    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
-    EXPECT_EQ(dialogs.runs().size(), 1u);
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
-    EXPECT_NE(console().value(kInputFader, 0, kInput1), 600);
-    EXPECT_FALSE(carriedDifferences().empty());
-}
-
-// After No the two stay apart: the console's next silence, only out of reach this time, finds the
-// same cells apart and is no question again.
-TEST_F(ConsoleBackFromSilence, CellsLeftApartAfterNoAreNoQuestionAtTheNextReturn)
-{
-    dialogs.setNextAnswer(QMessageBox::No);
-    ASSERT_NO_FATAL_FAILURE(silence(false, true));
-    ASSERT_EQ(dialogs.runs().size(), 1u);
-    console().setSilent(true);
-    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
-    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
-    settle();
-    EXPECT_EQ(dialogs.runs().size(), 1u) << "asked again: " << question().toStdString();
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
-}
 
 // Only out of reach, the console took the edit sent meanwhile and holds what it held: it is asked,
 // and the user is asked nothing.
@@ -2795,231 +2660,6 @@ TEST_F(ConsoleBackFromSilence, AFirstHeartbeatChecksNothing)
     expectBothEndsEqual();
 }
 
-// A check of a console that lost its memory takes none of its values: every cell the editor
-// holds stays as it was, and the user is asked.
-TEST_F(ConsoleBackFromSilence, TheCheckTakesNoValueFromAConsoleThatLostItsMemory)
-{
-    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
-    int element = -1;
-    for (int e = api->elementCount() - 1; e >= 0 && element < 0; --e) {
-        const CElement* target = api->memory()->element(uint32_t(e));
-        NS_Sysex::WireCell wire;
-        if (target && target->region() == kRegionScene && (target->enabledFlags() & TMemAPIBasic::transmitFlag())
-            && NS_Sysex::wireCellOf(e, 0, 0, wire) && target->paramCount() >= 3 && target->paramCount() <= 127
-            && target->maxValueFor(0, 0) > target->minValueFor(0, 0)
-            && target->maxValueFor(1, 0) > target->minValueFor(1, 0)
-            && target->maxValueFor(2, 0) > target->minValueFor(2, 0))
-            element = e;
-    }
-    ASSERT_GE(element, 0);
-    const CElement* target = api->memory()->element(uint32_t(element));
-    const auto other = [&](int p) {
-        const int32_t v = target->getValue(0, uint32_t(p));
-        return v == target->maxValueFor(uint32_t(p), 0) ? target->minValueFor(uint32_t(p), 0) : v + 1;
-    };
-    ASSERT_NO_FATAL_FAILURE(holdAtEditor(element, 1, 0, other(1)));
-    ASSERT_NO_FATAL_FAILURE(holdAtEditor(element, 2, 0, other(2)));
-    settle();
-    ASSERT_TRUE(carriedDifferences().empty());
-    console().setSilent(true);
-    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
-    const int32_t sentMeanwhile = other(0);
-    ASSERT_NO_FATAL_FAILURE(holdAtEditor(element, 0, 0, sentMeanwhile));
-    ASSERT_TRUE(consoleHolds(uint32_t(element), 0, 0, sentMeanwhile));
-    std::map<std::tuple<int, int, int>, int32_t> before;
-    for (const SyncCell& cell : synchronisedCells(*api))
-        before[{cell.element, cell.param, cell.channel}] = api->getRawValue(cell.element, cell.param, cell.channel);
-    console().powerCycle();
-    dialogs.setNextAnswer(QMessageBox::No);
-    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
-    settle();
-    std::vector<std::string> changed;
-    for (const auto& [cell, value] : before) {
-        const auto [e, p, c] = cell;
-        if (api->memory()->element(uint32_t(e))->region() == kRegionBackup)
-            continue;
-        if (api->getRawValue(e, p, c) != value)
-            changed.push_back(cellName(uint32_t(e), uint32_t(p), uint32_t(c)) + ": " + std::to_string(value) + " -> "
-                              + std::to_string(api->getRawValue(e, p, c)));
-    }
-    EXPECT_FALSE(question().isEmpty()) << "element " << element;
-    EXPECT_TRUE(changed.empty()) << "the editor's own values taken from the switched-off console: "
-                                 << ::testing::PrintToString(changed);
-}
-
-// A cell in doubt when the console comes back (a rule's write whose report was lost) keeps the
-// editor's value when the console lost its memory: the pair and both faders stay as they were.
-TEST_F(ConsoleBackFromSilence, ACellInDoubtAtTheReturnKeepsTheEditorsValueFromAConsoleThatLostIt)
-{
-    const uint32_t flags = TMemAPIBasic::allCellFlags();
-    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
-    ASSERT_NO_FATAL_FAILURE(pairInputs1And2(100));
-    console().dropNext(1);
-    ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 300, flags, 1), 0);
-    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput1, 300));
-    ASSERT_EQ(api->setValue(kInputFader, 0, kInput1, 500, flags, 1), 0);
-    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 500));
-    ASSERT_TRUE(catchUp());
-    console().setSilent(true);
-    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
-    console().powerCycle();
-    dialogs.setNextAnswer(QMessageBox::No);
-    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
-    settle();
-    EXPECT_FALSE(question().isEmpty());
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 500) << "the user's fader kept";
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 500) << "the user's fader kept";
-    EXPECT_EQ(api->getRawValue(kInputPair, int(PairParam::kPair), 0), 1) << "the user's pair kept";
-}
-
-// The check ends while a transfer runs: the question waits for it, and a transfer that ends well
-// leaves nothing to ask.
-TEST_F(ConsoleBackFromSilence, TheQuestionWaitsForATransferAndOneThatEndsWellDropsIt)
-{
-    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
-    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
-    ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
-    bool boxDuringTransfer = false;
-    int boxes = 0;
-    dialogs.setNextAnswer([&](QDialog& progressDialog) {
-        console().setWireRate(0);
-        return CAnsweringDialogs::runUntilHidden(progressDialog, [&] { passTime(kStepMs); });
-    });
-    dialogs.setNextAnswer([&](QDialog&) {
-        ++boxes;
-        boxDuringTransfer = api->isBulkRunning();
-        return int(QMessageBox::Yes);
-    });
-    bool other = false;
-    const int result = api->runSyncWithDialogImpl(false, false, nullptr, &other);
-    settle();
-    std::vector<std::string> runs;
-    for (const auto& run : dialogs.runs())
-        runs.push_back(run.className.toStdString() + ": " + run.labels.join(QLatin1Char('|')).left(90).toStdString());
-    EXPECT_EQ(boxes, 0) << "receive result " << result << ", dialogs: " << ::testing::PrintToString(runs);
-    EXPECT_FALSE(boxDuringTransfer) << "the question came up while the transfer ran";
-}
-
-// The user switches the link off and on while the console is silent: its return is checked all
-// the same, and a console switched off meanwhile is told of.
-TEST_F(ConsoleBackFromSilence, OfflineAndOnlineWhileSilentStillChecksTheReturn)
-{
-    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
-    ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 700, TMemAPIBasic::allCellFlags(), 1), 0);
-    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 700));
-    api->setOnline(false);
-    api->setOnline(true);
-    console().powerCycle();
-    dialogs.setNextAnswer(QMessageBox::No);
-    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
-    settle();
-    const std::vector<std::string> differ = carriedDifferences();
-    EXPECT_TRUE(differ.empty() || !question().isEmpty()) << "apart without a word: " << ::testing::PrintToString(differ);
-}
-
-// The user switches the link off while the console is silent, and it comes back, switched off and
-// on meanwhile, before the link is online again: its return is checked once the link is.
-TEST_F(ConsoleBackFromSilence, AConsoleBackWhileOfflineIsCheckedOnceOnline)
-{
-    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
-    api->setOnline(false);
-    console().powerCycle();
-    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
-    dialogs.setNextAnswer(QMessageBox::No);
-    api->setOnline(true);
-    settle();
-    EXPECT_FALSE(question().isEmpty()) << "apart without a word: " << ::testing::PrintToString(carriedDifferences());
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
-}
-
-// The cable is pulled: the console is shown absent but keeps its memory, and input 2's fader moved
-// meanwhile never reaches it. The user switches offline and on, as one does with a link that seems
-// gone, then the cable goes back, the console switched off meanwhile or not: what was sent into
-// the silence is still checked, and its loss is told.
-TEST_F(ConsoleBackFromSilence, WhatWasSentIntoTheSilenceIsCheckedAfterOfflineAndOnline)
-{
-    ASSERT_NO_FATAL_FAILURE(sentIntoSilenceThenOfflineAndOnline(false));
-    EXPECT_TRUE(question().contains(QLatin1String("1 of the values")))
-        << "question: " << question().toStdString() << "\napart: " << ::testing::PrintToString(carriedDifferences());
-}
-
-TEST_F(ConsoleBackFromSilence, WhatWasSentIntoTheSilenceIsCountedAfterOfflineAndOnline)
-{
-    ASSERT_NO_FATAL_FAILURE(sentIntoSilenceThenOfflineAndOnline(true));
-    EXPECT_TRUE(question().contains(QLatin1String("2 of the values")))
-        << "question: " << question().toStdString() << "\napart: " << ::testing::PrintToString(carriedDifferences());
-}
-
-// The answer of a checked cell is lost on the wire: the cell is checked again, never taken from
-// the console without a word.
-TEST_F(ConsoleBackFromSilence, ACheckedCellWhoseAnswerIsLostIsCheckedAgainNotTaken)
-{
-    const uint32_t flags = TMemAPIBasic::allCellFlags();
-    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
-    settle();
-    console().setSilent(true);
-    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
-    ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 700, flags, 1), 0);
-    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 700));
-    ASSERT_EQ(api->setValue(kOutFaderGrpMaster, 0, 0, 1, flags, 1), 0);
-    ASSERT_TRUE(consoleHolds(kOutFaderGrpMaster, 0, 0, 1));
-    console().withMemory([](CMixerMemory& memory) { memory.element(kInputFader)->setValue(kInput2, 0, 0, 0); });
-    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
-    console().setHeartbeatPeriod(0);
-    for (int i = 0; i < 5; ++i)
-        passTime(kStepMs);
-    const int before = console().parameterRequestCount();
-    console().dropNext(1);
-    dialogs.setNextAnswer(QMessageBox::No);
-    settle();
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 700)
-        << "the user's fader kept; asked: " << requestedSince(before) << "; question: " << question().toStdString();
-    EXPECT_TRUE(carriedDifferences().empty() ? true : !question().isEmpty())
-        << ::testing::PrintToString(carriedDifferences());
-}
-
-// The check ends while a transfer runs that then fails (the user cancels it): the question waited
-// for it, and comes once its progress dialog has gone.
-TEST_F(ConsoleBackFromSilence, AQuestionATransferHeldBackIsAskedOnceItFailed)
-{
-    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
-    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
-    ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
-    bool foundDuringTransfer = false;
-    dialogs.setNextAnswer([&](QDialog& progressDialog) {
-        console().setWireRate(0);
-        progressDialog.show();
-        foundDuringTransfer = waitFor([&] {
-            passTime(kStepMs);
-            return api->synchronisationOffer() > 0;
-        });
-        static_cast<QProgressDialog&>(progressDialog).cancel();
-        return CAnsweringDialogs::runUntilHidden(progressDialog, [&] { passTime(kStepMs); });
-    });
-    dialogs.setNextAnswer(QMessageBox::No);
-    bool other = false;
-    EXPECT_EQ(api->runSyncWithDialogImpl(false, false, nullptr, &other), kTransferCancelled);
-    EXPECT_TRUE(foundDuringTransfer);
-    ASSERT_EQ(dialogs.runs().size(), 1u) << "nothing over the transfer's progress";
-    settle();
-    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
-    EXPECT_EQ(dialogs.pendingAnswers(), 0);
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the editor keeps its values";
-}
-
-// Another port is selected while the console is silent: what comes back behind it is checked.
-TEST_F(ConsoleBackFromSilence, AnotherPortWhileSilentIsCheckedWhenItBeats)
-{
-    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
-    static_cast<TMIDIReaderRefConInterface&>(*api).portsChanged();
-    console().powerCycle();
-    dialogs.setNextAnswer(QMessageBox::No);
-    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
-    settle();
-    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
-}
-
 // The link reaches another port while a check is out: what the answers of the device before it
 // tell is no question about this one, and nothing is asked.
 TEST_F(ConsoleBackFromSilence, APortChangeDropsTheCheckUnderWay)
@@ -3037,91 +2677,17 @@ TEST_F(ConsoleBackFromSilence, APortChangeDropsTheCheckUnderWay)
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the answers are no values to take";
 }
 
-// The user switches offline and straight back on while the check's round is out to a console
-// switched off meanwhile: its answers, still on the wire, come once the link is online again, and
-// are no reports of the console's surface to take.
-TEST_F(ConsoleBackFromSilence, OfflineAndOnlineWhileTheCheckIsOutTakesNoneOfItsAnswers)
-{
-    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
-    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
-    const int before = console().parameterRequestCount();
-    ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
-    ASSERT_TRUE(catchUp());
-    ASSERT_NE(requestedSince(before).find("kInputFader p0 c0"), std::string::npos) << requestedSince(before);
-    ASSERT_GE(console().nextDueMicros(false), 0) << "the answers are still on the wire";
-    api->setOnline(false);
-    api->setOnline(true);
-    dialogs.setNextAnswer(QMessageBox::No);
-    settle();
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "asked: " << requestedSince(before);
-    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off.")))
-        << "apart without a word: " << ::testing::PrintToString(carriedDifferences());
-}
-
 // A host with nobody at it said so: the difference is traced, nothing is asked, and the editor
 // keeps its values.
 TEST_F(ConsoleBackFromSilence, AnUnattendedHostIsAskedNothing)
 {
-    api->setUnattended();
+    api->setUnattended(true);
     ASSERT_NO_FATAL_FAILURE(silence(true, true));
     EXPECT_TRUE(dialogs.runs().empty()) << question().toStdString();
     EXPECT_EQ(api->synchronisationOffer(), 0);
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 700);
     EXPECT_NE(console().value(kInputFader, 0, kInput1), 600) << "the two stay apart";
-}
-
-// The question waits while the hands at both ends go on, and their edits cross: once the user
-// has said No, those crossings are asked about as any are, and the two ends differ only where the
-// check found them apart.
-TEST_F(ConsoleBackFromSilence, CrossingsWhileTheQuestionWaitsAreAskedOnceItIsAnswered)
-{
-    std::vector<std::string> apartWhenAsked;
-    dialogs.setNextAnswer([&](QDialog&) {
-        apartWhenAsked = carriedDifferences();
-        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
-        EXPECT_NO_FATAL_FAILURE(crossFader(3, 200, 400));
-        EXPECT_NO_FATAL_FAILURE(crossFader(4, 300, 500));
-        EXPECT_NO_FATAL_FAILURE(settle());
-        console().setWireRate(0);
-        return int(QMessageBox::No);
-    });
-    ASSERT_NO_FATAL_FAILURE(silence(false, true));
-    ASSERT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
-    EXPECT_FALSE(apartWhenAsked.empty());
-    EXPECT_EQ(carriedDifferences(), apartWhenAsked);
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, 3), 400);
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, 4), 500);
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the editor keeps its values";
-}
-
-// A second check that ends while the question is up joins it: one question at a time.
-TEST_F(ConsoleBackFromSilence, TheQuestionIsAskedOnceWhileItIsUp)
-{
-    int depth = 0;
-    int deepest = 0;
-    dialogs.setNextAnswer([&](QDialog&) {
-        ++depth;
-        deepest = std::max(deepest, depth);
-        console().setSilent(true);
-        untilTheConsoleIsAbsent();
-        speakUntilTheConsoleIsPresent();
-        settle();
-        --depth;
-        return int(QMessageBox::No);
-    });
-    dialogs.setNextAnswer([&](QDialog&) {
-        ++depth;
-        deepest = std::max(deepest, depth);
-        --depth;
-        return int(QMessageBox::No);
-    });
-    ASSERT_NO_FATAL_FAILURE(silence(false, true));
-    int questions = 0;
-    for (const CAnsweringDialogs::Run& run : dialogs.runs())
-        questions += run.className == QLatin1String("QMessageBox") ? 1 : 0;
-    EXPECT_EQ(questions, 1);
-    EXPECT_EQ(deepest, 1) << "a question came up over the same question";
 }
 
 // A cell sent before a round goes out, which a later edit's rules change and put back while the
