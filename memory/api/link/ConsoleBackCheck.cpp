@@ -38,11 +38,12 @@ std::map<ConsoleBackCheck::Cell, int32_t> ConsoleBackCheck::witnesses(const CMix
 
 void ConsoleBackCheck::begin(const std::map<Cell, int32_t>& cells)
 {
-    for (const auto& [cell, held] : cells) {
+    std::map<Cell, int32_t> given = cells;
+    given.merge(m_kept); // newer than what an earlier return left unanswered
+    for (const auto& [cell, held] : given) {
         m_cells.insert_or_assign(cell, held);
         m_sent.erase(cell); // sent before this return: lost or taken, as the answer says
     }
-    m_cells.merge(m_kept);
     m_kept.clear();
 }
 

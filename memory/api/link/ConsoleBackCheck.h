@@ -20,7 +20,8 @@
 // (a switch moved there and back would else be judged by the report of its way there); and an
 // edit of the cell since the return is the console's as sent: a cell the editor sends before its
 // answer has come is not judged, as the answer may hold that edit while the editor holds a report
-// of the console's surface from before it, which the confirmation asks about once the check is over.
+// of the console's surface from before it. A cell such a report crossed is in doubt, and the
+// confirmation asks it once the check is over; one nothing crossed is taken as sent.
 //
 // Owner and threads: one member of TMemAPI; every call under the API mutex.
 // Questions (is..., cells, witnesses) change nothing. The check changes in begin (the console is
@@ -65,7 +66,9 @@ public:
 
     // ---- changes
     // The console beats again: these cells are checked, beside any still to be answered and any
-    // kept for the return (a held value given here is the newer).
+    // kept for the return (a held value given here is the newer, and a kept one is newer than
+    // what an earlier return left unanswered). Whatever the editor sent of them before is lost or
+    // taken, as this return's answer says.
     void begin(const std::map<Cell, int32_t>& cells);
     // The console is silent and the link goes offline: these cells, sent and not heard taken, are
     // checked at its return, with the values given (held now). Nothing is checked before it.
@@ -104,7 +107,7 @@ private:
     std::map<Cell, int32_t> m_cells;
     std::map<Cell, int32_t> m_kept; // for the return
     std::set<Cell> m_asked; // by the open check round
-    std::set<Cell> m_sent;  // of m_cells, by the editor since the return
+    std::set<Cell> m_sent;  // of m_cells, by the editor since the return, its answer not come yet
     std::map<Cell, Answer> m_answers;
     bool m_inRound = false;
     std::set<Cell> m_knownApart;

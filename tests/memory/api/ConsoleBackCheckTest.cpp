@@ -204,15 +204,16 @@ TEST(ConsoleBackCheck, ADifferenceFoundIsToldWhenTheRetryIsLost)
 
 // A checked cell the editor sends: the answer may hold the edit while the editor holds a report of
 // the console's surface from before it (here: the value checked), and tells nothing. An answer that
-// came before the edit is judged, as is that of a later return that checks the cell again.
+// came before the edit is judged, as is that of a later return that checks the cell again, also
+// one that checks it with the value kept when the link went offline in a second silence.
 TEST(ConsoleBackCheck, ACheckedCellTheEditorSendsIsJudgedOnlyByAnAnswerFromBeforeTheEdit)
 {
-    enum class Sent
-    {
+    enum class Sent {
         kBeforeAsked,
         kWhileAsked,
         kAfterItsAnswer,
         kBeforeASecondReturn,
+        kIntoASecondSilenceKeptForItsReturn,
     };
     struct Case
     {
@@ -225,11 +226,14 @@ TEST(ConsoleBackCheck, ACheckedCellTheEditorSendsIsJudgedOnlyByAnAnswerFromBefor
         {"sent while the round asks: the answer may hold it", Sent::kWhileAsked, 0},
         {"sent after its answer came: the answer is from before the edit", Sent::kAfterItsAnswer, 1},
         {"sent, then checked again at a second return: that return's answer", Sent::kBeforeASecondReturn, 1},
+        {"sent at 700 while the round asks, the console silent again, offline, and back with no record: "
+         "that return's answer, judged by the value kept",
+         Sent::kIntoASecondSilenceKeptForItsReturn, 1},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         ConsoleBackCheck check;
-        const Held held;
+        Held held;
         check.begin({{kCheckedFader, 600}, {kCheckedOn, 1}});
         const auto sentAt = [&](Sent when) {
             if (c.sent == when)
@@ -241,6 +245,15 @@ TEST(ConsoleBackCheck, ACheckedCellTheEditorSendsIsJudgedOnlyByAnAnswerFromBefor
             check.begin({{kCheckedFader, 600}});
         check.noteAsked();
         sentAt(Sent::kWhileAsked);
+        if (c.sent == Sent::kIntoASecondSilenceKeptForItsReturn) {
+            check.sent(kCheckedFader);
+            held.values[kCheckedFader] = 700;
+            EXPECT_FALSE(check.end(true, held).has_value()) << "expired: asked again";
+            check.keepForReturn({{kCheckedFader, 700}});
+            check.dropRound();
+            check.begin({});
+            check.noteAsked();
+        }
         check.answered(kCheckedFader, 0);
         check.answered(kCheckedOn, 1);
         sentAt(Sent::kAfterItsAnswer);
