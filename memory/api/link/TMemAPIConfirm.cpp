@@ -203,7 +203,8 @@ void TMemAPI::noteSendingCell(int element, int param, int channel)
     // whatever the answer holds: an edit is the console's as sent, and a pairing's copy (also one
     // that left the cell as it was) follows from its source channel, which is judged itself.
     m_round.noteSentCell({element, param, channel});
-    m_backCheck.sent({element, param, channel});
+    if (m_backCheck.sent({element, param, channel}))
+        noteWitnessSent(element);
 }
 
 void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)

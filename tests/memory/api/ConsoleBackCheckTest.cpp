@@ -261,6 +261,55 @@ TEST(ConsoleBackCheck, ACheckedCellTheEditorSendsIsJudgedOnlyByAnAnswerFromBefor
     }
 }
 
+// A witness the editor sends before a check round asks it tells nothing, and its element wants
+// another; a cell checked as sent, or a witness already asked or replaced, wants none.
+TEST(ConsoleBackCheck, OnlyAWitnessSentBeforeItIsAskedWantsAnother)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<bool(ConsoleBackCheck&)> run; // what the last send said
+        bool another;
+    };
+    const Case kCases[] = {
+        {"a witness not asked yet", [](ConsoleBackCheck& c) { return c.sent(kCheckedOn); }, true},
+        {"a witness the open round asks",
+         [](ConsoleBackCheck& c) {
+             c.noteAsked();
+             return c.sent(kCheckedOn);
+         },
+         false},
+        {"a witness sent a second time",
+         [](ConsoleBackCheck& c) {
+             c.sent(kCheckedOn);
+             return c.sent(kCheckedOn);
+         },
+         false},
+        {"another witness, given after a round went out, not asked yet",
+         [](ConsoleBackCheck& c) {
+             c.noteAsked();
+             c.addWitness(kUncheckedFader, 3);
+             return c.sent(kUncheckedFader);
+         },
+         true},
+        {"a cell checked as sent", [](ConsoleBackCheck& c) { return c.sent(kCheckedFader); }, false},
+        {"a witness also kept for the return is checked as sent",
+         [](ConsoleBackCheck& c) {
+             c.keepForReturn({{kUncheckedFader, 3}});
+             c.begin({}, {{kUncheckedFader, 3}});
+             return c.sent(kUncheckedFader);
+         },
+         false},
+        {"a cell not checked", [](ConsoleBackCheck& c) { return c.sent(kUncheckedFader); }, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ConsoleBackCheck check;
+        check.begin({{kCheckedFader, 600}}, {{kCheckedOn, 1}});
+        EXPECT_EQ(c.run(check), c.another);
+    }
+}
+
 // A console switched on holds its factory data: the editor's cells that differ from it show a
 // console that lost its memory. One in each element of the current scene the wire carries.
 TEST(ConsoleBackCheck, TheWitnessesAreEachElementsFirstCellThatDiffersFromAConsoleJustSwitchedOn)
