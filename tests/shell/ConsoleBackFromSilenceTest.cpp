@@ -256,6 +256,67 @@ TEST_F(ConsoleBackFromSilence, WhatWasSentIntoTheSilenceIsCountedAfterOfflineAnd
         << "question: " << question().toStdString() << "\napart: " << ::testing::PrintToString(carriedDifferences());
 }
 
+// The console falls silent again before it answers the check of its return, and the user's edit
+// of a checked cell (input 2's fader, sent into the first silence) is lost on the way. The user
+// switches offline while it is silent, it beats again, and the link goes online: the fader is
+// judged by the edit, and its loss is told.
+TEST_F(ConsoleBackFromSilence, AnEditOfACheckedCellLostInASecondSilenceIsToldAfterOfflineAndOnline)
+{
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 700, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 700));
+    const int asked = console().parameterRequestCount();
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    console().setSilent(true);
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput2, 800, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput2, 800));
+    // Lost on the way: the console holds what it held before the edit.
+    console().withMemory([](CMixerMemory& memory) { memory.element(kInputFader)->setValue(kInput2, 0, 700, 0); });
+    // The user rides input 3's fader meanwhile, so the edits never rest for a round to go out.
+    for (int64_t ms = 0, i = 0; ms < 11'000 && api->isConsolePresent(); ms += kStepMs, ++i) {
+        if (i % 10 == 0)
+            ASSERT_EQ(api->setValue(kInputFader, 0, 2, 100 + int(i / 10 % 2), flags, 1), 0);
+        passTime(kStepMs);
+    }
+    ASSERT_FALSE(api->isConsolePresent());
+    api->setOnline(false);
+    dialogs.setNextAnswer(QMessageBox::No);
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    api->setOnline(true);
+    settle();
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 800) << "the user's fader kept";
+    EXPECT_TRUE(question().contains(QLatin1String("1 of the values")))
+        << "question: " << question().toStdString() << "\nasked: " << requestedSince(asked)
+        << "\napart: " << ::testing::PrintToString(carriedDifferences());
+}
+
+// Switched off while silent, the console comes back at its power-on values, and of the input
+// faders only those of inputs 1 and 2 differ there; the user moves input 1's fader, the one asked
+// first, as it comes back, and the edit reaches the console before the check asks it: its answer
+// tells nothing, and input 2's fader shows what was lost.
+TEST_F(ConsoleBackFromSilence, AWitnessTheUserSendsBeforeItIsAskedLeavesItsElementChecked)
+{
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
+    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput2, 650));
+    settle();
+    ASSERT_TRUE(carriedDifferences().empty());
+    console().setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+    console().powerCycle();
+    dialogs.setNextAnswer(QMessageBox::No);
+    const int asked = console().parameterRequestCount();
+    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput1, 610, TMemAPIBasic::allCellFlags(), 1), 0);
+    settle();
+    EXPECT_EQ(console().value(kInputFader, 0, kInput1), 610);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 650) << "the editor keeps its values";
+    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off.")))
+        << "question: " << question().toStdString() << "\nasked: " << requestedSince(asked)
+        << "\napart: " << ::testing::PrintToString(carriedDifferences());
+}
+
 // The answer of a checked cell is lost on the wire: the cell is checked again, never taken from
 // the console without a word.
 TEST_F(ConsoleBackFromSilence, ACheckedCellWhoseAnswerIsLostIsCheckedAgainNotTaken)

@@ -458,6 +458,12 @@ private:
     // a console just switched on) are checked (ConsoleBackCheck) before anything in doubt is asked.
     // TMemAPIConsoleBack.cpp.
     void noteConsoleBack(const CMixerMemory& poweredOn);
+    // An answer is due late for the cell, to a round lost before the console's return.
+    bool isAnswerDueLate(const std::tuple<int, int, int>& cell) const;
+    // The cell cannot witness the console's memory at its return (ConsoleBackCheck::witnesses).
+    bool isNoWitness(const std::tuple<int, int, int>& cell);
+    // The editor sent a witness of the element before the check asked it: another is checked.
+    void noteWitnessSent(int element);
     // The check's round: one request a cell checked, and a row outside the scene that ends it.
     void sendCheckRound();
     // An answer to one of the check's requests (its round's, or late an expired one's): compared,

@@ -9,7 +9,8 @@
 // never taken: taken, an edit the console lost would
 // vanish at both ends without a word. This unit keeps the cells checked with those values, which
 // of them the open check round asks, and the answers that came; once every cell is answered or
-// given up, it says how many are apart. It also chooses the witnesses (witnesses). Which cells
+// given up, it says how many are apart. It also chooses the witnesses (witnesses), and another of an element whose witness the editor
+// sends before a check round asks it (witnessOf), as that answer tells nothing. Which cells
 // are checked, when a check round goes out and what the user is told are the memory API's
 // (TMemAPIConsoleBack.cpp).
 //
@@ -20,12 +21,13 @@
 // (a switch moved there and back would else be judged by the report of its way there); and an
 // edit of the cell since the return is the console's as sent: a cell the editor sends before its
 // answer has come is not judged, as the answer may hold that edit while the editor holds a report
-// of the console's surface from before it, which the confirmation asks about once the check is over.
+// of the console's surface from before it. A cell such a report crossed is in doubt, and the
+// confirmation asks it once the check is over; one nothing crossed is taken as sent.
 //
 // Owner and threads: one member of TMemAPI; every call under the API mutex.
 // Questions (is..., cells, witnesses) change nothing. The check changes in begin (the console is
 // back), keepForReturn (offline while it is silent), noteAsked (a check round goes out), sent (the
-// editor sends a checked cell), answered (an answer of a checked cell), end (the check round is
+// editor sends a checked cell), addWitness (another witness), answered (an answer of a checked cell), end (the check round is
 // over), dropRound (the link went offline) and clear.
 
 #include <cstddef>
@@ -35,6 +37,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 class CMixerMemory;
 
@@ -62,11 +65,20 @@ public:
     // the editor holds them.
     static std::map<Cell, int32_t> witnesses(const CMixerMemory& editor, const CMixerMemory& poweredOn,
                                              const std::function<bool(const Cell&)>& skipped, size_t most);
+    // The witness of one element, if it has one: its first such cell not skipped.
+    static std::optional<std::pair<Cell, int32_t>> witnessOf(const CMixerMemory& editor, const CMixerMemory& poweredOn,
+                                                             int element,
+                                                             const std::function<bool(const Cell&)>& skipped);
 
     // ---- changes
     // The console beats again: these cells are checked, beside any still to be answered and any
-    // kept for the return (a held value given here is the newer).
-    void begin(const std::map<Cell, int32_t>& cells);
+    // kept for the return (a held value given here is the newer, and a kept one is newer than
+    // what an earlier return left unanswered). Whatever the editor sent of them before is lost or
+    // taken, as this return's answer says. The witnesses are checked too (a cell also given or
+    // kept is checked as such).
+    void begin(const std::map<Cell, int32_t>& cells, const std::map<Cell, int32_t>& witnesses = {});
+    // Another witness, of an element whose witness the editor sent before it was asked.
+    void addWitness(const Cell& cell, int32_t held);
     // The console is silent and the link goes offline: these cells, sent and not heard taken, are
     // checked at its return, with the values given (held now). Nothing is checked before it.
     void keepForReturn(const std::map<Cell, int32_t>& cells);
@@ -75,7 +87,9 @@ public:
     // A check round goes out: it asks every cell not answered yet.
     void noteAsked();
     // The editor sends the cell (an edit, a pairing's copy): not answered yet, it is not judged.
-    void sent(const Cell& cell);
+    // True where it was a witness no check round has asked yet: its element is left unwitnessed
+    // unless the caller gives another (addWitness).
+    bool sent(const Cell& cell);
     // An answer of a checked cell (the open check round's, or late an expired one's): its value as
     // the editor stores it. Each cell is answered once; any other answer changes nothing.
     void answered(const Cell& cell, int32_t value);
@@ -104,7 +118,8 @@ private:
     std::map<Cell, int32_t> m_cells;
     std::map<Cell, int32_t> m_kept; // for the return
     std::set<Cell> m_asked; // by the open check round
-    std::set<Cell> m_sent;  // of m_cells, by the editor since the return
+    std::set<Cell> m_sent;  // of m_cells, by the editor since the return, its answer not come yet
+    std::set<Cell> m_witnesses; // of m_cells, not sent
     std::map<Cell, Answer> m_answers;
     bool m_inRound = false;
     std::set<Cell> m_knownApart;

@@ -199,10 +199,12 @@ void TMemAPI::noteSendingCell(int element, int param, int channel)
 {
     // Every cell an edit sends counts, not only the one named: a wide value's other half, a cell
     // a rule bent along with it. What the open round brings for it left the console before it.
-    // A cell the check of a console's return has not had the answer of yet is the console's as
-    // sent (a pairing's copy too, also one that left it as it was), whatever the answer holds.
+    // A cell the check of a console's return has not had the answer of yet is not judged by it,
+    // whatever the answer holds: an edit is the console's as sent, and a pairing's copy (also one
+    // that left the cell as it was) follows from its source channel, which is judged itself.
     m_round.noteSentCell({element, param, channel});
-    m_backCheck.sent({element, param, channel});
+    if (m_backCheck.sent({element, param, channel}))
+        noteWitnessSent(element);
 }
 
 void TMemAPI::noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt)

@@ -61,12 +61,7 @@ void TMemAPI::noteConsoleBack(const CMixerMemory& poweredOn)
                 m_confirmCells.insert(cell);
         }
     }
-    // An answer due late to a round lost before the return is that round's, taken as before: a
-    // cell one is due for alone is not checked, whose answer could be taken for it.
-    const auto answerDue = [&](const Cell& cell) {
-        const auto [element, param, channel] = cell;
-        return m_round.lateAnswers().due({false, element, param, channel}) != 0;
-    };
+    const auto answerDue = [&](const Cell& cell) { return isAnswerDueLate(cell); };
     // What it was sent last and has not been heard to take; a cell in doubt is asked for the
     // console's value once the check has ended. A pairing's copy is no such cell: the console
     // stores what its own memory gives, which a change crossing the pairing may have made
@@ -85,20 +80,42 @@ void TMemAPI::noteConsoleBack(const CMixerMemory& poweredOn)
     }
     // Cells no edit noted wrote, whose answers are the console's own memory.
     const std::map<Cell, int32_t> witnesses = ConsoleBackCheck::witnesses(
-        *m_memory, poweredOn,
-        [&](const Cell& cell) {
-            return m_readers.latest(cell) || isInDoubt(cell) || answerDue(cell) || checked.contains(cell)
-                || m_backCheck.isKnownApart(cell);
-        },
+        *m_memory, poweredOn, [&](const Cell& cell) { return checked.contains(cell) || isNoWitness(cell); },
         kWitnessElements);
-    checked.insert(witnesses.begin(), witnesses.end());
-    if (!checked.empty() || m_backCheck.hasKept()) {
-        m_backCheck.begin(checked);
+    if (!checked.empty() || !witnesses.empty() || m_backCheck.hasKept()) {
+        m_backCheck.begin(checked, witnesses);
         m_editsCrossed = true;
     }
     noteConsoleChange();
     if (m_editsCrossed || m_dischargeDue || m_dischargeAtRest)
         TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
+}
+
+bool TMemAPI::isAnswerDueLate(const Cell& cell) const
+{
+    // An answer due late to a round lost before the return is that round's, taken as before: a
+    // cell one is due for alone is not checked, whose answer could be taken for it.
+    const auto [element, param, channel] = cell;
+    return m_round.lateAnswers().due({false, element, param, channel}) != 0;
+}
+
+bool TMemAPI::isNoWitness(const Cell& cell)
+{
+    // An edit's cell, or one whose answer could be a report or a late answer, tells nothing of
+    // the console's own memory; nor does one checked already or known apart.
+    return m_readers.latest(cell) || isInDoubt(cell) || isAnswerDueLate(cell) || m_backCheck.cells().contains(cell)
+        || m_backCheck.isKnownApart(cell);
+}
+
+void TMemAPI::noteWitnessSent(int element)
+{
+    // Its answer holds the edit now: the element's next cell witnesses the console's memory, so
+    // that a console that lost it is still found there.
+    if (!m_poweredOn)
+        return;
+    if (const auto next = ConsoleBackCheck::witnessOf(*m_memory, *m_poweredOn, element,
+                                                      [&](const Cell& cell) { return isNoWitness(cell); }))
+        m_backCheck.addWitness(next->first, next->second);
 }
 
 void TMemAPI::sendCheckRound()

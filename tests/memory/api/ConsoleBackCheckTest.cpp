@@ -204,15 +204,16 @@ TEST(ConsoleBackCheck, ADifferenceFoundIsToldWhenTheRetryIsLost)
 
 // A checked cell the editor sends: the answer may hold the edit while the editor holds a report of
 // the console's surface from before it (here: the value checked), and tells nothing. An answer that
-// came before the edit is judged, as is that of a later return that checks the cell again.
+// came before the edit is judged, as is that of a later return that checks the cell again, also
+// one that checks it with the value kept when the link went offline in a second silence.
 TEST(ConsoleBackCheck, ACheckedCellTheEditorSendsIsJudgedOnlyByAnAnswerFromBeforeTheEdit)
 {
-    enum class Sent
-    {
+    enum class Sent {
         kBeforeAsked,
         kWhileAsked,
         kAfterItsAnswer,
         kBeforeASecondReturn,
+        kIntoASecondSilenceKeptForItsReturn,
     };
     struct Case
     {
@@ -225,11 +226,14 @@ TEST(ConsoleBackCheck, ACheckedCellTheEditorSendsIsJudgedOnlyByAnAnswerFromBefor
         {"sent while the round asks: the answer may hold it", Sent::kWhileAsked, 0},
         {"sent after its answer came: the answer is from before the edit", Sent::kAfterItsAnswer, 1},
         {"sent, then checked again at a second return: that return's answer", Sent::kBeforeASecondReturn, 1},
+        {"sent at 700 while the round asks, the console silent again, offline, and back with no record: "
+         "that return's answer, judged by the value kept",
+         Sent::kIntoASecondSilenceKeptForItsReturn, 1},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         ConsoleBackCheck check;
-        const Held held;
+        Held held;
         check.begin({{kCheckedFader, 600}, {kCheckedOn, 1}});
         const auto sentAt = [&](Sent when) {
             if (c.sent == when)
@@ -241,10 +245,68 @@ TEST(ConsoleBackCheck, ACheckedCellTheEditorSendsIsJudgedOnlyByAnAnswerFromBefor
             check.begin({{kCheckedFader, 600}});
         check.noteAsked();
         sentAt(Sent::kWhileAsked);
+        if (c.sent == Sent::kIntoASecondSilenceKeptForItsReturn) {
+            check.sent(kCheckedFader);
+            held.values[kCheckedFader] = 700;
+            EXPECT_FALSE(check.end(true, held).has_value()) << "expired: asked again";
+            check.keepForReturn({{kCheckedFader, 700}});
+            check.dropRound();
+            check.begin({});
+            check.noteAsked();
+        }
         check.answered(kCheckedFader, 0);
         check.answered(kCheckedOn, 1);
         sentAt(Sent::kAfterItsAnswer);
         EXPECT_EQ(check.end(false, held), c.apart);
+    }
+}
+
+// A witness the editor sends before a check round asks it tells nothing, and its element wants
+// another; a cell checked as sent, or a witness already asked or replaced, wants none.
+TEST(ConsoleBackCheck, OnlyAWitnessSentBeforeItIsAskedWantsAnother)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<bool(ConsoleBackCheck&)> run; // what the last send said
+        bool another;
+    };
+    const Case kCases[] = {
+        {"a witness not asked yet", [](ConsoleBackCheck& c) { return c.sent(kCheckedOn); }, true},
+        {"a witness the open round asks",
+         [](ConsoleBackCheck& c) {
+             c.noteAsked();
+             return c.sent(kCheckedOn);
+         },
+         false},
+        {"a witness sent a second time",
+         [](ConsoleBackCheck& c) {
+             c.sent(kCheckedOn);
+             return c.sent(kCheckedOn);
+         },
+         false},
+        {"another witness, given after a round went out, not asked yet",
+         [](ConsoleBackCheck& c) {
+             c.noteAsked();
+             c.addWitness(kUncheckedFader, 3);
+             return c.sent(kUncheckedFader);
+         },
+         true},
+        {"a cell checked as sent", [](ConsoleBackCheck& c) { return c.sent(kCheckedFader); }, false},
+        {"a witness also kept for the return is checked as sent",
+         [](ConsoleBackCheck& c) {
+             c.keepForReturn({{kUncheckedFader, 3}});
+             c.begin({}, {{kUncheckedFader, 3}});
+             return c.sent(kUncheckedFader);
+         },
+         false},
+        {"a cell not checked", [](ConsoleBackCheck& c) { return c.sent(kUncheckedFader); }, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ConsoleBackCheck check;
+        check.begin({{kCheckedFader, 600}}, {{kCheckedOn, 1}});
+        EXPECT_EQ(c.run(check), c.another);
     }
 }
 
