@@ -282,7 +282,7 @@ int TMemAPI::setValue(int element, int param, int channel, int value, uint32_t f
             // In a batch, or while deferred, every mark leaves in the worker's sweep, element by
             // element; otherwise this edit's scan sends its element's marks right below.
             const bool scannedNow = batchCount() == 0 && deferralCount() == 0 && hasDispatcher() && !isClosing();
-            noteSentEdit(element, param, channel, sentAsAsked, scannedNow, sentAsAsked);
+            noteSentEdit(element, param, channel, scannedNow, sentAsAsked);
             noteOfflineEdit(element, param, channel, before);
             if (sentAsAsked) {
                 noteSendingCell(element, param, channel);

@@ -337,19 +337,19 @@ private:
     // editor holds; a parameter change with the address as received, which may answer the
     // round's last request. A pairing (notePairingWrites), whose cells go out with the pair
     // function as sent cells.
-    // sentFirst: the edit left before every cell its rules marked; othersFollow: the marks of
-    // other elements than the edited one leave after it (the edit's scan sends its own element's
-    // marks in their order, the worker the others later); sentAsAsked: the edit went out with the
-    // value asked for, not the one its rule left here, and the console reports what its own rule
-    // leaves in the cell instead.
-    void noteSentEdit(int element, int param, int channel, bool sentFirst, bool othersFollow, bool sentAsAsked);
+    // othersFollow: the marks of other elements than the edited one leave after it (the edit's
+    // scan sends its own element's marks in their order, the worker the others later);
+    // sentAsAsked: the edit went out with the value asked for, not the one its rule left here, and
+    // the console reports what its own rule leaves in the cell instead. Such an edit is sent at
+    // once, unmarked, so it leaves before every cell its rules marked.
+    void noteSentEdit(int element, int param, int channel, bool othersFollow, bool sentAsAsked);
     // A cell going out as a parameter change, whatever edit wrote it.
     void noteSendingCell(int element, int param, int channel);
     // reads: the edit's reads (takeEditReads), noted for every cell its rules changed and for the
     // cell sent (if any) after them; kept: those reads as a record keeps them, when the caller
     // has packed them already.
-    void noteRuleChanges(const std::vector<uint64_t>& reads, const std::tuple<int, int, int>* sent, bool sentFirst,
-                         bool othersFollow, const std::vector<uint32_t>* kept = nullptr, bool sentAsAsked = false);
+    void noteRuleChanges(const std::vector<uint64_t>& reads, const std::tuple<int, int, int>* sent, bool othersFollow,
+                         const std::vector<uint32_t>* kept = nullptr, bool sentAsAsked = false);
     void noteMarkedCells(std::set<std::tuple<int, int, int>>* inDoubt = nullptr);
     // The cells the pairing in m_editAccess stored, changed or kept, with its reads
     // (takeEditReads): sent with the pair function, which the console runs on its own memory

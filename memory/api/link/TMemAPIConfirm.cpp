@@ -92,14 +92,14 @@ using EditReads::mergedReads;
 
 } // namespace
 
-void TMemAPI::noteSentEdit(int element, int param, int channel, bool sentFirst, bool othersFollow, bool sentAsAsked)
+void TMemAPI::noteSentEdit(int element, int param, int channel, bool othersFollow, bool sentAsAsked)
 {
     if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
     const Cell cell{element, param, channel};
     const std::vector<uint64_t> reads = takeEditReads();
     const std::vector<uint32_t> kept = keptReads(mergedReads({}, reads));
-    noteRuleChanges(reads, &cell, sentFirst, othersFollow, &kept, sentAsAsked);
+    noteRuleChanges(reads, &cell, othersFollow, &kept, sentAsAsked);
     noteEditSent();
 }
 
@@ -151,8 +151,8 @@ bool TMemAPI::keepsRecords() const
     return !m_readers.later().empty() || !m_sentItems.empty() || !m_sentEntries.empty();
 }
 
-void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tuple<int, int, int>* sent, bool sentFirst,
-                              bool othersFollow, const std::vector<uint32_t>* kept, bool sentAsAsked)
+void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tuple<int, int, int>* sent, bool othersFollow,
+                              const std::vector<uint32_t>* kept, bool sentAsAsked)
 {
     if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
@@ -179,7 +179,7 @@ void TMemAPI::noteRuleChanges(const std::vector<uint64_t>& reads, const std::tup
         CElement* target = m_memory->element(uint32_t(e));
         const bool goesOut = target->testFlags(uint32_t(c), uint32_t(p), transmitFlag(), false);
         const bool leavesAfter = sent
-            && (sentFirst || (othersFollow && e != std::get<0>(*sent)) || (e == std::get<0>(*sent) && changed > *sent));
+            && (sentAsAsked || (othersFollow && e != std::get<0>(*sent)) || (e == std::get<0>(*sent) && changed > *sent));
         const int32_t held = target->getValue(uint32_t(c), uint32_t(p));
         // A cell the rules changed and put back is no change at the console either: it reports
         // nothing, but what it holds there still follows from what the edit read.

@@ -308,6 +308,11 @@ void TReaderIndex::noteWrite(const Write& write, const std::vector<uint64_t>* re
         // A cell the rules changed and put back is no write the console reports: it stays the
         // last writer's (none, for a new record), whose reports it waits for.
         if (write.sent || write.ruleWrote) {
+            // A recall's value stands last only to place the reports of the writes before it;
+            // the console reports nothing of a recall. Kept under a later write, it would await a
+            // report that never comes, and the round's end would ask for the cell.
+            if (noted.recalled && !noted.ruleValues.empty())
+                noted.ruleValues.pop_back();
             noted.edit = m_edits;
             noted.recalled = false;
             noted.paired = write.paired;

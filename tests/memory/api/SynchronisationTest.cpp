@@ -736,6 +736,44 @@ TEST_F(Synchronisation, ASceneRecalledAmongTheEditorsEditsIsNotCrossedByTheRepor
     expectBothEndsEqual();
 }
 
+// The same crossing cut down to one cell, in the order that the edits above meet only when the
+// host's MIDI thread falls behind: channels 1 and 2 paired, the editor moves channel 1's fader and
+// its pair rule writes channel 2's, whose report is still on the console's wire when the editor
+// recalls the scene over it. The report arrives after the recall and is placed behind it; then the
+// user moves channel 2's fader. The console reports nothing of the recall, so once the edits rest
+// nothing awaits a report: the editor asks only the cell of the rest.
+TEST_F(Synchronisation, AnEditOfACellARecallWroteOverAwaitsNoReportOfTheRecall)
+{
+    constexpr int kFirst = 0;
+    constexpr int kSecond = 1;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    ASSERT_NO_FATAL_FAILURE(storeEqualEntriesAtTheConsole());
+    const int32_t inTheScene = api->getRawValue(kInputFader, 0, kSecond);
+    ASSERT_NO_FATAL_FAILURE(pairInputs1And2(inTheScene + 100));
+
+    const int before = console().parameterRequestCount();
+    const int32_t received = console().receivedCount();
+    console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+    ASSERT_EQ(api->setValue(kInputFader, 0, kFirst, inTheScene + 300, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kInputFader, 0, kSecond), inTheScene + 300) << "the editor's pair rule ran";
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, uint32_t(kSecond), inTheScene + 300));
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryScene, 5, 0, 0), kStatusOk);
+    ASSERT_EQ(api->getRawValue(kInputFader, 0, kSecond), inTheScene);
+    ASSERT_TRUE(waitFor([&] {
+        QCoreApplication::processEvents();
+        return console().receivedCount() > received + 1;
+    })) << "the console took the recall";
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, uint32_t(kSecond), inTheScene));
+    ASSERT_TRUE(deliverUntil([&] { return console().nextDueMicros(false) < 0; })) << "the rule's report arrived";
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kSecond), inTheScene) << "the report is older than the recall";
+    ASSERT_EQ(api->setValue(kInputFader, 0, kSecond, inTheScene + 500, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, uint32_t(kSecond), inTheScene + 500));
+    settle();
+    console().setWireRate(0);
+    EXPECT_EQ(askedBesideTheRest(before), 0) << requestedSince(before);
+    expectBothEndsEqual();
+}
+
 // Channels 1 and 2 paired: the editor moves channel 2's fader, then channel 1's, whose pair rule
 // copies it back to channel 2, as the console's surface moves channel 2's fader to the editor's
 // first value before either edit reaches it; there the second edit's rule then writes channel 2
