@@ -340,6 +340,23 @@ TEST_F(ShellDialogs, TheQuestionOfAConsoleBackFromSilenceWaitsForWhatHoldsASynch
          0,
          1,
          question},
+        {"a host transfer begins under the question: the Yes waits for it, and the question comes again",
+         [&] {
+             dialogs.setNextAnswer([&](QDialog&) {
+                 api->otherTransferRunning = true; // the host's synchronise call, from its worker
+                 return int(QMessageBox::Yes);
+             });
+             menus->offerSynchronisation();
+             QCoreApplication::processEvents();
+             EXPECT_EQ(api->offersEnded, 0) << "the Yes ended the offer, though nothing of the editor's ran";
+             api->otherTransferRunning = false; // it ended, and failed: the offer stands
+             answer(QMessageBox::No);
+             menus->offerSynchronisation();
+         },
+         {QStringLiteral("QMessageBox"), QStringLiteral("QMessageBox")},
+         0,
+         1,
+         question},
         {"a transfer that ended well meanwhile leaves nothing to ask",
          [&] {
              api->otherTransferRunning = true;
