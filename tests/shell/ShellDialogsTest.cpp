@@ -326,6 +326,17 @@ TEST_F(ShellDialogs, TheQuestionOfAConsoleBackFromSilenceWaitsForWhatHoldsASynch
          1,
          1,
          cables},
+        {"Yes, and the transfer is cancelled: no box, the offer ends all the same",
+         [&] {
+             api->transferResult = kTransferCancelled;
+             answer(QMessageBox::Yes);
+             progress();
+             menus->offerSynchronisation();
+         },
+         {QStringLiteral("QMessageBox"), QStringLiteral("PrivateIMPClientProgressHandler")},
+         1,
+         1,
+         question},
         {"a transfer runs: it waits, and is asked once the memory API offers it again",
          [&] {
              api->otherTransferRunning = true;
