@@ -308,13 +308,10 @@ void TEditorMenus::offerSynchronisation()
         // question of its own, or the offer went (a transfer ended well, a file was opened): the
         // answer was about what is no longer asked, and sends nothing. Offline hides the offer
         // without ending it: the answer is dropped, and the question comes again once online.
-        if (m_api.deviceChanges() != device || m_api.synchronisationOffer() == 0)
-            return std::nullopt;
         // A transfer the host began under the question may yet make the two equal, or fail: the
         // offer waits for its end, which asks again or drops it.
-        if (isTransferRunning())
+        if (isTransferRunning() || !m_api.endSynchronisationOfferOf(device))
             return std::nullopt;
-        m_api.endSynchronisationOffer();
         if (answer != QMessageBox::Yes)
             return std::nullopt;
         return SyncChoice{true, true, true};
