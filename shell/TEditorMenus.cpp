@@ -305,11 +305,13 @@ void TEditorMenus::offerSynchronisation()
         const QMessageBox::StandardButton answer = runMessageBox(m_api, QMessageBox::Warning, parent, caption, text,
                                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         // While the box was up the link may have reached another device, whose own return is a
-        // question of its own, or the offer went (a transfer ended well, a file was opened, the
-        // editor went offline): the answer was about what is no longer asked, and sends nothing.
-        if (m_api.deviceChanges() != device || m_api.synchronisationOffer() == 0)
+        // question of its own, or the offer went (a transfer ended well, a file was opened): the
+        // answer was about what is no longer asked, and sends nothing. Offline hides the offer
+        // without ending it: the answer is dropped, and the question comes again once online.
+        // A transfer the host began under the question may yet make the two equal, or fail: the
+        // offer waits for its end, which asks again or drops it.
+        if (isTransferRunning() || !m_api.endSynchronisationOfferOf(device))
             return std::nullopt;
-        m_api.endSynchronisationOffer();
         if (answer != QMessageBox::Yes)
             return std::nullopt;
         return SyncChoice{true, true, true};

@@ -476,6 +476,35 @@ TEST_F(ConsoleBackFromSilence, AYesGivenWhileThePortChangedSendsNothing)
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
 }
 
+// While the question is up the link reaches another device, which beats, falls silent, is switched
+// off and back, and is found apart by a check of its own. The Yes was about the device before: it
+// sends nothing, and the device now is asked about in a question of its own.
+TEST_F(ConsoleBackFromSilence, AYesAboutTheDeviceBeforeSendsNothingToOneFoundApartSince)
+{
+    dialogs.setNextAnswer([&](QDialog&) {
+        static_cast<TMIDIReaderRefConInterface&>(*api).portsChanged();
+        for (int i = 0; i < 300; ++i)
+            passTime(kStepMs);
+        console().setSilent(true);
+        untilTheConsoleIsAbsent();
+        console().powerCycle();
+        speakUntilTheConsoleIsPresent();
+        settle();
+        EXPECT_GT(api->synchronisationOffer(), 0) << "the device now was not found apart under the first question";
+        return int(QMessageBox::Yes);
+    });
+    dialogs.setNextAnswer(QMessageBox::No);
+    ASSERT_NO_FATAL_FAILURE(silence(false, true));
+    settle();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << "the device now was not asked about on its own";
+    ASSERT_EQ(dialogs.runs().size(), 2u) << "a transfer ran, or a box said the two stay apart";
+    for (const CAnsweringDialogs::Run& run : dialogs.runs())
+        EXPECT_TRUE(run.labels.join(QLatin1Char('\n')).contains(QStringLiteral("It may have been switched off.")))
+            << run.className.toStdString();
+    EXPECT_NE(console().value(kInputFader, 0, kInput1), 600) << "the Yes about the device before sent the memory";
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
+}
+
 // Told yes, the editor sends its memory, and the console stops answering while it does: the
 // failure says that the two stay apart, as the question was raised only once.
 TEST_F(ConsoleBackFromSilence, ATransferTheUserChoseThatFailsSaysTheTwoStayApart)

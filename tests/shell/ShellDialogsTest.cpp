@@ -326,6 +326,17 @@ TEST_F(ShellDialogs, TheQuestionOfAConsoleBackFromSilenceWaitsForWhatHoldsASynch
          1,
          1,
          cables},
+        {"Yes, and the transfer is cancelled: no box, the offer ends all the same",
+         [&] {
+             api->transferResult = kTransferCancelled;
+             answer(QMessageBox::Yes);
+             progress();
+             menus->offerSynchronisation();
+         },
+         {QStringLiteral("QMessageBox"), QStringLiteral("PrivateIMPClientProgressHandler")},
+         1,
+         1,
+         question},
         {"a transfer runs: it waits, and is asked once the memory API offers it again",
          [&] {
              api->otherTransferRunning = true;
@@ -337,6 +348,23 @@ TEST_F(ShellDialogs, TheQuestionOfAConsoleBackFromSilenceWaitsForWhatHoldsASynch
              menus->offerSynchronisation();
          },
          {QStringLiteral("QMessageBox")},
+         0,
+         1,
+         question},
+        {"a host transfer begins under the question: the Yes waits for it, and the question comes again",
+         [&] {
+             dialogs.setNextAnswer([&](QDialog&) {
+                 api->otherTransferRunning = true; // the host's synchronise call, from its worker
+                 return int(QMessageBox::Yes);
+             });
+             menus->offerSynchronisation();
+             QCoreApplication::processEvents();
+             EXPECT_EQ(api->offersEnded, 0) << "the Yes ended the offer, though nothing of the editor's ran";
+             api->otherTransferRunning = false; // it ended, and failed: the offer stands
+             answer(QMessageBox::No);
+             menus->offerSynchronisation();
+         },
+         {QStringLiteral("QMessageBox"), QStringLiteral("QMessageBox")},
          0,
          1,
          question},

@@ -322,8 +322,8 @@ void TMemAPIBasic::setMidiPort(TMIDIProxyInOut* port)
             return;
         previous = std::move(m_midiPort);
         m_midiPort.reset(port);
+        m_deviceChanges.fetch_add(1, std::memory_order_acq_rel);
     }
-    m_deviceChanges.fetch_add(1, std::memory_order_acq_rel);
     forgetHeartbeat();
     noteOtherDevice();
 }

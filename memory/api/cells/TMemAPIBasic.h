@@ -407,9 +407,12 @@ public:
     virtual void setMidiPort(TMIDIProxyInOut* port);
     // The port object now reaches other ports: the same. Any thread, without the API mutex.
     void portsChanged() override;
-    // How many times the link has reached another device so far (setMidiPort, portsChanged): an
-    // answer the user gave about the console before a change is none about the device after it.
-    // Any thread.
+    // The port object is about to reach other ports: raises deviceChanges before it does.
+    void portsChanging() override;
+    // Raised whenever another port object or other ports are chosen (setMidiPort, portsChanging,
+    // portsChanged), within the API mutex and before the link reaches them: an answer the user
+    // gave about the console before a change is none about the device after it. A new device
+    // number is not counted. Compare two readings; the amount means nothing. Any thread.
     uint64_t deviceChanges() const { return m_deviceChanges.load(std::memory_order_acquire); }
     TMIDIProxyInOut* midiPort() const { return m_midiPort.get(); }
     // Senders; without a port object nothing is sent. Element 415 and above never leave.
@@ -463,6 +466,11 @@ public:
     // both ends equal; without one, the editor keeps its values and the two stay apart). Any
     // thread.
     virtual void endSynchronisationOffer() {}
+    // Ends the offer as endSynchronisationOffer does, only while the link has reached no other
+    // device since deviceChanges read device and an offer stands; whether it ended. The test and
+    // the end are one hold of the API mutex, which a change of the device count takes too. Any
+    // thread.
+    bool endSynchronisationOfferOf(uint64_t device);
     // Whether the host's latest synchronise call said nobody is at it (SyncOption::kUnattended):
     // until its next call, nothing is asked of a user on the editor's own initiative, and what
     // would be is traced. A scheduled job of the host leaves the editor silent only until the

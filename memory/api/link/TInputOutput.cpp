@@ -102,6 +102,9 @@ void TInputOutput::selectPort(const QUuid& id, bool output)
             break;
         }
     }
+    const bool changed = id != selection.id;
+    if (changed && m_reader)
+        m_reader->portsChanging();
     bool open = found;
     if (m_manager) {
         const CLSID clientId = m_editor ? m_editor->clientId() : CLSID_NULL;
@@ -117,7 +120,6 @@ void TInputOutput::selectPort(const QUuid& id, bool output)
     }
     // The id is kept even when the host does not list it, so that the next setPorts after a
     // rescan that lists it again opens it.
-    const bool changed = id != selection.id;
     selection.id = id;
     selection.handle.store(handle, std::memory_order_release);
     selection.open = open;

@@ -28,7 +28,8 @@ public:
     // Forgets both port lists, asks the host for them and for the port manager again, and
     // rebuilds the display names. The selections stay as they are.
     void rescanPorts();
-    // Another id than the one selected tells the reader (portsChanged).
+    // Another id than the one selected tells the reader before the port changes (portsChanging)
+    // and after (portsChanged).
     void selectPort(const QUuid& id, bool output);
     void setPorts(const QUuid& input, const QUuid& output) override;
     QUuid selectedPort(bool output) const override;

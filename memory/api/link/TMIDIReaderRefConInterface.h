@@ -19,6 +19,9 @@ public:
     // Any thread (a host's project open may select the ports from its own), without the reader's
     // locks held.
     virtual void portsChanged() {}
+    // The same, just before the port object reaches the other ports, so that nothing the reader
+    // decides about the ports before is taken for them after.
+    virtual void portsChanging() {}
 
 protected:
     ~TMIDIReaderRefConInterface() = default;

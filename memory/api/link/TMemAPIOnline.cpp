@@ -67,11 +67,27 @@ void TMemAPIBasic::setHardOnline()
     }
 }
 
+void TMemAPIBasic::portsChanging()
+{
+    std::lock_guard lock(m_mutex);
+    m_deviceChanges.fetch_add(1, std::memory_order_acq_rel);
+}
+
 void TMemAPIBasic::portsChanged()
 {
-    m_deviceChanges.fetch_add(1, std::memory_order_acq_rel);
+    // Once more for a port object that tells only the change made.
+    portsChanging();
     forgetHeartbeat();
     noteOtherDevice();
+}
+
+bool TMemAPIBasic::endSynchronisationOfferOf(uint64_t device)
+{
+    std::lock_guard lock(m_mutex);
+    if (deviceChanges() != device || synchronisationOffer() == 0)
+        return false;
+    endSynchronisationOffer();
+    return true;
 }
 
 void TMemAPIBasic::forgetHeartbeat()

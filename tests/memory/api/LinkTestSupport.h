@@ -42,7 +42,18 @@ public:
         ++bursts;
     }
     void endReceiveBurst() override { --burstDepth; }
-    void portsChanged() override { ++portsChanges; }
+    void portsChanged() override
+    {
+        ++portsChanges;
+        if (onPortsChanged)
+            onPortsChanged();
+    }
+    void portsChanging() override
+    {
+        ++portsChangings;
+        if (onPortsChanging)
+            onPortsChanging();
+    }
 
     std::vector<Message> messages() const
     {
@@ -70,6 +81,9 @@ public:
     std::atomic<int> burstDepth{0};
     std::atomic<int> bursts{0};
     std::atomic<int> portsChanges{0};
+    std::atomic<int> portsChangings{0};
+    std::function<void()> onPortsChanged;
+    std::function<void()> onPortsChanging;
     std::function<void(const Message&)> decode;
 
 private:

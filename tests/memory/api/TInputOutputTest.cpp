@@ -180,8 +180,9 @@ TEST_F(TInputOutputTest, SelectionOpensChangesAndClosesAtThePortManager)
     EXPECT_FALSE(services->isPortOpen(input));
 }
 
-// The reader hears of every selection of another port: what it knew of the device behind the
-// old one (its heartbeat) no longer holds.
+// The reader hears of every selection of another port, before the port object reaches it and
+// after: what it knew of the device behind the old one (its heartbeat, a user's answer about it)
+// no longer holds, and nothing it decides before the change is taken for the port after.
 TEST_F(TInputOutputTest, ASelectionOfAnotherPortTellsTheReader)
 {
     TInputOutput port(&editor, services);
@@ -191,10 +192,21 @@ TEST_F(TInputOutputTest, ASelectionOfAnotherPortTellsTheReader)
     port.setPorts(toQUuid(kInId), toQUuid(kOutAId));
     port.rescanPorts();
     EXPECT_EQ(reader.portsChanges.load(), 2) << "the same ports again, and a rescan";
+    const UINT64 portA = port.selectedHandle(true);
+    UINT64 whenChanging = 0;
+    UINT64 whenChanged = 0;
+    reader.onPortsChanging = [&] { whenChanging = port.selectedHandle(true); };
+    reader.onPortsChanged = [&] { whenChanged = port.selectedHandle(true); };
     port.selectPort(toQUuid(kOutBId), true);
     EXPECT_EQ(reader.portsChanges.load(), 3);
+    EXPECT_EQ(whenChanging, portA) << "told only once the port object reached the other port";
+    EXPECT_NE(whenChanged, portA);
+    EXPECT_EQ(whenChanged, port.selectedHandle(true));
+    reader.onPortsChanging = nullptr;
+    reader.onPortsChanged = nullptr;
     port.selectPort(toQUuid(kLateId), true);
     EXPECT_EQ(reader.portsChanges.load(), 4) << "a port the host does not list";
+    EXPECT_EQ(reader.portsChangings.load(), reader.portsChanges.load()) << "a change told after it alone";
 }
 
 TEST_F(TInputOutputTest, AMessageLeavesAsOneEventWithItsPayloadBehindF0)
