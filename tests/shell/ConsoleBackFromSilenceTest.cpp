@@ -47,6 +47,40 @@ protected:
         shell.reset();
         ConsoleBackFromSilenceFixture::TearDown();
     }
+    // The two witnessed faders' case (below), input 1's moved before the check asks it or while
+    // its round does.
+    void witnessMovedAtTheReturn(bool whileAsked)
+    {
+        ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+        ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
+        ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput2, 650));
+        settle();
+        ASSERT_TRUE(carriedDifferences().empty());
+        console().setSilent(true);
+        ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+        dialogs.setNextAnswer(QMessageBox::No);
+        const int asked = console().parameterRequestCount();
+        if (whileAsked) {
+            ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
+            ASSERT_TRUE(waitFor([&] {
+                passTime(1);
+                for (const auto& [e, p, c] : console().parameterRequestsSince(asked))
+                    if (e == int(kInputFader) && p == 0 && c == int(kInput1))
+                        return true;
+                return false;
+            })) << "the check's round";
+        } else {
+            console().powerCycle();
+            ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+        }
+        ASSERT_EQ(api->setValue(kInputFader, 0, kInput1, 610, TMemAPIBasic::allCellFlags(), 1), 0);
+        settle();
+        EXPECT_EQ(console().value(kInputFader, 0, kInput1), 610);
+        EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 650) << "the editor keeps its values";
+        EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off.")))
+            << "question: " << question().toStdString() << "\nasked: " << requestedSince(asked)
+            << "\napart: " << ::testing::PrintToString(carriedDifferences());
+    }
     std::unique_ptr<TEditorShell> shell;
     std::unique_ptr<TEditorMenus> menus;
 };
@@ -293,28 +327,16 @@ TEST_F(ConsoleBackFromSilence, AnEditOfACheckedCellLostInASecondSilenceIsToldAft
 
 // Switched off while silent, the console comes back at its power-on values, and of the input
 // faders only those of inputs 1 and 2 differ there; the user moves input 1's fader, the one asked
-// first, as it comes back, and the edit reaches the console before the check asks it: its answer
-// tells nothing, and input 2's fader shows what was lost.
+// first, as it comes back: before the check asks it, or while its answer is on the way. Either
+// way its answer tells nothing, and input 2's fader shows what was lost.
 TEST_F(ConsoleBackFromSilence, AWitnessTheUserSendsBeforeItIsAskedLeavesItsElementChecked)
 {
-    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
-    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput1, 600));
-    ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, 0, kInput2, 650));
-    settle();
-    ASSERT_TRUE(carriedDifferences().empty());
-    console().setSilent(true);
-    ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
-    console().powerCycle();
-    dialogs.setNextAnswer(QMessageBox::No);
-    const int asked = console().parameterRequestCount();
-    ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
-    ASSERT_EQ(api->setValue(kInputFader, 0, kInput1, 610, TMemAPIBasic::allCellFlags(), 1), 0);
-    settle();
-    EXPECT_EQ(console().value(kInputFader, 0, kInput1), 610);
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput2), 650) << "the editor keeps its values";
-    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off.")))
-        << "question: " << question().toStdString() << "\nasked: " << requestedSince(asked)
-        << "\napart: " << ::testing::PrintToString(carriedDifferences());
+    witnessMovedAtTheReturn(false);
+}
+
+TEST_F(ConsoleBackFromSilence, AWitnessTheUserSendsWhileItsRoundAsksLeavesItsElementChecked)
+{
+    witnessMovedAtTheReturn(true);
 }
 
 // The answer of a checked cell is lost on the wire: the cell is checked again, never taken from

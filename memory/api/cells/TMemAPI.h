@@ -462,8 +462,9 @@ private:
     bool isAnswerDueLate(const std::tuple<int, int, int>& cell) const;
     // The cell cannot witness the console's memory at its return (ConsoleBackCheck::witnesses).
     bool isNoWitness(const std::tuple<int, int, int>& cell);
-    // The editor sent a witness of the element before the check asked it: another is checked.
-    void noteWitnessSent(int element);
+    // The editor sent a witness of the element before its answer came: another is checked, none
+    // of the cells in written (sorted), which an edit stores that has no record yet.
+    void noteWitnessSent(int element, const std::vector<std::tuple<int, int, int>>& written = {});
     // The check's round: one request a cell checked, and a row outside the scene that ends it.
     void sendCheckRound();
     // An answer to one of the check's requests (its round's, or late an expired one's): compared,
@@ -616,6 +617,9 @@ private:
     // The image of a console just switched on, which the witnesses differ from: made at the first
     // return and kept. GUI thread.
     std::unique_ptr<CMixerMemory> m_poweredOn;
+    // While a pairing's cells are noted as sent, the elements whose witness it sent: their next
+    // witness is chosen once every cell it stored is known, not one of its own copies.
+    std::vector<int>* m_witnessesSentByPairing = nullptr;
     // The order tables changed in a bracket that has not closed: no round asks before they leave.
     std::set<int> m_heldTables;
     bool m_editsCrossed = false;  // something is to be asked for

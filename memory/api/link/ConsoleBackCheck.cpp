@@ -86,7 +86,7 @@ bool ConsoleBackCheck::sent(const Cell& cell)
     if (!m_cells.contains(cell))
         return false;
     m_sent.insert(cell);
-    return !m_asked.contains(cell) && m_witnesses.erase(cell) > 0;
+    return m_witnesses.erase(cell) > 0;
 }
 
 void ConsoleBackCheck::answered(const Cell& cell, int32_t value)

@@ -6,12 +6,12 @@
 // copies, which the console works out from its own memory: those are in doubt), and witnesses the
 // editor holds otherwise than a console just switched on (not known apart already), one request
 // a cell, and their answers are compared with what the editor held when the console came back,
-// never taken: taken, an edit the console lost would
-// vanish at both ends without a word. This unit keeps the cells checked with those values, which
-// of them the open check round asks, and the answers that came; once every cell is answered or
-// given up, it says how many are apart. It also chooses the witnesses (witnesses), and another of an element whose witness the editor
-// sends before a check round asks it (witnessOf), as that answer tells nothing. Which cells
-// are checked, when a check round goes out and what the user is told are the memory API's
+// never taken: taken, an edit the console lost would vanish at both ends without a word. This
+// unit keeps the cells checked with those values, which of them the open check round asks, and
+// the answers that came; once every cell is answered or given up, it says how many are apart. It
+// also chooses the witnesses (witnesses), and another of an element whose witness the editor
+// sends before its answer came (witnessOf), as that answer tells nothing. Which cells are
+// checked, when a check round goes out and what the user is told are the memory API's
 // (TMemAPIConsoleBack.cpp).
 //
 // An answer is apart when it differs from the value the editor held at the return and the editor
@@ -27,8 +27,8 @@
 // Owner and threads: one member of TMemAPI; every call under the API mutex.
 // Questions (is..., cells, witnesses) change nothing. The check changes in begin (the console is
 // back), keepForReturn (offline while it is silent), noteAsked (a check round goes out), sent (the
-// editor sends a checked cell), addWitness (another witness), answered (an answer of a checked cell), end (the check round is
-// over), dropRound (the link went offline) and clear.
+// editor sends a checked cell), addWitness (another witness), answered (an answer of a checked
+// cell), end (the check round is over), dropRound (the link went offline) and clear.
 
 #include <cstddef>
 #include <cstdint>
@@ -87,8 +87,9 @@ public:
     // A check round goes out: it asks every cell not answered yet.
     void noteAsked();
     // The editor sends the cell (an edit, a pairing's copy): not answered yet, it is not judged.
-    // True where it was a witness no check round has asked yet: its element is left unwitnessed
-    // unless the caller gives another (addWitness).
+    // True where it was a witness not answered yet (also one the open round asks: its answer may
+    // have left the console before the edit, and is not judged either way): its element is left
+    // unwitnessed unless the caller gives another (addWitness).
     bool sent(const Cell& cell);
     // An answer of a checked cell (the open check round's, or late an expired one's): its value as
     // the editor stores it. Each cell is answered once; any other answer changes nothing.
@@ -117,8 +118,8 @@ private:
     };
     std::map<Cell, int32_t> m_cells;
     std::map<Cell, int32_t> m_kept; // for the return
-    std::set<Cell> m_asked; // by the open check round
-    std::set<Cell> m_sent;  // of m_cells, by the editor since the return, its answer not come yet
+    std::set<Cell> m_asked;     // by the open check round
+    std::set<Cell> m_sent;      // of m_cells, by the editor since the return, its answer not come yet
     std::set<Cell> m_witnesses; // of m_cells, not sent
     std::map<Cell, Answer> m_answers;
     bool m_inRound = false;

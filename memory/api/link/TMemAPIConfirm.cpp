@@ -125,11 +125,18 @@ void TMemAPI::notePairingWrites(const std::vector<uint64_t>& reads)
                    m_editAccess.kept.end(), std::back_inserter(stored));
     std::vector<TReaderIndex::Write> written;
     written.reserve(stored.size());
+    // The pairing has stored every copy already, none of them noted yet: a witness it sends
+    // gives way to a cell no copy of its own is.
+    std::vector<int> witnessed;
+    m_witnessesSentByPairing = &witnessed;
     for (const Cell& cell : stored) {
         const auto [e, p, c] = cell;
         noteSendingCell(e, p, c);
         written.push_back({cell, true, heldValue(cell), false, true});
     }
+    m_witnessesSentByPairing = nullptr;
+    for (const int element : witnessed)
+        noteWitnessSent(element, stored);
     if (!isOnline() || isClosing() || sessionPartsUnsent(kPartCurrentMemory))
         return;
     const std::vector<uint32_t> kept = keptReads(mergedReads({}, reads));
@@ -203,7 +210,11 @@ void TMemAPI::noteSendingCell(int element, int param, int channel)
     // whatever the answer holds: an edit is the console's as sent, and a pairing's copy (also one
     // that left the cell as it was) follows from its source channel, which is judged itself.
     m_round.noteSentCell({element, param, channel});
-    if (m_backCheck.sent({element, param, channel}))
+    if (!m_backCheck.sent({element, param, channel}))
+        return;
+    if (m_witnessesSentByPairing)
+        m_witnessesSentByPairing->push_back(element);
+    else
         noteWitnessSent(element);
 }
 

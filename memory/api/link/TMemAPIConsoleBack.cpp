@@ -21,6 +21,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -107,14 +108,17 @@ bool TMemAPI::isNoWitness(const Cell& cell)
         || m_backCheck.isKnownApart(cell);
 }
 
-void TMemAPI::noteWitnessSent(int element)
+void TMemAPI::noteWitnessSent(int element, const std::vector<Cell>& written)
 {
     // Its answer holds the edit now: the element's next cell witnesses the console's memory, so
     // that a console that lost it is still found there.
     if (!m_poweredOn)
         return;
     if (const auto next = ConsoleBackCheck::witnessOf(*m_memory, *m_poweredOn, element,
-                                                      [&](const Cell& cell) { return isNoWitness(cell); }))
+                                                      [&](const Cell& cell) {
+                                                          return isNoWitness(cell)
+                                                              || std::binary_search(written.begin(), written.end(), cell);
+                                                      }))
         m_backCheck.addWitness(next->first, next->second);
 }
 

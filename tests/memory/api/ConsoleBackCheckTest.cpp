@@ -261,9 +261,9 @@ TEST(ConsoleBackCheck, ACheckedCellTheEditorSendsIsJudgedOnlyByAnAnswerFromBefor
     }
 }
 
-// A witness the editor sends before a check round asks it tells nothing, and its element wants
-// another; a cell checked as sent, or a witness already asked or replaced, wants none.
-TEST(ConsoleBackCheck, OnlyAWitnessSentBeforeItIsAskedWantsAnother)
+// A witness the editor sends before its answer came tells nothing, and its element wants another;
+// a cell checked as sent, or a witness already replaced, wants none.
+TEST(ConsoleBackCheck, OnlyAWitnessSentBeforeItsAnswerWantsAnother)
 {
     struct Case
     {
@@ -273,12 +273,12 @@ TEST(ConsoleBackCheck, OnlyAWitnessSentBeforeItIsAskedWantsAnother)
     };
     const Case kCases[] = {
         {"a witness not asked yet", [](ConsoleBackCheck& c) { return c.sent(kCheckedOn); }, true},
-        {"a witness the open round asks",
+        {"a witness the open round asks: its answer may have left before the edit",
          [](ConsoleBackCheck& c) {
              c.noteAsked();
              return c.sent(kCheckedOn);
          },
-         false},
+         true},
         {"a witness sent a second time",
          [](ConsoleBackCheck& c) {
              c.sent(kCheckedOn);
