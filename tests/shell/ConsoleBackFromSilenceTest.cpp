@@ -501,3 +501,28 @@ INSTANTIATE_TEST_SUITE_P(ConsoleBackFromSilence, AnEditMadeWhileTheCheckIsOut,
                          [](const ::testing::TestParamInfo<AnswerAfterTheCheck>& info) {
                              return std::string(info.param.what);
                          });
+
+// The user switches offline and on twice while the check's rounds are out: each time a new check
+// round goes out before the answers of the rounds before it have come, and every one of those
+// answers, still on the wire, is the check's; none ends the new round early, none is taken.
+TEST_F(ConsoleBackFromSilence, TwiceOfflineAndOnlineWhileTheCheckIsOutTakesNoneOfItsAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
+    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
+    const int before = console().parameterRequestCount();
+    for (const char* round : {"the check's first round", "the check's second round", "the check's third round"}) {
+        SCOPED_TRACE(round);
+        if (console().parameterRequestCount() != before) {
+            api->setOnline(false);
+            api->setOnline(true);
+        }
+        ASSERT_TRUE(untilTheEditorAsks());
+        ASSERT_TRUE(catchUp());
+    }
+    ASSERT_GE(console().nextDueMicros(false), 0) << "the answers are still on the wire";
+    dialogs.setNextAnswer(QMessageBox::No);
+    settle();
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "asked: " << requestedSince(before);
+    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off.")))
+        << "apart without a word: " << ::testing::PrintToString(carriedDifferences());
+}
