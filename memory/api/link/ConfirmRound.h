@@ -17,8 +17,8 @@
 //   expire    no answer for the request timeout: the round is lost;
 // and in the notes of what the editor changes while it is open (noteSentCell, noteSentTable,
 // takeTableAnswer), of a block of an item it awaits (noteBlock), forgetAsked (once the answer that
-// ended it is stored), nothingAsked, makeVoid (a file replaced the memory), dropForOffline and
-// clear.
+// ended it is stored), nothingAsked, makeVoid (a file replaced the memory), dropForOffline,
+// dropLateCheckAnswers and clear.
 // The caller ends the round in one place, after the message that ends it is stored and crossed.
 
 #include "memory/api/link/LateAnswers.h"
@@ -138,6 +138,9 @@ public:
     // all the same, also once the link is back, and none may be taken for a report of its surface
     // or end a later round early.
     void dropForOffline();
+    // Another device behind the link: the answers due late to the check's rounds, asked of the
+    // device before, will not come.
+    void dropLateCheckAnswers() { m_late.dropChecks(); }
     void clear();
 
 private:

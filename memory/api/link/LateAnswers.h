@@ -138,6 +138,11 @@ public:
     {
         std::erase_if(m_rounds, [](const Round& round) { return !round.check; });
     }
+    // Another device: the check rounds' answers are due no more.
+    void dropChecks()
+    {
+        std::erase_if(m_rounds, [](const Round& round) { return round.check; });
+    }
 
 private:
     // The place of the oldest expired round awaiting the request; past the last when none does.

@@ -243,6 +243,9 @@ void TMemAPI::noteOtherDevice()
     std::lock_guard lock(m_mutex);
     // The next heartbeat, the other device's, is a return of its own (forgetHeartbeat).
     m_returnWhileOffline = false;
+    // A check's answers still due late were asked of the device before: a message of this one is
+    // none of them. A check round still out is answered by whichever device the link reaches.
+    m_round.dropLateCheckAnswers();
     if (!m_backCheck.isRunning() && m_offeredApart == 0) {
         m_backCheck.clear(); // what was known apart of the device before
         return;
