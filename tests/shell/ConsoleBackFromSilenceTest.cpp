@@ -327,26 +327,48 @@ TEST_F(ConsoleBackFromSilence, AnotherPortWhileSilentIsCheckedWhenItBeats)
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
 }
 
+namespace {
+
+// Whether the check's answers on the wire are lost (the console switched off again meanwhile).
+struct OfflineWhileTheCheckIsOut
+{
+    const char* what;
+    bool answersLost;
+};
+
+void PrintTo(const OfflineWhileTheCheckIsOut& c, std::ostream* os) { *os << c.what; }
+
+class OfflineAndOnlineWhileTheCheckIsOut : public ConsoleBackFromSilence,
+                                           public ::testing::WithParamInterface<OfflineWhileTheCheckIsOut>
+{
+};
+
+} // namespace
+
 // The user switches offline and straight back on while the check's round is out to a console
 // switched off meanwhile: its answers, still on the wire, come once the link is online again, and
-// are no reports of the console's surface to take.
-TEST_F(ConsoleBackFromSilence, OfflineAndOnlineWhileTheCheckIsOutTakesNoneOfItsAnswers)
+// are no reports of the console's surface to take; lost, the check ends all the same.
+TEST_P(OfflineAndOnlineWhileTheCheckIsOut, TakesNoneOfItsAnswers)
 {
-    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
-    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
-    const int before = console().parameterRequestCount();
-    ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
-    ASSERT_TRUE(catchUp());
-    ASSERT_NE(requestedSince(before).find("kInputFader p0 c0"), std::string::npos) << requestedSince(before);
+    ASSERT_NO_FATAL_FAILURE(checkRoundOutToAConsoleSwitchedOff());
     ASSERT_GE(console().nextDueMicros(false), 0) << "the answers are still on the wire";
     api->setOnline(false);
+    if (GetParam().answersLost)
+        console().powerCycle();
     api->setOnline(true);
     dialogs.setNextAnswer(QMessageBox::No);
     settle();
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "asked: " << requestedSince(before);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "asked: " << requestedSince(requestsBefore);
     EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off.")))
         << "apart without a word: " << ::testing::PrintToString(carriedDifferences());
 }
+
+INSTANTIATE_TEST_SUITE_P(ConsoleBackFromSilence, OfflineAndOnlineWhileTheCheckIsOut,
+                         ::testing::Values(OfflineWhileTheCheckIsOut{"AnswersOnTheWire", false},
+                                           OfflineWhileTheCheckIsOut{"AnswersLost", true}),
+                         [](const ::testing::TestParamInfo<OfflineWhileTheCheckIsOut>& info) {
+                             return std::string(info.param.what);
+                         });
 
 // The question waits while the hands at both ends go on, and their edits cross: once the user
 // has said No, those crossings are asked about as any are, and the two ends differ only where the
@@ -474,12 +496,7 @@ TEST_P(AnEditMadeWhileTheCheckIsOut, KeepsTheUsersLaterValueOverTheRuleReportBeh
             return CAnsweringDialogs::runUntilHidden(progress, [&] { passTime(kStepMs); });
         });
     }
-    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
-    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
-    const int before = console().parameterRequestCount();
-    ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
-    ASSERT_TRUE(catchUp());
-    ASSERT_NE(requestedSince(before).find("kInputFader p0 c0"), std::string::npos) << requestedSince(before);
+    ASSERT_NO_FATAL_FAILURE(checkRoundOutToAConsoleSwitchedOff());
     ASSERT_EQ(api->setValue(kInputPair, int(PairParam::kPair), kInput3, 1, flags, 1), 0);
     ASSERT_EQ(api->setValue(kInputFader, 0, kInput3, 300, flags, 1), 0);
     ASSERT_EQ(api->getRawValue(kInputFader, 0, kInput4), 300) << "the editor's pair rule ran";

@@ -2682,10 +2682,7 @@ TEST_F(ConsoleBackFromSilence, APortChangeDropsTheCheckUnderWay)
 // a checked cell from its surface is taken.
 TEST_F(ConsoleBackFromSilence, ACheckRoundDroppedOfflineLeavesNoAnswerDueAfterAPortChange)
 {
-    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
-    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
-    ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
-    ASSERT_TRUE(catchUp());
+    ASSERT_NO_FATAL_FAILURE(checkRoundOutToAConsoleSwitchedOff());
     api->setOnline(false);
     static_cast<TMIDIReaderRefConInterface&>(*api).portsChanged();
     console().powerCycle(); // what was on the wire goes: the device behind the new port never answers
