@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -409,26 +410,48 @@ TEST_F(ConsoleBackFromSilence, AnotherPortWhileSilentIsCheckedWhenItBeats)
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600);
 }
 
+namespace {
+
+// Whether the check's answers on the wire are lost (the console switched off again meanwhile).
+struct OfflineWhileTheCheckIsOut
+{
+    const char* what;
+    bool answersLost;
+};
+
+void PrintTo(const OfflineWhileTheCheckIsOut& c, std::ostream* os) { *os << c.what; }
+
+class OfflineAndOnlineWhileTheCheckIsOut : public ConsoleBackFromSilence,
+                                           public ::testing::WithParamInterface<OfflineWhileTheCheckIsOut>
+{
+};
+
+} // namespace
+
 // The user switches offline and straight back on while the check's round is out to a console
 // switched off meanwhile: its answers, still on the wire, come once the link is online again, and
-// are no reports of the console's surface to take.
-TEST_F(ConsoleBackFromSilence, OfflineAndOnlineWhileTheCheckIsOutTakesNoneOfItsAnswers)
+// are no reports of the console's surface to take; lost, the check ends all the same.
+TEST_P(OfflineAndOnlineWhileTheCheckIsOut, TakesNoneOfItsAnswers)
 {
-    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
-    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
-    const int before = console().parameterRequestCount();
-    ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
-    ASSERT_TRUE(catchUp());
-    ASSERT_NE(requestedSince(before).find("kInputFader p0 c0"), std::string::npos) << requestedSince(before);
+    ASSERT_NO_FATAL_FAILURE(checkRoundOutToAConsoleSwitchedOff());
     ASSERT_GE(console().nextDueMicros(false), 0) << "the answers are still on the wire";
     api->setOnline(false);
+    if (GetParam().answersLost)
+        console().powerCycle();
     api->setOnline(true);
     dialogs.setNextAnswer(QMessageBox::No);
     settle();
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "asked: " << requestedSince(before);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "asked: " << requestedSince(requestsBefore);
     EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off.")))
         << "apart without a word: " << ::testing::PrintToString(carriedDifferences());
 }
+
+INSTANTIATE_TEST_SUITE_P(ConsoleBackFromSilence, OfflineAndOnlineWhileTheCheckIsOut,
+                         ::testing::Values(OfflineWhileTheCheckIsOut{"AnswersOnTheWire", false},
+                                           OfflineWhileTheCheckIsOut{"AnswersLost", true}),
+                         [](const ::testing::TestParamInfo<OfflineWhileTheCheckIsOut>& info) {
+                             return std::string(info.param.what);
+                         });
 
 // The question waits while the hands at both ends go on, and their edits cross: once the user
 // has said No, those crossings are asked about as any are, and the two ends differ only where the
@@ -545,4 +568,90 @@ TEST_F(ConsoleBackFromSilence, ATransferTheUserChoseThatFailsSaysTheTwoStayApart
         "The console and the editor stay apart until a Re-Synchronize... from the Synchronization menu.")))
         << failure.toStdString();
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the editor keeps its values";
+}
+
+namespace {
+
+// The answer the user gives to the question, named for the test.
+struct AnswerAfterTheCheck
+{
+    const char* what;
+    QMessageBox::StandardButton answer;
+};
+
+void PrintTo(const AnswerAfterTheCheck& c, std::ostream* os) { *os << c.what; }
+
+class AnEditMadeWhileTheCheckIsOut : public ConsoleBackFromSilence,
+                                     public ::testing::WithParamInterface<AnswerAfterTheCheck>
+{
+};
+
+} // namespace
+
+// While the check's round is out to a console switched off meanwhile, the user pairs inputs 3 and
+// 4 and moves input 3: the pair rule writes input 4, which the console reports; then the user
+// moves input 4 itself. The console answers in order, so that report comes after the check's last
+// answer, while the user reads the question: it is an older write of the editor's, whatever the
+// answer, and the user's fader stands at both ends.
+TEST_P(AnEditMadeWhileTheCheckIsOut, KeepsTheUsersLaterValueOverTheRuleReportBehindTheCheck)
+{
+    constexpr int kInput3 = 2;
+    constexpr int kInput4 = 3;
+    const uint32_t flags = TMemAPIBasic::allCellFlags();
+    dialogs.setNextAnswer([&](QDialog&) {
+        console().setWireRate(0);
+        EXPECT_NO_FATAL_FAILURE(settle());
+        return int(GetParam().answer);
+    });
+    if (GetParam().answer == QMessageBox::Yes) {
+        dialogs.setNextAnswer([&](QDialog& progress) {
+            return CAnsweringDialogs::runUntilHidden(progress, [&] { passTime(kStepMs); });
+        });
+    }
+    ASSERT_NO_FATAL_FAILURE(checkRoundOutToAConsoleSwitchedOff());
+    ASSERT_EQ(api->setValue(kInputPair, int(PairParam::kPair), kInput3, 1, flags, 1), 0);
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput3, 300, flags, 1), 0);
+    ASSERT_EQ(api->getRawValue(kInputFader, 0, kInput4), 300) << "the editor's pair rule ran";
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput4, 300));
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput4, 500, flags, 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput4, 500));
+    ASSERT_GE(console().nextDueMicros(false), 0) << "the check's answers are still on the wire";
+    settle();
+    console().setWireRate(0);
+    settle();
+    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput4), 500) << "at the editor";
+    EXPECT_EQ(console().value(kInputFader, 0, kInput4), 500) << "at the console";
+}
+
+INSTANTIATE_TEST_SUITE_P(ConsoleBackFromSilence, AnEditMadeWhileTheCheckIsOut,
+                         ::testing::Values(AnswerAfterTheCheck{"AfterNo", QMessageBox::No},
+                                           AnswerAfterTheCheck{"AfterYes", QMessageBox::Yes}),
+                         [](const ::testing::TestParamInfo<AnswerAfterTheCheck>& info) {
+                             return std::string(info.param.what);
+                         });
+
+// The user switches offline and on twice while the check's rounds are out: each time a new check
+// round goes out before the answers of the rounds before it have come, and every one of those
+// answers, still on the wire, is the check's; none ends the new round early, none is taken.
+TEST_F(ConsoleBackFromSilence, TwiceOfflineAndOnlineWhileTheCheckIsOutTakesNoneOfItsAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
+    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
+    const int before = console().parameterRequestCount();
+    for (const char* round : {"the check's first round", "the check's second round", "the check's third round"}) {
+        SCOPED_TRACE(round);
+        if (console().parameterRequestCount() != before) {
+            api->setOnline(false);
+            api->setOnline(true);
+        }
+        ASSERT_TRUE(untilTheEditorAsks());
+        ASSERT_TRUE(catchUp());
+    }
+    ASSERT_GE(console().nextDueMicros(false), 0) << "the answers are still on the wire";
+    dialogs.setNextAnswer(QMessageBox::No);
+    settle();
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "asked: " << requestedSince(before);
+    EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off.")))
+        << "apart without a word: " << ::testing::PrintToString(carriedDifferences());
 }

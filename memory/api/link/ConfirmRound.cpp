@@ -166,7 +166,11 @@ void ConfirmRound::makeVoid()
 
 void ConfirmRound::dropForOffline()
 {
-    LateAnswers late;
+    // The answers due late to the check's rounds stay (one dropped by an earlier switch offline,
+    // or one that expired): they may still come behind the open round's, and the next round's
+    // fence must be told from them.
+    LateAnswers late = std::move(m_late);
+    late.keepChecksOnly();
     if (isOpen() && m_check)
         late.expire(unanswered(), true);
     clear();

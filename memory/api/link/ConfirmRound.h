@@ -5,8 +5,9 @@
 // on (its fence), when it last heard of its answers (its watch), whether it asks again what a lost
 // round asked (retried), whether it asked about a memory a file has replaced since (void) and
 // whether it is the check of a console back from silence (check: its answers are compared, never
-// taken), and the answers still due to rounds that expired (LateAnswers). What is in doubt, the
-// records of the edits and the wire are the memory API's (TMemAPIConfirm.cpp).
+// taken), and the answers still due to rounds that expired, or dropped offline while a check's
+// round was out (LateAnswers). What is in doubt, the records of the edits and the wire are the
+// memory API's (TMemAPIConfirm.cpp).
 //
 // Owner and threads: one member of TMemAPI; every call under the API mutex.
 // Questions (is..., asks..., whatIs) change nothing. The round changes only in:
@@ -16,8 +17,8 @@
 //   expire    no answer for the request timeout: the round is lost;
 // and in the notes of what the editor changes while it is open (noteSentCell, noteSentTable,
 // takeTableAnswer), of a block of an item it awaits (noteBlock), forgetAsked (once the answer that
-// ended it is stored), nothingAsked, makeVoid (a file replaced the memory), dropForOffline and
-// clear.
+// ended it is stored), nothingAsked, makeVoid (a file replaced the memory), dropForOffline,
+// dropLateCheckAnswers and clear.
 // The caller ends the round in one place, after the message that ends it is stored and crossed.
 
 #include "memory/api/link/LateAnswers.h"
@@ -132,10 +133,14 @@ public:
     void nothingAsked();
     // A file replaced the memory: only the open round's requests stay, to know its answers by.
     void makeVoid();
-    // Offline: nothing is asked or due any more, but for the requests of a check's round out that
-    // are not answered yet. The console answers them all the same, also once the link is back:
-    // they stay due late, so that none is taken for a report of its surface.
+    // Offline: nothing is asked or due any more, but for the answers due late to the check's rounds
+    // and the requests of a check's round out that are not answered yet: the console answers them
+    // all the same, also once the link is back, and none may be taken for a report of its surface
+    // or end a later round early.
     void dropForOffline();
+    // Another device behind the link: the answers due late to the check's rounds, asked of the
+    // device before, will not come.
+    void dropLateCheckAnswers() { m_late.dropChecks(); }
     void clear();
 
 private:

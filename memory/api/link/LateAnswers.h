@@ -1,10 +1,10 @@
 #pragma once
-// The answers still due to confirmation rounds that expired. A round whose answers stop coming
-// for the link's request timeout is taken as lost, yet its answers may only have been held up on
-// the console's wire, for any time: the console answers in order, so such an answer comes ahead
-// of any later round's own, and must not be taken as one of the open round's. An answer taken so
-// early would end the open round while reports of the edits before it are still on the wire, and
-// their records with it. So every expired round's answers stay due until the order shows they
+// The answers still due to confirmation rounds that expired, or dropped offline while a check's
+// round was out. A round whose answers stop coming for the link's request timeout is taken as
+// lost, yet its answers may only have been held up on the console's wire, for any time: the
+// console answers in order, so such an answer comes ahead of any later round's own, and must not
+// be taken as one of the open round's. An answer taken so early would end the open round while
+// reports of the edits before it are still on the wire, and their records with it. So every expired round's answers stay due until the order shows they
 // never will come: an answer to a later request of a row only rounds ask, which no report of the
 // console's surface looks like (kFenceRows), has come. One that was lost leaves its row's next
 // answer taken for it, and the round that asked that one waits out its timeout; the fence is
@@ -133,6 +133,16 @@ public:
     }
     // A later round's own last answer came: every answer before it has come, or never will.
     void clear() { m_rounds.clear(); }
+    // Offline: only the check rounds' answers stay due.
+    void keepChecksOnly()
+    {
+        std::erase_if(m_rounds, [](const Round& round) { return !round.check; });
+    }
+    // Another device: the check rounds' answers are due no more.
+    void dropChecks()
+    {
+        std::erase_if(m_rounds, [](const Round& round) { return round.check; });
+    }
 
 private:
     // The place of the oldest expired round awaiting the request; past the last when none does.

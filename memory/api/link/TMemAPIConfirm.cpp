@@ -930,6 +930,12 @@ void TMemAPI::expireConfirmRound()
 void TMemAPI::dropRecords()
 {
     m_readers.clear();
+    m_checkFenced = false;
+    dropDoubt();
+}
+
+void TMemAPI::dropDoubt()
+{
     m_confirmCells.clear();
     m_confirmItems.clear();
     m_sentItems.clear();

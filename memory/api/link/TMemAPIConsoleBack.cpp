@@ -6,9 +6,9 @@
 // of their own whose answers are compared with what the editor holds, never taken
 // (ConsoleBackCheck). Everything in doubt waits for the check. Nothing apart, it is asked as
 // before; else the user is asked, once, whether to send the editor's memory (the shell asks,
-// IEditorShell::offerSynchronisation), and what waited goes with its records at once: a transfer
-// makes both ends equal, and without one the editor keeps its values. What is noted while the
-// question waits is asked once it is answered.
+// IEditorShell::offerSynchronisation), and what waited goes at once, with the records of the edits
+// sent before the check's round: a transfer makes both ends equal, and without one the editor
+// keeps its values. What is noted while the question waits is asked once it is answered.
 
 #include "memory/api/cells/IEditorShell.h"
 #include "memory/api/cells/TMemAPI.h"
@@ -143,8 +143,11 @@ void TMemAPI::sendCheckRound()
         });
         addressed.emplace_back(Cell{request.first, request.second, request.third}, std::move(cells));
     }
-    // Nothing the check asks is in doubt, and no record is fenced: the edits are judged by the
-    // rounds after it.
+    // Nothing the check asks is in doubt. The records noted so far are fenced: their edits went
+    // out before the round (into the silence, or ahead of it), and the reports of their rule writes
+    // come before its last answer; the edits made after it went out reach a console that answers,
+    // and their reports may come after the check has ended.
+    fenceForCheck();
     m_round.begin({}, {}, addressed, fence, heardNow(), true);
     m_backCheck.noteAsked();
     m_editsCrossed = !m_confirmCells.empty() || !m_confirmItems.empty();
@@ -153,6 +156,27 @@ void TMemAPI::sendCheckRound()
     TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
     for (const RoundRequest& request : requests)
         sendParameterRequest(request.first, request.second, request.third);
+}
+
+void TMemAPI::fenceForCheck()
+{
+    // Each check round fences what was noted before it, as a round of the confirmation does; the
+    // records a round before it fenced are laid back first, in the order they were noted.
+    if (m_checkFenced) {
+        m_readers.unfence();
+        m_readers.endRound();
+    }
+    m_readers.fence();
+    m_checkFenced = true;
+}
+
+void TMemAPI::endCheckFence(bool drop)
+{
+    if (!std::exchange(m_checkFenced, false))
+        return;
+    if (!drop)
+        m_readers.unfence();
+    m_readers.endRound();
 }
 
 void TMemAPI::noteCheckAnswer(int element, int param, int channel, int32_t value)
@@ -183,15 +207,22 @@ void TMemAPI::endCheckRound(bool retry)
 void TMemAPI::noteCheckEnded(int apart)
 {
     if (apart == 0) {
-        // The console holds what the editor checked: what is in doubt is asked as before.
+        // The console holds what the editor checked: what is in doubt is asked as before, and the
+        // records fenced by the check are judged by the rounds after it.
+        endCheckFence(false);
         m_editsCrossed = m_editsCrossed || !m_confirmCells.empty() || !m_confirmItems.empty();
         return;
     }
-    // Whatever the user answers, what is in doubt now goes with its records: a transfer makes both
-    // ends equal, and without one the editor keeps its values, which the records of the edits
-    // would have the console's answers replace. What the hands at both ends cross while the
+    // Whatever the user answers, what is in doubt now goes with the records of the edits sent
+    // before the check's round, into the silence or ahead of it: a transfer makes both ends
+    // equal, and without one the editor keeps its values, which those records would have the
+    // console's answers replace. The edits made since reached the console that answered, and the
+    // reports of their rule writes may still be on the wire behind the check's last answer: their
+    // records stay, to place those reports by. What the hands at both ends cross while the
     // question waits is noted as ever, and asked once it is answered.
-    dropRecords();
+    endCheckFence(true);
+    dropDoubt();
+    m_dischargeAtRest = keepsRecords();
     // One question at a time: what a later check finds joins the one pending.
     const bool pending = m_offeredApart > 0;
     m_offeredApart += apart;
@@ -233,12 +264,16 @@ void TMemAPI::noteOtherDevice()
     std::lock_guard lock(m_mutex);
     // The next heartbeat, the other device's, is a return of its own (forgetHeartbeat).
     m_returnWhileOffline = false;
+    // A check's answers still due late were asked of the device before: a message of this one is
+    // none of them. A check round still out is answered by whichever device the link reaches.
+    m_round.dropLateCheckAnswers();
     if (!m_backCheck.isRunning() && m_offeredApart == 0) {
         m_backCheck.clear(); // what was known apart of the device before
         return;
     }
     // What was checked of the device before, and found apart, is no question about this one.
     m_backCheck.clear();
+    endCheckFence(false);
     m_offeredApart = 0;
     m_editsCrossed = m_editsCrossed || !m_confirmCells.empty() || !m_confirmItems.empty();
     if (m_editsCrossed)

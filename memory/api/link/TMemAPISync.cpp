@@ -16,6 +16,7 @@
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexMessage.h"
 #include "platform/com/ComBase.h"
+#include "platform/host/TMarshallEvent.h"
 
 #include <algorithm>
 #include <array>
@@ -105,6 +106,9 @@ int TMemAPI::runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* 
         std::lock_guard lock(m_mutex);
         m_bulkThread = nullptr;
         m_bulkProgress = nullptr;
+        // A round the transfer held back goes out now: nothing else would send it.
+        if (m_editsCrossed || m_dischargeDue || m_dischargeAtRest)
+            TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);
     }
     // An offer to synchronise the transfer held back is asked now.
     if (synchronisationOffer() > 0)

@@ -247,7 +247,7 @@ public:
     // A cell the console holds as the editor does: its records go.
     void forget(const IndexedCell& cell);
     // A round goes out: the later generation becomes the earlier. The earlier is empty then: a
-    // round's end empties it, and only one round is open at a time.
+    // round's end (a check's too) empties it, and only one round is open at a time.
     void fence();
     // The open round is lost: its records are laid under the later ones, as written before them.
     void unfence();

@@ -35,6 +35,19 @@ protected:
         console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
         ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
     }
+    // Input 1's fader at 600, the console switched off while silent and back at MIDI rate, and the
+    // check's round on its way to it, input 1's fader among what it asks: its answers are still on
+    // the wire.
+    void checkRoundOutToAConsoleSwitchedOff()
+    {
+        ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
+        ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
+        requestsBefore = console().parameterRequestCount();
+        ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
+        ASSERT_TRUE(catchUp());
+        ASSERT_NE(requestedSince(requestsBefore).find("kInputFader p0 c0"), std::string::npos)
+            << requestedSince(requestsBefore);
+    }
     // Input 1's fader at 600 at both ends; the console's heartbeat stops for the watchdog's time,
     // while the editor moves input 2's fader to 700 (editMeanwhile) and the console is switched
     // off and on again (switchedOff); then it beats again and the editor has heard it.

@@ -2715,6 +2715,22 @@ TEST_F(ConsoleBackFromSilence, APortChangeDropsTheCheckUnderWay)
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the answers are no values to take";
 }
 
+// Offline while the check's round is out, then another port, whose device never answers the
+// check: what the console before was asked is no answer due from this one, and the first report of
+// a checked cell from its surface is taken.
+TEST_F(ConsoleBackFromSilence, ACheckRoundDroppedOfflineLeavesNoAnswerDueAfterAPortChange)
+{
+    ASSERT_NO_FATAL_FAILURE(checkRoundOutToAConsoleSwitchedOff());
+    api->setOnline(false);
+    static_cast<TMIDIReaderRefConInterface&>(*api).portsChanged();
+    console().powerCycle(); // what was on the wire goes: the device behind the new port never answers
+    console().setWireRate(0);
+    api->setOnline(true);
+    settle();
+    EXPECT_TRUE(dialogs.runs().empty()) << question().toStdString();
+    ASSERT_NO_FATAL_FAILURE(reportAtConsole(kInputFader, 0, kInput1, 300));
+}
+
 // A host with nobody at it said so: the difference is traced, nothing is asked, and the editor
 // keeps its values.
 TEST_F(ConsoleBackFromSilence, AnUnattendedHostIsAskedNothing)
