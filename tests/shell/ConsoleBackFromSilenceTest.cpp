@@ -7,6 +7,7 @@
 #include "memory/api/link/TMIDIReaderRefConInterface.h"
 #include "memory/model/CElement.h"
 #include "memory/model/CMixerMemory.h"
+#include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
 #include "memory/wire/SysexCodec.h"
@@ -81,6 +82,40 @@ protected:
         EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off.")))
             << "question: " << question().toStdString() << "\nasked: " << requestedSince(asked)
             << "\napart: " << ::testing::PrintToString(carriedDifferences());
+    }
+    // Of the input faders, only input 1's fade time and input 2's level differ from a console
+    // just switched on: input 1's fade time, scanned first, witnesses them. The console falls
+    // silent and comes back with its memory, and as it does, before the check asks, the user pairs
+    // input 2 onto input 1 (crossedAtConsole: just after input 2's fader moved at the console,
+    // its report still on the way). The pairing sends the witness, and input 1's level is now a
+    // copy the console works out from its own input 2.
+    void pairedOntoTheWitnessAtTheReturn(bool crossedAtConsole, int& asked)
+    {
+        using FaderParam::kFader;
+        using FaderParam::kFadeTime;
+        ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+        ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, kFadeTime, kInput1, 120));
+        ASSERT_NO_FATAL_FAILURE(holdAtEditor(kInputFader, kFader, kInput2, 650));
+        settle();
+        ASSERT_TRUE(carriedDifferences().empty());
+        ASSERT_NE(api->getRawValue(kInputFader, kFader, kInput1), 650);
+        console().setSilent(true);
+        ASSERT_NO_FATAL_FAILURE(untilTheConsoleIsAbsent());
+        asked = console().parameterRequestCount();
+        ASSERT_NO_FATAL_FAILURE(speakUntilTheConsoleIsPresent());
+        if (crossedAtConsole) {
+            // At MIDI rate, the report waits on the console's wire until its time passes.
+            console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+            ASSERT_EQ(console().setValueAtConsole(kInputFader, kFader, kInput2, 700), kStatusOk);
+        }
+        for (const auto& [e, p, c] : console().parameterRequestsSince(asked))
+            ASSERT_NE(e, int(kInputFader)) << "the check asked before the pairing: " << requestedSince(asked);
+        ASSERT_EQ(api->pairChannels(kInputPair, kInput2, kInput1, false), 0);
+        settle();
+        const int32_t level = crossedAtConsole ? 700 : 650;
+        EXPECT_EQ(console().value(kInputFader, kFader, kInput1), level);
+        EXPECT_EQ(api->getRawValue(kInputFader, kFader, kInput1), level);
+        EXPECT_EQ(api->getRawValue(kInputFader, kFadeTime, kInput1), api->getRawValue(kInputFader, kFadeTime, kInput2));
     }
     std::unique_ptr<TEditorShell> shell;
     std::unique_ptr<TEditorMenus> menus;
@@ -338,6 +373,35 @@ TEST_F(ConsoleBackFromSilence, AWitnessTheUserSendsBeforeItIsAskedLeavesItsEleme
 TEST_F(ConsoleBackFromSilence, AWitnessTheUserSendsWhileItsRoundAsksLeavesItsElementChecked)
 {
     witnessMovedAtTheReturn(true);
+}
+
+// The witness the pairing sends gives way to another cell of the input faders, and that is no
+// copy of the pairing: input 2's level is asked, and input 1's never.
+TEST_F(ConsoleBackFromSilence, AWitnessAPairingSendsGivesWayToNoCopyOfThePairing)
+{
+    int asked = 0;
+    ASSERT_NO_FATAL_FAILURE(pairedOntoTheWitnessAtTheReturn(false, asked));
+    const std::vector<std::tuple<int, int, int>> requests = console().parameterRequestsSince(asked);
+    const auto requested = [&](int channel) {
+        return std::find(requests.begin(), requests.end(),
+                         std::tuple{int(kInputFader), int(FaderParam::kFader), channel})
+            != requests.end();
+    };
+    EXPECT_FALSE(requested(kInput1)) << "asked: " << requestedSince(asked);
+    EXPECT_TRUE(requested(kInput2)) << "asked: " << requestedSince(asked);
+    EXPECT_TRUE(question().isEmpty()) << question().toStdString();
+}
+
+// Input 2's fader moved at the console crosses the pairing: the console's copy differs from the
+// editor's until the editor asks for it once the check is over. The check judged no copy, and a
+// console that kept its memory raises no question.
+TEST_F(ConsoleBackFromSilence, AChangeCrossingAPairingOverAWitnessRaisesNoQuestion)
+{
+    int asked = 0;
+    ASSERT_NO_FATAL_FAILURE(pairedOntoTheWitnessAtTheReturn(true, asked));
+    EXPECT_TRUE(question().isEmpty()) << "question: " << question().toStdString()
+                                      << "\nasked: " << requestedSince(asked);
+    EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
 }
 
 // The answer of a checked cell is lost on the wire: the cell is checked again, never taken from
