@@ -10,6 +10,7 @@
 #include "memory/model/ChannelParams.h"
 #include "memory/model/ConsoleParams.h"
 #include "memory/model/ElementIndex.h"
+#include "memory/model/LibraryKind.h"
 #include "memory/wire/SysexCodec.h"
 #include "shell/TEditorMenus.h"
 #include "shell/TEditorShell.h"
@@ -694,6 +695,40 @@ INSTANTIATE_TEST_SUITE_P(ConsoleBackFromSilence, AnEditMadeWhileTheCheckIsOut,
                          [](const ::testing::TestParamInfo<AnswerAfterTheCheck>& info) {
                              return std::string(info.param.what);
                          });
+
+// While the check's round is out to a console switched off meanwhile, input 3's fader moves at the
+// console just after the check's requests arrived there, and the user recalls the channel
+// library's initial data onto input 3, which the console takes after the move. The move's report
+// comes behind the check's last answer, while the user reads the question: it crossed the recall,
+// which is asked for once the user has said No, and input 3's fader ends as the recall left it at
+// both ends.
+TEST_F(ConsoleBackFromSilence, ARecallMadeWhileTheCheckIsOutIsAskedForWhenAMoveCrossedIt)
+{
+    constexpr int kInput3 = 2;
+    constexpr int32_t kMoved = 123;
+    const char channelItems = NS_Sysex::bulkTypeOfLibrary(kLibraryChannel);
+    dialogs.setNextAnswer([&](QDialog&) {
+        console().setWireRate(0);
+        EXPECT_NO_FATAL_FAILURE(settle());
+        return int(QMessageBox::No);
+    });
+    ASSERT_NO_FATAL_FAILURE(checkRoundOutToAConsoleSwitchedOff());
+    const int itemsAsked = console().bulkRequestCount(channelItems);
+    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, kInput3, kMoved), kStatusOk);
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryChannel, 1, 0, kInput3), kStatusOk);
+    const int32_t recalled = api->getRawValue(kInputFader, 0, kInput3);
+    ASSERT_NE(recalled, kMoved);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput3, recalled)) << "the console took the recall";
+    ASSERT_GE(console().nextDueMicros(false), 0) << "the check's answers and the move's report are on the wire";
+    settle();
+    console().setWireRate(0);
+    settle();
+    ASSERT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
+    EXPECT_GT(console().bulkRequestCount(channelItems), itemsAsked) << "the recall was not asked for";
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput3), recalled) << "at the editor";
+    EXPECT_EQ(console().value(kInputFader, 0, kInput3), recalled) << "at the console";
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the editor keeps its values";
+}
 
 // The user switches offline and on twice while the check's rounds are out: each time a new check
 // round goes out before the answers of the rounds before it have come, and every one of those

@@ -453,7 +453,7 @@ private:
     void resetConfirmation();
     // The records and what is in doubt go, as if nothing had been sent since the last round.
     void dropRecords();
-    // What is in doubt goes, and what the records of items and entries hold; the cells' records stay.
+    // What is in doubt goes; the records of cells, items and entries stay.
     void dropDoubt();
     // The console beats again after its heartbeat stopped: the rule writes whose reports it owes
     // are in doubt, and what it was sent and the witnesses of its memory (poweredOn: the image of
@@ -469,7 +469,8 @@ private:
     void noteWitnessSent(int element, const std::vector<std::tuple<int, int, int>>& written = {});
     // The check's round: one request a cell checked, and a row outside the scene that ends it.
     void sendCheckRound();
-    // A check round goes out: the records noted so far are fenced by it (m_checkFenced).
+    // A check round goes out: the records noted so far, and the items and entries sent so far,
+    // are fenced by it (m_checkFenced).
     void fenceForCheck();
     // The check is over: the records it fenced go (drop), or are laid back under those noted since.
     void endCheckFence(bool drop);
@@ -617,8 +618,8 @@ private:
     // What a console back from silence is checked by, and the answers found apart that the user
     // is still to be asked about (synchronisationOffer).
     ConsoleBackCheck m_backCheck;
-    // The earlier generation of the records holds those noted before the check's latest round
-    // went out, not an open round's of the confirmation.
+    // The earlier generation of the records, and the fenced items and entries, hold those noted
+    // before the check's latest round went out, not an open round's of the confirmation.
     bool m_checkFenced = false;
     int m_offeredApart = 0;
     // The console came back while the editor was offline: its return is checked once online.

@@ -931,6 +931,10 @@ void TMemAPI::dropRecords()
 {
     m_readers.clear();
     m_checkFenced = false;
+    m_sentItems.clear();
+    m_fencedItems.clear();
+    m_sentEntries.clear();
+    m_fencedEntries.clear();
     dropDoubt();
 }
 
@@ -938,10 +942,6 @@ void TMemAPI::dropDoubt()
 {
     m_confirmCells.clear();
     m_confirmItems.clear();
-    m_sentItems.clear();
-    m_fencedItems.clear();
-    m_sentEntries.clear();
-    m_fencedEntries.clear();
     m_editsCrossed = false;
     m_dischargeDue = false;
     m_dischargeAtRest = false;

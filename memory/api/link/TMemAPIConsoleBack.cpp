@@ -161,12 +161,18 @@ void TMemAPI::sendCheckRound()
 void TMemAPI::fenceForCheck()
 {
     // Each check round fences what was noted before it, as a round of the confirmation does; the
-    // records a round before it fenced are laid back first, in the order they were noted.
+    // records a round before it fenced are laid back first, in the order they were noted. The
+    // recalls, stores and entries sent so far are fenced with them: no round of the confirmation
+    // is open while the check runs, so the fenced sets hold only what earlier check rounds fenced.
     if (m_checkFenced) {
         m_readers.unfence();
         m_readers.endRound();
     }
     m_readers.fence();
+    m_fencedItems.insert(m_sentItems.begin(), m_sentItems.end());
+    m_sentItems.clear();
+    m_fencedEntries.insert(m_sentEntries.begin(), m_sentEntries.end());
+    m_sentEntries.clear();
     m_checkFenced = true;
 }
 
@@ -174,8 +180,13 @@ void TMemAPI::endCheckFence(bool drop)
 {
     if (!std::exchange(m_checkFenced, false))
         return;
-    if (!drop)
+    if (!drop) {
         m_readers.unfence();
+        m_sentItems.insert(m_fencedItems.begin(), m_fencedItems.end());
+        m_sentEntries.insert(m_fencedEntries.begin(), m_fencedEntries.end());
+    }
+    m_fencedItems.clear();
+    m_fencedEntries.clear();
     m_readers.endRound();
 }
 
@@ -216,10 +227,11 @@ void TMemAPI::noteCheckEnded(int apart)
     // Whatever the user answers, what is in doubt now goes with the records of the edits sent
     // before the check's round, into the silence or ahead of it: a transfer makes both ends
     // equal, and without one the editor keeps its values, which those records would have the
-    // console's answers replace. The edits made since reached the console that answered, and the
-    // reports of their rule writes may still be on the wire behind the check's last answer: their
-    // records stay, to place those reports by. What the hands at both ends cross while the
-    // question waits is noted as ever, and asked once it is answered.
+    // console's answers replace. The edits, recalls, stores and entries sent since reached the
+    // console that answered, and the reports of their rule writes, or of the console's changes
+    // that crossed them, may still be on the wire behind the check's last answer: their records
+    // stay, to place those reports by. What the hands at both ends cross while the question waits
+    // is noted as ever, and asked once it is answered.
     endCheckFence(true);
     dropDoubt();
     m_dischargeAtRest = keepsRecords();
