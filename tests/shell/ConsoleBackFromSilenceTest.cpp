@@ -118,6 +118,23 @@ protected:
         EXPECT_EQ(api->getRawValue(kInputFader, kFader, kInput1), level);
         EXPECT_EQ(api->getRawValue(kInputFader, kFadeTime, kInput1), api->getRawValue(kInputFader, kFadeTime, kInput2));
     }
+    // The question, when it comes, is answered No once the console's wire has carried what waits
+    // on it: what the check's last answer came ahead of has arrived by then.
+    void answerNoOnceTheWireHasDrained()
+    {
+        dialogs.setNextAnswer([&](QDialog&) {
+            console().setWireRate(0);
+            EXPECT_NO_FATAL_FAILURE(settle());
+            return int(QMessageBox::No);
+        });
+    }
+    // What waits on the console's wire arrives at MIDI rate, and then the rest at once.
+    void untilTheWireHasDrained()
+    {
+        settle();
+        console().setWireRate(0);
+        settle();
+    }
     std::unique_ptr<TEditorShell> shell;
     std::unique_ptr<TEditorMenus> menus;
 };
@@ -681,9 +698,7 @@ TEST_P(AnEditMadeWhileTheCheckIsOut, KeepsTheUsersLaterValueOverTheRuleReportBeh
     ASSERT_EQ(api->setValue(kInputFader, 0, kInput4, 500, flags, 1), 0);
     ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput4, 500));
     ASSERT_GE(console().nextDueMicros(false), 0) << "the check's answers are still on the wire";
-    settle();
-    console().setWireRate(0);
-    settle();
+    untilTheWireHasDrained();
     EXPECT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput4), 500) << "at the editor";
     EXPECT_EQ(console().value(kInputFader, 0, kInput4), 500) << "at the console";
@@ -707,11 +722,7 @@ TEST_F(ConsoleBackFromSilence, ARecallMadeWhileTheCheckIsOutIsAskedForWhenAMoveC
     constexpr int kInput3 = 2;
     constexpr int32_t kMoved = 123;
     const char channelItems = NS_Sysex::bulkTypeOfLibrary(kLibraryChannel);
-    dialogs.setNextAnswer([&](QDialog&) {
-        console().setWireRate(0);
-        EXPECT_NO_FATAL_FAILURE(settle());
-        return int(QMessageBox::No);
-    });
+    answerNoOnceTheWireHasDrained();
     ASSERT_NO_FATAL_FAILURE(checkRoundOutToAConsoleSwitchedOff());
     const int itemsAsked = console().bulkRequestCount(channelItems);
     ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, kInput3, kMoved), kStatusOk);
@@ -720,13 +731,36 @@ TEST_F(ConsoleBackFromSilence, ARecallMadeWhileTheCheckIsOutIsAskedForWhenAMoveC
     ASSERT_NE(recalled, kMoved);
     ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput3, recalled)) << "the console took the recall";
     ASSERT_GE(console().nextDueMicros(false), 0) << "the check's answers and the move's report are on the wire";
-    settle();
-    console().setWireRate(0);
-    settle();
+    untilTheWireHasDrained();
     ASSERT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
     EXPECT_GT(console().bulkRequestCount(channelItems), itemsAsked) << "the recall was not asked for";
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput3), recalled) << "at the editor";
     EXPECT_EQ(console().value(kInputFader, 0, kInput3), recalled) << "at the console";
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the editor keeps its values";
+}
+
+// Input 3's fader moves at the console before the check's requests arrive there, its report ahead
+// of the check's answers; once the check's round is out the user moves it too, and the console
+// takes that. The report that comes before the check's last answer crossed the user's edit, which
+// reached the console that answers: the fader is asked once the user has said No, as it would be
+// had the report come behind the last answer, and stands as the user left it at both ends.
+TEST_F(ConsoleBackFromSilence, AnEditMadeWhileTheCheckIsOutCrossedByAMoveBeforeItIsAskedFor)
+{
+    constexpr int kInput3 = 2;
+    answerNoOnceTheWireHasDrained();
+    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
+    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
+    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, kInput3, 200), kStatusOk);
+    requestsBefore = console().parameterRequestCount();
+    ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
+    ASSERT_TRUE(catchUp());
+    ASSERT_EQ(api->setValue(kInputFader, 0, kInput3, 400, TMemAPIBasic::allCellFlags(), 1), 0);
+    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput3, 400));
+    ASSERT_GE(console().nextDueMicros(false), 0) << "the move's report and the check's answers are on the wire";
+    untilTheWireHasDrained();
+    ASSERT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput3), 400) << "at the editor; asked: " << requestedSince(requestsBefore);
+    EXPECT_EQ(console().value(kInputFader, 0, kInput3), 400) << "at the console";
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the editor keeps its values";
 }
 

@@ -25,6 +25,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -232,8 +234,17 @@ void TMemAPI::noteCheckEnded(int apart)
     // that crossed them, may still be on the wire behind the check's last answer: their records
     // stay, to place those reports by. What the hands at both ends cross while the question waits
     // is noted as ever, and asked once it is answered.
+    // The doubt raised against the edits sent since stays: a console change crossed them at a
+    // console that answers, whether its report came ahead of the check's last answer or behind it.
     endCheckFence(true);
+    std::set<Cell> crossedSince;
+    for (const Cell& cell : m_confirmCells) {
+        if (m_readers.later().contains(cell))
+            crossedSince.insert(cell);
+    }
     dropDoubt();
+    m_confirmCells = std::move(crossedSince);
+    m_editsCrossed = !m_confirmCells.empty();
     m_dischargeAtRest = keepsRecords();
     // One question at a time: what a later check finds joins the one pending.
     const bool pending = m_offeredApart > 0;
