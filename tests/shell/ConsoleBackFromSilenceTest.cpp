@@ -128,6 +128,45 @@ protected:
             return int(QMessageBox::No);
         });
     }
+    // The check's round out to a console switched off meanwhile, as checkRoundOutToAConsoleSwitchedOff
+    // has it, and the channel's input fader moved at the console's surface ahead of the check's
+    // requests there or just after them.
+    void checkRoundOutWithAMoveAtTheConsole(int channel, int32_t value, bool aheadOfTheRequests)
+    {
+        if (!aheadOfTheRequests) {
+            ASSERT_NO_FATAL_FAILURE(checkRoundOutToAConsoleSwitchedOff());
+            ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, uint32_t(channel), value), kStatusOk);
+            return;
+        }
+        ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
+        ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
+        ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, uint32_t(channel), value), kStatusOk);
+        requestsBefore = console().parameterRequestCount();
+        ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
+        ASSERT_TRUE(catchUp());
+    }
+    // The recall's case (below), the move at the console ahead of the check's requests there or
+    // just after them.
+    void recallCrossedByAMoveWhileTheCheckIsOut(bool aheadOfTheRequests)
+    {
+        constexpr int kInput3 = 2;
+        constexpr int32_t kMoved = 123;
+        const char channelItems = NS_Sysex::bulkTypeOfLibrary(kLibraryChannel);
+        answerNoOnceTheWireHasDrained();
+        ASSERT_NO_FATAL_FAILURE(checkRoundOutWithAMoveAtTheConsole(kInput3, kMoved, aheadOfTheRequests));
+        const int itemsAsked = console().bulkRequestCount(channelItems);
+        ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryChannel, 1, 0, kInput3), kStatusOk);
+        const int32_t recalled = api->getRawValue(kInputFader, 0, kInput3);
+        ASSERT_NE(recalled, kMoved);
+        ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput3, recalled)) << "the console took the recall";
+        ASSERT_GE(console().nextDueMicros(false), 0) << "the check's answers and the move's report are on the wire";
+        untilTheWireHasDrained();
+        ASSERT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
+        EXPECT_GT(console().bulkRequestCount(channelItems), itemsAsked) << "the recall was not asked for";
+        EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput3), recalled) << "at the editor";
+        EXPECT_EQ(console().value(kInputFader, 0, kInput3), recalled) << "at the console";
+        EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the editor keeps its values";
+    }
     // What waits on the console's wire arrives at MIDI rate, and then the rest at once.
     void untilTheWireHasDrained()
     {
@@ -712,31 +751,18 @@ INSTANTIATE_TEST_SUITE_P(ConsoleBackFromSilence, AnEditMadeWhileTheCheckIsOut,
                          });
 
 // While the check's round is out to a console switched off meanwhile, input 3's fader moves at the
-// console just after the check's requests arrived there, and the user recalls the channel
-// library's initial data onto input 3, which the console takes after the move. The move's report
-// comes behind the check's last answer, while the user reads the question: it crossed the recall,
-// which is asked for once the user has said No, and input 3's fader ends as the recall left it at
-// both ends.
-TEST_F(ConsoleBackFromSilence, ARecallMadeWhileTheCheckIsOutIsAskedForWhenAMoveCrossedIt)
+// console, and the user recalls the channel library's initial data onto input 3, which the console
+// takes after the move. The move's report comes ahead of the check's last answer or behind it,
+// while the user reads the question: either way it crossed the recall, which is asked for once
+// the user has said No, and input 3's fader ends as the recall left it at both ends.
+TEST_F(ConsoleBackFromSilence, ARecallMadeWhileTheCheckIsOutIsAskedForWhenAMoveAfterTheRequestsCrossedIt)
 {
-    constexpr int kInput3 = 2;
-    constexpr int32_t kMoved = 123;
-    const char channelItems = NS_Sysex::bulkTypeOfLibrary(kLibraryChannel);
-    answerNoOnceTheWireHasDrained();
-    ASSERT_NO_FATAL_FAILURE(checkRoundOutToAConsoleSwitchedOff());
-    const int itemsAsked = console().bulkRequestCount(channelItems);
-    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, kInput3, kMoved), kStatusOk);
-    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionRecall, kLibraryChannel, 1, 0, kInput3), kStatusOk);
-    const int32_t recalled = api->getRawValue(kInputFader, 0, kInput3);
-    ASSERT_NE(recalled, kMoved);
-    ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput3, recalled)) << "the console took the recall";
-    ASSERT_GE(console().nextDueMicros(false), 0) << "the check's answers and the move's report are on the wire";
-    untilTheWireHasDrained();
-    ASSERT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
-    EXPECT_GT(console().bulkRequestCount(channelItems), itemsAsked) << "the recall was not asked for";
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput3), recalled) << "at the editor";
-    EXPECT_EQ(console().value(kInputFader, 0, kInput3), recalled) << "at the console";
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the editor keeps its values";
+    ASSERT_NO_FATAL_FAILURE(recallCrossedByAMoveWhileTheCheckIsOut(false));
+}
+
+TEST_F(ConsoleBackFromSilence, ARecallMadeWhileTheCheckIsOutIsAskedForWhenAMoveAheadOfTheRequestsCrossedIt)
+{
+    ASSERT_NO_FATAL_FAILURE(recallCrossedByAMoveWhileTheCheckIsOut(true));
 }
 
 // Input 3's fader moves at the console before the check's requests arrive there, its report ahead
@@ -748,18 +774,14 @@ TEST_F(ConsoleBackFromSilence, AnEditMadeWhileTheCheckIsOutCrossedByAMoveBeforeI
 {
     constexpr int kInput3 = 2;
     answerNoOnceTheWireHasDrained();
-    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
-    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
-    ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, kInput3, 200), kStatusOk);
-    requestsBefore = console().parameterRequestCount();
-    ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
-    ASSERT_TRUE(catchUp());
+    ASSERT_NO_FATAL_FAILURE(checkRoundOutWithAMoveAtTheConsole(kInput3, 200, true));
     ASSERT_EQ(api->setValue(kInputFader, 0, kInput3, 400, TMemAPIBasic::allCellFlags(), 1), 0);
     ASSERT_TRUE(consoleHolds(kInputFader, 0, kInput3, 400));
     ASSERT_GE(console().nextDueMicros(false), 0) << "the move's report and the check's answers are on the wire";
     untilTheWireHasDrained();
     ASSERT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
-    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput3), 400) << "at the editor; asked: " << requestedSince(requestsBefore);
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput3), 400)
+        << "at the editor; asked: " << requestedSince(requestsBefore);
     EXPECT_EQ(console().value(kInputFader, 0, kInput3), 400) << "at the console";
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the editor keeps its values";
 }

@@ -613,6 +613,9 @@ private:
     // current data, so only a library function of the console can cross them.
     std::set<std::pair<char, int>> m_sentEntries;
     std::set<std::pair<char, int>> m_fencedEntries;
+    // The items and entries sent since the check's latest round went out that a change at the
+    // console crossed: in doubt whatever the check finds.
+    std::set<std::pair<char, int>> m_crossedSinceCheck;
     // The open round: what it asked and awaits, its fence, and the late answers of expired ones.
     ConfirmRound m_round;
     // What a console back from silence is checked by, and the answers found apart that the user

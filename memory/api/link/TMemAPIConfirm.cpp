@@ -376,6 +376,8 @@ void TMemAPI::crossSentItems()
     // changes on their way may have met before it at the console and after it here.
     m_confirmItems.insert(m_sentItems.begin(), m_sentItems.end());
     m_confirmItems.insert(m_fencedItems.begin(), m_fencedItems.end());
+    if (m_checkFenced)
+        m_crossedSinceCheck.insert(m_sentItems.begin(), m_sentItems.end());
     m_sentItems.clear();
     m_fencedItems.clear();
 }
@@ -706,6 +708,8 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
     noteConsoleValues(before, {}, written);
     m_confirmItems.insert(m_sentEntries.begin(), m_sentEntries.end());
     m_confirmItems.insert(m_fencedEntries.begin(), m_fencedEntries.end());
+    if (m_checkFenced)
+        m_crossedSinceCheck.insert(m_sentEntries.begin(), m_sentEntries.end());
     m_sentEntries.clear();
     m_fencedEntries.clear();
     if (!unconfirmed || function.library == kLibraryAutomix) {
@@ -935,6 +939,7 @@ void TMemAPI::dropRecords()
     m_fencedItems.clear();
     m_sentEntries.clear();
     m_fencedEntries.clear();
+    m_crossedSinceCheck.clear();
     dropDoubt();
 }
 

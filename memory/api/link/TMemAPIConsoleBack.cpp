@@ -169,6 +169,7 @@ void TMemAPI::fenceForCheck()
     if (m_checkFenced) {
         m_readers.unfence();
         m_readers.endRound();
+        m_crossedSinceCheck.clear();
     }
     m_readers.fence();
     m_fencedItems.insert(m_sentItems.begin(), m_sentItems.end());
@@ -189,6 +190,7 @@ void TMemAPI::endCheckFence(bool drop)
     }
     m_fencedItems.clear();
     m_fencedEntries.clear();
+    m_crossedSinceCheck.clear();
     m_readers.endRound();
 }
 
@@ -234,8 +236,14 @@ void TMemAPI::noteCheckEnded(int apart)
     // that crossed them, may still be on the wire behind the check's last answer: their records
     // stay, to place those reports by. What the hands at both ends cross while the question waits
     // is noted as ever, and asked once it is answered.
-    // The doubt raised against the edits sent since stays: a console change crossed them at a
-    // console that answers, whether its report came ahead of the check's last answer or behind it.
+    // The doubt raised against the edits, recalls, stores and entries sent since stays: a console
+    // change crossed them at a console that answers, whether its report came ahead of the check's
+    // last answer or behind it.
+    std::set<std::pair<char, int>> itemsCrossed;
+    for (const auto& item : m_confirmItems) {
+        if (m_crossedSinceCheck.contains(item))
+            itemsCrossed.insert(item);
+    }
     endCheckFence(true);
     std::set<Cell> crossedSince;
     for (const Cell& cell : m_confirmCells) {
@@ -244,7 +252,8 @@ void TMemAPI::noteCheckEnded(int apart)
     }
     dropDoubt();
     m_confirmCells = std::move(crossedSince);
-    m_editsCrossed = !m_confirmCells.empty();
+    m_confirmItems = std::move(itemsCrossed);
+    m_editsCrossed = !m_confirmCells.empty() || !m_confirmItems.empty();
     m_dischargeAtRest = keepsRecords();
     // One question at a time: what a later check finds joins the one pending.
     const bool pending = m_offeredApart > 0;
