@@ -765,6 +765,31 @@ TEST_F(ConsoleBackFromSilence, ARecallMadeWhileTheCheckIsOutIsAskedForWhenAMoveA
     ASSERT_NO_FATAL_FAILURE(recallCrossedByAMoveWhileTheCheckIsOut(true));
 }
 
+// Scene 5 moves to slot 7 at the console before the check's requests arrive there, its report
+// ahead of the check's answers; once the check's round is out the user stores scene 5, which the
+// console takes after the move. The move's report crossed the store and carries it to slot 7 at
+// the editor: slot 7 is asked for once the user has said No, and stands alike at both ends.
+TEST_F(ConsoleBackFromSilence, AStoreMadeWhileTheCheckIsOutIsAskedForWhereAMoveAheadOfItCarriedIt)
+{
+    const char sceneItems = NS_Sysex::bulkTypeOfLibrary(kLibraryScene);
+    answerNoOnceTheWireHasDrained();
+    ASSERT_NO_FATAL_FAILURE(silentWithInput1At600());
+    ASSERT_NO_FATAL_FAILURE(switchedOffAndBackAtMidiRate());
+    ASSERT_EQ(console().libraryFunctionAtConsole({NS_Sysex::kFunctionMove, kLibraryScene, 5, 7}), kStatusOk);
+    requestsBefore = console().parameterRequestCount();
+    ASSERT_TRUE(untilTheEditorAsks()) << "the check's round";
+    ASSERT_TRUE(catchUp());
+    const int itemsAsked = console().bulkRequestCount(sceneItems);
+    ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionStore, kLibraryScene, 5, 0, 0), kStatusOk);
+    ASSERT_GE(console().nextDueMicros(false), 0) << "the move's report and the check's answers are on the wire";
+    untilTheWireHasDrained();
+    ASSERT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
+    EXPECT_GT(console().bulkRequestCount(sceneItems), itemsAsked) << "the moved store was not asked for";
+    EXPECT_EQ(editorItem(*api, sceneItems, 7), consoleItem(console(), sceneItems, 7))
+        << "slot 7 apart: " << ::testing::PrintToString(libraryDifferences());
+    EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the editor keeps its values";
+}
+
 // Input 3's fader moves at the console before the check's requests arrive there, its report ahead
 // of the check's answers; once the check's round is out the user moves it too, and the console
 // takes that. The report that comes before the check's last answer crossed the user's edit, which

@@ -755,6 +755,14 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
                     items.insert(moved(item));
             }
             m_confirmItems = std::move(items);
+            // What the check's round may yet leave in doubt is what crossed it; renamed here with
+            // the slots in doubt, or the check's answer would miss the moved slot and drop it.
+            if (m_checkFenced) {
+                std::set<std::pair<char, int>> crossed;
+                for (const auto& item : m_crossedSinceCheck)
+                    crossed.insert(moved(item));
+                m_crossedSinceCheck = std::move(crossed);
+            }
         }
         break;
     default: break;
