@@ -14,7 +14,8 @@
 #   KR_TEST_SEED     the seed of the order the AddressSanitizer stage runs each suite's cases in
 #                    (default: a new one, printed; the same seed gives the same order)
 #   KR_JOBS          parallel build jobs, tests and fuzz targets (default: the usable cores)
-#   KR_CCACHE=0      compile without ccache even where it is installed
+#   KR_CCACHE=0      compile without ccache even where it is installed (the default on a CI
+#                    machine, CI set: its cache starts empty, so it would only take disk)
 #   KR_DISK_NEED_MB  free megabytes below which the run warns before it builds (default: what a
 #                    clean clone's run takes, with room to spare; 0: no check)
 set -euo pipefail
@@ -153,6 +154,19 @@ configure() { # build-dir, extra cmake arguments...
     "${kr_tool_args[@]}" -DCMAKE_CXX_COMPILER=clang++ "$@" >/dev/null
 }
 
+# Disk. On a CI machine, once a tree is built and its files checked, what only a later build
+# would use goes: the objects, the static libraries, the precompiled headers, and the
+# benchmarks, which this run builds to know they still build but never runs. A sanitizer tree
+# keeps its test executables, the plug-in, the fuzz targets and the tests' pictures. A
+# developer's tree keeps everything, for the next build.
+prune_build() { # build-dir
+  [ -n "${CI:-}" ] || return 0
+  find "$1" -type f \( -name '*.o' -o -name '*.a' -o -name '*.pch' \) -delete
+  if [ -d "$1/bench" ]; then
+    find "$1/bench" -maxdepth 1 -type f -executable -name '*_bench' -delete
+  fi
+}
+
 echo "== ASan + UBSan build (tests, benchmarks, fuzz targets)"
 step "asan: build all"
 # The libraries carry the fuzzer's coverage hooks, which the tests and benchmarks never call.
@@ -162,6 +176,7 @@ cmake --build "$root/build/asan" -j "$jobs"
 # compiles in its batch when a file before it brought the header in.
 step "includes: each file alone"
 python3 "$root/scripts/check-includes.py" "$root/build/asan" --jobs "$jobs"
+prune_build "$root/build/asan"
 # Each suite runs its cases in an order of the seed's, so a case that depends on what another
 # left behind fails here; the seed printed reproduces the order (KR_TEST_SEED, or
 # --gtest_shuffle --gtest_random_seed=<seed> on one suite).
@@ -175,6 +190,7 @@ echo "== ThreadSanitizer build (tests labelled threads)"
 step "tsan: build threaded tests"
 configure "$root/build/tsan" -DKR_SANITIZE=thread -DKR_BUILD_BENCH=OFF
 cmake --build "$root/build/tsan" -j "$jobs" --target kr_threads_tests
+prune_build "$root/build/tsan"
 step "tsan: threaded tests"
 if ctest --test-dir "$root/build/tsan" -N -L threads | grep -q "Total Tests: [1-9]"; then
   ctest --test-dir "$root/build/tsan" -j "$jobs" -L threads --output-on-failure --timeout 300
