@@ -133,6 +133,10 @@ if [ -n "$(git -C "$root" status --porcelain --untracked-files=all 2>/dev/null)"
     exit 1
   fi
 fi
+# Nothing later reads the run's Release tree: on a CI machine its disk goes to the others.
+if [ -n "${CI:-}" ]; then
+  rm -rf "$root/build/run"
+fi
 
 # clang, a faster linker and ccache where installed (the test executables link Qt and, in the
 # sanitizer builds, large debug information; on few cores linking is a large share of a build).
@@ -155,23 +159,35 @@ configure() { # build-dir, extra cmake arguments...
 }
 
 # Disk. On a CI machine, once a tree is built and its files checked, what only a later build
-# would use goes: the objects, the static libraries, the precompiled headers, and the
-# benchmarks, which this run builds to know they still build but never runs. A sanitizer tree
-# keeps its test executables, the plug-in, the fuzz targets and the tests' pictures. A
-# developer's tree keeps everything, for the next build.
+# would read goes: the objects, the static libraries and the precompiled headers. The
+# benchmarks, which this run builds to know they still build but never runs, go as soon as
+# they are linked, before the tests are: the tree's largest moment then holds one of the two
+# sets, not both. A sanitizer tree keeps its test executables, the plug-in, the fuzz targets
+# and the tests' pictures. A developer's tree keeps everything, for the next build.
 prune_build() { # build-dir
   [ -n "${CI:-}" ] || return 0
   find "$1" -type f \( -name '*.o' -o -name '*.a' -o -name '*.pch' \) -delete
-  if [ -d "$1/bench" ]; then
-    find "$1/bench" -maxdepth 1 -type f -executable -name '*_bench' -delete
-  fi
+}
+prune_benchmarks() { # build-dir
+  [ -n "${CI:-}" ] || return 0
+  find "$1/bench" -maxdepth 1 -type f -executable -delete
 }
 
 echo "== ASan + UBSan build (tests, benchmarks, fuzz targets)"
-step "asan: build all"
 # The libraries carry the fuzzer's coverage hooks, which the tests and benchmarks never call.
-configure "$root/build/asan" -DKR_SANITIZE=address -DKR_BUILD_FUZZ=ON
+asan_args=(-DKR_SANITIZE=address -DKR_BUILD_FUZZ=ON)
+step "asan: build benchmarks"
+configure "$root/build/asan" "${asan_args[@]}" -DKR_BUILD_BENCH=ON
+cmake --build "$root/build/asan" -j "$jobs" --target kr_benchmarks
+prune_benchmarks "$root/build/asan"
+# The rest with the benchmarks left out of the tree, so it does not link them again; then the
+# tree as it was, whose compile commands the check of each file alone reads, the benchmarks'
+# among them.
+step "asan: build all"
+configure "$root/build/asan" "${asan_args[@]}" -DKR_BUILD_BENCH=OFF
 cmake --build "$root/build/asan" -j "$jobs"
+report_disk
+configure "$root/build/asan" "${asan_args[@]}" -DKR_BUILD_BENCH=ON
 # Each file alone, as a build without unity batches compiles it: a file that misses an include
 # compiles in its batch when a file before it brought the header in.
 step "includes: each file alone"
@@ -190,6 +206,7 @@ echo "== ThreadSanitizer build (tests labelled threads)"
 step "tsan: build threaded tests"
 configure "$root/build/tsan" -DKR_SANITIZE=thread -DKR_BUILD_BENCH=OFF
 cmake --build "$root/build/tsan" -j "$jobs" --target kr_threads_tests
+report_disk
 prune_build "$root/build/tsan"
 step "tsan: threaded tests"
 if ctest --test-dir "$root/build/tsan" -N -L threads | grep -q "Total Tests: [1-9]"; then
