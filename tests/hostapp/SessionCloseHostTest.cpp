@@ -203,20 +203,20 @@ protected:
     QAction* saveSession = nullptr;
 };
 
-// Calls cancel as a progress dialog is shown, before the report that shows it returns.
-class ProgressCanceller final : public QObject
+// Calls its function as a progress dialog is shown, before the report that shows it returns.
+class OnProgressShown final : public QObject
 {
 public:
-    explicit ProgressCanceller(std::function<void()> cancel) : m_cancel(std::move(cancel)) {}
+    explicit OnProgressShown(std::function<void()> shown) : m_shown(std::move(shown)) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && qobject_cast<QProgressDialog*>(watched))
-            m_cancel();
+            m_shown();
         return false;
     }
 
 private:
-    std::function<void()> m_cancel;
+    std::function<void()> m_shown;
 };
 
 } // namespace
@@ -1070,9 +1070,17 @@ TEST_F(SessionCloseHost, ASynchronisationIsAskedAboutOnlyWhereTheUserCouldLoseSo
         bool changedDuring = false;
         {
             // A cancel from the first report of the transfer, which shows its progress.
-            ProgressCanceller canceller([&] { host->cancelSynchronization(); });
+            OnProgressShown canceller([&] { host->cancelSynchronization(); });
             if (c.cancel && !c.cancelLate)
                 qApp->installEventFilter(&canceller);
+            // From the transfer's first report the console answers at four times MIDI's rate, so
+            // that a look of the timer below comes between the half way and the end even on a
+            // busy machine, where the unlimited wire let a starved GUI thread see the transfer end
+            // before it saw the half way.
+            OnProgressShown slowerFromTheStart(
+                [&] { host->emulator().setWireRate(4 * CConsoleWire::kDinMidiBytesPerSecond); });
+            if (c.cancelLate)
+                qApp->installEventFilter(&slowerFromTheStart);
             // A late cancel comes two thirds in, once the items that carry the faders are in.
             bool cancelledLate = false;
             bool slowedLate = false;
@@ -1138,7 +1146,7 @@ TEST_F(SessionCloseHost, AnUnfinishedReceiveKeepsTheSessionFileThatHoldsTheSessi
     ASSERT_FALSE(host->isEditorModified());
     ASSERT_TRUE(host->services()->waitForIdle(std::chrono::seconds(5)));
     {
-        ProgressCanceller canceller([&] { host->cancelSynchronization(); });
+        OnProgressShown canceller([&] { host->cancelSynchronization(); });
         qApp->installEventFilter(&canceller);
         ShownDialogs dialogs;
         ASSERT_NE(window->synchronizeWithProgress(false, false), S_OK);
