@@ -81,9 +81,10 @@ report_times() {
   exit "$status"
 }
 # Disk. A full disk shows as a linker's write error deep into a run, so the run warns before
-# it builds. What it needs: the build trees (a clean clone's take about 4.5 GB), the
-# compiler cache's new entries, the tests' temporary files and the fuzz corpora, with room to
-# spare. Trees already built are rebuilt in place, so what they hold counts as free. Only a
+# it builds. What it needs: the build trees (a clean clone's take about 5 GB in a developer's
+# run; a CI run, which drops what it no longer reads and keeps no compiler cache, held 3.4 GB
+# at most), the compiler cache's new entries, the tests' temporary files and the fuzz corpora,
+# with room to spare. Trees already built are rebuilt in place, so what they hold counts as free. Only a
 # warning: the figure is an estimate, and a run that would fit must not fail on it.
 free_mb() { df -Pm "$1" | awk 'NR == 2 { print $4 }'; }
 report_disk() { # one line: what each build tree holds, and what is left
