@@ -927,9 +927,7 @@ void TMemAPI::expireConfirmRound()
     const ConfirmRound::Left left = m_round.expire();
     m_confirmCells.insert(left.cells.begin(), left.cells.end());
     m_confirmItems.insert(left.items.begin(), left.items.end());
-    m_readers.unfence();
-    m_sentItems.insert(m_fencedItems.begin(), m_fencedItems.end());
-    m_sentEntries.insert(m_fencedEntries.begin(), m_fencedEntries.end());
+    layBackWhatWasFenced();
     // A round given up waits for news: asked again at every rest, a console that answers no
     // request would be asked every few seconds for ever.
     if (left.retry)
