@@ -767,8 +767,9 @@ TEST_F(ConsoleBackFromSilence, ARecallMadeWhileTheCheckIsOutIsAskedForWhenAMoveA
 
 // Scene 5 moves to slot 7 at the console before the check's requests arrive there, its report
 // ahead of the check's answers; once the check's round is out the user stores scene 5, which the
-// console takes after the move. The move's report crossed the store and carries it to slot 7 at
-// the editor: slot 7 is asked for once the user has said No, and stands alike at both ends.
+// console takes after the move, into slot 5. The move's report crossed the store and carries it to
+// slot 7 at the editor: both slots are asked for once the user has said No, and every slot stands
+// alike at both ends.
 TEST_F(ConsoleBackFromSilence, AStoreMadeWhileTheCheckIsOutIsAskedForWhereAMoveAheadOfItCarriedIt)
 {
     const char sceneItems = NS_Sysex::bulkTypeOfLibrary(kLibraryScene);
@@ -785,8 +786,7 @@ TEST_F(ConsoleBackFromSilence, AStoreMadeWhileTheCheckIsOutIsAskedForWhereAMoveA
     untilTheWireHasDrained();
     ASSERT_TRUE(question().contains(QStringLiteral("It may have been switched off."))) << question().toStdString();
     EXPECT_GT(console().bulkRequestCount(sceneItems), itemsAsked) << "the moved store was not asked for";
-    EXPECT_EQ(editorItem(*api, sceneItems, 7), consoleItem(console(), sceneItems, 7))
-        << "slot 7 apart: " << ::testing::PrintToString(libraryDifferences());
+    EXPECT_TRUE(libraryDifferences().empty()) << "apart: " << ::testing::PrintToString(libraryDifferences());
     EXPECT_EQ(api->getRawValue(kInputFader, 0, kInput1), 600) << "the editor keeps its values";
 }
 

@@ -472,6 +472,11 @@ private:
     // A check round goes out: the records noted so far, and the items and entries sent so far,
     // are fenced by it (m_checkFenced).
     void fenceForCheck();
+    // A round (the confirmation's or the check's) fences the records, recalls, stores and library
+    // entries noted so far; one that expires or ends equal lays them back among the later ones.
+    // TMemAPIRoundSending.cpp.
+    void fenceWhatWasSent();
+    void layBackWhatWasFenced();
     // The check is over: the records it fenced go (drop), or are laid back under those noted since.
     void endCheckFence(bool drop);
     // An answer to one of the check's requests (its round's, or late an expired one's): compared,

@@ -104,4 +104,12 @@ Item movedItem(const Item& item, const NS_Sysex::LibraryFunction& move)
     return {item.first, NS_Sysex::bulkWireItem(item.first, copy + movedScene(slot - copy, move.wireItem, move.target))};
 }
 
+std::vector<Item> itemsInDoubtAcrossMove(const Item& item, const NS_Sysex::LibraryFunction& move)
+{
+    const Item moved = movedItem(item, move);
+    if (moved == item)
+        return {item};
+    return {item, moved};
+}
+
 } // namespace LibraryItems

@@ -69,6 +69,7 @@ namespace {
 constexpr size_t kDischargeCells = 256;
 
 using LibraryItems::currentItemOf;
+using LibraryItems::itemsInDoubtAcrossMove;
 using LibraryItems::itemsRecalledBy;
 using LibraryItems::kOrderTableItem;
 using LibraryItems::movedItem;
@@ -742,27 +743,29 @@ void TMemAPI::noteConsoleLibraryFunction(const NS_Sysex::LibraryFunction& functi
         }
         break;
     case NS_Sysex::kFunctionMove:
-        // A scene slot in doubt moves with its scene, and a second copy with its slot; one
-        // already asked for may be answered from either side of the move, so its new place is
-        // asked for too.
+        // A scene slot in doubt moves with its scene, and a second copy with its slot; it stays
+        // in doubt where it was as well, since a store of the editor's on its way may reach the
+        // console after the move and write the slot there as the move left it. One already asked
+        // for may be answered from either side of the move, so its new place is asked for too.
         if (function.library == kLibraryScene) {
-            const auto moved = [&](const std::pair<char, int>& item) { return movedItem(item, function); };
-            std::set<std::pair<char, int>> items;
-            for (const auto& item : m_confirmItems)
-                items.insert(moved(item));
+            const auto acrossTheMove = [&](const std::set<std::pair<char, int>>& inDoubt) {
+                std::set<std::pair<char, int>> items;
+                for (const auto& item : inDoubt) {
+                    for (const auto& at : itemsInDoubtAcrossMove(item, function))
+                        items.insert(at);
+                }
+                return items;
+            };
+            std::set<std::pair<char, int>> items = acrossTheMove(m_confirmItems);
             for (const auto& item : m_round.items()) {
-                if (moved(item) != item)
-                    items.insert(moved(item));
+                if (const auto moved = movedItem(item, function); moved != item)
+                    items.insert(moved);
             }
             m_confirmItems = std::move(items);
-            // What the check's round may yet leave in doubt is what crossed it; renamed here with
-            // the slots in doubt, or the check's answer would miss the moved slot and drop it.
-            if (m_checkFenced) {
-                std::set<std::pair<char, int>> crossed;
-                for (const auto& item : m_crossedSinceCheck)
-                    crossed.insert(moved(item));
-                m_crossedSinceCheck = std::move(crossed);
-            }
+            // What the check's round may yet leave in doubt is what crossed it; carried across the
+            // move as the slots in doubt are, or the check's answer would drop the slots it adds.
+            if (m_checkFenced)
+                m_crossedSinceCheck = acrossTheMove(m_crossedSinceCheck);
         }
         break;
     default: break;
@@ -927,9 +930,7 @@ void TMemAPI::expireConfirmRound()
     const ConfirmRound::Left left = m_round.expire();
     m_confirmCells.insert(left.cells.begin(), left.cells.end());
     m_confirmItems.insert(left.items.begin(), left.items.end());
-    m_readers.unfence();
-    m_sentItems.insert(m_fencedItems.begin(), m_fencedItems.end());
-    m_sentEntries.insert(m_fencedEntries.begin(), m_fencedEntries.end());
+    layBackWhatWasFenced();
     // A round given up waits for news: asked again at every rest, a console that answers no
     // request would be asked every few seconds for ever.
     if (left.retry)

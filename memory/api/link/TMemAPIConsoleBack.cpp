@@ -171,11 +171,7 @@ void TMemAPI::fenceForCheck()
         m_readers.endRound();
         m_crossedSinceCheck.clear();
     }
-    m_readers.fence();
-    m_fencedItems.insert(m_sentItems.begin(), m_sentItems.end());
-    m_sentItems.clear();
-    m_fencedEntries.insert(m_sentEntries.begin(), m_sentEntries.end());
-    m_sentEntries.clear();
+    fenceWhatWasSent();
     m_checkFenced = true;
 }
 
@@ -184,9 +180,7 @@ void TMemAPI::endCheckFence(bool drop)
     if (!std::exchange(m_checkFenced, false))
         return;
     if (!drop) {
-        m_readers.unfence();
-        m_sentItems.insert(m_fencedItems.begin(), m_fencedItems.end());
-        m_sentEntries.insert(m_fencedEntries.begin(), m_fencedEntries.end());
+        layBackWhatWasFenced();
     }
     m_fencedItems.clear();
     m_fencedEntries.clear();

@@ -175,11 +175,7 @@ void TMemAPI::sendConfirmRound()
     }
     // The edits made so far are taken once the round's last answer comes; until then a change
     // that crosses one of them still puts it in doubt.
-    m_readers.fence();
-    m_fencedItems.insert(m_sentItems.begin(), m_sentItems.end());
-    m_sentItems.clear();
-    m_fencedEntries.insert(m_sentEntries.begin(), m_sentEntries.end());
-    m_sentEntries.clear();
+    fenceWhatWasSent();
     m_dischargeAtRest = false;
     std::set<std::pair<char, int>> items = std::move(m_confirmItems);
     m_confirmItems.clear();
@@ -238,4 +234,20 @@ void TMemAPI::sendConfirmRound()
     }
     for (const Request& request : requests)
         sendParameterRequest(request.element, request.param, request.channel);
+}
+
+void TMemAPI::fenceWhatWasSent()
+{
+    m_readers.fence();
+    m_fencedItems.insert(m_sentItems.begin(), m_sentItems.end());
+    m_sentItems.clear();
+    m_fencedEntries.insert(m_sentEntries.begin(), m_sentEntries.end());
+    m_sentEntries.clear();
+}
+
+void TMemAPI::layBackWhatWasFenced()
+{
+    m_readers.unfence();
+    m_sentItems.insert(m_fencedItems.begin(), m_fencedItems.end());
+    m_sentEntries.insert(m_fencedEntries.begin(), m_fencedEntries.end());
 }

@@ -212,3 +212,30 @@ TEST(LibraryItems, AMoveOfOneScenePutsEachSceneItemWhereItsSceneWent)
         EXPECT_EQ(LibraryItems::movedItem(c.item, c.move), c.moved);
     }
 }
+
+TEST(LibraryItems, AMoveOfOneSceneLeavesASlotInDoubtWhereItsSceneWentAndWhereItWas)
+{
+    struct Case
+    {
+        const char* what;
+        LibraryFunction move;
+        Item item;
+        std::vector<Item> inDoubt;
+    };
+    const LibraryFunction down = moveScene(kLibraryScene, 3, 6);
+    const LibraryFunction up = moveScene(kLibraryScene, 6, 3);
+    const Case kCases[] = {
+        {"the scene moved: its new slot and the one a store on its way writes", down, scene(3), {scene(3), scene(6)}},
+        {"a scene that closes up", down, scene(5), {scene(5), scene(4)}},
+        {"the scene at the target of a move down", up, scene(3), {scene(3), scene(4)}},
+        {"a second copy with its slot", down, secondCopy(3), {secondCopy(3), secondCopy(6)}},
+        {"a scene the move leaves where it is", down, scene(7), {scene(7)}},
+        {"the current scene", down, {'m', kCurrent}, {{'m', kCurrent}}},
+        {"another library's slot", down, {'H', 3}, {{'H', 3}}},
+        {"an automix move", moveScene(kLibraryAutomix, 3, 6), scene(3), {scene(3)}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LibraryItems::itemsInDoubtAcrossMove(c.item, c.move), c.inDoubt);
+    }
+}

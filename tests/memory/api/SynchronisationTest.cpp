@@ -560,6 +560,54 @@ TEST_F(Synchronisation, AStoreCrossedByAReportOlderThanTheNextEditIsAskedFor)
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
 }
 
+// Scenes 5, 6 and 7 hold three different mixes at both ends. A scene moves at the console's
+// surface as the user stores a scene in the editor's Library window: the console takes the store
+// after the move, into the slot as the move left it, while the editor moved its copy with the
+// move's report, which reaches it after it sent the store. Every scene slot ends alike at both ends.
+TEST_F(Synchronisation, AStoreCrossedByAMoveAtTheConsoleEndsAlikeInEverySlot)
+{
+    struct Case
+    {
+        const char* what;
+        int stored;
+        int from;
+        int to;
+    };
+    const Case kCases[] = {
+        {"the stored scene moves up", 5, 5, 7},
+        {"the stored slot closes up behind a scene moved past it", 6, 5, 7},
+        {"the stored slot is the move's target", 7, 5, 7},
+        {"a scene moves down onto the stored slot", 5, 7, 5},
+    };
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    int32_t fader = 100;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        for (const int slot : {5, 6, 7}) {
+            ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 0, fader += 50), kStatusOk);
+            ASSERT_EQ(console().libraryFunctionAtConsole(
+                          consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, slot, 0, 0)),
+                      kStatusOk);
+        }
+        ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 0, fader += 50), kStatusOk);
+        settle();
+        ASSERT_TRUE(libraryDifferences().empty()) << ::testing::PrintToString(libraryDifferences());
+        ASSERT_EQ(api->getRawValue(kInputFader, 0, 0), fader);
+        // The move's report waits on the console's wire until after the store has left.
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        ASSERT_EQ(console().libraryFunctionAtConsole({NS_Sysex::kFunctionMove, kLibraryScene, c.from, c.to}),
+                  kStatusOk);
+        const size_t functions = console().libraryFunctions().size();
+        ASSERT_EQ(libraryFunctionAtEditor(NS_Sysex::kFunctionStore, kLibraryScene, c.stored, 0, 0), kStatusOk);
+        ASSERT_TRUE(waitFor([&] { return console().libraryFunctions().size() > functions; }));
+        ASSERT_GE(console().nextDueMicros(false), 0) << "the move's report is on the wire";
+        settle();
+        console().setWireRate(0);
+        settle();
+        ASSERT_NO_FATAL_FAILURE(expectBothEndsEqual());
+    }
+}
+
 // Edits at both ends at once on a clean wire, thousands at each end, with library functions at
 // the console's surface in the middle of the editor's edits (stores of the scene, a channel and a
 // gate, a scene moved, an entry cleared, a scene and a channel entry recalled) and recalls and a
