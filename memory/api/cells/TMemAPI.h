@@ -300,6 +300,10 @@ private:
     void startExternStoreTimer(bool restart);
     static void externStoreTimerCallback(QObject* api, int restart);
     static void fetchStoredItemCallback(QObject* api, int library, int item, int transmit);
+    // A move the console reported has renumbered its slots: the items queued to be received are
+    // asked for where the move put them, so the fetch brings the item the console stored. The
+    // subsets queued to be transmitted stay as they are. Any thread, under the API mutex.
+    void carryQueuedFetchesAcross(const NS_Sysex::LibraryFunction& move);
     // Teardown: no transfer starts any more, the running one is cancelled (its waiter first)
     // and waited for.
     void stopBulk();

@@ -413,6 +413,9 @@ ModelStatus TMemAPI::runLibraryFunction(const NS_Sysex::LibraryFunction& functio
             status = scenes->setOutPatchLink(uint32_t(item), uint8_t(function.outPatchLink & kByteBits), flags);
         break;
     case NS_Sysex::kFunctionMove:
+        // The console has moved, whatever the editor's copy makes of it: what waits to be fetched
+        // from it is asked for by the console's new numbers.
+        carryQueuedFetchesAcross(function);
         // Moves name their wire numbers as they are.
         handled = automix || scenes;
         status = automix ? automix->copyEntries(function.wireItem, function.target, 1, flags)

@@ -5,6 +5,7 @@
 
 #include "memory/api/gui/GuiThread.h"
 #include "memory/api/cells/TMemAPI.h"
+#include "memory/api/link/LibraryItems.h"
 #include "memory/wire/SysexCodec.h"
 #include "platform/host/TMarshallEvent.h"
 
@@ -38,6 +39,28 @@ void TMemAPI::queueExternStore(std::unique_ptr<TLibrarySubset> subset, bool tran
     m_externStoreQueue.push_front({std::move(*subset), transmit});
     // The timer belongs to the GUI thread.
     TMarshallEvent::post(this, &TMemAPI::externStoreTimerCallback, 1);
+}
+
+void TMemAPI::carryQueuedFetchesAcross(const NS_Sysex::LibraryFunction& move)
+{
+    // The queue names the console's slots as its reports numbered them; every report up to this
+    // move has been taken in order, so each waiting item is where the move put it, and only there.
+    std::lock_guard lock(m_externStoreMutex);
+    for (TQueuedSubset& queued : m_externStoreQueue) {
+        if (queued.transmit)
+            continue;
+        TLibrarySubset carried;
+        for (auto type = queued.subset.cbegin(); type != queued.subset.cend(); ++type) {
+            const char letter = type.key().toLatin1();
+            QMap<int, bool>& items = carried[type.key()];
+            for (auto item = type->cbegin(); item != type->cend(); ++item) {
+                const LibraryItems::Item moved =
+                    LibraryItems::movedItem({letter, NS_Sysex::bulkWireItem(letter, item.key())}, move);
+                items[NS_Sysex::bulkItemFromWire(letter, moved.second)] = item.value();
+            }
+        }
+        queued.subset = std::move(carried);
+    }
 }
 
 std::vector<TMemAPI::TQueuedSubset> TMemAPI::externStoreQueue() const

@@ -571,6 +571,42 @@ protected:
             passTime(kStepMs);
         ASSERT_TRUE(api->isConsolePresent());
     }
+    // Scenes stored at the console's surface, each with an input fader of its own, which the editor
+    // repeats on their reports; the fader then moves on once more, and both ends rest with every
+    // library slot alike and the console's fader at the editor.
+    void storeScenesAlikeAtBothEnds(std::initializer_list<int> scenes, int32_t& fader)
+    {
+        for (const int scene : scenes) {
+            ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 0, fader = faderAfter(fader)), kStatusOk);
+            ASSERT_EQ(console().libraryFunctionAtConsole(
+                          consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, scene, 0, 0)),
+                      kStatusOk);
+        }
+        ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 0, fader = faderAfter(fader)), kStatusOk);
+        settle();
+        ASSERT_TRUE(libraryDifferences().empty()) << ::testing::PrintToString(libraryDifferences());
+        ASSERT_EQ(api->getRawValue(kInputFader, 0, 0), fader);
+    }
+    // The next of the fader values a test gives its scenes: a step up, back to the bottom before
+    // the top of the range.
+    static int32_t faderAfter(int32_t fader) { return fader + 50 > 1000 ? 100 : fader + 50; }
+    // Time passes beyond the delay after which the editor fetches what the console stored on its
+    // own; the fetch runs once, behind the progress dialog, while the console's wire carries its
+    // answers. Then until both ends rest.
+    void untilTheConsolesStoresAreFetched()
+    {
+        const size_t runs = dialogs.runs().size();
+        dialogs.setNextAnswer([this](QDialog& dialog) {
+            return CAnsweringDialogs::runUntilHidden(dialog, [this] {
+                consoleClock.advance(10'000);
+                console().poll();
+            });
+        });
+        for (int64_t ms = 0; ms < TMemAPI::kExternStoreDelayMs + 2000; ms += 100)
+            passTime(100);
+        ASSERT_EQ(dialogs.runs().size(), runs + 1) << "the fetch ran once";
+        settle();
+    }
     // Time passes until the editor takes a silent console for gone: its watchdog's time.
     void untilTheConsoleIsAbsent()
     {

@@ -97,6 +97,15 @@ bool soakRunsHands(const char* hands)
     return asked.isEmpty() || asked == hands;
 }
 
+// A store into a library slot, then a move of one scene or take at the console's surface.
+struct MoveAfterAStore
+{
+    const char* what;
+    int stored;
+    int from;
+    int to;
+};
+
 std::vector<uint32_t> stressSeeds(std::vector<uint32_t> unlessAsked = {681, 682, 683})
 {
     const QByteArray seeds = qgetenv("KR_SYNC_STRESS_SEEDS");
@@ -566,14 +575,7 @@ TEST_F(Synchronisation, AStoreCrossedByAReportOlderThanTheNextEditIsAskedFor)
 // move's report, which reaches it after it sent the store. Every scene slot ends alike at both ends.
 TEST_F(Synchronisation, AStoreCrossedByAMoveAtTheConsoleEndsAlikeInEverySlot)
 {
-    struct Case
-    {
-        const char* what;
-        int stored;
-        int from;
-        int to;
-    };
-    const Case kCases[] = {
+    const MoveAfterAStore kCases[] = {
         {"the stored scene moves up", 5, 5, 7},
         {"the stored slot closes up behind a scene moved past it", 6, 5, 7},
         {"the stored slot is the move's target", 7, 5, 7},
@@ -581,18 +583,9 @@ TEST_F(Synchronisation, AStoreCrossedByAMoveAtTheConsoleEndsAlikeInEverySlot)
     };
     ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
     int32_t fader = 100;
-    for (const Case& c : kCases) {
+    for (const MoveAfterAStore& c : kCases) {
         SCOPED_TRACE(c.what);
-        for (const int slot : {5, 6, 7}) {
-            ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 0, fader += 50), kStatusOk);
-            ASSERT_EQ(console().libraryFunctionAtConsole(
-                          consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, slot, 0, 0)),
-                      kStatusOk);
-        }
-        ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 0, fader += 50), kStatusOk);
-        settle();
-        ASSERT_TRUE(libraryDifferences().empty()) << ::testing::PrintToString(libraryDifferences());
-        ASSERT_EQ(api->getRawValue(kInputFader, 0, 0), fader);
+        ASSERT_NO_FATAL_FAILURE(storeScenesAlikeAtBothEnds({5, 6, 7}, fader));
         // The move's report waits on the console's wire until after the store has left.
         console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
         ASSERT_EQ(console().libraryFunctionAtConsole({NS_Sysex::kFunctionMove, kLibraryScene, c.from, c.to}),
@@ -605,6 +598,100 @@ TEST_F(Synchronisation, AStoreCrossedByAMoveAtTheConsoleEndsAlikeInEverySlot)
         console().setWireRate(0);
         settle();
         ASSERT_NO_FATAL_FAILURE(expectBothEndsEqual());
+    }
+}
+
+// A scene the console stores into its own slot is fetched a while after its report, by its slot.
+// A move at the console's surface reported before that fetch renumbers the console's slots; the
+// editor, which repeats the move on its copy, then fetches the slot where the stored scene went.
+// Every slot and the order table end alike, whichever way the move passes the stored slot.
+TEST_F(Synchronisation, ASceneTheConsoleStoredAndThenMovedEndsAlikeInEverySlot)
+{
+    const MoveAfterAStore kCases[] = {
+        {"the stored scene moves up", 5, 5, 7},
+        {"the stored scene moves down", 7, 7, 5},
+        {"a scene moved up into the stored slot closes it up", 7, 5, 7},
+        {"a scene moved down into the stored slot shifts it up", 5, 7, 5},
+        {"a scene moved up past the stored slot closes it up", 6, 5, 7},
+        {"a scene moved down past the stored slot shifts it up", 6, 7, 5},
+        {"a move beside the stored slot leaves it", 4, 5, 7},
+    };
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    int32_t fader = 100;
+    for (const MoveAfterAStore& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(storeScenesAlikeAtBothEnds({4, 5, 6, 7}, fader));
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        // The console stores its scene on its own: the editor can only fetch it.
+        ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 0, fader = faderAfter(fader)), kStatusOk);
+        console().withMemory([&](CMixerMemory& memory) {
+            auto* scenes = dynamic_cast<CLibraryBase*>(memory.library(kLibraryScene));
+            ASSERT_NE(scenes, nullptr);
+            ASSERT_EQ(scenes->store(0, 0, uint32_t(c.stored), kFlagsAll & ~kFlagTransmit), kStatusOk);
+        });
+        console().reportLibraryFunction({NS_Sysex::kFunctionStore, kLibraryScene,
+                                         NS_Sysex::libraryItemToWire(kLibraryScene, c.stored),
+                                         NS_Sysex::kStoredOnConsole});
+        ASSERT_EQ(console().libraryFunctionAtConsole({NS_Sysex::kFunctionMove, kLibraryScene, c.from, c.to}),
+                  kStatusOk);
+        ASSERT_NO_FATAL_FAILURE(untilTheConsolesStoresAreFetched());
+        console().setWireRate(0);
+        ASSERT_NO_FATAL_FAILURE(expectBothEndsEqual());
+    }
+}
+
+// An automix take the console stores into its own slot is fetched by its slot too, a while after
+// the report: a move of takes at the console's surface reported before the fetch renumbers the
+// console's slots as it does the scenes.
+TEST_F(Synchronisation, AnAutomixTakeTheConsoleStoredAndThenMovedEndsAlikeInEverySlot)
+{
+    // A take moved towards the end lands before the take that was at the target.
+    const MoveAfterAStore kCases[] = {
+        {"the stored take moves towards the end", 5, 5, 9},
+        {"the stored take moves towards the start", 7, 7, 3},
+        {"a take moved towards the end past the stored slot closes it up", 6, 4, 9},
+        {"a take moved towards the start onto the stored slot shifts it on", 4, 8, 4},
+        {"a move beside the stored slot leaves it", 12, 3, 6},
+    };
+    const auto automixApart = [&] {
+        std::vector<std::string> out;
+        for (int slot = 1; slot < kAutomixSlotCount; ++slot) {
+            const std::vector<uint8_t> mine = editorItem(*api, NS_Sysex::kBulkTypeAutomix, slot);
+            const std::vector<uint8_t> theirs = consoleItem(console(), NS_Sysex::kBulkTypeAutomix, slot);
+            if (mine != theirs)
+                out.push_back("take " + std::to_string(slot) + ": " + std::to_string(mine.size()) + " / "
+                              + std::to_string(theirs.size()) + " bytes");
+        }
+        std::vector<uint8_t> order(kAutomixOrderTableBytes);
+        {
+            std::lock_guard lock(*api);
+            api->automix()->getOrderTable(order.data());
+        }
+        if (order != console().orderTable(NS_Sysex::kOrderTableAutomix))
+            out.push_back("the automix order table");
+        return out;
+    };
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    uint8_t seed = 1;
+    for (const MoveAfterAStore& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(automixApart().empty()) << ::testing::PrintToString(automixApart());
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        console().withStores([&](CMixerMemory&, CAutomixLibrary& automix) {
+            const Bytes take = compressedTake(automix, automixTake(700, "Take at console ", seed++));
+            ASSERT_EQ(automix.store(c.stored, take.data(), uint32_t(take.size())), kStatusOk);
+        });
+        console().reportLibraryFunction(
+            {NS_Sysex::kFunctionStore, kLibraryAutomix, NS_Sysex::libraryItemToWire(kLibraryAutomix, c.stored),
+             NS_Sysex::kStoredOnConsole});
+        ASSERT_EQ(console().libraryFunctionAtConsole({NS_Sysex::kFunctionMove, kLibraryAutomix, c.from, c.to}),
+                  kStatusOk);
+        ASSERT_NO_FATAL_FAILURE(untilTheConsolesStoresAreFetched());
+        console().setWireRate(0);
+        const std::vector<std::string> apart = automixApart();
+        EXPECT_TRUE(apart.empty()) << ::testing::PrintToString(apart);
+        if (!apart.empty())
+            ASSERT_EQ(receive(true), kTransferOk);
     }
 }
 
