@@ -301,9 +301,13 @@ private:
     static void externStoreTimerCallback(QObject* api, int restart);
     static void fetchStoredItemCallback(QObject* api, int library, int item, int transmit);
     // A move the console reported has renumbered its slots: the items queued to be received are
-    // asked for where the move put them, so the fetch brings the item the console stored. The
-    // subsets queued to be transmitted stay as they are. Any thread, under the API mutex.
+    // asked for where the move put them, so the fetch brings the item the console stored, and so
+    // are, once more, the items of a receive the queue has under way that the move put elsewhere.
+    // The subsets queued to be transmitted stay as they are. Any thread, under the API mutex.
     void carryQueuedFetchesAcross(const NS_Sysex::LibraryFunction& move);
+    // Items to be received: joined to the newest subset when it waits to be received, else queued
+    // as a subset of their own. Any thread.
+    void queueReceive(TLibrarySubset subset);
     // Teardown: no transfer starts any more, the running one is cancelled (its waiter first)
     // and waited for.
     void stopBulk();
@@ -541,6 +545,9 @@ private:
     bool m_bulkRefused = false;                      // guarded by the API mutex: set at teardown
     mutable std::recursive_mutex m_externStoreMutex; // after the API mutex
     std::deque<TQueuedSubset> m_externStoreQueue;    // guarded by the extern-store mutex
+    // The items of the receive the queue has under way, till it ends; guarded by the extern-store
+    // mutex.
+    std::optional<TLibrarySubset> m_externStoreReceiving;
     std::unique_ptr<IApiTimer> m_externStoreTimer;   // GUI thread, under the extern-store mutex
     // Guarded by the API mutex: the cells the editor wrote since the open round and before it,
     // who read what, and the walk a console change makes over them.

@@ -590,22 +590,63 @@ protected:
     // The next of the fader values a test gives its scenes: a step up, back to the bottom before
     // the top of the range.
     static int32_t faderAfter(int32_t fader) { return fader + 50 > 1000 ? 100 : fader + 50; }
-    // Time passes beyond the delay after which the editor fetches what the console stored on its
-    // own; the fetch runs once, behind the progress dialog, while the console's wire carries its
-    // answers. Then until both ends rest.
+    // The console's wire paced at MIDI rate, also while a transfer runs behind its progress dialog:
+    // the console's clock goes on there, the editor's stands still.
+    void paceTheConsolesWireBehindProgressDialogs()
+    {
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        dialogs.setProgressTurn([this] {
+            consoleClock.advance(10'000);
+            console().poll();
+        });
+    }
+    // Time passes until what the console said has reached the editor and the editor has fetched
+    // all it queued of what the console stored, each fetch kExternStoreDelayMs after it was queued;
+    // then until both ends rest.
     void untilTheConsolesStoresAreFetched()
     {
-        const size_t runs = dialogs.runs().size();
-        dialogs.setNextAnswer([this](QDialog& dialog) {
-            return CAnsweringDialogs::runUntilHidden(dialog, [this] {
-                consoleClock.advance(10'000);
-                console().poll();
-            });
-        });
-        for (int64_t ms = 0; ms < TMemAPI::kExternStoreDelayMs + 2000; ms += 100)
+        for (int step = 0; console().nextDueMicros(false) >= 0; ++step) {
+            ASSERT_LT(step, 1000) << "the console's wire never emptied";
+            passTime(kStepMs);
+        }
+        passTime(kStepMs);
+        for (int64_t ms = 0; !api->externStoreQueue().empty(); ms += 100) {
+            ASSERT_LT(ms, 4 * TMemAPI::kExternStoreDelayMs) << "a fetch never ran";
             passTime(100);
-        ASSERT_EQ(dialogs.runs().size(), runs + 1) << "the fetch ran once";
+        }
         settle();
+    }
+    // Time passes until the fetch the editor has queued is just due, kExternStoreDelayMs after the
+    // report that queued it reached the editor; the console's surface then acts, and the fetch
+    // asks while the console's reports of it still wait on its wire: the editor's clock alone moves
+    // on until the fetch has run behind its dialog, which delivers them ahead of the answers.
+    void fetchAsTheConsoleActs(const std::function<void()>& atTheConsole)
+    {
+        for (int step = 0; step < 300 && !api->isExternStoreTimerActive(); ++step)
+            passTime(kStepMs);
+        ASSERT_TRUE(api->isExternStoreTimerActive());
+        passTime(TMemAPI::kExternStoreDelayMs - 2 * kStepMs);
+        ASSERT_FALSE(api->externStoreQueue().empty()) << "fetched too early";
+        const size_t runs = dialogs.runs().size();
+        atTheConsole();
+        ASSERT_TRUE(catchUp());
+        for (int step = 0; step < 5 && dialogs.runs().size() == runs; ++step) {
+            clock.advance(kStepMs);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_GT(dialogs.runs().size(), runs) << "the fetch did not run";
+    }
+    // A move of one scene or take at the console's surface, reported at once or just as the fetch
+    // the editor has queued asks.
+    void moveAtTheConsole(int library, int from, int to, bool asTheFetchAsks)
+    {
+        const auto move = [&] {
+            ASSERT_EQ(console().libraryFunctionAtConsole({NS_Sysex::kFunctionMove, library, from, to}), kStatusOk);
+        };
+        if (asTheFetchAsks)
+            fetchAsTheConsoleActs(move);
+        else
+            move();
     }
     // Time passes until the editor takes a silent console for gone: its watchdog's time.
     void untilTheConsoleIsAbsent()

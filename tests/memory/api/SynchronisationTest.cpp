@@ -602,26 +602,39 @@ TEST_F(Synchronisation, AStoreCrossedByAMoveAtTheConsoleEndsAlikeInEverySlot)
 }
 
 // A scene the console stores into its own slot is fetched a while after its report, by its slot.
-// A move at the console's surface reported before that fetch renumbers the console's slots; the
-// editor, which repeats the move on its copy, then fetches the slot where the stored scene went.
-// Every slot and the order table end alike, whichever way the move passes the stored slot.
+// A move at the console's surface renumbers the console's slots: reported before that fetch, the
+// editor, which repeats the move on its copy, fetches the slot where the stored scene went; reported
+// as the fetch asks, after the console moved and before it answered, the editor asks once more
+// where the move put it. Every slot and the order table end alike, whichever way the move passes
+// the stored slot.
 TEST_F(Synchronisation, ASceneTheConsoleStoredAndThenMovedEndsAlikeInEverySlot)
 {
-    const MoveAfterAStore kCases[] = {
-        {"the stored scene moves up", 5, 5, 7},
-        {"the stored scene moves down", 7, 7, 5},
-        {"a scene moved up into the stored slot closes it up", 7, 5, 7},
-        {"a scene moved down into the stored slot shifts it up", 5, 7, 5},
-        {"a scene moved up past the stored slot closes it up", 6, 5, 7},
-        {"a scene moved down past the stored slot shifts it up", 6, 7, 5},
-        {"a move beside the stored slot leaves it", 4, 5, 7},
+    struct Case
+    {
+        MoveAfterAStore move;
+        bool asTheFetchAsks;
+        size_t fetches;
+    };
+    const Case kCases[] = {
+        {{"the stored scene moves up", 5, 5, 7}, false, 1},
+        {{"the stored scene moves down", 7, 7, 5}, false, 1},
+        {{"a scene moved up into the stored slot closes it up", 7, 5, 7}, false, 1},
+        {{"a scene moved down into the stored slot shifts it up", 5, 7, 5}, false, 1},
+        {{"a scene moved up past the stored slot closes it up", 6, 5, 7}, false, 1},
+        {{"a scene moved down past the stored slot shifts it up", 6, 7, 5}, false, 1},
+        {{"a move beside the stored slot leaves it", 4, 5, 7}, false, 1},
+        {{"the stored scene moves up as the fetch asks", 5, 5, 7}, true, 2},
+        {{"a scene moved down past the stored slot as the fetch asks", 6, 7, 5}, true, 2},
+        {{"a move beside the stored slot as the fetch asks", 4, 5, 7}, true, 1},
     };
     ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
     int32_t fader = 100;
-    for (const MoveAfterAStore& c : kCases) {
+    for (const Case& each : kCases) {
+        const MoveAfterAStore& c = each.move;
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(storeScenesAlikeAtBothEnds({4, 5, 6, 7}, fader));
-        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        paceTheConsolesWireBehindProgressDialogs();
+        const size_t runs = dialogs.runs().size();
         // The console stores its scene on its own: the editor can only fetch it.
         ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 0, fader = faderAfter(fader)), kStatusOk);
         console().withMemory([&](CMixerMemory& memory) {
@@ -632,26 +645,32 @@ TEST_F(Synchronisation, ASceneTheConsoleStoredAndThenMovedEndsAlikeInEverySlot)
         console().reportLibraryFunction({NS_Sysex::kFunctionStore, kLibraryScene,
                                          NS_Sysex::libraryItemToWire(kLibraryScene, c.stored),
                                          NS_Sysex::kStoredOnConsole});
-        ASSERT_EQ(console().libraryFunctionAtConsole({NS_Sysex::kFunctionMove, kLibraryScene, c.from, c.to}),
-                  kStatusOk);
+        ASSERT_NO_FATAL_FAILURE(moveAtTheConsole(kLibraryScene, c.from, c.to, each.asTheFetchAsks));
         ASSERT_NO_FATAL_FAILURE(untilTheConsolesStoresAreFetched());
+        EXPECT_EQ(dialogs.runs().size() - runs, each.fetches);
         console().setWireRate(0);
         ASSERT_NO_FATAL_FAILURE(expectBothEndsEqual());
     }
 }
 
 // An automix take the console stores into its own slot is fetched by its slot too, a while after
-// the report: a move of takes at the console's surface reported before the fetch renumbers the
-// console's slots as it does the scenes.
+// the report: a move of takes at the console's surface renumbers the console's slots as it does
+// the scenes.
 TEST_F(Synchronisation, AnAutomixTakeTheConsoleStoredAndThenMovedEndsAlikeInEverySlot)
 {
+    struct Case
+    {
+        MoveAfterAStore move;
+        bool asTheFetchAsks;
+    };
     // A take moved towards the end lands before the take that was at the target.
-    const MoveAfterAStore kCases[] = {
-        {"the stored take moves towards the end", 5, 5, 9},
-        {"the stored take moves towards the start", 7, 7, 3},
-        {"a take moved towards the end past the stored slot closes it up", 6, 4, 9},
-        {"a take moved towards the start onto the stored slot shifts it on", 4, 8, 4},
-        {"a move beside the stored slot leaves it", 12, 3, 6},
+    const Case kCases[] = {
+        {{"the stored take moves towards the end", 5, 5, 9}, false},
+        {{"the stored take moves towards the start", 7, 7, 3}, false},
+        {{"a take moved towards the end past the stored slot closes it up", 6, 4, 9}, false},
+        {{"a take moved towards the start onto the stored slot shifts it on", 4, 8, 4}, false},
+        {{"a move beside the stored slot leaves it", 12, 3, 6}, false},
+        {{"the stored take moves towards the end as the fetch asks", 5, 5, 9}, true},
     };
     const auto automixApart = [&] {
         std::vector<std::string> out;
@@ -673,10 +692,11 @@ TEST_F(Synchronisation, AnAutomixTakeTheConsoleStoredAndThenMovedEndsAlikeInEver
     };
     ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
     uint8_t seed = 1;
-    for (const MoveAfterAStore& c : kCases) {
+    for (const Case& each : kCases) {
+        const MoveAfterAStore& c = each.move;
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(automixApart().empty()) << ::testing::PrintToString(automixApart());
-        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        paceTheConsolesWireBehindProgressDialogs();
         console().withStores([&](CMixerMemory&, CAutomixLibrary& automix) {
             const Bytes take = compressedTake(automix, automixTake(700, "Take at console ", seed++));
             ASSERT_EQ(automix.store(c.stored, take.data(), uint32_t(take.size())), kStatusOk);
@@ -684,8 +704,7 @@ TEST_F(Synchronisation, AnAutomixTakeTheConsoleStoredAndThenMovedEndsAlikeInEver
         console().reportLibraryFunction(
             {NS_Sysex::kFunctionStore, kLibraryAutomix, NS_Sysex::libraryItemToWire(kLibraryAutomix, c.stored),
              NS_Sysex::kStoredOnConsole});
-        ASSERT_EQ(console().libraryFunctionAtConsole({NS_Sysex::kFunctionMove, kLibraryAutomix, c.from, c.to}),
-                  kStatusOk);
+        ASSERT_NO_FATAL_FAILURE(moveAtTheConsole(kLibraryAutomix, c.from, c.to, each.asTheFetchAsks));
         ASSERT_NO_FATAL_FAILURE(untilTheConsolesStoresAreFetched());
         console().setWireRate(0);
         const std::vector<std::string> apart = automixApart();
