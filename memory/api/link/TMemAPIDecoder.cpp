@@ -353,9 +353,11 @@ ModelStatus TMemAPI::runLibraryFunction(const NS_Sysex::LibraryFunction& functio
         return kStatusOk;
     }
     if (function.code == NS_Sysex::kFunctionStore && automix) {
-        // A take the console has just recorded: fetched at once, on the GUI thread.
+        // A take the console has just recorded: fetched at once, on the GUI thread. Till then it
+        // waits in the queue, where a move of takes the console reports meanwhile carries it.
+        queueExternStoreItem(library, item);
         if (!isClosing())
-            TMarshallEvent::post(this, &TMemAPI::fetchStoredItemCallback, library, item, 0);
+            TMarshallEvent::post(this, &TMemAPI::externStoreNowCallback);
         return kStatusOk;
     }
     int kind = 0;

@@ -1,9 +1,8 @@
 // The queue of library subsets to transfer later: items the console stored on its own, which
 // the editor has to fetch, and transfers asked for while another one ran. The queue is worked
 // off on the GUI thread kExternStoreDelayMs after its newest entry, so that stores in quick
-// succession are fetched together.
+// succession are fetched together; a take the console has just recorded is fetched at once.
 
-#include "memory/api/gui/GuiThread.h"
 #include "memory/api/cells/TMemAPI.h"
 #include "memory/api/link/LibraryItems.h"
 #include "memory/wire/SysexCodec.h"
@@ -111,6 +110,12 @@ void TMemAPI::externStoreTimerCallback(QObject* api, int restart)
         memoryApi->startExternStoreTimer(restart != 0);
 }
 
+void TMemAPI::externStoreNowCallback(QObject* api)
+{
+    if (auto* memoryApi = qobject_cast<TMemAPI*>(api))
+        memoryApi->externStoreProcess();
+}
+
 void TMemAPI::startExternStoreTimer(bool restart)
 {
     if (isClosing())
@@ -154,27 +159,4 @@ void TMemAPI::externStoreProcess()
     repaintAll(nullptr);
     // Every waiting subset is worked off, not only the one a new entry would have started.
     startExternStoreTimer(false);
-}
-
-void TMemAPI::fetchStoredItemCallback(QObject* api, int library, int item, int transmit)
-{
-    if (auto* memoryApi = qobject_cast<TMemAPI*>(api))
-        memoryApi->fetchStoredItem(library, item, transmit != 0);
-}
-
-void TMemAPI::fetchStoredItem(int library, int item, bool transmit)
-{
-    if (isClosing())
-        return;
-    if (!isGuiThread()) {
-        TMarshallEvent::post(this, &TMemAPI::fetchStoredItemCallback, library, item, transmit ? 1 : 0);
-        return;
-    }
-    const char letter = NS_Sysex::bulkTypeOfLibrary(library);
-    if (letter == 0)
-        return;
-    auto subset = std::make_unique<TLibrarySubset>();
-    (*subset)[QLatin1Char(letter)][item] = true;
-    runSyncWithDialog(transmit, std::move(subset));
-    repaintAll(nullptr);
 }

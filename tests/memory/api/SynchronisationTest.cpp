@@ -653,24 +653,32 @@ TEST_F(Synchronisation, ASceneTheConsoleStoredAndThenMovedEndsAlikeInEverySlot)
     }
 }
 
-// An automix take the console stores into its own slot is fetched by its slot too, a while after
-// the report: a move of takes at the console's surface renumbers the console's slots as it does
-// the scenes.
+// An automix take the console stores is fetched by its slot too: one it stored into its own slot a
+// while after the report, one it recorded at once. A move of takes at the console's surface
+// renumbers the console's slots as it does the scenes, reported before the fetch or as it asks.
 TEST_F(Synchronisation, AnAutomixTakeTheConsoleStoredAndThenMovedEndsAlikeInEverySlot)
 {
     struct Case
     {
         MoveAfterAStore move;
         bool asTheFetchAsks;
+        int target; // kStoredOnConsole, or that of a take the console recorded
     };
+    constexpr int kOwnSlot = NS_Sysex::kStoredOnConsole;
+    constexpr int kRecorded = NS_Sysex::kNoLibraryTarget;
     // A take moved towards the end lands before the take that was at the target.
     const Case kCases[] = {
-        {{"the stored take moves towards the end", 5, 5, 9}, false},
-        {{"the stored take moves towards the start", 7, 7, 3}, false},
-        {{"a take moved towards the end past the stored slot closes it up", 6, 4, 9}, false},
-        {{"a take moved towards the start onto the stored slot shifts it on", 4, 8, 4}, false},
-        {{"a move beside the stored slot leaves it", 12, 3, 6}, false},
-        {{"the stored take moves towards the end as the fetch asks", 5, 5, 9}, true},
+        {{"the stored take moves towards the end", 5, 5, 9}, false, kOwnSlot},
+        {{"the stored take moves towards the start", 7, 7, 3}, false, kOwnSlot},
+        {{"a take moved towards the end past the stored slot closes it up", 6, 4, 9}, false, kOwnSlot},
+        {{"a take moved towards the start onto the stored slot shifts it on", 4, 8, 4}, false, kOwnSlot},
+        {{"a move beside the stored slot leaves it", 12, 3, 6}, false, kOwnSlot},
+        {{"the stored take moves towards the end as the fetch asks", 5, 5, 9}, true, kOwnSlot},
+        {{"the recorded take moves towards the end", 5, 5, 9}, false, kRecorded},
+        {{"the recorded take moves towards the start", 7, 7, 3}, false, kRecorded},
+        {{"a take moved past the recorded slot closes it up", 6, 4, 9}, false, kRecorded},
+        {{"the recorded take moves towards the end as the fetch asks", 5, 5, 9}, true, kRecorded},
+        {{"a take moved past the recorded slot as the fetch asks", 6, 4, 9}, true, kRecorded},
     };
     const auto automixApart = [&] {
         std::vector<std::string> out;
@@ -701,10 +709,19 @@ TEST_F(Synchronisation, AnAutomixTakeTheConsoleStoredAndThenMovedEndsAlikeInEver
             const Bytes take = compressedTake(automix, automixTake(700, "Take at console ", seed++));
             ASSERT_EQ(automix.store(c.stored, take.data(), uint32_t(take.size())), kStatusOk);
         });
+        const size_t runs = dialogs.runs().size();
         console().reportLibraryFunction(
             {NS_Sysex::kFunctionStore, kLibraryAutomix, NS_Sysex::libraryItemToWire(kLibraryAutomix, c.stored),
-             NS_Sysex::kStoredOnConsole});
-        ASSERT_NO_FATAL_FAILURE(moveAtTheConsole(kLibraryAutomix, c.from, c.to, each.asTheFetchAsks));
+             each.target});
+        if (each.target == kRecorded) {
+            // The recorded take is fetched as its report reaches the editor: there the move's
+            // report has come too, or it follows on the wire in steps too short to carry both.
+            ASSERT_NO_FATAL_FAILURE(moveAtTheConsole(kLibraryAutomix, c.from, c.to, false));
+            ASSERT_TRUE(deliverUntil([&] { return dialogs.runs().size() > runs; },
+                                     each.asTheFetchAsks ? 500 : 100'000));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(moveAtTheConsole(kLibraryAutomix, c.from, c.to, each.asTheFetchAsks));
+        }
         ASSERT_NO_FATAL_FAILURE(untilTheConsolesStoresAreFetched());
         console().setWireRate(0);
         const std::vector<std::string> apart = automixApart();
