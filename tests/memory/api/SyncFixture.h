@@ -706,6 +706,14 @@ protected:
         if (!differ.empty() || !slotDifferences.empty())
             ASSERT_EQ(receive(true), kTransferOk);
     }
+    // What the two ends hold apart, named, expected to be nothing; where something is, a receive
+    // of every library makes them equal again for the next case.
+    void expectNothingApart(const std::vector<std::string>& apart)
+    {
+        EXPECT_TRUE(apart.empty()) << ::testing::PrintToString(apart);
+        if (!apart.empty())
+            ASSERT_EQ(receive(true), kTransferOk);
+    }
     // Bulk requests the console took, of every type.
     int allBulkRequests()
     {

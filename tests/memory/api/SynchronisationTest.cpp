@@ -649,8 +649,10 @@ TEST_F(Synchronisation, ASceneTheConsoleStoredAndThenMovedEndsAlikeInEverySlot)
         ASSERT_NO_FATAL_FAILURE(untilTheConsolesStoresAreFetched());
         EXPECT_EQ(dialogs.runs().size() - runs, each.fetches);
         console().setWireRate(0);
-        ASSERT_NO_FATAL_FAILURE(expectBothEndsEqual());
+        ASSERT_NO_FATAL_FAILURE(expectNothingApart(libraryDifferences()));
     }
+    // The fetches took library slots alone: every cell a transfer carries is as it was, alike.
+    EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
 }
 
 // An automix take the console stores is fetched by its slot too: one it stored into its own slot a
@@ -724,11 +726,9 @@ TEST_F(Synchronisation, AnAutomixTakeTheConsoleStoredAndThenMovedEndsAlikeInEver
         }
         ASSERT_NO_FATAL_FAILURE(untilTheConsolesStoresAreFetched());
         console().setWireRate(0);
-        const std::vector<std::string> apart = automixApart();
-        EXPECT_TRUE(apart.empty()) << ::testing::PrintToString(apart);
-        if (!apart.empty())
-            ASSERT_EQ(receive(true), kTransferOk);
+        ASSERT_NO_FATAL_FAILURE(expectNothingApart(automixApart()));
     }
+    EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
 }
 
 // Edits at both ends at once on a clean wire, thousands at each end, with library functions at
