@@ -40,15 +40,6 @@ Item scene(int slot) { return {NS_Sysex::kBulkTypeScene, slot - 1}; }
 Item secondCopy(int slot) { return {NS_Sysex::kBulkTypeScene, slot + 100 - 1}; }
 Item take(int slot) { return {NS_Sysex::kBulkTypeAutomix, slot - 1}; }
 
-// An item and where a move puts it.
-struct MoveCase
-{
-    const char* what;
-    LibraryFunction move;
-    Item item;
-    Item moved;
-};
-
 } // namespace
 
 TEST(LibraryItems, ARecallLoadsTheCurrentItemOfItsTargetAndASceneAlsoThePatchesAndTheSceneItLeft)
@@ -181,11 +172,20 @@ TEST(LibraryItems, TheSlotsAnOrderTableRenumbersArePutInDoubtWithTheirSecondCopi
     EXPECT_EQ(LibraryItems::orderTableOf(kLibraryAutomix), NS_Sysex::kOrderTableAutomix);
 }
 
-TEST(LibraryItems, AMoveOfOneScenePutsEachSceneItemWhereItsSceneWent)
+TEST(LibraryItems, AMoveOfOneSceneOrTakePutsEachItemWhereItsSceneOrTakeWent)
 {
+    struct Case
+    {
+        const char* what;
+        LibraryFunction move;
+        Item item;
+        Item moved;
+    };
     const LibraryFunction down = moveScene(kLibraryScene, 3, 6); // to a higher slot
     const LibraryFunction up = moveScene(kLibraryScene, 6, 3);   // to a lower slot
-    const MoveCase kCases[] = {
+    const LibraryFunction takeDown = moveScene(kLibraryAutomix, 3, 6); // lands before the take at 6
+    const LibraryFunction takeUp = moveScene(kLibraryAutomix, 6, 3);
+    const Case kCases[] = {
         {"to a higher slot: the scene moved", down, scene(3), scene(6)},
         {"to a higher slot: the next scene closes up", down, scene(4), scene(3)},
         {"to a higher slot: the scene at the target closes up", down, scene(6), scene(5)},
@@ -209,36 +209,25 @@ TEST(LibraryItems, AMoveOfOneScenePutsEachSceneItemWhereItsSceneWent)
          {LibraryItems::kOrderTableItem, NS_Sysex::kOrderTableScene}},
         {"an automix move moves no scene", moveScene(kLibraryAutomix, 3, 6), scene(3), scene(3)},
         {"a scene store moves nothing", function(NS_Sysex::kFunctionStore, kLibraryScene, 3), scene(3), scene(3)},
-    };
-    for (const MoveCase& c : kCases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(LibraryItems::movedItem(c.item, c.move), c.moved);
-    }
-}
-
-TEST(LibraryItems, AMoveOfOneTakePutsEachAutomixSlotWhereItsTakeWent)
-{
-    const LibraryFunction down = moveScene(kLibraryAutomix, 3, 6); // lands before the take at 6
-    const LibraryFunction up = moveScene(kLibraryAutomix, 6, 3);
-    const MoveCase kCases[] = {
-        {"towards the end: the take moved", down, take(3), take(5)},
-        {"towards the end: the next take closes up", down, take(4), take(3)},
-        {"towards the end: the take before the target closes up", down, take(5), take(4)},
-        {"towards the end: the take at the target stays", down, take(6), take(6)},
-        {"towards the end: a take before the moved one stays", down, take(2), take(2)},
-        {"towards the start: the take moved", up, take(6), take(3)},
-        {"towards the start: the take at the target makes room", up, take(3), take(4)},
-        {"towards the start: the take before the moved one makes room", up, take(5), take(6)},
-        {"towards the start: a take past the moved one stays", up, take(7), take(7)},
-        {"onto the slot after its own", moveScene(kLibraryAutomix, 3, 4), take(3), take(3)},
-        {"the current take stays", down, {NS_Sysex::kBulkTypeAutomix, kCurrent}, {NS_Sysex::kBulkTypeAutomix, kCurrent}},
+        {"a take towards the end: the take moved", takeDown, take(3), take(5)},
+        {"a take towards the end: the next take closes up", takeDown, take(4), take(3)},
+        {"a take towards the end: the take before the target closes up", takeDown, take(5), take(4)},
+        {"a take towards the end: the take at the target stays", takeDown, take(6), take(6)},
+        {"a take towards the end: a take before the moved one stays", takeDown, take(2), take(2)},
+        {"a take towards the start: the take moved", takeUp, take(6), take(3)},
+        {"a take towards the start: the take at the target makes room", takeUp, take(3), take(4)},
+        {"a take towards the start: the take before the moved one makes room", takeUp, take(5), take(6)},
+        {"a take towards the start: a take past the moved one stays", takeUp, take(7), take(7)},
+        {"a take onto the slot after its own", moveScene(kLibraryAutomix, 3, 4), take(3), take(3)},
+        {"the current take stays", takeDown, {NS_Sysex::kBulkTypeAutomix, kCurrent},
+         {NS_Sysex::kBulkTypeAutomix, kCurrent}},
         {"the automix order table stays",
-         down,
+         takeDown,
          {LibraryItems::kOrderTableItem, NS_Sysex::kOrderTableAutomix},
          {LibraryItems::kOrderTableItem, NS_Sysex::kOrderTableAutomix}},
-        {"a scene move moves no take", moveScene(kLibraryScene, 3, 6), take(3), take(3)},
+        {"a scene move moves no take", down, take(3), take(3)},
     };
-    for (const MoveCase& c : kCases) {
+    for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(LibraryItems::movedItem(c.item, c.move), c.moved);
     }
