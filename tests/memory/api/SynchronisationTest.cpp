@@ -665,22 +665,23 @@ TEST_F(Synchronisation, AnAutomixTakeTheConsoleStoredAndThenMovedEndsAlikeInEver
         MoveAfterAStore move;
         bool asTheFetchAsks;
         int target; // kStoredOnConsole, or that of a take the console recorded
+        size_t fetches;
     };
     constexpr int kOwnSlot = NS_Sysex::kStoredOnConsole;
     constexpr int kRecorded = NS_Sysex::kNoLibraryTarget;
     // A take moved towards the end lands before the take that was at the target.
     const Case kCases[] = {
-        {{"the stored take moves towards the end", 5, 5, 9}, false, kOwnSlot},
-        {{"the stored take moves towards the start", 7, 7, 3}, false, kOwnSlot},
-        {{"a take moved towards the end past the stored slot closes it up", 6, 4, 9}, false, kOwnSlot},
-        {{"a take moved towards the start onto the stored slot shifts it on", 4, 8, 4}, false, kOwnSlot},
-        {{"a move beside the stored slot leaves it", 12, 3, 6}, false, kOwnSlot},
-        {{"the stored take moves towards the end as the fetch asks", 5, 5, 9}, true, kOwnSlot},
-        {{"the recorded take moves towards the end", 5, 5, 9}, false, kRecorded},
-        {{"the recorded take moves towards the start", 7, 7, 3}, false, kRecorded},
-        {{"a take moved past the recorded slot closes it up", 6, 4, 9}, false, kRecorded},
-        {{"the recorded take moves towards the end as the fetch asks", 5, 5, 9}, true, kRecorded},
-        {{"a take moved past the recorded slot as the fetch asks", 6, 4, 9}, true, kRecorded},
+        {{"the stored take moves towards the end", 5, 5, 9}, false, kOwnSlot, 1},
+        {{"the stored take moves towards the start", 7, 7, 3}, false, kOwnSlot, 1},
+        {{"a take moved towards the end past the stored slot closes it up", 6, 4, 9}, false, kOwnSlot, 1},
+        {{"a take moved towards the start onto the stored slot shifts it on", 4, 8, 4}, false, kOwnSlot, 1},
+        {{"a move beside the stored slot leaves it", 12, 3, 6}, false, kOwnSlot, 1},
+        {{"the stored take moves towards the end as the fetch asks", 5, 5, 9}, true, kOwnSlot, 2},
+        {{"the recorded take moves towards the end", 5, 5, 9}, false, kRecorded, 1},
+        {{"the recorded take moves towards the start", 7, 7, 3}, false, kRecorded, 1},
+        {{"a take moved past the recorded slot closes it up", 6, 4, 9}, false, kRecorded, 1},
+        {{"the recorded take moves towards the end as the fetch asks", 5, 5, 9}, true, kRecorded, 2},
+        {{"a take moved past the recorded slot as the fetch asks", 6, 4, 9}, true, kRecorded, 2},
     };
     const auto automixApart = [&] {
         std::vector<std::string> out;
@@ -725,6 +726,7 @@ TEST_F(Synchronisation, AnAutomixTakeTheConsoleStoredAndThenMovedEndsAlikeInEver
             ASSERT_NO_FATAL_FAILURE(moveAtTheConsole(kLibraryAutomix, c.from, c.to, each.asTheFetchAsks));
         }
         ASSERT_NO_FATAL_FAILURE(untilTheConsolesStoresAreFetched());
+        EXPECT_EQ(dialogs.runs().size() - runs, each.fetches);
         console().setWireRate(0);
         ASSERT_NO_FATAL_FAILURE(expectNothingApart(automixApart()));
     }
