@@ -302,7 +302,8 @@ private:
     // A move the console reported has renumbered its slots: the items queued to be received are
     // asked for where the move put them, so the fetch brings the item the console stored, and so
     // are, once more, the items of a receive the queue has under way that the move put elsewhere.
-    // The subsets queued to be transmitted stay as they are. Any thread, under the API mutex.
+    // The items queued to be transmitted go where the move put them too, as the editor's copy
+    // moved with the console's. Any thread, under the API mutex.
     void carryQueuedFetchesAcross(const NS_Sysex::LibraryFunction& move);
     // Items to be received: joined to the newest subset when it waits to be received, else queued
     // as a subset of their own. Any thread.

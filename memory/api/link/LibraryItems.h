@@ -58,10 +58,11 @@ std::vector<Item> slotsStoredBy(const NS_Sysex::LibraryFunction& function);
 // function, stays.
 Item movedItem(const Item& item, const NS_Sysex::LibraryFunction& move);
 
-// What stays in doubt of an item in doubt once the console has moved one scene: the item where the
-// move put it (movedItem), and a scene slot the move renumbered also as it is, since a store,
-// clear, title or protection of the editor's still on its way to the console writes that slot
-// there after the move, over another scene than the one the editor wrote. One item, or two.
+// What stays in doubt of an item in doubt once the console has moved one scene or take: the item
+// where the move put it (movedItem), and a scene slot the move renumbered also as it is, since a
+// function of the editor's that writes the slot (a store, clear, title or protection), still on
+// its way to the console, writes it there after the move, over another scene than the one the
+// editor wrote. One item, or two.
 std::vector<Item> itemsInDoubtAcrossMove(const Item& item, const NS_Sysex::LibraryFunction& move);
 
 } // namespace LibraryItems

@@ -77,11 +77,11 @@ void TMemAPI::carryQueuedFetchesAcross(const NS_Sysex::LibraryFunction& move)
 {
     // The queue names the console's slots as its reports numbered them; every report up to this
     // move has been taken in order, so each waiting item is where the move put it, and only there.
+    // So is an item waiting to be sent: the editor repeats the move on its own copy, and the
+    // item the user asked to send now stands where the move put it, at both ends.
     std::lock_guard lock(m_externStoreMutex);
-    for (TQueuedSubset& queued : m_externStoreQueue) {
-        if (!queued.transmit)
-            queued.subset = movedItems(queued.subset, move, false);
-    }
+    for (TQueuedSubset& queued : m_externStoreQueue)
+        queued.subset = movedItems(queued.subset, move, false);
     // The receive under way asks by the numbers from before the move: an item the console answered
     // after the move came from the slot as the move left it, while the editor's copy had moved on.
     // Each item the move put elsewhere is asked for again there.

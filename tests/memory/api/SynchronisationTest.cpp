@@ -655,6 +655,27 @@ TEST_F(Synchronisation, ASceneTheConsoleStoredAndThenMovedEndsAlikeInEverySlot)
     EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
 }
 
+// The automix takes and the order table wherever the two ends hold them differently.
+std::vector<std::string> automixDifferences(TMemAPI& api, CConsoleEmulator& console)
+{
+    std::vector<std::string> out;
+    for (int slot = 1; slot < kAutomixSlotCount; ++slot) {
+        const std::vector<uint8_t> mine = editorItem(api, NS_Sysex::kBulkTypeAutomix, slot);
+        const std::vector<uint8_t> theirs = consoleItem(console, NS_Sysex::kBulkTypeAutomix, slot);
+        if (mine != theirs)
+            out.push_back("take " + std::to_string(slot) + ": " + std::to_string(mine.size()) + " / "
+                          + std::to_string(theirs.size()) + " bytes");
+    }
+    std::vector<uint8_t> order(kAutomixOrderTableBytes);
+    {
+        std::lock_guard lock(api);
+        api.automix()->getOrderTable(order.data());
+    }
+    if (order != console.orderTable(NS_Sysex::kOrderTableAutomix))
+        out.push_back("the automix order table");
+    return out;
+}
+
 // An automix take the console stores is fetched by its slot too: one it stored into its own slot a
 // while after the report, one it recorded at once. A move of takes at the console's surface
 // renumbers the console's slots as it does the scenes, reported before the fetch or as it asks.
@@ -683,24 +704,7 @@ TEST_F(Synchronisation, AnAutomixTakeTheConsoleStoredAndThenMovedEndsAlikeInEver
         {{"the recorded take moves towards the end as the fetch asks", 5, 5, 9}, true, kRecorded, 2},
         {{"a take moved past the recorded slot as the fetch asks", 6, 4, 9}, true, kRecorded, 2},
     };
-    const auto automixApart = [&] {
-        std::vector<std::string> out;
-        for (int slot = 1; slot < kAutomixSlotCount; ++slot) {
-            const std::vector<uint8_t> mine = editorItem(*api, NS_Sysex::kBulkTypeAutomix, slot);
-            const std::vector<uint8_t> theirs = consoleItem(console(), NS_Sysex::kBulkTypeAutomix, slot);
-            if (mine != theirs)
-                out.push_back("take " + std::to_string(slot) + ": " + std::to_string(mine.size()) + " / "
-                              + std::to_string(theirs.size()) + " bytes");
-        }
-        std::vector<uint8_t> order(kAutomixOrderTableBytes);
-        {
-            std::lock_guard lock(*api);
-            api->automix()->getOrderTable(order.data());
-        }
-        if (order != console().orderTable(NS_Sysex::kOrderTableAutomix))
-            out.push_back("the automix order table");
-        return out;
-    };
+    const auto automixApart = [&] { return automixDifferences(*api, console()); };
     ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
     uint8_t seed = 1;
     for (const Case& each : kCases) {
@@ -731,6 +735,31 @@ TEST_F(Synchronisation, AnAutomixTakeTheConsoleStoredAndThenMovedEndsAlikeInEver
         ASSERT_NO_FATAL_FAILURE(expectNothingApart(automixApart()));
     }
     EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+}
+
+// A take the editor was asked to send while another transfer ran waits in the queue by its slot. A
+// move of takes at the console's surface, which the editor repeats on its own copy, carries the
+// take elsewhere at both ends: the send goes where the take went, not to the slot it left.
+TEST_F(Synchronisation, ATakeQueuedToBeSentGoesWhereAMoveAtTheConsolePutIt)
+{
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    ASSERT_TRUE(automixDifferences(*api, console()).empty());
+    Bytes take;
+    console().withStores([&](CMixerMemory&, CAutomixLibrary& automix) {
+        take = compressedTake(automix, automixTake(700, "Take at editor  ", 77));
+    });
+    ASSERT_FALSE(take.empty());
+    {
+        std::lock_guard lock(*api);
+        ASSERT_EQ(api->automix()->putItem(5, take.data(), uint32_t(take.size()), int(kFlagsAll & ~kFlagTransmit), false),
+                  kStatusOk);
+    }
+    auto subset = std::make_unique<TLibrarySubset>();
+    (*subset)[QLatin1Char(NS_Sysex::kBulkTypeAutomix)][5] = true;
+    api->queueExternStore(std::move(subset), true);
+    ASSERT_EQ(console().libraryFunctionAtConsole({NS_Sysex::kFunctionMove, kLibraryAutomix, 5, 9}), kStatusOk);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsolesStoresAreFetched());
+    EXPECT_TRUE(automixDifferences(*api, console()).empty()) << ::testing::PrintToString(automixDifferences(*api, console()));
 }
 
 // Edits at both ends at once on a clean wire, thousands at each end, with library functions at
