@@ -62,6 +62,9 @@ public:
         });
     }
     int pendingAnswers() const { return int(m_answers.size()); }
+    // What passes between deliveries while a progress dialog runs without a queued answer (a test
+    // whose console's wire is paced moves the console's clock there); empty for nothing.
+    void setProgressTurn(std::function<void()> eachTurn) { m_progressTurn = std::move(eachTurn); }
     // From now on a message box that comes without a queued answer fails the test: a question
     // nobody expected is a fault, not a user's Escape.
     void failUnexpectedBoxes() { m_failUnexpectedBoxes = true; }
@@ -78,7 +81,7 @@ public:
         if (answer)
             run.result = answer(dialog);
         else if (qobject_cast<QProgressDialog*>(&dialog))
-            run.result = runUntilHidden(dialog);
+            run.result = runUntilHidden(dialog, m_progressTurn);
         else
             run.result = QDialog::Rejected;
         if (!answer && m_failUnexpectedBoxes && qobject_cast<QMessageBox*>(&dialog))
@@ -138,4 +141,5 @@ private:
     std::deque<Answer> m_answers;
     std::vector<Run> m_runs;
     bool m_failUnexpectedBoxes = false;
+    std::function<void()> m_progressTurn;
 };

@@ -206,8 +206,9 @@ public:
     // A library of the memory image by kind 0-10; null when the image has none there.
     CLibraryBase* libraryOf(int kind) const;
 
-    // Items the console stored on its own, to be fetched: the newest subset first. Items of
-    // a store are added to the newest subset; a new subset is queued when there is none.
+    // Items the console stored on its own or an automix take it recorded, to be fetched: the
+    // newest subset first. Items of a store are added to the newest subset; a new subset is
+    // queued when there is none.
     // Any thread; nothing while the API is closing. A store joins the newest subset waiting to be
     // received (never one waiting to be transmitted, which would send the editor's old copy over
     // the console's new item), else a new receive subset is queued.
@@ -222,13 +223,10 @@ public:
     std::vector<TQueuedSubset> externStoreQueue() const;
     // Whether the fetch timer runs. GUI thread.
     bool isExternStoreTimerActive() const;
-    // The timer's work, GUI thread: transfers the subset at the front of the queue behind the
-    // progress dialog (while another transfer runs, tries again kExternStoreDelayMs later); the
-    // timer runs again while subsets wait.
+    // The timer's work, and at once for a take the console recorded, GUI thread: transfers the
+    // subset at the front of the queue behind the progress dialog (while another transfer runs,
+    // tries again kExternStoreDelayMs later); the timer runs again while subsets wait.
     void externStoreProcess();
-    // Transfers one library item at once behind the progress dialog, then refreshes every bound
-    // widget. GUI thread; from another thread it re-posts itself there.
-    void fetchStoredItem(int library, int item, bool transmit);
     static constexpr int kExternStoreDelayMs = 3000;
 
     // Whole-memory synchronisation. runBulk runs one transfer on its own thread and returns its
@@ -299,7 +297,17 @@ private:
     // GUI thread: (re)starts the fetch timer; with restart false only when it is not running.
     void startExternStoreTimer(bool restart);
     static void externStoreTimerCallback(QObject* api, int restart);
-    static void fetchStoredItemCallback(QObject* api, int library, int item, int transmit);
+    // GUI thread: works the queue off now, for a take the console has just recorded.
+    static void externStoreNowCallback(QObject* api);
+    // A move the console reported has renumbered its slots: the items queued to be received are
+    // asked for where the move put them, so the fetch brings the item the console stored, and so
+    // are, once more, the items of a receive the queue has under way that the move put elsewhere.
+    // The items queued to be transmitted go where the move put them too, as the editor's copy
+    // moved with the console's. Any thread, under the API mutex.
+    void carryQueuedFetchesAcross(const NS_Sysex::LibraryFunction& move);
+    // Items to be received: joined to the newest subset when it waits to be received, else queued
+    // as a subset of their own. Any thread.
+    void queueReceive(TLibrarySubset subset);
     // Teardown: no transfer starts any more, the running one is cancelled (its waiter first)
     // and waited for.
     void stopBulk();
@@ -537,6 +545,9 @@ private:
     bool m_bulkRefused = false;                      // guarded by the API mutex: set at teardown
     mutable std::recursive_mutex m_externStoreMutex; // after the API mutex
     std::deque<TQueuedSubset> m_externStoreQueue;    // guarded by the extern-store mutex
+    // The items of the receive the queue has under way, till it ends; guarded by the extern-store
+    // mutex.
+    std::optional<TLibrarySubset> m_externStoreReceiving;
     std::unique_ptr<IApiTimer> m_externStoreTimer;   // GUI thread, under the extern-store mutex
     // Guarded by the API mutex: the cells the editor wrote since the open round and before it,
     // who read what, and the walk a console change makes over them.

@@ -1,6 +1,7 @@
 #include "memory/api/link/LibraryItems.h"
 
 #include "memory/model/LibraryKind.h"
+#include "memory/store/CAutomixLibrary.h"
 #include "memory/store/CSceneMemory.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexConstants.h"
@@ -26,6 +27,19 @@ int movedScene(int slot, int from, int to)
     if (slot == from)
         return to;
     if (from < to && slot > from && slot <= to)
+        return slot - 1;
+    if (to < from && slot >= to && slot < from)
+        return slot + 1;
+    return slot;
+}
+
+// Where an automix slot's take is after a move of one take from `from` to `to`: towards the end
+// it lands before the take that was at `to`.
+int movedTake(int slot, int from, int to)
+{
+    if (slot == from)
+        return from < to ? to - 1 : to;
+    if (from < to && slot > from && slot < to)
         return slot - 1;
     if (to < from && slot >= to && slot < from)
         return slot + 1;
@@ -95,9 +109,16 @@ std::vector<Item> slotsStoredBy(const NS_Sysex::LibraryFunction& function)
 
 Item movedItem(const Item& item, const NS_Sysex::LibraryFunction& move)
 {
-    if (move.code != NS_Sysex::kFunctionMove || move.library != kLibraryScene)
+    if (move.code != NS_Sysex::kFunctionMove)
         return item;
     const int slot = NS_Sysex::bulkItemFromWire(item.first, item.second);
+    if (move.library == kLibraryAutomix) {
+        if (item.first != NS_Sysex::kBulkTypeAutomix || slot < 1 || slot >= kAutomixSlotCount)
+            return item;
+        return {item.first, NS_Sysex::bulkWireItem(item.first, movedTake(slot, move.wireItem, move.target))};
+    }
+    if (move.library != kLibraryScene)
+        return item;
     if (item.first != NS_Sysex::kBulkTypeScene || slot < 1 || slot >= int(kSceneItemCount))
         return item;
     const int copy = slot >= int(kSceneSlotCount) ? int(kSceneSecondCopyOffset) : 0;

@@ -1,8 +1,8 @@
 #pragma once
 // The library items a library function touches, as the confirmation of edits asks the console for
 // them: the current items a recall loads, the slots a store (or a clear, title, protection or
-// patch link) writes, the slots an order table renumbers, and where a move of one scene puts an
-// item in doubt. An item is a bulk letter and a wire item, as a bulk request names it; an order
+// patch link) writes, the slots an order table renumbers, and where a move of one scene or take
+// puts an item. An item is a bulk letter and a wire item, as a bulk request names it; an order
 // table rides with the items under a letter no bulk type has (kOrderTableItem). Pure: no state,
 // any thread, no lock; what a mapping needs of the scene memory comes as an argument.
 
@@ -50,15 +50,19 @@ std::vector<Item> slotItems(int library, const std::vector<int>& numbers);
 // The slots a store (or a clear, title, protection or patch link) writes: slotItems of its item.
 std::vector<Item> slotsStoredBy(const NS_Sysex::LibraryFunction& function);
 
-// Where a move of one scene (its wire item and target are the slots from and to, as they are)
-// puts an item: a scene slot goes with its scene, the scenes between close up behind it, and a
-// second copy moves with its slot. Any other item, and any item under another function, stays.
+// Where a move of one scene or one automix take (its wire item and target are the slots from and
+// to, as they are) puts an item: a scene slot goes with its scene, the scenes between close up
+// behind it, and a second copy moves with its slot; a take's slot goes with its take alike, but a
+// take moved towards the end lands before the take that was at the target. Any other item (an
+// automix slot under a scene move, a scene slot under an automix move), and any item under another
+// function, stays.
 Item movedItem(const Item& item, const NS_Sysex::LibraryFunction& move);
 
-// What stays in doubt of an item in doubt once the console has moved one scene: the item where the
-// move put it (movedItem), and a scene slot the move renumbered also as it is, since a store,
-// clear, title or protection of the editor's still on its way to the console writes that slot
-// there after the move, over another scene than the one the editor wrote. One item, or two.
+// What stays in doubt of an item in doubt once the console has moved one scene or take: the item
+// where the move put it (movedItem), and a scene slot the move renumbered also as it is, since a
+// function of the editor's that writes the slot (a store, clear, title or protection), still on
+// its way to the console, writes it there after the move, over another scene than the one the
+// editor wrote. One item, or two.
 std::vector<Item> itemsInDoubtAcrossMove(const Item& item, const NS_Sysex::LibraryFunction& move);
 
 } // namespace LibraryItems

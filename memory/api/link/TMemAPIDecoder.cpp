@@ -353,9 +353,11 @@ ModelStatus TMemAPI::runLibraryFunction(const NS_Sysex::LibraryFunction& functio
         return kStatusOk;
     }
     if (function.code == NS_Sysex::kFunctionStore && automix) {
-        // A take the console has just recorded: fetched at once, on the GUI thread.
+        // A take the console has just recorded: fetched at once, on the GUI thread. Till then it
+        // waits in the queue, where a move of takes the console reports meanwhile carries it.
+        queueExternStoreItem(library, item);
         if (!isClosing())
-            TMarshallEvent::post(this, &TMemAPI::fetchStoredItemCallback, library, item, 0);
+            TMarshallEvent::post(this, &TMemAPI::externStoreNowCallback);
         return kStatusOk;
     }
     int kind = 0;
@@ -413,6 +415,9 @@ ModelStatus TMemAPI::runLibraryFunction(const NS_Sysex::LibraryFunction& functio
             status = scenes->setOutPatchLink(uint32_t(item), uint8_t(function.outPatchLink & kByteBits), flags);
         break;
     case NS_Sysex::kFunctionMove:
+        // The console has moved, whatever the editor's copy makes of it: what waits to be fetched
+        // from it is asked for by the console's new numbers.
+        carryQueuedFetchesAcross(function);
         // Moves name their wire numbers as they are.
         handled = automix || scenes;
         status = automix ? automix->copyEntries(function.wireItem, function.target, 1, flags)

@@ -38,6 +38,7 @@ LibraryFunction moveScene(int library, int from, int to) { return {NS_Sysex::kFu
 
 Item scene(int slot) { return {NS_Sysex::kBulkTypeScene, slot - 1}; }
 Item secondCopy(int slot) { return {NS_Sysex::kBulkTypeScene, slot + 100 - 1}; }
+Item take(int slot) { return {NS_Sysex::kBulkTypeAutomix, slot - 1}; }
 
 } // namespace
 
@@ -171,7 +172,7 @@ TEST(LibraryItems, TheSlotsAnOrderTableRenumbersArePutInDoubtWithTheirSecondCopi
     EXPECT_EQ(LibraryItems::orderTableOf(kLibraryAutomix), NS_Sysex::kOrderTableAutomix);
 }
 
-TEST(LibraryItems, AMoveOfOneScenePutsEachSceneItemWhereItsSceneWent)
+TEST(LibraryItems, AMoveOfOneSceneOrTakePutsEachItemWhereItsSceneOrTakeWent)
 {
     struct Case
     {
@@ -182,6 +183,8 @@ TEST(LibraryItems, AMoveOfOneScenePutsEachSceneItemWhereItsSceneWent)
     };
     const LibraryFunction down = moveScene(kLibraryScene, 3, 6); // to a higher slot
     const LibraryFunction up = moveScene(kLibraryScene, 6, 3);   // to a lower slot
+    const LibraryFunction takeDown = moveScene(kLibraryAutomix, 3, 6); // lands before the take at 6
+    const LibraryFunction takeUp = moveScene(kLibraryAutomix, 6, 3);
     const Case kCases[] = {
         {"to a higher slot: the scene moved", down, scene(3), scene(6)},
         {"to a higher slot: the next scene closes up", down, scene(4), scene(3)},
@@ -206,6 +209,23 @@ TEST(LibraryItems, AMoveOfOneScenePutsEachSceneItemWhereItsSceneWent)
          {LibraryItems::kOrderTableItem, NS_Sysex::kOrderTableScene}},
         {"an automix move moves no scene", moveScene(kLibraryAutomix, 3, 6), scene(3), scene(3)},
         {"a scene store moves nothing", function(NS_Sysex::kFunctionStore, kLibraryScene, 3), scene(3), scene(3)},
+        {"a take towards the end: the take moved", takeDown, take(3), take(5)},
+        {"a take towards the end: the next take closes up", takeDown, take(4), take(3)},
+        {"a take towards the end: the take before the target closes up", takeDown, take(5), take(4)},
+        {"a take towards the end: the take at the target stays", takeDown, take(6), take(6)},
+        {"a take towards the end: a take before the moved one stays", takeDown, take(2), take(2)},
+        {"a take towards the start: the take moved", takeUp, take(6), take(3)},
+        {"a take towards the start: the take at the target makes room", takeUp, take(3), take(4)},
+        {"a take towards the start: the take before the moved one makes room", takeUp, take(5), take(6)},
+        {"a take towards the start: a take past the moved one stays", takeUp, take(7), take(7)},
+        {"a take onto the slot after its own", moveScene(kLibraryAutomix, 3, 4), take(3), take(3)},
+        {"the current take stays", takeDown, {NS_Sysex::kBulkTypeAutomix, kCurrent},
+         {NS_Sysex::kBulkTypeAutomix, kCurrent}},
+        {"the automix order table stays",
+         takeDown,
+         {LibraryItems::kOrderTableItem, NS_Sysex::kOrderTableAutomix},
+         {LibraryItems::kOrderTableItem, NS_Sysex::kOrderTableAutomix}},
+        {"a scene move moves no take", down, take(3), take(3)},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);

@@ -571,6 +571,83 @@ protected:
             passTime(kStepMs);
         ASSERT_TRUE(api->isConsolePresent());
     }
+    // Scenes stored at the console's surface, each with an input fader of its own, which the editor
+    // repeats on their reports; the fader then moves on once more, and both ends rest with every
+    // library slot alike and the console's fader at the editor.
+    void storeScenesAlikeAtBothEnds(std::initializer_list<int> scenes, int32_t& fader)
+    {
+        for (const int scene : scenes) {
+            ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 0, fader = faderAfter(fader)), kStatusOk);
+            ASSERT_EQ(console().libraryFunctionAtConsole(
+                          consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, scene, 0, 0)),
+                      kStatusOk);
+        }
+        ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 0, fader = faderAfter(fader)), kStatusOk);
+        settle();
+        ASSERT_TRUE(libraryDifferences().empty()) << ::testing::PrintToString(libraryDifferences());
+        ASSERT_EQ(api->getRawValue(kInputFader, 0, 0), fader);
+    }
+    // The next of the fader values a test gives its scenes: a step up, back to the bottom before
+    // the top of the range.
+    static int32_t faderAfter(int32_t fader) { return fader + 50 > 1000 ? 100 : fader + 50; }
+    // The console's wire paced at MIDI rate, also while a transfer runs behind its progress dialog:
+    // the console's clock goes on there, the editor's stands still.
+    void paceTheConsolesWireBehindProgressDialogs()
+    {
+        console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
+        dialogs.setProgressTurn([this] {
+            consoleClock.advance(10'000);
+            console().poll();
+        });
+    }
+    // Time passes until what the console said has reached the editor and the editor has fetched
+    // all it queued of what the console stored, each fetch kExternStoreDelayMs after it was queued;
+    // then until both ends rest.
+    void untilTheConsolesStoresAreFetched()
+    {
+        for (int step = 0; console().nextDueMicros(false) >= 0; ++step) {
+            ASSERT_LT(step, 1000) << "the console's wire never emptied";
+            passTime(kStepMs);
+        }
+        passTime(kStepMs);
+        for (int64_t ms = 0; !api->externStoreQueue().empty(); ms += 100) {
+            ASSERT_LT(ms, 4 * TMemAPI::kExternStoreDelayMs) << "a fetch never ran";
+            passTime(100);
+        }
+        settle();
+    }
+    // Time passes until the fetch the editor has queued is just due, kExternStoreDelayMs after the
+    // report that queued it reached the editor; the console's surface then acts, and the fetch
+    // asks while the console's reports of it still wait on its wire: the editor's clock alone moves
+    // on until the fetch has run behind its dialog, which delivers them ahead of the answers.
+    void fetchAsTheConsoleActs(const std::function<void()>& atTheConsole)
+    {
+        for (int step = 0; step < 300 && !api->isExternStoreTimerActive(); ++step)
+            passTime(kStepMs);
+        ASSERT_TRUE(api->isExternStoreTimerActive());
+        passTime(TMemAPI::kExternStoreDelayMs - 2 * kStepMs);
+        ASSERT_FALSE(api->externStoreQueue().empty()) << "fetched too early";
+        const size_t runs = dialogs.runs().size();
+        atTheConsole();
+        ASSERT_TRUE(catchUp());
+        for (int step = 0; step < 5 && dialogs.runs().size() == runs; ++step) {
+            clock.advance(kStepMs);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_GT(dialogs.runs().size(), runs) << "the fetch did not run";
+    }
+    // A move of one scene or take at the console's surface, reported at once or just as the fetch
+    // the editor has queued asks.
+    void moveAtTheConsole(int library, int from, int to, bool asTheFetchAsks)
+    {
+        const auto move = [&] {
+            ASSERT_EQ(console().libraryFunctionAtConsole({NS_Sysex::kFunctionMove, library, from, to}), kStatusOk);
+        };
+        if (asTheFetchAsks)
+            fetchAsTheConsoleActs(move);
+        else
+            move();
+    }
     // Time passes until the editor takes a silent console for gone: its watchdog's time.
     void untilTheConsoleIsAbsent()
     {
@@ -627,6 +704,14 @@ protected:
         const std::vector<std::string> slotDifferences = libraryDifferences();
         EXPECT_TRUE(slotDifferences.empty()) << ::testing::PrintToString(slotDifferences);
         if (!differ.empty() || !slotDifferences.empty())
+            ASSERT_EQ(receive(true), kTransferOk);
+    }
+    // What the two ends hold apart, named, expected to be nothing; where something is, a receive
+    // of every library makes them equal again for the next case.
+    void expectNothingApart(const std::vector<std::string>& apart)
+    {
+        EXPECT_TRUE(apart.empty()) << ::testing::PrintToString(apart);
+        if (!apart.empty())
             ASSERT_EQ(receive(true), kTransferOk);
     }
     // Bulk requests the console took, of every type.

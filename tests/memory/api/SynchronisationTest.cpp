@@ -97,6 +97,15 @@ bool soakRunsHands(const char* hands)
     return asked.isEmpty() || asked == hands;
 }
 
+// A store into a library slot, then a move of one scene or take at the console's surface.
+struct MoveAfterAStore
+{
+    const char* what;
+    int stored;
+    int from;
+    int to;
+};
+
 std::vector<uint32_t> stressSeeds(std::vector<uint32_t> unlessAsked = {681, 682, 683})
 {
     const QByteArray seeds = qgetenv("KR_SYNC_STRESS_SEEDS");
@@ -566,14 +575,7 @@ TEST_F(Synchronisation, AStoreCrossedByAReportOlderThanTheNextEditIsAskedFor)
 // move's report, which reaches it after it sent the store. Every scene slot ends alike at both ends.
 TEST_F(Synchronisation, AStoreCrossedByAMoveAtTheConsoleEndsAlikeInEverySlot)
 {
-    struct Case
-    {
-        const char* what;
-        int stored;
-        int from;
-        int to;
-    };
-    const Case kCases[] = {
+    const MoveAfterAStore kCases[] = {
         {"the stored scene moves up", 5, 5, 7},
         {"the stored slot closes up behind a scene moved past it", 6, 5, 7},
         {"the stored slot is the move's target", 7, 5, 7},
@@ -581,18 +583,9 @@ TEST_F(Synchronisation, AStoreCrossedByAMoveAtTheConsoleEndsAlikeInEverySlot)
     };
     ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
     int32_t fader = 100;
-    for (const Case& c : kCases) {
+    for (const MoveAfterAStore& c : kCases) {
         SCOPED_TRACE(c.what);
-        for (const int slot : {5, 6, 7}) {
-            ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 0, fader += 50), kStatusOk);
-            ASSERT_EQ(console().libraryFunctionAtConsole(
-                          consoleLibraryFunction(NS_Sysex::kFunctionStore, kLibraryScene, slot, 0, 0)),
-                      kStatusOk);
-        }
-        ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 0, fader += 50), kStatusOk);
-        settle();
-        ASSERT_TRUE(libraryDifferences().empty()) << ::testing::PrintToString(libraryDifferences());
-        ASSERT_EQ(api->getRawValue(kInputFader, 0, 0), fader);
+        ASSERT_NO_FATAL_FAILURE(storeScenesAlikeAtBothEnds({5, 6, 7}, fader));
         // The move's report waits on the console's wire until after the store has left.
         console().setWireRate(CConsoleWire::kDinMidiBytesPerSecond);
         ASSERT_EQ(console().libraryFunctionAtConsole({NS_Sysex::kFunctionMove, kLibraryScene, c.from, c.to}),
@@ -606,6 +599,167 @@ TEST_F(Synchronisation, AStoreCrossedByAMoveAtTheConsoleEndsAlikeInEverySlot)
         settle();
         ASSERT_NO_FATAL_FAILURE(expectBothEndsEqual());
     }
+}
+
+// A scene the console stores into its own slot is fetched a while after its report, by its slot.
+// A move at the console's surface renumbers the console's slots: reported before that fetch, the
+// editor, which repeats the move on its copy, fetches the slot where the stored scene went; reported
+// as the fetch asks, after the console moved and before it answered, the editor asks once more
+// where the move put it. Every slot and the order table end alike, whichever way the move passes
+// the stored slot.
+TEST_F(Synchronisation, ASceneTheConsoleStoredAndThenMovedEndsAlikeInEverySlot)
+{
+    struct Case
+    {
+        MoveAfterAStore move;
+        bool asTheFetchAsks;
+        size_t fetches;
+    };
+    const Case kCases[] = {
+        {{"the stored scene moves up", 5, 5, 7}, false, 1},
+        {{"the stored scene moves down", 7, 7, 5}, false, 1},
+        {{"a scene moved up into the stored slot closes it up", 7, 5, 7}, false, 1},
+        {{"a scene moved down into the stored slot shifts it up", 5, 7, 5}, false, 1},
+        {{"a scene moved up past the stored slot closes it up", 6, 5, 7}, false, 1},
+        {{"a scene moved down past the stored slot shifts it up", 6, 7, 5}, false, 1},
+        {{"a move beside the stored slot leaves it", 4, 5, 7}, false, 1},
+        {{"the stored scene moves up as the fetch asks", 5, 5, 7}, true, 2},
+        {{"a scene moved down past the stored slot as the fetch asks", 6, 7, 5}, true, 2},
+        {{"a move beside the stored slot as the fetch asks", 4, 5, 7}, true, 1},
+    };
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    int32_t fader = 100;
+    for (const Case& each : kCases) {
+        const MoveAfterAStore& c = each.move;
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(storeScenesAlikeAtBothEnds({4, 5, 6, 7}, fader));
+        paceTheConsolesWireBehindProgressDialogs();
+        const size_t runs = dialogs.runs().size();
+        // The console stores its scene on its own: the editor can only fetch it.
+        ASSERT_EQ(console().setValueAtConsole(kInputFader, 0, 0, fader = faderAfter(fader)), kStatusOk);
+        console().withMemory([&](CMixerMemory& memory) {
+            auto* scenes = dynamic_cast<CLibraryBase*>(memory.library(kLibraryScene));
+            ASSERT_NE(scenes, nullptr);
+            ASSERT_EQ(scenes->store(0, 0, uint32_t(c.stored), kFlagsAll & ~kFlagTransmit), kStatusOk);
+        });
+        console().reportLibraryFunction({NS_Sysex::kFunctionStore, kLibraryScene,
+                                         NS_Sysex::libraryItemToWire(kLibraryScene, c.stored),
+                                         NS_Sysex::kStoredOnConsole});
+        ASSERT_NO_FATAL_FAILURE(moveAtTheConsole(kLibraryScene, c.from, c.to, each.asTheFetchAsks));
+        ASSERT_NO_FATAL_FAILURE(untilTheConsolesStoresAreFetched());
+        EXPECT_EQ(dialogs.runs().size() - runs, each.fetches);
+        console().setWireRate(0);
+        ASSERT_NO_FATAL_FAILURE(expectNothingApart(libraryDifferences()));
+    }
+    // The fetches took library slots alone: every cell a transfer carries is as it was, alike.
+    EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+}
+
+// The automix takes and the order table wherever the two ends hold them differently.
+std::vector<std::string> automixDifferences(TMemAPI& api, CConsoleEmulator& console)
+{
+    std::vector<std::string> out;
+    for (int slot = 1; slot < kAutomixSlotCount; ++slot) {
+        const std::vector<uint8_t> mine = editorItem(api, NS_Sysex::kBulkTypeAutomix, slot);
+        const std::vector<uint8_t> theirs = consoleItem(console, NS_Sysex::kBulkTypeAutomix, slot);
+        if (mine != theirs)
+            out.push_back("take " + std::to_string(slot) + ": " + std::to_string(mine.size()) + " / "
+                          + std::to_string(theirs.size()) + " bytes");
+    }
+    std::vector<uint8_t> order(kAutomixOrderTableBytes);
+    {
+        std::lock_guard lock(api);
+        api.automix()->getOrderTable(order.data());
+    }
+    if (order != console.orderTable(NS_Sysex::kOrderTableAutomix))
+        out.push_back("the automix order table");
+    return out;
+}
+
+// An automix take the console stores is fetched by its slot too: one it stored into its own slot a
+// while after the report, one it recorded at once. A move of takes at the console's surface
+// renumbers the console's slots as it does the scenes, reported before the fetch or as it asks.
+TEST_F(Synchronisation, AnAutomixTakeTheConsoleStoredAndThenMovedEndsAlikeInEverySlot)
+{
+    struct Case
+    {
+        MoveAfterAStore move;
+        bool asTheFetchAsks;
+        int target; // kStoredOnConsole, or that of a take the console recorded
+        size_t fetches;
+    };
+    constexpr int kOwnSlot = NS_Sysex::kStoredOnConsole;
+    constexpr int kRecorded = NS_Sysex::kNoLibraryTarget;
+    // A take moved towards the end lands before the take that was at the target.
+    const Case kCases[] = {
+        {{"the stored take moves towards the end", 5, 5, 9}, false, kOwnSlot, 1},
+        {{"the stored take moves towards the start", 7, 7, 3}, false, kOwnSlot, 1},
+        {{"a take moved towards the end past the stored slot closes it up", 6, 4, 9}, false, kOwnSlot, 1},
+        {{"a take moved towards the start onto the stored slot shifts it on", 4, 8, 4}, false, kOwnSlot, 1},
+        {{"a move beside the stored slot leaves it", 12, 3, 6}, false, kOwnSlot, 1},
+        {{"the stored take moves towards the end as the fetch asks", 5, 5, 9}, true, kOwnSlot, 2},
+        {{"the recorded take moves towards the end", 5, 5, 9}, false, kRecorded, 1},
+        {{"the recorded take moves towards the start", 7, 7, 3}, false, kRecorded, 1},
+        {{"a take moved past the recorded slot closes it up", 6, 4, 9}, false, kRecorded, 1},
+        {{"the recorded take moves towards the end as the fetch asks", 5, 5, 9}, true, kRecorded, 2},
+        {{"a take moved past the recorded slot as the fetch asks", 6, 4, 9}, true, kRecorded, 2},
+    };
+    const auto automixApart = [&] { return automixDifferences(*api, console()); };
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    uint8_t seed = 1;
+    for (const Case& each : kCases) {
+        const MoveAfterAStore& c = each.move;
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(automixApart().empty()) << ::testing::PrintToString(automixApart());
+        paceTheConsolesWireBehindProgressDialogs();
+        console().withStores([&](CMixerMemory&, CAutomixLibrary& automix) {
+            const Bytes take = compressedTake(automix, automixTake(700, "Take at console ", seed++));
+            ASSERT_EQ(automix.store(c.stored, take.data(), uint32_t(take.size())), kStatusOk);
+        });
+        const size_t runs = dialogs.runs().size();
+        console().reportLibraryFunction(
+            {NS_Sysex::kFunctionStore, kLibraryAutomix, NS_Sysex::libraryItemToWire(kLibraryAutomix, c.stored),
+             each.target});
+        if (each.target == kRecorded) {
+            // The recorded take is fetched as its report reaches the editor: there the move's
+            // report has come too, or it follows on the wire in steps too short to carry both.
+            ASSERT_NO_FATAL_FAILURE(moveAtTheConsole(kLibraryAutomix, c.from, c.to, false));
+            ASSERT_TRUE(deliverUntil([&] { return dialogs.runs().size() > runs; },
+                                     each.asTheFetchAsks ? 500 : 100'000));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(moveAtTheConsole(kLibraryAutomix, c.from, c.to, each.asTheFetchAsks));
+        }
+        ASSERT_NO_FATAL_FAILURE(untilTheConsolesStoresAreFetched());
+        EXPECT_EQ(dialogs.runs().size() - runs, each.fetches);
+        console().setWireRate(0);
+        ASSERT_NO_FATAL_FAILURE(expectNothingApart(automixApart()));
+    }
+    EXPECT_TRUE(carriedDifferences().empty()) << ::testing::PrintToString(carriedDifferences());
+}
+
+// A take the editor was asked to send while another transfer ran waits in the queue by its slot. A
+// move of takes at the console's surface, which the editor repeats on its own copy, carries the
+// take elsewhere at both ends: the send goes where the take went, not to the slot it left.
+TEST_F(Synchronisation, ATakeQueuedToBeSentGoesWhereAMoveAtTheConsolePutIt)
+{
+    ASSERT_NO_FATAL_FAILURE(beatAndWaitForTheConsole());
+    ASSERT_TRUE(automixDifferences(*api, console()).empty());
+    Bytes take;
+    console().withStores([&](CMixerMemory&, CAutomixLibrary& automix) {
+        take = compressedTake(automix, automixTake(700, "Take at editor  ", 77));
+    });
+    ASSERT_FALSE(take.empty());
+    {
+        std::lock_guard lock(*api);
+        ASSERT_EQ(api->automix()->putItem(5, take.data(), uint32_t(take.size()), int(kFlagsAll & ~kFlagTransmit), false),
+                  kStatusOk);
+    }
+    auto subset = std::make_unique<TLibrarySubset>();
+    (*subset)[QLatin1Char(NS_Sysex::kBulkTypeAutomix)][5] = true;
+    api->queueExternStore(std::move(subset), true);
+    ASSERT_EQ(console().libraryFunctionAtConsole({NS_Sysex::kFunctionMove, kLibraryAutomix, 5, 9}), kStatusOk);
+    ASSERT_NO_FATAL_FAILURE(untilTheConsolesStoresAreFetched());
+    EXPECT_TRUE(automixDifferences(*api, console()).empty()) << ::testing::PrintToString(automixDifferences(*api, console()));
 }
 
 // Edits at both ends at once on a clean wire, thousands at each end, with library functions at

@@ -244,17 +244,18 @@ TEST_F(Decoder, LibraryFunctionsReachTheAutomixLibraryAndTheSceneMemory)
     EXPECT_EQ(automix.current, (Bytes{1, 2, 3}));
     link.receive(libraryFunction(LibraryFunction{NS_Sysex::kFunctionMove, kLibraryAutomix, 3, 5}));
     EXPECT_EQ(automix.copies, (std::vector<FakeAutomixLibrary::Copy>{{3, 5, 1}}));
-    // An automix store is fetched: at once behind the progress dialog when it names a target,
-    // through the queue when the console stored it on its own. Nobody answers here: the user
-    // cancels the fetch.
+    // An automix store is fetched through the queue: at once behind the progress dialog when it
+    // names a target, with the queue's delay when the console stored it on its own. Nobody
+    // answers here: the user cancels the fetch.
     link.dialogs.setNextAnswer([](QDialog& dialog) {
         static_cast<QProgressDialog&>(dialog).cancel();
         return int(QDialog::Rejected);
     });
     link.receive(
         libraryFunction(LibraryFunction{NS_Sysex::kFunctionStore, kLibraryAutomix, 4, NS_Sysex::kNoLibraryTarget}));
-    EXPECT_TRUE(api.externStoreQueue().empty());
+    EXPECT_EQ(api.externStoreQueue().size(), 1u);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(api.externStoreQueue().empty());
     ASSERT_EQ(link.dialogs.runs().size(), 1u);
     EXPECT_EQ(link.dialogs.runs()[0].className, "PrivateIMPClientProgressHandler");
     link.receive(
