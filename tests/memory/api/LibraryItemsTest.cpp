@@ -1,12 +1,17 @@
+#include "memory/api/cells/TAutomixLibraryPart.h"
 #include "memory/api/link/LibraryItems.h"
 
 #include "memory/model/LibraryKind.h"
+#include "memory/store/CSceneMemory.h"
+#include "memory/store/ItemImage.h"
 #include "memory/wire/SysexCodec.h"
 #include "memory/wire/SysexConstants.h"
 #include "memory/wire/SysexMessage.h"
+#include "tests/memory/store/StoreFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,6 +44,40 @@ LibraryFunction moveScene(int library, int from, int to) { return {NS_Sysex::kFu
 Item scene(int slot) { return {NS_Sysex::kBulkTypeScene, slot - 1}; }
 Item secondCopy(int slot) { return {NS_Sysex::kBulkTypeScene, slot + 100 - 1}; }
 Item take(int slot) { return {NS_Sysex::kBulkTypeAutomix, slot - 1}; }
+
+// Every move from and to a slot up to `last` (one past the final slot), as a console reports it,
+// through the store: after each the store takes, the mark `marks` read on each of the `items`
+// slots before it must be on the slot movedItem names. The moves follow on from one another, so
+// the marks are soon scrambled. Reports the first slot misplaced and stops there.
+void movesAsTheStore(const char* library, int libraryNumber, char letter, int items, int last,
+                     const std::function<ModelStatus(const LibraryFunction&)>& move,
+                     const std::function<std::vector<uint32_t>()>& marks)
+{
+    int taken = 0;
+    std::vector<uint32_t> before = marks();
+    for (int from = 0; from <= last; ++from) {
+        for (int to = 0; to <= last; ++to) {
+            const LibraryFunction function = moveScene(libraryNumber, from, to);
+            if (move(function) != kStatusOk) {
+                before = marks();
+                continue;
+            }
+            ++taken;
+            std::vector<uint32_t> after = marks();
+            for (int slot = 0; slot < items; ++slot) {
+                const Item moved = LibraryItems::movedItem({letter, NS_Sysex::bulkWireItem(letter, slot)}, function);
+                const int at = NS_Sysex::bulkItemFromWire(letter, moved.second);
+                if (moved.first != letter || at < 0 || at >= items || after[size_t(at)] != before[size_t(slot)]) {
+                    ADD_FAILURE() << library << " move from " << from << " to " << to << ": slot " << slot
+                                  << " mapped to " << at << ", where the store did not put it";
+                    return;
+                }
+            }
+            before = std::move(after);
+        }
+    }
+    EXPECT_GT(taken, 0) << library << ": the store took no move";
+}
 
 } // namespace
 
@@ -258,4 +297,34 @@ TEST(LibraryItems, AMoveOfOneSceneLeavesASlotInDoubtWhereItsSceneWentAndWhereItW
         SCOPED_TRACE(c.what);
         EXPECT_EQ(LibraryItems::itemsInDoubtAcrossMove(c.item, c.move), c.inDoubt);
     }
+}
+
+TEST(LibraryItems, AMoveMapsEverySlotAsTheStoresMoveThem)
+{
+    BuiltMemory built;
+    auto& scenes = *static_cast<CSceneMemory*>(built.memory->sceneMemory());
+    // A scene slot's mark is the file it reads, and a second copy's the file of its slot's copy,
+    // as the store finds them through its order table.
+    movesAsTheStore(
+        "scene", kLibraryScene, NS_Sysex::kBulkTypeScene, int(kSceneItemCount), int(kSceneSlotCount),
+        [&](const LibraryFunction& f) { return scenes.moveScene(uint32_t(f.wireItem), uint32_t(f.target), kFlagsAll); },
+        [&] {
+            std::vector<uint32_t> files;
+            for (uint32_t item = 0; item < kSceneItemCount; ++item)
+                files.push_back(scenes.itemFile(item));
+            return files;
+        });
+
+    TAutomixLibraryPart automix(*built.memory);
+    movesAsTheStore(
+        "automix", kLibraryAutomix, NS_Sysex::kBulkTypeAutomix, kAutomixSlotCount, kAutomixSlotCount,
+        [&](const LibraryFunction& f) { return automix.copyEntries(f.wireItem, f.target, 1, kFlagsAll); },
+        [&] {
+            std::vector<uint8_t> table(automix.orderTableSize());
+            automix.getOrderTable(table.data());
+            std::vector<uint32_t> entries;
+            for (size_t i = 0; i < table.size(); i += 2)
+                entries.push_back(readWord(table.data() + i));
+            return entries;
+        });
 }
