@@ -215,6 +215,12 @@ public:
     void queueExternStoreItem(int library, int item);
     // Puts the subset at the front of the queue and moves the fetch kExternStoreDelayMs away.
     void queueExternStore(std::unique_ptr<TLibrarySubset> subset, bool transmit) override;
+    // A transmit is about to read one of the editor's scenes or takes and send it: a move the
+    // console reports before the transmit has ended may have crossed it on the wire
+    // (carryQueuedFetchesAcross). False where the transmit was given picked slots and a move has
+    // since put an item the user did not pick in this one: it is not to be sent. The transfer's
+    // thread, holding no lock of the API.
+    bool noteSlotSending(char letter, int item);
     struct TQueuedSubset
     {
         TLibrarySubset subset;
@@ -303,8 +309,15 @@ private:
     // asked for where the move put them, so the fetch brings the item the console stored, and so
     // are, once more, the items of a receive the queue has under way that the move put elsewhere.
     // The items queued to be transmitted go where the move put them too, as the editor's copy
-    // moved with the console's. Any thread, under the API mutex.
+    // moved with the console's. A transmit under way has read the scenes and takes it sent by the
+    // numbers from before the move: the slots the move left apart are sent again once it has gone
+    // through (endTransmitAcrossMoves). Any thread, under the API mutex.
     void carryQueuedFetchesAcross(const NS_Sysex::LibraryFunction& move);
+    // The record of what a transmit sends, for the moves the console reports while it runs: begun
+    // with the slots the user picked (none: every slot), ended with whether the transmit went
+    // through, which alone sends again what the moves crossed. Under the API mutex.
+    void beginTransmitAcrossMoves(std::optional<TLibrarySubset> picked);
+    void endTransmitAcrossMoves(bool completed);
     // Items to be received: joined to the newest subset when it waits to be received, else queued
     // as a subset of their own. Any thread.
     void queueReceive(TLibrarySubset subset);
@@ -548,6 +561,15 @@ private:
     // The items of the receive the queue has under way, till it ends; guarded by the extern-store
     // mutex.
     std::optional<TLibrarySubset> m_externStoreReceiving;
+    // The scene and take slots the running transmit has begun to send, and those a move reported
+    // meanwhile put them in, till it ends; guarded by the extern-store mutex.
+    std::optional<TLibrarySubset> m_externStoreSending;
+    // The slots that transmit was asked to send, where the moves reported since put them; none
+    // where it sends every slot. Guarded by the extern-store mutex.
+    std::optional<TLibrarySubset> m_externStoreSendingPicked;
+    // The slots the moves reported while it runs left apart, to be sent again once it has gone
+    // through; guarded by the extern-store mutex.
+    TLibrarySubset m_externStoreSendAgain;
     std::unique_ptr<IApiTimer> m_externStoreTimer;   // GUI thread, under the extern-store mutex
     // Guarded by the API mutex: the cells the editor wrote since the open round and before it,
     // who read what, and the walk a console change makes over them.

@@ -415,6 +415,9 @@ bool TBulkTaskThread::sendLibraryMessage(TBulkDescriptor& type, int item, int co
 int TBulkTaskThread::sendItem(TBulkDescriptor& type, int item, int wireItem)
 {
     const bool current = !type.isLibraryItem(item);
+    // Noted before it is read: a move the editor takes after the read crossed it on the wire.
+    if (!current && hasOrderTable(type) && !m_api.noteSlotSending(char(type.letter), item))
+        return 0;
     const uint16_t index = type.accessorIndex(item);
     const uint32_t size = type.accessor->dataSize(current, index);
     uint32_t length = 0;

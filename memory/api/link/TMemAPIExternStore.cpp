@@ -10,11 +10,15 @@
 
 #include <QScopeGuard>
 
+#include <functional>
+
 namespace {
 
-// The items of a subset where a move at the console put them; with `movedOnly`, only those it put
-// elsewhere.
-TLibrarySubset movedItems(const TLibrarySubset& subset, const NS_Sysex::LibraryFunction& move, bool movedOnly)
+// The items of a subset where a move at the console put them; with `movedOnly`, only the items it
+// takes that the move put elsewhere, and then also, of those, the slots they left where
+// `keepsSlotLeft` says so.
+TLibrarySubset movedItems(const TLibrarySubset& subset, const NS_Sysex::LibraryFunction& move, bool movedOnly,
+                          const std::function<bool(QChar, int)>& keepsSlotLeft = {})
 {
     TLibrarySubset moved;
     for (auto type = subset.cbegin(); type != subset.cend(); ++type) {
@@ -23,8 +27,12 @@ TLibrarySubset movedItems(const TLibrarySubset& subset, const NS_Sysex::LibraryF
             const LibraryItems::Item at =
                 LibraryItems::movedItem({letter, NS_Sysex::bulkWireItem(letter, item.key())}, move);
             const int number = NS_Sysex::bulkItemFromWire(letter, at.second);
-            if (!movedOnly || number != item.key())
-                moved[type.key()][number] = item.value();
+            // A slot a subset names as not taken is no item of it.
+            if (movedOnly && (number == item.key() || !item.value()))
+                continue;
+            moved[type.key()][number] = item.value();
+            if (movedOnly && keepsSlotLeft && keepsSlotLeft(type.key(), item.key()))
+                moved[type.key()][item.key()] = item.value();
         }
     }
     return moved;
@@ -73,6 +81,55 @@ void TMemAPI::queueExternStore(std::unique_ptr<TLibrarySubset> subset, bool tran
     TMarshallEvent::post(this, &TMemAPI::externStoreTimerCallback, 1);
 }
 
+bool TMemAPI::noteSlotSending(char letter, int item)
+{
+    std::lock_guard lock(m_externStoreMutex);
+    if (!m_externStoreSending)
+        return true;
+    if (m_externStoreSendingPicked && !m_externStoreSendingPicked->value(QLatin1Char(letter)).value(item, false))
+        return false;
+    (*m_externStoreSending)[QLatin1Char(letter)][item] = true;
+    return true;
+}
+
+void TMemAPI::beginTransmitAcrossMoves(std::optional<TLibrarySubset> picked)
+{
+    std::lock_guard lock(m_externStoreMutex);
+    m_externStoreSending.emplace();
+    m_externStoreSendingPicked = std::move(picked);
+    m_externStoreSendAgain.clear();
+}
+
+void TMemAPI::endTransmitAcrossMoves(bool completed)
+{
+    std::lock_guard lock(m_externStoreMutex);
+    TLibrarySubset again = std::move(m_externStoreSendAgain);
+    m_externStoreSendAgain.clear();
+    m_externStoreSending.reset();
+    m_externStoreSendingPicked.reset();
+    // A transmit cancelled or failed sends nothing more: the user was told it did not go
+    // through, and a slot a move left may hold an item it never reached.
+    if (!completed || isClosing())
+        return;
+    // A slot a fetch waits for holds a store the console made meanwhile, newer than the editor's
+    // copy: the fetch brings it to both ends, where a send first would overwrite it.
+    for (const TQueuedSubset& queued : m_externStoreQueue) {
+        if (queued.transmit)
+            continue;
+        for (auto type = queued.subset.cbegin(); type != queued.subset.cend(); ++type) {
+            const auto found = again.find(type.key());
+            if (found == again.end())
+                continue;
+            for (auto item = type->cbegin(); item != type->cend(); ++item)
+                found->remove(item.key());
+            if (found->isEmpty())
+                again.erase(found);
+        }
+    }
+    if (!again.isEmpty())
+        queueExternStore(std::make_unique<TLibrarySubset>(std::move(again)), true);
+}
+
 void TMemAPI::carryQueuedFetchesAcross(const NS_Sysex::LibraryFunction& move)
 {
     // The queue names the console's slots as its reports numbered them; every report up to this
@@ -82,6 +139,41 @@ void TMemAPI::carryQueuedFetchesAcross(const NS_Sysex::LibraryFunction& move)
     std::lock_guard lock(m_externStoreMutex);
     for (TQueuedSubset& queued : m_externStoreQueue)
         queued.subset = movedItems(queued.subset, move, false);
+    // The transmit under way read each item it sent by the numbers from before the move, and the
+    // console, which moved first, may have taken it after the move into the slot as the move left
+    // it, over another item, while its own item of that slot went where the editor's copy went.
+    // Once the transmit has gone through, each such item goes again where the move put it, and so
+    // does the slot it left where the item standing there now is one the transmit was to send as
+    // well (every slot, in a whole transmit): there the editor's copy is what the console is to
+    // hold. Where the user did not pick that item the slot stays as it is: the item sent was more
+    // likely taken before the move, and the slot then holds the console's own item, closed up
+    // behind it, which a send would overwrite. A transmit of picked slots walks them by the
+    // numbers it was given: it sends a slot only where a picked item stands now
+    // (noteSlotSending), and each picked item the move renumbered goes again where the move put
+    // it, since the walk may have passed there. What goes again counts as sent for a move
+    // reported later, which may have come before this one's crossing was over.
+    if (m_externStoreSending && !isClosing()) {
+        TLibrarySubset crossed;
+        if (m_externStoreSendingPicked) {
+            crossed = movedItems(*m_externStoreSendingPicked, move, true);
+            *m_externStoreSendingPicked = movedItems(*m_externStoreSendingPicked, move, false);
+        }
+        const auto picked = [this](QChar letter, int item) {
+            return !m_externStoreSendingPicked || m_externStoreSendingPicked->value(letter).value(item, false);
+        };
+        const TLibrarySubset sent = movedItems(*m_externStoreSending, move, true, picked);
+        for (auto type = sent.cbegin(); type != sent.cend(); ++type) {
+            for (auto item = type->cbegin(); item != type->cend(); ++item)
+                crossed[type.key()][item.key()] = true;
+        }
+        m_externStoreSendAgain = movedItems(m_externStoreSendAgain, move, false);
+        for (auto type = crossed.cbegin(); type != crossed.cend(); ++type) {
+            for (auto item = type->cbegin(); item != type->cend(); ++item) {
+                (*m_externStoreSending)[type.key()][item.key()] = true;
+                m_externStoreSendAgain[type.key()][item.key()] = true;
+            }
+        }
+    }
     // The receive under way asks by the numbers from before the move: an item the console answered
     // after the move came from the slot as the move left it, while the editor's copy had moved on.
     // Each item the move put elsewhere is asked for again there.

@@ -79,6 +79,9 @@ int TMemAPI::runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* 
     if (!midiPort())
         return int(E_UNEXPECTED);
     const bool whole = subset == nullptr;
+    std::optional<TLibrarySubset> picked;
+    if (subset)
+        picked = *subset;
     TBulkDescriptorMap& types = bulkDescriptors(true);
     std::unique_ptr<TBulkTaskThread> thread(
         new (std::nothrow) TBulkTaskThread(*this, types, receive, allLibraries, handler, std::move(subset)));
@@ -91,6 +94,9 @@ int TMemAPI::runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* 
             return int(E_FAIL);
         m_bulkThread = thread.get();
         m_bulkProgress = thread.get();
+        // A move at the console's surface may cross the slots a transmit sends.
+        if (!receive)
+            beginTransmitAcrossMoves(std::move(picked));
     }
     const bool started = thread->start();
     thread->join();
@@ -106,6 +112,10 @@ int TMemAPI::runBulk(bool receive, bool allLibraries, IMPClientProgressHandler* 
         std::lock_guard lock(m_mutex);
         m_bulkThread = nullptr;
         m_bulkProgress = nullptr;
+        // A move the console made while the slots came was reported ahead of the answers a whole
+        // transmit ends with, and on a quiet wire within the pause after the last block.
+        if (!receive)
+            endTransmitAcrossMoves(result == kTransferOk);
         // A round the transfer held back goes out now: nothing else would send it.
         if (m_editsCrossed || m_dischargeDue || m_dischargeAtRest)
             TMarshallEvent::post(this, &TMemAPI::confirmTimerCallback);

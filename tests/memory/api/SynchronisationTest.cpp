@@ -13,6 +13,7 @@
 #include "emulator/CConsoleTicker.h"
 #include "memory/api/document/SessionStream.h"
 #include "memory/api/link/CompIMPEventFilter.h"
+#include "memory/api/link/LibraryItems.h"
 #include "memory/api/link/SyncParameterTable.h"
 #include "memory/api/link/TInputOutput.h"
 #include "memory/api/link/TransferResult.h"
@@ -760,6 +761,188 @@ TEST_F(Synchronisation, ATakeQueuedToBeSentGoesWhereAMoveAtTheConsolePutIt)
     ASSERT_EQ(console().libraryFunctionAtConsole({NS_Sysex::kFunctionMove, kLibraryAutomix, 5, 9}), kStatusOk);
     ASSERT_NO_FATAL_FAILURE(untilTheConsolesStoresAreFetched());
     EXPECT_TRUE(automixDifferences(*api, console()).empty()) << ::testing::PrintToString(automixDifferences(*api, console()));
+}
+
+// A transmit of every library sends the scenes and the automix takes one by one, each read from
+// the editor's copy as its turn comes. A move of one scene or take at the console's surface while
+// it runs reaches the editor some items later: the items sent meanwhile were read by the numbers
+// from before the move and landed at the console in the slots as the move left them, while the
+// editor moved its copies on. Every slot and both order tables end alike, whether the moved item
+// had been sent or was still to come, and wherever the move passes the items on their way. Where
+// the user picked some slots alone, the console ends with the picked items where the move put them
+// and its own items wherever else, as the editor its own. A scene the console's operator stores
+// meanwhile is what both keep, and a transmit the user cancels sends nothing more.
+TEST_F(Synchronisation, AMoveAtTheConsoleAsATransmitSendsTheLibraryEndsAlikeInEverySlot)
+{
+    struct Case
+    {
+        const char* what;
+        int library;
+        int from;
+        int to;
+        int movedAt;             // the slot the transmit sends as the console moves
+        int reportedAt;          // the slot it sends as the move's report reaches the editor
+        bool slotsAlone = false; // the library's slots sent alone, as the Library window sends them
+        std::vector<int> picked = {}; // the slots the user picked, where not all of them
+        int storedAt = 0;             // the slot the console's operator stores into before moving
+        bool cancelled = false;       // the user cancels once the move is reported
+    };
+    const Case kCases[] = {
+        {"a scene the transmit sent moves on past the scenes on their way", kLibraryScene, 3, 12, 6, 8},
+        {"a scene still to be sent moves back past the scenes on their way", kLibraryScene, 14, 4, 6, 8},
+        {"a scene the transmit sent moves among the scenes it sent", kLibraryScene, 2, 4, 6, 8},
+        {"a take the transmit sent moves towards the end past the takes on their way", kLibraryAutomix, 2, 10, 5, 7},
+        {"a take still to be sent moves towards the start past the takes on their way", kLibraryAutomix, 12, 3, 5, 7},
+        {"a scene sent with the scene slots alone moves on past the scenes on their way", kLibraryScene, 5, 15, 9, 11,
+         true},
+        {"a picked scene sent moves on past scenes not picked, which stay the console's", kLibraryScene, 3, 6, 8, 8, true,
+         {3, 8}},
+        {"picked scenes still to be sent go where a move put them, past a scene not picked", kLibraryScene, 5, 7, 2, 2,
+         true, {2, 5, 7}},
+        {"picked takes still to be sent go where a move put them, past takes not picked", kLibraryAutomix, 4, 8, 2, 2,
+         true, {2, 4, 7}},
+        {"a scene the console stores into a slot sent, before its move renumbers it, is what both keep", kLibraryScene, 3,
+         12, 6, 8, false, {}, 4},
+        {"a transmit the user cancels once the move is reported sends nothing more", kLibraryScene, 14, 4, 6, 8, false,
+         {}, 0, true},
+    };
+    constexpr int kSlots = 16;
+    // The move's report waits on the console's wire until the hook lets it go.
+    constexpr int64_t kHeldMicros = 3'600'000'000;
+    int32_t fader = 100;
+    uint8_t seed = 1;
+    CAutomixLibrary scratch;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const char letter = NS_Sysex::bulkTypeOfLibrary(c.library);
+        const QString label =
+            c.library == kLibraryScene ? QStringLiteral("Scene Memory Library") : QStringLiteral("Automix Data");
+        // Each of the editor's slots holds an item of its own, which the console does not hold.
+        // Scene 1 is the console's own, read only.
+        const int first = c.library == kLibraryScene ? 2 : 1;
+        {
+            std::lock_guard lock(*api);
+            for (int slot = first; slot < first + kSlots; ++slot) {
+                if (c.library == kLibraryScene) {
+                    api->memory()->element(kInputFader)->setValue(0, 0, fader = faderAfter(fader), kFlagsAll);
+                    ASSERT_EQ(
+                        api->libraryOf(kLibraryScene)->store(0, 0, uint32_t(slot), TMemAPIBasic::allFlagsButTransmit()),
+                        kStatusOk);
+                } else {
+                    const Bytes take = compressedTake(scratch, automixTake(700, "Take at editor  ", seed++));
+                    ASSERT_EQ(api->automix()->putItem(slot, take.data(), uint32_t(take.size()), 0, true), kStatusOk);
+                }
+            }
+        }
+        const NS_Sysex::LibraryFunction move{NS_Sysex::kFunctionMove, c.library, c.from, c.to};
+        const auto movedSlot = [&](int slot) {
+            return NS_Sysex::bulkItemFromWire(
+                letter, LibraryItems::movedItem({letter, NS_Sysex::bulkWireItem(letter, slot)}, move).second);
+        };
+        const int landed = movedSlot(c.from);
+        // Where the user picked some slots alone, each end is to hold its own items where the move
+        // put them, and the console the editor's picked ones where those went.
+        std::map<int, std::vector<uint8_t>> editorAfter;
+        std::map<int, std::vector<uint8_t>> consoleAfter;
+        for (int slot = first; slot < first + kSlots; ++slot) {
+            editorAfter[movedSlot(slot)] = editorItem(*api, letter, slot);
+            consoleAfter[movedSlot(slot)] = consoleItem(console(), letter, slot);
+        }
+        for (const int slot : c.picked)
+            consoleAfter[movedSlot(slot)] = editorItem(*api, letter, slot);
+        const std::vector<uint8_t> moving = editorItem(*api, letter, c.from);
+        const size_t functionsBefore = console().libraryFunctions().size();
+        // The slot of the case's library on its way: the console takes a protection of it ahead
+        // of its blocks.
+        const auto sending = [&] {
+            services->waitForIdle(1s);
+            const std::vector<NS_Sysex::LibraryFunction> functions = console().libraryFunctions();
+            for (size_t i = functions.size(); i > functionsBefore; --i) {
+                const NS_Sysex::LibraryFunction& f = functions[i - 1];
+                if (f.code == NS_Sysex::kFunctionProtect && f.library == c.library)
+                    return NS_Sysex::libraryItemFromWire(c.library, f.wireItem);
+            }
+            return -1;
+        };
+        bool moved = false;
+        bool reported = false;
+        std::vector<uint8_t> stored;
+        // A cancelled transmit leaves the console's own item where the move put it.
+        const std::vector<uint8_t> consolesOwn = consoleItem(console(), letter, c.from);
+        progress.onUpdate = [&](int, int, const QString& now) {
+            if (reported || now != label)
+                return;
+            const int at = sending();
+            if (!moved && at >= c.movedAt) {
+                if (c.storedAt != 0) {
+                    EXPECT_EQ(console().setValueAtConsole(kInputFader, 0, 0, 977), kStatusOk);
+                    console().withMemory([&](CMixerMemory& memory) {
+                        auto* scenes = dynamic_cast<CLibraryBase*>(memory.library(kLibraryScene));
+                        ASSERT_NE(scenes, nullptr);
+                        ASSERT_EQ(scenes->store(0, 0, uint32_t(c.storedAt), kFlagsAll & ~kFlagTransmit), kStatusOk);
+                    });
+                    console().reportLibraryFunction({NS_Sysex::kFunctionStore, kLibraryScene,
+                                                     NS_Sysex::libraryItemToWire(kLibraryScene, c.storedAt),
+                                                     NS_Sysex::kStoredOnConsole});
+                    stored = consoleItem(console(), letter, c.storedAt);
+                }
+                console().delayNext(1, kHeldMicros);
+                EXPECT_EQ(console().libraryFunctionAtConsole(move), kStatusOk);
+                moved = true;
+            }
+            if (!moved || at < c.reportedAt)
+                return;
+            consoleClock.advance(kHeldMicros);
+            console().poll();
+            // The transmit goes on once the editor has moved its copy.
+            const auto until = std::chrono::steady_clock::now() + 10s;
+            while (editorItem(*api, letter, landed) != moving && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(1ms);
+            EXPECT_EQ(editorItem(*api, letter, landed), moving) << "the editor never took the move";
+            reported = true;
+            if (c.cancelled)
+                api->cancelBulk(kTransferCancelled);
+        };
+        const size_t runs = dialogs.runs().size();
+        const int result = !c.slotsAlone ? transmit(true) : run([&] {
+            auto picked = std::make_unique<TLibrarySubset>();
+            for (int slot = first; slot < first + kSlots; ++slot)
+                (*picked)[QLatin1Char(letter)][slot] = c.picked.empty();
+            for (const int slot : c.picked)
+                (*picked)[QLatin1Char(letter)][slot] = true;
+            return api->transmitAll(true, &progress, std::move(picked), &failedStep);
+        });
+        progress.onUpdate = nullptr;
+        ASSERT_EQ(result, c.cancelled ? kTransferCancelled : kTransferOk) << failedStep.toStdString();
+        ASSERT_TRUE(reported) << "the move was not reported while the slots were on their way";
+        ASSERT_NO_FATAL_FAILURE(untilTheConsolesStoresAreFetched());
+        if (c.cancelled) {
+            EXPECT_EQ(dialogs.runs().size(), runs) << "a transfer ran after the user cancelled";
+            EXPECT_EQ(consoleItem(console(), letter, landed), consolesOwn)
+                << "an item the cancelled transmit never sent reached the console";
+            continue;
+        }
+        if (c.storedAt != 0) {
+            const int storedLands = movedSlot(c.storedAt);
+            EXPECT_EQ(consoleItem(console(), letter, storedLands), stored) << "the console's own store was overwritten";
+            EXPECT_EQ(editorItem(*api, letter, storedLands), stored) << "the editor does not hold the console's store";
+        }
+        if (!c.picked.empty()) {
+            std::vector<std::string> wrong;
+            for (const auto& [slot, item] : editorAfter) {
+                if (editorItem(*api, letter, slot) != item)
+                    wrong.push_back("editor " + std::to_string(slot));
+                if (consoleItem(console(), letter, slot) != consoleAfter[slot])
+                    wrong.push_back("console " + std::to_string(slot));
+            }
+            EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+            continue;
+        }
+        std::vector<std::string> apart = libraryDifferences();
+        const std::vector<std::string> takes = automixDifferences(*api, console());
+        apart.insert(apart.end(), takes.begin(), takes.end());
+        ASSERT_NO_FATAL_FAILURE(expectNothingApart(apart));
+    }
 }
 
 // Edits at both ends at once on a clean wire, thousands at each end, with library functions at
