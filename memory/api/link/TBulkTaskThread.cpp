@@ -415,7 +415,9 @@ bool TBulkTaskThread::sendLibraryMessage(TBulkDescriptor& type, int item, int co
 int TBulkTaskThread::sendItem(TBulkDescriptor& type, int item, int wireItem)
 {
     const bool current = !type.isLibraryItem(item);
-    // Noted before it is read: a move the editor takes after the read crossed it on the wire.
+    // Noted and read in one hold of the memory: a move the editor takes after the read crossed it
+    // on the wire, and none comes between the note, the size and the data of one item.
+    std::unique_lock memory(m_api);
     if (!current && hasOrderTable(type) && !m_api.noteSlotSending(char(type.letter), item))
         return 0;
     const uint16_t index = type.accessorIndex(item);
@@ -432,6 +434,8 @@ int TBulkTaskThread::sendItem(TBulkDescriptor& type, int item, int wireItem)
             status != 0)
             return status;
     }
+    // The decoder waits for the memory while the item goes out otherwise.
+    memory.unlock();
 
     if (hasOrderTable(type) && wireItem <= 255 && !sendLibraryMessage(type, item, NS_Sysex::kFunctionProtect))
         return int(E_FAIL);

@@ -150,8 +150,9 @@ void TMemAPI::carryQueuedFetchesAcross(const NS_Sysex::LibraryFunction& move)
     // behind it, which a send would overwrite. A transmit of picked slots walks them by the
     // numbers it was given: it sends a slot only where a picked item stands now
     // (noteSlotSending), and each picked item the move renumbered goes again where the move put
-    // it, since the walk may have passed there. What goes again counts as sent for a move
-    // reported later, which may have come before this one's crossing was over.
+    // it, since the walk may have passed there. The record of what was sent follows the move
+    // too, and what goes again counts as sent, for a move reported later, which may have come
+    // before this one's crossing was over.
     if (m_externStoreSending && !isClosing()) {
         TLibrarySubset crossed;
         if (m_externStoreSendingPicked) {
@@ -167,6 +168,7 @@ void TMemAPI::carryQueuedFetchesAcross(const NS_Sysex::LibraryFunction& move)
                 crossed[type.key()][item.key()] = true;
         }
         m_externStoreSendAgain = movedItems(m_externStoreSendAgain, move, false);
+        *m_externStoreSending = movedItems(*m_externStoreSending, move, false);
         for (auto type = crossed.cbegin(); type != crossed.cend(); ++type) {
             for (auto item = type->cbegin(); item != type->cend(); ++item) {
                 (*m_externStoreSending)[type.key()][item.key()] = true;

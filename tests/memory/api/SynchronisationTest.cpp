@@ -786,6 +786,8 @@ TEST_F(Synchronisation, AMoveAtTheConsoleAsATransmitSendsTheLibraryEndsAlikeInEv
         std::vector<int> picked = {}; // the slots the user picked, where not all of them
         int storedAt = 0;             // the slot the console's operator stores into before moving
         bool cancelled = false;       // the user cancels once the move is reported
+        int from2 = 0;                // a second move the console makes right after the first
+        int to2 = 0;
     };
     const Case kCases[] = {
         {"a scene the transmit sent moves on past the scenes on their way", kLibraryScene, 3, 12, 6, 8},
@@ -805,6 +807,8 @@ TEST_F(Synchronisation, AMoveAtTheConsoleAsATransmitSendsTheLibraryEndsAlikeInEv
          12, 6, 8, false, {}, 4},
         {"a transmit the user cancels once the move is reported sends nothing more", kLibraryScene, 14, 4, 6, 8, false,
          {}, 0, true},
+        {"picked scenes crossed by two moves leave the console's own where neither went", kLibraryScene, 3, 6, 8, 8,
+         true, {3, 8}, 0, false, 2, 4},
     };
     constexpr int kSlots = 16;
     // The move's report waits on the console's wire until the hook lets it go.
@@ -835,9 +839,13 @@ TEST_F(Synchronisation, AMoveAtTheConsoleAsATransmitSendsTheLibraryEndsAlikeInEv
             }
         }
         const NS_Sysex::LibraryFunction move{NS_Sysex::kFunctionMove, c.library, c.from, c.to};
-        const auto movedSlot = [&](int slot) {
+        const NS_Sysex::LibraryFunction secondMove{NS_Sysex::kFunctionMove, c.library, c.from2, c.to2};
+        const auto movedBy = [&](int slot, const NS_Sysex::LibraryFunction& by) {
             return NS_Sysex::bulkItemFromWire(
-                letter, LibraryItems::movedItem({letter, NS_Sysex::bulkWireItem(letter, slot)}, move).second);
+                letter, LibraryItems::movedItem({letter, NS_Sysex::bulkWireItem(letter, slot)}, by).second);
+        };
+        const auto movedSlot = [&](int slot) {
+            return c.from2 == 0 ? movedBy(slot, move) : movedBy(movedBy(slot, move), secondMove);
         };
         const int landed = movedSlot(c.from);
         // Where the user picked some slots alone, each end is to hold its own items where the move
@@ -886,8 +894,10 @@ TEST_F(Synchronisation, AMoveAtTheConsoleAsATransmitSendsTheLibraryEndsAlikeInEv
                                                      NS_Sysex::kStoredOnConsole});
                     stored = consoleItem(console(), letter, c.storedAt);
                 }
-                console().delayNext(1, kHeldMicros);
+                console().delayNext(c.from2 == 0 ? 1 : 2, kHeldMicros);
                 EXPECT_EQ(console().libraryFunctionAtConsole(move), kStatusOk);
+                if (c.from2 != 0)
+                    EXPECT_EQ(console().libraryFunctionAtConsole(secondMove), kStatusOk);
                 moved = true;
             }
             if (!moved || at < c.reportedAt)
