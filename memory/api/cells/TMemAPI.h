@@ -219,7 +219,7 @@ public:
     // console reports before the transmit has ended may have crossed it on the wire
     // (carryQueuedFetchesAcross). False where the transmit was given picked slots and a move has
     // since put an item the user did not pick in this one: it is not to be sent. The transfer's
-    // thread, holding no lock of the API.
+    // thread, under the API mutex, which it holds on until it has read the item.
     bool noteSlotSending(char letter, int item);
     struct TQueuedSubset
     {
