@@ -318,6 +318,9 @@ private:
     // through, which alone sends again what the moves crossed. Under the API mutex.
     void beginTransmitAcrossMoves(std::optional<TLibrarySubset> picked);
     void endTransmitAcrossMoves(bool completed);
+    // Whether the running transmit is to send the item in this slot: every slot but in a transmit
+    // of picked slots, where only those a picked item stands in now. Any thread.
+    bool isPickedToSend(QChar letter, int item) const;
     // Items to be received: joined to the newest subset when it waits to be received, else queued
     // as a subset of their own. Any thread.
     void queueReceive(TLibrarySubset subset);

@@ -38,6 +38,29 @@ TLibrarySubset movedItems(const TLibrarySubset& subset, const NS_Sysex::LibraryF
     return moved;
 }
 
+// Adds every slot `items` names to `into`, taken or not as `items` has it.
+void addItems(TLibrarySubset& into, const TLibrarySubset& items)
+{
+    for (auto type = items.cbegin(); type != items.cend(); ++type) {
+        for (auto item = type->cbegin(); item != type->cend(); ++item)
+            into[type.key()][item.key()] = item.value();
+    }
+}
+
+// Drops from `from` every slot `items` names, and a library left with none.
+void dropItems(TLibrarySubset& from, const TLibrarySubset& items)
+{
+    for (auto type = items.cbegin(); type != items.cend(); ++type) {
+        const auto found = from.find(type.key());
+        if (found == from.end())
+            continue;
+        for (auto item = type->cbegin(); item != type->cend(); ++item)
+            found->remove(item.key());
+        if (found->isEmpty())
+            from.erase(found);
+    }
+}
+
 } // namespace
 
 void TMemAPI::queueExternStoreItem(int library, int item)
@@ -60,11 +83,7 @@ void TMemAPI::queueReceive(TLibrarySubset subset)
     // them: the queue is worked off newest first, and a store joined to a receive behind a queued
     // transmit would let that transmit overwrite the console's new item with the editor's old one.
     if (!m_externStoreQueue.empty() && !m_externStoreQueue.front().transmit) {
-        TLibrarySubset& front = m_externStoreQueue.front().subset;
-        for (auto type = subset.cbegin(); type != subset.cend(); ++type) {
-            for (auto item = type->cbegin(); item != type->cend(); ++item)
-                front[type.key()][item.key()] = item.value();
-        }
+        addItems(m_externStoreQueue.front().subset, subset);
         TMarshallEvent::post(this, &TMemAPI::externStoreTimerCallback, 0);
         return;
     }
@@ -86,10 +105,16 @@ bool TMemAPI::noteSlotSending(char letter, int item)
     std::lock_guard lock(m_externStoreMutex);
     if (!m_externStoreSending)
         return true;
-    if (m_externStoreSendingPicked && !m_externStoreSendingPicked->value(QLatin1Char(letter)).value(item, false))
+    if (!isPickedToSend(QLatin1Char(letter), item))
         return false;
     (*m_externStoreSending)[QLatin1Char(letter)][item] = true;
     return true;
+}
+
+bool TMemAPI::isPickedToSend(QChar letter, int item) const
+{
+    std::lock_guard lock(m_externStoreMutex);
+    return !m_externStoreSendingPicked || m_externStoreSendingPicked->value(letter).value(item, false);
 }
 
 void TMemAPI::beginTransmitAcrossMoves(std::optional<TLibrarySubset> picked)
@@ -114,17 +139,8 @@ void TMemAPI::endTransmitAcrossMoves(bool completed)
     // A slot a fetch waits for holds a store the console made meanwhile, newer than the editor's
     // copy: the fetch brings it to both ends, where a send first would overwrite it.
     for (const TQueuedSubset& queued : m_externStoreQueue) {
-        if (queued.transmit)
-            continue;
-        for (auto type = queued.subset.cbegin(); type != queued.subset.cend(); ++type) {
-            const auto found = again.find(type.key());
-            if (found == again.end())
-                continue;
-            for (auto item = type->cbegin(); item != type->cend(); ++item)
-                found->remove(item.key());
-            if (found->isEmpty())
-                again.erase(found);
-        }
+        if (!queued.transmit)
+            dropItems(again, queued.subset);
     }
     if (!again.isEmpty())
         queueExternStore(std::make_unique<TLibrarySubset>(std::move(again)), true);
@@ -159,22 +175,12 @@ void TMemAPI::carryQueuedFetchesAcross(const NS_Sysex::LibraryFunction& move)
             crossed = movedItems(*m_externStoreSendingPicked, move, true);
             *m_externStoreSendingPicked = movedItems(*m_externStoreSendingPicked, move, false);
         }
-        const auto picked = [this](QChar letter, int item) {
-            return !m_externStoreSendingPicked || m_externStoreSendingPicked->value(letter).value(item, false);
-        };
-        const TLibrarySubset sent = movedItems(*m_externStoreSending, move, true, picked);
-        for (auto type = sent.cbegin(); type != sent.cend(); ++type) {
-            for (auto item = type->cbegin(); item != type->cend(); ++item)
-                crossed[type.key()][item.key()] = true;
-        }
+        const auto picked = [this](QChar letter, int item) { return isPickedToSend(letter, item); };
+        addItems(crossed, movedItems(*m_externStoreSending, move, true, picked));
         m_externStoreSendAgain = movedItems(m_externStoreSendAgain, move, false);
         *m_externStoreSending = movedItems(*m_externStoreSending, move, false);
-        for (auto type = crossed.cbegin(); type != crossed.cend(); ++type) {
-            for (auto item = type->cbegin(); item != type->cend(); ++item) {
-                (*m_externStoreSending)[type.key()][item.key()] = true;
-                m_externStoreSendAgain[type.key()][item.key()] = true;
-            }
-        }
+        addItems(*m_externStoreSending, crossed);
+        addItems(m_externStoreSendAgain, crossed);
     }
     // The receive under way asks by the numbers from before the move: an item the console answered
     // after the move came from the slot as the move left it, while the editor's copy had moved on.
